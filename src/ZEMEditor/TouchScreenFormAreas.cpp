@@ -95,13 +95,17 @@ public:
     explicit cRemoteConnectionState(cRemoteConnectionManager* connection)
         : mConnection(connection)
     {
+        if (connection)
+            QObject::connect(connection, &cRemoteConnectionManager::ConnectionStateChanged, &mSignals,
+                             &cConnectionStateSignals::ConnectionStateChanged);
     }
     int GetConnectionState() const override { return mConnection ? int(mConnection->GetConnectionState()) : 0; }
     int GetConnectionType() const override { return mConnection ? mConnection->GetConnectionType() : 0; }
-    QObject* GetNotifier() override { return mConnection; }
+    cConnectionStateSignals* GetNotifier() override { return mConnection ? &mSignals : nullptr; }
 
 private:
     QPointer<cRemoteConnectionManager> mConnection;
+    cConnectionStateSignals mSignals;
 };
 
 std::unique_ptr<cRemoteConnectionState> gHomeConnection;

@@ -4,14 +4,12 @@
 
 #include "ZEMCommon/TouchScreen/UIManagers/RemoteUnits.h"
 
-#include <QObject>
-
-class cRemoteUnitsStandIn : public QObject, public iRemoteUnits
+class cRemoteUnitsStandIn : public cRemoteUnitSignals, public iRemoteUnits
 {
 public:
     const cDiscoveryObjectBase* GetRemoteDedodUriDiscoveryObject() const override { return mTarvex; }
     const cDiscoveryObjectBase* GetRemoteSurfaceDiscoveryObject() const override { return mSurface; }
-    QObject* GetConnectionNotifier() override { return this; }
+    cRemoteUnitSignals* GetConnectionNotifier() override { return this; }
 
     const cDiscoveryObjectBase* mTarvex = nullptr;
     const cDiscoveryObjectBase* mSurface = nullptr;

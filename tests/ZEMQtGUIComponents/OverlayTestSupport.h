@@ -92,11 +92,11 @@ public:
     std::set<iUIChannel*> mChannels;
 };
 
-class cStandInPermissions : public QObject, public iUIUserPermissions
+class cStandInPermissions : public cUserPermissionSignals, public iUIUserPermissions
 {
     Q_OBJECT
 public:
-    QObject* SignalSource() override { return this; }
+    cUserPermissionSignals* SignalSource() override { return this; }
     bool GetCurrentUserPermission(eUserPermissions permission) override
     {
         ++mQueries;
@@ -113,9 +113,6 @@ public:
     }
     std::set<eUserPermissions> mDenied;
     int mQueries = 0;
-
-signals:
-    void PermissionChanged(bool Permitted, eUserPermissions Permission);
 };
 
 class cStandInSceneClient : public iUISceneClient

@@ -133,9 +133,9 @@ void cUserControlVisibilityDriver::WriteSwitch(UBYTE state)
         mManager->SetState(state);
 }
 
-void cUserControlVisibilityDriver::Link(const char* sourceName, UWORD sourceMethod, UBYTE remove)
+void cUserControlVisibilityDriver::Link(const ParameterLink::sAddress& remote, UBYTE remove)
 {
     if (GetAudioObject() != nullptr)
-        CreateAssignmentsUtility(sourceName, sourceMethod, GetAudioObject()->GetName(), M_SWITCH_VALUE, false, remove,
-                                 1);
+        CreateAssignmentsUtility(remote.mObject.c_str(), remote.mMethod, GetAudioObject()->GetName(), M_SWITCH_VALUE,
+                                 false, remove, 1);
 }

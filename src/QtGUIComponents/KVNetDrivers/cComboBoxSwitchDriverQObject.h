@@ -14,6 +14,7 @@
 #include "KVNet/Controls/cSwitchBaseDriver.h"
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/Core/cTickWatchedValue.h"
+#include "KVNet/Protocol/ParameterLink.h"
 
 #include <QObject>
 
@@ -71,7 +72,7 @@ public:
     void WriteSwitch(UBYTE state) override;
     // One way, with sync: the remote switch shows or hides at once, and the
     // 0 this driver reads back reaches no subscriber.
-    void Link(const char* sourceName, UWORD sourceMethod, UBYTE remove);
+    void Link(const ParameterLink::sAddress& remote, UBYTE remove);
 
 private:
     cUserControlVisibilityManagerInterface* mManager;

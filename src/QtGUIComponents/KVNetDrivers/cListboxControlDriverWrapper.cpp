@@ -323,12 +323,12 @@ void cListboxControlDriverWrapper::UserControlAboutToBeDeleted()
     mDeltaDriver = nullptr;
 }
 
-void cListboxControlDriverWrapper::Link(const char* name, UWORD method, UBYTE remove)
+void cListboxControlDriverWrapper::Link(const ParameterLink::sAddress& remote, UBYTE remove)
 {
     if (mIndexDriver)
-        mIndexDriver->cSwitchBaseDriver::Link(name, method, remove, 1);
+        mIndexDriver->cSwitchBaseDriver::Link(remote.mObject.c_str(), remote.mMethod, remove, 1);
     else if (mDeltaDriver)
-        mDeltaDriver->cContinuousControllerDriver::Link(name, method, remove, true);
+        mDeltaDriver->cContinuousControllerDriver::Link(remote.mObject.c_str(), remote.mMethod, remove, true);
 }
 
 void cListboxControlDriverWrapper::PostValue(int value)

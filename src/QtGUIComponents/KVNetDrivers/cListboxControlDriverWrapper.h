@@ -17,6 +17,7 @@
 #include "KVNet/Controls/cSwitchBaseDriver.h"
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/Core/cTickWatchedValue.h"
+#include "KVNet/Protocol/ParameterLink.h"
 
 #include <QObject>
 
@@ -122,7 +123,7 @@ public:
                                  eListboxType type);
     ~cListboxControlDriverWrapper() override;
 
-    void Link(const char* name, UWORD method, UBYTE remove);
+    void Link(const ParameterLink::sAddress& remote, UBYTE remove);
     void PostValue(int value);
     cListboxSwitchDriverQObject* GetIndexDriver() const { return mIndexDriver; }
     cListboxCCDeltaDriverQObject* GetDeltaDriver() const { return mDeltaDriver; }

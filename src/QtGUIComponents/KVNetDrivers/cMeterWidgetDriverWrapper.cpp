@@ -29,9 +29,9 @@ void cMeterWidgetDriverWrapper::MeterWidgetAboutToBeDeleted()
     mLink.DeleteDriver();
 }
 
-void cMeterWidgetDriverWrapper::Link(const char* name, UWORD method, UBYTE remove)
+void cMeterWidgetDriverWrapper::Link(const ParameterLink::sAddress& remote, UBYTE remove)
 {
-    if (name == nullptr)
+    if (remote.mObject.empty())
         return;
     if (mLink.mMeter != nullptr && !mLink.mMeter->IsSetupDone())
     {
@@ -41,7 +41,7 @@ void cMeterWidgetDriverWrapper::Link(const char* name, UWORD method, UBYTE remov
     // A new source replaces the old one.
     if (remove == 0)
         mLink.Unlink();
-    mLink.Link(name, method, remove);
+    mLink.Link(remote.mObject.c_str(), remote.mMethod, remove);
 }
 
 void cMeterWidgetDriverWrapper::Unlink()

@@ -6,6 +6,7 @@
 // unlinked. GUI thread.
 
 #include "AES-Standards/ParameterConversions.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDisplayDriver.h"
 
 #include <QObject>
@@ -24,7 +25,7 @@ public:
     ~cMeterWidgetDriverWrapper() override;
 
     // remove 0 links (removing the previous link first), 255 unlinks.
-    void Link(const char* name, UWORD method, UBYTE remove);
+    void Link(const ParameterLink::sAddress& remote, UBYTE remove);
     void Unlink();
     const char* GetObjectName() const;
     bool IsLinked() const { return mLink.mLinked; }

@@ -155,10 +155,10 @@ void cQMLContinuousControllerBackend::requestToggleExternalControl()
                                      cExternalControllerManagerInterface::ABSOLUTE_CONTROL);
 }
 
-void cQMLContinuousControllerBackend::Link(const char* name, UWORD method, UBYTE remove, bool bidirectional)
+void cQMLContinuousControllerBackend::Link(const ParameterLink::sAddress& remote, UBYTE remove, bool bidirectional)
 {
     if (mDriver)
-        mDriver->Link(name, method, remove, bidirectional);
+        mDriver->Link(remote.mObject.c_str(), remote.mMethod, remove, bidirectional);
 }
 
 void cQMLContinuousControllerBackend::ReverseLink(const char* name, UWORD method, UBYTE remove, bool bidirectional)
@@ -258,8 +258,8 @@ void cQMLListBoxBackend::requestDisconnectExternalControl()
         mManager->DisconnectThisWidget(this);
 }
 
-void cQMLListBoxBackend::Link(const char* name, UWORD method, UBYTE remove, UBYTE sync)
+void cQMLListBoxBackend::Link(const ParameterLink::sAddress& remote, UBYTE remove, UBYTE sync)
 {
     if (mDriver && mDriver->GetAudioObject())
-        mDriver->cSwitchBaseDriver::Link(name, method, remove, sync);
+        mDriver->cSwitchBaseDriver::Link(remote.mObject.c_str(), remote.mMethod, remove, sync);
 }

@@ -86,12 +86,7 @@ public:
     UWORD Range() const;
     cQtSignalSlotContinuousControllerDriver* GetDriver() const { return mDriver; }
 
-    void Link(const char* name, UWORD method, UBYTE remove, bool bidirectional);
-    // The same by the remote parameter's address.
-    void Link(const ParameterLink::sAddress& remote, UBYTE remove, bool bidirectional)
-    {
-        Link(remote.mObject.c_str(), remote.mMethod, remove, bidirectional);
-    }
+    void Link(const ParameterLink::sAddress& remote, UBYTE remove, bool bidirectional);
     void ReverseLink(const char* name, UWORD method, UBYTE remove, bool bidirectional);
     void LinkRange(const char* name, UWORD method, UBYTE remove);
     void ReverseLinkRange(const char* name, UWORD method, UBYTE remove);
@@ -134,12 +129,7 @@ public:
     int value() const;
     cQtSignalSlotListBoxDriver* GetDriver() const { return mDriver; }
 
-    void Link(const char* name, UWORD method, UBYTE remove, UBYTE sync);
-    // The same by the remote parameter's address.
-    void Link(const ParameterLink::sAddress& remote, UBYTE remove, UBYTE sync)
-    {
-        Link(remote.mObject.c_str(), remote.mMethod, remove, sync);
-    }
+    void Link(const ParameterLink::sAddress& remote, UBYTE remove, UBYTE sync);
 
 signals:
     void currentIndexChanged(int arg);

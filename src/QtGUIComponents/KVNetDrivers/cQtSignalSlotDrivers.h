@@ -87,11 +87,9 @@ public:
     bool GetValue() const;
     int GetIntegerValue() const { return mValue.load(); }
 
-    using cSwitchBaseDriver::Link;
-    // The same by the remote parameter's address.
     void Link(const ParameterLink::sAddress& remote, UBYTE remove, UBYTE sync)
     {
-        Link(remote.mObject.c_str(), remote.mMethod, remove, sync);
+        cSwitchBaseDriver::Link(remote.mObject.c_str(), remote.mMethod, remove, sync);
     }
 
     UBYTE ReadSwitch() override;

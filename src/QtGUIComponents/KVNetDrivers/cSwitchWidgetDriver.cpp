@@ -138,10 +138,10 @@ void cSwitchControlDriverWrapper::SwitchControlAboutToBeDeleted()
     mDriver = nullptr;
 }
 
-void cSwitchControlDriverWrapper::Link(const char* name, UWORD method, UBYTE remove, UBYTE sync)
+void cSwitchControlDriverWrapper::Link(const ParameterLink::sAddress& remote, UBYTE remove, UBYTE sync)
 {
     if (mDriver != nullptr)
-        mDriver->cSwitchBaseDriver::Link(name, method, remove, sync);
+        mDriver->cSwitchBaseDriver::Link(remote.mObject.c_str(), remote.mMethod, remove, sync);
 }
 
 cNetObject* cSwitchControlDriverWrapper::GetAudioObject() const
@@ -163,8 +163,9 @@ void cLEDWidgetDriver::WriteLed(UBYTE state)
     mLED->SetLED(state);
 }
 
-void cLEDWidgetDriver::Link(const char* name, UWORD method, UBYTE remove)
+void cLEDWidgetDriver::Link(const ParameterLink::sAddress& remote, UBYTE remove)
 {
     if (GetAudioObject() != nullptr)
-        CreateAssignmentsUtility(name, method, GetAudioObject()->GetName(), M_LED_VALUE, false, remove, 1);
+        CreateAssignmentsUtility(remote.mObject.c_str(), remote.mMethod, GetAudioObject()->GetName(), M_LED_VALUE,
+                                 false, remove, 1);
 }

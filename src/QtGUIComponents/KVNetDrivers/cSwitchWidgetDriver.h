@@ -13,6 +13,7 @@
 #include "KVNet/Controls/cLEDBaseDriver.h"
 #include "KVNet/Controls/cSwitchBaseDriver.h"
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Protocol/ParameterLink.h"
 
 #include <QObject>
 
@@ -63,7 +64,7 @@ public:
 
     // A bidirectional link from (name, method) to the switch value; nothing
     // without a driver.
-    void Link(const char* name, UWORD method, UBYTE remove, UBYTE sync);
+    void Link(const ParameterLink::sAddress& remote, UBYTE remove, UBYTE sync);
     cNetObject* GetAudioObject() const;
     cSwitchWidgetDriver* GetDriver() const { return mDriver; }
 
@@ -96,7 +97,7 @@ public:
 
     void WriteLed(UBYTE state) override;
     // One way, with sync: the remote status shows at once.
-    void Link(const char* name, UWORD method, UBYTE remove);
+    void Link(const ParameterLink::sAddress& remote, UBYTE remove);
 
 private:
     cLEDWidgetBase* mLED;

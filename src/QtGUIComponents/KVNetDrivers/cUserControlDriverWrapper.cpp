@@ -112,12 +112,12 @@ bool cUserControlDriverWrapper::RefusedForNonLinear(const char* what) const
     return true;
 }
 
-void cUserControlDriverWrapper::Link(const char* name, UWORD method, UBYTE remove, bool bidirectional)
+void cUserControlDriverWrapper::Link(const ParameterLink::sAddress& remote, UBYTE remove, bool bidirectional)
 {
     if (mContinuousControllerDriver != nullptr)
-        mContinuousControllerDriver->Link(name, method, remove, bidirectional);
+        mContinuousControllerDriver->Link(remote.mObject.c_str(), remote.mMethod, remove, bidirectional);
     else if (mNonLinearDriver != nullptr)
-        mNonLinearDriver->Link(name, method, remove, bidirectional);
+        mNonLinearDriver->Link(remote.mObject.c_str(), remote.mMethod, remove, bidirectional);
 }
 
 void cUserControlDriverWrapper::ReverseLink(const char* name, UWORD method, UBYTE remove, bool bidirectional)

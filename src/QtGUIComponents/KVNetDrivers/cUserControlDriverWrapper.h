@@ -37,12 +37,7 @@ public:
                               const cNonLinearLookup* lookup, cExternalControllerManagerBase* manager);
     ~cUserControlDriverWrapper() override;
 
-    void Link(const char* name, UWORD method, UBYTE remove, bool bidirectional);
-    // The same by the remote parameter's address.
-    void Link(const ParameterLink::sAddress& remote, UBYTE remove, bool bidirectional)
-    {
-        Link(remote.mObject.c_str(), remote.mMethod, remove, bidirectional);
-    }
+    void Link(const ParameterLink::sAddress& remote, UBYTE remove, bool bidirectional);
     void ReverseLink(const char* name, UWORD method, UBYTE remove, bool bidirectional);
     void LinkRange(const char* name, UWORD method, UBYTE remove);
     void ReverseLinkRange(const char* name, UWORD method, UBYTE remove);

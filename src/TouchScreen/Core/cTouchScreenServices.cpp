@@ -93,7 +93,7 @@ iUIUserPermissions* cTouchScreenServices::GetUserPermissions() const
     return ViewOf(mHolderPermissions, manager, [](const cHolderUserPermissions& view) { return view.Manager(); });
 }
 
-QObject* cTouchScreenServices::cHolderUserPermissions::SignalSource()
+cUserPermissionSignals* cTouchScreenServices::cHolderUserPermissions::SignalSource()
 {
     return mManager;
 }

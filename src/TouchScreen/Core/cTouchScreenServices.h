@@ -59,6 +59,17 @@ public:
     virtual void SetTargetSurfaceHostName(const QByteArray& /*name*/) {}
 };
 
+// That the state of the program's connection to a real unit changed.
+class cConnectionStateSignals : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+Q_SIGNALS:
+    void ConnectionStateChanged();
+};
+
 // Whether the program is connected to a real unit, and to what: the
 // program's remote connection gives it. Without it the home screen takes the
 // system as online, and no unit is being connected to.
@@ -71,8 +82,7 @@ public:
     virtual ~iConnectionState() = default;
     virtual int GetConnectionState() const = 0;
     virtual int GetConnectionType() const = 0;
-    // Emits ConnectionStateChanged().
-    virtual QObject* GetNotifier() = 0;
+    virtual cConnectionStateSignals* GetNotifier() = 0;
 };
 
 class cTouchScreenServices : public cUIServices
@@ -187,7 +197,7 @@ private:
             : mManager(manager)
         {
         }
-        QObject* SignalSource() override;
+        cUserPermissionSignals* SignalSource() override;
         bool GetCurrentUserPermission(eUserPermissions permission) override;
         cUIUserProfileManager* Manager() const { return mManager; }
 

@@ -305,10 +305,10 @@ void cFXInsertControlForm::CreateStaticAssignments(const char* fxManagerName, co
         return;
     const UBYTE removeFlag = remove ? 255 : 0;
     cSyscallPollLocker lock;
-    mWetDryDriver->Link(fxManagerName, cWetDry, removeFlag, true);
-    mDryDriver->Link(fxManagerName, cDryGain, removeFlag, true);
-    mWetDriver->Link(fxManagerName, cWetGain, removeFlag, true);
-    mPEQPanelDriver->Link(peqIntermediateName, cPEQBypass, removeFlag, 1);
+    mWetDryDriver->Link(ParameterLink::AtMethod(fxManagerName, cWetDry), removeFlag, true);
+    mDryDriver->Link(ParameterLink::AtMethod(fxManagerName, cDryGain), removeFlag, true);
+    mWetDriver->Link(ParameterLink::AtMethod(fxManagerName, cWetGain), removeFlag, true);
+    mPEQPanelDriver->Link(ParameterLink::AtMethod(peqIntermediateName, cPEQBypass), removeFlag, 1);
 }
 
 void cFXInsertControlForm::SetFXUnit(cFXUnit* unit, cChannel* channel)

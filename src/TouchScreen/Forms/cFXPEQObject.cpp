@@ -389,17 +389,17 @@ void cFXPEQObject::CreateAssignments(UBYTE remove)
     auto band = [&](int b) {
         // The range first, so the value lands inside it.
         mFrequencyDrivers[b]->LinkRange(name, Block(Graph::eFrequencyRange, b), remove);
-        mFrequencyDrivers[b]->Link(name, Block(Graph::eFrequency, b), remove, true);
-        mWidthDrivers[b]->Link(name, Block(Graph::eWidth, b), remove, true);
-        mGainDrivers[b]->Link(name, Block(Graph::eGain, b), remove, true);
+        mFrequencyDrivers[b]->Link(ParameterLink::AtMethod(name, Block(Graph::eFrequency, b)), remove, true);
+        mWidthDrivers[b]->Link(ParameterLink::AtMethod(name, Block(Graph::eWidth, b)), remove, true);
+        mGainDrivers[b]->Link(ParameterLink::AtMethod(name, Block(Graph::eGain, b)), remove, true);
     };
     auto type = [&](int side) {
         const UWORD parameter = Block(Graph::eType, side == 0 ? 0 : cBands - 1);
-        mTypeDrivers[side]->Link(name, parameter, remove, 1);
-        mVisibilityDrivers[side]->Link(name, parameter, remove);
+        mTypeDrivers[side]->Link(ParameterLink::AtMethod(name, parameter), remove, 1);
+        mVisibilityDrivers[side]->Link(ParameterLink::AtMethod(name, parameter), remove);
     };
 
-    mInOutDriver->Link(name, cInOut, remove, 1);
+    mInOutDriver->Link(ParameterLink::AtMethod(name, cInOut), remove, 1);
     band(0);
     type(0);
     for (int b = 1; b < cBands; ++b)

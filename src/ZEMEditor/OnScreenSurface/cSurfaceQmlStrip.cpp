@@ -200,7 +200,9 @@ cSurfaceQmlStrip::~cSurfaceQmlStrip()
     // The pad's link goes with the strip; no texts are asked for any more.
     disconnect(mPreampConnection);
     if (!mLinkedPreampName.empty())
-        mPadSwitch->Link(mLinkedPreampName.c_str(), ParameterFamily::Base(AnalogueInputProtocol::ePad), 1, 1);
+        mPadSwitch->Link(
+            ParameterLink::AtMethod(mLinkedPreampName.c_str(), ParameterFamily::Base(AnalogueInputProtocol::ePad)), 1,
+            1);
     DeleteDriver(mPrePostSwitch, this, &cSurfaceQmlStrip::prePostSwitchDriverChanged);
     DeleteDriver(mPrePostLED, this, &cSurfaceQmlStrip::prePostLEDDriverChanged);
     DeleteDriver(mPrePostMode, this, &cSurfaceQmlStrip::prePostModeDriverChanged);
@@ -267,14 +269,14 @@ void cSurfaceQmlStrip::UpdatePreampLinks(bool Unlink)
         // Undo what was linked, whatever the socket says now.
         disconnect(mPreampConnection);
         if (!mLinkedPreampName.empty() && mPadSwitch)
-            mPadSwitch->Link(mLinkedPreampName.c_str(), cPadMethod, 1, 1);
+            mPadSwitch->Link(ParameterLink::AtMethod(mLinkedPreampName.c_str(), cPadMethod), 1, 1);
         mLinkedPreampName.clear();
     }
     else if (mPreampSocket && mPreampSocket->HasPreamp() && mLinkedPreampName.empty() && mPadSwitch)
     {
         mPreampConnection = connect(mPreampSocket, &cSocket::HasPreampChanged, this, &cSurfaceQmlStrip::PreampChanged);
         mLinkedPreampName = mPreampSocket->GetPreampName();
-        mPadSwitch->Link(mLinkedPreampName.c_str(), cPadMethod, 0, 1);
+        mPadSwitch->Link(ParameterLink::AtMethod(mLinkedPreampName.c_str(), cPadMethod), 0, 1);
     }
     else if (mPreampSocket && !mPreampSocket->HasPreamp() && !mPreampConnection)
     {

@@ -249,7 +249,7 @@ void cChannelStripAssignContainerWidget::UpdateLayout()
             continue;
         }
         if (cSwitchControlDriverWrapper* wrapper = tile->GetSwitchDriverWrapper())
-            wrapper->Link(mTargetObjectName, UWORD(mBaseParameter + mix), 0, 1);
+            wrapper->Link(ParameterLink::AtMethod(mTargetObjectName, UWORD(mBaseParameter + mix)), 0, 1);
     }
     if (!first && !link)
         KV_ERR("%s: assignment tiles shown without links", mTargetObjectName);

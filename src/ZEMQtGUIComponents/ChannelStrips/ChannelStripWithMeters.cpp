@@ -171,14 +171,16 @@ void cChannelStripWithMeters::LinkGRMeters()
     const char* repeater = cGUIMeteringUtility::cMeteringRepeaterName;
     if (mCompGRMeterDriver)
     {
-        mCompGRMeterDriver->Link(repeater, cMeteringUtility::GetParamPoint(mChannel->GetCompGRMeterPoint()), 0);
+        mCompGRMeterDriver->Link(
+            ParameterLink::AtMethod(repeater, cMeteringUtility::GetParamPoint(mChannel->GetCompGRMeterPoint())), 0);
         if (const char* compressor = mChannel->GetCompIntermediateName())
             CreateAssignmentsUtility(compressor, cCompressorSwitch, mCompGRMeterDriver->GetObjectName(),
                                      M_METER_DISPLAY_STATE_TOGGLE, false, 0, 1);
     }
     if (mGateGRMeterDriver)
     {
-        mGateGRMeterDriver->Link(repeater, cMeteringUtility::GetParamPoint(mChannel->GetGateGRMeterPoint()), 0);
+        mGateGRMeterDriver->Link(
+            ParameterLink::AtMethod(repeater, cMeteringUtility::GetParamPoint(mChannel->GetGateGRMeterPoint())), 0);
         if (const char* gate = mChannel->GetGateIntermediateName())
             CreateAssignmentsUtility(gate, cGateSwitch, mGateGRMeterDriver->GetObjectName(),
                                      M_METER_DISPLAY_STATE_TOGGLE, false, 0, 1);

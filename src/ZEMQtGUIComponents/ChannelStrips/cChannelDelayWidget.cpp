@@ -210,9 +210,11 @@ void cChannelDelayWidget::CreateAssignments(UBYTE Remove)
         return; // traced by the name builder
     using DelayProtocol::cFamilies;
     if (mValueDriverWrapper)
-        mValueDriverWrapper->Link(frontEnd.c_str(), cFamilies[DelayProtocol::eDelay].mBase, Remove, true);
+        mValueDriverWrapper->Link(ParameterLink::AtMethod(frontEnd.c_str(), cFamilies[DelayProtocol::eDelay].mBase),
+                                  Remove, true);
     if (mBypassDriverWrapper)
-        mBypassDriverWrapper->Link(frontEnd.c_str(), cFamilies[DelayProtocol::eBypass].mBase, Remove, 1);
+        mBypassDriverWrapper->Link(ParameterLink::AtMethod(frontEnd.c_str(), cFamilies[DelayProtocol::eBypass].mBase),
+                                   Remove, 1);
 }
 
 void cChannelDelayWidget::SetTemperature(float Temperature)

@@ -55,7 +55,7 @@ cFadingValueLabel::~cFadingValueLabel()
 
 void cFadingValueLabel::Link(const char* object, UWORD method)
 {
-    mWrapper->Link(object, method, 0, false);
+    mWrapper->Link(ParameterLink::AtMethod(object, method), 0, false);
 }
 
 double cFadingValueLabel::Opacity() const

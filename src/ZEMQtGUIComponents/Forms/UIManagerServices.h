@@ -4,7 +4,8 @@
 // and of the client channel model, through narrow interfaces carried by the
 // services object a form is given: the selected channel and the channel
 // manager, the user-profile manager's permissions, the scene client, and the
-// copy/paste/reset and listen managers.
+// copy/paste/reset and listen managers; and the typed signals of the mixer's
+// configuration and of the current user.
 
 #include "KVNet/Core/KVTypes.h"
 #include "ZEMCommon/Audio/eCopyPasteReset.h"
@@ -98,14 +99,40 @@ public:
     virtual iUIChannel* GetChannel(sChannelStripKey key) const = 0;
 };
 
+// What the UI manager holder announces of the mixer's configuration: a new
+// configuration (ShowRestore when a show's restore brought it), and a change
+// of the inputs' configuration alone.
+class cMixerConfigurationSignals : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+Q_SIGNALS:
+    void MixerConfigurationChanged(bool ShowRestore);
+    void InputConfigurationChanged();
+};
+
+// What the user-profile manager announces of the current user: the user
+// changed, a permission was given or taken.
+class cUserPermissionSignals : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+Q_SIGNALS:
+    void CurrentUserChanged(UWORD UserID);
+    void PermissionChanged(bool Permitted, eUserPermissions Permission);
+};
+
 // The user-profile manager as the overlays read it: the object that emits
-// PermissionChanged(bool, eUserPermissions) and the current user's
-// permissions.
+// its signals and the current user's permissions.
 class iUIUserPermissions
 {
 public:
     virtual ~iUIUserPermissions() = default;
-    virtual QObject* SignalSource() = 0;
+    virtual cUserPermissionSignals* SignalSource() = 0;
     virtual bool GetCurrentUserPermission(eUserPermissions permission) = 0;
 };
 

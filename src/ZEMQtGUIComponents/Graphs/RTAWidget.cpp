@@ -157,8 +157,10 @@ void cRTAWidget::CreateAssignments()
     namespace MRP = MeteringRepeaterProtocol;
     for (int n = 0; n < mLeftMeterDrivers.size(); ++n)
     {
-        mLeftMeterDrivers[n]->Link(MRP::cName, cMeteringUtility::GetParamPoint(eMeterRTAFirstLevel, UBYTE(n)), 0);
-        mRightMeterDrivers[n]->Link(MRP::cName, cMeteringUtility::GetParamPoint(eMeterRTASecondLevel, UBYTE(n)), 0);
+        mLeftMeterDrivers[n]->Link(
+            ParameterLink::AtMethod(MRP::cName, cMeteringUtility::GetParamPoint(eMeterRTAFirstLevel, UBYTE(n))), 0);
+        mRightMeterDrivers[n]->Link(
+            ParameterLink::AtMethod(MRP::cName, cMeteringUtility::GetParamPoint(eMeterRTASecondLevel, UBYTE(n))), 0);
     }
     cRTAWidgetDriver* driver = GetRTADriver();
     if (!driver)

@@ -193,8 +193,8 @@ void cPermissionBlockingWidget::Init(eUserPermissions permission)
     mPermissionGranted = GetPermissionState();
     SetBlockingEnabled(mEnabled && !mPermissionGranted);
     if (iUIUserPermissions* permissions = cUIServices::UserPermissionsFor(this))
-        connect(permissions->SignalSource(), SIGNAL(PermissionChanged(bool, eUserPermissions)), this,
-                SLOT(PermissionChanged(bool, eUserPermissions)), Qt::UniqueConnection);
+        connect(permissions->SignalSource(), &cUserPermissionSignals::PermissionChanged, this,
+                &cPermissionBlockingWidget::PermissionChanged, Qt::UniqueConnection);
 }
 
 void cPermissionBlockingWidget::SetPermission(eUserPermissions permission)

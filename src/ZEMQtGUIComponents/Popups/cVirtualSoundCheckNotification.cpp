@@ -98,7 +98,7 @@ void cVirtualSoundCheckNotification::CreateAssignments()
         return;
     }
     const std::string objectName = std::string(engine->GetHostPrefix()) + cModeObject;
-    mModeDriver->Link(objectName.c_str(), cModeMethod, 0, 1);
+    mModeDriver->Link(ParameterLink::AtMethod(objectName.c_str(), cModeMethod), 0, 1);
 }
 
 void cVirtualSoundCheckNotification::ModeChanged()

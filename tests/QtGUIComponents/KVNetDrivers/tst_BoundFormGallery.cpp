@@ -87,12 +87,12 @@ TEST_F(BoundForm, ShowsRemoteValuesAndIsSavedAsAPicture)
     }
     auto* meterWrapper = new cMeterWidgetDriverWrapper(meter, "Form Meter");
 
-    faderWrapper->Link("Remote Channel", 4096, 0, true);
-    rotaryWrapper->Link("Remote Channel", 4097, 0, true);
-    boxWrapper->Link("Remote Channel", 4098, 0, true);
-    switchWrapper->Link("Remote Channel", 4099, 0, 1);
-    ledDriver->Link("Remote Channel", 4099, 0);
-    meterWrapper->Link("Remote Channel", 4100, 0);
+    faderWrapper->Link(ParameterLink::AtMethod("Remote Channel", 4096), 0, true);
+    rotaryWrapper->Link(ParameterLink::AtMethod("Remote Channel", 4097), 0, true);
+    boxWrapper->Link(ParameterLink::AtMethod("Remote Channel", 4098), 0, true);
+    switchWrapper->Link(ParameterLink::AtMethod("Remote Channel", 4099), 0, 1);
+    ledDriver->Link(ParameterLink::AtMethod("Remote Channel", 4099), 0);
+    meterWrapper->Link(ParameterLink::AtMethod("Remote Channel", 4100), 0);
     Deliver();
     const UBYTE on = 1;
     Post(switchWrapper->GetAudioObject()->GetHandle(), M_SWITCH_VALUE, &on, 1, channel.GetHandle());

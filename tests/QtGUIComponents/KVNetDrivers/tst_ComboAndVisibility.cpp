@@ -133,7 +133,7 @@ TEST_F(ComboAndVisibility, AVisibilityDriverShowsForOneAndHidesForZero)
     EXPECT_EQ(visibility.objectName(), QStringLiteral("Band 1 Gain Visible"));
     cProbeObject bandType("Band 1 Type", 1);
     bandType.SetOwnValue(0, 0x0100); // the byte 1
-    driver->Link("Band 1 Type", 4096, 0);
+    driver->Link(ParameterLink::AtMethod("Band 1 Type", 4096), 0);
     Deliver();
     EXPECT_TRUE(fader.isVisible()); // the sync showed it at once
     Tick();

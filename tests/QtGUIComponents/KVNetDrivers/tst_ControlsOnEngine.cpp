@@ -106,7 +106,7 @@ TEST_F(ControlsOnEngine, AListOnTheGlobalInputMeteringSourceBothWays)
                                {UBYTE(eMeterInputPostPreamp), UBYTE(eMeterInputPostGatePEQ),
                                 UBYTE(eMeterInputPostCompressor), UBYTE(eMeterInputPostDelay)},
                                nullptr);
-    backend.Link(object, cMeteringSourcesGlobal::P_INPUT_SOURCE, 0, 1);
+    backend.Link(ParameterLink::AtMethod(object, cMeteringSourcesGlobal::P_INPUT_SOURCE), 0, 1);
     mUI->Engine()->rootContext()->setContextProperty(QStringLiteral("meterSource"), &backend);
     QQuickItem* page = mUI->Create(QStringLiteral("import QtQuick 2.12\n"
                                                   "import \"qrc:/qml/controls\"\n"
@@ -142,7 +142,7 @@ TEST_F(ControlsOnEngine, AListOnTheGlobalInputMeteringSourceBothWays)
         PumpUntil([&] { return selector->property("currentText").toString() == QLatin1String("Post Compressor"); }));
     mUI->Destroy(page);
     mUI->Engine()->rootContext()->setContextProperty(QStringLiteral("meterSource"), nullptr);
-    backend.Link(object, cMeteringSourcesGlobal::P_INPUT_SOURCE, 255, 0);
+    backend.Link(ParameterLink::AtMethod(object, cMeteringSourcesGlobal::P_INPUT_SOURCE), 255, 0);
     Pump();
 }
 

@@ -45,7 +45,7 @@ TEST_F(DriverThreads, ThePumpTicksWhileTheGuiDragsAndARemoteValueArrives_ThenThe
     fader->UpdateToPos(0.0f);
     auto* wrapper = new cUserControlDriverWrapper(&gFormatGainOneDP, fader, "Threaded fader", 0, 1000, false, nullptr,
                                                   cUserControl::ABSOLUTE);
-    wrapper->Link("Threaded remote", 4096, 0, true);
+    wrapper->Link(ParameterLink::AtMethod("Threaded remote", 4096), 0, true);
 
     cSyscallThread pump;
     pump.StartSyscall();

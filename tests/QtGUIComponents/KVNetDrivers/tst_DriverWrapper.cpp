@@ -95,7 +95,7 @@ TEST_F(DriverWrapper, GesturesGoOutOnTheNextTick_TouchedOneThenZero_NoEcho)
         auto* wrapper = new cUserControlDriverWrapper(&gFormatGainOneDP, c.mControl, c.mName, 0, 1000, false, nullptr,
                                                       cUserControl::ABSOLUTE);
         EXPECT_EQ(c.mControl->objectName(), QString::fromUtf8(c.mName));
-        wrapper->Link(c.mRemote, 4096, 0, true);
+        wrapper->Link(ParameterLink::AtMethod(c.mRemote, 4096), 0, true);
         Deliver();
         EXPECT_NEAR(PositionOf(c.mControl), 0.25f, 1e-6); // the sync moved it at once
         Subscribe(*wrapper->GetAudioObject(), touch, 4097, M_CONTINUOUS_CONTROLLER_TOUCHED);
@@ -154,7 +154,7 @@ TEST_F(DriverWrapper, GesturesGoOutOnTheNextTick_TouchedOneThenZero_NoEcho)
         EXPECT_EQ(Values(remote, 4096).size(), 2u);
 
         // Remove 255 unlinks both ways.
-        wrapper->Link(c.mRemote, 4096, 255, true);
+        wrapper->Link(ParameterLink::AtMethod(c.mRemote, 4096), 255, true);
         Deliver();
         remote.SetOwnValue(0, 100);
         Deliver();
@@ -217,7 +217,7 @@ TEST_F(DriverWrapper, EveryLinkOperationMakesTheCommandOfTheTable)
     cLinkCommandRecorder recorder;
     cUserControlDriverWrapper wrapper(&gFormatNoUnits, &mFader, "Linked", 0, 100, false, nullptr,
                                       cUserControl::ABSOLUTE);
-    wrapper.Link("Remote", 0x1234, 1, true);
+    wrapper.Link(ParameterLink::AtMethod("Remote", 0x1234), 1, true);
     wrapper.ReverseLink("Remote", 0x1235, 0, false);
     wrapper.LinkRange("Remote", 0x1236, 1);
     wrapper.ReverseLinkRange("Remote", 0x1237, 0);
@@ -246,7 +246,7 @@ TEST_F(DriverWrapper, NonLinearRefusesRangesAndPosts_AndNoDriverIgnoresEverythin
         EXPECT_TRUE(trace.Contains("PostContinuousControllerRangeAndValue called for NON_LINEAR"));
         EXPECT_TRUE(recorder.Commands().empty());
         EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0u);
-        wrapper.Link("Remote", 4096, 0, true);
+        wrapper.Link(ParameterLink::AtMethod("Remote", 4096), 0, true);
         wrapper.ReverseLink("Remote", 4097, 0, false);
         EXPECT_EQ(recorder.Lines(),
                   (std::vector<std::string>{"Remote 0x1000 -> Non-linear 0x1000 sync 1 remove 0 bidirectional 1",
@@ -260,7 +260,7 @@ TEST_F(DriverWrapper, NonLinearRefusesRangesAndPosts_AndNoDriverIgnoresEverythin
     // An unknown kind makes no driver: links, posts and queries do nothing.
     cUserControlDriverWrapper none(&gFormatNoUnits, &mFader, "Nothing", 0, 10, false, nullptr,
                                    static_cast<cUserControl::eContinuousControllerType>(3));
-    none.Link("Remote", 4096, 0, true);
+    none.Link(ParameterLink::AtMethod("Remote", 4096), 0, true);
     none.ReverseLink("Remote", 4096, 0, true);
     none.LinkRange("Remote", 4098, 0);
     none.PostContinuousControllerValue(3);
@@ -291,7 +291,7 @@ TEST_F(DriverWrapper, ControlDeletionTakesTheDriverFirst_AndASecondNoticeDoesNot
     EXPECT_TRUE(again.IsRegistered());
     delete fader; // a second notice
     cLinkCommandRecorder recorder;
-    wrapper->Link("Doomed", 4096, 0, true);
+    wrapper->Link(ParameterLink::AtMethod("Doomed", 4096), 0, true);
     EXPECT_TRUE(recorder.Commands().empty());
     delete wrapper;
 }

@@ -85,7 +85,7 @@ TEST_F(ListboxWidgetDrivers, IndexDriverFollowsTheNetworkAndTheUser)
     auto* wrapper =
         new cListboxControlDriverWrapper(&list, "Source List", nullptr, cListboxControlDriverWrapper::INDEX_DRIVER);
     EXPECT_EQ(list.objectName(), QStringLiteral("Source List"));
-    wrapper->Link("Remote Source", 4096, 0);
+    wrapper->Link(ParameterLink::AtMethod("Remote Source", 4096), 0);
     Deliver();
     Tick();
     remote.ClearReceived();
@@ -212,7 +212,7 @@ TEST_F(ListboxWidgetDrivers, ADoubleDeletionNoticeDeletesTheDriverOnce_AndUnknow
     list->SignalDeletion();
     EXPECT_FALSE(NameRegistered("Doomed List"));
     EXPECT_EQ(wrapper->GetIndexDriver(), nullptr);
-    wrapper->Link("Anything", 4096, 0);
+    wrapper->Link(ParameterLink::AtMethod("Anything", 4096), 0);
     wrapper->PostValue(1);
     list.reset(); // announces once more and takes the wrapper
 

@@ -135,7 +135,7 @@ TEST_F(QMLBackends, ContinuousBackendZeroValueAndLifeAfterDestroyDriver)
     gain.SetValue(0.5);
     gain.SetNetworkValue(100);
     gain.setRange(0, 10, false);
-    gain.Link("Elsewhere", 4096, 0, true);
+    gain.Link(ParameterLink::AtMethod("Elsewhere", 4096), 0, true);
     gain.requestToggleExternalControl();
     EXPECT_EQ(gain.Value(), 0.0);
     EXPECT_EQ(gain.zeroValue(), 0.0);

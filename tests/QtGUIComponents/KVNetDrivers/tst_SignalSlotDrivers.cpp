@@ -81,7 +81,7 @@ TEST_F(QmlSignalSlotDrivers, SwitchFromQmlGoesOutOnceOnTheNextTick_RemoteChanges
 {
     ASSERT_TRUE(mButton);
     EXPECT_TRUE(NameRegistered("QML Button"));
-    mButton->Link("Remote", 4096, 0, 1);
+    mButton->Link(ParameterLink::AtMethod("Remote", 4096), 0, 1);
     Pump();
     Tick(); // the first tick only samples
     mRemote->ClearReceived();
@@ -117,7 +117,7 @@ TEST_F(QmlSignalSlotDrivers, SwitchFromQmlGoesOutOnceOnTheNextTick_RemoteChanges
 TEST_F(QmlSignalSlotDrivers, ChangesBetweenTwoTicksAllGoOut_EvenWhenTheValueIsBackWhereItWas)
 {
     ASSERT_TRUE(mButton);
-    mButton->Link("Remote", 4096, 0, 1);
+    mButton->Link(ParameterLink::AtMethod("Remote", 4096), 0, 1);
     Pump();
     Tick(); // the first tick only samples
     struct sCase

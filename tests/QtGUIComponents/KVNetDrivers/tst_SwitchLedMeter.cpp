@@ -63,7 +63,7 @@ TEST_F(SwitchLed, PressGoesOutOnceOnTheNextTick_RemoteStatesNeverEcho)
 {
     EXPECT_EQ(mSwitchWidget->objectName(), QStringLiteral("Mute 1"));
     mRemote->SetOwnValue(0, 0);
-    mWrapper->Link("Remote Mute", 4096, 0, 1);
+    mWrapper->Link(ParameterLink::AtMethod("Remote Mute", 4096), 0, 1);
     Pump();
     Tick();
     mRemote->ClearReceived();
@@ -114,7 +114,7 @@ TEST_F(SwitchLed, PressGoesOutOnceOnTheNextTick_RemoteStatesNeverEcho)
 TEST_F(SwitchLed, AnIdleSwitchRestsFromTheTicks_EveryKindOfChangeWakesIt)
 {
     mRemote->SetOwnValue(0, 0);
-    mWrapper->Link("Remote Mute", 4096, 0, 1);
+    mWrapper->Link(ParameterLink::AtMethod("Remote Mute", 4096), 0, 1);
     Pump();
     cNetObject* object = mWrapper->GetAudioObject();
     ExpectRestsWhenIdle(object, "the link");
@@ -165,8 +165,8 @@ TEST_F(SwitchLed, ADeletedSwitchTakesItsDriverOnce_AndADriverWithoutControlKeeps
     doomed->SignalDeletion();
     EXPECT_EQ(wrapper->GetAudioObject(), nullptr);
     EXPECT_FALSE(NameRegistered("Doomed switch"));
-    delete doomed;                            // a second notice
-    wrapper->Link("Remote Mute", 4096, 0, 1); // ignored
+    delete doomed;                                                     // a second notice
+    wrapper->Link(ParameterLink::AtMethod("Remote Mute", 4096), 0, 1); // ignored
     delete wrapper;
 
     cSyscallPollLocker lock;
@@ -188,7 +188,7 @@ TEST_F(SwitchLed, AnLedShowsTheRemoteStatusAtOnceOnLink)
         driver.reset(new cLEDWidgetDriver(&led, "Status LED"));
     }
     EXPECT_EQ(led.objectName(), QStringLiteral("Status LED"));
-    driver->Link("Remote Status", 4096, 0);
+    driver->Link(ParameterLink::AtMethod("Remote Status", 4096), 0);
     Pump();
     EXPECT_FALSE(led.GetState()); // the probe's word 1 is bytes 0, 1
     const UBYTE on = 1;
@@ -202,7 +202,7 @@ TEST_F(SwitchLed, AnLedShowsTheRemoteStatusAtOnceOnLink)
         cSyscallPollLocker lock;
         follower.reset(new cLEDWidgetDriver(&second, "Follower LED"));
     }
-    follower->Link("Status LED", 4096, 0); // the LED object answers the sync with its byte
+    follower->Link(ParameterLink::AtMethod("Status LED", 4096), 0); // the LED object answers the sync with its byte
     Pump();
     EXPECT_TRUE(second.GetState());
     cSyscallPollLocker lock;
@@ -242,12 +242,12 @@ TEST_F(Meters, RelinkResetsTheBallistics_AndUnlinkShowsDisconnected)
     EXPECT_EQ(wrapper->objectName(), QStringLiteral("cMeterWidgetDriverWrapper:Strip meter"));
 
     cTraceCapture trace;
-    wrapper->Link("Metering Repeater", 4096, 0);
+    wrapper->Link(ParameterLink::AtMethod("Metering Repeater", 4096), 0);
     EXPECT_TRUE(trace.Contains("Don't attempt to Link() before Setup()"));
     EXPECT_FALSE(wrapper->IsLinked());
 
     meter.Init(-32767, 0, cMeterWidget::METER_STYLE_DEFAULT, nullptr, 0);
-    wrapper->Link("Metering Repeater", 4096, 0);
+    wrapper->Link(ParameterLink::AtMethod("Metering Repeater", 4096), 0);
     Pump();
     Level(0, -3000);
     cMeterNet* object = wrapper->GetDisplayDriver()->GetMeterObject();
@@ -256,7 +256,7 @@ TEST_F(Meters, RelinkResetsTheBallistics_AndUnlinkShowsDisconnected)
     EXPECT_EQ(object->GetDisplayedValue(), -3384); // falls 1.5 dB per reading
 
     // Another source: only it feeds the meter, and its first value jumps.
-    wrapper->Link("Metering Repeater", 4097, 0);
+    wrapper->Link(ParameterLink::AtMethod("Metering Repeater", 4097), 0);
     Pump();
     Level(0, -100);
     EXPECT_EQ(object->GetDisplayedValue(), -3384);
@@ -278,7 +278,7 @@ TEST_F(Meters, RelinkResetsTheBallistics_AndUnlinkShowsDisconnected)
     Level(1, -1000);
     EXPECT_EQ(object->GetDisplayedValue(), -20000);
     wrapper->Unlink(); // nothing recorded: nothing to do
-    wrapper->Link("Metering Repeater", 4097, 255);
+    wrapper->Link(ParameterLink::AtMethod("Metering Repeater", 4097), 255);
     EXPECT_FALSE(wrapper->IsLinked());
 }
 

@@ -81,17 +81,12 @@ public:
 };
 
 // Grants every permission but those the test withholds.
-class cPermissionSource : public QObject
-{
-    Q_OBJECT
-signals:
-    void PermissionChanged(bool Granted, eUserPermissions Permission);
-};
+using cPermissionSource = cUserPermissionSignals;
 
 class cTestPermissions : public iUIUserPermissions
 {
 public:
-    QObject* SignalSource() override { return &mSource; }
+    cUserPermissionSignals* SignalSource() override { return &mSource; }
     bool GetCurrentUserPermission(eUserPermissions permission) override { return !mWithheld.count(permission); }
     void Withhold(eUserPermissions permission)
     {

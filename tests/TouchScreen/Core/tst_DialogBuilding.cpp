@@ -513,10 +513,10 @@ TEST_F(DialogBuilding, BuildingAhead_HeldWhileConnectingToAUnit)
             return mState;
         }
         int GetConnectionType() const override { return 0; }
-        QObject* GetNotifier() override { return &mNotifier; }
+        cConnectionStateSignals* GetNotifier() override { return &mNotifier; }
         std::atomic<int> mState{iConnectionState::cConnecting};
         mutable std::atomic<int> mLooks{0};
-        QObject mNotifier;
+        cConnectionStateSignals mNotifier;
     } connection;
     mServices.SetConnectionState(&connection);
     mDialog->SetBuilderIdleSource([]() { return false; }, {});

@@ -37,9 +37,9 @@ protected:
 class cStandInPermissions : public iUIUserPermissions
 {
 public:
-    QObject* SignalSource() override { return &mSource; }
+    cUserPermissionSignals* SignalSource() override { return &mSource; }
     bool GetCurrentUserPermission(eUserPermissions) override { return false; }
-    QObject mSource;
+    cUserPermissionSignals mSource;
 };
 
 class cStandInScenes : public iUISceneClient

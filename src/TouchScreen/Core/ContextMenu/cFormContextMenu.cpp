@@ -84,8 +84,8 @@ cFormContextMenu::cFormContextMenu(const QSize& size, cFormBase* owner, const QS
         owner->installEventFilter(this);
     hide();
     if (mServices.mPermissions && mServices.mPermissions->SignalSource())
-        connect(mServices.mPermissions->SignalSource(), SIGNAL(PermissionChanged(bool, eUserPermissions)), this,
-                SLOT(PermissionChanged(bool, eUserPermissions)));
+        connect(mServices.mPermissions->SignalSource(), &cUserPermissionSignals::PermissionChanged, this,
+                &cFormContextMenu::PermissionChanged);
     // The owner hears of the menu's deletion through SetContextMenu, which
     // keeps it under a guard: a connection made here would reach the owner
     // while its own destructor deletes the menu.

@@ -216,8 +216,8 @@ void cCustomRotaryPopup::ConnectSignalSlots()
         connect(mChannelNumberDriver, &cUserControlDataRepresenter::SelectedDataChanged, this,
                 &cCustomRotaryPopup::ChannelNumberChanged);
     if (mServices.mConfigurationNotifier)
-        connect(mServices.mConfigurationNotifier, SIGNAL(MixerConfigurationChanged(bool)), this,
-                SLOT(MixerConfigurationChanged()));
+        connect(mServices.mConfigurationNotifier, &cMixerConfigurationSignals::MixerConfigurationChanged, this,
+                &cCustomRotaryPopup::MixerConfigurationChanged);
 }
 
 void cCustomRotaryPopup::SetChannelTypes(const QList<eChannelStripType>& types)

@@ -34,6 +34,7 @@ class cRotaryAssignWidget;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+class cMixerConfigurationSignals;
 class cUIManagerHolder;
 class cUINameColourManager;
 class cValueWidget;
@@ -43,8 +44,7 @@ class cValueWidget;
 struct sCustomRotaryPopupServices
 {
     cUICustomRotaryManager* mRotaries = nullptr;
-    // Emits MixerConfigurationChanged(bool).
-    QObject* mConfigurationNotifier = nullptr;
+    cMixerConfigurationSignals* mConfigurationNotifier = nullptr;
     cExternalControllerManagerBase* mController = nullptr;
     cUINameColourManager* mNameColours = nullptr;
 

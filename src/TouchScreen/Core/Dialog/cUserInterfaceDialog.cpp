@@ -242,21 +242,6 @@ private:
     const QPointer<QWidget>& mForm;
 };
 
-// Connects a signal of one form to a slot of another by name, when both
-// have them (forms come from their areas, which may not give them).
-void ConnectByName(QObject* sender, const char* signal, QObject* receiver, const char* slot)
-{
-    if (!sender || !receiver)
-        return;
-    const QByteArray signalSignature = QMetaObject::normalizedSignature(signal);
-    const QByteArray slotSignature = QMetaObject::normalizedSignature(slot);
-    const int signalIndex = sender->metaObject()->indexOfSignal(signalSignature.constData());
-    const int slotIndex = receiver->metaObject()->indexOfMethod(slotSignature.constData());
-    if (signalIndex < 0 || slotIndex < 0)
-        return;
-    QObject::connect(sender, sender->metaObject()->method(signalIndex), receiver,
-                     receiver->metaObject()->method(slotIndex), Qt::UniqueConnection);
-}
 } // namespace UserInterfaceDialogTables
 
 namespace UserInterfaceDialogDetail
@@ -995,7 +980,7 @@ void cUserInterfaceDialog::CreateHelp()
         mHelp = new cTouchScreenHelp(*this, mHelpViewer);
     }
     // No library form intermediate is kept by the window yet.
-    mHelp->ConnectHelpHideSignals(Holder(), nullptr);
+    mHelp->ConnectHelpHideSignals(Holder());
 }
 
 void cUserInterfaceDialog::CreateNotificationPopups()
@@ -1101,10 +1086,8 @@ void cUserInterfaceDialog::CreateCornerForms()
                 guard->SetNorthWestCornerForm(nullptr);
         });
     }
-    using UserInterfaceDialogTables::ConnectByName;
-    ConnectByName(northWest, SIGNAL(GoTimerStarted()), northEast, SLOT(GoTimerStarted()));
-    ConnectByName(northWest, SIGNAL(GoTimerComplete()), northEast, SLOT(GoTimerComplete()));
-    ConnectByName(northWest, SIGNAL(StartAnimateSceneIndication(bool)), northEast, SLOT(AnimateSceneIndication(bool)));
+    if (auto* corner = dynamic_cast<iSceneIndicationCorner*>(northWest); corner && northEast)
+        corner->ConnectNorthEastCorner(northEast);
     const QSize scaled = MenuHandlerHolders::Scaled(cCornerWidth, cCornerHeight);
     for (cFormHolder* corner : {west, east})
     {

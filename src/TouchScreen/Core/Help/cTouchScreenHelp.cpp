@@ -83,17 +83,17 @@ void cTouchScreenHelp::LinkSwitches(const std::string& surfacePrefix)
     {
         const std::string surfaceHelp = UnitObjectName::Join(surfacePrefix, names.mSurfaceHelpSwitch);
         if (!surfaceHelp.empty())
-            mHelpSwitch->Link(surfaceHelp.c_str(), PARAMETER_BASE, 0, 1);
+            mHelpSwitch->Link(ParameterLink::AtMethod(surfaceHelp.c_str(), PARAMETER_BASE), 0, 1);
     }
     if (!mHomeSwitch)
         return;
     mHomeSwitch->setNetObjectName(QString::fromLatin1(cHomeSwitchName), true);
     const std::string surfaceHome = UnitObjectName::Join(surfacePrefix, BankSwitcherProtocol::cHomeSwitchName);
     if (!surfaceHome.empty())
-        mHomeSwitch->Link(surfaceHome.c_str(), PARAMETER_BASE, 0, 1);
+        mHomeSwitch->Link(ParameterLink::AtMethod(surfaceHome.c_str(), PARAMETER_BASE), 0, 1);
 }
 
-void cTouchScreenHelp::ConnectHelpHideSignals(cUIManagerHolder* holder, QObject* libraryIntermediate)
+void cTouchScreenHelp::ConnectHelpHideSignals(cUIManagerHolder* holder)
 {
     if (!holder)
         return;
@@ -107,9 +107,6 @@ void cTouchScreenHelp::ConnectHelpHideSignals(cUIManagerHolder* holder, QObject*
                     &cTouchScreenHelp::HideHelp, Qt::UniqueConnection);
     if (type != TOUCH_SCREEN_TYPE_PROCESSING && type != TOUCH_SCREEN_TYPE_UNIFIED)
         return;
-    if (libraryIntermediate)
-        connect(libraryIntermediate, SIGNAL(LibrarySwitchStatusChanged(bool)), this, SLOT(HideHelp()),
-                Qt::UniqueConnection);
     connect(holder, &cUIManagerHolder::ChannelChanged, this, &cTouchScreenHelp::HideHelp, Qt::UniqueConnection);
     if (cUIBankSwitcherManager* banks = holder->GetUIBankSwitcherManager())
         connect(banks, &cUIBankSwitcherManager::BankSwitcherLayerChange, this, &cTouchScreenHelp::HideHelp,

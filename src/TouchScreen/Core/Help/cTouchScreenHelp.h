@@ -51,10 +51,9 @@ public:
     // windows, the home switch) to the surface's switches, once per window.
     void LinkSwitches(const std::string& surfacePrefix);
     // Hides the help on what changes the screen under it: the setup switch,
-    // the surface's scene update key (Settings and Unified), the libraries
-    // key, the selected channel and the banks' layers (Processing and
-    // Unified). The library form intermediate may be null.
-    void ConnectHelpHideSignals(cUIManagerHolder* holder, QObject* libraryIntermediate);
+    // the surface's scene update key (Settings and Unified), the selected
+    // channel and the banks' layers (Processing and Unified).
+    void ConnectHelpHideSignals(cUIManagerHolder* holder);
 
     // The help tags of one form and its linked children, in order.
     static QStringList BuildHelpPath(const cHelpLinkedObject* linked);

@@ -8,6 +8,7 @@
 #include "TouchScreen/Core/EventLogSources.h"
 #include "TouchScreen/Core/TouchScreenStates.h"
 
+class QObject;
 class QPixmap;
 class QString;
 
@@ -143,10 +144,13 @@ public:
 };
 
 // The north-west corner's scene indication: the scene manager page holds its
-// animation back while it is shown on the unified screen.
+// animation back while it is shown on the unified screen, and the north-east
+// corner follows its go timer and scene animation.
 class iSceneIndicationCorner
 {
 public:
     virtual ~iSceneIndicationCorner() = default;
     virtual void SetSceneAnimationSuppressed(bool suppressed) = 0;
+    // Nothing when northEast is not the north-east corner form.
+    virtual void ConnectNorthEastCorner(QObject* northEast) = 0;
 };

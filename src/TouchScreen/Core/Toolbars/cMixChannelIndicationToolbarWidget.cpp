@@ -109,8 +109,9 @@ void cMixChannelIndicationToolbarWidget::LinkSpillActive(const QString& surfaceP
     // The surface's spill-mode flag, both ways, its value pushed at once.
     const QByteArray name = surfacePrefix.toUtf8() + BankSwitcherManagerProtocol::cName;
     cSyscallPollLocker lock;
-    mSpillActiveDriver->Link(name.constData(),
-                             BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_SPILL_MODE), 0, 1);
+    mSpillActiveDriver->Link(ParameterLink::AtMethod(name.constData(), BankSwitcherManagerProtocol::Method(
+                                                                           BankSwitcherManagerProtocol::P_SPILL_MODE)),
+                             0, 1);
 }
 
 void cMixChannelIndicationToolbarWidget::ChangeMixChannel(cChannel* Channel)

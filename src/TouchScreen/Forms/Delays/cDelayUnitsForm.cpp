@@ -176,12 +176,13 @@ void cDelayUnitsForm::CreateAssignments(eDelayUnitsChannelType Kind)
         return;
     const std::string settings = DelayUnitsFormDetail::SettingsName();
     cSyscallPollLocker lock;
-    mTemperatureFieldDriver->Link(settings.c_str(), DelayUnits::cTemperatureParameter, 0, true);
+    mTemperatureFieldDriver->Link(ParameterLink::AtMethod(settings.c_str(), DelayUnits::cTemperatureParameter), 0,
+                                  true);
     if (mInputUnitsDriver)
-        mInputUnitsDriver->Link(settings.c_str(), DelayUnits::cInputUnitsParameter, 0);
+        mInputUnitsDriver->Link(ParameterLink::AtMethod(settings.c_str(), DelayUnits::cInputUnitsParameter), 0);
     // The PAFL list binds the mix units' parameter too.
     if (mMixUnitsDriver)
-        mMixUnitsDriver->Link(settings.c_str(), DelayUnits::cMixUnitsParameter, 0);
+        mMixUnitsDriver->Link(ParameterLink::AtMethod(settings.c_str(), DelayUnits::cMixUnitsParameter), 0);
 }
 
 void cDelayUnitsForm::DelayUnitsComboChanged(int ComboIndex)

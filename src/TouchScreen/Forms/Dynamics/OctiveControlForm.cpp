@@ -473,7 +473,7 @@ void cOctiveControlForm::LinkToUnit(cUserControlDriverWrapper* driver, eOctivePa
     char target[cDynamicsUnitClient::cLinkNameSize] = {};
     mDynamicsUnitClient->GetCCNameToLinkTo(target, UWORD(point));
     driver->LinkRange(target, mDynamicsUnitClient->GetCCRangeParamToLinkTo(UWORD(point)), 0);
-    driver->Link(target, mDynamicsUnitClient->GetCCValueParamToLinkTo(UWORD(point)), 0, true);
+    driver->Link(ParameterLink::AtMethod(target, mDynamicsUnitClient->GetCCValueParamToLinkTo(UWORD(point))), 0, true);
 }
 
 cMeterWidgetDriverWrapper* cOctiveControlForm::LinkMeter(cMeterWidget* meter, const char* suffix, int index,
@@ -485,7 +485,8 @@ cMeterWidgetDriverWrapper* cOctiveControlForm::LinkMeter(cMeterWidget* meter, co
     else
         std::snprintf(name, sizeof name, "%s %s %d", mName, suffix, index);
     auto* driver = new cMeterWidgetDriverWrapper(meter, name);
-    driver->Link(MeteringRepeaterProtocol::cName, cMeteringUtility::GetParamPoint(eMeterType(meterType), UBYTE(unit)),
+    driver->Link(ParameterLink::AtMethod(MeteringRepeaterProtocol::cName,
+                                         cMeteringUtility::GetParamPoint(eMeterType(meterType), UBYTE(unit))),
                  UBYTE(cMeteringRepeaterValue));
     return driver;
 }

@@ -120,7 +120,8 @@ void cOctiveControlForm::CreateDynEQ4Components()
         mDynEQBandThresholdMeter[band]->mNoBallistics = true;
         std::snprintf(name, sizeof name, "%s OctDyn4 Threshold Meter %d", mName, band);
         auto* meter = new cMeterWidgetDriverWrapper(mDynEQBandThresholdMeter[band], name);
-        meter->Link(MeteringRepeaterProtocol::cName, cMeteringUtility::GetParamPoint(eMeterType(55 + band), mUnitIndex),
+        meter->Link(ParameterLink::AtMethod(MeteringRepeaterProtocol::cName,
+                                            cMeteringUtility::GetParamPoint(eMeterType(55 + band), mUnitIndex)),
                     0);
         mSideChainDynEQBandSwitch[band] = new cSwitchWidget(column);
         mSideChainDynEQBandSwitch[band]->SetSwitchImages(

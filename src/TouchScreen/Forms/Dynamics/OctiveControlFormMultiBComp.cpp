@@ -198,8 +198,9 @@ void cOctiveControlForm::CreateMultiBCompComponents()
         char name[cNetObjectNameLimit + 1];
         std::snprintf(name, sizeof name, "%s Octive Thresh Meter %d", mName, band);
         auto* threshold = new cMeterWidgetDriverWrapper(mMultiBCompBandThresholdMeter[band], name);
-        threshold->Link(MeteringRepeaterProtocol::cName,
-                        cMeteringUtility::GetParamPoint(eMeterType(47 + band), mUnitIndex), 0);
+        threshold->Link(ParameterLink::AtMethod(MeteringRepeaterProtocol::cName,
+                                                cMeteringUtility::GetParamPoint(eMeterType(47 + band), mUnitIndex)),
+                        0);
         mMultiBCompAttackControl[band] =
             BandControl(DynamicsImages(), column, &cDynamicsImages::GetMBCAttackTFTControlImages);
         mMultiBCompReleaseControl[band] =

@@ -307,10 +307,11 @@ cEastComponentBlock::cEastComponentBlock(const cTouchScreenServices& services, U
                     connect(fx, &cFXUnit::IFXDSPProgTypeChanged, this, &cEastComponentBlock::IFXDSPProgTypeChanged);
     }
     if (iUIUserPermissions* permissions = cUIServices::UserPermissionsFor(parent))
-        if (QObject* source = permissions->SignalSource())
+        if (cUserPermissionSignals* source = permissions->SignalSource())
         {
-            connect(source, SIGNAL(PermissionChanged(bool, eUserPermissions)), this, SLOT(UpdateMouseControl()));
-            connect(source, SIGNAL(CurrentUserChanged(UWORD)), this, SLOT(UpdateMouseControl()));
+            connect(source, &cUserPermissionSignals::PermissionChanged, this, &cEastComponentBlock::UpdateMouseControl);
+            connect(source, &cUserPermissionSignals::CurrentUserChanged, this,
+                    &cEastComponentBlock::UpdateMouseControl);
         }
     Layout();
     SetChannelNameInfo();

@@ -185,7 +185,7 @@ bool cEastComponentBlock::ChannelLockedLink(eSoftRotaryControlType type, UBYTE i
         if (!EastNames::FitsLink(name, "FX parameter"))
             return false;
         driver->LinkRange(name, fx->GetFXCCRangeParamToLinkTo(parameterIndex), 0);
-        driver->Link(name, fx->GetFXCCValueParamToLinkTo(parameterIndex), 0, true);
+        driver->Link(ParameterLink::AtMethod(name, fx->GetFXCCValueParamToLinkTo(parameterIndex)), 0, true);
         return true;
     }
     if (type == SendLevel)
@@ -213,7 +213,7 @@ bool cEastComponentBlock::ChannelLockedLink(eSoftRotaryControlType type, UBYTE i
         return false;
     if (type == CompGain)
         driver->LinkRange(object.c_str(), CompressorProtocol::P_MAKEUP_RANGE, 0);
-    driver->Link(object.c_str(), cControlParameters[type].mLocked, 0, true);
+    driver->Link(ParameterLink::AtMethod(object.c_str(), cControlParameters[type].mLocked), 0, true);
     return true;
 }
 
@@ -236,7 +236,7 @@ bool cEastComponentBlock::FollowSelLink(eSoftRotaryControlType type, UBYTE index
         return false;
     if (type == CompGain)
         mDrivers[index]->LinkRange(lite.c_str(), CompSelector::cGainRange, 0);
-    mDrivers[index]->Link(lite.c_str(), cControlParameters[type].mSelector, 0, true);
+    mDrivers[index]->Link(ParameterLink::AtMethod(lite.c_str(), cControlParameters[type].mSelector), 0, true);
     return true;
 }
 

@@ -367,7 +367,7 @@ std::string cEastSpecialBlock::EngineName(const char* pattern, int number) const
 void cEastSpecialBlock::LinkMeter(cMeterWidgetDriverWrapper* driver, UWORD method)
 {
     if (driver != nullptr && method != 0)
-        driver->Link(MeteringRepeaterProtocol::cName, method, 0);
+        driver->Link(ParameterLink::AtMethod(MeteringRepeaterProtocol::cName, method), 0);
 }
 
 void cEastSpecialBlock::ChannelLockedLinkGate1()

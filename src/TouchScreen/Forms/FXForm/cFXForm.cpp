@@ -199,7 +199,8 @@ void cFXForm::InitTitle()
     mTapTimeValid = false;
     mLastTapTime = 0;
     const std::string tap = UnitObjectName::Join(FXHostPrefixes::EnginePrefix(), FXGlobalTapTempoProtocol::cName);
-    mGlobalTapDriver->Link(tap.c_str(), ParameterFamily::Method(FXGlobalTapTempoProtocol::eGlobalMs, 0), 0, true);
+    mGlobalTapDriver->Link(
+        ParameterLink::AtMethod(tap.c_str(), ParameterFamily::Method(FXGlobalTapTempoProtocol::eGlobalMs, 0)), 0, true);
 
     const auto button = [this](const QString& label) {
         auto* b = new cSwitchWidget(this);

@@ -142,7 +142,8 @@ void cFXForm::CreateStaticAssignments()
     const std::string engine = FXHostPrefixes::EnginePrefix();
     for (int u = 0; u < cUnits; ++u)
     {
-        mPEQPanelDrivers[size_t(u)]->Link(PEQIntermediateName(engine, u).c_str(), cPEQBypassMethod, 0, 1);
+        mPEQPanelDrivers[size_t(u)]->Link(
+            ParameterLink::AtMethod(PEQIntermediateName(engine, u).c_str(), cPEQBypassMethod), 0, 1);
         CreateInsertFormStaticAssignments(u);
     }
     namespace D = DirectOutputProtocol::Global;

@@ -805,8 +805,8 @@ void cGangingForm::Init(const std::string& enginePrefix)
     ActivateTab(0);
     LoadGang(0);
     if (mPermissions && mPermissions->SignalSource())
-        connect(mPermissions->SignalSource(), SIGNAL(PermissionChanged(bool, eUserPermissions)), this,
-                SLOT(PermissionChanged(bool, eUserPermissions)));
+        connect(mPermissions->SignalSource(), &cUserPermissionSignals::PermissionChanged, this,
+                &cGangingForm::PermissionChanged);
     for (int p = 0; p < cNumberOfUserPermissions; ++p)
         PermissionChanged(!mPermissions || mPermissions->GetCurrentUserPermission(eUserPermissions(p)),
                           eUserPermissions(p));

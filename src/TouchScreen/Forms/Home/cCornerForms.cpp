@@ -324,6 +324,19 @@ void cNorthWestCornerForm::SetLastSceneName()
     }
 }
 
+void cNorthWestCornerForm::ConnectNorthEastCorner(QObject* northEast)
+{
+    auto* corner = qobject_cast<cNorthEastCornerForm*>(northEast);
+    if (!corner)
+        return;
+    connect(this, &cNorthWestCornerForm::GoTimerStarted, corner, &cNorthEastCornerForm::GoTimerStarted,
+            Qt::UniqueConnection);
+    connect(this, &cNorthWestCornerForm::GoTimerComplete, corner, &cNorthEastCornerForm::GoTimerComplete,
+            Qt::UniqueConnection);
+    connect(this, &cNorthWestCornerForm::StartAnimateSceneIndication, corner,
+            &cNorthEastCornerForm::AnimateSceneIndication, Qt::UniqueConnection);
+}
+
 void cNorthWestCornerForm::AnimateSceneIndication(bool AnimateDown)
 {
     if (!mCurrentWidget)

@@ -47,6 +47,7 @@ public:
     ~cNorthWestCornerForm() override;
 
     void SetSceneAnimationSuppressed(bool suppressed) override { mScenesFormShown = suppressed; }
+    void ConnectNorthEastCorner(QObject* northEast) override;
     void SetCurrentSceneName(const QString& name);
     void AnimateSceneIndication(bool AnimateDown);
 

@@ -472,7 +472,8 @@ void cSystemInfoPanel::CreateSystemStatus()
         connect(cards, &cUIOptionCardManager::PortBCardIDDiscovered, this, &cSystemInfoPanel::PortBStatusReady);
     iConnectionState* connection = mServices.GetConnectionState();
     if (connection && connection->GetNotifier())
-        connect(connection->GetNotifier(), SIGNAL(ConnectionStateChanged()), this, SLOT(HideIfOffline()));
+        connect(connection->GetNotifier(), &cConnectionStateSignals::ConnectionStateChanged, this,
+                &cSystemInfoPanel::HideIfOffline);
     HideIfOffline();
 }
 

@@ -12,6 +12,7 @@
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QQmlContext>
 #include <QQuickItem>
@@ -53,10 +54,10 @@ cPatchingMatrixWidget::cPatchingMatrixWidget(const sIOScreenServices& services, 
     setSource(QUrl(QStringLiteral("qrc:/IO/IOScreen.qml")));
     if (services.mConfigurationSource)
     {
-        connect(services.mConfigurationSource, SIGNAL(MixerConfigurationChanged(bool)), this,
-                SLOT(MixerConfigurationChanged(bool)));
-        connect(services.mConfigurationSource, SIGNAL(InputConfigurationChanged()), mConfig,
-                SIGNAL(inputConfigurationChanged()));
+        connect(services.mConfigurationSource, &cMixerConfigurationSignals::MixerConfigurationChanged, this,
+                &cPatchingMatrixWidget::MixerConfigurationChanged);
+        connect(services.mConfigurationSource, &cMixerConfigurationSignals::InputConfigurationChanged, mConfig,
+                &cIOPatchingConfig::inputConfigurationChanged);
     }
     if (services.mProfiles)
         connect(services.mProfiles, &cUIUserProfileManager::PermissionChanged, this,

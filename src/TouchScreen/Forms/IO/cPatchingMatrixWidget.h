@@ -20,6 +20,7 @@ class cChannel;
 class cExternalControllerManagerBase;
 class cIOPatchingConfig;
 class cMicPreController;
+class cMixerConfigurationSignals;
 class cUIOptionCardManager;
 class cUIUserProfileManager;
 class cVirtualSoundCheckBackend;
@@ -34,8 +35,8 @@ struct sIOScreenServices
     std::string mEnginePrefix;
     // "_application" of the QML (may be null).
     QObject* mApplication = nullptr;
-    // Emits MixerConfigurationChanged(bool) and InputConfigurationChanged() (may be null).
-    QObject* mConfigurationSource = nullptr;
+    // May be null.
+    cMixerConfigurationSignals* mConfigurationSource = nullptr;
 };
 
 class cPatchingMatrixWidget : public cQQuickWidgetWithOwnContext

@@ -121,11 +121,11 @@ void cVirtualSoundCheckBackend::CreateStaticAssignments()
         KV_ERR("cVirtualSoundCheckBackend: no channel mapper name; the controls stay unlinked");
         return;
     }
-    mMode->Link(mapper.c_str(), CMP::P_VIRTUAL_SOUND_CHECK_MODE, 0, 1);
-    mPort->Link(mapper.c_str(), CMP::P_VIRTUAL_SOUND_CHECK_PORT, 0, 1);
-    mStart->Link(mapper.c_str(), CMP::P_RANGE_START, 0, true);
+    mMode->Link(ParameterLink::AtMethod(mapper.c_str(), CMP::P_VIRTUAL_SOUND_CHECK_MODE), 0, 1);
+    mPort->Link(ParameterLink::AtMethod(mapper.c_str(), CMP::P_VIRTUAL_SOUND_CHECK_PORT), 0, 1);
+    mStart->Link(ParameterLink::AtMethod(mapper.c_str(), CMP::P_RANGE_START), 0, true);
     mStart->LinkRange(mapper.c_str(), CMP::P_RANGE_START_LIMITS, 0);
-    mEnd->Link(mapper.c_str(), CMP::P_RANGE_END, 0, true);
+    mEnd->Link(ParameterLink::AtMethod(mapper.c_str(), CMP::P_RANGE_END), 0, true);
     mEnd->LinkRange(mapper.c_str(), CMP::P_RANGE_END_LIMITS, 0);
 }
 

@@ -198,8 +198,8 @@ void cMeteringBallisticsForm::CreateAssignments()
     cSyscallPollLocker lock;
     CreateAssignmentsUtility(repeater.c_str(), P_ATTACK, GetName(), BallisticsDetail::cAttackMethod, true, 0, 1);
     CreateAssignmentsUtility(repeater.c_str(), P_HOLD, GetName(), BallisticsDetail::cPeakHoldMethod, true, 0, 1);
-    mReleaseDriver->Link(repeater.c_str(), P_DECAY, 0, true);
-    mResetDriver->Link(repeater.c_str(), P_RESET_PEAKS, 0, 0);
+    mReleaseDriver->Link(ParameterLink::AtMethod(repeater.c_str(), P_DECAY), 0, true);
+    mResetDriver->Link(ParameterLink::AtMethod(repeater.c_str(), P_RESET_PEAKS), 0, 0);
 }
 
 void cMeteringBallisticsForm::CreateLibraryPopup()

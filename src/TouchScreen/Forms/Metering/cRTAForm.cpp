@@ -96,5 +96,7 @@ void cRTAForm::CreateStaticAssignments()
     if (manager.empty() || mPeakBandDriver == nullptr)
         return;
     cSyscallPollLocker lock;
-    mPeakBandDriver->Link(manager.c_str(), UWORD(PARAMETER_BASE + BankSwitcherManagerProtocol::P_SHOW_PEAK_BAND), 0, 1);
+    mPeakBandDriver->Link(
+        ParameterLink::AtMethod(manager.c_str(), UWORD(PARAMETER_BASE + BankSwitcherManagerProtocol::P_SHOW_PEAK_BAND)),
+        0, 1);
 }

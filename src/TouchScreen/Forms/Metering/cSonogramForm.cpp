@@ -142,8 +142,10 @@ cSonogramForm::cSonogramForm(const cTouchScreenServices& services, QWidget* pare
     if (!generator.empty())
     {
         using SignalGeneratorProtocol::cFamilies;
-        mSignalTypeDriver->Link(generator.c_str(), cFamilies[SignalGeneratorProtocol::eSignalType].mBase, 0);
-        mFrequencyDriver->Link(generator.c_str(), cFamilies[SignalGeneratorProtocol::eFrequency].mBase, 0, true);
+        mSignalTypeDriver->Link(
+            ParameterLink::AtMethod(generator.c_str(), cFamilies[SignalGeneratorProtocol::eSignalType].mBase), 0);
+        mFrequencyDriver->Link(
+            ParameterLink::AtMethod(generator.c_str(), cFamilies[SignalGeneratorProtocol::eFrequency].mBase), 0, true);
     }
 
     mResetButton = MakeButton("Reset history", QRect(Truncated(790) - 130, 505, 120, 40), "MOMENTARY_RED");

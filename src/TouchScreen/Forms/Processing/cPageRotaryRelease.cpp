@@ -15,13 +15,12 @@ cPageRotaryRelease::cPageRotaryRelease(QWidget* page, cPermissionBlockingWidget*
     , mManager(manager)
 {
     iUIUserPermissions* permissions = page != nullptr ? cUIServices::UserPermissionsFor(page) : nullptr;
-    QObject* source = permissions != nullptr ? permissions->SignalSource() : nullptr;
+    cUserPermissionSignals* source = permissions != nullptr ? permissions->SignalSource() : nullptr;
     if (source == nullptr)
         return;
     // After the overlay's own connection, so that it has followed first.
-    connect(source, SIGNAL(PermissionChanged(bool, eUserPermissions)), this, SLOT(PermissionChanged()));
-    if (source->metaObject()->indexOfSignal("CurrentUserChanged(UWORD)") >= 0)
-        connect(source, SIGNAL(CurrentUserChanged(UWORD)), this, SLOT(PermissionChanged()));
+    connect(source, &cUserPermissionSignals::PermissionChanged, this, &cPageRotaryRelease::PermissionChanged);
+    connect(source, &cUserPermissionSignals::CurrentUserChanged, this, &cPageRotaryRelease::PermissionChanged);
 }
 
 bool cPageRotaryRelease::Blocking() const

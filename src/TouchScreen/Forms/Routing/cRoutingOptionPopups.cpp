@@ -111,7 +111,7 @@ void cDCASettingsMenu::LinkSwitch(cChannel* channel, UBYTE remove)
     const UWORD method =
         ParameterFamily::Method(DCALevelsAndMutesProtocol::eForceTo0dB, UBYTE(channel->GetChannelStripTypeNumber()));
     cSyscallPollLocker lock;
-    mSwitchDriver->Link(object, method, remove, 1);
+    mSwitchDriver->Link(ParameterLink::AtMethod(object, method), remove, 1);
 }
 
 void cDCASettingsMenu::ChangeChannel(cChannel* Channel)
@@ -191,9 +191,9 @@ void cDirectOutSourceSelectMenu::CreateAssignments()
     cSyscallPollLocker lock;
     CreateAssignmentsUtility(global.c_str(), Method(Global::eTapPoint, 0), GetName(), PARAMETER_BASE, true, 0, 1);
     if (mFollowFaderDriver)
-        mFollowFaderDriver->Link(global.c_str(), Method(Global::eFollowFader, 0), 0, 1);
+        mFollowFaderDriver->Link(ParameterLink::AtMethod(global.c_str(), Method(Global::eFollowFader, 0)), 0, 1);
     if (mFollowMuteDriver)
-        mFollowMuteDriver->Link(global.c_str(), Method(Global::eFollowMute, 0), 0, 1);
+        mFollowMuteDriver->Link(ParameterLink::AtMethod(global.c_str(), Method(Global::eFollowMute, 0)), 0, 1);
 }
 
 void cDirectOutSourceSelectMenu::SourcePointComboChanged(int ComboIndex)

@@ -815,10 +815,12 @@ void cRoutingQuickWidget::LinkDirectOutput(cChannel* channel, UBYTE remove)
     const int index = channel->GetChannelNumber();
     const std::string level = UnitObjectName::Make(mEnginePrefix.c_str(), cInputChannelNamePattern, index + 1);
     if (!level.empty())
-        mIpDirectOutBackend->Link(level.c_str(), ParameterFamily::Method(eTrim, 0), remove, true);
+        mIpDirectOutBackend->Link(ParameterLink::AtMethod(level.c_str(), ParameterFamily::Method(eTrim, 0)), remove,
+                                  true);
     const std::string global = UnitObjectName::Join(mEnginePrefix, cGlobalName);
     if (!global.empty())
-        mIpDirectOutSourceBackend->Link(global.c_str(), ParameterFamily::Method(Global::eTapPoint, 0), remove, 1);
+        mIpDirectOutSourceBackend->Link(
+            ParameterLink::AtMethod(global.c_str(), ParameterFamily::Method(Global::eTapPoint, 0)), remove, 1);
     if (channel->IsStereo())
     {
         const std::string partner = UnitObjectName::Make(mEnginePrefix.c_str(), cInputChannelNamePattern, index + 2);
@@ -840,7 +842,7 @@ void cRoutingQuickWidget::LinkSendSource(cChannel* channel, UBYTE remove)
         UnitObjectName::Make(mEnginePrefix.c_str(), pattern, typeName.constData(), number, stereo ? "Left" : "");
     if (name.empty())
         return;
-    mAuxSendSourceBackend->Link(name.c_str(), PARAMETER_BASE, remove, 1);
+    mAuxSendSourceBackend->Link(ParameterLink::AtMethod(name.c_str(), PARAMETER_BASE), remove, 1);
     if (!stereo || !mAuxSendSourceBackend->GetDriver())
         return;
     const std::string right =

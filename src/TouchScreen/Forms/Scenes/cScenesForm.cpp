@@ -399,7 +399,8 @@ void cScenesForm::CreateCrossFade(QWidget* parent)
     if (object.empty())
         KV_ERR("Cross-fade time not linked: no object name under prefix \"%s\"", prefix.c_str());
     else
-        mCrossFadeDriver->Link(object.c_str(), SceneManagerIntermediateProtocol::cCrossFadeTimeMethod, 0, true);
+        mCrossFadeDriver->Link(
+            ParameterLink::AtMethod(object.c_str(), SceneManagerIntermediateProtocol::cCrossFadeTimeMethod), 0, true);
 }
 
 void cScenesForm::CreateSetupMenuPopup()
@@ -442,8 +443,8 @@ void cScenesForm::CreatePermissionOverlays()
     new cPermissionBlockingWidget(mRecallButton, this, eUserPermissionSceneRecall);
     new cPermissionBlockingWidget(mUndoRecallButton, this, eUserPermissionSceneRecall);
     if (iUIUserPermissions* permissions = cUIServices::UserPermissionsFor(this))
-        connect(permissions->SignalSource(), SIGNAL(PermissionChanged(bool, eUserPermissions)), this,
-                SLOT(PermissionChanged(bool, eUserPermissions)));
+        connect(permissions->SignalSource(), &cUserPermissionSignals::PermissionChanged, this,
+                [this](bool granted, eUserPermissions permission) { PermissionChanged(granted, permission); });
 }
 
 void cScenesForm::ConnectSignals()

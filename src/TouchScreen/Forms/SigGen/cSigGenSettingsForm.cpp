@@ -190,16 +190,18 @@ void cSigGenSettingsForm::CreateAssignments()
     if (generator.empty())
         return;
     if (mSignalTypeDriver)
-        mSignalTypeDriver->Link(generator.c_str(), ParameterFamily::Base(eSignalType), 0);
+        mSignalTypeDriver->Link(ParameterLink::AtMethod(generator.c_str(), ParameterFamily::Base(eSignalType)), 0);
     if (mLevelDriver)
-        mLevelDriver->Link(generator.c_str(), ParameterFamily::Base(eLevel), 0, true);
+        mLevelDriver->Link(ParameterLink::AtMethod(generator.c_str(), ParameterFamily::Base(eLevel)), 0, true);
     if (mFrequencyDriver)
-        mFrequencyDriver->Link(generator.c_str(), ParameterFamily::Base(eFrequency), 0, true);
+        mFrequencyDriver->Link(ParameterLink::AtMethod(generator.c_str(), ParameterFamily::Base(eFrequency)), 0, true);
     if (mMuteDriver)
-        mMuteDriver->Link(generator.c_str(), ParameterFamily::Base(eMute), 0, 1);
+        mMuteDriver->Link(ParameterLink::AtMethod(generator.c_str(), ParameterFamily::Base(eMute)), 0, 1);
     // The monitor DSP's generator word, which the repeater republishes.
     if (mMeterDriver)
-        mMeterDriver->Link(MeteringRepeaterProtocol::cName, cMeteringUtility::GetParamPoint(eMeterType(23), 0), 0);
+        mMeterDriver->Link(ParameterLink::AtMethod(MeteringRepeaterProtocol::cName,
+                                                   cMeteringUtility::GetParamPoint(eMeterType(23), 0)),
+                           0);
 }
 
 void cSigGenSettingsForm::SignalTypeComboChanged(int NewIndex)

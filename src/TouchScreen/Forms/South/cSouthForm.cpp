@@ -89,12 +89,12 @@ cSouthForm::cSouthForm(const cTouchScreenServices& services, eTouchScreenType ty
         (std::string("South View Mode Switch ") + GetTouchScreenTypeString()).c_str(), 50, true);
     connect(mViewModeDriver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
             &cSouthForm::SwitchToNextViewMode);
-    mViewModeDriver->Link(viewSwitch.c_str(), SouthAreaProtocol::P_SWITCH, 0, 1);
+    mViewModeDriver->Link(ParameterLink::AtMethod(viewSwitch.c_str(), SouthAreaProtocol::P_SWITCH), 0, 1);
     mHomeDriver = new cQtSignalSlotSwitchDriver(
         (std::string("South Home Switch ") + GetTouchScreenTypeString()).c_str(), 50, true);
     connect(mHomeDriver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
             &cSouthForm::HomeSwitchPressed);
-    mHomeDriver->Link(homeSwitch.c_str(), BankSwitcherProtocol::cHomeSwitchMethod, 0, 1);
+    mHomeDriver->Link(ParameterLink::AtMethod(homeSwitch.c_str(), BankSwitcherProtocol::cHomeSwitchMethod), 0, 1);
 
     connect(mSetupOverlay, &cColouredWidget::Pressed, this, &cSouthForm::SetupRequested);
     if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())

@@ -14,6 +14,7 @@
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Network/cUINetworkSettingsManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
@@ -293,8 +294,10 @@ cSelectTargetTarvexForm::cSelectTargetTarvexForm(cTouchScreenServices& services,
     connect(this, &cSelectTargetFormBase::CallSetHostName, this, &cSelectTargetFormBase::SetHostName,
             Qt::QueuedConnection);
     cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    if (QObject* network = holder ? holder->GetTarvexNetworkSettingsManager() : nullptr)
-        connect(network, SIGNAL(IPAddressChanged(QString)), this, SLOT(TarvexIPSettingsChanged(QString)));
+    if (auto* network =
+            holder ? qobject_cast<cUINetworkSettingsManager*>(holder->GetTarvexNetworkSettingsManager()) : nullptr)
+        connect(network, &cUINetworkSettingsManager::IPAddressChanged, this,
+                &cSelectTargetTarvexForm::TarvexIPSettingsChanged);
     CancelPressed();
     CheckForDirtyState();
 }

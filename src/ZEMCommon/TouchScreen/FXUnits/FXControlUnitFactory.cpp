@@ -117,10 +117,9 @@ cFXPermissionRelease::cFXPermissionRelease(cFXControlUnitBase* panel, cPermissio
 {
     if (iUIUserPermissions* permissions = cUIServices::UserPermissionsFor(panel))
     {
-        QObject* source = permissions->SignalSource();
-        connect(source, SIGNAL(PermissionChanged(bool, eUserPermissions)), this, SLOT(PermissionChanged()));
-        if (source->metaObject()->indexOfSignal("CurrentUserChanged(UWORD)") >= 0)
-            connect(source, SIGNAL(CurrentUserChanged(UWORD)), this, SLOT(PermissionChanged()));
+        cUserPermissionSignals* source = permissions->SignalSource();
+        connect(source, &cUserPermissionSignals::PermissionChanged, this, &cFXPermissionRelease::PermissionChanged);
+        connect(source, &cUserPermissionSignals::CurrentUserChanged, this, &cFXPermissionRelease::PermissionChanged);
     }
 }
 

@@ -203,7 +203,7 @@ void LinkToUnit(cFXControlUnitBase* panel, UWORD cc, cUserControlDriverWrapper* 
     char target[cFXUnit::cLinkNameSize] = {};
     unit->GetFXCCNameToLinkTo(target, cc);
     wrapper->LinkRange(target, unit->GetFXCCRangeParamToLinkTo(cc), 0);
-    wrapper->Link(target, unit->GetFXCCValueParamToLinkTo(cc), 0, true);
+    wrapper->Link(ParameterLink::AtMethod(target, unit->GetFXCCValueParamToLinkTo(cc)), 0, true);
 }
 
 sIFXDSPParameterType ParameterType(const cFXControlUnitBase* panel, UWORD cc)
@@ -397,8 +397,9 @@ cMeterWidgetDriverWrapper* LinkMeter(cFXControlUnitBase* panel, cMeterWidgetBase
                                      eMeterType type)
 {
     auto* wrapper = new cMeterWidgetDriverWrapper(meter, name);
-    wrapper->Link(MeteringRepeaterProtocol::cName,
-                  cMeteringUtility::GetParamPoint(type, panel->GetFXUnit()->GetFXUnitNumber()), 0);
+    wrapper->Link(ParameterLink::AtMethod(MeteringRepeaterProtocol::cName,
+                                          cMeteringUtility::GetParamPoint(type, panel->GetFXUnit()->GetFXUnitNumber())),
+                  0);
     return wrapper;
 }
 

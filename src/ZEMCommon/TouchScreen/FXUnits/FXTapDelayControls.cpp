@@ -294,7 +294,7 @@ void cFXTapDelayControls::CreateControls()
             sFXCCFormat::GetKVCCFormat(row.mBPM ? IFX_FORMAT_BPM : mDesign.mMsFormat), mDisplays[row.mTap], name,
             cFXTapUtility::GetGlobalMsMin(), cFXTapUtility::GetGlobalMsMax(), false,
             FXControlUnitParts::ControllerManager(mPanel), cUserControl::DELTA);
-        wrapper->Link(global.c_str(), globalMs, 0, true);
+        wrapper->Link(ParameterLink::AtMethod(global.c_str(), globalMs), 0, true);
         mWrappers[row.mTap] = wrapper;
         mDisplays[row.mTap]->ConnectToValueInterpreter(mWrappers[row.mShown]->GetValueInterpreter());
         if (row.mBPM)

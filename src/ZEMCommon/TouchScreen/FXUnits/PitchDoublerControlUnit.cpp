@@ -199,7 +199,7 @@ void cPitchDoublerControlUnit::CreateControls()
             &cLevelLaw, FXControlUnitParts::ControllerManager(this));
         char target[cFXUnit::cLinkNameSize] = {};
         GetFXUnit()->GetFXCCNameToLinkTo(target, cc[LEVEL]);
-        wrapper->Link(target, GetFXUnit()->GetFXCCValueParamToLinkTo(cc[LEVEL]), 0, true);
+        wrapper->Link(ParameterLink::AtMethod(target, GetFXUnit()->GetFXCCValueParamToLinkTo(cc[LEVEL])), 0, true);
         if (level.IsFixed())
             channel.mLevel->SetExternalControlSuspended(true);
         channel.mWrappers[LEVEL] = wrapper;

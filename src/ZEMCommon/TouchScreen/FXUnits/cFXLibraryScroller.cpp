@@ -52,10 +52,9 @@ cFXLibraryScroller::cFXLibraryScroller(cFormBase* form, cFXUnit* fxUnit, eFXUnit
     mRecallPermitted.store(mPermissionOverlay->GetPermissionState());
     if (iUIUserPermissions* permissions = cUIServices::UserPermissionsFor(this))
     {
-        QObject* source = permissions->SignalSource();
-        connect(source, SIGNAL(PermissionChanged(bool, eUserPermissions)), this, SLOT(PermissionChanged()));
-        if (source->metaObject()->indexOfSignal("CurrentUserChanged(UWORD)") >= 0)
-            connect(source, SIGNAL(CurrentUserChanged(UWORD)), this, SLOT(PermissionChanged()));
+        cUserPermissionSignals* source = permissions->SignalSource();
+        connect(source, &cUserPermissionSignals::PermissionChanged, this, &cFXLibraryScroller::PermissionChanged);
+        connect(source, &cUserPermissionSignals::CurrentUserChanged, this, &cFXLibraryScroller::PermissionChanged);
     }
 }
 

@@ -119,8 +119,10 @@ cMeterWidget* cFXUnitButton::MakeMeter(QRect geometry, const char* side, int met
     char name[64];
     std::snprintf(name, sizeof name, cMeterDriverPattern, int(mFXUnit->GetFXUnitNumber()) + 1, side);
     auto* driver = new cMeterWidgetDriverWrapper(meter, name);
-    driver->Link(MeteringRepeaterProtocol::cName,
-                 cMeteringUtility::GetParamPoint(eMeterType(meterType), mFXUnit->GetFXUnitNumber()), 0);
+    driver->Link(
+        ParameterLink::AtMethod(MeteringRepeaterProtocol::cName,
+                                cMeteringUtility::GetParamPoint(eMeterType(meterType), mFXUnit->GetFXUnitNumber())),
+        0);
     return meter;
 }
 

@@ -4,11 +4,28 @@
 // follows them: the discovery objects of a connected Tarvex and surface, and
 // the object that announces their connections and disconnections. The
 // program's remote connection provides it; cRemoteUnitsOf adapts any
-// connection object that has the getters and signals named below.
+// connection object that has the getters below and cRemoteUnitSignals'
+// signals.
 
 #include <QObject>
 
 class cDiscoveryObjectBase;
+
+// The connections and disconnections of the real units.
+class cRemoteUnitSignals : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+Q_SIGNALS:
+    void DedodUriConnectionCompleteSignal();
+    void DedodUriDisconnected();
+    void DedodUriLostCommsSignal();
+    void SurfaceConnectionCompleteSignal();
+    void SurfaceDisconnected();
+    void SurfaceLostCommsSignal();
+};
 
 class iRemoteUnits
 {
@@ -17,10 +34,7 @@ public:
     // Null while no real unit of that kind is held.
     virtual const cDiscoveryObjectBase* GetRemoteDedodUriDiscoveryObject() const = 0;
     virtual const cDiscoveryObjectBase* GetRemoteSurfaceDiscoveryObject() const = 0;
-    // Emits DedodUriConnectionCompleteSignal(), DedodUriDisconnected(),
-    // DedodUriLostCommsSignal(), SurfaceConnectionCompleteSignal(),
-    // SurfaceDisconnected() and SurfaceLostCommsSignal().
-    virtual QObject* GetConnectionNotifier() = 0;
+    virtual cRemoteUnitSignals* GetConnectionNotifier() = 0;
 };
 
 template<class tConnection>
@@ -30,6 +44,17 @@ public:
     explicit cRemoteUnitsOf(tConnection& connection)
         : mConnection(connection)
     {
+        using tSignals = cRemoteUnitSignals;
+        QObject::connect(&connection, &tConnection::DedodUriConnectionCompleteSignal, &mSignals,
+                         &tSignals::DedodUriConnectionCompleteSignal);
+        QObject::connect(&connection, &tConnection::DedodUriDisconnected, &mSignals, &tSignals::DedodUriDisconnected);
+        QObject::connect(&connection, &tConnection::DedodUriLostCommsSignal, &mSignals,
+                         &tSignals::DedodUriLostCommsSignal);
+        QObject::connect(&connection, &tConnection::SurfaceConnectionCompleteSignal, &mSignals,
+                         &tSignals::SurfaceConnectionCompleteSignal);
+        QObject::connect(&connection, &tConnection::SurfaceDisconnected, &mSignals, &tSignals::SurfaceDisconnected);
+        QObject::connect(&connection, &tConnection::SurfaceLostCommsSignal, &mSignals,
+                         &tSignals::SurfaceLostCommsSignal);
     }
     const cDiscoveryObjectBase* GetRemoteDedodUriDiscoveryObject() const override
     {
@@ -39,8 +64,9 @@ public:
     {
         return mConnection.GetSurfaceDiscoveryObject();
     }
-    QObject* GetConnectionNotifier() override { return &mConnection; }
+    cRemoteUnitSignals* GetConnectionNotifier() override { return &mSignals; }
 
 private:
     tConnection& mConnection;
+    cRemoteUnitSignals mSignals;
 };

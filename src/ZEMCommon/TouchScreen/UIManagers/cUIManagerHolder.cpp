@@ -501,17 +501,22 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
             EditorRemoteTarvexConnected();
         if (gRemoteUnits->GetRemoteSurfaceDiscoveryObject())
             EditorRemoteSurfaceConnected();
-        if (QObject* notifier = gRemoteUnits->GetConnectionNotifier())
+        if (cRemoteUnitSignals* notifier = gRemoteUnits->GetConnectionNotifier())
         {
-            connect(notifier, SIGNAL(DedodUriConnectionCompleteSignal()), this, SLOT(EditorRemoteTarvexConnected()));
-            connect(notifier, SIGNAL(DedodUriDisconnected()), this, SLOT(EditorRemoteTarvexDisconnected()));
-            connect(notifier, SIGNAL(SurfaceConnectionCompleteSignal()), this, SLOT(EditorRemoteSurfaceConnected()));
-            connect(notifier, SIGNAL(SurfaceDisconnected()), this, SLOT(EditorRemoteSurfaceDisconnected()));
+            using tSignals = cRemoteUnitSignals;
+            connect(notifier, &tSignals::DedodUriConnectionCompleteSignal, this,
+                    &cUIManagerHolder::EditorRemoteTarvexConnected);
+            connect(notifier, &tSignals::DedodUriDisconnected, this, &cUIManagerHolder::EditorRemoteTarvexDisconnected);
+            connect(notifier, &tSignals::SurfaceConnectionCompleteSignal, this,
+                    &cUIManagerHolder::EditorRemoteSurfaceConnected);
+            connect(notifier, &tSignals::SurfaceDisconnected, this, &cUIManagerHolder::EditorRemoteSurfaceDisconnected);
             // A unit whose keep-alives stop is gone without a disconnection
             // report, and its discovery object, which the counter and the
             // settings manager read, goes with the cleanup that follows.
-            connect(notifier, SIGNAL(DedodUriLostCommsSignal()), this, SLOT(EditorRemoteTarvexDisconnected()));
-            connect(notifier, SIGNAL(SurfaceLostCommsSignal()), this, SLOT(EditorRemoteSurfaceDisconnected()));
+            connect(notifier, &tSignals::DedodUriLostCommsSignal, this,
+                    &cUIManagerHolder::EditorRemoteTarvexDisconnected);
+            connect(notifier, &tSignals::SurfaceLostCommsSignal, this,
+                    &cUIManagerHolder::EditorRemoteSurfaceDisconnected);
         }
     }
     mPointManager = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::cObjectName, mNameColourManager,

@@ -27,6 +27,7 @@
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMCommon/UIManagers/UIManagerHolderHooks.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QObject>
 
@@ -91,7 +92,7 @@ class iUIFXRack;
 class iUIDynamicsModel;
 class iUIDynamicsRack;
 
-class cUIManagerHolder : public QObject
+class cUIManagerHolder : public cMixerConfigurationSignals
 {
     Q_OBJECT
 public:
@@ -326,8 +327,6 @@ Q_SIGNALS:
     // touch screen's screen states.
     void TFTSwitchChanged(qint32 State, bool Pressed);
     void ChannelManagerAboutToChange();
-    void MixerConfigurationChanged(bool ShowRestore);
-    void InputConfigurationChanged();
     void TalkbackStateChanged(bool On);
     // Emitted by other parts of the user interface, not the holder.
     void CreateSquishObjectMap();

@@ -24,6 +24,7 @@
 #include "Surface/Protocol/SurfaceUserIdentificationProtocol.h"
 #include "ZEMCommon/Services/cUserProfile.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Users/cLoginBackOff.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QMetaType>
 #include <QMutex>
@@ -48,7 +49,7 @@ public:
     virtual void NewTimedPopup(const QString& text, int milliseconds, int popupId) = 0;
 };
 
-class cUIUserProfileManager : public QObject, public cNetObject
+class cUIUserProfileManager : public cUserPermissionSignals, public cNetObject
 {
     Q_OBJECT
 public:
@@ -101,12 +102,11 @@ public:
     void EntrypointMessage(cKVNetMessage& message) override;
     void ActionTick() override;
 
+    // CurrentUserChanged and PermissionChanged are cUserPermissionSignals'.
 Q_SIGNALS:
     void UserProfileChanged(UWORD UserID);
     void NumberOfActiveUsersChanged();
     void UserLogin(UWORD UserID);
-    void CurrentUserChanged(UWORD UserID);
-    void PermissionChanged(bool Permitted, eUserPermissions Permission);
     void InitialLogin();
     void SurfacePermissionBlockedSignal();
     void UserProfileInquiryComplete();

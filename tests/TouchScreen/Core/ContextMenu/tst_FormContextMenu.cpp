@@ -54,11 +54,11 @@ public:
 };
 
 // The user's permissions: all granted but those denied.
-class cMenuPermissions : public QObject, public iUIUserPermissions
+class cMenuPermissions : public cUserPermissionSignals, public iUIUserPermissions
 {
     Q_OBJECT
 public:
-    QObject* SignalSource() override { return this; }
+    cUserPermissionSignals* SignalSource() override { return this; }
     bool GetCurrentUserPermission(eUserPermissions permission) override { return mDenied.count(permission) == 0; }
     // Changes the permission and reports it as the manager does.
     void Set(eUserPermissions permission, bool granted)
@@ -70,9 +70,6 @@ public:
         emit PermissionChanged(granted, permission);
     }
     std::set<eUserPermissions> mDenied;
-
-signals:
-    void PermissionChanged(bool Permitted, eUserPermissions Permission);
 };
 
 class cVeto : public cFormContextMenuCloseInterface

@@ -1,12 +1,7 @@
 #pragma once
 
-// Stands in for the UI manager holder's configuration signal.
+// Stands in for the UI manager holder's configuration signals.
 
-#include <QObject>
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
-class cConfigurationNotifier : public QObject
-{
-    Q_OBJECT
-Q_SIGNALS:
-    void MixerConfigurationChanged(bool Restore);
-};
+using cConfigurationNotifier = cMixerConfigurationSignals;

@@ -29,7 +29,7 @@ class cConnectingToUnit : public iConnectionState
 public:
     int GetConnectionState() const override { return cConnecting; }
     int GetConnectionType() const override { return 1; }
-    QObject* GetNotifier() override { return nullptr; }
+    cConnectionStateSignals* GetNotifier() override { return nullptr; }
 };
 
 class DeviceStatusNotifications : public cDeviceStatusFixture

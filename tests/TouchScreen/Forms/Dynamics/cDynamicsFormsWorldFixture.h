@@ -43,11 +43,11 @@ public:
 };
 
 // The current user's permissions; every one granted until withheld.
-class cPermissions : public QObject, public iUIUserPermissions
+class cPermissions : public cUserPermissionSignals, public iUIUserPermissions
 {
     Q_OBJECT
 public:
-    QObject* SignalSource() override { return this; }
+    cUserPermissionSignals* SignalSource() override { return this; }
     bool GetCurrentUserPermission(eUserPermissions permission) override { return mWithheld.count(permission) == 0; }
     void Withhold(eUserPermissions permission)
     {
@@ -55,9 +55,6 @@ public:
         emit PermissionChanged(false, permission);
     }
     std::set<eUserPermissions> mWithheld;
-
-signals:
-    void PermissionChanged(bool Permitted, eUserPermissions Permission);
 };
 } // namespace DynamicsFormsWorld
 

@@ -42,12 +42,8 @@ protected:
         mEast = new cNorthEastCornerForm(mServices, type, mForm);
         mWest->resize(At(112), At(55));
         mEast->setGeometry(At(912), 0, At(112), At(55));
-        QObject::connect(mWest.data(), &cNorthWestCornerForm::GoTimerStarted, mEast.data(),
-                         &cNorthEastCornerForm::GoTimerStarted);
-        QObject::connect(mWest.data(), &cNorthWestCornerForm::GoTimerComplete, mEast.data(),
-                         &cNorthEastCornerForm::GoTimerComplete);
-        QObject::connect(mWest.data(), &cNorthWestCornerForm::StartAnimateSceneIndication, mEast.data(),
-                         &cNorthEastCornerForm::AnimateSceneIndication);
+        // As the shell joins them.
+        mWest->ConnectNorthEastCorner(mEast.data());
         mWest->show();
         mEast->show();
         Settle();

@@ -50,13 +50,13 @@
 
 namespace
 {
-class cConnection : public QObject, public iConnectionState
+class cConnection : public cConnectionStateSignals, public iConnectionState
 {
     Q_OBJECT
 public:
     int GetConnectionState() const override { return mState; }
     int GetConnectionType() const override { return mType; }
-    QObject* GetNotifier() override { return this; }
+    cConnectionStateSignals* GetNotifier() override { return this; }
     void Change(int state, int type)
     {
         mState = state;
@@ -65,8 +65,6 @@ public:
     }
     int mState = cConnected;
     int mType = 1;
-signals:
-    void ConnectionStateChanged();
 };
 
 class SystemInfoPanel : public cHomeWorld

@@ -55,17 +55,12 @@
 
 namespace
 {
-class cPermissionSource : public QObject
-{
-    Q_OBJECT
-signals:
-    void PermissionChanged(bool Granted, eUserPermissions Permission);
-};
+using cPermissionSource = cUserPermissionSignals;
 
 class cTestPermissions : public iUIUserPermissions
 {
 public:
-    QObject* SignalSource() override { return &mSource; }
+    cUserPermissionSignals* SignalSource() override { return &mSource; }
     bool GetCurrentUserPermission(eUserPermissions permission) override { return !mWithheld.count(permission); }
     void Withhold(eUserPermissions permission)
     {

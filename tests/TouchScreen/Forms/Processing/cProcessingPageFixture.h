@@ -94,11 +94,11 @@ private:
 };
 
 // The current user's permissions, granted and taken away by the test.
-class cPermissions : public QObject, public iUIUserPermissions
+class cPermissions : public cUserPermissionSignals, public iUIUserPermissions
 {
     Q_OBJECT
 public:
-    QObject* SignalSource() override { return this; }
+    cUserPermissionSignals* SignalSource() override { return this; }
     bool GetCurrentUserPermission(eUserPermissions permission) override { return mDenied.count(permission) == 0; }
     void Set(eUserPermissions permission, bool granted)
     {
@@ -114,10 +114,6 @@ public:
         mDenied = std::move(denied);
         emit CurrentUserChanged(user);
     }
-
-signals:
-    void PermissionChanged(bool Permitted, eUserPermissions Permission);
-    void CurrentUserChanged(UWORD UserID);
 
 private:
     std::set<eUserPermissions> mDenied;

@@ -101,7 +101,7 @@ TEST_F(EQTypeSwitch, FirstTickIsSilent_ATypeTheBandCannotShowIsAnsweredWithItsSh
     auto* wrapper = new cEQTypeSwitchDriverWrapper(low, "LF EQ type", cEQTypeSwitchDriver::eEQFrequencyLow);
     EXPECT_EQ(low->objectName(), QStringLiteral("LF EQ type"));
     mRemote->SetOwnValue(0, 0x0000); // bell: the first byte is 0
-    wrapper->Link("Remote EQ", 4096, 0, 1);
+    wrapper->Link(ParameterLink::AtMethod("Remote EQ", 4096), 0, 1);
     Pump();
     EXPECT_EQ(low->mCurrentState.load(), 1);
 

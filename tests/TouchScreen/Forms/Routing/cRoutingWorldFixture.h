@@ -81,18 +81,13 @@ public:
     sInputConfigurationSettings mInput;
 };
 
-class cRoutingPermissionSource : public QObject
-{
-    Q_OBJECT
-signals:
-    void PermissionChanged(bool Granted, eUserPermissions Permission);
-};
+using cRoutingPermissionSource = cUserPermissionSignals;
 
 // The current user's permissions, some withheld by a test.
 class cRoutingTestPermissions : public iUIUserPermissions
 {
 public:
-    QObject* SignalSource() override { return &mSource; }
+    cUserPermissionSignals* SignalSource() override { return &mSource; }
     bool GetCurrentUserPermission(eUserPermissions permission) override { return !mWithheld.count(permission); }
     void Withhold(eUserPermissions permission)
     {
@@ -215,7 +210,7 @@ protected:
         const std::string name = "Routing World Probe " + std::to_string(++count);
         sProbe probe{std::make_unique<cQtSignalSlotSwitchDriver>(name.c_str(), 1, true)};
         cSyscallPollLocker lock;
-        probe.mDriver->Link(object, method, 0, 1);
+        probe.mDriver->Link(ParameterLink::AtMethod(object, method), 0, 1);
         return probe;
     }
     // A send row's switch as the screen under root shows and works it: the

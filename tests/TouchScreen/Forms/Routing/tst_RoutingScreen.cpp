@@ -106,13 +106,13 @@ struct sHighlightServices : public iUIChannelSelection, public iUIUserPermission
     {
         return key == mInput.mKey ? const_cast<cInput*>(&mInput) : nullptr;
     }
-    QObject* SignalSource() override { return &mSignals; }
+    cUserPermissionSignals* SignalSource() override { return &mSignals; }
     bool GetCurrentUserPermission(eUserPermissions) override { return true; }
     void ConnectCPRHighlightWidget(cCPRHighlightWidget*) override {}
     void ConnectTargetHighlightBackEnd(cTargetHighlightBackEnd* backEnd) override { mBackEnds.push_back(backEnd); }
 
     cInput mInput;
-    QObject mSignals;
+    cUserPermissionSignals mSignals;
     cUIServices mUI;
     std::vector<QPointer<cTargetHighlightBackEnd>> mBackEnds;
 };

@@ -368,7 +368,7 @@ TEST_F(RoutingSendDataTest, ASendSwitchedHereReachesTheEngineAndBack)
     cQtSignalSlotSwitchDriver probe("Routing Test Probe", 1, true);
     {
         cSyscallPollLocker lock;
-        probe.Link(InputMixerProtocol::cName, method, 0, 1);
+        probe.Link(ParameterLink::AtMethod(InputMixerProtocol::cName, method), 0, 1);
     }
     ASSERT_TRUE(PumpUntil([] { return !cBuilderIdleWait::SystemBuilderBusy(); }));
 

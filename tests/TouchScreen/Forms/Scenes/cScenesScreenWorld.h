@@ -84,17 +84,12 @@ public:
     sInputConfigurationSettings GetInputStereoConfiguration() const override { return {}; }
 };
 
-class cPermissionSource : public QObject
-{
-    Q_OBJECT
-signals:
-    void PermissionChanged(bool Granted, eUserPermissions Permission);
-};
+using cPermissionSource = cUserPermissionSignals;
 
 class cPermissions : public iUIUserPermissions
 {
 public:
-    QObject* SignalSource() override { return &mSource; }
+    cUserPermissionSignals* SignalSource() override { return &mSource; }
     bool GetCurrentUserPermission(eUserPermissions permission) override { return !mWithheld.count(permission); }
     void Withhold(eUserPermissions permission)
     {

@@ -88,17 +88,12 @@ public:
     QSet<UWORD> mLocked;
 };
 
-class cPermissionSource : public QObject
-{
-    Q_OBJECT
-signals:
-    void PermissionChanged(bool Granted, eUserPermissions Permission);
-};
+using cPermissionSource = cUserPermissionSignals;
 
 class cPermissions : public iUIUserPermissions
 {
 public:
-    QObject* SignalSource() override { return &mSource; }
+    cUserPermissionSignals* SignalSource() override { return &mSource; }
     bool GetCurrentUserPermission(eUserPermissions permission) override { return !mWithheld.count(permission); }
     cPermissionSource mSource;
     std::set<eUserPermissions> mWithheld;

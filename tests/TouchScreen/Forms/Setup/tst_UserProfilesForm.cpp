@@ -37,21 +37,14 @@
 namespace UserProfilesFormTest
 {
 // The program's real units as the form sees them: connected or not.
-class cStandInRemoteUnits : public QObject, public iRemoteUnits
+class cStandInRemoteUnits : public cRemoteUnitSignals, public iRemoteUnits
 {
     Q_OBJECT
 public:
     const cDiscoveryObjectBase* GetRemoteDedodUriDiscoveryObject() const override { return mTarvex; }
     const cDiscoveryObjectBase* GetRemoteSurfaceDiscoveryObject() const override { return nullptr; }
-    QObject* GetConnectionNotifier() override { return this; }
+    cRemoteUnitSignals* GetConnectionNotifier() override { return this; }
     const cDiscoveryObjectBase* mTarvex = nullptr;
-Q_SIGNALS:
-    void DedodUriConnectionCompleteSignal();
-    void DedodUriDisconnected();
-    void DedodUriLostCommsSignal();
-    void SurfaceConnectionCompleteSignal();
-    void SurfaceDisconnected();
-    void SurfaceLostCommsSignal();
 };
 
 class UserProfilesForm : public cFormsWorldFixture

@@ -78,11 +78,11 @@ public:
 };
 
 // The current user's permissions, granted and taken away by the test.
-class cPermissions : public QObject, public iUIUserPermissions
+class cPermissions : public cUserPermissionSignals, public iUIUserPermissions
 {
     Q_OBJECT
 public:
-    QObject* SignalSource() override { return this; }
+    cUserPermissionSignals* SignalSource() override { return this; }
     bool GetCurrentUserPermission(eUserPermissions permission) override { return mDenied.count(permission) == 0; }
     void Set(eUserPermissions permission, bool granted)
     {
@@ -92,9 +92,6 @@ public:
             mDenied.insert(permission);
         emit PermissionChanged(granted, permission);
     }
-
-signals:
-    void PermissionChanged(bool Permitted, eUserPermissions Permission);
 
 private:
     std::set<eUserPermissions> mDenied;

@@ -460,22 +460,15 @@ signals:
 };
 
 // What the remote connection holds of the real units.
-class cUnits : public QObject, public iRemoteUnits
+class cUnits : public cRemoteUnitSignals, public iRemoteUnits
 {
     Q_OBJECT
 public:
     const cDiscoveryObjectBase* GetRemoteDedodUriDiscoveryObject() const override { return mDedodUri; }
     const cDiscoveryObjectBase* GetRemoteSurfaceDiscoveryObject() const override { return mSurface; }
-    QObject* GetConnectionNotifier() override { return this; }
+    cRemoteUnitSignals* GetConnectionNotifier() override { return this; }
     const cDiscoveryObjectBase* mDedodUri = nullptr;
     const cDiscoveryObjectBase* mSurface = nullptr;
-signals:
-    void DedodUriConnectionCompleteSignal();
-    void DedodUriDisconnected();
-    void DedodUriLostCommsSignal();
-    void SurfaceConnectionCompleteSignal();
-    void SurfaceDisconnected();
-    void SurfaceLostCommsSignal();
 };
 
 // A unit's discovery object identified on a connection of the test's choice.

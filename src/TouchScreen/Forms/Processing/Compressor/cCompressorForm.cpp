@@ -433,24 +433,24 @@ void cCompressorForm::CreateStaticAssignments()
 {
     using namespace CompressorFormLayout;
     const char* s = mSelectorName.c_str();
-    mHPFDriver->Link(s, CompSelector::cSideChainHPF, 0, true);
-    mLPFDriver->Link(s, CompSelector::cSideChainLPF, 0, true);
-    mAttackDriver->Link(s, CompSelector::cAttack, 0, true);
-    mReleaseDriver->Link(s, CompSelector::cRelease, 0, true);
-    mSideChainInOutDriver->Link(s, CompSelector::cSideChainBypass, 0, 1);
-    mSCFIndicatorDriver->Link(s, CompSelector::cSideChainBypass, 0, 1);
-    mThresholdDriver->Link(s, CompSelector::cThreshold, 0, true);
-    mKneeDriver->Link(s, CompSelector::cKnee, 0, 1);
-    mRatioDriver->Link(s, CompSelector::cRatio, 0, true);
+    mHPFDriver->Link(ParameterLink::AtMethod(s, CompSelector::cSideChainHPF), 0, true);
+    mLPFDriver->Link(ParameterLink::AtMethod(s, CompSelector::cSideChainLPF), 0, true);
+    mAttackDriver->Link(ParameterLink::AtMethod(s, CompSelector::cAttack), 0, true);
+    mReleaseDriver->Link(ParameterLink::AtMethod(s, CompSelector::cRelease), 0, true);
+    mSideChainInOutDriver->Link(ParameterLink::AtMethod(s, CompSelector::cSideChainBypass), 0, 1);
+    mSCFIndicatorDriver->Link(ParameterLink::AtMethod(s, CompSelector::cSideChainBypass), 0, 1);
+    mThresholdDriver->Link(ParameterLink::AtMethod(s, CompSelector::cThreshold), 0, true);
+    mKneeDriver->Link(ParameterLink::AtMethod(s, CompSelector::cKnee), 0, 1);
+    mRatioDriver->Link(ParameterLink::AtMethod(s, CompSelector::cRatio), 0, true);
     mGainDriver->LinkRange(s, CompSelector::cGainRange, 0);
-    mGainDriver->Link(s, CompSelector::cGain, 0, true);
-    mInOutDriver->Link(s, CompSelector::cIn, 0, 1);
+    mGainDriver->Link(ParameterLink::AtMethod(s, CompSelector::cGain), 0, true);
+    mInOutDriver->Link(ParameterLink::AtMethod(s, CompSelector::cIn), 0, 1);
     mTypeWatcher->Link(s, CompSelector::cType, 0, 1);
-    mDepthDriver->Link(s, CompSelector::cDepth, 0, true);
-    mHoldDriver->Link(s, CompSelector::cHold, 0, true);
-    mParallelDriver->Link(s, CompSelector::cParallel, 0, 1);
-    mDryDriver->Link(s, CompSelector::cDry, 0, true);
-    mWetDriver->Link(s, CompSelector::cWet, 0, true);
+    mDepthDriver->Link(ParameterLink::AtMethod(s, CompSelector::cDepth), 0, true);
+    mHoldDriver->Link(ParameterLink::AtMethod(s, CompSelector::cHold), 0, true);
+    mParallelDriver->Link(ParameterLink::AtMethod(s, CompSelector::cParallel), 0, 1);
+    mDryDriver->Link(ParameterLink::AtMethod(s, CompSelector::cDry), 0, true);
+    mWetDriver->Link(ParameterLink::AtMethod(s, CompSelector::cWet), 0, true);
 
     namespace CG = CompressorProtocol::GraphDriver;
     using ParameterLink::At;
@@ -476,8 +476,8 @@ void cCompressorForm::CreateStaticAssignments()
     ParameterLink::Make(links, ParameterLink::cLink);
 
     const char* repeater = MeteringRepeaterProtocol::cName;
-    mSideChainMeterDriver->Link(repeater, DynamicsMeters::cCompSideChain, 0);
-    mGainReductionMeterDriver->Link(repeater, DynamicsMeters::cCompGainReduction, 0);
+    mSideChainMeterDriver->Link(ParameterLink::AtMethod(repeater, DynamicsMeters::cCompSideChain), 0);
+    mGainReductionMeterDriver->Link(ParameterLink::AtMethod(repeater, DynamicsMeters::cCompGainReduction), 0);
     // Held explicitly, so a change between mono and stereo keeps both links.
     mOutputMeterDriver->Link(repeater, DynamicsMeters::cCompOutputLeft, DynamicsMeters::cCompOutputRight, 0, true);
 

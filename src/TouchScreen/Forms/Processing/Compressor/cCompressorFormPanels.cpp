@@ -435,39 +435,39 @@ void cCompressorForm::LinkModelPanels()
 {
     const char* s = mSelectorName.c_str();
     for (cUserControlDriverWrapper* threshold : {m16T.mThresholdDriver, m16VU.mThresholdDriver, mOpto.mThresholdDriver})
-        threshold->Link(s, CompSelector::cThreshold, 0, true);
+        threshold->Link(ParameterLink::AtMethod(s, CompSelector::cThreshold), 0, true);
     for (cUserControlDriverWrapper* ratio : {m16T.mRatioDriver, m16VU.mRatioDriver, mOpto.mRatioDriver})
-        ratio->Link(s, CompSelector::cRatio, 0, true);
+        ratio->Link(ParameterLink::AtMethod(s, CompSelector::cRatio), 0, true);
     for (cUserControlDriverWrapper* gain : {m16T.mGainDriver, m16VU.mGainDriver, mOpto.mGainDriver})
     {
         gain->LinkRange(s, CompSelector::cGainRange, 0);
-        gain->Link(s, CompSelector::cGain, 0, true);
+        gain->Link(ParameterLink::AtMethod(s, CompSelector::cGain), 0, true);
     }
-    m16T.mKneeDriver->Link(s, CompSelector::cKnee, 0, 1);
-    mOpto.mAttackDriver->Link(s, CompSelector::cOptoAttack, 0, 1);
-    mOpto.mRecoveryDriver->Link(s, CompSelector::cOptoRecovery, 0, 1);
-    mOpto.mBurnDriver->Link(s, CompSelector::cOptoBurn, 0, 1);
-    mOpto.mTransientDriver->Link(s, CompSelector::cOptoTransient, 0, 1);
-    m76.mRatioDriver->Link(s, CompSelector::c76Ratio, 0, 1);
-    m76.mAttackDriver->Link(s, CompSelector::c76Attack, 0, true);
-    m76.mReleaseDriver->Link(s, CompSelector::c76Release, 0, true);
-    m76.mABDriver->Link(s, CompSelector::c76AB, 0, 1);
-    m76.mInputDriver->Link(s, CompSelector::c76Input, 0, true);
-    m76.mOutputDriver->Link(s, CompSelector::c76Output, 0, true);
+    m16T.mKneeDriver->Link(ParameterLink::AtMethod(s, CompSelector::cKnee), 0, 1);
+    mOpto.mAttackDriver->Link(ParameterLink::AtMethod(s, CompSelector::cOptoAttack), 0, 1);
+    mOpto.mRecoveryDriver->Link(ParameterLink::AtMethod(s, CompSelector::cOptoRecovery), 0, 1);
+    mOpto.mBurnDriver->Link(ParameterLink::AtMethod(s, CompSelector::cOptoBurn), 0, 1);
+    mOpto.mTransientDriver->Link(ParameterLink::AtMethod(s, CompSelector::cOptoTransient), 0, 1);
+    m76.mRatioDriver->Link(ParameterLink::AtMethod(s, CompSelector::c76Ratio), 0, 1);
+    m76.mAttackDriver->Link(ParameterLink::AtMethod(s, CompSelector::c76Attack), 0, true);
+    m76.mReleaseDriver->Link(ParameterLink::AtMethod(s, CompSelector::c76Release), 0, true);
+    m76.mABDriver->Link(ParameterLink::AtMethod(s, CompSelector::c76AB), 0, 1);
+    m76.mInputDriver->Link(ParameterLink::AtMethod(s, CompSelector::c76Input), 0, true);
+    m76.mOutputDriver->Link(ParameterLink::AtMethod(s, CompSelector::c76Output), 0, true);
 
     const char* repeater = MeteringRepeaterProtocol::cName;
-    m16T.mGainReductionStripDriver->Link(repeater, DynamicsMeters::cCompGainReduction, 0);
-    m16T.mThresholdMeterDriver->Link(repeater, DynamicsMeters::cCompInput, 0);
-    m16VU.mInputDriver->Link(repeater, DynamicsMeters::cCompInput, 0);
-    m16VU.mOutputDriver->Link(repeater, DynamicsMeters::cCompOutput, 0);
-    m16VU.mGainReductionDriver->Link(repeater, DynamicsMeters::cCompGainReduction, 0);
-    m16VU.mThresholdMeterDriver->Link(repeater, DynamicsMeters::cCompInput, 0);
-    mOpto.mInputDriver->Link(repeater, DynamicsMeters::cCompInput, 0);
-    mOpto.mOutputDriver->Link(repeater, DynamicsMeters::cCompOutput, 0);
-    mOpto.mGainReductionDriver->Link(repeater, DynamicsMeters::cCompGainReduction, 0);
-    m76.mGainReductionDriver->Link(repeater, DynamicsMeters::cCompGainReduction, 0);
-    m76.mOutputNeedleDriver->Link(repeater, DynamicsMeters::cCompOutput, 0);
-    m76.mOutputPlus8Driver->Link(repeater, DynamicsMeters::cCompOutput, 0);
+    m16T.mGainReductionStripDriver->Link(ParameterLink::AtMethod(repeater, DynamicsMeters::cCompGainReduction), 0);
+    m16T.mThresholdMeterDriver->Link(ParameterLink::AtMethod(repeater, DynamicsMeters::cCompInput), 0);
+    m16VU.mInputDriver->Link(ParameterLink::AtMethod(repeater, DynamicsMeters::cCompInput), 0);
+    m16VU.mOutputDriver->Link(ParameterLink::AtMethod(repeater, DynamicsMeters::cCompOutput), 0);
+    m16VU.mGainReductionDriver->Link(ParameterLink::AtMethod(repeater, DynamicsMeters::cCompGainReduction), 0);
+    m16VU.mThresholdMeterDriver->Link(ParameterLink::AtMethod(repeater, DynamicsMeters::cCompInput), 0);
+    mOpto.mInputDriver->Link(ParameterLink::AtMethod(repeater, DynamicsMeters::cCompInput), 0);
+    mOpto.mOutputDriver->Link(ParameterLink::AtMethod(repeater, DynamicsMeters::cCompOutput), 0);
+    mOpto.mGainReductionDriver->Link(ParameterLink::AtMethod(repeater, DynamicsMeters::cCompGainReduction), 0);
+    m76.mGainReductionDriver->Link(ParameterLink::AtMethod(repeater, DynamicsMeters::cCompGainReduction), 0);
+    m76.mOutputNeedleDriver->Link(ParameterLink::AtMethod(repeater, DynamicsMeters::cCompOutput), 0);
+    m76.mOutputPlus8Driver->Link(ParameterLink::AtMethod(repeater, DynamicsMeters::cCompOutput), 0);
 }
 
 void cCompressorForm::SetModelPanelsInitialStates()
@@ -516,8 +516,10 @@ void cCompressorForm::Comp16VUThresholdChanged()
 void cCompressorForm::Comp16TInputStateChanged(UBYTE State)
 {
     const bool input = State == 0;
-    m16T.mLevelStripDriver->Link(MeteringRepeaterProtocol::cName,
-                                 input ? DynamicsMeters::cCompInput : DynamicsMeters::cCompOutput, 0);
+    m16T.mLevelStripDriver->Link(
+        ParameterLink::AtMethod(MeteringRepeaterProtocol::cName,
+                                input ? DynamicsMeters::cCompInput : DynamicsMeters::cCompOutput),
+        0);
     m16T.mLevelStripDriver->ResetMeterBallistics();
     m16T.mInputLED->SetLED(input);
     m16T.mOutputLED->SetLED(!input);

@@ -209,17 +209,17 @@ void cFiltersForm::CreateStaticAssignments(UBYTE remove)
         return; // traced by the name builder
     const char* selector = mSelectorName.c_str();
     cSyscallPollLocker lock;
-    mHPFInDriver->Link(selector, CSP::P_HPF_IN, remove, 1);
-    mHPFFrequencyDriver->Link(selector, CSP::P_HPF_FREQUENCY, remove, true);
-    mHPFTypeDriver->Link(selector, cHPFTypeMethod, remove);
+    mHPFInDriver->Link(ParameterLink::AtMethod(selector, CSP::P_HPF_IN), remove, 1);
+    mHPFFrequencyDriver->Link(ParameterLink::AtMethod(selector, CSP::P_HPF_FREQUENCY), remove, true);
+    mHPFTypeDriver->Link(ParameterLink::AtMethod(selector, cHPFTypeMethod), remove);
     CreateAssignmentsUtility(selector, CSP::P_HPF_IN, cHPFGraphName, HPFGraphMethod(HPFGraph::eBypass), false, remove,
                              1);
     CreateAssignmentsUtility(selector, CSP::P_HPF_FREQUENCY, cHPFGraphName, HPFGraphMethod(HPFGraph::eFrequency), true,
                              remove, 1);
     CreateAssignmentsUtility(selector, cHPFTypeMethod, cHPFGraphName, HPFGraphMethod(HPFGraph::eType), false, remove,
                              1);
-    mLPFInDriver->Link(selector, CSP::P_LPF_IN, remove, 1);
-    mLPFFrequencyDriver->Link(selector, CSP::P_LPF_FREQUENCY, remove, true);
+    mLPFInDriver->Link(ParameterLink::AtMethod(selector, CSP::P_LPF_IN), remove, 1);
+    mLPFFrequencyDriver->Link(ParameterLink::AtMethod(selector, CSP::P_LPF_FREQUENCY), remove, true);
     CreateAssignmentsUtility(selector, CSP::P_LPF_IN, cLPFGraphName, LPFGraphMethod(LPFGraph::eBypass), false, remove,
                              1);
     CreateAssignmentsUtility(selector, CSP::P_LPF_FREQUENCY, cLPFGraphName, LPFGraphMethod(LPFGraph::eFrequency), true,

@@ -259,10 +259,10 @@ void cGraphicEQForm::CreateStaticAssignments()
             CreateAssignmentsUtility(selector, CSP::P_GEQ_REDRAW, plotDriver->GetName(),
                                      cGraphicEQWidgetDriver::cRedrawMethod, false, 0, 1);
         }
-        mTypeDriver->Link(selector, cGEQTypeMethod, 0);
+        mTypeDriver->Link(ParameterLink::AtMethod(selector, cGEQTypeMethod), 0);
         CreateAssignmentsUtility(selector, cGEQTypeMethod, cTypeDriverName, cGraphicEQTypeDriver::cTypeMethod, true, 0,
                                  1);
-        mInDriver->Link(selector, cGEQOutMethod, 0, 1);
+        mInDriver->Link(ParameterLink::AtMethod(selector, cGEQOutMethod), 0, 1);
     }
     if (rtaDriver != nullptr)
     {
@@ -274,7 +274,7 @@ void cGraphicEQForm::CreateStaticAssignments()
                                  false, 0, 0);
     }
     if (!faderFlip.empty())
-        mFaderFlipDriver->Link(faderFlip.c_str(), PARAMETER_BASE, 0, 1);
+        mFaderFlipDriver->Link(ParameterLink::AtMethod(faderFlip.c_str(), PARAMETER_BASE), 0, 1);
     mOutputMeterDriver->Link(MRP::cName, cOutLeftMethod, cOutRightMethod, 0, true);
 }
 

@@ -298,15 +298,15 @@ void cGateForm::UpdatePermissionsBlocks()
 void cGateForm::CreateStaticAssignments()
 {
     const char* selector = mSelectorName.c_str();
-    mHPFDriver->Link(selector, GateSelector::cSideChainHPF, 0, true);
-    mLPFDriver->Link(selector, GateSelector::cSideChainLPF, 0, true);
-    mAttackDriver->Link(selector, GateSelector::cAttack, 0, true);
-    mReleaseDriver->Link(selector, GateSelector::cRelease, 0, true);
-    mThresholdDriver->Link(selector, GateSelector::cThreshold, 0, true);
-    mDepthDriver->Link(selector, GateSelector::cDepth, 0, true);
-    mHoldDriver->Link(selector, GateSelector::cHold, 0, true);
-    mSideChainInOutDriver->Link(selector, GateSelector::cSideChainBypass, 0, 1);
-    mInOutDriver->Link(selector, GateSelector::cIn, 0, 1);
+    mHPFDriver->Link(ParameterLink::AtMethod(selector, GateSelector::cSideChainHPF), 0, true);
+    mLPFDriver->Link(ParameterLink::AtMethod(selector, GateSelector::cSideChainLPF), 0, true);
+    mAttackDriver->Link(ParameterLink::AtMethod(selector, GateSelector::cAttack), 0, true);
+    mReleaseDriver->Link(ParameterLink::AtMethod(selector, GateSelector::cRelease), 0, true);
+    mThresholdDriver->Link(ParameterLink::AtMethod(selector, GateSelector::cThreshold), 0, true);
+    mDepthDriver->Link(ParameterLink::AtMethod(selector, GateSelector::cDepth), 0, true);
+    mHoldDriver->Link(ParameterLink::AtMethod(selector, GateSelector::cHold), 0, true);
+    mSideChainInOutDriver->Link(ParameterLink::AtMethod(selector, GateSelector::cSideChainBypass), 0, 1);
+    mInOutDriver->Link(ParameterLink::AtMethod(selector, GateSelector::cIn), 0, 1);
     mTypeWatcher->Link(selector, GateSelector::cType, 0, 1);
 
     namespace GG = GateProtocol::GraphDriver;
@@ -327,8 +327,8 @@ void cGateForm::CreateStaticAssignments()
     ParameterLink::Make(links, ParameterLink::cLink);
 
     const char* repeater = MeteringRepeaterProtocol::cName;
-    mSideChainMeterDriver->Link(repeater, DynamicsMeters::cGateSideChain, 0);
-    mGainReductionMeterDriver->Link(repeater, DynamicsMeters::cGateGainReduction, 0);
+    mSideChainMeterDriver->Link(ParameterLink::AtMethod(repeater, DynamicsMeters::cGateSideChain), 0);
+    mGainReductionMeterDriver->Link(ParameterLink::AtMethod(repeater, DynamicsMeters::cGateGainReduction), 0);
 }
 
 void cGateForm::AboutToShowForm()

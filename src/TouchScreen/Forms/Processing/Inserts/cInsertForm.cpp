@@ -382,8 +382,11 @@ void cInsertForm::SetChannelAndInitState()
     const int offset = mInsertPoint == cChannel::INSERT_POINT_A ? 0 : 3;
     {
         cSyscallPollLocker lock;
-        mInSwitchDriver->Link(selector.c_str(), UWORD(ChannelSelectorProtocol::P_FIRST_INSERT + 1 + offset), 0, 1);
-        mLevelModeDriver->Link(selector.c_str(), UWORD(ChannelSelectorProtocol::P_FIRST_INSERT + 2 + offset), 0);
+        mInSwitchDriver->Link(
+            ParameterLink::AtMethod(selector.c_str(), UWORD(ChannelSelectorProtocol::P_FIRST_INSERT + 1 + offset)), 0,
+            1);
+        mLevelModeDriver->Link(
+            ParameterLink::AtMethod(selector.c_str(), UWORD(ChannelSelectorProtocol::P_FIRST_INSERT + 2 + offset)), 0);
     }
     if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {

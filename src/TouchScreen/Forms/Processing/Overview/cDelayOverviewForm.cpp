@@ -190,8 +190,10 @@ void cDelayOverviewForm::CreateDynamicAssignments(UBYTE remove)
     const UWORD units = mChannel->GetChannelType() == cChannel::CHANNEL_TYPE_INPUT ? DelayUnits::cInputUnitsParameter
                                                                                    : DelayUnits::cMixUnitsParameter;
     cSyscallPollLocker lock;
-    mDelayWrapper->Link(delay.c_str(), DelayProtocol::cFamilies[DelayProtocol::eDelay].mBase, remove, true);
-    mBypassWrapper->Link(delay.c_str(), DelayProtocol::cFamilies[DelayProtocol::eBypass].mBase, remove, 1);
+    mDelayWrapper->Link(ParameterLink::AtMethod(delay.c_str(), DelayProtocol::cFamilies[DelayProtocol::eDelay].mBase),
+                        remove, true);
+    mBypassWrapper->Link(ParameterLink::AtMethod(delay.c_str(), DelayProtocol::cFamilies[DelayProtocol::eBypass].mBase),
+                         remove, 1);
     CreateAssignmentsUtility(settings.c_str(), units, mDriver->GetName(), cDelayOverviewFormDriver::P_UNITS, false,
                              remove, 1);
 }

@@ -197,8 +197,8 @@ void cInsertSummaryWidget::CreateAssignments()
             &cInsertSummaryWidget::AssignedChanged);
     if (selector.empty())
         return;
-    mInSwitchDriverWrapper->Link(selector.c_str(), UWORD(assigned + 1), 0, 1);
-    mAssignedDriver->Link(selector.c_str(), assigned, 0, 1);
+    mInSwitchDriverWrapper->Link(ParameterLink::AtMethod(selector.c_str(), UWORD(assigned + 1)), 0, 1);
+    mAssignedDriver->Link(ParameterLink::AtMethod(selector.c_str(), assigned), 0, 1);
 }
 
 void cInsertSummaryWidget::SetTitle(const QString& title)

@@ -46,7 +46,7 @@ cQtSignalSlotSwitchDriver* LinkedDriver(const QWidget* owner, const char* name, 
     auto* driver = new cQtSignalSlotSwitchDriver(name, 50, true);
     const std::string object = SurfaceObject(owner, target);
     if (!object.empty())
-        driver->Link(object.c_str(), PARAMETER_BASE, 0, 1);
+        driver->Link(ParameterLink::AtMethod(object.c_str(), PARAMETER_BASE), 0, 1);
     return driver;
 }
 

@@ -254,8 +254,8 @@ void cFiltersOverviewForm::CreateStaticAssignments()
     BindFilterCurves(selector, *mGraph);
     if (!selector.empty())
     {
-        mHPFWrapper->Link(selector.c_str(), P_HPF_FREQUENCY, 0, true);
-        mLPFWrapper->Link(selector.c_str(), P_LPF_FREQUENCY, 0, true);
+        mHPFWrapper->Link(ParameterLink::AtMethod(selector.c_str(), P_HPF_FREQUENCY), 0, true);
+        mLPFWrapper->Link(ParameterLink::AtMethod(selector.c_str(), P_LPF_FREQUENCY), 0, true);
     }
 }
 
@@ -318,7 +318,7 @@ void cGateOverviewForm::CreateStaticAssignments(const QString& prefix)
     Bind(selector, UWORD(P_FIRST_GATE + 6), graph.c_str(), cGateGraphDepth, true);
     Bind(selector, UWORD(P_FIRST_GATE + 5), graph.c_str(), cGateGraphThreshold, true);
     Bind(selector, in, mGRMeterWrapper->GetObjectName(), cMeterDisplayState, false);
-    mGRMeterWrapper->Link(MeteringRepeaterProtocol::cName, cGateGainReduction, 0);
+    mGRMeterWrapper->Link(ParameterLink::AtMethod(MeteringRepeaterProtocol::cName, cGateGainReduction), 0);
 }
 
 cGateOverviewForm::~cGateOverviewForm()
@@ -498,7 +498,7 @@ void cCompressorOverviewForm::CreateStaticAssignments(const QString& prefix)
     if (!selector.empty())
         mTypeWatcher->Link(selector.c_str(), type, 0, 1);
     Bind(selector, in, mGRMeterWrapper->GetObjectName(), cMeterDisplayState, false);
-    mGRMeterWrapper->Link(MeteringRepeaterProtocol::cName, cCompGainReduction, 0);
+    mGRMeterWrapper->Link(ParameterLink::AtMethod(MeteringRepeaterProtocol::cName, cCompGainReduction), 0);
     mOutputMeterWrapper->Link(MeteringRepeaterProtocol::cName, cCompOutputLeft, UWORD(cCompOutputLeft + 1), 0, true);
 }
 

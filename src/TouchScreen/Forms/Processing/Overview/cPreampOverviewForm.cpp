@@ -224,16 +224,17 @@ void cPreampOverviewForm::CreateStaticAssignments()
     // A refused surface prefix names no selector: nothing to link to it.
     if (!selector.empty())
     {
-        mTrimWrapper->Link(selector.c_str(), P_TRIM, 0, true);
-        mGainWrapper->Link(selector.c_str(), P_PREAMP_GAIN, 0, true);
+        mTrimWrapper->Link(ParameterLink::AtMethod(selector.c_str(), P_TRIM), 0, true);
+        mGainWrapper->Link(ParameterLink::AtMethod(selector.c_str(), P_PREAMP_GAIN), 0, true);
         if (mPadSwitcher != nullptr)
             mPadSwitcher->Link(selector.c_str(), P_PAD, 0);
-        mPolarityWrapper->Link(selector.c_str(), P_POLARITY, 0, 1);
-        m48VWrapper->Link(selector.c_str(), P_PHANTOM, 0, 1);
+        mPolarityWrapper->Link(ParameterLink::AtMethod(selector.c_str(), P_POLARITY), 0, 1);
+        m48VWrapper->Link(ParameterLink::AtMethod(selector.c_str(), P_PHANTOM), 0, 1);
         mModelTypeWatcher->Link(selector.c_str(), P_FIRST_PREAMP_MODEL, 0, 1);
     }
     if (!mapper.empty())
-        mVirtualSoundCheckMode->Link(mapper.c_str(), ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE, 0, 1);
+        mVirtualSoundCheckMode->Link(
+            ParameterLink::AtMethod(mapper.c_str(), ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE), 0, 1);
 }
 
 void cPreampOverviewForm::ChangeChannel(cChannel* channel)

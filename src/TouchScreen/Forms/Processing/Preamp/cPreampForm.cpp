@@ -158,8 +158,8 @@ cPreampForm::cPreampForm(cTouchScreenServices& services, QWidget* parent)
     new cLibraryForm(this, mServices, eLibraryTypePreampModel);
     CreateStaticAssignments();
     if (iUIUserPermissions* permissions = cUIServices::UserPermissionsFor(this))
-        connect(permissions->SignalSource(), SIGNAL(PermissionChanged(bool, eUserPermissions)), this,
-                SLOT(PermissionChanged(bool, eUserPermissions)));
+        connect(permissions->SignalSource(), &cUserPermissionSignals::PermissionChanged, this,
+                &cPreampForm::PermissionChanged);
     UpdateFormContextMenu();
     connect(mSourceMono, &cListSelectionWidget::CurrentIndexChanged, this, &cPreampForm::SocketSelectChanged);
     connect(mSourceStereo, &cListSelectionWidget::CurrentIndexChanged, this, &cPreampForm::SocketSelectChanged);
@@ -192,8 +192,9 @@ void cPreampForm::CreateUI()
     cExternalControllerManager* manager = Controller(mServices);
     const auto switchLink = [this](cSwitchWidget* widget, const char* name, UWORD parameter) {
         auto* wrapper = new cSwitchControlDriverWrapper(widget, name);
-        mSelectorLinks.push_back(
-            [wrapper, parameter](const char* selector) { wrapper->Link(selector, parameter, 0, 1); });
+        mSelectorLinks.push_back([wrapper, parameter](const char* selector) {
+            wrapper->Link(ParameterLink::AtMethod(selector, parameter), 0, 1);
+        });
         return wrapper;
     };
     const auto valueLink = [this, manager](cUserControl* control, const cKVCCFormat& format, const char* name,
@@ -203,8 +204,9 @@ void cPreampForm::CreateUI()
         if (auto* box = qobject_cast<cValueWidget*>(control))
             if (cKVCCValueInterpreterQObject* interpreter = wrapper->GetValueInterpreter())
                 box->ConnectToValueInterpreter(interpreter);
-        mSelectorLinks.push_back(
-            [wrapper, parameter](const char* selector) { wrapper->Link(selector, parameter, 0, true); });
+        mSelectorLinks.push_back([wrapper, parameter](const char* selector) {
+            wrapper->Link(ParameterLink::AtMethod(selector, parameter), 0, true);
+        });
         return wrapper;
     };
 
@@ -337,11 +339,13 @@ void cPreampForm::CreateUI()
         auto* width = new cUserControlDataRepresenter(mWidthBox, "Preamp Stereo Image Width Textfield",
                                                       cProjectUIUtility::GetStereoWidthRepresentedData(), manager,
                                                       cUserControl::ABSOLUTE, false, nullptr);
-        mSelectorLinks.push_back([width](const char* selector) { width->Link(selector, P_STEREO_WIDTH, 0, true); });
+        mSelectorLinks.push_back(
+            [width](const char* selector) { width->Link(ParameterLink::AtMethod(selector, P_STEREO_WIDTH), 0, true); });
         auto* mode =
             new cListboxControlDriverWrapper(mStereoImageMode->GetUserControl(), "Preamp Stereo Image Mode Select",
                                              manager, cListboxControlDriverWrapper::INDEX_DRIVER);
-        mSelectorLinks.push_back([mode](const char* selector) { mode->Link(selector, P_STEREO_MODE, 0); });
+        mSelectorLinks.push_back(
+            [mode](const char* selector) { mode->Link(ParameterLink::AtMethod(selector, P_STEREO_MODE), 0); });
         mPreampOptionDriver = new cSwitchWidgetDriver("Preamp Option Driver", nullptr, nullptr);
         mVirtualSoundCheckModeDriver = new cQtSignalSlotSwitchDriver("PreampForm Preamp Rozodid AvoviRuved Mode");
         mModelWatcher = new cPreampModelTypeWatcher("Preamp Model Mode Control", nullptr);
@@ -420,8 +424,9 @@ void cPreampForm::CreateModelPanel()
             made->SetSwitchImages(three ? images->GetVerticalThreeStateSwitch() : images->GetVerticalTwoStateSwitch());
         made->SetOffsets(5, 10, 5, 10);
         auto* wrapper = new cSwitchControlDriverWrapper(made, name);
-        mSelectorLinks.push_back(
-            [wrapper, parameter](const char* selector) { wrapper->Link(selector, parameter, 0, 1); });
+        mSelectorLinks.push_back([wrapper, parameter](const char* selector) {
+            wrapper->Link(ParameterLink::AtMethod(selector, parameter), 0, 1);
+        });
         return made;
     };
     const auto knob = [&](int index, const char* name, QPoint at, sAffinePotImages* pictures, UWORD lower, UWORD upper,
@@ -432,8 +437,9 @@ void cPreampForm::CreateModelPanel()
         if (pictures)
             made->SetAffinePotImages(pictures, true);
         auto* wrapper = new cUserControlDriverWrapper(&format, made, name, lower, upper, false, manager, kind);
-        mSelectorLinks.push_back(
-            [wrapper, parameter](const char* selector) { wrapper->Link(selector, parameter, 0, true); });
+        mSelectorLinks.push_back([wrapper, parameter](const char* selector) {
+            wrapper->Link(ParameterLink::AtMethod(selector, parameter), 0, true);
+        });
         mModelKnobs[index] = made;
     };
     mModelInSwitch = toggle("Preamp Model In Switch", QRect(49, 38, 52, 64), false, P_MODEL_IN);
@@ -481,7 +487,8 @@ void cPreampForm::CreateStaticAssignments()
     for (const auto& link : mSelectorLinks)
         link(selector.c_str());
     if (!mapper.empty())
-        mVirtualSoundCheckModeDriver->Link(mapper.c_str(), cVirtualSoundCheckModeParameter, 0, 1);
+        mVirtualSoundCheckModeDriver->Link(ParameterLink::AtMethod(mapper.c_str(), cVirtualSoundCheckModeParameter), 0,
+                                           1);
 }
 
 void cPreampForm::CreateDynamicChannelAssignments(UBYTE remove)
@@ -497,7 +504,7 @@ void cPreampForm::CreateDynamicChannelAssignments(UBYTE remove)
     const UWORD parameter = UWORD(PARAMETER_BASE + mChannel->GetChannelStripTypeNumber());
     cSyscallPollLocker lock;
     mPreampOptionDriver->Link(manager.c_str(), parameter, remove, 1);
-    mPreampOnSurfaceDriver->Link(manager.c_str(), parameter, remove, 1);
+    mPreampOnSurfaceDriver->Link(ParameterLink::AtMethod(manager.c_str(), parameter), remove, 1);
 }
 
 void cPreampForm::SetVirtualSoundCheckRange(cVirtualSoundCheckRange* range)

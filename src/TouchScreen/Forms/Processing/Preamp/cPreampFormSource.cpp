@@ -550,7 +550,7 @@ void cPreampForm::CreateDynamicSocketAssignments(UBYTE remove)
         mSceneSafeLinks = links;
     }
     cSyscallPollLocker lock;
-    mSceneSafeDriver->Link(links.mManager.c_str(), links.mParameter, remove, 1);
+    mSceneSafeDriver->Link(ParameterLink::AtMethod(links.mManager.c_str(), links.mParameter), remove, 1);
     if (links.mHasPartner)
         if (cNetObject* driver = mSceneSafeDriver->GetAudioObject())
             CreateAssignmentsUtility(driver->GetName(), PARAMETER_BASE, links.mManager.c_str(), links.mPartnerParameter,

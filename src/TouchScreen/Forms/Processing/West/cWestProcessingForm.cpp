@@ -474,26 +474,27 @@ void cWestProcessingForm::Link()
         return; // traced by the name builder
     const char* selector = selectorName.c_str();
     cSyscallPollLocker lock;
-    mGainRotaryDriver->Link(selector, CSP::P_PREAMP_GAIN, 0, true);
-    mGainValueDriver->Link(selector, CSP::P_PREAMP_GAIN, 0, true);
+    mGainRotaryDriver->Link(ParameterLink::AtMethod(selector, CSP::P_PREAMP_GAIN), 0, true);
+    mGainValueDriver->Link(ParameterLink::AtMethod(selector, CSP::P_PREAMP_GAIN), 0, true);
     mPadExponent->Link(selector, CSP::P_PAD, 0);
-    mTrimRotaryDriver->Link(selector, CSP::P_TRIM, 0, true);
-    mTrimValueDriver->Link(selector, CSP::P_TRIM, 0, true);
+    mTrimRotaryDriver->Link(ParameterLink::AtMethod(selector, CSP::P_TRIM), 0, true);
+    mTrimValueDriver->Link(ParameterLink::AtMethod(selector, CSP::P_TRIM), 0, true);
     CreateAssignmentsUtility(selector, CSP::P_HPF_IN, cHPFGraphName, HPFGraph::cFamilies[HPFGraph::eBypass].mBase,
                              false, 0, 1);
     CreateAssignmentsUtility(selector, CSP::P_HPF_FREQUENCY, cHPFGraphName,
                              HPFGraph::cFamilies[HPFGraph::eFrequency].mBase, false, 0, 1);
-    mHPFValueDriver->Link(selector, CSP::P_HPF_FREQUENCY, 0, true);
+    mHPFValueDriver->Link(ParameterLink::AtMethod(selector, CSP::P_HPF_FREQUENCY), 0, true);
     CreateAssignmentsUtility(selector, cHPFTypeParameter, cHPFGraphName, HPFGraph::cFamilies[HPFGraph::eType].mBase,
                              false, 0, 1);
     CreateAssignmentsUtility(selector, CSP::P_LPF_IN, cLPFGraphName, LPFGraph::cFamilies[LPFGraph::eBypass].mBase,
                              false, 0, 1);
     CreateAssignmentsUtility(selector, CSP::P_LPF_FREQUENCY, cLPFGraphName,
                              LPFGraph::cFamilies[LPFGraph::eFrequency].mBase, false, 0, 1);
-    mLPFValueDriver->Link(selector, CSP::P_LPF_FREQUENCY, 0, true);
+    mLPFValueDriver->Link(ParameterLink::AtMethod(selector, CSP::P_LPF_FREQUENCY), 0, true);
     mPreampModelWatcher->Link(selector, CSP::P_FIRST_PREAMP_MODEL, 0, 1);
     if (!mapperName.empty())
-        mVirtualSoundCheckModeDriver->Link(mapperName.c_str(), cVirtualSoundCheckModeParameter, 0, 1);
+        mVirtualSoundCheckModeDriver->Link(ParameterLink::AtMethod(mapperName.c_str(), cVirtualSoundCheckModeParameter),
+                                           0, 1);
 }
 
 void cWestProcessingForm::ChangeChannel(cChannel* channel)

@@ -56,8 +56,8 @@ void cGlobalSceneSafesForm::CreateUI(cUISceneSafeManager* manager, QQmlObjectLis
     connect(mWidget, &cQuickScenesWidget::apply, this, &cGlobalSceneSafesForm::ApplyPressed);
     connect(mWidget, &cQuickScenesWidget::cancel, this, &cGlobalSceneSafesForm::CancelPressed);
     if (iUIUserPermissions* permissions = cUIServices::UserPermissionsFor(this))
-        connect(permissions->SignalSource(), SIGNAL(PermissionChanged(bool, eUserPermissions)), this,
-                SLOT(PermissionChanged(bool, eUserPermissions)));
+        connect(permissions->SignalSource(), &cUserPermissionSignals::PermissionChanged, this,
+                &cGlobalSceneSafesForm::PermissionChanged);
     mWidget->SetLocked(!MayEdit());
     mNetObject->CreateAssignments();
 }

@@ -433,10 +433,14 @@ void cSurfaceAudioSyncForm::CreateAssignments(const cTouchScreenServices* servic
     }
     cSyscallPollLocker lock;
     mWordClock->Link(wordClock.c_str());
-    mAESRateListDriver->Link(rate.c_str(), ParameterFamily::Method(SurfaceOutputsProtocol::AESSampleRate::eRate, 0), 0);
+    mAESRateListDriver->Link(
+        ParameterLink::AtMethod(rate.c_str(), ParameterFamily::Method(SurfaceOutputsProtocol::AESSampleRate::eRate, 0)),
+        0);
     for (int pair = 0; pair < 2; ++pair)
-        mSRCDrivers[size_t(pair)]->Link(inputs[size_t(pair)].c_str(),
-                                        ParameterFamily::Method(DigitalInputProtocol::eSRCBypass, 0), 0, 1);
+        mSRCDrivers[size_t(pair)]->Link(
+            ParameterLink::AtMethod(inputs[size_t(pair)].c_str(),
+                                    ParameterFamily::Method(DigitalInputProtocol::eSRCBypass, 0)),
+            0, 1);
     if (compact && mBNCSwitchDriver)
         LinkNow(bnc, "Surface Audio Sync BNC In Out Mode Switch");
 }

@@ -103,7 +103,8 @@ cMADIMk2OptionCardForm::cMADIMk2OptionCardForm(UBYTE port, const cTouchScreenSer
         mSyncSource = new cQMLListBoxBackend(syncName.c_str(), syncTexts, syncValues,
                                              AudioSetupParts::Controllers(services), nullptr);
         if (!mCardObjectName.empty())
-            mSyncSource->Link(mCardObjectName.c_str(), QuorlProtocol::P_SYNC_SOURCE_LINK, 0, 1);
+            mSyncSource->Link(ParameterLink::AtMethod(mCardObjectName.c_str(), QuorlProtocol::P_SYNC_SOURCE_LINK), 0,
+                              1);
     }
 
     SetupQML();

@@ -100,7 +100,7 @@ cMADIOptionCardForm::cMADIOptionCardForm(UBYTE port, cFormBase* form, const cTou
     mRedundantLinkDriver =
         new cSwitchControlDriverWrapper(mRedundantLinkSwitch, local(cRedundancyDriverFormat).c_str());
     if (linked)
-        mRedundantLinkDriver->Link(setup, MADIProtocol::P_ENABLE_REDUNDANT, 0, 1);
+        mRedundantLinkDriver->Link(ParameterLink::AtMethod(setup, MADIProtocol::P_ENABLE_REDUNDANT), 0, 1);
 
     for (int block = 0; block < cBlocks; ++block)
     {
@@ -131,7 +131,7 @@ cMADIOptionCardForm::cMADIOptionCardForm(UBYTE port, cFormBase* form, const cTou
     mInputRoutingDriver =
         new cSwitchControlDriverWrapper(mInputRoutingDummySwitch, local(cRoutingDriverFormat).c_str());
     if (linked)
-        mInputRoutingDriver->Link(setup, MADIProtocol::P_INPUT_ROUTING, 0, 1);
+        mInputRoutingDriver->Link(ParameterLink::AtMethod(setup, MADIProtocol::P_INPUT_ROUTING), 0, 1);
 
     InitList(mAuxBNCModeCombo, mForm);
     mAuxBNCModeCombo->setFixedSize(Sized(220, 35));

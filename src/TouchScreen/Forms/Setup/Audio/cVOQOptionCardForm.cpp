@@ -78,7 +78,7 @@ cVOQOptionCardForm::cVOQOptionCardForm(int portIndex, cFormBase* parentForm, con
             new cListboxControlDriverWrapper(mModeListSelection->GetUserControl(), name.c_str(), Controllers(services),
                                              cListboxControlDriverWrapper::INDEX_DRIVER);
         if (!cardName.empty())
-            mModeDriver->Link(cardName.c_str(), cVOQOptionCard::M_VOQ_OPTION_CARD_MODE, 0);
+            mModeDriver->Link(ParameterLink::AtMethod(cardName.c_str(), cVOQOptionCard::M_VOQ_OPTION_CARD_MODE), 0);
     }
     mModeLabeledComponent->Init(tr("Mode"), Font(cLabelStyle), mModeListSelection, 2, LABEL_ABOVE);
 

@@ -292,15 +292,15 @@ void cPAFLForm::CreateStaticAssignments()
     if (!banks.empty())
     {
         cSyscallPollLocker lock;
-        mSelFollowsWrapper->Link(banks.c_str(), Method(P_PAFL_TO_SELECT), 0, 1);
-        mMixFollowsInputWrapper->Link(banks.c_str(), Method(P_INPUT_PAFL_TO_MIX), 0, 1);
-        mMixFollowsMixWrapper->Link(banks.c_str(), Method(P_MIX_PAFL_TO_MIX), 0, 1);
+        mSelFollowsWrapper->Link(ParameterLink::AtMethod(banks.c_str(), Method(P_PAFL_TO_SELECT)), 0, 1);
+        mMixFollowsInputWrapper->Link(ParameterLink::AtMethod(banks.c_str(), Method(P_INPUT_PAFL_TO_MIX)), 0, 1);
+        mMixFollowsMixWrapper->Link(ParameterLink::AtMethod(banks.c_str(), Method(P_MIX_PAFL_TO_MIX)), 0, 1);
         // The number changed elsewhere (a soft key, another screen) moves
         // the page with it.
         mSurfacePAFLNumber = new cQtSignalSlotSwitchDriver("PAFL Form Surface PAFL Number", 50, true);
         connect(mSurfacePAFLNumber, qOverload<int>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
                 &cPAFLForm::SurfacePAFLNumberChanged, Qt::QueuedConnection);
-        mSurfacePAFLNumber->Link(banks.c_str(), Method(P_PAFL_BUS), 0, 1);
+        mSurfacePAFLNumber->Link(ParameterLink::AtMethod(banks.c_str(), Method(P_PAFL_BUS)), 0, 1);
     }
 }
 
@@ -331,9 +331,12 @@ void cPAFLForm::CreateDynamicPAFLAssignments(UBYTE remove)
     if (!dca.empty())
     {
         using namespace DCALevelsAndMutesProtocol;
-        mAdditiveModeWrapper->Link(dca.c_str(), ParameterFamily::Method(eAddMode, n), remove, 1);
-        mInputAFLWrapper->Link(dca.c_str(), ParameterFamily::Method(eInputAFLMode, n), remove, 1);
-        mOutputAFLWrapper->Link(dca.c_str(), ParameterFamily::Method(eOutputAFLMode, n), remove, 1);
+        mAdditiveModeWrapper->Link(ParameterLink::AtMethod(dca.c_str(), ParameterFamily::Method(eAddMode, n)), remove,
+                                   1);
+        mInputAFLWrapper->Link(ParameterLink::AtMethod(dca.c_str(), ParameterFamily::Method(eInputAFLMode, n)), remove,
+                               1);
+        mOutputAFLWrapper->Link(ParameterLink::AtMethod(dca.c_str(), ParameterFamily::Method(eOutputAFLMode, n)),
+                                remove, 1);
     }
     if (n <= 1)
     {
@@ -343,18 +346,24 @@ void cPAFLForm::CreateDynamicPAFLAssignments(UBYTE remove)
         const std::string talk =
             UnitObjectName::Make(prefix.c_str(), DigitalAttenuatorProtocol::cTalkToPAFLNamePattern, n + 1);
         if (!monitor.empty())
-            mTrimWrapper->Link(monitor.c_str(), ParameterFamily::Method(MonitorMixerProtocol::ePFLTrim, n), remove,
-                               true);
+            mTrimWrapper->Link(
+                ParameterLink::AtMethod(monitor.c_str(), ParameterFamily::Method(MonitorMixerProtocol::ePFLTrim, n)),
+                remove, true);
         if (!delay.empty())
-            mDelayWrapper->Link(delay.c_str(), ParameterFamily::Base(DelayProtocol::eDelay), remove, true);
+            mDelayWrapper->Link(ParameterLink::AtMethod(delay.c_str(), ParameterFamily::Base(DelayProtocol::eDelay)),
+                                remove, true);
         if (!talk.empty())
         {
-            mExtIpToPAFLWrapper->Link(talk.c_str(), ParameterFamily::Base(DigitalAttenuatorProtocol::eMute), remove, 1);
-            mExtIpTrimWrapper->Link(talk.c_str(), ParameterFamily::Base(DigitalAttenuatorProtocol::eGain), remove,
-                                    true);
+            mExtIpToPAFLWrapper->Link(
+                ParameterLink::AtMethod(talk.c_str(), ParameterFamily::Base(DigitalAttenuatorProtocol::eMute)), remove,
+                1);
+            mExtIpTrimWrapper->Link(
+                ParameterLink::AtMethod(talk.c_str(), ParameterFamily::Base(DigitalAttenuatorProtocol::eGain)), remove,
+                true);
         }
-        mExtIpMeterWrapper->Link(MeteringRepeaterProtocol::cName,
-                                 cMeteringUtility::GetParamPoint(cExtIpTrimMeterType, n), remove);
+        mExtIpMeterWrapper->Link(ParameterLink::AtMethod(MeteringRepeaterProtocol::cName,
+                                                         cMeteringUtility::GetParamPoint(cExtIpTrimMeterType, n)),
+                                 remove);
     }
     else if (remove == 0)
         mTrimDelayPanel->hide();
@@ -365,10 +374,11 @@ void cPAFLForm::CreateDynamicPAFLAssignments(UBYTE remove)
     {
         using namespace MainPAFLGainsProtocol;
         if (mMainsToLeftPAFLWrappers[i])
-            mMainsToLeftPAFLWrappers[i]->Link(gains.c_str(), ParameterFamily::Method(eLeft, UBYTE(i), n), remove, true);
+            mMainsToLeftPAFLWrappers[i]->Link(
+                ParameterLink::AtMethod(gains.c_str(), ParameterFamily::Method(eLeft, UBYTE(i), n)), remove, true);
         if (mMainsToRightPAFLWrappers[i])
-            mMainsToRightPAFLWrappers[i]->Link(gains.c_str(), ParameterFamily::Method(eRight, UBYTE(i), n), remove,
-                                               true);
+            mMainsToRightPAFLWrappers[i]->Link(
+                ParameterLink::AtMethod(gains.c_str(), ParameterFamily::Method(eRight, UBYTE(i), n)), remove, true);
     }
 }
 

@@ -154,18 +154,23 @@ void cTalkbackSourceSelectForm::CreateStaticAssignments()
     const std::string repeater = SurfaceObjectName(this, MeteringRepeaterProtocol::cName);
     cSyscallPollLocker lock;
     if (!settings.empty())
-        mLatchingSwitchDriver->Link(settings.c_str(), TalkbackSettingsProtocol::P_LATCHING, 0, 1);
+        mLatchingSwitchDriver->Link(ParameterLink::AtMethod(settings.c_str(), TalkbackSettingsProtocol::P_LATCHING), 0,
+                                    1);
     if (!monitor.empty())
-        mDimPAFLSwitchDriver->Link(monitor.c_str(), ParameterFamily::Base(MonitorMixerProtocol::eDimOnTalkback), 0, 1);
+        mDimPAFLSwitchDriver->Link(
+            ParameterLink::AtMethod(monitor.c_str(), ParameterFamily::Base(MonitorMixerProtocol::eDimOnTalkback)), 0,
+            1);
     if (!trim.empty())
-        mTrimDriver->Link(trim.c_str(), ParameterFamily::Base(DigitalAttenuatorProtocol::eGain), 0, true);
+        mTrimDriver->Link(
+            ParameterLink::AtMethod(trim.c_str(), ParameterFamily::Base(DigitalAttenuatorProtocol::eGain)), 0, true);
     if (!filter.empty())
     {
-        mHPFInSwitchDriver->Link(filter.c_str(), cHPFBypassMethod, 0, 1);
-        mHPFFreqDriver->Link(filter.c_str(), cHPFFrequencyMethod, 0, true);
+        mHPFInSwitchDriver->Link(ParameterLink::AtMethod(filter.c_str(), cHPFBypassMethod), 0, 1);
+        mHPFFreqDriver->Link(ParameterLink::AtMethod(filter.c_str(), cHPFFrequencyMethod), 0, true);
         CreateAssignmentsUtility(filter.c_str(), cHPFBypassMethod, cHPFGraphName, cHPFBypassMethod, true, 0, 1);
         CreateAssignmentsUtility(filter.c_str(), cHPFFrequencyMethod, cHPFGraphName, cHPFFrequencyMethod, true, 0, 1);
     }
     if (!repeater.empty())
-        mTrimMeterDriver->Link(repeater.c_str(), cMeteringUtility::GetParamPoint(cTalkbackTrimMeterType, 0), 0);
+        mTrimMeterDriver->Link(
+            ParameterLink::AtMethod(repeater.c_str(), cMeteringUtility::GetParamPoint(cTalkbackTrimMeterType, 0)), 0);
 }

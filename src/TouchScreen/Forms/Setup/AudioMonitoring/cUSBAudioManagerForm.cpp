@@ -1033,7 +1033,7 @@ void cUSBAudioManagerForm::RelinkMeter(cMeterWidget* meter, cMeterWidgetDriverWr
         meter->hide();
         return;
     }
-    driver->Link(MeteringRepeaterProtocol::cName, cMeteringUtility::GetParamPoint(point), 0);
+    driver->Link(ParameterLink::AtMethod(MeteringRepeaterProtocol::cName, cMeteringUtility::GetParamPoint(point)), 0);
     meter->show();
 }
 

@@ -293,10 +293,11 @@ void cUserProfilesForm::CreateUI()
                 Qt::QueuedConnection);
     }
     if (iRemoteUnits* units = cUIManagerHolder::GetRemoteUnits())
-        if (QObject* notifier = units->GetConnectionNotifier())
+        if (cRemoteUnitSignals* notifier = units->GetConnectionNotifier())
         {
-            connect(notifier, SIGNAL(DedodUriConnectionCompleteSignal()), this, SLOT(HideIfOffline()));
-            connect(notifier, SIGNAL(DedodUriDisconnected()), this, SLOT(HideIfOffline()));
+            connect(notifier, &cRemoteUnitSignals::DedodUriConnectionCompleteSignal, this,
+                    &cUserProfilesForm::HideIfOffline);
+            connect(notifier, &cRemoteUnitSignals::DedodUriDisconnected, this, &cUserProfilesForm::HideIfOffline);
         }
 }
 

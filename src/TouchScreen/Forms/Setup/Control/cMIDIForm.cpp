@@ -180,11 +180,12 @@ void cMIDIForm::CreateAssignments()
     CreateAssignmentsUtility(manager.c_str(), MIDIManagerProtocol::P_CHANNEL, cObjectName, P_APPLIED_CHANNEL, true, 0,
                              1);
     CreateAssignmentsUtility(cObjectName, P_OFF_NODE, manager.c_str(), MIDIManagerProtocol::P_OFF_NODE, false, 0, 0);
-    mChannelDriver->Link(cObjectName, P_PENDING_CHANNEL, 0, true);
+    mChannelDriver->Link(ParameterLink::AtMethod(cObjectName, P_PENDING_CHANNEL), 0, true);
     for (int i = 0; i < 4; ++i)
-        mTransportDrivers[size_t(i)]->Link(mediator.c_str(), cTransports[i].mMediatorParameter, 0, 0);
-    mPlayDriver->Link(mediator.c_str(), MIDIMMCMediatorProtocol::P_PLAY, 0, 0);
-    mPauseDriver->Link(mediator.c_str(), MIDIMMCMediatorProtocol::P_PAUSE, 0, 0);
+        mTransportDrivers[size_t(i)]->Link(ParameterLink::AtMethod(mediator.c_str(), cTransports[i].mMediatorParameter),
+                                           0, 0);
+    mPlayDriver->Link(ParameterLink::AtMethod(mediator.c_str(), MIDIMMCMediatorProtocol::P_PLAY), 0, 0);
+    mPauseDriver->Link(ParameterLink::AtMethod(mediator.c_str(), MIDIMMCMediatorProtocol::P_PAUSE), 0, 0);
 }
 
 void cMIDIForm::Inform(UWORD parameter)

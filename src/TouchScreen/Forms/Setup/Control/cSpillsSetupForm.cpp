@@ -140,12 +140,14 @@ void cSpillsSetupForm::CreateAssignments(const cUIBankSwitcherManager* banks)
         KV_ERR("Spill controls not linked: the surface's name is refused");
         return;
     }
-    mOrderDriver->Link(manager.c_str(), BSMP::Method(BSMP::P_SPILL_ORDER), 0);
-    mLayoutDriver->Link(manager.c_str(), BSMP::Method(BSMP::P_SPILL_LAYOUT), 0);
+    mOrderDriver->Link(ParameterLink::AtMethod(manager.c_str(), BSMP::Method(BSMP::P_SPILL_ORDER)), 0);
+    mLayoutDriver->Link(ParameterLink::AtMethod(manager.c_str(), BSMP::Method(BSMP::P_SPILL_LAYOUT)), 0);
     for (int bank = 0; bank < mNumberOfBanks; ++bank)
         mBankDrivers[bank]->Link(
-            manager.c_str(), UWORD(BSMP::Method(BSMP::P_SPILL_BANK) + UWORD(banks->GetBankList()[size_t(bank)])), 0, 1);
-    mSpillActiveDriver->Link(manager.c_str(), BSMP::Method(BSMP::P_SPILL_MODE), 0, 1);
+            ParameterLink::AtMethod(
+                manager.c_str(), UWORD(BSMP::Method(BSMP::P_SPILL_BANK) + UWORD(banks->GetBankList()[size_t(bank)]))),
+            0, 1);
+    mSpillActiveDriver->Link(ParameterLink::AtMethod(manager.c_str(), BSMP::Method(BSMP::P_SPILL_MODE)), 0, 1);
 }
 
 void cSpillsSetupForm::UpdateBankSwitchVisibility()

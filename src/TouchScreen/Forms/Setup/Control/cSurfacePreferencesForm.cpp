@@ -214,8 +214,9 @@ void cSurfacePreferencesForm::CreateStaticAssignments(UBYTE remove)
         KV_ERR("Surface preferences not linked: the surface's name is refused");
         return;
     }
-    mParameterOnLCDDriver->Link(manager.c_str(), BSMP::Method(BSMP::P_DISPLAY_VALUES), remove, 1);
-    mNoSendsOnFadersDriver->Link(manager.c_str(), BSMP::Method(BSMP::P_NO_SENDS), remove, 1);
+    mParameterOnLCDDriver->Link(ParameterLink::AtMethod(manager.c_str(), BSMP::Method(BSMP::P_DISPLAY_VALUES)), remove,
+                                1);
+    mNoSendsOnFadersDriver->Link(ParameterLink::AtMethod(manager.c_str(), BSMP::Method(BSMP::P_NO_SENDS)), remove, 1);
 }
 
 void cSurfacePreferencesForm::ConnectSignalSlots()

@@ -126,7 +126,9 @@ void cMuteGroupsForm::LinkMuteSwitch(UBYTE group, UBYTE remove)
         return;
     const UBYTE engineGroup = UBYTE(cFirstEngineGroup + group);
     cSyscallPollLocker lock;
-    mMuteDriver->Link(dca.c_str(), ParameterFamily::Method(DCALevelsAndMutesProtocol::eMute, engineGroup), remove, 1);
+    mMuteDriver->Link(
+        ParameterLink::AtMethod(dca.c_str(), ParameterFamily::Method(DCALevelsAndMutesProtocol::eMute, engineGroup)),
+        remove, 1);
     mMuteSwitchLinked = true;
 }
 
@@ -137,7 +139,8 @@ void cMuteGroupsForm::LinkPAFLSwitch(UBYTE paflNumber, UBYTE group, UBYTE remove
         return;
     const UBYTE engineGroup = UBYTE(cFirstEngineGroup + group);
     cSyscallPollLocker lock;
-    mPAFLDriver->Link(dca.c_str(), ParameterFamily::Method(DCALevelsAndMutesProtocol::ePAFL, engineGroup, paflNumber),
+    mPAFLDriver->Link(ParameterLink::AtMethod(dca.c_str(), ParameterFamily::Method(DCALevelsAndMutesProtocol::ePAFL,
+                                                                                   engineGroup, paflNumber)),
                       remove, 1);
     mPAFLSwitchLinked = true;
 }

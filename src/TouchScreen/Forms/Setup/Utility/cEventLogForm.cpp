@@ -209,10 +209,12 @@ cEventLogForm::cEventLogForm(cTouchScreenServices& services, QWidget* parent, co
                     Qt::QueuedConnection);
         }
     if (iRemoteUnits* units = cUIManagerHolder::GetRemoteUnits())
-        if (QObject* notifier = units->GetConnectionNotifier())
+        if (cRemoteUnitSignals* notifier = units->GetConnectionNotifier())
         {
-            connect(notifier, SIGNAL(DedodUriDisconnected()), this, SLOT(UnitDisconnectedDuringCopy()));
-            connect(notifier, SIGNAL(SurfaceDisconnected()), this, SLOT(UnitDisconnectedDuringCopy()));
+            connect(notifier, &cRemoteUnitSignals::DedodUriDisconnected, this,
+                    &cEventLogForm::UnitDisconnectedDuringCopy);
+            connect(notifier, &cRemoteUnitSignals::SurfaceDisconnected, this,
+                    &cEventLogForm::UnitDisconnectedDuringCopy);
         }
 
     const bool surfaceUsable = SurfaceUsable();

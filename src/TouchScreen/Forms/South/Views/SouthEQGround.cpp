@@ -122,12 +122,12 @@ sBandTypeDrivers CreateBandTypeDrivers(cSwitchWidget* typeSwitch, const std::str
     drivers.mSwitch = new cEQTypeSwitchDriverWrapper(typeSwitch, switchName.c_str(),
                                                      low ? cEQTypeSwitchDriver::eEQFrequencyLow
                                                          : cEQTypeSwitchDriver::eEQFrequencyHigh);
-    drivers.mSwitch->Link(selector, typeParameter, 0, 1);
+    drivers.mSwitch->Link(ParameterLink::AtMethod(selector, typeParameter), 0, 1);
     if (withTypeDriver)
     {
         const std::string typeName = "Small " + panelName + " Band Type Driver";
         drivers.mType = new cQtSignalSlotSwitchDriver(typeName.c_str(), 50, true);
-        drivers.mType->Link(selector, typeParameter, 0, 1);
+        drivers.mType->Link(ParameterLink::AtMethod(selector, typeParameter), 0, 1);
     }
     return drivers;
 }

@@ -435,10 +435,12 @@ void cChannel::LinkVirtualInput()
     const std::string intermediate = UnitObjectName::Make(mServices.mEngine.mPrefix.c_str(),
                                                           VirtualSoundCheckProtocol::cIntermediatePattern, number);
     if (!mVirtualInputLink.empty() && mVirtualInputLink != intermediate)
-        mVirtualInputDriver->Link(mVirtualInputLink.c_str(), VirtualSoundCheckProtocol::cSwitch, 1, 0);
+        mVirtualInputDriver->Link(
+            ParameterLink::AtMethod(mVirtualInputLink.c_str(), VirtualSoundCheckProtocol::cSwitch), 1, 0);
     mVirtualInputLink = intermediate;
     if (!intermediate.empty())
-        mVirtualInputDriver->Link(intermediate.c_str(), VirtualSoundCheckProtocol::cSwitch, 0, 1);
+        mVirtualInputDriver->Link(ParameterLink::AtMethod(intermediate.c_str(), VirtualSoundCheckProtocol::cSwitch), 0,
+                                  1);
 }
 
 // An FX send follows the short-send flag of its unit alone: the unit it

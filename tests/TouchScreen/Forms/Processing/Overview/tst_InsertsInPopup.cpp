@@ -108,9 +108,9 @@ public:
 class cDeniedPermissions : public iUIUserPermissions
 {
 public:
-    QObject* SignalSource() override { return &mSource; }
+    cUserPermissionSignals* SignalSource() override { return &mSource; }
     bool GetCurrentUserPermission(eUserPermissions permission) override { return mDenied.count(permission) == 0; }
-    QObject mSource;
+    cUserPermissionSignals mSource;
     std::set<eUserPermissions> mDenied;
 };
 

@@ -94,11 +94,11 @@ private:
     std::map<UWORD, std::vector<std::vector<UBYTE>>> mWrites;
 };
 
-class cPermissions : public QObject, public iUIUserPermissions
+class cPermissions : public cUserPermissionSignals, public iUIUserPermissions
 {
     Q_OBJECT
 public:
-    QObject* SignalSource() override { return this; }
+    cUserPermissionSignals* SignalSource() override { return this; }
     bool GetCurrentUserPermission(eUserPermissions permission) override { return mDenied.count(permission) == 0; }
     void Set(eUserPermissions permission, bool granted)
     {
@@ -109,9 +109,6 @@ public:
         emit PermissionChanged(granted, permission);
     }
     std::set<eUserPermissions> mDenied;
-
-signals:
-    void PermissionChanged(bool Permitted, eUserPermissions Permission);
 };
 
 // The holder's picture caches as the program makes them, but for the

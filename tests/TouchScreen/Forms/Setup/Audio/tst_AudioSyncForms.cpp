@@ -189,7 +189,7 @@ TEST_P(AudioSyncFormsDrawn, TheLockLampShowsTheCrossUntilTheClockReportsLocked)
     cQtSignalSlotSwitchDriver lock("Audio Sync Test Lock Probe", 1, true);
     {
         cSyscallPollLocker locked;
-        lock.Link(ClockProtocol::cPLLLockedName, PARAMETER_BASE, 0, 1);
+        lock.Link(ParameterLink::AtMethod(ClockProtocol::cPLLLockedName, PARAMETER_BASE), 0, 1);
     }
     ASSERT_TRUE(BuilderIdle());
     lock.setValue(false);

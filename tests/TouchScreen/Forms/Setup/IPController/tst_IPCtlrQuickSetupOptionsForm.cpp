@@ -24,18 +24,13 @@
 
 namespace
 {
-class cPermissionSource : public QObject
-{
-    Q_OBJECT
-signals:
-    void PermissionChanged(bool Granted, eUserPermissions Permission);
-};
+using cPermissionSource = cUserPermissionSignals;
 
 // The logged-in user's permissions, one withheld on request.
 class cPermissions : public iUIUserPermissions
 {
 public:
-    QObject* SignalSource() override { return &mSource; }
+    cUserPermissionSignals* SignalSource() override { return &mSource; }
     bool GetCurrentUserPermission(eUserPermissions permission) override { return !mWithheld.count(permission); }
     void Withhold(eUserPermissions permission)
     {

@@ -44,15 +44,7 @@ namespace EventLogExportTesting
 using UtilityTestParts::PumpedUntil;
 
 // The connected units, with the connection signals the form listens to.
-class cNotifyingUnits : public cRemoteUnitsStandIn
-{
-    Q_OBJECT
-Q_SIGNALS:
-    void DedodUriConnectionCompleteSignal();
-    void DedodUriDisconnected();
-    void SurfaceConnectionCompleteSignal();
-    void SurfaceDisconnected();
-};
+using cNotifyingUnits = cRemoteUnitsStandIn;
 
 void WriteFile(const QString& path, const QByteArray& bytes = "log line\n")
 {
@@ -386,5 +378,3 @@ TEST_P(EventLogExport, ACopyThatStallsLosesAUnitOrCannotStartEndsWithTheError)
 
 INSTANTIATE_TEST_SUITE_P(Scales, EventLogExport, ::testing::Values(1.0));
 } // namespace EventLogExportTesting
-
-#include "tst_EventLogExport.moc"

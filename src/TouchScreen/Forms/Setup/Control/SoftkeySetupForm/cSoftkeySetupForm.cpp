@@ -293,9 +293,23 @@ void cSoftkeySetupForm::ConnectSignalSlots()
 
 void cSoftkeySetupForm::ConnectAllFormStateChanges()
 {
-    const auto hook = [this](auto* form) {
+    FollowAllFormStateChanges(true);
+}
+
+void cSoftkeySetupForm::DisconnectAllFormStateChanges()
+{
+    FollowAllFormStateChanges(false);
+}
+
+void cSoftkeySetupForm::FollowAllFormStateChanges(bool follow)
+{
+    const auto hook = [this, follow](auto* form) {
         using tForm = std::remove_pointer_t<decltype(form)>;
-        connect(form, &tForm::FormControlsChanged, this, &cSoftkeySetupForm::FormControlsChanged, Qt::UniqueConnection);
+        if (follow)
+            connect(form, &tForm::FormControlsChanged, this, &cSoftkeySetupForm::FormControlsChanged,
+                    Qt::UniqueConnection);
+        else
+            disconnect(form, &tForm::FormControlsChanged, this, &cSoftkeySetupForm::FormControlsChanged);
     };
     hook(mChannelSelect);
     hook(static_cast<cChannelSelectForm*>(mChannelSelectWithMutes));
@@ -309,14 +323,6 @@ void cSoftkeySetupForm::ConnectAllFormStateChanges()
     hook(mCustomMIDI);
     hook(mSceneControl);
     hook(mMuteGroup);
-}
-
-void cSoftkeySetupForm::DisconnectAllFormStateChanges()
-{
-    for (QObject* form : std::initializer_list<QObject*>{
-             mChannelSelect, mChannelSelectWithMutes, mInvertLED, mPAFLSelect, mSelMixPAFLCombo, mGain, mSendSelect,
-             mReceiveSelect, mFXUnit, mCustomMIDI, mSceneControl, mMuteGroup})
-        disconnect(form, SIGNAL(FormControlsChanged()), this, SLOT(FormControlsChanged()));
 }
 
 void cSoftkeySetupForm::ResetAllForms()

@@ -111,6 +111,7 @@ private:
     void ResetAllForms();
     void ConnectAllFormStateChanges();
     void DisconnectAllFormStateChanges();
+    void FollowAllFormStateChanges(bool follow);
     void ResetForm();
     void ApplyUISoftkeySetting();
     void InitialiseUI();

@@ -160,7 +160,8 @@ void cSouthMeterBackend::LinkComp(UBYTE remove)
     const eChannelStripType type = mMetered->GetChannelStripType();
     if (type == eChannelStripInput || ChannelTypes::IsMixStrip(type))
         LinkMeter(mMetered->GetCompGRMeterPoint(), mDisplay->GetRepeaterName(), mCompGRMeter, M_METER_VALUE, remove);
-    mCompIn->Link(mMetered->GetCompIntermediateName(), CompressorProtocol::P_ENABLED, remove, 1);
+    mCompIn->Link(ParameterLink::AtMethod(mMetered->GetCompIntermediateName(), CompressorProtocol::P_ENABLED), remove,
+                  1);
 }
 
 void cSouthMeterBackend::LinkGate(UBYTE remove)
@@ -168,7 +169,9 @@ void cSouthMeterBackend::LinkGate(UBYTE remove)
     if (!mMetered || !mDisplay)
         return;
     LinkMeter(mMetered->GetGateGRMeterPoint(), mDisplay->GetRepeaterName(), mGateGRMeter, M_METER_VALUE, remove);
-    mGateIn->Link(mMetered->GetGateIntermediateName(), ParameterFamily::Base(GateProtocol::eEnable), remove, 1);
+    mGateIn->Link(
+        ParameterLink::AtMethod(mMetered->GetGateIntermediateName(), ParameterFamily::Base(GateProtocol::eEnable)),
+        remove, 1);
 }
 
 void cSouthMeterBackend::Unregister()

@@ -102,9 +102,10 @@ void cSouthValueDisplay::Link(const char* selector, UBYTE band)
         return;
     cSyscallPollLocker lock;
     mFrequencyDriver->LinkRange(selector, SouthEQ::SelectorParameter(band, SouthEQ::eRange), 0);
-    mWidthDriver->Link(selector, SouthEQ::SelectorParameter(band, SouthEQ::eWidth), 0, true);
-    mFrequencyDriver->Link(selector, SouthEQ::SelectorParameter(band, SouthEQ::eFrequency), 0, true);
-    mGainDriver->Link(selector, SouthEQ::SelectorParameter(band, SouthEQ::eGain), 0, true);
+    mWidthDriver->Link(ParameterLink::AtMethod(selector, SouthEQ::SelectorParameter(band, SouthEQ::eWidth)), 0, true);
+    mFrequencyDriver->Link(ParameterLink::AtMethod(selector, SouthEQ::SelectorParameter(band, SouthEQ::eFrequency)), 0,
+                           true);
+    mGainDriver->Link(ParameterLink::AtMethod(selector, SouthEQ::SelectorParameter(band, SouthEQ::eGain)), 0, true);
 }
 
 void cSouthValueDisplay::UpdateEQType(int type)

@@ -121,7 +121,7 @@ void cSouthPEQPanel::CreateBandAssignments(UBYTE band, const char* selector, con
     const UWORD width = SelectorParameter(band, eWidth);
     const UWORD frequency = SelectorParameter(band, eFrequency);
     const UWORD gain = SelectorParameter(band, eGain);
-    mWidthDriver->Link(selector, width, 0, true);
+    mWidthDriver->Link(ParameterLink::AtMethod(selector, width), 0, true);
     Link(source, SelectorParameter(band, eRange), destination, cSinglePEQWidgetDriver::cFrequencyRangeMethod, false);
     Link(source, frequency, destination, cSinglePEQWidgetDriver::cFrequencyMethod, true);
     Link(source, width, destination, cSinglePEQWidgetDriver::cWidthMethod, true);
@@ -209,8 +209,10 @@ void cSouthPEQView::CreateUI(const std::string& surfacePrefix, const std::string
                 &cSouthPEQView::SetInputFullRange);
         connect(mMixFullRangeDriver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
                 &cSouthPEQView::SetMixFullRange);
-        mInputFullRangeDriver->Link(UnitObjectName::Join(enginePrefix, cInputName).c_str(), P_ALLOW_FULL_RANGE, 0, 1);
-        mMixFullRangeDriver->Link(UnitObjectName::Join(enginePrefix, cMixName).c_str(), P_ALLOW_FULL_RANGE, 0, 1);
+        mInputFullRangeDriver->Link(
+            ParameterLink::AtMethod(UnitObjectName::Join(enginePrefix, cInputName).c_str(), P_ALLOW_FULL_RANGE), 0, 1);
+        mMixFullRangeDriver->Link(
+            ParameterLink::AtMethod(UnitObjectName::Join(enginePrefix, cMixName).c_str(), P_ALLOW_FULL_RANGE), 0, 1);
     }
     const std::string selector = SouthEQ::SelectorName(surfacePrefix);
     for (int band = 0; band < SouthEQ::cNumberOfBands; ++band)
