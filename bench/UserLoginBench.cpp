@@ -45,7 +45,7 @@ public:
         : mManager(manager)
     {
     }
-    QObject* SignalSource() override { return &mManager; }
+    cUserPermissionSignals* SignalSource() override { return &mManager; }
     bool GetCurrentUserPermission(eUserPermissions permission) override
     {
         return mManager.GetCurrentUserPermission(permission);
