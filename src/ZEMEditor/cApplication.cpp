@@ -797,8 +797,17 @@ void cApplication::NewMixerConfiguration(bool flag, bool changed)
 
 void cApplication::NewInputConfiguration()
 {
+    // The surface hears every one: a show recall waits for the engine to
+    // confirm its input configuration, the same as before or not.
     if (mSurface)
         mSurface->NewInputConfiguration();
+    if (const cDedodUriDiscoveryObject* discovery = ApplicationSurfaceEngine::cEngineView::Discovery())
+    {
+        const sInputConfigurationSettings& arrived = discovery->GetInputConfiguration();
+        if (mTakenInputConfiguration && *mTakenInputConfiguration == arrived)
+            return;
+        mTakenInputConfiguration = arrived;
+    }
     if (mHistogramManager)
         mHistogramManager->NewInputConfiguration();
     if (mUIManagerHolder)
@@ -891,6 +900,9 @@ void cApplication::SurfacesConnectionState(eSurfaceApplicationState state, eSurf
 void cApplication::DedodUriInitialEnquiryComplete()
 {
     const cDedodUriDiscoveryObject* discovery = RememberDedoduriConnection();
+    // The first input configuration is the one everything is built from.
+    if (discovery)
+        mTakenInputConfiguration = discovery->GetInputConfiguration();
     if (discovery && discovery->GetBootStatus() != 0)
     {
         RequestSurfaceState(SAS_CONNECTION_FAILED, SCFST_DEDODURI_HARDWARE_FAILURE);

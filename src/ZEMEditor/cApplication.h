@@ -23,6 +23,7 @@
 #include "KVNet/EventLog/cApplicationBase.h"
 #include "Surface/Core/Root/iSurfaceApplication.h"
 #include "Surface/Protocol/eSurfaceApplicationState.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Discovery/cApplicationDedoduriInterface.h"
 #include "ZEMCommon/Discovery/cApplicationSurfaceInterface.h"
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
@@ -40,6 +41,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 
 class cDedodUriDiscoveryObject;
@@ -335,6 +337,11 @@ private:
     sConnectionRecord mDedoduriConnection;
     std::atomic<UWORD> mSurfaceConnectionId{0xFFFF};
     std::atomic<UWORD> mDedoduriConnectionId{0xFFFF};
+
+    // The engine's input configuration as the user interface last took it
+    // (on the message-pump thread): the same one arriving again, as a pulled
+    // unit's does when it matches, lays nothing out anew.
+    std::optional<sInputConfigurationSettings> mTakenInputConfiguration;
 
     iConfigurationFollower* mMeteringRepeater = nullptr;
     cYKBox* mDedodUri = nullptr;

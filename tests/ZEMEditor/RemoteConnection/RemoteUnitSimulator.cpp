@@ -45,7 +45,8 @@
 //   READY <KVNet port>; CONNECTIONS <n> as peers come and go; OUTGOING <connection id,
 //   65535 when none> after --connect-to; INPUT MIXER <method> <value> as a value reaches
 //   the "Input Mixer". Standard input: "set <method> <value>" changes one of its values;
-//   "mixer <mono auxes> <stereo groups>" changes the whole engine's mixer configuration.
+//   "mixer <mono auxes> <stereo groups>" changes the whole engine's mixer configuration;
+//   "input <pair from 0> <stereo 0/1>" one input pair of its input configuration.
 
 #include "Common/Qt/cFileLocations.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
@@ -262,14 +263,35 @@ public:
         sMixerConfigurationSettings settings = Identification()->GetMixerConfiguration();
         settings.mNumberOfMonoAuxes = monoAuxes;
         settings.mNumberOfStereoGroups = stereoGroups;
-        cKVNetMessage message(static_cast<UWORD>(sMixerConfigurationSettings::cWireLength + 1));
+        SendToIdentification(YKIdentificationProtocol::M_SET_MIXER_CONFIGURATION,
+                             static_cast<UWORD>(sMixerConfigurationSettings::cWireLength + 1),
+                             [&settings](cKVNetWriter& writer) {
+                                 settings.Write(writer);
+                                 writer.Byte(0);
+                             });
+    }
+    // One input pair made stereo or mono, as the unit's own screen does.
+    void SetInputPairStereo(UBYTE pair, bool stereo)
+    {
+        sInputConfigurationSettings settings = Identification()->GetInputStereoConfiguration();
+        if (pair >= cNumberOfInputPairs)
+            return;
+        settings.mPairIsStereo[pair] = stereo ? 1 : 0;
+        SendToIdentification(YKIdentificationProtocol::M_SET_INPUT_STEREO_CONFIGURATION,
+                             sInputConfigurationSettings::cWireLength,
+                             [&settings](cKVNetWriter& writer) { settings.Write(writer); });
+    }
+    // A message to the unit's own identification, as its screen sends one.
+    template<class tWrite>
+    void SendToIdentification(UWORD method, UWORD length, tWrite write)
+    {
+        cKVNetMessage message(length);
         message.mConnectionId = KVNet::cLocalConnection;
         message.mDestination = Identification()->GetHandle();
         message.mSource = mProbe->GetHandle();
-        message.mMethod = YKIdentificationProtocol::M_SET_MIXER_CONFIGURATION;
+        message.mMethod = method;
         cKVNetWriter writer(message);
-        settings.Write(writer);
-        writer.Byte(0);
+        write(writer);
         SyscallSendMessage(message);
     }
 
@@ -689,6 +711,12 @@ int main(int argc, char** argv)
                 cSyscallPollLocker lock;
                 engineUnit->SetMixerConfiguration(static_cast<UBYTE>(words[1].toUInt()),
                                                   static_cast<UBYTE>(words[2].toUInt()));
+                continue;
+            }
+            if (words.size() == 3 && words[0] == "input" && engineUnit)
+            {
+                cSyscallPollLocker lock;
+                engineUnit->SetInputPairStereo(static_cast<UBYTE>(words[1].toUInt()), words[2].toUInt() != 0);
                 continue;
             }
             if (words.size() != 3 || words[0] != "set" || (!inputMixer && !engineUnit))

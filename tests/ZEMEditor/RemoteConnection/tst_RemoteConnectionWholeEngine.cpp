@@ -56,6 +56,27 @@ namespace RemoteConnectionWholeEngineTest
 constexpr const char* cUnitName = "Stage Rack";
 // The whole run, start to teardown of both sides, is bounded.
 constexpr int cRunTimeoutMs = 240000;
+
+// The configurations the program's own engine holds (defaults when it has
+// no identification).
+const cYKIdentification* ProgramIdentification()
+{
+    return dynamic_cast<const cYKIdentification*>(
+        gRegistryRouter->GetObject(gRegistryRouter->LookupHandle(YKIdentificationProtocol::cObjectName)));
+}
+sMixerConfigurationSettings ProgramMixerConfiguration()
+{
+    cSyscallPollLocker lock;
+    const cYKIdentification* identification = ProgramIdentification();
+    return identification ? identification->GetMixerConfiguration() : sMixerConfigurationSettings();
+}
+sInputConfigurationSettings ProgramInputConfiguration()
+{
+    cSyscallPollLocker lock;
+    const cYKIdentification* identification = ProgramIdentification();
+    return identification ? identification->GetInputStereoConfiguration() : sInputConfigurationSettings();
+}
+
 constexpr int cRoundTrips = 3;
 // The show name a push leaves in the program: the one it tells the unit's
 // show file manager once linked.
@@ -502,12 +523,7 @@ TEST_F(RemoteConnectionWholeEngine, MixerConfigurationChangedOnTheUnitWhileConne
     using namespace RemoteConnectionWholeEngineTest;
     StartUnit(false);
     cWholeEngineConnection driver(*mSimulator, QLatin1String(cUnitName), false, cRunTimeoutMs);
-    const auto programConfiguration = [] {
-        cSyscallPollLocker lock;
-        const auto* identification = dynamic_cast<const cYKIdentification*>(
-            gRegistryRouter->GetObject(gRegistryRouter->LookupHandle(YKIdentificationProtocol::cObjectName)));
-        return identification ? identification->GetMixerConfiguration() : sMixerConfigurationSettings();
-    };
+    const auto programConfiguration = ProgramMixerConfiguration;
     sMixerConfigurationSettings wanted;
     bool followed = false;
     int layouts = 0;
@@ -555,6 +571,56 @@ TEST_F(RemoteConnectionWholeEngine, MixerConfigurationChangedOnTheUnitWhileConne
     EXPECT_TRUE(givenUp.empty()) << Joined(givenUp);
     EXPECT_TRUE(result.mUnitToProgram);
     EXPECT_TRUE(result.mProgramToUnit);
+}
+
+// A unit whose input configuration is the program's own: pulling it lays
+// nothing out anew (the strips that follow the input configuration stay as
+// they are). An input pair the unit's own screen then makes stereo is
+// followed: the program's engine takes it and its user interface lays out
+// once.
+TEST_F(RemoteConnectionWholeEngine, PulledInputConfigurationLaysOutOnlyWhenItDiffers)
+{
+    using namespace RemoteConnectionWholeEngineTest;
+    StartUnit(false);
+    cWholeEngineConnection driver(*mSimulator, QLatin1String(cUnitName), false, cRunTimeoutMs);
+    const auto programConfiguration = ProgramInputConfiguration;
+    constexpr UBYTE cPair = 3;
+    std::atomic<int> layouts{0};
+    bool counting = false;
+    int layoutsWhilePulling = -1;
+    bool followed = false;
+    driver.SetOnStateEntered([&](const QString&) {
+        if (counting)
+            return;
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        ASSERT_NE(holder, nullptr);
+        QObject::connect(holder, &cUIManagerHolder::InputConfigurationChanged, qApp, [&]() { ++layouts; });
+        counting = true;
+    });
+    driver.SetWhenConnected([&]() {
+        layoutsWhilePulling = layouts;
+        ASSERT_EQ(programConfiguration().mPairIsStereo[cPair], 0);
+        mSimulator->Send(QStringLiteral("input %1 1").arg(cPair));
+        followed = WaitUntil(
+            [&]() {
+                if (programConfiguration().mPairIsStereo[cPair] == 0 || layouts == 0)
+                    return false;
+                cSyscallPollLocker lock;
+                return !gSystemBuilder->IsBusy();
+            },
+            60000);
+    });
+    int exitCode = -1;
+    {
+        cTraceCapture capture(false);
+        exitCode = RunProgram(*qApp);
+    }
+    const cWholeEngineConnection::sResult& result = driver.Result();
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_TRUE(result.mConnected) << result.mFailure.toStdString();
+    EXPECT_EQ(layoutsWhilePulling, 0);
+    EXPECT_TRUE(followed) << layouts << " layouts";
+    EXPECT_EQ(layouts, 1);
 }
 
 // The unit is killed while the program is connected: the loss is reported
