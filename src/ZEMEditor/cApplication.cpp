@@ -1222,6 +1222,10 @@ void cApplication::TraceWhenSystemBuilt()
     }
     KV_TRACE("System built: %lu links made, %d waiting for objects not built", static_cast<unsigned long>(made),
              waiting);
+    // The fonts are checked a poll later, once the first screens have been
+    // drawn: the check loads a face of every family, those no screen shows
+    // yet too, and the first screens need not wait for it.
+    QTimer::singleShot(cApplicationBuilderPollMs, this, [this] { mParts.Provider<iTouchScreenParts>().CheckFonts(); });
 }
 
 void cApplication::SafeShutDown(bool quit)

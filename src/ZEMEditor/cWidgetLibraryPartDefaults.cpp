@@ -41,13 +41,33 @@ void iTouchScreenParts::CleanupFonts()
     cTouchScreenFontManager::Cleanup();
 }
 
+namespace
+{
+// Whether the fonts registered are yet to be checked (GUI thread only).
+bool& FontsToCheck()
+{
+    static bool toCheck = false;
+    return toCheck;
+}
+}
+
 void iTouchScreenParts::RegisterFonts()
 {
     cApplicationUtility::RegisterFonts();
+    FontsToCheck() = true;
+}
+
+void iTouchScreenParts::CheckFonts()
+{
+    if (!FontsToCheck())
+        return;
+    FontsToCheck() = false;
+    cApplicationUtility::CheckShippedFaces();
 }
 
 void iTouchScreenParts::UnRegisterFonts()
 {
+    FontsToCheck() = false;
     cApplicationUtility::UnRegisterFonts();
 }
 

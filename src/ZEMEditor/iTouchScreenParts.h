@@ -32,6 +32,10 @@ public:
     // unregistered at the program's end.
     virtual void RegisterFonts();
     virtual void UnRegisterFonts();
+    // Once fonts are registered, their first call checks whether each
+    // family is drawn in its own face, every one that is not traced as an
+    // error; any other call does nothing.
+    virtual void CheckFonts();
     // The touch screen's font manager, for a font scale.
     virtual void InitFonts(float fontScale);
     virtual void CleanupFonts();

@@ -1,6 +1,7 @@
 #include "cApplicationTestSupport.h"
 
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/cTraceCapture.h"
 
 #include "Common/Qt/SettingsKeys.h"
 #include "Common/Qt/cExitWrites.h"
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -196,6 +198,29 @@ TEST_F(ApplicationLauncher, HeadlessProgram_ReachesConnectedOffline_ListensStore
                                 cFileLocations::FirmwareHistoryFilePath(APP_TYPE_VANTOR)})
         EXPECT_TRUE(QFileInfo::exists(path)) << qPrintable(path);
     EXPECT_TRUE(cFileLocations::SurfaceSRAMFilePath().startsWith(mRoot.path()));
+}
+
+// The start registers the program's fonts and checks their faces only once
+// the user interface is built: a face gone after that is still found, once.
+TEST_F(ApplicationLauncher, TheFontsAreCheckedOnceTheUserInterfaceIsBuilt)
+{
+    cTraceCapture traces;
+    bool faceRemoved = false;
+    cProgramDriver driver([&](cApplication* application) {
+        if (!application->IsUserInterfaceBuilt())
+            return false;
+        if (!faceRemoved)
+        {
+            QFont::removeSubstitutions(QStringLiteral("Digital-7 Mono"));
+            faceRemoved = true;
+        }
+        return traces.Contains("Font \"Digital-7 Mono\" is drawn in \"");
+    });
+    EXPECT_EQ(RunProgram(*qApp), 0);
+
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_TRUE(faceRemoved);
+    EXPECT_EQ(traces.CountPrinted("is drawn in"), 1) << traces.Printed();
 }
 
 // A processing block that gives its status as every block does: enough for a

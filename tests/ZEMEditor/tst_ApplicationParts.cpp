@@ -16,9 +16,11 @@
 #include "ZEMEditor/iUIManagerParts.h"
 #include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "TestSupport/cTraceCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -154,6 +156,39 @@ TEST(ApplicationParts, TheFXRackRoleBuildsTheFXFontsOnTheTouchScreensManagers_An
     parts.Provider<iFXRackParts>().CleanupFonts();
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(cFXGUIFontManager::Instance(), "FXGUIFontManager Cannot use fonts before Init");
+}
+
+// The program registers its fonts at its start and checks their faces only
+// once its first screens are up: a check with no fonts registered would
+// find every family drawn in another face, and a second would say it again.
+TEST(ApplicationParts, TheFontsAreCheckedOnceAfterTheyAreRegistered_NotWithoutThem)
+{
+    iTouchScreenParts& touchScreen = cApplicationPartFactory::Get().Provider<iTouchScreenParts>();
+    touchScreen.UnRegisterFonts();
+    {
+        cTraceCapture traces;
+        touchScreen.CheckFonts();
+        EXPECT_FALSE(traces.Contains("is drawn in")) << traces.Printed();
+    }
+    {
+        cTraceCapture traces;
+        touchScreen.RegisterFonts();
+        EXPECT_FALSE(traces.Contains("is drawn in")) << traces.Printed();
+    }
+    // A family whose face has gone since: the check names it, once.
+    QFont::removeSubstitutions(QStringLiteral("Digital-7 Mono"));
+    {
+        cTraceCapture traces;
+        touchScreen.CheckFonts();
+        EXPECT_TRUE(traces.Contains("Font \"Digital-7 Mono\" is drawn in \"")) << traces.Printed();
+        EXPECT_EQ(traces.CountPrinted("is drawn in"), 1) << traces.Printed();
+    }
+    {
+        cTraceCapture traces;
+        touchScreen.CheckFonts();
+        EXPECT_FALSE(traces.Contains("is drawn in")) << traces.Printed();
+    }
+    touchScreen.UnRegisterFonts();
 }
 
 TEST(ApplicationParts, SceneRoleDefaults_BuildTheBusyStatusAndTheHandshakeOnIt)

@@ -99,7 +99,6 @@ void cApplicationUtility::RegisterFonts()
     for (const QString& path : FontFiles())
         LoadFont(path);
     ApplicationFontTables::SubstituteFamily(*ApplicationFontTables::cDialogFamily, ShippedFace(DefaultFontFamily()));
-    CheckShippedFaces();
 }
 
 bool cApplicationUtility::DrawnInShippedFace(const QFont& font)

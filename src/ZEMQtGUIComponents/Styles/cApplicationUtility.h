@@ -16,10 +16,12 @@ class cApplicationUtility
 {
 public:
     // Every font file of the program, in order; the loading goes on past a
-    // file that fails. Then each family is checked (CheckShippedFaces).
+    // file that fails.
     static void RegisterFonts();
     // The families of the program's font files that a font asking for them
-    // is not drawn in their shipped face, each traced as an error.
+    // is not drawn in their shipped face, each traced as an error. It loads
+    // a face of every family, those no screen shows yet among them, so the
+    // program checks once its first screens are up.
     static QStringList CheckShippedFaces();
     // Whether the face shipped for the font's family is there to draw it in.
     static bool DrawnInShippedFace(const QFont& font);
