@@ -7,6 +7,7 @@
 #include "ZEMCommon/Scenes/cSceneStorage.h"
 #include "ZEMCommon/Scenes/cSurfaceScene.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -46,15 +47,33 @@ bool cSceneCompressionHelper::AreAllScenesCompressed() const
     return mScenesHandled.load() >= cSceneArchiverRestorer::cSceneFiles;
 }
 
+void cSceneCompressionHelper::StartCompressingScenes()
+{
+    std::lock_guard<std::mutex> lock(mHeldMutex);
+    mHeld.clear();
+    mScenesHandled = 0;
+}
+
+cArchiveManager::tHeldFiles cSceneCompressionHelper::TakeHeldFiles()
+{
+    std::lock_guard<std::mutex> lock(mHeldMutex);
+    return std::move(mHeld);
+}
+
 void cSceneCompressionHelper::PerformSceneCompression(QString fileName, QByteArray bytes)
 {
     using namespace SceneArchiverRestorerFiles;
     // The plain file goes only once its packed form is whole: a show may
     // hold either, never neither.
-    if (mPacker.Pack(CompressedPath(fileName), QFileInfo(fileName).fileName(), bytes))
+    cArchiveManager::sHeldFile packed;
+    if (mPacker.Pack(QFileInfo(fileName).fileName(), bytes, packed.mHead, packed.mData))
     {
-        if (QFileInfo::exists(fileName))
-            QFile::remove(fileName);
+        packed.mModified = QDateTime::currentSecsSinceEpoch();
+        {
+            std::lock_guard<std::mutex> lock(mHeldMutex);
+            mHeld[CompressedPath(fileName)] = std::move(packed);
+        }
+        QFile::remove(fileName);
     }
     else
     {
@@ -73,6 +92,10 @@ void cSceneCompressionHelper::PerformSceneCompression(QString fileName, QByteArr
 
 void cSceneCompressionHelper::SceneCompressionAborted()
 {
+    {
+        std::lock_guard<std::mutex> lock(mHeldMutex);
+        mHeld.clear();
+    }
     mScenesHandled = cSceneArchiverRestorer::cSceneFiles;
 }
 
@@ -192,6 +215,12 @@ void cSceneArchiverRestorer::SectionTick()
         else
             side->mRefused = false;
     }
+}
+
+void cSceneArchiverRestorer::TakeHeldFiles(cArchiveManager::tHeldFiles& into)
+{
+    cArchiveManager::tHeldFiles held = mCompressor->TakeHeldFiles();
+    into.insert(std::make_move_iterator(held.begin()), std::make_move_iterator(held.end()));
 }
 
 void cSceneArchiverRestorer::DedodUriSceneReceived()

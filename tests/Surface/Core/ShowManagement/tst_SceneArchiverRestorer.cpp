@@ -225,6 +225,20 @@ protected:
     {
         return QDir(Scenes()).entryList(QStringList(filter), QDir::Files | QDir::System | QDir::Hidden);
     }
+    // The packed files a store holds, written where the show's archive
+    // places them.
+    static void WriteHeld(cSceneArchiverRestorer& section)
+    {
+        cArchiveManager::tHeldFiles held;
+        section.TakeHeldFiles(held);
+        for (const auto& file : held)
+        {
+            QFile out(file.first);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            ASSERT_EQ(out.write(file.second.mHead + file.second.mData),
+                      file.second.mHead.size() + file.second.mData.size());
+        }
+    }
     // A show's "Scenes" folder stored once for the tests that recall it.
     static void SetUpTestSuite()
     {
@@ -235,6 +249,7 @@ protected:
         controller.DeliverAllGets();
         QCoreApplication::processEvents();
         ASSERT_TRUE(section.IsArchiveDone());
+        WriteHeld(section);
     }
     static void TearDownTestSuite()
     {
@@ -257,6 +272,7 @@ protected:
         mController.DeliverAllGets();
         QCoreApplication::processEvents();
         ASSERT_TRUE(mSection.IsArchiveDone());
+        WriteHeld(mSection);
     }
     void RestoreAll()
     {
@@ -310,6 +326,9 @@ TEST_F(SceneSection, Store_FetchesInOrderAndPacksEveryScene)
     QCoreApplication::processEvents();
     EXPECT_TRUE(mSection.IsArchiveDone());
     EXPECT_EQ(mSection.GetArchiveFailure(), eSectionFailure::eNone);
+    // The packed files are held for the show's archive, not written alone.
+    EXPECT_TRUE(ScenesFiles("*.tar.gz").isEmpty());
+    WriteHeld(mSection);
     EXPECT_EQ(ScenesFiles("*.tar.gz").size(), 1002);
     EXPECT_TRUE(ScenesFiles("*.dat").isEmpty());
     EXPECT_EQ(cArchiveManager::GetFileList(Scenes() + "/SurfaceScene65535.tar.gz"),
@@ -525,6 +544,7 @@ TEST_F(SceneSection, BusyProxy_RefusedRequestAskedAgainOnALaterTick)
     QCoreApplication::processEvents();
     ASSERT_TRUE(mSection.IsArchiveDone());
     EXPECT_EQ(mSection.GetArchiveFailure(), eSectionFailure::eNone);
+    WriteHeld(mSection);
     EXPECT_EQ(ScenesFiles("*.tar.gz").size(), 1002);
     for (int side : {eEngine, eSurfaceSide})
     {
