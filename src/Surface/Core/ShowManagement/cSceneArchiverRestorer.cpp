@@ -51,6 +51,8 @@ void cSceneCompressionHelper::StartCompressingScenes()
 {
     std::lock_guard<std::mutex> lock(mHeldMutex);
     mHeld.clear();
+    mHeldBytes = 0;
+    mLastHeldData.clear();
     mScenesHandled = 0;
 }
 
@@ -60,19 +62,42 @@ cArchiveManager::tHeldFiles cSceneCompressionHelper::TakeHeldFiles()
     return std::move(mHeld);
 }
 
+bool cSceneCompressionHelper::HoldOrWrite(const QString& path, cArchiveManager::sHeldFile packed)
+{
+    // Data shared with the file before it (an empty slot after an empty
+    // slot) costs nothing more.
+    const bool shared = packed.mData.constData() == mLastHeldData.constData();
+    const qint64 cost = packed.mHead.size() + (shared ? 0 : packed.mData.size());
+    if (mHeldBytes + cost <= cHeldBytesMost)
+    {
+        mHeldBytes += cost;
+        mLastHeldData = packed.mData;
+        packed.mModified = QDateTime::currentSecsSinceEpoch();
+        std::lock_guard<std::mutex> lock(mHeldMutex);
+        mHeld[path] = std::move(packed);
+        return true;
+    }
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         file.write(packed.mHead) == packed.mHead.size() &&
+                         file.write(packed.mData) == packed.mData.size() && file.flush();
+    file.close();
+    if (written && file.error() == QFileDevice::NoError)
+        return true;
+    KV_ERR("Could not write scene archive %s", qPrintable(path));
+    QFile::remove(path);
+    return false;
+}
+
 void cSceneCompressionHelper::PerformSceneCompression(QString fileName, QByteArray bytes)
 {
     using namespace SceneArchiverRestorerFiles;
     // The plain file goes only once its packed form is whole: a show may
     // hold either, never neither.
     cArchiveManager::sHeldFile packed;
-    if (mPacker.Pack(QFileInfo(fileName).fileName(), bytes, packed.mHead, packed.mData))
+    if (mPacker.Pack(QFileInfo(fileName).fileName(), bytes, packed.mHead, packed.mData) &&
+        HoldOrWrite(CompressedPath(fileName), std::move(packed)))
     {
-        packed.mModified = QDateTime::currentSecsSinceEpoch();
-        {
-            std::lock_guard<std::mutex> lock(mHeldMutex);
-            mHeld[CompressedPath(fileName)] = std::move(packed);
-        }
         QFile::remove(fileName);
     }
     else
@@ -96,6 +121,8 @@ void cSceneCompressionHelper::SceneCompressionAborted()
         std::lock_guard<std::mutex> lock(mHeldMutex);
         mHeld.clear();
     }
+    mHeldBytes = 0;
+    mLastHeldData.clear();
     mScenesHandled = cSceneArchiverRestorer::cSceneFiles;
 }
 

@@ -122,6 +122,9 @@ bool cSceneFilePacker::Compress(const QByteArray& plain, QByteArray& packed)
     if (deflate(&z, Z_FINISH) != Z_STREAM_END)
         return false;
     packed.resize(int(z.total_out));
+    // Packed files are held until the show's archive takes them: no room
+    // beyond their bytes.
+    packed.squeeze();
     return true;
 }
 

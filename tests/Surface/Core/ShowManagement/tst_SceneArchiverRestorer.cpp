@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -423,6 +424,45 @@ TEST_F(SceneSection, MostlyEmptyShow_StoredAndRecalled_ComesBackAsItWas)
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(mController.mEngineScenes[cCurrent], cFakeSceneController::Original(eEngine, cCurrent));
     EXPECT_EQ(mController.mSurfaceScenes[cCurrent], cFakeSceneController::Original(eSurfaceSide, cCurrent));
+}
+
+// A show of large distinct scenes: what the store may hold is bounded, the
+// rest of the packed files are written to disk as they are packed, and the
+// show recalls whole either way.
+TEST_F(SceneSection, LargeDistinctScenes_PastTheHeldBound_AreWrittenAndRecalledWhole)
+{
+    QRandomGenerator random(7);
+    std::map<UWORD, QByteArray> large;
+    for (UWORD number = 0; number < 400; ++number)
+    {
+        auto scene = MakeScene<cDedodUriScene>(eEngine, number);
+        std::vector<UBYTE> status(48 * 1024);
+        for (UBYTE& byte : status)
+            byte = UBYTE(random.generate());
+        scene->mData.AddRecord("Noise", status.data(), int(status.size()));
+        large[number] = cFakeSceneController::Bytes(*scene);
+        mController.mEngineScenes[number] = large[number];
+    }
+    mSection.Archive(mShow);
+    mController.DeliverAllGets();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(mSection.IsArchiveDone());
+    EXPECT_EQ(mSection.GetArchiveFailure(), eSectionFailure::eNone);
+    const int onDisk = ScenesFiles("*.tar.gz").size();
+    EXPECT_GT(onDisk, 0) << "every packed file held";
+    EXPECT_LT(onDisk, 1002) << "none held";
+    WriteHeld(mSection);
+    EXPECT_EQ(ScenesFiles("*.tar.gz").size(), 1002);
+    EXPECT_TRUE(ScenesFiles("*.dat").isEmpty());
+
+    RestoreAll();
+    ASSERT_TRUE(mSection.IsRestoreDone());
+    EXPECT_EQ(mSection.GetRestoreFailure(), eSectionFailure::eNone);
+    int wrong = 0;
+    for (const auto& scene : large)
+        wrong += mController.mEngineScenes[scene.first] != scene.second;
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(mController.mEngineScenes[450], cFakeSceneController::Original(eEngine, 450));
 }
 
 // ---------------------------------------------------------------------------
