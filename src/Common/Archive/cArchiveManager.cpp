@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -239,6 +240,49 @@ bool WriteArchiveFileData(archive* writer, QFile& file, long long size, const st
     return true;
 }
 
+// A held file as a file made by this program in its folder: the permissions
+// its folder gives a new file, this program's owner, the folder's group
+// where the folder passes its group on.
+bool WriteHeldFile(archive* writer, const QByteArray& path, const QByteArray& entryName,
+                   const cArchiveManager::sHeldFile& file, cArchiveOwnerNames& names,
+                   const std::function<void(long long)>& onPiece)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
+    struct statx parent = {};
+    if (::statx(AT_FDCWD, folder.constData(), 0, STATX_BASIC_STATS, &parent) != 0 || !S_ISDIR(parent.stx_mode))
+    {
+        KV_ERR("Could not read folder %s", folder.constData());
+        return false;
+    }
+    sArchiveSourceInfo info;
+    info.mValid = true;
+    info.mSize = file.mHead.size() + file.mData.size();
+    info.mOwner = ::geteuid();
+    info.mGroup = (parent.stx_mode & S_ISGID) ? parent.stx_gid : ::getegid();
+    info.mAccessTime = info.mCreationTime = info.mModificationTime = time_t(file.mModified);
+    info.mPermissions = static_cast<UWORD>(parent.stx_mode & 0666);
+    tArchiveEntry entry = BuildArchiveEntry(path, info, entryName, names);
+    const int headerResult = archive_write_header(writer, entry.get());
+    if (headerResult != ARCHIVE_OK)
+    {
+        KV_ERR("Error %d writing archive header", headerResult);
+        return false;
+    }
+    for (const QByteArray* piece : {&file.mHead, &file.mData})
+    {
+        if (piece->isEmpty())
+            continue;
+        if (archive_write_data(writer, piece->constData(), size_t(piece->size())) != piece->size())
+        {
+            KV_ERR("Error writing archive data: %s", ArchiveErrorText(writer));
+            return false;
+        }
+        if (onPiece)
+            onPiece(piece->size());
+    }
+    return true;
+}
+
 bool CloseArchiveWriter(tArchiveWriter& writer)
 {
     const bool closed = archive_write_close(writer.get()) == ARCHIVE_OK;
@@ -341,7 +385,8 @@ QStringList cArchiveManager::GetArchiveFilePathList(const QStringList& paths, QS
 }
 
 bool cArchiveManager::ArchiveDirectory(const QString& sourceFolder, const QString& archivePath,
-                                       eCompressionType compression, cArchiveProgressListener* listener)
+                                       eCompressionType compression, cArchiveProgressListener* listener,
+                                       const tHeldFiles& held)
 {
     const QFileInfo source(sourceFolder);
     if (!source.isDir())
@@ -350,7 +395,33 @@ bool cArchiveManager::ArchiveDirectory(const QString& sourceFolder, const QStrin
         return false;
     }
     long long totalSize = 0;
-    const QStringList paths = GetRecursiveFilePathList(source.absoluteFilePath(), totalSize);
+    QStringList paths = GetRecursiveFilePathList(source.absoluteFilePath(), totalSize);
+    // Each held file follows its folder's entry, in the order of its name.
+    const QString root = source.absoluteFilePath();
+    const QSet<QString> onDisk(paths.begin(), paths.end());
+    QString lastFolder;
+    int lastAt = -1;
+    for (const auto& file : held)
+    {
+        if (onDisk.contains(file.first))
+        {
+            KV_ERR("A file to archive, %s, is both held and on disk", qPrintable(file.first));
+            return false;
+        }
+        const QString folder = QFileInfo(file.first).absolutePath();
+        if (folder != lastFolder)
+        {
+            lastFolder = folder;
+            lastAt = folder == root ? -1 : paths.indexOf(folder);
+            if (folder != root && lastAt < 0)
+            {
+                KV_ERR("No folder %s for a file to archive", qPrintable(folder));
+                return false;
+            }
+        }
+        paths.insert(++lastAt, file.first);
+        totalSize += file.second.mHead.size() + file.second.mData.size();
+    }
     const QStringList names = GetArchiveFilePathList(paths, QFileInfo(source.absoluteFilePath()).absolutePath());
 
     const QFileInfo archiveInfo(archivePath);
@@ -359,12 +430,13 @@ bool cArchiveManager::ArchiveDirectory(const QString& sourceFolder, const QStrin
         KV_ERR("Archive destination doesn't exist. Failed to created it");
         return false;
     }
-    return Archive(paths, totalSize, names, ArchivePathWithSuffix(archivePath, compression), compression, listener);
+    return Archive(paths, totalSize, names, ArchivePathWithSuffix(archivePath, compression), compression, listener,
+                   held);
 }
 
 bool cArchiveManager::Archive(const QStringList& paths, long long totalSize, const QStringList& entryNames,
                               const QString& archivePath, eCompressionType compression,
-                              cArchiveProgressListener* listener)
+                              cArchiveProgressListener* listener, const tHeldFiles& held)
 {
     if (paths.size() != entryNames.size())
     {
@@ -401,6 +473,16 @@ bool cArchiveManager::Archive(const QStringList& paths, long long totalSize, con
         {
             KV_ERR("Path too long '%s'", encodedPath.constData());
             success = false;
+            continue;
+        }
+        const auto heldFile = held.find(path);
+        if (heldFile != held.end())
+        {
+            if (!WriteHeldFile(writer.get(), encodedPath, entryName, heldFile->second, ownerNames, onPiece))
+            {
+                success = false;
+                break;
+            }
             continue;
         }
         const sArchiveSourceInfo info = ReadArchiveSourceInfo(encodedPath);

@@ -7,8 +7,11 @@
 
 #include "KVNet/Core/KVTypes.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <map>
 
 class cArchiveProgressListener;
 
@@ -42,8 +45,20 @@ public:
 
     cArchiveManager() = delete;
 
+    // A file archived as if it lay in the folder being archived, though only
+    // its bytes are held: its head then its data, and when it was made. It is
+    // archived as a file made then by this program in its folder would be.
+    struct sHeldFile
+    {
+        QByteArray mHead;
+        QByteArray mData;
+        qint64 mModified = 0;
+    };
+    // By absolute path; the folder the file would lie in must exist.
+    using tHeldFiles = std::map<QString, sHeldFile>;
+
     static bool ArchiveDirectory(const QString& sourceFolder, const QString& archivePath, eCompressionType compression,
-                                 cArchiveProgressListener* listener);
+                                 cArchiveProgressListener* listener, const tHeldFiles& held = tHeldFiles());
     // Packs one file beside itself, its suffix replaced by the archive's.
     static void ArchiveFile(const QString& filePath, eCompressionType compression);
     static bool Extract(const QString& archivePath, const QString& outputFolder);
@@ -58,6 +73,8 @@ public:
 
     static QStringList GetRecursiveFilePathList(const QString& folder, long long& totalSize);
     static QStringList GetArchiveFilePathList(const QStringList& paths, QString base);
+    // A path of paths that held names is archived from what it holds.
     static bool Archive(const QStringList& paths, long long totalSize, const QStringList& entryNames,
-                        const QString& archivePath, eCompressionType compression, cArchiveProgressListener* listener);
+                        const QString& archivePath, eCompressionType compression, cArchiveProgressListener* listener,
+                        const tHeldFiles& held = tHeldFiles());
 };

@@ -3,6 +3,7 @@
 #include "Common/Archive/cArchiveProgressListener.h"
 #include "TestSupport/cTraceCapture.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -15,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -169,6 +172,113 @@ TEST_F(ArchiveManagerTest, RoundTrip_EveryCompression_RestoresTreeAndReportsProg
         const QString target = Path(QString("unpacked%1/new/folder").arg(kind));
         ASSERT_TRUE(cArchiveManager::Extract(archivePath, target));
         EXPECT_EQ(TreeContents(target + "/Show"), TreeContents(Path("src/Show")));
+    }
+}
+
+// Each entry of a plain tar archive as its header gives it, in order: name,
+// type and permissions, owner, size and data (the time apart).
+struct sListedEntry
+{
+    std::string mName;
+    int mMode;
+    long long mOwner;
+    long long mGroup;
+    std::string mOwnerName;
+    std::string mGroupName;
+    std::string mData;
+    long long mModified;
+    bool operator==(const sListedEntry& o) const
+    {
+        return std::tie(mName, mMode, mOwner, mGroup, mOwnerName, mGroupName, mData) ==
+               std::tie(o.mName, o.mMode, o.mOwner, o.mGroup, o.mOwnerName, o.mGroupName, o.mData);
+    }
+};
+
+std::vector<sListedEntry> ListedEntries(const QString& path)
+{
+    std::vector<sListedEntry> entries;
+    archive* reader = archive_read_new();
+    archive_read_support_format_tar(reader);
+    archive_read_support_filter_all(reader);
+    if (archive_read_open_filename(reader, QFile::encodeName(path).constData(), 10240) == ARCHIVE_OK)
+    {
+        archive_entry* entry = nullptr;
+        while (archive_read_next_header(reader, &entry) == ARCHIVE_OK)
+        {
+            std::string data(size_t(archive_entry_size(entry)), '\0');
+            if (!data.empty())
+                archive_read_data(reader, data.data(), data.size());
+            const char* owner = archive_entry_uname(entry);
+            const char* group = archive_entry_gname(entry);
+            entries.push_back({archive_entry_pathname(entry), int(archive_entry_mode(entry)),
+                               (long long)archive_entry_uid(entry), (long long)archive_entry_gid(entry),
+                               owner ? owner : "", group ? group : "", data, (long long)archive_entry_mtime(entry)});
+        }
+    }
+    archive_read_free(reader);
+    return entries;
+}
+
+// A file held in memory is archived as the same file made on disk in its
+// folder would be: the same header and data, right after its folder's entry.
+TEST_F(ArchiveManagerTest, HeldFiles_ArchiveAsTheSameFilesOnDisk)
+{
+    WriteFile(Path("disk/Show/Version.dat"), "8");
+    WriteFile(Path("disk/Show/Scenes/Plain.dat"), "plain");
+    WriteFile(Path("held/Show/Version.dat"), "8");
+    WriteFile(Path("held/Show/Scenes/Plain.dat"), "plain");
+    const QByteArray head(700, 'h');
+    const QByteArray data = QByteArray(9000, 'd') + "end";
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    cArchiveManager::tHeldFiles held;
+    for (const char* name : {"A.tar.gz", "B.tar.gz"})
+    {
+        WriteFile(Path("disk/Show/Scenes/") + name, head + data);
+        held[Path("held/Show/Scenes/") + name] = {head, data, now};
+    }
+    held[Path("held/Show/Top.dat")] = {QByteArray("top"), QByteArray(), now};
+    WriteFile(Path("disk/Show/Top.dat"), "top");
+
+    cRecordingProgress progress;
+    ASSERT_TRUE(cArchiveManager::ArchiveDirectory(Path("disk/Show"), Path("disk.tar"),
+                                                  cArchiveManager::eCompressionNone, nullptr));
+    ASSERT_TRUE(cArchiveManager::ArchiveDirectory(Path("held/Show"), Path("held.tar"),
+                                                  cArchiveManager::eCompressionNone, &progress, held));
+    const long long total = 1 + 5 + 2 * (700 + 9003) + 3;
+    ASSERT_FALSE(progress.mUpdates.empty());
+    EXPECT_EQ(progress.mUpdates.back(), std::make_pair(total, total));
+
+    const std::vector<sListedEntry> fromHeld = ListedEntries(Path("held.tar"));
+    std::vector<sListedEntry> fromDisk = ListedEntries(Path("disk.tar"));
+    ASSERT_EQ(fromHeld.size(), 6u);
+    auto at = [&fromHeld](const std::string& name) {
+        return std::find_if(fromHeld.begin(), fromHeld.end(),
+                            [&name](const sListedEntry& e) { return e.mName == name; }) -
+               fromHeld.begin();
+    };
+    EXPECT_EQ(at("Show/Scenes/A.tar.gz"), at("Show/Scenes/") + 1);
+    EXPECT_EQ(at("Show/Scenes/B.tar.gz"), at("Show/Scenes/") + 2);
+    EXPECT_EQ(at("Show/Top.dat"), 0);
+    for (const sListedEntry& entry : fromHeld)
+    {
+        SCOPED_TRACE(entry.mName);
+        auto same = std::find_if(fromDisk.begin(), fromDisk.end(),
+                                 [&entry](const sListedEntry& e) { return e.mName == entry.mName; });
+        ASSERT_NE(same, fromDisk.end());
+        EXPECT_TRUE(*same == entry) << std::oct << same->mMode << " on disk, " << entry.mMode << " held";
+        EXPECT_LE(std::abs(entry.mModified - same->mModified), 5);
+    }
+
+    // A held file whose folder is missing, or that lies on disk too, fails
+    // the archive.
+    for (const char* path : {"held/Show/Missing/X.dat", "held/Show/Scenes/Plain.dat"})
+    {
+        SCOPED_TRACE(path);
+        cTraceCapture capture;
+        EXPECT_FALSE(cArchiveManager::ArchiveDirectory(Path("held/Show"), Path("bad.tar"),
+                                                       cArchiveManager::eCompressionNone, nullptr,
+                                                       {{Path(path), {QByteArray("x"), QByteArray(), now}}}));
+        EXPECT_FALSE(QFileInfo::exists(Path("bad.tar")));
     }
 }
 

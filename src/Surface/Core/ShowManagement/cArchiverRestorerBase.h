@@ -11,6 +11,7 @@
 //
 // Everything here runs on the message-pump thread.
 
+#include "Common/Archive/cArchiveManager.h"
 #include "KVNet/Core/cSeekObject.h"
 
 #include <QString>
@@ -49,6 +50,9 @@ public:
     // Called on every tick of the show file manager while a store or a
     // recall of the sections runs.
     virtual void SectionTick() {}
+    // Once the store's sections are done: the files the section holds for the
+    // show's archive instead of writing them to its folder, moved into into.
+    virtual void TakeHeldFiles(cArchiveManager::tHeldFiles& /*into*/) {}
 
     // What went wrong in the last store or recall; eNone when nothing did
     // (or while a store is still running).

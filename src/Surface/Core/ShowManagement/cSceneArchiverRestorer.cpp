@@ -7,6 +7,7 @@
 #include "ZEMCommon/Scenes/cSceneStorage.h"
 #include "ZEMCommon/Scenes/cSurfaceScene.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -46,15 +47,58 @@ bool cSceneCompressionHelper::AreAllScenesCompressed() const
     return mScenesHandled.load() >= cSceneArchiverRestorer::cSceneFiles;
 }
 
+void cSceneCompressionHelper::StartCompressingScenes()
+{
+    std::lock_guard<std::mutex> lock(mHeldMutex);
+    mHeld.clear();
+    mHeldBytes = 0;
+    mLastHeldData.clear();
+    mScenesHandled = 0;
+}
+
+cArchiveManager::tHeldFiles cSceneCompressionHelper::TakeHeldFiles()
+{
+    std::lock_guard<std::mutex> lock(mHeldMutex);
+    return std::move(mHeld);
+}
+
+bool cSceneCompressionHelper::HoldOrWrite(const QString& path, cArchiveManager::sHeldFile packed)
+{
+    // Data shared with the file before it (an empty slot after an empty
+    // slot) costs nothing more.
+    const bool shared = packed.mData.constData() == mLastHeldData.constData();
+    const qint64 cost = packed.mHead.size() + (shared ? 0 : packed.mData.size());
+    if (mHeldBytes + cost <= cHeldBytesMost)
+    {
+        mHeldBytes += cost;
+        mLastHeldData = packed.mData;
+        packed.mModified = QDateTime::currentSecsSinceEpoch();
+        std::lock_guard<std::mutex> lock(mHeldMutex);
+        mHeld[path] = std::move(packed);
+        return true;
+    }
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         file.write(packed.mHead) == packed.mHead.size() &&
+                         file.write(packed.mData) == packed.mData.size() && file.flush();
+    file.close();
+    if (written && file.error() == QFileDevice::NoError)
+        return true;
+    KV_ERR("Could not write scene archive %s", qPrintable(path));
+    QFile::remove(path);
+    return false;
+}
+
 void cSceneCompressionHelper::PerformSceneCompression(QString fileName, QByteArray bytes)
 {
     using namespace SceneArchiverRestorerFiles;
     // The plain file goes only once its packed form is whole: a show may
     // hold either, never neither.
-    if (mPacker.Pack(CompressedPath(fileName), QFileInfo(fileName).fileName(), bytes))
+    cArchiveManager::sHeldFile packed;
+    if (mPacker.Pack(QFileInfo(fileName).fileName(), bytes, packed.mHead, packed.mData) &&
+        HoldOrWrite(CompressedPath(fileName), std::move(packed)))
     {
-        if (QFileInfo::exists(fileName))
-            QFile::remove(fileName);
+        QFile::remove(fileName);
     }
     else
     {
@@ -73,6 +117,12 @@ void cSceneCompressionHelper::PerformSceneCompression(QString fileName, QByteArr
 
 void cSceneCompressionHelper::SceneCompressionAborted()
 {
+    {
+        std::lock_guard<std::mutex> lock(mHeldMutex);
+        mHeld.clear();
+    }
+    mHeldBytes = 0;
+    mLastHeldData.clear();
     mScenesHandled = cSceneArchiverRestorer::cSceneFiles;
 }
 
@@ -192,6 +242,12 @@ void cSceneArchiverRestorer::SectionTick()
         else
             side->mRefused = false;
     }
+}
+
+void cSceneArchiverRestorer::TakeHeldFiles(cArchiveManager::tHeldFiles& into)
+{
+    cArchiveManager::tHeldFiles held = mCompressor->TakeHeldFiles();
+    into.insert(std::make_move_iterator(held.begin()), std::make_move_iterator(held.end()));
 }
 
 void cSceneArchiverRestorer::DedodUriSceneReceived()

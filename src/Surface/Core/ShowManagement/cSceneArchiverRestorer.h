@@ -3,6 +3,9 @@
 // The scene section of a show: the 500 scenes and the current settings
 // (scene 0xFFFE) of the engine and of the surface, one file per scene in the
 // show's "Scenes" folder, each packed on its own into a ".tar.gz" beside it.
+// A store holds the packed files until the show's archive takes them, up to
+// a bound of bytes (written to disk on their own, a show of mostly empty
+// slots would cost a thousand files made, read back and removed).
 //
 // A store fetches both sides' scenes through the surface's scene controller,
 // one request per side outstanding (0xFFFE, then 0 to 499), writes each and
@@ -26,6 +29,7 @@
 
 #include "Surface/Core/ShowManagement/cArchiverRestorerBase.h"
 
+#include "Common/Archive/cArchiveManager.h"
 #include "Surface/Core/ShowManagement/cSceneFilePacker.h"
 
 #include <QByteArray>
@@ -35,6 +39,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class cDedodUriScene;
 class cScene;
@@ -65,9 +70,13 @@ public:
 };
 
 // Packs scene files one at a time, in the order requested, on the thread
-// that owns it, each from its bytes; the plain file beside it, when there is
-// one, goes once the packed one is whole, and stays (or is written) when it
-// could not be packed. The count of files handled is read from other threads.
+// that owns it, each from its bytes, and holds them for the show's archive
+// (up to a bound of bytes; beyond it they are written beside their plain
+// files);
+// the plain file beside it, when there is one, goes once the packed one is
+// held, and stays (or is written) when it could not be packed. The count of
+// files handled is read from other threads, and the files held are taken on
+// another once every one is handled.
 class cSceneCompressionHelper : public QObject
 {
     Q_OBJECT
@@ -76,10 +85,13 @@ public:
 
     void RequestCompressScene(const QString& fileName, const QByteArray& bytes) { emit CompressScene(fileName, bytes); }
     void AbortCompressingScenes() { emit AbortSceneCompression(); }
-    void StartCompressingScenes() { mScenesHandled = 0; }
+    void StartCompressingScenes();
     // A scene that will not be packed (it could not be written).
     void CountSceneHandled() { ++mScenesHandled; }
     bool AreAllScenesCompressed() const;
+    // The packed files held since the store began, by path; they are the
+    // caller's from then on.
+    cArchiveManager::tHeldFiles TakeHeldFiles();
     UWORD GetScenesHandled() const { return mScenesHandled.load(); }
     // The scenes neither packed nor kept plain since the last call.
     UWORD TakeScenesNotWritten() { return mScenesNotWritten.exchange(0); }
@@ -95,7 +107,20 @@ private slots:
 private:
     std::atomic<UWORD> mScenesHandled{0};
     std::atomic<UWORD> mScenesNotWritten{0};
+    // Holds the packed file while the held files' bytes stay within the
+    // most, else writes it to disk; false, traced, when it could not be
+    // written (nothing is left at path then).
+    bool HoldOrWrite(const QString& path, cArchiveManager::sHeldFile packed);
+
+    // The most bytes held for one store: a show of many distinct scenes
+    // writes the rest to disk rather than grow the program by their size.
+    static constexpr qint64 cHeldBytesMost = 16LL * 1024 * 1024;
     cSceneFilePacker mPacker;
+    std::mutex mHeldMutex;
+    cArchiveManager::tHeldFiles mHeld;
+    // The compressor's thread only.
+    qint64 mHeldBytes = 0;
+    QByteArray mLastHeldData;
 };
 
 class cSceneArchiverRestorer : public cArchiverRestorerBase
@@ -125,6 +150,7 @@ public:
     // Asks again for a fetch or a hand-over that a busy proxy refused, and
     // records a scene the compressor could not write.
     void SectionTick() override;
+    void TakeHeldFiles(cArchiveManager::tHeldFiles& into) override;
 
     // The controller's events, by side.
     void DedodUriSceneReceived();

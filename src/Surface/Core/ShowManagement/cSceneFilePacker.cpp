@@ -122,15 +122,17 @@ bool cSceneFilePacker::Compress(const QByteArray& plain, QByteArray& packed)
     if (deflate(&z, Z_FINISH) != Z_STREAM_END)
         return false;
     packed.resize(int(z.total_out));
+    // Packed files are held until the show's archive takes them: no room
+    // beyond their bytes.
+    packed.squeeze();
     return true;
 }
 
-bool cSceneFilePacker::Pack(const QString& archivePath, const QString& entryName, const QByteArray& bytes)
+bool cSceneFilePacker::Pack(const QString& entryName, const QByteArray& bytes, QByteArray& head, QByteArray& data)
 {
     using namespace SceneFilePacking;
     const QByteArray header = Header(QFile::encodeName(entryName), bytes.size());
-    QByteArray packedHeader;
-    if (header.isEmpty() || !Compress(header, packedHeader))
+    if (header.isEmpty() || !Compress(header, head))
     {
         KV_ERR("Could not pack scene file %s", qPrintable(entryName));
         return false;
@@ -143,10 +145,10 @@ bool cSceneFilePacker::Pack(const QString& archivePath, const QString& entryName
     {
         // The data, filled to whole blocks, then the archive's end.
         const int padded = (bytes.size() + cBlock - 1) / cBlock * cBlock;
-        QByteArray data = bytes;
-        data.append(QByteArray(padded - bytes.size() + cEndBlocks * cBlock, '\0'));
+        QByteArray filled = bytes;
+        filled.append(QByteArray(padded - bytes.size() + cEndBlocks * cBlock, '\0'));
         sPackedData entry{bytes, QByteArray()};
-        if (!Compress(data, entry.mPacked))
+        if (!Compress(filled, entry.mPacked))
         {
             KV_ERR("Could not pack scene file %s", qPrintable(entryName));
             return false;
@@ -155,15 +157,6 @@ bool cSceneFilePacker::Pack(const QString& archivePath, const QString& entryName
         if (mRecent.size() > cRecentData)
             mRecent.pop_back();
     }
-    const QByteArray& packedData = mRecent.front().mPacked;
-    QFile file(archivePath);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                         file.write(packedHeader) == packedHeader.size() &&
-                         file.write(packedData) == packedData.size() && file.flush();
-    file.close();
-    if (written && file.error() == QFileDevice::NoError)
-        return true;
-    KV_ERR("Could not write scene archive %s", qPrintable(archivePath));
-    QFile::remove(archivePath);
-    return false;
+    data = mRecent.front().mPacked;
+    return true;
 }

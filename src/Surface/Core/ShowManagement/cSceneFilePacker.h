@@ -26,9 +26,10 @@ public:
     cSceneFilePacker(const cSceneFilePacker&) = delete;
     cSceneFilePacker& operator=(const cSceneFilePacker&) = delete;
 
-    // Writes archivePath, holding entryName with bytes; false, traced, when it
-    // could not be written whole (nothing is left at archivePath then).
-    bool Pack(const QString& archivePath, const QString& entryName, const QByteArray& bytes);
+    // The archive holding entryName with bytes, as its two members: head and
+    // data (the data shared with every other archive of the same bytes);
+    // false, traced, when it could not be made.
+    bool Pack(const QString& entryName, const QByteArray& bytes, QByteArray& head, QByteArray& data);
 
 private:
     // The ustar header of the entry, 512 bytes; empty when the name does not

@@ -656,6 +656,10 @@ bool cShowFileManager::AnySectionFailed(bool archive) const
 void cShowFileManager::CompressNewShow()
 {
     bool stored = false;
+    // Taken whether the show is written or not: none stays held after.
+    cArchiveManager::tHeldFiles held;
+    for (const auto& section : mSections)
+        section->TakeHeldFiles(held);
     const QString folder = LocationFolder(mShowBeingStored.mLocation);
     QString target =
         folder.isEmpty() ? QString() : ShowArchiveLayout::NewShowArchivePath(folder, mShowBeingStored.mName);
@@ -666,7 +670,8 @@ void cShowFileManager::CompressNewShow()
     else if (!target.isEmpty() && QDir().mkpath(folder))
     {
         const QString temporary = ShowArchiveLayout::TemporaryArchivePath(folder);
-        if (cArchiveManager::ArchiveDirectory(WorkingFolder(), temporary, cArchiveManager::eCompressionGzip, this) &&
+        if (cArchiveManager::ArchiveDirectory(WorkingFolder(), temporary, cArchiveManager::eCompressionGzip, this,
+                                              held) &&
             !mStoreAbandoned)
             stored = ShowArchiveLayout::CommitTemporaryFile(temporary, target);
         else

@@ -77,8 +77,11 @@ public:
     }
     QString GetUSBFolder() const override { return mUSBFolder; }
     qint64 FreeDiskSpace() const override { return mFreeSpace; }
+    iShowSceneController* GetSceneController() override { return mScenes; }
 
     cShowTestEngine& mEngine;
+    // Null leaves the scenes out of every show.
+    iShowSceneController* mScenes = nullptr;
     int mRecallsAnnounced = 0;
     std::vector<sMixerConfigurationSettings> mSent;
     std::vector<bool> mSentForRecall;

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -225,6 +226,20 @@ protected:
     {
         return QDir(Scenes()).entryList(QStringList(filter), QDir::Files | QDir::System | QDir::Hidden);
     }
+    // The packed files a store holds, written where the show's archive
+    // places them.
+    static void WriteHeld(cSceneArchiverRestorer& section)
+    {
+        cArchiveManager::tHeldFiles held;
+        section.TakeHeldFiles(held);
+        for (const auto& file : held)
+        {
+            QFile out(file.first);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            ASSERT_EQ(out.write(file.second.mHead + file.second.mData),
+                      file.second.mHead.size() + file.second.mData.size());
+        }
+    }
     // A show's "Scenes" folder stored once for the tests that recall it.
     static void SetUpTestSuite()
     {
@@ -235,6 +250,7 @@ protected:
         controller.DeliverAllGets();
         QCoreApplication::processEvents();
         ASSERT_TRUE(section.IsArchiveDone());
+        WriteHeld(section);
     }
     static void TearDownTestSuite()
     {
@@ -257,6 +273,7 @@ protected:
         mController.DeliverAllGets();
         QCoreApplication::processEvents();
         ASSERT_TRUE(mSection.IsArchiveDone());
+        WriteHeld(mSection);
     }
     void RestoreAll()
     {
@@ -310,6 +327,9 @@ TEST_F(SceneSection, Store_FetchesInOrderAndPacksEveryScene)
     QCoreApplication::processEvents();
     EXPECT_TRUE(mSection.IsArchiveDone());
     EXPECT_EQ(mSection.GetArchiveFailure(), eSectionFailure::eNone);
+    // The packed files are held for the show's archive, not written alone.
+    EXPECT_TRUE(ScenesFiles("*.tar.gz").isEmpty());
+    WriteHeld(mSection);
     EXPECT_EQ(ScenesFiles("*.tar.gz").size(), 1002);
     EXPECT_TRUE(ScenesFiles("*.dat").isEmpty());
     EXPECT_EQ(cArchiveManager::GetFileList(Scenes() + "/SurfaceScene65535.tar.gz"),
@@ -404,6 +424,45 @@ TEST_F(SceneSection, MostlyEmptyShow_StoredAndRecalled_ComesBackAsItWas)
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(mController.mEngineScenes[cCurrent], cFakeSceneController::Original(eEngine, cCurrent));
     EXPECT_EQ(mController.mSurfaceScenes[cCurrent], cFakeSceneController::Original(eSurfaceSide, cCurrent));
+}
+
+// A show of large distinct scenes: what the store may hold is bounded, the
+// rest of the packed files are written to disk as they are packed, and the
+// show recalls whole either way.
+TEST_F(SceneSection, LargeDistinctScenes_PastTheHeldBound_AreWrittenAndRecalledWhole)
+{
+    QRandomGenerator random(7);
+    std::map<UWORD, QByteArray> large;
+    for (UWORD number = 0; number < 400; ++number)
+    {
+        auto scene = MakeScene<cDedodUriScene>(eEngine, number);
+        std::vector<UBYTE> status(48 * 1024);
+        for (UBYTE& byte : status)
+            byte = UBYTE(random.generate());
+        scene->mData.AddRecord("Noise", status.data(), int(status.size()));
+        large[number] = cFakeSceneController::Bytes(*scene);
+        mController.mEngineScenes[number] = large[number];
+    }
+    mSection.Archive(mShow);
+    mController.DeliverAllGets();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(mSection.IsArchiveDone());
+    EXPECT_EQ(mSection.GetArchiveFailure(), eSectionFailure::eNone);
+    const int onDisk = ScenesFiles("*.tar.gz").size();
+    EXPECT_GT(onDisk, 0) << "every packed file held";
+    EXPECT_LT(onDisk, 1002) << "none held";
+    WriteHeld(mSection);
+    EXPECT_EQ(ScenesFiles("*.tar.gz").size(), 1002);
+    EXPECT_TRUE(ScenesFiles("*.dat").isEmpty());
+
+    RestoreAll();
+    ASSERT_TRUE(mSection.IsRestoreDone());
+    EXPECT_EQ(mSection.GetRestoreFailure(), eSectionFailure::eNone);
+    int wrong = 0;
+    for (const auto& scene : large)
+        wrong += mController.mEngineScenes[scene.first] != scene.second;
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(mController.mEngineScenes[450], cFakeSceneController::Original(eEngine, 450));
 }
 
 // ---------------------------------------------------------------------------
@@ -525,6 +584,7 @@ TEST_F(SceneSection, BusyProxy_RefusedRequestAskedAgainOnALaterTick)
     QCoreApplication::processEvents();
     ASSERT_TRUE(mSection.IsArchiveDone());
     EXPECT_EQ(mSection.GetArchiveFailure(), eSectionFailure::eNone);
+    WriteHeld(mSection);
     EXPECT_EQ(ScenesFiles("*.tar.gz").size(), 1002);
     for (int side : {eEngine, eSurfaceSide})
     {

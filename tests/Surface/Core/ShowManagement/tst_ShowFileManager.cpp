@@ -19,6 +19,10 @@
 #include "Surface/Core/ShowManagement/ShowArchiveLayout.h"
 #include "Surface/Core/ShowManagement/cArchiverRestorerBase.h"
 #include "Surface/Core/ShowManagement/cConfigurationArchiverRestorers.h"
+#include "Surface/Core/ShowManagement/cSceneArchiverRestorer.h"
+#include "ZEMCommon/Scenes/cDedodUriScene.h"
+#include "ZEMCommon/Scenes/cSceneStorage.h"
+#include "ZEMCommon/Scenes/cSurfaceScene.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 
@@ -29,6 +33,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -40,6 +45,8 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <map>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -931,6 +938,154 @@ TEST_F(ShowFileManagerTest, ALargeShowUnpacksWhileThePumpAnswers_AndRecallsByteF
     EXPECT_EQ(Last(cShowFileManager::eRecallFinished), eShowRecallComplete);
     for (int n = 0; n < cSections; ++n)
         EXPECT_TRUE(sections[n]->mLive == stored[n]) << "section " << n << " differs";
+}
+
+// Both scene managers of a show whose slots are all empty but the current
+// settings: each fetch and hand-over answered by Deliver, as a manager
+// answers on a later delivery, and each scene handed over kept.
+class cEmptyShowScenes : public iShowSceneController
+{
+public:
+    cEmptyShowScenes()
+    {
+        const UBYTE status[3] = {1, 2, 3};
+        mCurrentEngine.mHeader.SetName("Engine now");
+        mCurrentEngine.mData.AddRecord("Input 1", status, sizeof(status));
+        mCurrentSurface.mHeader.SetName("Surface now");
+        mCurrentSurface.mData.AddRecord("Strip 1", status, sizeof(status));
+    }
+    bool RegisterSceneSection(cSceneArchiverRestorer* section) override
+    {
+        mSection = section;
+        return true;
+    }
+    bool PostGetDedodUriScene(UWORD scene) override
+    {
+        mGets.push_back({0, scene});
+        return true;
+    }
+    bool PostGetSurfaceScene(UWORD scene) override
+    {
+        mGets.push_back({1, scene});
+        return true;
+    }
+    const cDedodUriScene* GetFetchedDedodUriScene() const override { return &mFetchedEngine; }
+    const cSurfaceScene* GetFetchedSurfaceScene() const override { return &mFetchedSurface; }
+    bool SetDedodUriScene(UWORD scene, const cDedodUriScene& value) override
+    {
+        SceneFile::WriteScene(value, mHanded[0][scene]);
+        mSets.push_back(0);
+        return true;
+    }
+    bool SetSurfaceScene(UWORD scene, const cSurfaceScene& value) override
+    {
+        SceneFile::WriteScene(value, mHanded[1][scene]);
+        mSets.push_back(1);
+        return true;
+    }
+    void RecallCurrentSettings() override { ++mCurrentRecalls; }
+
+    // Answers what was waiting (not what the answers ask for in turn).
+    void Deliver()
+    {
+        for (size_t waiting = mGets.size(); waiting > 0 && mSection; --waiting)
+        {
+            const auto [side, scene] = mGets.front();
+            mGets.pop_front();
+            const bool current = scene == cSceneArchiverRestorer::cCurrentSettingsScene;
+            if (side == 0)
+            {
+                current ? mFetchedEngine.Copy(mCurrentEngine) : mFetchedEngine.Reset();
+                mSection->DedodUriSceneReceived();
+            }
+            else
+            {
+                current ? mFetchedSurface.Copy(mCurrentSurface) : mFetchedSurface.Reset();
+                mSection->SurfaceSceneReceived();
+            }
+        }
+        for (size_t waiting = mSets.size(); waiting > 0 && mSection; --waiting)
+        {
+            const int side = mSets.front();
+            mSets.pop_front();
+            side == 0 ? mSection->DedodUriSceneSet() : mSection->SurfaceSceneSet();
+        }
+    }
+
+    cDedodUriScene mCurrentEngine;
+    cSurfaceScene mCurrentSurface;
+    cDedodUriScene mFetchedEngine;
+    cSurfaceScene mFetchedSurface;
+    cSceneArchiverRestorer* mSection = nullptr;
+    std::deque<std::pair<int, UWORD>> mGets;
+    std::deque<int> mSets;
+    std::map<UWORD, QByteArray> mHanded[2];
+    int mCurrentRecalls = 0;
+};
+
+// A show of empty slots, stored and recalled: its archive holds every
+// scene's packed file in its "Scenes" folder, each holding its scene's file
+// alone, and the recall hands back every slot empty and the current
+// settings as they were.
+TEST_F(ShowFileManagerTest, EmptyShow_StoredAndRecalled_ComesBackTheSame)
+{
+    cEmptyShowScenes scenes;
+    mHost.mScenes = &scenes;
+    Make();
+    auto run = [&](UWORD finished) {
+        return WaitUntil([&] {
+            scenes.Deliver();
+            Tick();
+            Pump();
+            return Count(finished) > 0;
+        });
+    };
+    Send(cShowFileManager::eStore, KeyMessage("Empty", eShowLocationUser));
+    ASSERT_EQ(Last(cShowFileManager::eStoreReply), eShowArchiveStarted);
+    ASSERT_TRUE(run(cShowFileManager::eStoreFinished));
+    ASSERT_EQ(Last(cShowFileManager::eStoreFinished), eShowArchiveComplete);
+    EXPECT_FALSE(QFileInfo::exists(cShowFileManager::WorkingFolder()));
+
+    const QString archive = ShowPath(eShowLocationUser, "Empty");
+    const QStringList entries = cArchiveManager::GetFileList(archive);
+    const QStringList packed = entries.filter(QRegularExpression("^Show/Scenes/.+\\.tar\\.gz$"));
+    EXPECT_EQ(packed.size(), 1002);
+    EXPECT_EQ(entries.filter("Show/Scenes/").size(), 1003) << "the folder and its packed files, nothing plain";
+    const QString unpacked = mRoot.FilePath("unpacked");
+    ASSERT_TRUE(cArchiveManager::Extract(archive, unpacked));
+    for (const char* name : {"DedodUriScene001", "DedodUriScene500", "SurfaceScene250", "SurfaceScene65535"})
+    {
+        SCOPED_TRACE(name);
+        const QString file = unpacked + "/Show/Scenes/" + name + ".tar.gz";
+        EXPECT_EQ(QFileInfo(file).permissions() & 0x7777,
+                  QFileInfo(unpacked + "/Show/Version.dat").permissions() & 0x7777);
+        EXPECT_EQ(cArchiveManager::GetFileList(file), QStringList(QString(name) + ".dat"));
+    }
+
+    Send(cShowFileManager::eRecall, RecallMessage("Empty", eShowLocationUser, false));
+    ASSERT_EQ(Last(cShowFileManager::eRecallReply), eShowRecallStarted);
+    SendByte(cShowFileManager::eActivation, 1);
+    Send(cShowFileManager::eGoAhead);
+    Confirm(false);
+    ASSERT_TRUE(run(cShowFileManager::eRecallDone));
+    EXPECT_EQ(Last(cShowFileManager::eRecallFinished), eShowRecallComplete);
+    QByteArray emptyBytes[2];
+    SceneFile::WriteScene(cDedodUriScene(), emptyBytes[0]);
+    SceneFile::WriteScene(cSurfaceScene(), emptyBytes[1]);
+    QByteArray currentBytes[2];
+    SceneFile::WriteScene(scenes.mCurrentEngine, currentBytes[0]);
+    SceneFile::WriteScene(scenes.mCurrentSurface, currentBytes[1]);
+    for (int side : {0, 1})
+    {
+        SCOPED_TRACE(side);
+        ASSERT_EQ(scenes.mHanded[side].size(), 501u);
+        int wrong = 0;
+        for (UWORD number = 0; number < cSceneArchiverRestorer::cScenesPerSide; ++number)
+            wrong += scenes.mHanded[side][number] != emptyBytes[side];
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(scenes.mHanded[side][cSceneArchiverRestorer::cCurrentSettingsScene], currentBytes[side]);
+    }
+    EXPECT_EQ(scenes.mCurrentRecalls, 1);
 }
 
 // A gzip-compressed file written with libarchive: a tar archive of the
