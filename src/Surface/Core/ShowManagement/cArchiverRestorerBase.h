@@ -51,7 +51,7 @@ public:
     // recall of the sections runs.
     virtual void SectionTick() {}
     // Once the store's sections are done: the files the section holds for the
-    // show's archive instead of writing them to its folder, moved into into.
+    // show's archive instead of writing them to its folder, moved into `into`.
     virtual void TakeHeldFiles(cArchiveManager::tHeldFiles& /*into*/) {}
 
     // What went wrong in the last store or recall; eNone when nothing did
