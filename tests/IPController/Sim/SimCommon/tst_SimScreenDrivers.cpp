@@ -200,8 +200,12 @@ TEST_F(SimScreenDrivers, PumpThreadValuesArriveOnTheDriversThread)
     pump.join();
     EXPECT_TRUE(arrived);
     EXPECT_TRUE(inOrder);
+    // The meter's last value is set after the text's last one, so it may
+    // still be on its way to the driver's thread when the text has come.
+    const double lastMeter = (cValues % 256) / 255.0;
+    EXPECT_TRUE(WaitUntil([&] { return std::abs(mScreen->eastMeterWidgetValue() - lastMeter) < 1e-6; }))
+        << mScreen->eastMeterWidgetValue();
     EXPECT_FALSE(offThread);
-    EXPECT_NEAR(mScreen->eastMeterWidgetValue(), (cValues % 256) / 255.0, 1e-6);
 }
 
 // Both colour tables of the screen, entry by entry: the backlight colours
