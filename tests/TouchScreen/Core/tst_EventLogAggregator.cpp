@@ -403,8 +403,14 @@ TEST_F(EventLogAggregator, TarvexLogsOverHttp)
         Copied(EVENT_LOG_SOURCE_TARVEX);
         ASSERT_TRUE(WaitForCopy(copied)) << c.mWhat;
         EXPECT_EQ(copied.at(0).at(0).toBool(), c.mSuccess) << c.mWhat << trace.Printed();
-        ASSERT_EQ(http.mRequests.size(), 1u) << c.mWhat;
-        EXPECT_EQ(http.mRequests[0], QByteArray("GET /DedodUriEventLogs.tar HTTP/1.1")) << c.mWhat;
+        // Asked for the logs and nothing else: a redirect is not followed.
+        // Qt's HTTP may send the request once more when the server closes a
+        // connection it kept open before Qt has taken the answer in (the
+        // redirect's answer keeps the connection), so a second request for
+        // the same path is no fault.
+        ASSERT_GE(http.mRequests.size(), 1u) << c.mWhat;
+        for (const QByteArray& request : http.mRequests)
+            EXPECT_EQ(request, QByteArray("GET /DedodUriEventLogs.tar HTTP/1.1")) << c.mWhat;
         EXPECT_EQ(QFileInfo::exists(DataFile(QStringLiteral("ExportedEventLogs/DedodUri/tarvex.log"))), c.mSuccess)
             << c.mWhat;
         EXPECT_FALSE(QFileInfo::exists(DataFile(QStringLiteral("Shows/evil.log")))) << c.mWhat;
