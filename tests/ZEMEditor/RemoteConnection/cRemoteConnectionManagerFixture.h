@@ -73,8 +73,13 @@ protected:
     // far, as EnteredMark gives it); bounded as WaitForState.
     int EnteredMark() const { return mEntered.size(); }
     bool WaitForEntered(const QString& state, int mark, int timeoutMs = 30000);
-    // A port on loopback where nothing listens (the transport's port for the test).
-    static quint16 ClosedPort();
+    // A port on loopback where nothing listens (the transport's port for the
+    // test), held for the fixture's life by a socket bound to it that never
+    // listens: a connect to it is refused, and no other program's listener
+    // can take the port up while the test runs. A port merely found free and
+    // let go could be taken by a test running beside this one, whose server
+    // then answered and hung up.
+    quint16 HoldClosedPort();
 
     std::unique_ptr<cRemoteConnectionManager> mConnection;
     QStringList mEntered;
@@ -84,6 +89,9 @@ protected:
     // manager and the show-recall activation manager.
     cProbeObject* mBusyStatusManager = nullptr;
     cShowRecallActivationManager* mShowRecallActivation = nullptr;
+
+private:
+    int mClosedPortSocket = -1;
 };
 
 // The same across two network namespaces: the program side in "a" (the
