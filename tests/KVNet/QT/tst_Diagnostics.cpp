@@ -2,11 +2,11 @@
 #include "KVNet/QT/cHeavyProfile.h"
 #include "KVNet/QT/cHeavyProfileEntry.h"
 #include "KVNet/QT/cTestDottedIPAddress.h"
+#include "TestSupport/Network/cClosedPort.h"
 #include "TestSupport/Network/cFakeUnit.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QElapsedTimer>
-#include <QTcpServer>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -64,13 +64,9 @@ TEST(Diagnostics, ReachabilityTestOfAUnitThatAnswers)
 
 TEST(Diagnostics, ReachabilityTestWhereNothingListensEndsByTheAbort)
 {
-    quint16 port = 0;
-    {
-        QTcpServer closed;
-        ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
-        port = closed.serverPort();
-    }
-    cTestDottedIPAddress test("127.0.0.1", nullptr, port);
+    const cClosedPort closed;
+    ASSERT_NE(0, closed.Port());
+    cTestDottedIPAddress test("127.0.0.1", nullptr, closed.Port());
     cFakeUnit::WaitFor([] { return false; }, 100);
     EXPECT_FALSE(test.IsDone()); // a refused connection does not end it
     test.AbortTcpPing();         // the 4000 ms abort, driven directly

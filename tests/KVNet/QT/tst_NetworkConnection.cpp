@@ -13,6 +13,7 @@
 #include "KVNet/QT/cTCPConnection.h"
 #include "KVNet/QT/cUnitFinder.h"
 #include "KVNet/Core/sSubscribeRecord.h"
+#include "TestSupport/Network/cClosedPort.h"
 #include "TestSupport/Network/cFakeUnit.h"
 #include "TestSupport/Network/cTransportFixture.h"
 #include "TestSupport/cProbeObject.h"
@@ -224,13 +225,9 @@ TEST_F(NetworkConnectionTest, UnitNameResolvesThroughTheFoundUnitsOnly)
 
 TEST_F(NetworkConnectionTest, RefusedConnectionFailsAndFreesItsId)
 {
-    quint16 freePort = 0;
-    {
-        QTcpServer probe;
-        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-        freePort = probe.serverPort();
-    }
-    mManager->SetKVNetPort(freePort);
+    const cClosedPort closed;
+    ASSERT_NE(0, closed.Port());
+    mManager->SetKVNetPort(closed.Port());
     EXPECT_EQ(KVNet::cNoConnection, mManager->OutgoingRemoteConnection("127.0.0.1"));
     EXPECT_EQ(0, mManager->GetNumberOfConnections());
 }

@@ -16,26 +16,16 @@
 #include <QState>
 #include <QStateMachine>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 cRemoteConnectionManagerFixture::cRemoteConnectionManagerFixture() = default;
 
-cRemoteConnectionManagerFixture::~cRemoteConnectionManagerFixture()
-{
-    if (mClosedPortSocket >= 0)
-        ::close(mClosedPortSocket);
-}
+cRemoteConnectionManagerFixture::~cRemoteConnectionManagerFixture() = default;
 
 void cRemoteConnectionManagerFixture::SetUp()
 {
     mWithBuilder = false;
     cTransportFixture::SetUp();
-    const quint16 closedPort = HoldClosedPort();
-    ASSERT_NE(0, closedPort);
-    mManager->SetKVNetPort(closedPort);
+    ASSERT_NE(0, mClosedPort.Port());
+    mManager->SetKVNetPort(mClosedPort.Port());
     mManager->SetConnectTimeoutMs(500);
     mConnection = std::make_unique<cRemoteConnectionManager>();
     mConnection->SetProgram(&mProgram);
@@ -103,22 +93,6 @@ bool cRemoteConnectionManagerFixture::WaitForState(const QString& leaf, int time
 bool cRemoteConnectionManagerFixture::WaitForEntered(const QString& state, int mark, int timeoutMs)
 {
     return WaitFor([&] { return mEntered.indexOf(state, mark) >= 0; }, timeoutMs);
-}
-
-quint16 cRemoteConnectionManagerFixture::HoldClosedPort()
-{
-    // No address reuse: not even a socket asking for it may bind the port.
-    mClosedPortSocket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (mClosedPortSocket < 0)
-        return 0;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (::bind(mClosedPortSocket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::getsockname(mClosedPortSocket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        return 0;
-    return ntohs(address.sin_port);
 }
 
 cRemoteConnectionAcrossNamespacesFixture::cRemoteConnectionAcrossNamespacesFixture() = default;

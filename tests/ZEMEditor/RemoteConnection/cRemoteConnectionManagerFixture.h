@@ -5,6 +5,7 @@
 // The test plays the discovery objects' reports and the synchronising steps;
 // events run only inside WaitFor.
 
+#include "TestSupport/Network/cClosedPort.h"
 #include "TestSupport/Network/cTransportFixture.h"
 #include "ZEMEditor/RemoteConnection/iRemoteConnectionProgram.h"
 
@@ -73,13 +74,6 @@ protected:
     // far, as EnteredMark gives it); bounded as WaitForState.
     int EnteredMark() const { return mEntered.size(); }
     bool WaitForEntered(const QString& state, int mark, int timeoutMs = 30000);
-    // A port on loopback where nothing listens (the transport's port for the
-    // test), held for the fixture's life by a socket bound to it that never
-    // listens: a connect to it is refused, and no other program's listener
-    // can take the port up while the test runs. A port merely found free and
-    // let go could be taken by a test running beside this one, whose server
-    // then answered and hung up.
-    quint16 HoldClosedPort();
 
     std::unique_ptr<cRemoteConnectionManager> mConnection;
     QStringList mEntered;
@@ -89,9 +83,8 @@ protected:
     // manager and the show-recall activation manager.
     cProbeObject* mBusyStatusManager = nullptr;
     cShowRecallActivationManager* mShowRecallActivation = nullptr;
-
-private:
-    int mClosedPortSocket = -1;
+    // Where nothing listens: the transport's port for the test.
+    cClosedPort mClosedPort;
 };
 
 // The same across two network namespaces: the program side in "a" (the
