@@ -387,7 +387,9 @@ TEST_F(SoundCheckBanner, FollowsTheEngineMode_ChangedOnThePumpThread)
     })) << "linked to the mapper's parameter 134";
 
     SendMode(2);
-    ASSERT_TRUE(WaitUntil([&] { return OnLayout(); }));
+    // The change is put up through a queued relay the driver connects before
+    // the probe, so the banner may be up before the probe has heard it.
+    ASSERT_TRUE(WaitUntil([&] { return OnLayout() && emitter.load() != nullptr; }));
     EXPECT_EQ(emitter.load(), &pump) << "heard on the pump thread, shown on the GUI thread";
     EXPECT_EQ(mBanner->geometry(), QRect(362, 605, 300, 35));
     EXPECT_TRUE(mBanner->ShouldShow());
