@@ -1,14 +1,38 @@
 # The help writer's step keeps what a run wrote and gives it to a new build
-# folder of the same program, and to no other:
+# folder of a program made from the same sources and options, and to no
+# other:
 #   cmake -DSCRIPT=<the step's script> -DWORK=<an empty folder> -P HelpBubblesKeptTest.cmake
-# A stand-in program writes the three files (their text says which program
-# and which run) and ends with the code its file names.
+# A stand-in program writes the three files (their text says which build
+# folder's program and which run) and ends with the code its file names; a
+# small git checkout stands for the sources.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 set(cache "${WORK}/cache")
 set(runs "${WORK}/runs.txt")
+set(source "${WORK}/source")
 
-# A stand-in that writes the files, or fails after writing them.
+function(git)
+    execute_process(COMMAND git -C "${source}" -c user.name=Test -c user.email=test@localhost ${ARGN}
+                    RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE error)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "git ${ARGN}: ${error}")
+    endif()
+endfunction()
+
+# A file of the sources, committed.
+function(commit path text)
+    file(WRITE "${source}/${path}" "${text}\n")
+    git(add "${path}")
+    git(commit -q -m "${path}: ${text}")
+endfunction()
+
+file(MAKE_DIRECTORY "${source}")
+git(init -q)
+commit(CMakeLists.txt "project")
+commit(src/Program.cpp "one")
+commit(tests/Test.cpp "one")
+
+# A stand-in that writes the files, and ends with code.
 function(write_program path text code)
     file(WRITE "${path}" "#!/bin/sh\n"
                          "echo run >> '${runs}'\n"
@@ -19,12 +43,15 @@ function(write_program path text code)
     file(CHMOD "${path}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endfunction()
 
-# A build folder: the program beside its factory data.
-function(make_build name program_text factory_text)
+# A build folder: its options, and the program beside its factory data.
+function(make_build name factory_text flags jobs code)
     set(build "${WORK}/${name}")
     file(MAKE_DIRECTORY "${build}/Resources/Help" "${build}/Resources/Factory Libraries")
     file(WRITE "${build}/Resources/Factory Libraries/Library.dat" "${factory_text}")
-    write_program("${build}/program" "${program_text}" 0)
+    file(WRITE "${build}/CMakeCache.txt" "CMAKE_BUILD_TYPE:STRING=Debug\n"
+                                         "CMAKE_CXX_FLAGS_DEBUG:STRING=${flags}\n"
+                                         "VANTOR_TEST_JOBS:STRING=${jobs}\n")
+    write_program("${build}/program" "${name}" ${code})
 endfunction()
 
 function(runs_so_far result)
@@ -37,12 +64,13 @@ function(runs_so_far result)
 endfunction()
 
 # Runs the step in the build folder; checks whether it passed, how many
-# times the program has run by then and what the help file holds.
+# times a program has run by then and what the help files hold (empty: no
+# help file left).
 function(step name passes total_runs help_text)
     set(build "${WORK}/${name}")
     execute_process(COMMAND "${CMAKE_COMMAND}" -E env "VANTOR_HELP_BUBBLES_CACHE=${cache}"
                             "${CMAKE_COMMAND}" "-DPROGRAM=${build}/program" "-DFOLDER=${build}/Resources/Help"
-                            "-DHOME_FOLDER=${build}/home" -P "${SCRIPT}"
+                            "-DHOME_FOLDER=${build}/home" "-DSOURCE=${source}" "-DBUILD=${build}" -P "${SCRIPT}"
                     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(passes AND NOT result EQUAL 0)
         message(FATAL_ERROR "${name}: the step failed:\n${output}")
@@ -51,7 +79,7 @@ function(step name passes total_runs help_text)
     endif()
     runs_so_far(count)
     if(NOT count EQUAL total_runs)
-        message(FATAL_ERROR "${name}: the program ran ${count} times in all, not ${total_runs}")
+        message(FATAL_ERROR "${name}: the programs ran ${count} times in all, not ${total_runs}")
     endif()
     set(help "${build}/Resources/Help/HelpBubbles.txt")
     if(help_text STREQUAL "")
@@ -74,26 +102,37 @@ function(step name passes total_runs help_text)
     endif()
 endfunction()
 
-make_build(first "one" "presets")
-step(first TRUE 1 "one 1")
-# A new folder of the same program and data: taken, not run; its files are
-# newer than its program, though what was kept is older.
+make_build(first "presets" "-O1" 3 0)
+step(first TRUE 1 "first 1")
+# A new folder of the same sources, options and data (another number of
+# test jobs): taken, not run; its files are newer than its program, though
+# what was kept is older.
 file(GLOB kept "${cache}/*/*")
 execute_process(COMMAND touch -d "2000-01-01" ${kept})
-make_build(second "one" "presets")
-step(second TRUE 1 "one 1")
-# Another program, or other factory data: run.
-make_build(other_program "two" "presets")
-step(other_program TRUE 2 "two 2")
-make_build(other_data "one" "other presets")
-step(other_data TRUE 3 "one 3")
+make_build(same "presets" "-O1" 7 0)
+step(same TRUE 1 "first 1")
+# A change of the tests only: taken.
+commit(tests/Test.cpp "two")
+make_build(tests_changed "presets" "-O1" 3 0)
+step(tests_changed TRUE 1 "first 1")
+# A change of the program's sources, committed, not yet committed, or a new
+# file; other options; other factory data: run.
+commit(src/Program.cpp "two")
+make_build(committed "presets" "-O1" 3 0)
+step(committed TRUE 2 "committed 2")
+file(WRITE "${source}/src/Program.cpp" "three\n")
+make_build(changed "presets" "-O1" 3 0)
+step(changed TRUE 3 "changed 3")
+file(WRITE "${source}/src/New.cpp" "new\n")
+make_build(added "presets" "-O1" 3 0)
+step(added TRUE 4 "added 4")
+make_build(other_options "presets" "-O2" 3 0)
+step(other_options TRUE 5 "other_options 5")
+make_build(other_data "other presets" "-O2" 3 0)
+step(other_data TRUE 6 "other_data 6")
 # A run that fails is not kept: the next folder runs it again, and fails.
-make_build(failing "three" "presets")
-write_program("${WORK}/failing/program" "three" 1)
-step(failing FALSE 4 "")
-make_build(failing_again "three" "presets")
-write_program("${WORK}/failing_again/program" "three" 1)
-step(failing_again FALSE 5 "")
-# The first folder's program again: still kept.
-make_build(third "one" "presets")
-step(third TRUE 5 "one 1")
+commit(src/Program.cpp "four")
+make_build(failing "presets" "-O1" 3 1)
+step(failing FALSE 7 "")
+make_build(failing_again "presets" "-O1" 3 1)
+step(failing_again FALSE 8 "")

@@ -1,16 +1,22 @@
 # Runs the program in its help-writing mode, offscreen and in a home of its
 # own, so that no setting of the user's is read or written.
-#   cmake -DPROGRAM=... -DFOLDER=... -DHOME_FOLDER=... [-DCCACHE=...] -P WriteHelpBubbles.cmake
+#   cmake -DPROGRAM=... -DFOLDER=... -DHOME_FOLDER=... [-DSOURCE=... -DBUILD=... -DCCACHE=...]
+#         -P WriteHelpBubbles.cmake
 #
 # What it wrote is kept, under a checksum of what the writing reads, in
 # "vantor-help-bubbles" in the folder of the compiler cache (CCACHE, the
 # build's launcher), or in the folder VANTOR_HELP_BUBBLES_CACHE names in the
-# environment ("off": none): a new build folder of the same tree (a new
-# clone's) takes the files from there instead of running the program again.
-# The checksum covers the program's code and data (not its debug information
-# and build id, which name the folder it was linked in), the libraries it
-# loads, the factory data beside the help folder, the fonts the system has
-# and this script. Only a run that passed is kept.
+# environment ("off": none): a new build folder of the same program (a new
+# clone's, or one after a change of the tests only) takes the files from
+# there instead of running the program again. The program itself differs
+# from one checkout to the next (its resources carry their files' times), so
+# the checksum covers what it is made from: the sources and build files in
+# SOURCE's git checkout (src, cmake, the top CMakeLists.txt, as committed
+# and as changed since), the compiler and the build's options (BUILD's
+# CMakeCache.txt); and what it reads: the libraries it loads, the factory
+# data beside the help folder and the fonts the system has; and this
+# script. Without a git checkout nothing is kept. Only a run that passed is
+# kept.
 cmake_policy(VERSION 3.20)
 set(outputs HelpBubbles.txt Version.txt HelpBubblePlaces.txt)
 set(kept_entries 16)
@@ -32,18 +38,48 @@ function(cache_folder result)
     set(${result} "${folder}" PARENT_SCOPE)
 endfunction()
 
-# The checksum of what the writing reads; the program's copy without what
-# names its build folder goes in SCRATCH.
-function(inputs_checksum result scratch)
-    set(stripped "${scratch}/program")
-    execute_process(COMMAND objcopy --strip-all --remove-section=.note.gnu.build-id "${PROGRAM}" "${stripped}"
-                    RESULT_VARIABLE stripped_result OUTPUT_QUIET ERROR_QUIET)
-    if(NOT stripped_result EQUAL 0)
-        set(stripped "${PROGRAM}")
+# The checksum of what the writing reads, in RESULT; empty when it is not
+# known.
+function(inputs_checksum result)
+    set(${result} "" PARENT_SCOPE)
+    if(NOT SOURCE OR NOT EXISTS "${BUILD}/CMakeCache.txt")
+        return()
     endif()
-    file(SHA256 "${stripped}" sum)
-    file(REMOVE "${scratch}/program")
-    set(parts "program ${sum}")
+    set(made_from src cmake CMakeLists.txt)
+    execute_process(COMMAND git -C "${SOURCE}" ls-tree HEAD ${made_from}
+                    RESULT_VARIABLE git_result OUTPUT_VARIABLE tree ERROR_QUIET)
+    if(NOT git_result EQUAL 0 OR tree STREQUAL "")
+        return()
+    endif()
+    execute_process(COMMAND git -C "${SOURCE}" diff --binary HEAD -- ${made_from}
+                    RESULT_VARIABLE git_result OUTPUT_VARIABLE changed ERROR_QUIET)
+    if(NOT git_result EQUAL 0)
+        return()
+    endif()
+    string(SHA256 changed "${changed}")
+    set(parts "tree ${tree}" "changed ${changed}")
+    execute_process(COMMAND git -C "${SOURCE}" ls-files --others --exclude-standard -- ${made_from}
+                    OUTPUT_VARIABLE added ERROR_QUIET)
+    string(REPLACE "\n" ";" added "${added}")
+    list(SORT added)
+    foreach(file IN LISTS added)
+        if(NOT file STREQUAL "")
+            file(SHA256 "${SOURCE}/${file}" sum)
+            list(APPEND parts "added ${file} ${sum}")
+        endif()
+    endforeach()
+    # The build's options; the tests' own and where the folder lies are not
+    # the program's.
+    file(STRINGS "${BUILD}/CMakeCache.txt" options
+         REGEX "^(CMAKE_BUILD_TYPE|CMAKE_CXX_[A-Z_]*|CMAKE_EXE_LINKER_FLAGS[A-Z_]*|CMAKE_UNITY_BUILD[A-Z_]*|VANTOR_[A-Z_]*)[:=]")
+    list(FILTER options EXCLUDE REGEX "^(VANTOR_TEST_JOBS|VANTOR_BUILD_[A-Z]*|CMAKE_CXX_COMPILER_LAUNCHER)[:=]")
+    list(APPEND parts ${options})
+    foreach(option IN LISTS options)
+        if(option MATCHES "^CMAKE_CXX_COMPILER:[A-Z]*=(.*)$")
+            execute_process(COMMAND "${CMAKE_MATCH_1}" --version OUTPUT_VARIABLE compiler ERROR_QUIET)
+            list(APPEND parts "compiler ${compiler}")
+        endif()
+    endforeach()
     set(libraries "")
     set(unresolved "")
     file(READ "${PROGRAM}" magic LIMIT 4 HEX)
@@ -80,10 +116,12 @@ endfunction()
 
 cache_folder(cache)
 if(NOT cache STREQUAL "")
-    file(MAKE_DIRECTORY "${HOME_FOLDER}")
-    inputs_checksum(key "${HOME_FOLDER}")
+    inputs_checksum(key)
+    if(key STREQUAL "")
+        set(cache "")
+    endif()
     set(entry "${cache}/${key}")
-    if(EXISTS "${entry}/HelpBubbles.txt")
+    if(NOT cache STREQUAL "" AND EXISTS "${entry}/HelpBubbles.txt")
         file(MAKE_DIRECTORY "${FOLDER}")
         # Newer than what they are made from (the build looks at that); the
         # entry is the last used.
