@@ -14,6 +14,7 @@
 #include "DedodUri/Core/Services/cMeteringDriver.h"
 #include "DedodUri/Core/Services/cMeteringSources.h"
 #include "BenchMeterPages.h"
+#include "BenchSmoke.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"
@@ -223,7 +224,7 @@ static void BM_ControlMessageLatency(benchmark::State& state)
             }
         });
         // Let the flood reach its steady queue before measuring.
-        std::this_thread::sleep_for(std::chrono::milliseconds(flood ? 500 : 10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(flood ? BenchSpanMs(500, 50) : 10));
 
         cKVNetMessage message(2);
         message.mConnectionId = KVNet::cLocalConnection;
@@ -266,6 +267,11 @@ BENCHMARK(BM_ControlMessageLatency)
     ->Arg(200)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime()
-    ->MinTime(2.0);
+    // The smoke run's one message each (a time of its own would override
+    // the run's).
+    ->Apply([](benchmark::internal::Benchmark* bench) {
+        if (!BenchSmokeRun())
+            bench->MinTime(2.0);
+    });
 
 BENCHMARK_MAIN();

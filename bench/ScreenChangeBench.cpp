@@ -32,6 +32,7 @@
 // ("given_back_KiB").
 
 #include "BenchProgramStart.h"
+#include "BenchSmoke.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
@@ -60,6 +61,11 @@ namespace
 {
 constexpr double cGoalMs = 100.0;
 constexpr int cRounds = 3;
+// The smoke run's rounds: the first change of each area and one later one.
+constexpr int cSmokeRounds = 2;
+// The smoke run's give-back delay: the screens left give back within the
+// walk, and each area's change after the give-back needs no long wait.
+constexpr int cSmokeGiveBackDelayMs = 50;
 constexpr int cPlainSwaps = 50;
 // A screen that has not shown in this time counts as not reached.
 constexpr qint64 cAreaTimeoutMs = 10000;
@@ -187,13 +193,15 @@ bool WaitForScreensBuiltAhead(const cUserInterfaceDialog& dialog)
     return true;
 }
 
-// Runs the event loop while the screens left give back and the heap is
-// trimmed after them.
-void WaitForTheGiveBack()
+// Runs the event loop while the screens left give back and, with
+// withTrim, the heap is trimmed after them.
+void WaitForTheGiveBack(bool withTrim)
 {
+    const int giveBackMs = BenchSpanMs(cHiddenGiveBack::cGiveBackDelayMs, cSmokeGiveBackDelayMs);
+    const int waitMs = giveBackMs + (withTrim ? cHiddenGiveBack::cHeapTrimDelayMs : 0) + BenchSpanMs(500, 100);
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < cHiddenGiveBack::cGiveBackDelayMs + cHiddenGiveBack::cHeapTrimDelayMs + 500)
+    while (clock.elapsed() < waitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
@@ -208,7 +216,10 @@ void Measure()
     if (!dialog || !dialog->GetKeyManager() || !WaitForScreensBuiltAhead(*dialog))
         return;
     const UWORD manager = dialog->GetKeyManager()->GetHandle();
-    for (int round = 0; round < cRounds; ++round)
+    if (BenchSmokeRun())
+        cHiddenGiveBack::SetGiveBackDelay(cSmokeGiveBackDelayMs);
+    const int rounds = BenchSmokeRun() ? cSmokeRounds : cRounds;
+    for (int round = 0; round < rounds; ++round)
         for (std::size_t area = 0; area < cAreas.size(); ++area)
         {
             const double ms = ChangeTo(*dialog, manager, cAreas[area].mState);
@@ -222,8 +233,10 @@ void Measure()
     gMeasured.mWalkedKiB = BenchResidentMiB() * 1024.0;
     for (std::size_t area = 0; area < cAreas.size(); ++area)
     {
-        WaitForTheGiveBack();
-        if (area + 1 == cAreas.size())
+        // The smoke run waits for the heap's trim before the last area only.
+        const bool last = area + 1 == cAreas.size();
+        WaitForTheGiveBack(last || !BenchSmokeRun());
+        if (last)
             gMeasured.mGivenBackKiB = BenchResidentMiB() * 1024.0;
         gMeasured.mGivenBackMs[area] = ChangeTo(*dialog, manager, cAreas[area].mState);
     }

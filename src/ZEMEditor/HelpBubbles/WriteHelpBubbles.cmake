@@ -1,6 +1,141 @@
 # Runs the program in its help-writing mode, offscreen and in a home of its
 # own, so that no setting of the user's is read or written.
-#   cmake -DPROGRAM=... -DFOLDER=... -DHOME_FOLDER=... -P WriteHelpBubbles.cmake
+#   cmake -DPROGRAM=... -DFOLDER=... -DHOME_FOLDER=... [-DSOURCE=... -DBUILD=... -DCCACHE=...]
+#         -P WriteHelpBubbles.cmake
+#
+# What it wrote is kept, under a checksum of what the writing reads, in
+# "vantor-help-bubbles" in the folder of the compiler cache (CCACHE, the
+# build's launcher), or in the folder VANTOR_HELP_BUBBLES_CACHE names in the
+# environment ("off": none): a new build folder of the same program (a new
+# clone's, or one after a change of the tests only) takes the files from
+# there instead of running the program again. The program itself differs
+# from one checkout to the next (its resources carry their files' times), so
+# the checksum covers what it is made from: the sources and build files in
+# SOURCE's git checkout (src, cmake, the top CMakeLists.txt, as committed
+# and as changed since), the compiler and the build's options (BUILD's
+# CMakeCache.txt); and what it reads: the libraries it loads, the factory
+# data beside the help folder and the fonts the system has; and this
+# script. Without a git checkout nothing is kept. Only a run that passed is
+# kept.
+cmake_policy(VERSION 3.20)
+set(outputs HelpBubbles.txt Version.txt HelpBubblePlaces.txt)
+set(kept_entries 16)
+
+function(cache_folder result)
+    set(folder "")
+    if(DEFINED ENV{VANTOR_HELP_BUBBLES_CACHE})
+        set(folder "$ENV{VANTOR_HELP_BUBBLES_CACHE}")
+    elseif(CCACHE)
+        execute_process(COMMAND "${CCACHE}" -k cache_dir
+                        RESULT_VARIABLE got OUTPUT_VARIABLE ccache_folder OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        if(got EQUAL 0 AND IS_DIRECTORY "${ccache_folder}")
+            set(folder "${ccache_folder}/vantor-help-bubbles")
+        endif()
+    endif()
+    if(folder STREQUAL "off")
+        set(folder "")
+    endif()
+    set(${result} "${folder}" PARENT_SCOPE)
+endfunction()
+
+# The checksum of what the writing reads, in RESULT; empty when it is not
+# known.
+function(inputs_checksum result)
+    set(${result} "" PARENT_SCOPE)
+    if(NOT SOURCE OR NOT EXISTS "${BUILD}/CMakeCache.txt")
+        return()
+    endif()
+    set(made_from src cmake CMakeLists.txt)
+    execute_process(COMMAND git -C "${SOURCE}" ls-tree HEAD ${made_from}
+                    RESULT_VARIABLE git_result OUTPUT_VARIABLE tree ERROR_QUIET)
+    if(NOT git_result EQUAL 0 OR tree STREQUAL "")
+        return()
+    endif()
+    execute_process(COMMAND git -C "${SOURCE}" diff --binary HEAD -- ${made_from}
+                    RESULT_VARIABLE git_result OUTPUT_VARIABLE changed ERROR_QUIET)
+    if(NOT git_result EQUAL 0)
+        return()
+    endif()
+    string(SHA256 changed "${changed}")
+    set(parts "tree ${tree}" "changed ${changed}")
+    execute_process(COMMAND git -C "${SOURCE}" ls-files --others --exclude-standard -- ${made_from}
+                    OUTPUT_VARIABLE added ERROR_QUIET)
+    string(REPLACE "\n" ";" added "${added}")
+    list(SORT added)
+    foreach(file IN LISTS added)
+        if(NOT file STREQUAL "")
+            file(SHA256 "${SOURCE}/${file}" sum)
+            list(APPEND parts "added ${file} ${sum}")
+        endif()
+    endforeach()
+    # The build's options; the tests' own and where the folder lies are not
+    # the program's.
+    file(STRINGS "${BUILD}/CMakeCache.txt" options
+         REGEX "^(CMAKE_BUILD_TYPE|CMAKE_CXX_[A-Z_]*|CMAKE_EXE_LINKER_FLAGS[A-Z_]*|CMAKE_UNITY_BUILD[A-Z_]*|VANTOR_[A-Z_]*)[:=]")
+    list(FILTER options EXCLUDE REGEX "^(VANTOR_TEST_JOBS|VANTOR_BUILD_[A-Z]*|CMAKE_CXX_COMPILER_LAUNCHER)[:=]")
+    list(APPEND parts ${options})
+    foreach(option IN LISTS options)
+        if(option MATCHES "^CMAKE_CXX_COMPILER:[A-Z]*=(.*)$")
+            execute_process(COMMAND "${CMAKE_MATCH_1}" --version OUTPUT_VARIABLE compiler ERROR_QUIET)
+            list(APPEND parts "compiler ${compiler}")
+        endif()
+    endforeach()
+    set(libraries "")
+    set(unresolved "")
+    file(READ "${PROGRAM}" magic LIMIT 4 HEX)
+    if(magic STREQUAL "7f454c46")
+        file(GET_RUNTIME_DEPENDENCIES EXECUTABLES "${PROGRAM}" RESOLVED_DEPENDENCIES_VAR libraries
+             UNRESOLVED_DEPENDENCIES_VAR unresolved)
+    endif()
+    list(SORT libraries)
+    foreach(library IN LISTS libraries)
+        file(SHA256 "${library}" sum)
+        list(APPEND parts "${library} ${sum}")
+    endforeach()
+    list(APPEND parts "unresolved ${unresolved}")
+    get_filename_component(data "${FOLDER}/.." ABSOLUTE)
+    file(GLOB_RECURSE data_files RELATIVE "${data}" "${data}/*")
+    list(SORT data_files)
+    foreach(data_file IN LISTS data_files)
+        get_filename_component(data_folder "${data}/${data_file}" DIRECTORY)
+        if(NOT data_folder STREQUAL FOLDER)
+            file(SHA256 "${data}/${data_file}" sum)
+            list(APPEND parts "${data_file} ${sum}")
+        endif()
+    endforeach()
+    execute_process(COMMAND fc-list OUTPUT_VARIABLE fonts ERROR_QUIET)
+    string(REPLACE "\n" ";" fonts "${fonts}")
+    list(SORT fonts)
+    string(SHA256 sum "${fonts}")
+    list(APPEND parts "fonts ${sum}")
+    file(SHA256 "${CMAKE_CURRENT_LIST_FILE}" sum)
+    list(APPEND parts "script ${sum}")
+    string(SHA256 sum "${parts}")
+    set(${result} "${sum}" PARENT_SCOPE)
+endfunction()
+
+cache_folder(cache)
+if(NOT cache STREQUAL "")
+    inputs_checksum(key)
+    if(key STREQUAL "")
+        set(cache "")
+    endif()
+    set(entry "${cache}/${key}")
+    if(NOT cache STREQUAL "" AND EXISTS "${entry}/HelpBubbles.txt")
+        file(MAKE_DIRECTORY "${FOLDER}")
+        # Newer than what they are made from (the build looks at that); the
+        # entry is the last used.
+        foreach(output IN LISTS outputs)
+            file(COPY "${entry}/${output}" DESTINATION "${FOLDER}")
+            file(TOUCH "${FOLDER}/${output}")
+        endforeach()
+        file(TOUCH "${entry}/HelpBubbles.txt")
+        file(REMOVE_RECURSE "${HOME_FOLDER}")
+        message(STATUS "The help bubbles of this program were written before: taken from ${entry}")
+        return()
+    endif()
+endif()
+
 file(REMOVE_RECURSE "${HOME_FOLDER}")
 foreach(sub .config data cache tmp runtime)
     file(MAKE_DIRECTORY "${HOME_FOLDER}/${sub}")
@@ -33,3 +168,33 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "The help bubbles were not written (${result}):\n${errors}")
 endif()
 file(REMOVE_RECURSE "${HOME_FOLDER}")
+
+if(cache STREQUAL "")
+    return()
+endif()
+# Kept whole or not at all: written beside the entry and renamed to it.
+string(RANDOM LENGTH 12 suffix)
+set(partial "${cache}/partial-${suffix}")
+file(MAKE_DIRECTORY "${partial}")
+foreach(output IN LISTS outputs)
+    file(COPY "${FOLDER}/${output}" DESTINATION "${partial}")
+endforeach()
+file(RENAME "${partial}" "${entry}" RESULT renamed)
+file(REMOVE_RECURSE "${partial}")
+# The entries used last are kept.
+file(GLOB entries LIST_DIRECTORIES true "${cache}/*")
+list(FILTER entries INCLUDE REGEX "/[0-9a-f]+$")
+set(dated "")
+foreach(kept IN LISTS entries)
+    file(TIMESTAMP "${kept}/HelpBubbles.txt" used "%Y%m%d%H%M%S" UTC)
+    list(APPEND dated "${used}|${kept}")
+endforeach()
+list(SORT dated ORDER DESCENDING)
+list(LENGTH dated count)
+if(count GREATER kept_entries)
+    list(SUBLIST dated ${kept_entries} -1 old)
+    foreach(dated_entry IN LISTS old)
+        string(REGEX REPLACE "^[^|]*\\|" "" old_entry "${dated_entry}")
+        file(REMOVE_RECURSE "${old_entry}")
+    endforeach()
+endif()

@@ -503,11 +503,21 @@ TEST_F(TouchScreenItems, ThePaneStepsAsideWhereTheSceneDrawsTheThumbnailOtherwis
             ASSERT_TRUE(holder);
             auto* thumbnail = holder->findChild<cTouchScreenImageCopy*>(QStringLiteral("thumbnail"));
             ASSERT_TRUE(thumbnail);
-            ASSERT_TRUE(WaitUntil([&] { return thumbnail->Picture().size() == QSize(128, 96); }, 20000));
+            // The waits look at the dialog as the thumbnail's once-a-second
+            // look does, rather than wait for it.
+            ASSERT_TRUE(WaitUntil(
+                [&] {
+                    thumbnail->UpdateImage();
+                    return thumbnail->Picture().size() == QSize(128, 96);
+                },
+                20000));
             mDialog->SetColour(Qt::darkRed);
             const QPoint inside = thumbnail->mapToScene(QPointF(64, 48)).toPoint();
             EXPECT_TRUE(WaitUntil(
-                [&] { return bool(ControlsTest::ColourAt(mHarness->View()->grab().toImage(), inside, Qt::darkRed)); },
+                [&] {
+                    thumbnail->UpdateImage();
+                    return bool(ControlsTest::ColourAt(mHarness->View()->grab().toImage(), inside, Qt::darkRed));
+                },
                 20000));
             EXPECT_EQ(thumbnail->Pane() != nullptr, test.mPaneShows);
             if (test.mPaneShows)
@@ -518,8 +528,12 @@ TEST_F(TouchScreenItems, ThePaneStepsAsideWhereTheSceneDrawsTheThumbnailOtherwis
                 cover.show();
                 EXPECT_FALSE(thumbnail->Pane());
                 mDialog->SetColour(Qt::darkGreen);
-                EXPECT_TRUE(
-                    WaitUntil([&] { return mHarness->Picture().pixelColor(inside) == QColor(Qt::darkGreen); }, 20000));
+                EXPECT_TRUE(WaitUntil(
+                    [&] {
+                        thumbnail->UpdateImage();
+                        return mHarness->Picture().pixelColor(inside) == QColor(Qt::darkGreen);
+                    },
+                    20000));
                 cover.hide();
                 EXPECT_TRUE(WaitUntil([&] { return thumbnail->Pane() != nullptr; }, 20000));
             }

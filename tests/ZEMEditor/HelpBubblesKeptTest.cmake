@@ -1,0 +1,138 @@
+# The help writer's step keeps what a run wrote and gives it to a new build
+# folder of a program made from the same sources and options, and to no
+# other:
+#   cmake -DSCRIPT=<the step's script> -DWORK=<an empty folder> -P HelpBubblesKeptTest.cmake
+# A stand-in program writes the three files (their text says which build
+# folder's program and which run) and ends with the code its file names; a
+# small git checkout stands for the sources.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(cache "${WORK}/cache")
+set(runs "${WORK}/runs.txt")
+set(source "${WORK}/source")
+
+function(git)
+    execute_process(COMMAND git -C "${source}" -c user.name=Test -c user.email=test@localhost ${ARGN}
+                    RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE error)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "git ${ARGN}: ${error}")
+    endif()
+endfunction()
+
+# A file of the sources, committed.
+function(commit path text)
+    file(WRITE "${source}/${path}" "${text}\n")
+    git(add "${path}")
+    git(commit -q -m "${path}: ${text}")
+endfunction()
+
+file(MAKE_DIRECTORY "${source}")
+git(init -q)
+commit(CMakeLists.txt "project")
+commit(src/Program.cpp "one")
+commit(tests/Test.cpp "one")
+
+# A stand-in that writes the files, and ends with code.
+function(write_program path text code)
+    file(WRITE "${path}" "#!/bin/sh\n"
+                         "echo run >> '${runs}'\n"
+                         "for f in HelpBubbles.txt Version.txt HelpBubblePlaces.txt; do\n"
+                         "  echo \"${text} $(wc -l < '${runs}')\" > \"$2/$f\"\n"
+                         "done\n"
+                         "exit ${code}\n")
+    file(CHMOD "${path}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+endfunction()
+
+# A build folder: its options, and the program beside its factory data.
+function(make_build name factory_text flags jobs code)
+    set(build "${WORK}/${name}")
+    file(MAKE_DIRECTORY "${build}/Resources/Help" "${build}/Resources/Factory Libraries")
+    file(WRITE "${build}/Resources/Factory Libraries/Library.dat" "${factory_text}")
+    file(WRITE "${build}/CMakeCache.txt" "CMAKE_BUILD_TYPE:STRING=Debug\n"
+                                         "CMAKE_CXX_FLAGS_DEBUG:STRING=${flags}\n"
+                                         "VANTOR_TEST_JOBS:STRING=${jobs}\n")
+    write_program("${build}/program" "${name}" ${code})
+endfunction()
+
+function(runs_so_far result)
+    set(count 0)
+    if(EXISTS "${runs}")
+        file(STRINGS "${runs}" lines)
+        list(LENGTH lines count)
+    endif()
+    set(${result} ${count} PARENT_SCOPE)
+endfunction()
+
+# Runs the step in the build folder; checks whether it passed, how many
+# times a program has run by then and what the help files hold (empty: no
+# help file left).
+function(step name passes total_runs help_text)
+    set(build "${WORK}/${name}")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env "VANTOR_HELP_BUBBLES_CACHE=${cache}"
+                            "${CMAKE_COMMAND}" "-DPROGRAM=${build}/program" "-DFOLDER=${build}/Resources/Help"
+                            "-DHOME_FOLDER=${build}/home" "-DSOURCE=${source}" "-DBUILD=${build}" -P "${SCRIPT}"
+                    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(passes AND NOT result EQUAL 0)
+        message(FATAL_ERROR "${name}: the step failed:\n${output}")
+    elseif(NOT passes AND result EQUAL 0)
+        message(FATAL_ERROR "${name}: the step passed though the program failed")
+    endif()
+    runs_so_far(count)
+    if(NOT count EQUAL total_runs)
+        message(FATAL_ERROR "${name}: the programs ran ${count} times in all, not ${total_runs}")
+    endif()
+    set(help "${build}/Resources/Help/HelpBubbles.txt")
+    if(help_text STREQUAL "")
+        if(EXISTS "${help}")
+            message(FATAL_ERROR "${name}: a failed run left its help file")
+        endif()
+        return()
+    endif()
+    foreach(file HelpBubbles.txt Version.txt HelpBubblePlaces.txt)
+        file(READ "${build}/Resources/Help/${file}" text)
+        string(STRIP "${text}" text)
+        if(NOT text STREQUAL help_text)
+            message(FATAL_ERROR "${name}: ${file} holds \"${text}\", not \"${help_text}\"")
+        endif()
+    endforeach()
+    file(TIMESTAMP "${help}" written "%s")
+    file(TIMESTAMP "${build}/program" built "%s")
+    if(written LESS built)
+        message(FATAL_ERROR "${name}: the help file is older than the program")
+    endif()
+endfunction()
+
+make_build(first "presets" "-O1" 3 0)
+step(first TRUE 1 "first 1")
+# A new folder of the same sources, options and data (another number of
+# test jobs): taken, not run; its files are newer than its program, though
+# what was kept is older.
+file(GLOB kept "${cache}/*/*")
+execute_process(COMMAND touch -d "2000-01-01" ${kept})
+make_build(same "presets" "-O1" 7 0)
+step(same TRUE 1 "first 1")
+# A change of the tests only: taken.
+commit(tests/Test.cpp "two")
+make_build(tests_changed "presets" "-O1" 3 0)
+step(tests_changed TRUE 1 "first 1")
+# A change of the program's sources, committed, not yet committed, or a new
+# file; other options; other factory data: run.
+commit(src/Program.cpp "two")
+make_build(committed "presets" "-O1" 3 0)
+step(committed TRUE 2 "committed 2")
+file(WRITE "${source}/src/Program.cpp" "three\n")
+make_build(changed "presets" "-O1" 3 0)
+step(changed TRUE 3 "changed 3")
+file(WRITE "${source}/src/New.cpp" "new\n")
+make_build(added "presets" "-O1" 3 0)
+step(added TRUE 4 "added 4")
+make_build(other_options "presets" "-O2" 3 0)
+step(other_options TRUE 5 "other_options 5")
+make_build(other_data "other presets" "-O2" 3 0)
+step(other_data TRUE 6 "other_data 6")
+# A run that fails is not kept: the next folder runs it again, and fails.
+commit(src/Program.cpp "four")
+make_build(failing "presets" "-O1" 3 1)
+step(failing FALSE 7 "")
+make_build(failing_again "presets" "-O1" 3 1)
+step(failing_again FALSE 8 "")
