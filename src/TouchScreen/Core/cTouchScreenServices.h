@@ -3,12 +3,12 @@
 // The one object through which the touch screen's forms and their back ends
 // receive their services: the program makes it, fills it in and hands it to
 // every area's forms (see cTouchScreenForms). It carries the UI manager
-// holder, the engine's and the surface's name prefixes, the graphics and the
-// shell's own actions, and, as a cUIServices, what the overlays, highlights,
-// list rows and form holders inside a form reach (the global layer among
-// them). A form attaches it
-// to itself first thing (cUIServices::Attach), so that everything it holds
-// finds it through its parents.
+// holder, the engine's and the surface's name prefixes, the fonts, graphics
+// and discovery (iUIStyles), the shell's own actions, and, as a cUIServices,
+// what the overlays, highlights, list rows and form holders inside a form
+// reach (the global layer among them). A form attaches it to itself first
+// thing (cUIServices::Attach), so that everything it holds finds it through
+// its parents.
 //
 // GUI thread only. Every entry is borrowed and may be absent (in tests, and
 // before the parts exist); each user says what it does then.
@@ -24,7 +24,6 @@
 class cChannelSelectionView;
 class cExternalControllerManager;
 class cFormBase;
-class cGraphicsFactory;
 class cIPCtlrStatusManager;
 class cIPCtlrUIManager;
 class iFXUnitPages;
@@ -111,8 +110,15 @@ public:
     // processing screen's pages, make them through it. Null without one.
     void SetForms(const cTouchScreenForms* forms) { mForms = forms; }
     const cTouchScreenForms* GetForms() const { return mForms; }
-    void SetGraphics(cGraphicsFactory* graphics) { mGraphics = graphics; }
-    cGraphicsFactory* GetGraphics() const { return mGraphics; }
+    // The fonts, graphics and discovery the forms draw and name with: the
+    // ones set here, else the process's own.
+    void SetStyles(const iUIStyles* styles) { mStyles = styles; }
+    const iUIStyles& GetStyles() const;
+    // Those of the touch screen's services an object inside a form reaches;
+    // the process's own when it reaches none.
+    static const iUIStyles& StylesFor(const QObject* object);
+    // The process's own font managers, graphics and discovery.
+    static const iUIStyles& ProcessStyles();
     // The application's USB drive watcher, which the show pickers follow.
     void SetUSBHotPlugFileManager(cUSBHotPlugFileManager* manager) { mUSBHotPlug = manager; }
     cUSBHotPlugFileManager* GetUSBHotPlugFileManager() const { return mUSBHotPlug; }
@@ -211,7 +217,7 @@ private:
     const cTouchScreenForms* mForms = nullptr;
     QString mEnginePrefix;
     QString mSurfacePrefix;
-    cGraphicsFactory* mGraphics = nullptr;
+    const iUIStyles* mStyles = nullptr;
     iTouchScreenShell* mShell = nullptr;
     cUSBHotPlugFileManager* mUSBHotPlug = nullptr;
     cLibraryFormIntermediate* mLibraryIntermediate = nullptr;

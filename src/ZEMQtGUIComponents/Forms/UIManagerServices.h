@@ -185,6 +185,35 @@ Q_SIGNALS:
     void SceneHeaderChanged(UWORD SceneNumber);
 };
 
+class cDiscovery;
+class cFontManager;
+class cFXGUIFontManager;
+class cGraphicsFactory;
+class cProjectFontManager;
+class cSurfaceDiscovery;
+class cTouchScreenFontManager;
+
+// What a form draws and names with: the font managers, the graphics and the
+// engine's and the surface's discovery, whose objects give the host prefixes
+// of remote units' object names. The program's own are the process's; a test
+// may hand out others.
+class iUIStyles
+{
+public:
+    virtual ~iUIStyles() = default;
+    virtual cFontManager* Fonts() const = 0;
+    virtual cProjectFontManager* ProjectFonts() const = 0;
+    virtual cTouchScreenFontManager* TouchScreenFonts() const = 0;
+    virtual cFXGUIFontManager* FXFonts() const = 0;
+    virtual cGraphicsFactory* Graphics() const = 0;
+    // The discovery, made when first asked for.
+    virtual cDiscovery* EngineDiscovery() const = 0;
+    virtual cSurfaceDiscovery* SurfaceDiscovery() const = 0;
+    // The discovery once made; null before.
+    virtual cDiscovery* EngineDiscoveryIfMade() const = 0;
+    virtual cSurfaceDiscovery* SurfaceDiscoveryIfMade() const = 0;
+};
+
 class cCPRHighlightWidget;
 class cListenHighlightWidget;
 class iFormControllerRelease;

@@ -1,6 +1,7 @@
 // The shell's services object answers for the user's permissions with the
 // holder's user-profile manager, and for the scenes with the holder's scene
-// client, while no other source is set.
+// client, while no other source is set; it hands out the styles set on it,
+// else the process's own, to everything inside the forms it is attached to.
 
 #include "TestSupport/UIWorldHolder.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
@@ -10,6 +11,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
+#include "ZEMQtGUIComponents/Styles/cProcessStyles.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -40,6 +42,13 @@ public:
     cUserPermissionSignals* SignalSource() override { return &mSource; }
     bool GetCurrentUserPermission(eUserPermissions) override { return false; }
     cUserPermissionSignals mSource;
+};
+
+// The process's styles, but no graphics: what a form asks of it shows.
+class cStandInStyles : public cProcessStyles
+{
+public:
+    cGraphicsFactory* Graphics() const override { return nullptr; }
 };
 
 class cStandInScenes : public iUISceneClient
@@ -113,4 +122,28 @@ TEST_F(TouchScreenServices, ScenesComeFromTheHoldersSceneClientUntilAClientIsSet
     EXPECT_EQ(services.GetSceneClient(), &standIn);
     services.SetSceneClient(nullptr);
     EXPECT_EQ(services.GetSceneClient(), view);
+}
+
+TEST_F(TouchScreenServices, StylesAreTheOnesSetElseTheProcesssOwn)
+{
+    cTouchScreenServices services;
+    const iUIStyles& own = cTouchScreenServices::ProcessStyles();
+    EXPECT_EQ(&services.GetStyles(), &own);
+
+    QObject form;
+    QObject control(&form);
+    QObject elsewhere;
+    cUIServices::Attach(&form, &services);
+    EXPECT_EQ(&cTouchScreenServices::StylesFor(&control), &own);
+
+    cStandInStyles standIn;
+    services.SetStyles(&standIn);
+    EXPECT_EQ(&services.GetStyles(), &standIn);
+    EXPECT_EQ(&cTouchScreenServices::StylesFor(&control), &standIn);
+    EXPECT_EQ(cTouchScreenServices::StylesFor(&control).Graphics(), nullptr);
+    // Outside any form: the process's.
+    EXPECT_EQ(&cTouchScreenServices::StylesFor(&elsewhere), &own);
+    EXPECT_EQ(&cTouchScreenServices::StylesFor(nullptr), &own);
+    services.SetStyles(nullptr);
+    EXPECT_EQ(&cTouchScreenServices::StylesFor(&control), &own);
 }

@@ -73,7 +73,7 @@ cDynamicsSideChainSelectPopup::cDynamicsSideChainSelectPopup(const cTouchScreenS
 {
     const QString formName = QString::fromLatin1(name ? name : "");
     setObjectName(QStringLiteral("DynamicsSideChainSelectPopup: %1").arg(formName));
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = services.GetStyles().TouchScreenFonts();
     cExternalControllerManager* controller = services.GetControllers();
     resize(Corners(0, 0, 348, 448).size());
 

@@ -195,8 +195,8 @@ cEastComponentBlock::cEastComponentBlock(const cTouchScreenServices& services, U
         mMixChannel = holder->GetCurrentMixChannel();
     }
     const QColor background(cBackground);
-    cFontManager* fonts = cFontManager::Instance();
-    const sFontStyle& channelStyle = cProjectFontManager::Instance()->mStyles[cChannelTextStyle];
+    cFontManager* fonts = services.GetStyles().Fonts();
+    const sFontStyle& channelStyle = services.GetStyles().ProjectFonts()->mStyles[cChannelTextStyle];
     mTitleDisplay = new cTextDisplay(GetTitle(), fonts->mWhite13, this);
     mTitleDisplay->setObjectName(QStringLiteral("TitleDisplay"));
     mChannelNameDisplay = new cTextDisplay(QString(), channelStyle, this);
@@ -587,7 +587,7 @@ void cEastComponentBlock::SetFontColours(UBYTE index)
         delete mHighlightValueFontStyle;
         delete mHighlightUnitsFontStyle;
         mHighlightColour = yellowThreshold ? cYellow : cGreen;
-        cFontManager* fonts = cFontManager::Instance();
+        cFontManager* fonts = mServices.GetStyles().Fonts();
         mHighlightValueFontStyle = new sFontStyle(&fonts->mScaledFont12, &mHighlightColour);
         mHighlightUnitsFontStyle = new sFontStyle(&fonts->mScaledFont11, &mHighlightColour);
         value = mHighlightValueFontStyle;

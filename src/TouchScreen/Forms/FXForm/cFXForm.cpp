@@ -69,7 +69,7 @@ QRect Scaled(int x, int y, int w, int h)
 
 const sFontStyle& Style(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 QString Tr(const char* text, const char* comment = nullptr)

@@ -57,7 +57,7 @@ int Scaled(double design)
 }
 const sFontStyle& Font(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 const QList<eChannelStripType>& MixTypes()
 {

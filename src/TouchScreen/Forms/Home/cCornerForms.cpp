@@ -490,7 +490,7 @@ cNorthEastCornerForm::~cNorthEastCornerForm()
 
 void cNorthEastCornerForm::CreateMixChannelIndicationToolbarWidget()
 {
-    cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    cSurfaceDiscovery* discovery = mServices.GetStyles().SurfaceDiscoveryIfMade();
     cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     mToolbar = new cMixChannelIndicationToolbarWidget(
         mServices, this, surface ? QString::fromLatin1(surface->GetHostPrefix()) : QString());

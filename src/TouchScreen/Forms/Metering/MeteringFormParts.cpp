@@ -45,7 +45,7 @@ int Truncated(double units)
 
 const sFontStyle& Font(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 cExternalControllerManager* Controllers(const cTouchScreenServices& services)
@@ -56,7 +56,7 @@ cExternalControllerManager* Controllers(const cTouchScreenServices& services)
 
 std::string EngineObjectName(const char* name)
 {
-    const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+    const cDiscovery* discovery = cTouchScreenServices::ProcessStyles().EngineDiscoveryIfMade();
     const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
     return UnitObjectName::Join(engine ? engine->GetHostPrefix() : std::string(), name);
 }

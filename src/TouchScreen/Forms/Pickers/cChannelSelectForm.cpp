@@ -44,7 +44,7 @@ cUINameColourManager* Names(const cTouchScreenServices& services)
 
 const sFontStyle& Font(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 } // namespace ChannelSelectFormDetail
 

@@ -92,7 +92,7 @@ cSideChainSelectPopup::cSideChainSelectPopup(const cTouchScreenServices& service
     , mCompressor(compressor)
 {
     using namespace SideChainSelectDetail;
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = services.GetStyles().TouchScreenFonts();
     const QString prefix = compressor ? QStringLiteral("Comp") : QStringLiteral("Gate");
     cExternalControllerManager* controller = services.GetControllers();
     resize(350, 460);

@@ -34,7 +34,7 @@ constexpr char cSwitchStyle[] = "LATCHING_GREY_GREEN";
 
 const sFontStyle& Font(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 cSwitchWidget* MakeSwitch(QWidget* parent, const char* name, QRect geometry)
@@ -138,7 +138,7 @@ cDirectOutSourceSelectMenu::cDirectOutSourceSelectMenu(const cTouchScreenService
     using namespace RoutingOptionPopups;
     setObjectName(QStringLiteral("DirectOutSourceSelectMenu"));
     resize(270, 180);
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = services.GetStyles().TouchScreenFonts();
 
     mSources = new cListSelectionWidget(this);
     mSources->setObjectName(QStringLiteral("Direct Out Source"));

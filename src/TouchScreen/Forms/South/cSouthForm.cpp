@@ -67,7 +67,7 @@ cSouthForm::cSouthForm(const cTouchScreenServices& services, eTouchScreenType ty
     mSetupOverlay->SetCornerRadius(0, 0);
     mSetupOverlay->SetMouseReportingEnabled(true);
     mSetupLabel =
-        new cTextDisplay(tr("Setup"), cTouchScreenFontManager::Instance()->Style(cSetupLabelFont), mSetupOverlay);
+        new cTextDisplay(tr("Setup"), services.GetStyles().TouchScreenFonts()->Style(cSetupLabelFont), mSetupOverlay);
     mSetupLabel->setFixedSize(200, 30);
     mSetupLabel->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     mSetupLabel->move((mSetupOverlay->width() - 200) / 2, mSetupOverlay->height() / 2 - 30);

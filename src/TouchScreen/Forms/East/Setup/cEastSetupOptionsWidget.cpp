@@ -311,7 +311,7 @@ cEastSetupOptionsWidget::~cEastSetupOptionsWidget()
 
 cListSelectionWidget* cEastSetupOptionsWidget::MakeList(QWidget* parent, const QString& name, bool sends)
 {
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = mServices.GetStyles().TouchScreenFonts();
     auto* list = new cListSelectionWidget(parent);
     list->setObjectName(name);
     // No font, pure red.
@@ -405,7 +405,7 @@ void cEastSetupOptionsWidget::CreateBehaviourControls()
     connect(mBehaviourGroup, qOverload<UBYTE>(&cRadioButtonContainer::SelectedButtonChanged), this,
             &cEastSetupOptionsWidget::SetBehaviour);
 
-    const sFontStyle& label = cFontManager::Instance()->mWhite10;
+    const sFontStyle& label = mServices.GetStyles().Fonts()->mWhite10;
     mLockedChannelPanel = Inset(mBehaviourPanel, "LockedChannelPanel", Scaled(15, 195, 210, 150));
     mLockedList = MakeList(mLockedChannelPanel, QStringLiteral("ChannelLockedList"), false);
     mLockedList->setGeometry(Scaled(30, 10, 150, 31));
@@ -445,7 +445,7 @@ void cEastSetupOptionsWidget::CreateBehaviourControls()
 
 void cEastSetupOptionsWidget::CreateSendRows()
 {
-    const sFontStyle& label = cFontManager::Instance()->mWhite10;
+    const sFontStyle& label = mServices.GetStyles().Fonts()->mWhite10;
     auto* container = new QWidget(mSendsPanel);
     container->setObjectName(QStringLiteral("SendRows"));
     container->setStyleSheet(QStringLiteral("background-color: transparent"));
@@ -505,9 +505,9 @@ void cEastSetupOptionsWidget::CreateSendRows()
 
 void cEastSetupOptionsWidget::CreateFXTexts()
 {
-    const sFontStyle& paramStyle = cFontManager::Instance()->mWhite13;
-    const sFontStyle& heading = cProjectFontManager::Instance()->mStyles[cHeadingStyle];
-    const sFontStyle& unit = cProjectFontManager::Instance()->mStyles[cUnitNameStyle];
+    const sFontStyle& paramStyle = mServices.GetStyles().Fonts()->mWhite13;
+    const sFontStyle& heading = mServices.GetStyles().ProjectFonts()->mStyles[cHeadingStyle];
+    const sFontStyle& unit = mServices.GetStyles().ProjectFonts()->mStyles[cUnitNameStyle];
     mTopFXHeading = Text(mFXPanel, QString(), heading, Scaled(23, 10, 95, 26));
     mTopFXUnitName = Text(mFXPanel, QString(), unit, Scaled(23, 36, 100, 20));
     mBottomFXHeading = Text(mFXPanel, QString(), heading, Scaled(23, 280, 95, 26));

@@ -82,7 +82,7 @@ constexpr eUserPermissions cPatchbayPermission = eUserPermissions(31);
 const sFontStyle& Style(int entry)
 {
     using namespace InsertFormDetail;
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 QString Tr(const char* text)
@@ -121,7 +121,7 @@ struct sValueSet
 std::string SurfacePrefix()
 {
     using namespace InsertFormDetail;
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return surface ? std::string(surface->GetHostPrefix()) : std::string();
 }

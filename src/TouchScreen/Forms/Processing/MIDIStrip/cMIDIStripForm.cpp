@@ -64,7 +64,7 @@ QString Tr(const char* text)
 
 std::string SurfacePrefix()
 {
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return surface ? std::string(surface->GetHostPrefix()) : std::string();
 }
@@ -104,7 +104,7 @@ cMIDIStripForm::~cMIDIStripForm()
 void cMIDIStripForm::CreateUI()
 {
     using namespace MIDIStripFormDetail;
-    const sFontStyle& caption = cTouchScreenFontManager::Instance()->Style(cCaptionStyle);
+    const sFontStyle& caption = cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(cCaptionStyle);
     for (int r = 0; r < cRows; ++r)
     {
         const sRowSpec& spec = cRowSpecs[r];

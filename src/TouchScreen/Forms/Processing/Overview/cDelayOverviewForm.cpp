@@ -31,7 +31,7 @@ constexpr UWORD cDelayUpper = 65535;
 
 const sFontStyle& Style(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 std::string EnginePrefixOf(const QWidget* panel)

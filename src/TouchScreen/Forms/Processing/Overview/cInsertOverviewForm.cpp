@@ -27,7 +27,7 @@ constexpr int cAssignedStyle = 46;
 
 const sFontStyle& Style(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 // The small Skarn logo from the holder's dynamics pictures; none without them.

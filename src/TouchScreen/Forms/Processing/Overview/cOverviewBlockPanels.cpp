@@ -208,7 +208,7 @@ void cFiltersOverviewForm::Init(QString prefix, QString title)
 {
     using namespace OverviewBlockPanelsDetail;
     BuildPanel(prefix, title);
-    const sFontStyle& style = cTouchScreenFontManager::Instance()->Style(cValueStyle);
+    const sFontStyle& style = mServices.GetStyles().TouchScreenFonts()->Style(cValueStyle);
     mGraph = ReadOnlyGraph(GetPanel(), "FiltersGraph", QRect(14, 84, 167, 100));
     mHPFValue = new cValueWidget(style, QSize(75, 25), cValueWidgetBase::ALWAYS_INACTIVE_BOX, GetPanel());
     mHPFValue->setObjectName(QStringLiteral("HPFValue"));

@@ -244,7 +244,7 @@ void cParametricForm::CreateDesignerLayout()
 void cParametricForm::CreateUI()
 {
     using namespace ParametricFormDetail;
-    const sFontStyle& valueFont = cTouchScreenFontManager::Instance()->Style(cValueFont);
+    const sFontStyle& valueFont = cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(cValueFont);
     cExternalControllerManager* manager = mServices.GetControllers();
     cUIManagerHolder* holder = mServices.GetUIManagerHolder();
 
@@ -279,7 +279,7 @@ void cParametricForm::CreateUI()
         highlight->setObjectName(QStringLiteral("CPR%1BandHighlightWidget").arg(QLatin1String(cBandNames[band])));
         highlight->setGeometry(mBoxes[band][eGain]->geometry().adjusted(-5, -5, 5, 5));
         highlight->SetIndicatorIconSize(QSize(Rounded(120), Rounded(20)));
-        highlight->SetFontStyle(cTouchScreenFontManager::Instance()->Style(cLabelFont));
+        highlight->SetFontStyle(cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(cLabelFont));
         highlight->SetImageOffset(0);
         highlight->SetRoundedCornerFlags(6);
         if (copyPaste)

@@ -89,7 +89,7 @@ cExternalControllerManager* Controller(const cTouchScreenServices& services)
 }
 const sFontStyle& Font(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 cStyledPanel* Panel(QWidget* parent, const char* name, QRect rect)
 {

@@ -90,7 +90,7 @@ cPAFLForm::cPAFLForm(const cTouchScreenServices& services, QWidget* parent)
     mHelpKey = QStringLiteral("PAFL");
     {
         cSyscallPollLocker lock;
-        const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+        const cSurfaceDiscovery* discovery = services.GetStyles().SurfaceDiscoveryIfMade();
         const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
         mPAFLNumber = surface ? surface->GetPAFLNumber() : 0;
     }
@@ -540,7 +540,7 @@ void cPAFLForm::PAFLNumberApplyTimeout()
         return;
     MoveToPAFLNumber(UBYTE(v - 1));
     cSyscallPollLocker lock;
-    cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    cSurfaceDiscovery* discovery = mServices.GetStyles().SurfaceDiscoveryIfMade();
     if (cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr)
         surface->SetPAFLNumber(mPAFLNumber);
 }

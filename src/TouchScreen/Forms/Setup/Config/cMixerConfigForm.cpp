@@ -222,7 +222,9 @@ void cMixerConfigForm::CreateUI()
     mMainsSelect->setObjectName(QStringLiteral("mMainsSelect"));
     mMainsSelect->setGeometry(cMonoX, cRowY[5], 150, 35);
     mMainsSelect->setFixedHeight(35);
-    const auto font = [](int entry) -> const sFontStyle& { return cTouchScreenFontManager::Instance()->Style(entry); };
+    const auto font = [this](int entry) -> const sFontStyle& {
+        return cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(entry);
+    };
     mMainsSelect->Init(this, this, label, font(cTouchScreenFontManager::STYLE_LIST_SELECTED),
                        font(cTouchScreenFontManager::STYLE_LIST_NORMAL),
                        font(cTouchScreenFontManager::STYLE_LIST_TOUCHED),

@@ -167,7 +167,7 @@ void cUserProfilesForm::CreateUI()
     mUserProfileSelect = new cZEMListboxWidget(mUserProfilePanel);
     mUserProfileSelect->setObjectName(QStringLiteral("mUserProfileSelect"));
     mUserProfileSelect->setGeometry(10, 40, 324, 402);
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = cTouchScreenServices::StylesFor(this).TouchScreenFonts();
     static const sFontStyle unset;
     mUserProfileSelect->SetFontStyles(fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
                                       fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
@@ -240,7 +240,8 @@ void cUserProfilesForm::CreateUI()
         QPainter painter(&faint);
         painter.setOpacity(0.3);
         painter.drawPixmap(0, 0,
-                           cGraphicsFactory::Instance()->GetIcon(mCommentEditIcon->size(), QStringLiteral("EDIT")));
+                           cTouchScreenServices::StylesFor(this).Graphics()->GetIcon(mCommentEditIcon->size(),
+                                                                                     QStringLiteral("EDIT")));
     }
     mCommentEditIcon->SetImage(faint, cImageWidget::SCALE_MODE_NONE);
 

@@ -95,7 +95,7 @@ cChannelManager* Channels(const cTouchScreenServices& services)
 
 const cSurfaceHardwareDiscoveryBase* CurrentSurface()
 {
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* unit = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return unit ? unit->GetSurfaceHardwareDiscovery() : nullptr;
 }

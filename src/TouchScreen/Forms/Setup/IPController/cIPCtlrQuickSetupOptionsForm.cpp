@@ -49,7 +49,7 @@ constexpr eChannelStripType cMixTypes[] = {eChannelStripMain,        eChannelStr
 
 const sFontStyle& Font(int style)
 {
-    return cTouchScreenFontManager::Instance()->Style(style);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(style);
 }
 
 QString Text(const char* text)

@@ -67,7 +67,7 @@ QString TabLabel(const char* text)
 
 const sFontStyle& Font(int style)
 {
-    return cTouchScreenFontManager::Instance()->Style(style);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(style);
 }
 
 int Scaled(double design)

@@ -92,7 +92,7 @@ void cIPCtlrCustomiseForm::CreateUI()
         mMainBackgroundForm = maker(mUIManager, mStatusManager, mBackgroundFrame);
 
     mInstructionsLabel->SetFontStyle(
-        cTouchScreenFontManager::Instance()->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL));
+        mServices.GetStyles().TouchScreenFonts()->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL));
     mInstructionsLabel->SetText(QCoreApplication::translate(
         "cIPCtlrCustomiseForm", "Touch strip header to expand, or touch any control to modify its current setting"));
     mInstructionsLabel->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

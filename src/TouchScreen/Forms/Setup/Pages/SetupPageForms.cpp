@@ -89,8 +89,9 @@ cFormBase* UnavailableIPControllerPage(bool tarvexSide, QWidget* parent)
            tarvexSide ? "Tarvex" : "surface");
     auto* page = new cFormBase(parent);
     page->setObjectName(QStringLiteral("IPControllerUnavailable"));
-    auto* text = new cTextDisplay(QCoreApplication::translate("SetupPageForms", "IP controllers unavailable"),
-                                  cTouchScreenFontManager::Instance()->Style(cUnavailableTextStyle), page);
+    auto* text =
+        new cTextDisplay(QCoreApplication::translate("SetupPageForms", "IP controllers unavailable"),
+                         cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cUnavailableTextStyle), page);
     text->setObjectName(QStringLiteral("IPControllerUnavailableText"));
     text->SetAlignment(Qt::AlignCenter);
     text->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, 790, 500));

@@ -102,7 +102,7 @@ QString Tr(const char* text, const char* disambiguation = nullptr)
 int CurrentSurfaceSoftKeys()
 {
     cSyscallPollLocker lock;
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* unit = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     const cSurfaceHardwareDiscoveryBase* hardware = unit ? unit->GetSurfaceHardwareDiscovery() : nullptr;
     return hardware ? hardware->GetNumberOfSoftKeys() : cSoftkeySetupForm::cNumberOfKeys;
@@ -192,7 +192,7 @@ void cSoftkeySetupForm::CreateUI()
     keys->setContentsMargins(5, 5, 5, 5);
     mSoftkeyListbox = new cZEMListboxWidget(mSoftKeyPanel);
     mSoftkeyListbox->setObjectName(QStringLiteral("mSoftkeyListbox"));
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = cTouchScreenServices::StylesFor(this).TouchScreenFonts();
     mSoftkeyListbox->SetFontStyles(fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
                                    fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
                                    fonts->Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
