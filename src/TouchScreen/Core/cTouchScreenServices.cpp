@@ -55,6 +55,15 @@ cTouchScreenServices::~cTouchScreenServices()
     delete mHolderChannels;
 }
 
+void cTouchScreenServices::SetUIManagerHolder(cUIManagerHolder* holder)
+{
+    mHolder = holder;
+    mChannels = holder;
+    mSockets = holder;
+    mFXRackSource = holder;
+    mBankSwitcher = holder;
+}
+
 void cTouchScreenServices::SetPrefixes(const QString& engine, const QString& surface)
 {
     mEnginePrefix = engine;

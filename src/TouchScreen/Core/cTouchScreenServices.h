@@ -95,11 +95,23 @@ public:
     // it reaches none, or services of another kind.
     static const cTouchScreenServices* Of(const QObject* object);
 
-    void SetUIManagerHolder(cUIManagerHolder* holder) { mHolder = holder; }
+    // The holder, handed over once by the program: the channels and the
+    // other narrow entries below are its, unless set otherwise afterwards.
+    void SetUIManagerHolder(cUIManagerHolder* holder);
     cUIManagerHolder* GetUIManagerHolder() const { return mHolder; }
     // The holder's external-controller manager, through which the forms'
     // controls are linked; null without a holder or before it is made.
     cExternalControllerManager* GetControllers() const;
+    // The channels of the client channel model; null without them.
+    void SetChannels(iUIChannels* channels) { mChannels = channels; }
+    iUIChannels* GetChannels() const { return mChannels; }
+    // The socket model, the FX rack and the bank switcher; null without them.
+    void SetSockets(iUISockets* sockets) { mSockets = sockets; }
+    iUISockets* GetSockets() const { return mSockets; }
+    void SetFXRackSource(iUIFXRackSource* source) { mFXRackSource = source; }
+    iUIFXRackSource* GetFXRackSource() const { return mFXRackSource; }
+    void SetBankSwitcher(iUIBankSwitcher* banks) { mBankSwitcher = banks; }
+    iUIBankSwitcher* GetBankSwitcher() const { return mBankSwitcher; }
     // The units' discovery-object name prefixes: empty for the program's own
     // system, a remote unit's host name and a slash otherwise.
     void SetPrefixes(const QString& engine, const QString& surface);
@@ -214,6 +226,10 @@ private:
     class cHolderControllerRelease;
 
     cUIManagerHolder* mHolder = nullptr;
+    iUIChannels* mChannels = nullptr;
+    iUISockets* mSockets = nullptr;
+    iUIFXRackSource* mFXRackSource = nullptr;
+    iUIBankSwitcher* mBankSwitcher = nullptr;
     const cTouchScreenForms* mForms = nullptr;
     QString mEnginePrefix;
     QString mSurfacePrefix;

@@ -364,8 +364,8 @@ void cFXPEQObject::SetFXUnit(UBYTE fxUnit)
     if (mFXUnit != cNoFXUnit)
         CreateAssignments(255);
     mFXUnit = fxUnit;
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
+    iUIChannels* channelModel = mServices.GetChannels();
+    cChannelManager* channels = channelModel ? channelModel->GetChannelManager() : nullptr;
     mChannel = channels ? channels->GetChannel(eChannelStripFXReturn, fxUnit) : nullptr;
     if (mChannel)
         for (cCPRHighlightWidget* highlight : mHighlights)

@@ -497,8 +497,8 @@ void cNorthEastCornerForm::CreateMixChannelIndicationToolbarWidget()
     mToolbar->setObjectName(QStringLiteral("MixChannelIndicationToolbarWidget"));
     mToolbar->setGeometry(Scaled(0, 0, 112, 55));
     mToolbar->show();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        mToolbar->SetUIFromChannel(holder->GetCurrentMixChannel());
+    if (iUIChannels* channels = mServices.GetChannels())
+        mToolbar->SetUIFromChannel(channels->GetCurrentMixChannel());
 }
 
 void cNorthEastCornerForm::CreateCurrentSceneWidgets()

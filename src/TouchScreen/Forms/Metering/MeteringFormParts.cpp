@@ -77,8 +77,8 @@ cChannelStripWidget* MakeSpacer(int width)
 
 void FollowFXUnitShort(const cTouchScreenServices& services, QWidget* widget, UBYTE unit, bool send)
 {
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    const iUIFXRack* rack = holder != nullptr ? holder->GetFXRack() : nullptr;
+    const iUIFXRackSource* source = services.GetFXRackSource();
+    const iUIFXRack* rack = source != nullptr ? source->GetFXRack() : nullptr;
     if (rack == nullptr)
     {
         widget->setVisible(false);

@@ -90,11 +90,11 @@ cDCASettingsMenu::cDCASettingsMenu(const cTouchScreenServices& services, QWidget
     mSwitchDriver = MakeSwitchDriver(mSwitch, "DCA Settings Zero Fader");
     mCover = new cPermissionBlockingWidget(this, eUserPermissionDCAOption);
 
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    if (holder)
+    iUIChannels* channels = services.GetChannels();
+    if (channels)
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cDCASettingsMenu::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cDCASettingsMenu::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 

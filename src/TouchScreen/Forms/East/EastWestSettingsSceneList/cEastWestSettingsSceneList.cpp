@@ -103,8 +103,7 @@ void cEastWestSettingsSceneList::CreateInterface(bool showTitle, bool detectSwip
                                 fonts->Style(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
     mListBox->SetScrollBarOff(true);
 
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    if (cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr)
+    if (cExternalControllerManager* controller = mServices.GetControllers())
     {
         cSyscallPollLocker lock;
         mListDriver = new cListboxControlDriverWrapper(mListBox, driverName, controller,

@@ -333,8 +333,7 @@ cListSelectionWidget* cEastSetupOptionsWidget::MakeList(QWidget* parent, const Q
 cListboxControlDriverWrapper* cEastSetupOptionsWidget::MakeListDriver(cListSelectionWidget* list,
                                                                       const QByteArray& name)
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr;
+    cExternalControllerManager* controller = mServices.GetControllers();
     if (!controller)
         return nullptr;
     cSyscallPollLocker lock;
@@ -345,8 +344,7 @@ cListboxControlDriverWrapper* cEastSetupOptionsWidget::MakeListDriver(cListSelec
 cUserControlDataRepresenter* cEastSetupOptionsWidget::MakeRepresenter(cValueWidget* picker, const QByteArray& name,
                                                                       bool fx)
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr;
+    cExternalControllerManager* controller = mServices.GetControllers();
     const sRepresentedData* set =
         fx ? cProjectUIUtility::GetFXUnitRepresentedData() : cProjectUIUtility::GetRepresentedData(eChannelStripInput);
     if (!set)
@@ -658,8 +656,8 @@ void cEastSetupOptionsWidget::SendsChannelLockedListChanged(int ListIndex)
 
 void cEastSetupOptionsWidget::ShowChannelName(cTextDisplay* display, sChannelStripKey key) const
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
+    iUIChannels* channelModel = mServices.GetChannels();
+    cChannelManager* channels = channelModel ? channelModel->GetChannelManager() : nullptr;
     const cChannel* channel = channels ? channels->GetChannel(key) : nullptr;
     display->SetText(channel ? channel->GetName() : QString::fromLatin1(cInvalid));
 }
@@ -690,8 +688,8 @@ void cEastSetupOptionsWidget::ChannelLockedFXChanged(UWORD FXUnit)
 
 void cEastSetupOptionsWidget::ShowFXTexts(bool top)
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    auto* rack = holder ? dynamic_cast<cFXRack*>(holder->GetFXRack()) : nullptr;
+    iUIFXRackSource* source = mServices.GetFXRackSource();
+    auto* rack = source ? dynamic_cast<cFXRack*>(source->GetFXRack()) : nullptr;
     const cFXUnit* unit = rack && mFXUnit < cFXRack::cNumberOfUnits ? rack->GetFXUnit(mFXUnit) : nullptr;
     GetFXHeading(top)->SetText(Tr("FX: %1").arg(mFXUnit + 1));
     GetFXUnitName(top)->SetText(unit ? unit->GetProgramName() : QString());
@@ -703,8 +701,8 @@ void cEastSetupOptionsWidget::ShowFXTexts(bool top)
 QString cEastSetupOptionsWidget::GetFXParamName(eSoftRotaryBlockType SRBT, UBYTE ControlIndex) const
 {
     const UBYTE rotary = UBYTE(SRBT == eSoftRotaryBlockFX1 ? ControlIndex : ControlIndex + 3);
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    auto* rack = holder ? dynamic_cast<cFXRack*>(holder->GetFXRack()) : nullptr;
+    iUIFXRackSource* source = mServices.GetFXRackSource();
+    auto* rack = source ? dynamic_cast<cFXRack*>(source->GetFXRack()) : nullptr;
     const cFXUnit* unit = rack && mFXUnit < cFXRack::cNumberOfUnits ? rack->GetFXUnit(mFXUnit) : nullptr;
     const eIFXDSPProgType program = unit ? unit->GetIFXDSPProgType() : IFX_EMPTY_RACK_PROG;
     const sIFXCCParameter parameter = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(program, rotary);

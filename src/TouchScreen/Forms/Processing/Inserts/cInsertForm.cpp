@@ -63,8 +63,8 @@ QRect Rounded(QRect design)
 template<typename tPoint>
 cFXUnit* FXUnitOf(const cTouchScreenServices& services, const tPoint* point)
 {
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    iUIFXRack* rack = holder ? holder->GetFXRack() : nullptr;
+    iUIFXRackSource* source = services.GetFXRackSource();
+    iUIFXRack* rack = source ? source->GetFXRack() : nullptr;
     if (!rack || !point || point->GetParentType() != AUDIO_POINT_PARENT_FX_UNIT)
         return nullptr;
     return rack->FXUnitOf(point->GetParent());
@@ -388,10 +388,10 @@ void cInsertForm::SetChannelAndInitState()
         mLevelModeDriver->Link(
             ParameterLink::AtMethod(selector.c_str(), UWORD(ChannelSelectorProtocol::P_FIRST_INSERT + 2 + offset)), 0);
     }
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cInsertForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cInsertForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 

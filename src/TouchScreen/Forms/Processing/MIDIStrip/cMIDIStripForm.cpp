@@ -83,10 +83,10 @@ cMIDIStripForm::cMIDIStripForm(const cTouchScreenServices& services, QWidget* pa
     CreateUI();
     CreatePermissionsBlocks();
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
-    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
+    if (iUIChannels* channels = services.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cMIDIStripForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cMIDIStripForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 

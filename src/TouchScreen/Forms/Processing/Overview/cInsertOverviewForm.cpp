@@ -93,10 +93,11 @@ void cInsertOverviewForm::Init(QString namePrefix, int insertPoint, QString titl
             new cInsertOverviewFormDriver(OverviewPanels::DriverName(namePrefix, "Insert Overview Form").c_str(), this);
     }
     CreateStaticAssignments();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cInsertOverviewForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this,
+                &cInsertOverviewForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 

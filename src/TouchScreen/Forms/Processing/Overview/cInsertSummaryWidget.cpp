@@ -107,8 +107,8 @@ void cInsertSummaryWidget::Init(cChannel::eInsertPoint point)
     mInsertPoint = point;
     CreateUI();
     CreateAssignments();
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    ChannelChanged(holder != nullptr ? holder->GetCurrentlySelectedChannel() : nullptr);
+    iUIChannels* channels = mServices.GetChannels();
+    ChannelChanged(channels != nullptr ? channels->GetCurrentlySelectedChannel() : nullptr);
 }
 
 void cInsertSummaryWidget::CreateUI()

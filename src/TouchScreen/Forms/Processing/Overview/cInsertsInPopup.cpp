@@ -87,8 +87,8 @@ cInsertsInPopup::~cInsertsInPopup()
 
 void cInsertsInPopup::InSwitchStateChanged(bool state)
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    if (state && holder != nullptr && InsertsInPopupDetail::HasInserts(holder->GetCurrentlySelectedChannel()))
+    iUIChannels* channels = mServices.GetChannels();
+    if (state && channels != nullptr && InsertsInPopupDetail::HasInserts(channels->GetCurrentlySelectedChannel()))
         Open();
     else
         Close();

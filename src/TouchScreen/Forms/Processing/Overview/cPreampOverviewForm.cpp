@@ -128,10 +128,11 @@ void cPreampOverviewForm::Init(QString prefix, QString title)
 {
     CreateUI(prefix, title);
     CreateStaticAssignments();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cPreampOverviewForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this,
+                &cPreampOverviewForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
     mScaled = true;
 }

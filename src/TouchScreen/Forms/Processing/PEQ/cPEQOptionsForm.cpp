@@ -69,10 +69,10 @@ cPEQOptionsForm::cPEQOptionsForm(const cTouchScreenServices& services, QWidget* 
                                                                "immediately.\nContinue?"),
                                       PM_YES_NO, QUESTION_ICON, true, true, this, false);
     CreateAssignments();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cPEQOptionsForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cPEQOptionsForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 

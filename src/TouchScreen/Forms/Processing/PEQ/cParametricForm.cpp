@@ -137,10 +137,10 @@ cParametricForm::cParametricForm(cTouchScreenServices& services, bool fxUnit, QW
     if (!mFXUnit)
         CreateSetupMenuPopup();
     CreateStaticAssignments();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cParametricForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cParametricForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
     else
         UpdatePermissionsBlocks();

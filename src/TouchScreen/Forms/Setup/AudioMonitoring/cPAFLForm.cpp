@@ -123,8 +123,9 @@ cPAFLForm::cPAFLForm(const cTouchScreenServices& services, QWidget* parent)
     mPermissionOverlay = new cPermissionBlockingWidget(this, eUserPermissionAudioSettings);
 
     MixerConfigurationChanged();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cPAFLForm::MixerConfigurationChanged);
+    if (iUIChannels* channels = mServices.GetChannels())
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
+                &cPAFLForm::MixerConfigurationChanged);
 
     UpdateExtIpRecievePoint();
     CreateStaticAssignments();

@@ -268,9 +268,7 @@ void cUserProfilesForm::CreateUI()
                                         true, this, false);
 
     {
-        cExternalControllerManager* controllers = nullptr;
-        if (const cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-            controllers = holder->GetExternalControllerManager();
+        cExternalControllerManager* controllers = mServices.GetControllers();
         cSyscallPollLocker lock;
         mUserDriver = new cListboxControlDriverWrapper(mUserProfileSelect, cUserDriverName, controllers,
                                                        cListboxControlDriverWrapper::DELTA_DRIVER);
@@ -630,9 +628,8 @@ void cUserProfilesForm::SetPermissionsButtonPressed()
         connect(mSetPermissionsForm, &cSetPermissionsForm::Cancelled, this,
                 &cUserProfilesForm::PermissionsFormCancelled);
     }
-    if (const cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        if (cExternalControllerManager* controllers = holder->GetExternalControllerManager())
-            controllers->DisconnectThisWidget(mUserProfileSelect);
+    if (cExternalControllerManager* controllers = mServices.GetControllers())
+        controllers->DisconnectThisWidget(mUserProfileSelect);
     mSetPermissionsForm->SetUserProfile(copy);
     AddToLocalLayer(mSetPermissionsForm, cZEMScreenScaling::GetScaledGeometry(cPermissionsRect), UI_LAYER_5, true);
 }

@@ -63,8 +63,8 @@ cSurfacePreferencesForm::cSurfacePreferencesForm(cTouchScreenServices& services,
 {
     cUIServices::Attach(this, &services);
     if (!banks)
-        if (const cUIManagerHolder* holder = services.GetUIManagerHolder())
-            banks = holder->GetUIBankSwitcherManager();
+        if (const iUIBankSwitcher* switcher = services.GetBankSwitcher())
+            banks = switcher->GetUIBankSwitcherManager();
     mBanks = banks;
     setObjectName(QStringLiteral("SurfacePreferencesForm"));
     mHelpKey = QStringLiteral("SurfacePreferences");

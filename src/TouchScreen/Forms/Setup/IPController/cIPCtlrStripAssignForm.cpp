@@ -77,8 +77,8 @@ int Scaled(double design)
 
 cChannelManager* Channels(const cTouchScreenServices& services)
 {
-    const cUIManagerHolder* holder = services.GetUIManagerHolder();
-    return holder ? holder->GetChannelManager() : nullptr;
+    const iUIChannels* channels = services.GetChannels();
+    return channels ? channels->GetChannelManager() : nullptr;
 }
 
 int VisibleInputCount(const cTouchScreenServices& services)
@@ -167,11 +167,11 @@ cIPCtlrStripAssignForm::cIPCtlrStripAssignForm(const cTouchScreenServices& servi
     NumberOfLayersUpdatedSlot(mUIManager->GetNumberOfLayers());
     CreateSetupMenuPopup();
 
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cIPCtlrStripAssignForm::MixerConfigurationChanged);
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
                 &cIPCtlrStripAssignForm::InputConfigurationChanged);
     }
 }

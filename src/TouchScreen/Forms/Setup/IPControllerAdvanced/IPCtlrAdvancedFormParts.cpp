@@ -34,9 +34,8 @@ cIPCtlrUIManager* SideManager(const cTouchScreenServices& services, bool dedodUr
 
 bool UserMaySetUp(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    cUIUserProfileManager* profiles = holder ? holder->GetUIUserProfileManager() : nullptr;
-    return profiles == nullptr || profiles->GetCurrentUserPermission(eUserPermissionIPControllerSetup);
+    iUIUserPermissions* permissions = services.GetUserPermissions();
+    return permissions == nullptr || permissions->GetCurrentUserPermission(eUserPermissionIPControllerSetup);
 }
 
 const sFontStyle& Font(int entry)

@@ -150,8 +150,7 @@ void cDateTimeForm::CreateUI()
 
 void cDateTimeForm::CreateDrivers()
 {
-    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cExternalControllerManager* controllers = holder ? holder->GetExternalControllerManager() : nullptr;
+    cExternalControllerManager* controllers = mServices.GetControllers();
     auto make = [&](cPaddedValueWidget* box, const char* name, UWORD upper) {
         return new cUserControlDriverWrapper(&gFormatNoUnits, box, name, 0, upper, false, controllers,
                                              cUserControl::DELTA);

@@ -173,8 +173,7 @@ void cSoftkeySetupForm::CreateUI()
         mFunctionList->AddItem(cProjectUIUtility::GetSoftkeyFunctionName(function), false);
     mFunctionList->SetCurrentIndex(0);
     {
-        const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-        cExternalControllerManager* controllers = holder ? holder->GetExternalControllerManager() : nullptr;
+        cExternalControllerManager* controllers = mServices.GetControllers();
         cSyscallPollLocker lock;
         mFunctionDriver =
             new cListboxControlDriverWrapper(mFunctionList->GetUserControl(), "SoftkeySetupForm Function Select Driver",
@@ -785,8 +784,7 @@ void cSoftkeySetupForm::SoftKeySelectionChanged()
 {
     if (!CanChangeRadioButton())
     {
-        const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-        if (cExternalControllerManager* controllers = holder ? holder->GetExternalControllerManager() : nullptr)
+        if (cExternalControllerManager* controllers = mServices.GetControllers())
             controllers->DisconnectThisWidget(mSoftkeyListbox);
         return;
     }

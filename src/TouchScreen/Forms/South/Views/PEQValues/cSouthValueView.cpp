@@ -221,10 +221,10 @@ void cSouthValueView::CreateUI(const std::string& surfacePrefix)
         mPanels[size_t(band)]->SetFont(mServices.GetStyles().TouchScreenFonts()->Style(cPanelTitleFont), false);
     }
     SouthEQ::CreateOverlays(mServices, this);
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cSouthValueView::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cSouthValueView::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 

@@ -224,10 +224,10 @@ void cSouthPEQView::CreateUI(const std::string& surfacePrefix, const std::string
     }
     SouthEQ::CreateOverlays(mServices, this);
     Reconfigure();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cSouthPEQView::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cSouthPEQView::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 
@@ -268,8 +268,8 @@ namespace
 {
 cChannel* SelectedChannel(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    return holder ? holder->GetCurrentlySelectedChannel() : nullptr;
+    iUIChannels* channels = services.GetChannels();
+    return channels ? channels->GetCurrentlySelectedChannel() : nullptr;
 }
 }
 

@@ -107,10 +107,11 @@ void cSouthUnifiedPEQView::CreateUI(const std::string& surfacePrefix)
     mFullRangePEQ->setEnabled(false);
     SouthEQ::CreateOverlays(mServices, this);
     Reconfigure();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cSouthUnifiedPEQView::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this,
+                &cSouthUnifiedPEQView::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 
