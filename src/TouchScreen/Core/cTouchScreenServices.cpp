@@ -62,6 +62,7 @@ void cTouchScreenServices::SetUIManagerHolder(cUIManagerHolder* holder)
     mSockets = holder;
     mFXRackSource = holder;
     mBankSwitcher = holder;
+    mIPControllers = holder;
 }
 
 void cTouchScreenServices::SetPrefixes(const QString& engine, const QString& surface)

@@ -112,6 +112,9 @@ public:
     iUIFXRackSource* GetFXRackSource() const { return mFXRackSource; }
     void SetBankSwitcher(iUIBankSwitcher* banks) { mBankSwitcher = banks; }
     iUIBankSwitcher* GetBankSwitcher() const { return mBankSwitcher; }
+    // The IP controllers' managers; null without them.
+    void SetIPControllers(iUIIPControllers* controllers) { mIPControllers = controllers; }
+    iUIIPControllers* GetIPControllers() const { return mIPControllers; }
     // The units' discovery-object name prefixes: empty for the program's own
     // system, a remote unit's host name and a slash otherwise.
     void SetPrefixes(const QString& engine, const QString& surface);
@@ -230,6 +233,7 @@ private:
     iUISockets* mSockets = nullptr;
     iUIFXRackSource* mFXRackSource = nullptr;
     iUIBankSwitcher* mBankSwitcher = nullptr;
+    iUIIPControllers* mIPControllers = nullptr;
     const cTouchScreenForms* mForms = nullptr;
     QString mEnginePrefix;
     QString mSurfacePrefix;

@@ -179,6 +179,23 @@ public:
     virtual cUIBankSwitcherManager* GetUIBankSwitcherManager() const = 0;
 };
 
+class cIPCtlrStatusManager;
+class cIPCtlrUIManager;
+
+// The IP controllers' managers of each side, the Tarvex's and the surface's:
+// the UI managers, which hold what the controllers show, and the status
+// managers, which hold the units found and their slots; null until the
+// initial enquiry is complete.
+class iUIIPControllers
+{
+public:
+    virtual ~iUIIPControllers() = default;
+    virtual cIPCtlrUIManager* GetIPCtlrDedodUriUIManager() const = 0;
+    virtual cIPCtlrUIManager* GetIPCtlrSurfaceUIManager() const = 0;
+    virtual cIPCtlrStatusManager* GetIPCtlrDedodUriStatusManager() const = 0;
+    virtual cIPCtlrStatusManager* GetIPCtlrSurfaceStatusManager() const = 0;
+};
+
 // What the user-profile manager announces of the current user: the user
 // changed, a permission was given or taken.
 class cUserPermissionSignals : public QObject

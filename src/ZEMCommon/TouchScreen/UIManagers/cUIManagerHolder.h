@@ -96,7 +96,8 @@ class cUIManagerHolder : public cUIChannelSignals,
                          public iUIChannels,
                          public iUISockets,
                          public iUIFXRackSource,
-                         public iUIBankSwitcher
+                         public iUIBankSwitcher,
+                         public iUIIPControllers
 {
     Q_OBJECT
 public:
@@ -262,10 +263,10 @@ public:
     cUIUserProfileManager* GetUIUserProfileManager() const { return mUserProfileManager; }
     cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient; }
     cUIOptionCardManager* GetUIOptionCardManager() const { return mOptionCardManager; }
-    cIPCtlrUIManager* GetIPCtlrDedodUriUIManager() const { return mIPCtlrDedodUriUIManager; }
-    cIPCtlrUIManager* GetIPCtlrSurfaceUIManager() const { return mIPCtlrSurfaceUIManager; }
-    cIPCtlrStatusManager* GetIPCtlrDedodUriStatusManager() const { return mIPCtlrDedodUriStatusManager; }
-    cIPCtlrStatusManager* GetIPCtlrSurfaceStatusManager() const { return mIPCtlrSurfaceStatusManager; }
+    cIPCtlrUIManager* GetIPCtlrDedodUriUIManager() const override { return mIPCtlrDedodUriUIManager; }
+    cIPCtlrUIManager* GetIPCtlrSurfaceUIManager() const override { return mIPCtlrSurfaceUIManager; }
+    cIPCtlrStatusManager* GetIPCtlrDedodUriStatusManager() const override { return mIPCtlrDedodUriStatusManager; }
+    cIPCtlrStatusManager* GetIPCtlrSurfaceStatusManager() const override { return mIPCtlrSurfaceStatusManager; }
     cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameClient; }
     cCustomMeteringManagerClient* GetCustomMeteringManagerClient() const { return mCustomMeteringClient; }
     // Built in Init.

@@ -138,10 +138,12 @@ cIPCtlrStripAssignForm::cIPCtlrStripAssignForm(const cTouchScreenServices& servi
     setObjectName(QStringLiteral("IPCtlrStripAssignForm"));
     mHelpKey = QStringLiteral("IPCtlrQuickSetup");
     setFocusPolicy(Qt::ClickFocus);
-    if (const cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (const iUIIPControllers* ipControllers = mServices.GetIPControllers())
     {
-        mUIManager = dedodUri ? holder->GetIPCtlrDedodUriUIManager() : holder->GetIPCtlrSurfaceUIManager();
-        mStatusManager = dedodUri ? holder->GetIPCtlrDedodUriStatusManager() : holder->GetIPCtlrSurfaceStatusManager();
+        mUIManager =
+            dedodUri ? ipControllers->GetIPCtlrDedodUriUIManager() : ipControllers->GetIPCtlrSurfaceUIManager();
+        mStatusManager =
+            dedodUri ? ipControllers->GetIPCtlrDedodUriStatusManager() : ipControllers->GetIPCtlrSurfaceStatusManager();
     }
     if (!mUIManager || !mStatusManager)
         qFatal("cIPCtlrStripAssignForm: the side's IP-controller managers do not exist");

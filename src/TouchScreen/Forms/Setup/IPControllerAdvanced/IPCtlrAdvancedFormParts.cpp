@@ -26,10 +26,10 @@ QString ButtonText(const char* text)
 
 cIPCtlrUIManager* SideManager(const cTouchScreenServices& services, bool dedodUri)
 {
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    if (!holder)
+    iUIIPControllers* ipControllers = services.GetIPControllers();
+    if (!ipControllers)
         return nullptr;
-    return dedodUri ? holder->GetIPCtlrDedodUriUIManager() : holder->GetIPCtlrSurfaceUIManager();
+    return dedodUri ? ipControllers->GetIPCtlrDedodUriUIManager() : ipControllers->GetIPCtlrSurfaceUIManager();
 }
 
 bool UserMaySetUp(const cTouchScreenServices& services)

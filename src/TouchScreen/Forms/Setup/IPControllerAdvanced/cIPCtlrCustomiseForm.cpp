@@ -39,10 +39,12 @@ cIPCtlrCustomiseForm::cIPCtlrCustomiseForm(const cTouchScreenServices& services,
     using namespace IPCtlrCustomiseFormDetail;
     setObjectName(QStringLiteral("IPCtlrCustomiseForm"));
     mHelpKey = QStringLiteral("IPCtrlrAdvanced");
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIIPControllers* ipControllers = mServices.GetIPControllers())
     {
-        mUIManager = dedodUri ? holder->GetIPCtlrDedodUriUIManager() : holder->GetIPCtlrSurfaceUIManager();
-        mStatusManager = dedodUri ? holder->GetIPCtlrDedodUriStatusManager() : holder->GetIPCtlrSurfaceStatusManager();
+        mUIManager =
+            dedodUri ? ipControllers->GetIPCtlrDedodUriUIManager() : ipControllers->GetIPCtlrSurfaceUIManager();
+        mStatusManager =
+            dedodUri ? ipControllers->GetIPCtlrDedodUriStatusManager() : ipControllers->GetIPCtlrSurfaceStatusManager();
     }
     CreateUI();
     cZEMScreenScaling::ScaleWidget(this);
