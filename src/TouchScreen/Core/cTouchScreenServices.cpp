@@ -11,6 +11,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 
 // The holder's external-controller manager, as the forms let go of it.
 class cTouchScreenServices::cHolderControllerRelease : public iFormControllerRelease
@@ -52,6 +53,16 @@ cTouchScreenServices::~cTouchScreenServices()
     delete mHolderScenes;
     delete mHolderRelease;
     delete mHolderChannels;
+}
+
+void cTouchScreenServices::SetUIManagerHolder(cUIManagerHolder* holder)
+{
+    mHolder = holder;
+    mChannels = holder;
+    mSockets = holder;
+    mFXRackSource = holder;
+    mBankSwitcher = holder;
+    mIPControllers = holder;
 }
 
 void cTouchScreenServices::SetPrefixes(const QString& engine, const QString& surface)
@@ -133,4 +144,20 @@ iUIChannelSelection* cTouchScreenServices::GetChannelSelection() const
     if (iUIChannelSelection* selection = cUIServices::GetChannelSelection())
         return selection;
     return ViewOf(mHolderChannels, mHolder, [](const cChannelSelectionView& view) { return view.Holder(); });
+}
+
+const iUIStyles& cTouchScreenServices::ProcessStyles()
+{
+    return cFXGUIFontManager::ProcessStyles();
+}
+
+const iUIStyles& cTouchScreenServices::GetStyles() const
+{
+    return mStyles ? *mStyles : ProcessStyles();
+}
+
+const iUIStyles& cTouchScreenServices::StylesFor(const QObject* object)
+{
+    const cTouchScreenServices* services = Of(object);
+    return services ? services->GetStyles() : ProcessStyles();
 }

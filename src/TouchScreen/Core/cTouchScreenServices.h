@@ -3,12 +3,12 @@
 // The one object through which the touch screen's forms and their back ends
 // receive their services: the program makes it, fills it in and hands it to
 // every area's forms (see cTouchScreenForms). It carries the UI manager
-// holder, the engine's and the surface's name prefixes, the graphics and the
-// shell's own actions, and, as a cUIServices, what the overlays, highlights,
-// list rows and form holders inside a form reach (the global layer among
-// them). A form attaches it
-// to itself first thing (cUIServices::Attach), so that everything it holds
-// finds it through its parents.
+// holder, the engine's and the surface's name prefixes, the fonts, graphics
+// and discovery (iUIStyles), the shell's own actions, and, as a cUIServices,
+// what the overlays, highlights, list rows and form holders inside a form
+// reach (the global layer among them). A form attaches it to itself first
+// thing (cUIServices::Attach), so that everything it holds finds it through
+// its parents.
 //
 // GUI thread only. Every entry is borrowed and may be absent (in tests, and
 // before the parts exist); each user says what it does then.
@@ -24,7 +24,6 @@
 class cChannelSelectionView;
 class cExternalControllerManager;
 class cFormBase;
-class cGraphicsFactory;
 class cIPCtlrStatusManager;
 class cIPCtlrUIManager;
 class iFXUnitPages;
@@ -96,11 +95,26 @@ public:
     // it reaches none, or services of another kind.
     static const cTouchScreenServices* Of(const QObject* object);
 
-    void SetUIManagerHolder(cUIManagerHolder* holder) { mHolder = holder; }
+    // The holder, handed over once by the program: the channels and the
+    // other narrow entries below are its, unless set otherwise afterwards.
+    void SetUIManagerHolder(cUIManagerHolder* holder);
     cUIManagerHolder* GetUIManagerHolder() const { return mHolder; }
     // The holder's external-controller manager, through which the forms'
     // controls are linked; null without a holder or before it is made.
     cExternalControllerManager* GetControllers() const;
+    // The channels of the client channel model; null without them.
+    void SetChannels(iUIChannels* channels) { mChannels = channels; }
+    iUIChannels* GetChannels() const { return mChannels; }
+    // The socket model, the FX rack and the bank switcher; null without them.
+    void SetSockets(iUISockets* sockets) { mSockets = sockets; }
+    iUISockets* GetSockets() const { return mSockets; }
+    void SetFXRackSource(iUIFXRackSource* source) { mFXRackSource = source; }
+    iUIFXRackSource* GetFXRackSource() const { return mFXRackSource; }
+    void SetBankSwitcher(iUIBankSwitcher* banks) { mBankSwitcher = banks; }
+    iUIBankSwitcher* GetBankSwitcher() const { return mBankSwitcher; }
+    // The IP controllers' managers; null without them.
+    void SetIPControllers(iUIIPControllers* controllers) { mIPControllers = controllers; }
+    iUIIPControllers* GetIPControllers() const { return mIPControllers; }
     // The units' discovery-object name prefixes: empty for the program's own
     // system, a remote unit's host name and a slash otherwise.
     void SetPrefixes(const QString& engine, const QString& surface);
@@ -111,8 +125,15 @@ public:
     // processing screen's pages, make them through it. Null without one.
     void SetForms(const cTouchScreenForms* forms) { mForms = forms; }
     const cTouchScreenForms* GetForms() const { return mForms; }
-    void SetGraphics(cGraphicsFactory* graphics) { mGraphics = graphics; }
-    cGraphicsFactory* GetGraphics() const { return mGraphics; }
+    // The fonts, graphics and discovery the forms draw and name with: the
+    // ones set here, else the process's own.
+    void SetStyles(const iUIStyles* styles) { mStyles = styles; }
+    const iUIStyles& GetStyles() const;
+    // Those of the touch screen's services an object inside a form reaches;
+    // the process's own when it reaches none.
+    static const iUIStyles& StylesFor(const QObject* object);
+    // The process's own font managers, graphics and discovery.
+    static const iUIStyles& ProcessStyles();
     // The application's USB drive watcher, which the show pickers follow.
     void SetUSBHotPlugFileManager(cUSBHotPlugFileManager* manager) { mUSBHotPlug = manager; }
     cUSBHotPlugFileManager* GetUSBHotPlugFileManager() const { return mUSBHotPlug; }
@@ -208,10 +229,15 @@ private:
     class cHolderControllerRelease;
 
     cUIManagerHolder* mHolder = nullptr;
+    iUIChannels* mChannels = nullptr;
+    iUISockets* mSockets = nullptr;
+    iUIFXRackSource* mFXRackSource = nullptr;
+    iUIBankSwitcher* mBankSwitcher = nullptr;
+    iUIIPControllers* mIPControllers = nullptr;
     const cTouchScreenForms* mForms = nullptr;
     QString mEnginePrefix;
     QString mSurfacePrefix;
-    cGraphicsFactory* mGraphics = nullptr;
+    const iUIStyles* mStyles = nullptr;
     iTouchScreenShell* mShell = nullptr;
     cUSBHotPlugFileManager* mUSBHotPlug = nullptr;
     cLibraryFormIntermediate* mLibraryIntermediate = nullptr;

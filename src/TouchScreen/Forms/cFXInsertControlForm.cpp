@@ -88,21 +88,21 @@ QString Common(const char* text)
 }
 const sFontStyle& LabelStyle()
 {
-    return cFontManager::Instance()->mLightGrey12;
+    return cTouchScreenServices::ProcessStyles().Fonts()->mLightGrey12;
 }
 const sFontStyle& SmallLabelStyle()
 {
-    return cFontManager::Instance()->mLightGrey10;
+    return cTouchScreenServices::ProcessStyles().Fonts()->mLightGrey10;
 }
 const sFontStyle& ValueStyle()
 {
-    return cFontManager::Instance()->mWhite12;
+    return cTouchScreenServices::ProcessStyles().Fonts()->mWhite12;
 }
 const sFontStyle& WarningStyle()
 {
     static const QColor red(255, 0, 0);
     static sFontStyle style;
-    style = sFontStyle(&cFontManager::Instance()->mScaledFont12, &red);
+    style = sFontStyle(&cTouchScreenServices::ProcessStyles().Fonts()->mScaledFont12, &red);
     return style;
 }
 cTextDisplay* MakeText(QWidget* parent, const QString& text, const sFontStyle& style, QRect rect, bool centred)

@@ -92,7 +92,7 @@ void AddIcon(QWidget* parent, const char* icon, int x, int y, int size)
 }
 cZEMListboxWidget* MakeList(QWidget* parent, const char* objectName)
 {
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = cTouchScreenServices::ProcessStyles().TouchScreenFonts();
     auto* list = new cZEMListboxWidget(parent);
     list->setObjectName(QLatin1String(objectName));
     list->setGeometry(Scaled(137, 4, 200, 432));

@@ -178,7 +178,7 @@ cCPRHighlightWidget* cFXPEQObject::GetHighlight(int index) const
 void cFXPEQObject::CreateUI()
 {
     using namespace FXPEQObjectDetail;
-    const sFontStyle& valueFont = cTouchScreenFontManager::Instance()->Style(cValueFont);
+    const sFontStyle& valueFont = mServices.GetStyles().TouchScreenFonts()->Style(cValueFont);
 
     mBackground = new cStyledPanel(this);
     mBackground->setObjectName(QStringLiteral("mFXPEQBackground"));
@@ -269,7 +269,7 @@ void cFXPEQObject::CreateHighlights()
     using namespace FXPEQObjectDetail;
     cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cUICopyPasteResetManager* copyPaste = holder ? holder->GetCopyPasteResetManager() : nullptr;
-    const sFontStyle& font = cTouchScreenFontManager::Instance()->Style(cHighlightFont);
+    const sFontStyle& font = mServices.GetStyles().TouchScreenFonts()->Style(cHighlightFont);
     const QColor transparent(0, 0, 0, 0);
 
     auto* graph = new cCPRHighlightWidget(mGraph, eCopyPasteResetTarget(0), QString(), QString(), transparent);
@@ -364,8 +364,8 @@ void cFXPEQObject::SetFXUnit(UBYTE fxUnit)
     if (mFXUnit != cNoFXUnit)
         CreateAssignments(255);
     mFXUnit = fxUnit;
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
+    iUIChannels* channelModel = mServices.GetChannels();
+    cChannelManager* channels = channelModel ? channelModel->GetChannelManager() : nullptr;
     mChannel = channels ? channels->GetChannel(eChannelStripFXReturn, fxUnit) : nullptr;
     if (mChannel)
         for (cCPRHighlightWidget* highlight : mHighlights)

@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/cSplashScreenBase.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -138,7 +139,7 @@ cSplashScreenBase::cSplashScreenBase(QWidget* parent)
     }
     resize(mImageWidget->size());
 
-    const sFontStyle& font = cTouchScreenFontManager::Instance()->Style(cSplashStyle);
+    const sFontStyle& font = cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(cSplashStyle);
     auto line = [&](int top) {
         cTextDisplay* text = new cTextDisplay(this);
         text->SetFontStyle(font);

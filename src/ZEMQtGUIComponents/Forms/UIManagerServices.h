@@ -113,6 +113,89 @@ Q_SIGNALS:
     void InputConfigurationChanged();
 };
 
+class cChannel;
+class cChannelManager;
+
+// What the UI manager holder announces of its channels: beside the mixer's
+// configuration, the selected, mix and spill channels changed (null for
+// none), and the channel manager is about to change with a new
+// configuration.
+class cUIChannelSignals : public cMixerConfigurationSignals
+{
+    Q_OBJECT
+public:
+    using cMixerConfigurationSignals::cMixerConfigurationSignals;
+
+Q_SIGNALS:
+    void ChannelChanged(cChannel* Channel);
+    void MixChannelChanged(cChannel* Channel);
+    void SpillChannelChanged(cChannel* Channel);
+    void ChannelManagerAboutToChange();
+};
+
+// The channels of the client channel model as the forms use them: the
+// channel manager (null until the initial enquiry is complete), the
+// selected, mix and spill channels (null for none) and the object that
+// announces their changes.
+class iUIChannels
+{
+public:
+    virtual ~iUIChannels() = default;
+    virtual cUIChannelSignals* ChannelSignals() = 0;
+    virtual cChannelManager* GetChannelManager() const = 0;
+    virtual cChannel* GetCurrentlySelectedChannel() const = 0;
+    virtual cChannel* GetCurrentMixChannel() const = 0;
+    virtual cChannel* GetCurrentSpillChannel() const = 0;
+};
+
+class cSocketModel;
+class cUIBankSwitcherManager;
+class iUIFXRack;
+
+// The socket model, whose socket manager holds the units' sockets (each
+// announces its own changes); null until the initial enquiry is complete.
+class iUISockets
+{
+public:
+    virtual ~iUISockets() = default;
+    virtual cSocketModel* GetSocketModel() const = 0;
+};
+
+// The FX rack; null until the initial enquiry is complete and without an FX
+// model.
+class iUIFXRackSource
+{
+public:
+    virtual ~iUIFXRackSource() = default;
+    virtual iUIFXRack* GetFXRack() const = 0;
+};
+
+// The bank switcher, which announces the surface's banks and layers; null
+// until the initial enquiry is complete.
+class iUIBankSwitcher
+{
+public:
+    virtual ~iUIBankSwitcher() = default;
+    virtual cUIBankSwitcherManager* GetUIBankSwitcherManager() const = 0;
+};
+
+class cIPCtlrStatusManager;
+class cIPCtlrUIManager;
+
+// The IP controllers' managers of each side, the Tarvex's and the surface's:
+// the UI managers, which hold what the controllers show, and the status
+// managers, which hold the units found and their slots; null until the
+// initial enquiry is complete.
+class iUIIPControllers
+{
+public:
+    virtual ~iUIIPControllers() = default;
+    virtual cIPCtlrUIManager* GetIPCtlrDedodUriUIManager() const = 0;
+    virtual cIPCtlrUIManager* GetIPCtlrSurfaceUIManager() const = 0;
+    virtual cIPCtlrStatusManager* GetIPCtlrDedodUriStatusManager() const = 0;
+    virtual cIPCtlrStatusManager* GetIPCtlrSurfaceStatusManager() const = 0;
+};
+
 // What the user-profile manager announces of the current user: the user
 // changed, a permission was given or taken.
 class cUserPermissionSignals : public QObject
@@ -183,6 +266,35 @@ Q_SIGNALS:
     void RemoteAutoUpdateStatusChangedSignal();
     // A scene's header changed.
     void SceneHeaderChanged(UWORD SceneNumber);
+};
+
+class cDiscovery;
+class cFontManager;
+class cFXGUIFontManager;
+class cGraphicsFactory;
+class cProjectFontManager;
+class cSurfaceDiscovery;
+class cTouchScreenFontManager;
+
+// What a form draws and names with: the font managers, the graphics and the
+// engine's and the surface's discovery, whose objects give the host prefixes
+// of remote units' object names. The program's own are the process's; a test
+// may hand out others.
+class iUIStyles
+{
+public:
+    virtual ~iUIStyles() = default;
+    virtual cFontManager* Fonts() const = 0;
+    virtual cProjectFontManager* ProjectFonts() const = 0;
+    virtual cTouchScreenFontManager* TouchScreenFonts() const = 0;
+    virtual cFXGUIFontManager* FXFonts() const = 0;
+    virtual cGraphicsFactory* Graphics() const = 0;
+    // The discovery, made when first asked for.
+    virtual cDiscovery* EngineDiscovery() const = 0;
+    virtual cSurfaceDiscovery* SurfaceDiscovery() const = 0;
+    // The discovery once made; null before.
+    virtual cDiscovery* EngineDiscoveryIfMade() const = 0;
+    virtual cSurfaceDiscovery* SurfaceDiscoveryIfMade() const = 0;
 };
 
 class cCPRHighlightWidget;

@@ -1,6 +1,8 @@
 // The shell's services object answers for the user's permissions with the
 // holder's user-profile manager, and for the scenes with the holder's scene
-// client, while no other source is set.
+// client, while no other source is set; it hands out the holder's channels,
+// whose signals reach what connects to them, and the styles set on it, else
+// the process's own, to everything inside the forms it is attached to.
 
 #include "TestSupport/UIWorldHolder.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
@@ -9,7 +11,10 @@
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
+#include "ZEMQtGUIComponents/Styles/cProcessStyles.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -40,6 +45,24 @@ public:
     cUserPermissionSignals* SignalSource() override { return &mSource; }
     bool GetCurrentUserPermission(eUserPermissions) override { return false; }
     cUserPermissionSignals mSource;
+};
+
+// The process's styles, but no graphics: what a form asks of it shows.
+class cStandInStyles : public cProcessStyles
+{
+public:
+    cGraphicsFactory* Graphics() const override { return nullptr; }
+};
+
+class cStandInChannels : public iUIChannels
+{
+public:
+    cUIChannelSignals* ChannelSignals() override { return &mSignals; }
+    cChannelManager* GetChannelManager() const override { return nullptr; }
+    cChannel* GetCurrentlySelectedChannel() const override { return nullptr; }
+    cChannel* GetCurrentMixChannel() const override { return nullptr; }
+    cChannel* GetCurrentSpillChannel() const override { return nullptr; }
+    cUIChannelSignals mSignals;
 };
 
 class cStandInScenes : public iUISceneClient
@@ -113,4 +136,62 @@ TEST_F(TouchScreenServices, ScenesComeFromTheHoldersSceneClientUntilAClientIsSet
     EXPECT_EQ(services.GetSceneClient(), &standIn);
     services.SetSceneClient(nullptr);
     EXPECT_EQ(services.GetSceneClient(), view);
+}
+
+TEST_F(TouchScreenServices, StylesAreTheOnesSetElseTheProcesssOwn)
+{
+    cTouchScreenServices services;
+    const iUIStyles& own = cTouchScreenServices::ProcessStyles();
+    EXPECT_EQ(&services.GetStyles(), &own);
+
+    QObject form;
+    QObject control(&form);
+    QObject elsewhere;
+    cUIServices::Attach(&form, &services);
+    EXPECT_EQ(&cTouchScreenServices::StylesFor(&control), &own);
+
+    cStandInStyles standIn;
+    services.SetStyles(&standIn);
+    EXPECT_EQ(&services.GetStyles(), &standIn);
+    EXPECT_EQ(&cTouchScreenServices::StylesFor(&control), &standIn);
+    EXPECT_EQ(cTouchScreenServices::StylesFor(&control).Graphics(), nullptr);
+    // Outside any form: the process's.
+    EXPECT_EQ(&cTouchScreenServices::StylesFor(&elsewhere), &own);
+    EXPECT_EQ(&cTouchScreenServices::StylesFor(nullptr), &own);
+    services.SetStyles(nullptr);
+    EXPECT_EQ(&cTouchScreenServices::StylesFor(&control), &own);
+}
+
+TEST_F(TouchScreenServices, ChannelsAreTheHoldersAndItsSignalsReachTheirListeners)
+{
+    cTouchScreenServices services;
+    EXPECT_EQ(services.GetChannels(), nullptr);
+    cUIManagerHolder* holder = UIWorld::MakeHolder();
+    services.SetUIManagerHolder(holder);
+    iUIChannels* channels = services.GetChannels();
+    ASSERT_EQ(channels, holder);
+    holder->InitialEnquiryComplete("", "");
+    ASSERT_NE(channels->GetChannelManager(), nullptr);
+    EXPECT_EQ(channels->GetChannelManager(), holder->GetChannelManager());
+
+    QSignalSpy selected(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged);
+    QSignalSpy mix(channels->ChannelSignals(), &cUIChannelSignals::MixChannelChanged);
+    QSignalSpy configuration(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged);
+    cChannel* first = holder->GetChannelManager()->GetAllInputChannels().value(0);
+    ASSERT_NE(first, nullptr);
+    holder->SetCurrentlySelectedChannel(first);
+    holder->SetCurrentMixChannel(first);
+    holder->NewMixerConfiguration();
+    QCoreApplication::processEvents();
+    ASSERT_GE(selected.count(), 1);
+    EXPECT_EQ(selected.at(0).at(0).value<cChannel*>(), first);
+    EXPECT_EQ(mix.count(), 1);
+    EXPECT_EQ(configuration.count(), 1);
+    // The new configuration forgot the selection.
+    EXPECT_EQ(channels->GetCurrentlySelectedChannel(), nullptr);
+
+    // Channels set on the services win.
+    cStandInChannels standIn;
+    services.SetChannels(&standIn);
+    EXPECT_EQ(services.GetChannels(), &standIn);
 }

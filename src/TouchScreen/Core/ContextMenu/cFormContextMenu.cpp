@@ -119,7 +119,7 @@ void cFormContextMenu::CreateSetupColouredWidgetUI(QColor colour)
         new QBoxLayout(mOrientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, mTab.data());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch();
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = cTouchScreenServices::StylesFor(this).TouchScreenFonts();
     const sFontStyle& textStyle = fonts->Style(cTabTextStyle);
     mText = new cTextDisplay(mMenuText, textStyle, mTab.data());
     const int textWidth = textStyle.mFont ? QFontMetrics(textStyle.mFont->mFont).horizontalAdvance(mMenuText) : 0;
@@ -167,7 +167,7 @@ void cFormContextMenu::SetMenuPanelTitle(QString title)
     using namespace FormContextMenuLayout;
     const bool twoLines = title.contains(QLatin1Char('\n'));
     mPanel->SetStyle(QString::fromLatin1(twoLines ? cTwoLineStyle : cCompressedStyle), false);
-    mPanel->SetFont(cTouchScreenFontManager::Instance()->Style(cTitleStyle), false);
+    mPanel->SetFont(cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(cTitleStyle), false);
     const double s = cScreenScaling::GetScalingFactor();
     const auto height = static_cast<unsigned char>(int((twoLines ? 50 : 32) * s));
     mPanel->SetTitle(title, height, Qt::Horizontal, Qt::AlignHCenter);

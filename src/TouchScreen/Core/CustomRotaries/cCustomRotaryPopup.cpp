@@ -1,4 +1,5 @@
 #include "TouchScreen/Core/CustomRotaries/cCustomRotaryPopup.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
@@ -45,7 +46,7 @@ constexpr int cCustomRotaryDarkListFont = 3;
 
 const sFontStyle& CustomRotaryFont(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 // A driver's name, or empty (traced) when it would be longer than a

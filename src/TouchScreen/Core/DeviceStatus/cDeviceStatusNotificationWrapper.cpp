@@ -1,4 +1,5 @@
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusNotificationWrapper.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -61,7 +62,7 @@ cDeviceStatusNotificationWrapper::~cDeviceStatusNotificationWrapper()
 sFontStyle cDeviceStatusNotificationWrapper::RowFontStyle()
 {
     static const QColor white(255, 255, 255);
-    return sFontStyle(&cFontManager::Instance()->mScaledFont14, &white);
+    return sFontStyle(&cTouchScreenServices::ProcessStyles().Fonts()->mScaledFont14, &white);
 }
 
 void cDeviceStatusNotificationWrapper::SetStatus(eDeviceStatus status)

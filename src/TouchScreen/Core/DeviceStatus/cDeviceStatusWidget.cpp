@@ -1,4 +1,5 @@
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
@@ -52,21 +53,21 @@ QString Tr(const char* text)
 std::string EnginePrefix()
 {
     cSyscallPollLocker lock;
-    const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+    const cDiscovery* discovery = cTouchScreenServices::ProcessStyles().EngineDiscoveryIfMade();
     const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
     return engine ? engine->GetHostPrefix() : std::string();
 }
 std::string SurfacePrefix()
 {
     cSyscallPollLocker lock;
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return surface ? surface->GetHostPrefix() : std::string();
 }
 bool CompactTarvex()
 {
     cSyscallPollLocker lock;
-    const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+    const cDiscovery* discovery = cTouchScreenServices::ProcessStyles().EngineDiscoveryIfMade();
     const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
     if (!engine)
         return false;
@@ -76,7 +77,7 @@ bool CompactTarvex()
 bool CompactSurface()
 {
     cSyscallPollLocker lock;
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     const cSurfaceHardwareDiscoveryBase* hardware = surface ? surface->GetSurfaceHardwareDiscovery() : nullptr;
     return hardware && hardware->IsKeltSurface();
@@ -94,7 +95,7 @@ const sFontStyle& TitleStyle()
 {
     static const QColor grey(209, 211, 212);
     static sFontStyle style;
-    style = sFontStyle(&cFontManager::Instance()->mScaledFont14, &grey);
+    style = sFontStyle(&cTouchScreenServices::ProcessStyles().Fonts()->mScaledFont14, &grey);
     return style;
 }
 } // namespace DeviceStatusWidgetDetail
@@ -267,7 +268,7 @@ QPixmap cDeviceStatusWidget::GetStatusIcon(eDeviceStatus status)
         return QPixmap();
     }
     const int side = int(std::lround(30 * cScreenScaling::GetScalingFactor()));
-    return cGraphicsFactory::Instance()->GetIcon(QSize(side, side), QString::fromLatin1(style));
+    return cTouchScreenServices::ProcessStyles().Graphics()->GetIcon(QSize(side, side), QString::fromLatin1(style));
 }
 
 void cDeviceStatusWidget::CreateNotifications()

@@ -1,4 +1,5 @@
 #include "TouchScreen/Core/DeviceStatus/cDravexDeviceStatusWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "DedodUri/Protocol/DravexProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
@@ -53,13 +54,13 @@ std::string StatusObjectName(cDeviceStatusWidget::ePortNode node)
         cSyscallPollLocker lock;
         if (node == cDeviceStatusWidget::PORT_NODE_TARVEX)
         {
-            const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+            const cDiscovery* discovery = cTouchScreenServices::ProcessStyles().EngineDiscoveryIfMade();
             if (const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr)
                 prefix = engine->GetHostPrefix();
         }
         else
         {
-            const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+            const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
             if (const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr)
                 prefix = surface->GetHostPrefix();
         }

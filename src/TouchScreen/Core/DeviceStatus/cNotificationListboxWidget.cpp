@@ -1,4 +1,5 @@
 #include "TouchScreen/Core/DeviceStatus/cNotificationListboxWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "KVNet/Core/KVTypes.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -66,7 +67,7 @@ int cNotificationListboxBoxWidget::GetScrollerHeight() const
 void cNotificationListboxBoxWidget::CreatePixmaps()
 {
     const double s = NotificationListboxDetail::Scale();
-    cGraphicsFactory* graphics = cGraphicsFactory::Instance();
+    cGraphicsFactory* graphics = cTouchScreenServices::StylesFor(this).Graphics();
     mGroove =
         graphics->GetListboxSliderGroove(QSize(int(8 * s), height() - 2 * int(2 * s)), QStringLiteral("Vertical"));
     mScroller = graphics->GetListboxSlider(QSize(int(std::lround(6 * s)), int(std::lround(26 * s))),
@@ -122,7 +123,8 @@ void cNotificationListboxBoxWidget::paintEvent(QPaintEvent*)
 cNotificationListboxWidget::cNotificationListboxWidget(QWidget* parent)
     : QWidget(parent)
     , mBox(new cNotificationListboxBoxWidget(this))
-    , mListFont(cTouchScreenFontManager::Instance()->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL))
+    , mListFont(
+          cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL))
     , mDecelerationTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("mTemporaryNotificationsListbox"));
@@ -428,7 +430,8 @@ void cNotificationListboxWidget::resizeEvent(QResizeEvent*)
 
 void cNotificationListboxWidget::CreateBasePixmaps()
 {
-    mBackground = cGraphicsFactory::Instance()->GetListboxBackground(size(), QStringLiteral("DEFAULT"));
+    mBackground =
+        cTouchScreenServices::StylesFor(this).Graphics()->GetListboxBackground(size(), QStringLiteral("DEFAULT"));
     mBox->CreatePixmaps();
 }
 

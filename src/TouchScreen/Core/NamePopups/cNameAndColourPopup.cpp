@@ -1,4 +1,5 @@
 #include "TouchScreen/Core/NamePopups/cNameAndColourPopup.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -155,7 +156,7 @@ void cNameAndColourPopup::CreateUI()
     ui.horizontalLayout->setContentsMargins(PopupUnits(5), PopupUnits(5), PopupUnits(5), PopupUnits(5));
     ui.mNameDisplay = new cTextDisplay(ui.mNameAndColourPanel);
     ui.mNameDisplay->setObjectName(QStringLiteral("mNameDisplay"));
-    ui.mNameDisplay->SetFontStyle(cTouchScreenFontManager::Instance()->Style(cTitleFontStyle));
+    ui.mNameDisplay->SetFontStyle(cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(cTitleFontStyle));
     ui.mNameDisplay->SetText(TitleString());
     ui.horizontalLayout->addWidget(ui.mNameDisplay);
 

@@ -1,4 +1,5 @@
 #include "TouchScreen/Core/NamePopups/cQuickNameWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -42,7 +43,7 @@ cQuickNameWidget::cQuickNameWidget(eQuickNameType type, cUIManagerHolder* holder
     mStoreButton = new cSwitchWidget(this);
     mStoreButton->setObjectName(QStringLiteral("StoreButton"));
     mStoreButton->SetStyle(QStringLiteral("BLUE_RECT_BUTTON"), false);
-    const sFontStyle& storeFont = cProjectFontManager::Instance()->mStyles[cStoreFontStyle];
+    const sFontStyle& storeFont = cTouchScreenServices::StylesFor(this).ProjectFonts()->mStyles[cStoreFontStyle];
     mStoreButton->SetFonts(storeFont, storeFont, storeFont);
     mStoreButton->SetLabelText(tr("Store"));
     mStoreButton->SetMomentary(true);
@@ -58,7 +59,7 @@ cQuickNameWidget::cQuickNameWidget(eQuickNameType type, cUIManagerHolder* holder
     const int margin = int(cGridMargin * s);
     mGridLayout->setContentsMargins(margin, margin, margin, margin);
     mGridLayout->setSpacing(int(cGridSpacing * s));
-    const sFontStyle& cellFont = cTouchScreenFontManager::Instance()->Style(cCellFontStyle);
+    const sFontStyle& cellFont = cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(cCellFontStyle);
     for (int i = 0; i < cCellCount; ++i)
     {
         auto* button = new cSwitchWidget(this);

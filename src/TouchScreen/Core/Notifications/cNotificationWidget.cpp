@@ -1,4 +1,5 @@
 #include "TouchScreen/Core/Notifications/cNotificationWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -62,7 +63,7 @@ cImageWidget* cNotificationWidget::MakeIcon(const char* name, const char* style)
     auto* image = new cImageWidget(mBaseWidget);
     image->setObjectName(QLatin1String(name));
     image->resize(IconSize());
-    const QPixmap icon = cGraphicsFactory::Instance()->GetIcon(IconSize(), QLatin1String(style));
+    const QPixmap icon = cTouchScreenServices::StylesFor(this).Graphics()->GetIcon(IconSize(), QLatin1String(style));
     image->SetImage(icon.toImage(), cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
     image->move(0, 0);
     return image;

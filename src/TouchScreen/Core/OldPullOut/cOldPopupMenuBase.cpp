@@ -200,7 +200,7 @@ void cOldPopupMenuBase::SetMenuContainer(QWidget* menu, bool withButton)
     handle->SetStyle(QString::fromLatin1(OldPullOutHandleStyle(mSide)), false);
     handle->setFixedSize(tabSize);
     handle->move(handleAt);
-    const sFontStyle& font = cTouchScreenFontManager::Instance()->Style(cOldPullOutTabFont);
+    const sFontStyle& font = mServices.GetStyles().TouchScreenFonts()->Style(cOldPullOutTabFont);
     tab->SetFonts(font, font);
     handle->SetFonts(font, font);
     handle->show();

@@ -41,7 +41,7 @@ void cChannelIndicationToolbarWidget::CreateUI()
     mPanel = MakePanel(this, QStringLiteral("NORTH_WEST_MAIN"));
     mNameUnderlay = MakeUnderlay(mPanel);
     mTypeUnderlay = MakeUnderlay(mPanel);
-    cFontManager* fonts = cFontManager::Instance();
+    cFontManager* fonts = mServices.GetStyles().Fonts();
     mNameLabel = MakeLabel(mPanel, fonts->mWhite10Bold, QRect(0, 0, ToolbarUnits(cToolbarWidth), ToolbarUnits(27)));
     mNameLabel->setObjectName(QStringLiteral("North West Channel Name Label"));
     mTypeLabel = MakeLabel(mPanel, fonts->mWhite12Bold,
@@ -128,7 +128,7 @@ void cChannelIndicationToolbarWidget::ChangePermissionsBlockChannel(cChannel* ch
 
 void cChannelIndicationToolbarWidget::SetTextUnderlayGeometry()
 {
-    cFontManager* fonts = cFontManager::Instance();
+    cFontManager* fonts = mServices.GetStyles().Fonts();
     mNameUnderlay->setGeometry(
         UnderlayRect(UnderlayWidth(fonts->mWhite10Bold, mNameLabel->GetText()), 0, ToolbarUnits(4), ToolbarUnits(20)));
     mTypeUnderlay->setGeometry(

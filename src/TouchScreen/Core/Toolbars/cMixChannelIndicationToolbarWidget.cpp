@@ -72,7 +72,7 @@ void cMixChannelIndicationToolbarWidget::CreateUI()
     mNameUnderlay->setGeometry(UnderlayRect(least, ToolbarUnits(2), ToolbarUnits(4), ToolbarUnits(20)));
     mTypeUnderlay = MakeUnderlay(mPanel);
 
-    cFontManager* fonts = cFontManager::Instance();
+    cFontManager* fonts = cTouchScreenServices::StylesFor(this).Fonts();
     mMainLabel = MakeLabel(mPanel, fonts->mWhite14Bold,
                            QRect(ToolbarUnits(2), 0, ToolbarUnits(cToolbarWidth), ToolbarUnits(cToolbarHeight - 2)));
     mMainLabel->SetText(tr("Main"));
@@ -146,7 +146,7 @@ void cMixChannelIndicationToolbarWidget::SetUIFromChannel(cChannel* channel)
 
 void cMixChannelIndicationToolbarWidget::SetTextUnderlayGeometry()
 {
-    cFontManager* fonts = cFontManager::Instance();
+    cFontManager* fonts = cTouchScreenServices::StylesFor(this).Fonts();
     mNameUnderlay->setGeometry(UnderlayRect(UnderlayWidth(fonts->mWhite10Bold, mNameLabel->GetText()), ToolbarUnits(2),
                                             ToolbarUnits(4), ToolbarUnits(20)));
     mTypeUnderlay->setGeometry(UnderlayRect(UnderlayWidth(fonts->mWhite12Bold, mTypeLabel->GetText()), ToolbarUnits(2),

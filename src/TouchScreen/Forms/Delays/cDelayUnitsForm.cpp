@@ -42,12 +42,12 @@ QString Tr(const char* text)
 
 const sFontStyle& Style(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 std::string SettingsName()
 {
-    const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+    const cDiscovery* discovery = cTouchScreenServices::ProcessStyles().EngineDiscoveryIfMade();
     const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
     return (engine ? engine->GetHostPrefix() : std::string()) + DelayUnits::cSettingsObject;
 }

@@ -39,11 +39,11 @@ cDynamicsInsertForm::cDynamicsInsertForm(const cTouchScreenServices& services, c
     , mServices(services)
 {
     setAttribute(Qt::WA_AcceptTouchEvents);
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
                 &cDynamicsInsertForm::InputConfigurationChanged);
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cDynamicsInsertForm::MixerConfigurationChanged);
     }
     mPermissionOverlay = new cPermissionBlockingWidget(this, cInsertPermission);

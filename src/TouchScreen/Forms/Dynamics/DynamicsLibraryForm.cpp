@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Dynamics/DynamicsLibraryForm.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "DedodUri/Protocol/DynamicsUnitProtocol.h"
 #include "KVNet/Core/cTrace.h"
@@ -28,7 +29,7 @@ QString cDynamicsLibraryForm::TargetName(int unit)
     std::string prefix;
     {
         cSyscallPollLocker lock;
-        const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+        const cDiscovery* discovery = cTouchScreenServices::ProcessStyles().EngineDiscoveryIfMade();
         const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
         if (engine)
             prefix = engine->GetHostPrefix();

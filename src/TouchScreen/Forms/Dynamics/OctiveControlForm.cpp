@@ -110,7 +110,7 @@ sGraphStyleData* MakeStyle(const sFont& font)
 }
 const sGraphStyleData* DynEQStyle()
 {
-    static const sGraphStyleData* style = MakeStyle(cFontManager::Instance()->mScaledFont10);
+    static const sGraphStyleData* style = MakeStyle(cTouchScreenServices::ProcessStyles().Fonts()->mScaledFont10);
     return style;
 }
 
@@ -177,11 +177,11 @@ unsigned short Word(const cUserControlDriverWrapper* driver)
 }
 const sFontStyle& ValueFont()
 {
-    return cTouchScreenFontManager::Instance()->Style(cValueFontEntry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cValueFontEntry);
 }
 const sFontStyle& UnitsFont()
 {
-    return cTouchScreenFontManager::Instance()->Style(cUnitsFontEntry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cUnitsFontEntry);
 }
 } // namespace OctiveControlFormParts
 
@@ -242,7 +242,7 @@ cOctiveControlForm::cOctiveControlForm(const cTouchScreenServices& services, con
     connect(mUnassignSwitch, &cColouredWidget::Released, this, &cOctiveControlForm::UnassignPressed);
 
     // 12.-13. The labels; the master trim placed in the side panel.
-    const cProjectFontManager* projectFonts = cProjectFontManager::Instance();
+    const cProjectFontManager* projectFonts = services.GetStyles().ProjectFonts();
     mUnitNameLabel = new cTextDisplay(QString(), projectFonts->mStyles[cUnitNameFont], mOverviewSidePanel);
     mUnitNameLabel->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     mUnitNameLabel->setGeometry(Scaled(20, 36, 76, 14));
@@ -260,8 +260,9 @@ cOctiveControlForm::cOctiveControlForm(const cTouchScreenServices& services, con
     mSideChainImage =
         Image(DynamicsImages(), mSideChainSwitch, &cDynamicsImages::GetOctiveSideChain, Scaled(0, 0, 90, 50));
     mSideChainImage->setAttribute(Qt::WA_TransparentForMouseEvents);
-    mSideChainSourceLabel = new cTextDisplay(
-        SideChainSources::SelfKeyedText(), cTouchScreenFontManager::Instance()->Style(cSideChainFont), mSideChainImage);
+    mSideChainSourceLabel =
+        new cTextDisplay(SideChainSources::SelfKeyedText(),
+                         services.GetStyles().TouchScreenFonts()->Style(cSideChainFont), mSideChainImage);
     mSideChainSourceLabel->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     mSideChainSourceLabel->setGeometry(Scaled(3, 33, 84, 14));
     mSideChainSelectPopup = new cDynamicsSideChainSelectPopup(mServices, mName, this);
@@ -341,7 +342,7 @@ void cOctiveControlForm::CreateGraphs()
     // 3. The multiband graph and its four gain-reduction meters.
     char name[cNetObjectNameLimit + 1];
     std::snprintf(name, sizeof name, "%s Meter Netobject", mName);
-    mMultiBCompStyle = MakeStyle(cFontManager::Instance()->mScaledFont8);
+    mMultiBCompStyle = MakeStyle(mServices.GetStyles().Fonts()->mScaledFont8);
     mMultiBCompGraph = new cDynamicsMultiBCompWidget(this, this, DynamicsImages(), name, mMultiBCompStyle,
                                                      LineData(false), mBackground);
     for (int i = 0; i < cBands; ++i)
@@ -360,7 +361,7 @@ void cOctiveControlForm::CreateGraphs()
     mSlopeSwitch = new cSwitchWidget(mMultiBCompGraph);
     mSlopeSwitch->SetSwitchImages(Switch(DynamicsImages(), &cDynamicsImages::GetOctiveSlopeSwitch));
     mSlopeSwitch->SetMomentary(false);
-    const sFontStyle& slopeFont = cFXGUIFontManager::Instance()->mDynamicEQSwitchStyle;
+    const sFontStyle& slopeFont = mServices.GetStyles().FXFonts()->mDynamicEQSwitchStyle;
     mSlopeSwitch->SetFonts(slopeFont, slopeFont);
     mSlopeSwitch->setGeometry(Scaled(5, 212, 80, 26));
     mSlopeStateSwitch = new cUserControlSwitch(UBYTE(3), mMultiBCompGraph);

@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Dynamics/cDynamicsSetupOptionsForm.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -25,7 +26,7 @@ int Scaled(int design)
 cDynamicsSetupOptionsForm::cDynamicsSetupOptionsForm(QWidget* parent)
     : QWidget(parent)
 {
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = cTouchScreenServices::StylesFor(this).TouchScreenFonts();
     setObjectName(QStringLiteral("DynamicsSetupOptionsForm"));
     setFixedSize(Scaled(150), Scaled(200));
 

@@ -73,7 +73,7 @@ cDynamicsSideChainSelectPopup::cDynamicsSideChainSelectPopup(const cTouchScreenS
 {
     const QString formName = QString::fromLatin1(name ? name : "");
     setObjectName(QStringLiteral("DynamicsSideChainSelectPopup: %1").arg(formName));
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = services.GetStyles().TouchScreenFonts();
     cExternalControllerManager* controller = services.GetControllers();
     resize(Corners(0, 0, 348, 448).size());
 
@@ -146,11 +146,11 @@ cDynamicsSideChainSelectPopup::cDynamicsSideChainSelectPopup(const cTouchScreenS
                      static_cast<unsigned char>(static_cast<unsigned>(40 * cScreenScaling::GetScalingFactor())),
                      Qt::Horizontal, Qt::AlignHCenter);
 
-    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
+    if (iUIChannels* channels = services.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
                 &cDynamicsSideChainSelectPopup::InputConfigurationChanged);
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cDynamicsSideChainSelectPopup::MixerConfigurationChanged);
     }
     CheckDirtyStatus();
@@ -216,7 +216,7 @@ void cDynamicsSideChainSelectPopup::SetTargetSideChainSettings()
     }
     if (mDynamicsUnitClient)
         key = mDynamicsUnitClient->GetSideChainKey();
-    mTargetKey = SideChainSources::LeftOfPair(SideChainSources::Channels(mServices.GetUIManagerHolder()), key);
+    mTargetKey = SideChainSources::LeftOfPair(SideChainSources::Channels(mServices.GetChannels()), key);
     CancelPressed();
     NotifySourceText();
 }
@@ -293,7 +293,7 @@ void cDynamicsSideChainSelectPopup::ChannelTypeChanged(int Index)
     }
     else if (Index > 0)
     {
-        if (cChannelManager* manager = SideChainSources::Channels(mServices.GetUIManagerHolder()))
+        if (cChannelManager* manager = SideChainSources::Channels(mServices.GetChannels()))
             channels = manager->GetChannels(SideChainSources::cListedTypes[Index - 1]);
         labelsHeld = AllSelfKeyed();
     }
@@ -403,7 +403,7 @@ void cDynamicsSideChainSelectPopup::NotifySourceText()
     }
     else
     {
-        cChannelManager* manager = SideChainSources::Channels(mServices.GetUIManagerHolder());
+        cChannelManager* manager = SideChainSources::Channels(mServices.GetChannels());
         cChannel* channel = manager ? manager->GetChannel(mTargetKey) : nullptr;
         if (!channel)
         {

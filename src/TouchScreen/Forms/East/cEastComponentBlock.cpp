@@ -140,9 +140,9 @@ cChannel* FirstHalf(cChannel* channel)
     return channel;
 }
 
-cChannelManager* Channels(cUIManagerHolder* holder)
+cChannelManager* Channels(const iUIChannels* channels)
 {
-    return holder != nullptr ? holder->GetChannelManager() : nullptr;
+    return channels != nullptr ? channels->GetChannelManager() : nullptr;
 }
 
 // "%1 %2": the short type name with the stereo prefix and the number
@@ -195,8 +195,8 @@ cEastComponentBlock::cEastComponentBlock(const cTouchScreenServices& services, U
         mMixChannel = holder->GetCurrentMixChannel();
     }
     const QColor background(cBackground);
-    cFontManager* fonts = cFontManager::Instance();
-    const sFontStyle& channelStyle = cProjectFontManager::Instance()->mStyles[cChannelTextStyle];
+    cFontManager* fonts = services.GetStyles().Fonts();
+    const sFontStyle& channelStyle = services.GetStyles().ProjectFonts()->mStyles[cChannelTextStyle];
     mTitleDisplay = new cTextDisplay(GetTitle(), fonts->mWhite13, this);
     mTitleDisplay->setObjectName(QStringLiteral("TitleDisplay"));
     mChannelNameDisplay = new cTextDisplay(QString(), channelStyle, this);
@@ -441,8 +441,8 @@ cFXUnit* cEastComponentBlock::BlockFXUnit() const
     // A unit the rack does not have gives an FX block without controls.
     if (mBlock.mFXUnit >= cFXRack::cNumberOfUnits)
         return nullptr;
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    auto* rack = holder != nullptr ? dynamic_cast<cFXRack*>(holder->GetFXRack()) : nullptr;
+    iUIFXRackSource* source = mServices.GetFXRackSource();
+    auto* rack = source != nullptr ? dynamic_cast<cFXRack*>(source->GetFXRack()) : nullptr;
     return rack != nullptr ? rack->GetFXUnit(mBlock.mFXUnit) : nullptr;
 }
 
@@ -465,14 +465,14 @@ bool cEastComponentBlock::HasSoftRotaryParameter(UBYTE index) const
 cChannel* cEastComponentBlock::LockedChannel() const
 {
     using namespace EastComponentBlockDetail;
-    cChannelManager* channels = Channels(mServices.GetUIManagerHolder());
+    cChannelManager* channels = Channels(mServices.GetChannels());
     return channels != nullptr ? FirstHalf(channels->GetChannel(EastBlock::LockedKeyOf(mBlock))) : nullptr;
 }
 
 cChannel* cEastComponentBlock::LockedLeftChannel() const
 {
     using namespace EastComponentBlockDetail;
-    cChannelManager* channels = Channels(mServices.GetUIManagerHolder());
+    cChannelManager* channels = Channels(mServices.GetChannels());
     cChannel* channel = channels != nullptr ? channels->GetChannel(EastBlock::LockedKeyOf(mBlock)) : nullptr;
     return channel != nullptr && channel->IsLeftHandSide() ? channel : nullptr;
 }
@@ -480,7 +480,7 @@ cChannel* cEastComponentBlock::LockedLeftChannel() const
 cChannel* cEastComponentBlock::SendDestination(UBYTE index) const
 {
     using namespace EastComponentBlockDetail;
-    cChannelManager* channels = Channels(mServices.GetUIManagerHolder());
+    cChannelManager* channels = Channels(mServices.GetChannels());
     cChannel* channel = channels != nullptr ? channels->GetChannel(EastBlock::SendKeyOf(mBlock, index)) : nullptr;
     if (channel == nullptr || !channel->IsValid() || !channel->IsLeftHandSide())
         return nullptr;
@@ -587,7 +587,7 @@ void cEastComponentBlock::SetFontColours(UBYTE index)
         delete mHighlightValueFontStyle;
         delete mHighlightUnitsFontStyle;
         mHighlightColour = yellowThreshold ? cYellow : cGreen;
-        cFontManager* fonts = cFontManager::Instance();
+        cFontManager* fonts = mServices.GetStyles().Fonts();
         mHighlightValueFontStyle = new sFontStyle(&fonts->mScaledFont12, &mHighlightColour);
         mHighlightUnitsFontStyle = new sFontStyle(&fonts->mScaledFont11, &mHighlightColour);
         value = mHighlightValueFontStyle;

@@ -103,9 +103,9 @@ cChannel* FirstHalf(cChannel* channel)
     return channel;
 }
 
-cChannelManager* Channels(cUIManagerHolder* holder)
+cChannelManager* Channels(const iUIChannels* channels)
 {
-    return holder != nullptr ? holder->GetChannelManager() : nullptr;
+    return channels != nullptr ? channels->GetChannelManager() : nullptr;
 }
 
 cRoutingManager* Routing(cUIManagerHolder* holder)
@@ -190,7 +190,7 @@ bool cEastComponentBlock::ChannelLockedLink(eSoftRotaryControlType type, UBYTE i
     }
     if (type == SendLevel)
     {
-        cChannelManager* channels = Channels(mServices.GetUIManagerHolder());
+        cChannelManager* channels = Channels(mServices.GetChannels());
         if (channels == nullptr)
             return false;
         return CreateSendLevelLink(channels->GetChannel(EastBlock::SendKeyOf(mBlock, index)),
@@ -222,7 +222,7 @@ bool cEastComponentBlock::FollowSelLink(eSoftRotaryControlType type, UBYTE index
     using namespace EastBlockLinksDetail;
     if (type == SendLevel)
     {
-        cChannelManager* channels = Channels(mServices.GetUIManagerHolder());
+        cChannelManager* channels = Channels(mServices.GetChannels());
         return channels != nullptr && CreateSendLevelLink(channels->GetChannel(EastBlock::SendKeyOf(mBlock, index)),
                                                           mSelectedChannel, index, 0);
     }
@@ -341,7 +341,7 @@ bool cEastComponentBlock::AttemptToLinkSendPan(eSoftRotaryControlType type, UBYT
     {
     case eSoftRotaryChannelLocked:
     {
-        cChannelManager* channels = EastBlockLinksDetail::Channels(mServices.GetUIManagerHolder());
+        cChannelManager* channels = EastBlockLinksDetail::Channels(mServices.GetChannels());
         return channels != nullptr &&
                CreateDynamicSendLink(true, channels->GetChannel(EastBlock::LockedKeyOf(mBlock)), type, index, 0);
     }
@@ -358,7 +358,7 @@ bool cEastComponentBlock::AttemptToLinkSendPan(eSoftRotaryControlType type, UBYT
 bool cEastComponentBlock::CreateDynamicSendLink(bool pan, cChannel* other, eSoftRotaryControlType type, UBYTE index,
                                                 UBYTE remove)
 {
-    cChannelManager* channels = EastBlockLinksDetail::Channels(mServices.GetUIManagerHolder());
+    cChannelManager* channels = EastBlockLinksDetail::Channels(mServices.GetChannels());
     if (type != SendLevel || channels == nullptr)
         return false;
     cChannel* destination = channels->GetChannel(EastBlock::SendKeyOf(mBlock, index));

@@ -128,7 +128,7 @@ void cEastComponentForm::CreateOverlay()
     mSetupOverlay->SetCornerRadius(ZoneCut(10) - 1, 0);
     mSetupOverlay->setGeometry(mFormRect);
     mSetupOverlay->SetMouseReportingEnabled(true);
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = mServices.GetStyles().TouchScreenFonts();
     auto* label = new cTextDisplay(tr("Setup"), fonts->Style(cTitleStyle), mSetupOverlay);
     label->setObjectName(QStringLiteral("SetupLabel"));
     label->setFixedSize(ZoneCut(200), ZoneCut(30));

@@ -231,7 +231,7 @@ void cEastComponentPage::BuildBlockPage(const sEastSoftPage& page)
 
 void cEastComponentPage::FetchBackground()
 {
-    mBackground = cGraphicsFactory::Instance()->GetPanel(size(), QString::fromLatin1(cPanelStyle));
+    mBackground = mServices.GetStyles().Graphics()->GetPanel(size(), QString::fromLatin1(cPanelStyle));
 }
 
 void cEastComponentPage::DeleteHighlights()

@@ -321,7 +321,7 @@ void cEastSpecialBlock::CreateSideChainPanel()
         connect(mSideChainSelect, &cSideChainSelectQObject::NetworkSelectedSource, this,
                 &cEastSpecialBlock::SetTargetChannelStripKey, Qt::QueuedConnection);
 
-    const sFontStyle& style = cProjectFontManager::Instance()->mStyles[cPanelTextStyle];
+    const sFontStyle& style = mServices.GetStyles().ProjectFonts()->mStyles[cPanelTextStyle];
     auto* label = new cTextDisplay(QStringLiteral("SC Src"), style, mSideChainPanel);
     label->setObjectName(QStringLiteral("SideChainSourceLabel"));
     label->setGeometry(Scaled(0, 0, 50, 13));

@@ -69,7 +69,7 @@ QRect Scaled(int x, int y, int w, int h)
 
 const sFontStyle& Style(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 QString Tr(const char* text, const char* comment = nullptr)
@@ -119,8 +119,8 @@ cFXUnit* cFXForm::Unit(int index) const
 void cFXForm::Init()
 {
     setAutoFillBackground(true);
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        mFXRack = static_cast<cFXRack*>(holder->GetFXRack());
+    if (iUIFXRackSource* source = mServices.GetFXRackSource())
+        mFXRack = static_cast<cFXRack*>(source->GetFXRack());
     for (int u = 0; u < cUnits; ++u)
     {
         mSendLinks[size_t(u)] = std::make_unique<tLinks>();
@@ -154,8 +154,8 @@ void cFXForm::Init()
     DirectOutSource(mDirectOutSourceDriver->ReadSwitch());
     DirectOutFollowFader(mDirectOutFollowFaderDriver->ReadSwitch());
     DirectOutFollowMute(mDirectOutFollowMuteDriver->ReadSwitch());
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        MixChannelChanged(holder->GetCurrentMixChannel());
+    if (iUIChannels* channels = mServices.GetChannels())
+        MixChannelChanged(channels->GetCurrentMixChannel());
     CreateStaticAssignments();
     for (int u = 0; u < cUnits; ++u)
     {
@@ -186,9 +186,7 @@ void cFXForm::InitTitle()
     auto* component = new cLabeledComponent(this);
     component->Init(Tr("Global Tap Tempo"), Style(cCaptionStyle), mGlobalTapValue, 2, LABEL_ABOVE);
     mTapComponent = component;
-    cExternalControllerManagerBase* controllers = nullptr;
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        controllers = holder->GetExternalControllerManager();
+    cExternalControllerManagerBase* controllers = mServices.GetControllers();
     {
         cSyscallPollLocker lock;
         mGlobalTapDriver = new cUserControlDriverWrapper(
@@ -249,11 +247,13 @@ void cFXForm::ConnectSignals()
         connect(unit, &cFXUnit::ExpandedIOTypeChanged, this, &cFXForm::ExpandedIOTypeChanged);
         connect(unit, &cFXUnit::IFXDSPProgTypeChanged, this, &cFXForm::IFXDSPProgTypeChanged);
     }
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cFXForm::MixerConfigurationChanged);
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this, &cFXForm::InputConfigurationChanged);
-        connect(holder, &cUIManagerHolder::MixChannelChanged, this, &cFXForm::MixChannelChanged);
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
+                &cFXForm::MixerConfigurationChanged);
+        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
+                &cFXForm::InputConfigurationChanged);
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixChannelChanged, this, &cFXForm::MixChannelChanged);
     }
     connect(mDirectOutSourceDriver, &cSwitchWidgetDriver::Pressed, this, &cFXForm::DirectOutSource,
             Qt::QueuedConnection);

@@ -59,7 +59,7 @@ constexpr GAIN cMeterMinimum = -12288;
 
 const sFontStyle& Style(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 double Factor()

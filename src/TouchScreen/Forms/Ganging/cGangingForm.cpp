@@ -57,7 +57,7 @@ int Scaled(double design)
 }
 const sFontStyle& Font(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 const QList<eChannelStripType>& MixTypes()
 {
@@ -66,9 +66,9 @@ const QList<eChannelStripType>& MixTypes()
         eChannelStripMain,      eChannelStripMonoMatrix,  eChannelStripStereoMatrix};
     return types;
 }
-cChannelManager* Channels(cUIManagerHolder* holder)
+cChannelManager* Channels(const iUIChannels* channels)
 {
-    return holder ? holder->GetChannelManager() : nullptr;
+    return channels ? channels->GetChannelManager() : nullptr;
 }
 
 // The attribute cells: panel, label and switch names, label, attribute.

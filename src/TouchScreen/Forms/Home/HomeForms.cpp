@@ -97,7 +97,7 @@ bool HomeForms::CurrentUserHasNoPassword(const cTouchScreenServices& services)
 
 void HomeForms::SetSurfaceLock(bool locked)
 {
-    cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
     cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     if (!surface)
     {
@@ -109,7 +109,7 @@ void HomeForms::SetSurfaceLock(bool locked)
 
 cFontManager& HomeForms::Fonts()
 {
-    return *cTouchScreenFontManager::Instance()->mFontManager;
+    return *cTouchScreenServices::ProcessStyles().TouchScreenFonts()->mFontManager;
 }
 
 int HomeForms::Truncated(double value)

@@ -490,15 +490,15 @@ cNorthEastCornerForm::~cNorthEastCornerForm()
 
 void cNorthEastCornerForm::CreateMixChannelIndicationToolbarWidget()
 {
-    cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    cSurfaceDiscovery* discovery = mServices.GetStyles().SurfaceDiscoveryIfMade();
     cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     mToolbar = new cMixChannelIndicationToolbarWidget(
         mServices, this, surface ? QString::fromLatin1(surface->GetHostPrefix()) : QString());
     mToolbar->setObjectName(QStringLiteral("MixChannelIndicationToolbarWidget"));
     mToolbar->setGeometry(Scaled(0, 0, 112, 55));
     mToolbar->show();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        mToolbar->SetUIFromChannel(holder->GetCurrentMixChannel());
+    if (iUIChannels* channels = mServices.GetChannels())
+        mToolbar->SetUIFromChannel(channels->GetCurrentMixChannel());
 }
 
 void cNorthEastCornerForm::CreateCurrentSceneWidgets()

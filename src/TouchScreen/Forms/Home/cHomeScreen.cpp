@@ -87,7 +87,8 @@ cNoSelectionSplash::cNoSelectionSplash(QWidget* Parent)
     mUI->mSplashImage->SetPixmap(QPixmap(QStringLiteral("://Backgrounds/No Channel.png")),
                                  cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
     mUI->mNoSelectionText->SetAlignment(Qt::AlignCenter);
-    mUI->mNoSelectionText->SetFontStyle(cTouchScreenFontManager::Instance()->Style(cSplashTextStyle));
+    mUI->mNoSelectionText->SetFontStyle(
+        cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(cSplashTextStyle));
     mUI->mNoSelectionText->SetText(tr("No Channel Selected"));
 }
 

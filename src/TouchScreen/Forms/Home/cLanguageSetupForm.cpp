@@ -59,7 +59,7 @@ void cLanguageSetupForm::CreateUI()
     mAvailableLanguages.clear();
     for (const QLocale& locale : mAvailableLocales)
         mAvailableLanguages.append(locale.language());
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = cTouchScreenServices::StylesFor(this).TouchScreenFonts();
     mSelector = new cListSelectionWidget(this);
     mSelector->Init(this, this, fonts->Style(1), fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
                     fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),

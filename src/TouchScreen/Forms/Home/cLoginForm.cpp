@@ -44,7 +44,7 @@ constexpr int cFieldMinimumWidth = 200;
 
 const sFontStyle& Font(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 cStyledPanel* Panel(QWidget* parent, const char* name, const char* style)
@@ -224,7 +224,7 @@ void cUserProfileDisplayListItem::CustomPaint(QPainter& painter, QRect& rect)
     const int right = rect.right() - at(10);
     const int bottom = rect.bottom() - at(14);
     const int h = bottom - top + 1;
-    cGraphicsFactory* graphics = cGraphicsFactory::Instance();
+    cGraphicsFactory* graphics = mServices.GetStyles().Graphics();
     const QSize iconSize(h + at(6), h);
     auto icon = [&](const char* name) {
         return graphics ? graphics->GetIcon(iconSize, QString::fromLatin1(name)) : QPixmap();
@@ -306,7 +306,7 @@ void cLoginForm::CreateUI()
     }
     static const QColor inactiveRed(255, 0, 0);
     static const sFontStyle inactive(nullptr, &inactiveRed);
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = mServices.GetStyles().TouchScreenFonts();
     mUI->mUserProfileSelect->SetFontStyles(fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
                                            fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
                                            fonts->Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED), inactive);

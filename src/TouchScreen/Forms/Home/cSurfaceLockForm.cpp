@@ -48,7 +48,7 @@ void cSurfaceLockForm::CreateUI()
                                 cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
     mBackgroundImage->setGeometry(0, 0, 1024, 768);
     SetSwitchWidgetStyleAndFonts(mUnlockButton, QStringLiteral("MOMENTARY_YELLOW_ICON_YELLOW_LOCK_BUTTON"));
-    cFontManager& fonts = *cTouchScreenFontManager::Instance()->mFontManager;
+    cFontManager& fonts = *mServices.GetStyles().TouchScreenFonts()->mFontManager;
     static const QColor light(209, 211, 212);
     static const QColor disabled(68, 68, 68);
     // Not static: the font belongs to the font manager of the moment, which is

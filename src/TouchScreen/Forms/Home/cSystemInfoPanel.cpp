@@ -87,7 +87,7 @@ cSwitchWidget* RoundButton(QWidget* parent, const char* name, QVBoxLayout* colum
 
 QPixmap InformationIcon()
 {
-    cGraphicsFactory* graphics = cGraphicsFactory::Instance();
+    cGraphicsFactory* graphics = cTouchScreenServices::ProcessStyles().Graphics();
     const int side = HomeForms::Rounded(30);
     return graphics ? graphics->GetIcon(QSize(side, side), QStringLiteral("INFORMATION")) : QPixmap();
 }
@@ -244,7 +244,7 @@ void cSystemInfoPanel::CreateUI()
                                                         {mUI->mLastSceneLabel, tr("Last Scene:")}};
     for (const auto& label : labels)
     {
-        label.first->SetFontStyle(cTouchScreenFontManager::Instance()->Style(cInfoLabelStyle));
+        label.first->SetFontStyle(mServices.GetStyles().TouchScreenFonts()->Style(cInfoLabelStyle));
         label.first->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label.first->SetText(label.second);
     }
@@ -370,10 +370,11 @@ void cSystemInfoPanel::CreateSystemStatus()
     mUI->mSystemStatusPanel->SetFont(HomeForms::Fonts().mLightGrey12, false);
     mUI->mSystemStatusPanel->SetTitle(tr("System Status"), UBYTE(int(36 * factor)), Qt::Horizontal, Qt::AlignHCenter);
 
-    cDedodUriDiscoveryObject* engine =
-        cDiscovery::InstanceIfCreated() ? cDiscovery::InstanceIfCreated()->GetDedodUriDiscoveryObject() : nullptr;
-    cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::InstanceIfCreated()
-                                           ? cSurfaceDiscovery::InstanceIfCreated()->GetSurfaceDiscoveryObject()
+    cDedodUriDiscoveryObject* engine = mServices.GetStyles().EngineDiscoveryIfMade()
+                                           ? mServices.GetStyles().EngineDiscoveryIfMade()->GetDedodUriDiscoveryObject()
+                                           : nullptr;
+    cSurfaceDiscoveryObject* surface = mServices.GetStyles().SurfaceDiscoveryIfMade()
+                                           ? mServices.GetStyles().SurfaceDiscoveryIfMade()->GetSurfaceDiscoveryObject()
                                            : nullptr;
     const std::string enginePll = std::string(engine ? engine->GetHostPrefix() : "") + ClockProtocol::cPLLLockedName;
     const std::string surfacePll = std::string(surface ? surface->GetHostPrefix() : "") + "Surface PLL Locked";

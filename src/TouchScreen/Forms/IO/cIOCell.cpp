@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/IO/cIOCell.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
@@ -167,7 +168,7 @@ QSGTexture* cIOCell::Texture(QQuickWindow* window, QSize size, const QString& st
     QSGTexture*& texture = entry->mTextures[key];
     if (!texture)
     {
-        cGraphicsFactory* graphics = cGraphicsFactory::Instance();
+        cGraphicsFactory* graphics = cTouchScreenServices::ProcessStyles().Graphics();
         const QImage image = graphics ? graphics->GetCell(size, style).toImage() : QImage();
         texture =
             window->createTextureFromImage(image.isNull() ? QImage(size, QImage::Format_ARGB32_Premultiplied) : image);

@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/IO/cIOOptionsForm.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "AES-Standards/ParameterConversions.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -48,8 +49,9 @@ void cIOOptionsForm::CreateUI(cPreferencesManagerClient* preferences)
     layout->setContentsMargins(0, Scaled(41), 0, Scaled(9));
     for (int i = 0; i < 4; ++i)
     {
-        mLabels[i] = new cTextDisplay(QCoreApplication::translate("cIOOptionsForm", texts[i]),
-                                      cTouchScreenFontManager::Instance()->Style(cLabelStyle), this);
+        mLabels[i] =
+            new cTextDisplay(QCoreApplication::translate("cIOOptionsForm", texts[i]),
+                             cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(cLabelStyle), this);
         mLabels[i]->setObjectName(QLatin1String(labelNames[i]));
         mLabels[i]->SetAlignment(Qt::AlignCenter);
         layout->addWidget(mLabels[i]);

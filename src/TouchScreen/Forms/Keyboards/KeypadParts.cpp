@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Keyboards/KeypadParts.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -54,7 +55,7 @@ sFrame MakeFrame(QWidget* keypad, int width, int height)
 
 void SetFieldFont(QLineEdit* field)
 {
-    field->setFont(cFontManager::Instance()->mScaledFont12.mFont);
+    field->setFont(cTouchScreenServices::ProcessStyles().Fonts()->mScaledFont12.mFont);
 }
 
 QLineEdit* MakeField(QWidget* parent, const char* name, int minimumWidth)
@@ -73,7 +74,7 @@ QLineEdit* MakeField(QWidget* parent, const char* name, int minimumWidth)
 
 cKeyboardKey* AddKey(sFrame& frame, eCharSet charSet, int row, int column)
 {
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = cTouchScreenServices::ProcessStyles().TouchScreenFonts();
     auto* key = new cKeyboardKey(frame.mMainPanel);
     key->setMinimumSize(48, 44);
     key->Init(charSet, UBYTE(row - 1), UBYTE(column), false, cLegendMargin, fonts->Style(cKeyboardKeyStyle),

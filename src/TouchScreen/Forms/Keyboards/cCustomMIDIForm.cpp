@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Keyboards/cCustomMIDIForm.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
@@ -69,7 +70,7 @@ void cCustomMIDIForm::CreateUI()
     mEditButton->setObjectName(QStringLiteral("TextDisplay"));
     mEditButton->SetStyle(QStringLiteral("TEXT_EDIT_BUTTON"), false);
     mEditButton->SetNumberOfStates(1);
-    const sFontStyle& font = cTouchScreenFontManager::Instance()->Style(cTextEditFont);
+    const sFontStyle& font = cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(cTextEditFont);
     mEditButton->SetFonts(font, font, font);
     mEditButton->SetLabelText(mKeypad->GetText());
     mEditButton->setGeometry(rect());

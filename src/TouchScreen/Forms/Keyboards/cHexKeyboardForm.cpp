@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Keyboards/cHexKeyboardForm.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -145,7 +146,8 @@ void cHexKeyboardForm::CreateUI()
     mVarKey->setMinimumSize(48, 44);
     mVarKey->SetStyle(QStringLiteral("TEXT_ENTRY_BUTTON"), false);
     mVarKey->SetNumberOfStates(1);
-    const sFontStyle& legend = cTouchScreenFontManager::Instance()->Style(HexKeyboardDetail::cKeyLegendStyle);
+    const sFontStyle& legend =
+        cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(HexKeyboardDetail::cKeyLegendStyle);
     mVarKey->SetFonts(legend, legend, legend);
     mVarKey->SetLabelText(HexKeyboardDetail::Var());
     frame.mButtonLayout->addWidget(mVarKey, 0, 0);

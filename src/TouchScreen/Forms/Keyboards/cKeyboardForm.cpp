@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -160,7 +161,7 @@ void cKeyboardForm::AddCharacterKeys(QHBoxLayout* row, int number, int layoutRow
 void cKeyboardForm::SetupUI()
 {
     using namespace KeyboardFormDetail;
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = cTouchScreenServices::StylesFor(this).TouchScreenFonts();
     resize(728, 350);
 
     auto* verticalLayout = new QVBoxLayout(this);
@@ -280,7 +281,7 @@ void cKeyboardForm::SetupUI()
 void cKeyboardForm::SetupKeyboardKeys()
 {
     using namespace KeyboardFormDetail;
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = cTouchScreenServices::StylesFor(this).TouchScreenFonts();
     mKeys = mMainPanel->findChildren<cKeyboardKey*>();
     // findChildren gives the creation order: the grid's rows, left to right.
     int index = 0;
@@ -309,7 +310,7 @@ void cKeyboardForm::SetupMultiLineEdit()
 
 void cKeyboardForm::SetTextEditFonts()
 {
-    const QFont& font = cFontManager::Instance()->mScaledFont12.mFont;
+    const QFont& font = cTouchScreenServices::StylesFor(this).Fonts()->mScaledFont12.mFont;
     mTextEdit->setFont(font);
     mMultiLineEdit->setFont(font);
 }

@@ -83,7 +83,7 @@ void cLibraryPopupBase::CreateUI(const QString& title, const QByteArray& listNam
 {
     using namespace LibraryPopupDetail;
     const QString alias = sLibraryKey::GetTypeAlias(mLibraryType, false);
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = cTouchScreenServices::StylesFor(this).TouchScreenFonts();
 
     mPanel = new cStyledPanel(this);
     mPanel->setGeometry(0, 0, 340, 300);

@@ -45,7 +45,7 @@ int Truncated(double units)
 
 const sFontStyle& Font(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 cExternalControllerManager* Controllers(const cTouchScreenServices& services)
@@ -56,7 +56,7 @@ cExternalControllerManager* Controllers(const cTouchScreenServices& services)
 
 std::string EngineObjectName(const char* name)
 {
-    const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+    const cDiscovery* discovery = cTouchScreenServices::ProcessStyles().EngineDiscoveryIfMade();
     const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
     return UnitObjectName::Join(engine ? engine->GetHostPrefix() : std::string(), name);
 }
@@ -77,8 +77,8 @@ cChannelStripWidget* MakeSpacer(int width)
 
 void FollowFXUnitShort(const cTouchScreenServices& services, QWidget* widget, UBYTE unit, bool send)
 {
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    const iUIFXRack* rack = holder != nullptr ? holder->GetFXRack() : nullptr;
+    const iUIFXRackSource* source = services.GetFXRackSource();
+    const iUIFXRack* rack = source != nullptr ? source->GetFXRack() : nullptr;
     if (rack == nullptr)
     {
         widget->setVisible(false);

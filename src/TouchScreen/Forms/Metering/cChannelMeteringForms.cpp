@@ -35,9 +35,9 @@ constexpr int cRowHeight = 255;
 constexpr int cMinimumAreaHeight = 400;
 constexpr int cAreaWidth = 747;
 
-QList<cChannel*> VisibleChannels(cUIManagerHolder* holder, cMeteringSourcesSlaveQObject::eMeterLocation location)
+QList<cChannel*> VisibleChannels(const iUIChannels* channelModel, cMeteringSourcesSlaveQObject::eMeterLocation location)
 {
-    cChannelManager* channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
+    cChannelManager* channels = channelModel != nullptr ? channelModel->GetChannelManager() : nullptr;
     if (channels == nullptr)
         return {};
     if (location == cMeteringSourcesSlaveQObject::eInputMeters)
@@ -192,15 +192,15 @@ cInputMeteringForm::cInputMeteringForm(const cTouchScreenServices& services, QWi
     cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
     CreateStrips();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+    if (iUIChannels* channels = mServices.GetChannels())
+        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
                 &cInputMeteringForm::InputConfigurationChanged);
     CreateSetupMenuPopup();
 }
 
 void cInputMeteringForm::FillStrips()
 {
-    mStripChannels = VisibleChannels(mServices.GetUIManagerHolder(), mLocation);
+    mStripChannels = VisibleChannels(mServices.GetChannels(), mLocation);
     if (mStripChannels.size() > 255)
         mStripChannels.erase(mStripChannels.begin() + 255, mStripChannels.end());
     mNextStrip = 0;
@@ -252,8 +252,8 @@ cMixMeteringForm::cMixMeteringForm(const cTouchScreenServices& services, QWidget
     CreateSourceTexts();
     CreateSlave();
     CreateStrips();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+    if (iUIChannels* channels = mServices.GetChannels())
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cMixMeteringForm::MixerConfigurationChanged);
     setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, 790, 557));
     CreateSetupMenuPopup();
@@ -261,7 +261,7 @@ cMixMeteringForm::cMixMeteringForm(const cTouchScreenServices& services, QWidget
 
 void cMixMeteringForm::FillStrips()
 {
-    const QList<cChannel*> channels = VisibleChannels(mServices.GetUIManagerHolder(), mLocation);
+    const QList<cChannel*> channels = VisibleChannels(mServices.GetChannels(), mLocation);
     if (channels.isEmpty())
     {
         FixStripAreaSize(0);

@@ -49,9 +49,9 @@ QString Common(const char* text, const char* comment)
     return QCoreApplication::translate("cUICommonTr", text, comment);
 }
 
-cChannelManager* Channels(cUIManagerHolder* holder)
+cChannelManager* Channels(const iUIChannels* channels)
 {
-    return holder != nullptr ? holder->GetChannelManager() : nullptr;
+    return channels != nullptr ? channels->GetChannelManager() : nullptr;
 }
 
 cSwitchWidget* MakeButton(QWidget* parent, const QString& label, const char* style, QSize minimum, bool styleFonts)
@@ -190,7 +190,7 @@ void cCustomMeteringEditMenu::CreateUI()
     destinationPanelLayout->setSpacing(5);
     destinationPanelLayout->setContentsMargins(4, 4, 4, 4);
     mStripLayoutWidget =
-        new cStripLayoutWidget(mDragAndDropFramework, Channels(mServices.GetUIManagerHolder()), mDestinationPanel);
+        new cStripLayoutWidget(mDragAndDropFramework, Channels(mServices.GetChannels()), mDestinationPanel);
     mStripLayoutWidget->setObjectName(QStringLiteral("StripLayoutWidget"));
     destinationPanelLayout->addWidget(mStripLayoutWidget);
     destination->addWidget(mDestinationPanel);
@@ -279,11 +279,11 @@ void cCustomMeteringEditMenu::CreateUI()
     mSourceTabWidget->setObjectName(QStringLiteral("Source"));
 
     // 9. Configuration changes.
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cCustomMeteringEditMenu::MixerConfigurationChanged);
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
                 &cCustomMeteringEditMenu::InputConfigurationChanged);
     }
 }
@@ -302,7 +302,7 @@ void cCustomMeteringEditMenu::PopulateFrame(const QList<cChannel*>& channels, un
         for (int i = 0; i < keys.size(); ++i)
         {
             auto* source =
-                new cChannelStripDragSource(keys[i], Channels(mServices.GetUIManagerHolder()), Truncated(27), frame);
+                new cChannelStripDragSource(keys[i], Channels(mServices.GetChannels()), Truncated(27), frame);
             frame->AddStrip(i, source, i / columns, i % columns);
             mDragAndDropFramework->RegisterSource(source);
             connect(source, &cChannelStripDragSource::MouseClicked, this, &cCustomMeteringEditMenu::SourceStripClicked);
@@ -354,7 +354,7 @@ void cCustomMeteringEditMenu::CreateFrameTabs(cTabWidget*& tabs, QList<cStripDra
 
 void cCustomMeteringEditMenu::CreateInputFrames()
 {
-    cChannelManager* channels = Channels(mServices.GetUIManagerHolder());
+    cChannelManager* channels = Channels(mServices.GetChannels());
     CreateFrameTabs(mInputTabWidget, mInputFrames, mInputTabPage,
                     channels != nullptr ? channels->GetVisibleInputChannels() : QList<cChannel*>(), "Inputs Frame %1",
                     "Input", true);
@@ -362,7 +362,7 @@ void cCustomMeteringEditMenu::CreateInputFrames()
 
 void cCustomMeteringEditMenu::CreateMixMonitorFrames()
 {
-    cChannelManager* channels = Channels(mServices.GetUIManagerHolder());
+    cChannelManager* channels = Channels(mServices.GetChannels());
     QList<cChannel*> list;
     if (channels != nullptr)
     {
@@ -378,7 +378,7 @@ void cCustomMeteringEditMenu::UpdateFxFrame()
 {
     for (cChannelStripDragSource* source : mFXFrame->GetMadeStrips())
         mDragAndDropFramework->UnRegisterSource(source);
-    cChannelManager* channels = Channels(mServices.GetUIManagerHolder());
+    cChannelManager* channels = Channels(mServices.GetChannels());
     QList<cChannel*> list;
     if (channels != nullptr)
         list = channels->GetVisibleFXSendChannels() + channels->GetVisibleFXReturnChannels();

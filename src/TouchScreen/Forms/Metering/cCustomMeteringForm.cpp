@@ -117,11 +117,11 @@ cCustomMeteringForm::cCustomMeteringForm(const cTouchScreenServices& services, Q
     if (cCustomMeteringManagerClient* client = CustomClient(mServices.GetUIManagerHolder()))
         connect(client, &cCustomMeteringManagerClient::CustomMeteringChanged, this,
                 &cCustomMeteringForm::CustomMeteringChanged, Qt::QueuedConnection);
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cCustomMeteringForm::MixerConfigurationChanged);
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
                 &cCustomMeteringForm::InputConfigurationChanged);
     }
     // In screen pixels: unlike the rest of the form, not scaled.

@@ -52,8 +52,8 @@ cFXMeteringForm::cFXMeteringForm(const cTouchScreenServices& services, QWidget* 
     cZEMScreenScaling::ScaleLayout(layout());
     cZEMScreenScaling::ScaleLayout(mPanel->layout());
     CreateStrips();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+    if (iUIChannels* channels = mServices.GetChannels())
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cFXMeteringForm::MixerConfigurationChanged);
     setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, 790, 557));
 }

@@ -67,9 +67,9 @@ QString Describe(const cChannel* channel, eChannelStripType type, UBYTE number, 
     return QStringLiteral("%1 - %2").arg(channel->GetName(), shortName);
 }
 
-cChannelManager* Channels(cUIManagerHolder* holder)
+cChannelManager* Channels(const iUIChannels* channels)
 {
-    return holder ? holder->GetChannelManager() : nullptr;
+    return channels ? channels->GetChannelManager() : nullptr;
 }
 
 sChannelStripKey LeftOfPair(cChannelManager* channels, sChannelStripKey key)

@@ -35,7 +35,7 @@ bool MixSourceMissing(sChannelStripKey key);
 // type, number" with handled false.
 QString Describe(const cChannel* channel, eChannelStripType type, UBYTE number, bool& handled);
 // The holder's channel model; null without a holder.
-cChannelManager* Channels(cUIManagerHolder* holder);
+cChannelManager* Channels(const iUIChannels* channels);
 // An input's left channel when it is the right one of a stereo pair (of
 // the channel model given; none: the key as it is).
 sChannelStripKey LeftOfPair(cChannelManager* channels, sChannelStripKey key);

@@ -44,7 +44,7 @@ cUINameColourManager* Names(const cTouchScreenServices& services)
 
 const sFontStyle& Font(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 } // namespace ChannelSelectFormDetail
 
@@ -117,8 +117,8 @@ cChannelSelectForm::cChannelSelectForm(const cTouchScreenServices& services, cFo
     connect(mTypeSelect, &cListSelectionWidget::CurrentIndexChanged, this, &cChannelSelectForm::ChannelTypeChanged);
     connect(mNumberDriver, &cUserControlDataRepresenter::SelectedDataChanged, this,
             &cChannelSelectForm::ChannelNumberChanged);
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+    if (iUIChannels* channels = mServices.GetChannels())
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cChannelSelectForm::MixerConfigurationChanged);
 }
 

@@ -29,7 +29,7 @@ cMuteGroupSelectForm::cMuteGroupSelectForm(const cTouchScreenServices& services,
     setObjectName(QStringLiteral("cMuteGroupSelectForm"));
     setWindowTitle(QCoreApplication::translate("cMuteGroupSelectForm", "Form"));
     resize(121, 85);
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = services.GetStyles().TouchScreenFonts();
     mNumberComponent = new cLabeledComponent(this);
     mNumberComponent->setObjectName(QStringLiteral("mChannelNumberCompenent"));
     mNumberComponent->setGeometry(0, 0, 121, 85);

@@ -36,7 +36,7 @@ int Scaled(int units)
 
 const sFontStyle& Font(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 std::string SelectorLiteName(const QObject* page)

@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Processing/cProcessingChannelOptions.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -47,7 +48,8 @@ QString Tr(const char* source, const char* comment = nullptr)
 
 cTextDisplay* Title(const QString& text, QWidget* parent)
 {
-    auto* title = new cTextDisplay(text, cTouchScreenFontManager::Instance()->Style(cStandardTextStyle), parent);
+    auto* title = new cTextDisplay(
+        text, cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cStandardTextStyle), parent);
     title->setMinimumSize(Rounded(120), Rounded(30));
     title->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return title;
@@ -61,7 +63,8 @@ cSwitchWidget* OrderSwitch(const char* caption, const char* style, const char* n
     button->setObjectName(QString::fromLatin1(name));
     button->setFixedSize(Rounded(55), Rounded(30));
     auto* holder = new cLabeledComponent(parent);
-    holder->Init(Tr(caption), cTouchScreenFontManager::Instance()->Style(cCaptionStyle), button, 2, LABEL_ABOVE);
+    holder->Init(Tr(caption), cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cCaptionStyle), button, 2,
+                 LABEL_ABOVE);
     row->addWidget(holder);
     return button;
 }

@@ -108,17 +108,17 @@ cProcessingForm::cProcessingForm(cTouchScreenServices& services, eTouchScreenTyp
     mChannelOptions =
         new cProcessingChannelOptions(*this, {mTabWidget, mGroups[eGroupInput], mTabs[eTabPEQ], mTabs[eTabComp]});
     SetContextMenu(mChannelOptions->GetMenu());
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    if (holder != nullptr && holder->GetChannelManager() != nullptr)
-        mChannelOptions->CreateGlobalAssignments(holder->GetChannelManager()->GetAllInputChannels());
-    if (holder != nullptr && holder->GetUIUserProfileManager() != nullptr)
-        connect(holder->GetUIUserProfileManager(), &cUIUserProfileManager::PermissionChanged, this,
+    iUIChannels* channels = services.GetChannels();
+    if (channels != nullptr && channels->GetChannelManager() != nullptr)
+        mChannelOptions->CreateGlobalAssignments(channels->GetChannelManager()->GetAllInputChannels());
+    if (iUIUserPermissions* permissions = services.GetUserPermissions())
+        connect(permissions->SignalSource(), &cUserPermissionSignals::PermissionChanged, this,
                 &cProcessingForm::PermissionChanged);
     connect(mTabWidget, &cTabControllerAbstractQWidget::TabChanged, this, &cProcessingForm::ShowActiveTab);
-    if (holder != nullptr)
+    if (channels != nullptr)
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cProcessingForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cProcessingForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 

@@ -92,7 +92,7 @@ cSideChainSelectPopup::cSideChainSelectPopup(const cTouchScreenServices& service
     , mCompressor(compressor)
 {
     using namespace SideChainSelectDetail;
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = services.GetStyles().TouchScreenFonts();
     const QString prefix = compressor ? QStringLiteral("Comp") : QStringLiteral("Gate");
     cExternalControllerManager* controller = services.GetControllers();
     resize(350, 460);
@@ -164,11 +164,11 @@ cSideChainSelectPopup::cSideChainSelectPopup(const cTouchScreenServices& service
                      Qt::Horizontal, Qt::AlignHCenter);
 
     // 4. Configuration changes re-apply the source.
-    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
+    if (iUIChannels* channels = services.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
                 &cSideChainSelectPopup::InputConfigurationChanged);
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cSideChainSelectPopup::MixerConfigurationChanged);
     }
     // 5, 6.
@@ -256,7 +256,7 @@ void cSideChainSelectPopup::NotifySourceText()
     }
     else
     {
-        cChannelManager* channels = SideChainSelectDetail::Channels(mServices.GetUIManagerHolder());
+        cChannelManager* channels = SideChainSelectDetail::Channels(mServices.GetChannels());
         cChannel* channel = channels ? channels->GetChannel(mSourceKey) : nullptr;
         if (!channel)
         {
@@ -287,7 +287,7 @@ void cSideChainSelectPopup::ChannelTypeChanged(int Index)
     if (Index > 8 || Index < 0)
         KV_ERR("Unhandled ChannelType: %d", Index);
     else if (Index > 0)
-        if (cChannelManager* manager = SideChainSelectDetail::Channels(mServices.GetUIManagerHolder()))
+        if (cChannelManager* manager = SideChainSelectDetail::Channels(mServices.GetChannels()))
             channels = manager->GetChannels(SideChainSelectDetail::cListedTypes[Index - 1]);
     mChannelList->setVisible(!channels.isEmpty());
     const bool notice = channels.isEmpty() && Index != 0;
@@ -386,8 +386,8 @@ void cSideChainSelectPopup::ApplyPressed()
 
 void cSideChainSelectPopup::SetTargetChannelStripKey(sChannelStripKey TargetChannelStripKey)
 {
-    mSourceKey = SideChainSources::LeftOfPair(SideChainSelectDetail::Channels(mServices.GetUIManagerHolder()),
-                                              TargetChannelStripKey);
+    mSourceKey =
+        SideChainSources::LeftOfPair(SideChainSelectDetail::Channels(mServices.GetChannels()), TargetChannelStripKey);
     CancelPressed();
     NotifySourceText();
 }

@@ -37,10 +37,10 @@ cRoutingForm::cRoutingForm(cTouchScreenServices& services)
     mLayout->addWidget(mQuickWidget);
     setFixedSize(Rounded(790), Rounded(600));
     CreateSetupMenuPopup(services, enginePrefix);
-    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
+    if (iUIChannels* channels = services.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cRoutingForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cRoutingForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
     else
         ChangeChannel(nullptr);

@@ -34,7 +34,7 @@ constexpr char cSwitchStyle[] = "LATCHING_GREY_GREEN";
 
 const sFontStyle& Font(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 cSwitchWidget* MakeSwitch(QWidget* parent, const char* name, QRect geometry)
@@ -90,11 +90,11 @@ cDCASettingsMenu::cDCASettingsMenu(const cTouchScreenServices& services, QWidget
     mSwitchDriver = MakeSwitchDriver(mSwitch, "DCA Settings Zero Fader");
     mCover = new cPermissionBlockingWidget(this, eUserPermissionDCAOption);
 
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    if (holder)
+    iUIChannels* channels = services.GetChannels();
+    if (channels)
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cDCASettingsMenu::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cDCASettingsMenu::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 
@@ -138,7 +138,7 @@ cDirectOutSourceSelectMenu::cDirectOutSourceSelectMenu(const cTouchScreenService
     using namespace RoutingOptionPopups;
     setObjectName(QStringLiteral("DirectOutSourceSelectMenu"));
     resize(270, 180);
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = services.GetStyles().TouchScreenFonts();
 
     mSources = new cListSelectionWidget(this);
     mSources->setObjectName(QStringLiteral("Direct Out Source"));

@@ -73,8 +73,8 @@ cUIManagerHolder* Holder(const cTouchScreenServices& services)
 }
 cChannelManager* Channels(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = Holder(services);
-    return holder ? holder->GetChannelManager() : nullptr;
+    iUIChannels* channels = services.GetChannels();
+    return channels ? channels->GetChannelManager() : nullptr;
 }
 const cRoutingManager* Routing(const cTouchScreenServices& services)
 {
@@ -141,18 +141,21 @@ cRoutingQuickWidget::cRoutingQuickWidget(const cTouchScreenServices& services, Q
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     setSource(QUrl(QStringLiteral("qrc:/Routing/RoutingScreen.qml")));
 
-    if (cUIManagerHolder* holder = Holder(mServices))
+    iUIChannels* channels = mServices.GetChannels();
+    if (channels)
     {
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+        cUIChannelSignals* source = channels->ChannelSignals();
+        connect(source, &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cRoutingQuickWidget::MixerConfigurationChanged, Qt::QueuedConnection);
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+        connect(source, &cUIChannelSignals::InputConfigurationChanged, this,
                 &cRoutingQuickWidget::InputConfigurationChanged, Qt::QueuedConnection);
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cRoutingQuickWidget::ChangeChannel);
-        if (cUIUserProfileManager* profiles = holder->GetUIUserProfileManager())
-            connect(profiles, &cUIUserProfileManager::PermissionChanged, this, &cRoutingQuickWidget::PermissionChanged);
+        connect(source, &cUIChannelSignals::ChannelChanged, this, &cRoutingQuickWidget::ChangeChannel);
     }
+    if (iUIUserPermissions* permissions = mServices.GetUserPermissions())
+        connect(permissions->SignalSource(), &cUserPermissionSignals::PermissionChanged, this,
+                &cRoutingQuickWidget::PermissionChanged);
     SetPermissions();
-    ChangeChannel(Holder(mServices) ? Holder(mServices)->GetCurrentlySelectedChannel() : nullptr);
+    ChangeChannel(channels ? channels->GetCurrentlySelectedChannel() : nullptr);
 }
 
 cRoutingQuickWidget::~cRoutingQuickWidget()
@@ -687,9 +690,8 @@ void cRoutingQuickWidget::EndReconstruct()
         return;
     }
     SetRowsHidden(false);
-    ChangeChannel(RoutingQuickWidget::Holder(mServices)
-                      ? RoutingQuickWidget::Holder(mServices)->GetCurrentlySelectedChannel()
-                      : nullptr);
+    iUIChannels* channels = mServices.GetChannels();
+    ChangeChannel(channels ? channels->GetCurrentlySelectedChannel() : nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -707,8 +709,8 @@ void cRoutingQuickWidget::ChangeChannel(cChannel* Channel)
 
 void cRoutingQuickWidget::ChangeChannelSlot()
 {
-    cUIManagerHolder* holder = RoutingQuickWidget::Holder(mServices);
-    cChannel* selected = holder ? holder->GetCurrentlySelectedChannel() : nullptr;
+    iUIChannels* channels = mServices.GetChannels();
+    cChannel* selected = channels ? channels->GetCurrentlySelectedChannel() : nullptr;
     SetSelectedType(RoutingQuickWidget::HasRouting(selected) ? RoutingTypeFromChannel(selected) : None);
     cChannel* channel = isVisible() ? selected : nullptr;
     mPendingChannel = channel;
@@ -1074,8 +1076,7 @@ void cRoutingQuickWidget::setCurrentChannel(cChannel* Channel)
 
 void cRoutingQuickWidget::SetPermissions()
 {
-    cUIManagerHolder* holder = RoutingQuickWidget::Holder(mServices);
-    cUIUserProfileManager* profiles = holder ? holder->GetUIUserProfileManager() : nullptr;
+    iUIUserPermissions* profiles = mServices.GetUserPermissions();
     if (!profiles)
         return;
     setHaveAudioPermission(profiles->GetCurrentUserPermission(eUserPermissionAudioSettings));

@@ -93,12 +93,12 @@ int ScenesScreen::Scaled(int value)
 
 const sFontStyle& ScenesScreen::Font(int style)
 {
-    return cTouchScreenFontManager::Instance()->Style(style);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(style);
 }
 
 void ScenesScreen::SetListFonts(cListboxWidget* list, const sFontStyle* fourth)
 {
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = cTouchScreenServices::ProcessStyles().TouchScreenFonts();
     list->SetFontStyles(fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
                         fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
                         fonts->Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED),

@@ -73,7 +73,7 @@ cCueListFilesPopup::cCueListFilesPopup(const cTouchScreenServices& services, cFo
 
     cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = services.GetStyles().TouchScreenFonts();
     if (fonts)
         mPanel->SetFont(fonts->Style(cTitleFont), false);
     mPanel->SetTitle(QCoreApplication::translate(cContext, look.mTitle, look.mTitleComment),

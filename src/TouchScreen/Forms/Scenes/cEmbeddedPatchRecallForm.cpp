@@ -56,7 +56,7 @@ QString Tr(const char* text)
 const sFontStyle& Font(int style)
 {
     static const sFontStyle cNone{};
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = cTouchScreenServices::ProcessStyles().TouchScreenFonts();
     return fonts ? fonts->Style(style) : cNone;
 }
 

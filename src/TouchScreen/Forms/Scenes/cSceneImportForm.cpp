@@ -53,12 +53,12 @@ int Scaled(int value)
 
 const sFontStyle& Font(int style)
 {
-    return cTouchScreenFontManager::Instance()->Style(style);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(style);
 }
 
 void SetListFonts(cListboxWidget* list)
 {
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = cTouchScreenServices::ProcessStyles().TouchScreenFonts();
     list->SetFontStyles(fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
                         fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
                         fonts->Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED),

@@ -465,11 +465,11 @@ void cScenesForm::ConnectSignals()
     connect(mSceneList, &cListboxWidget::ItemClicked, this, &cScenesForm::SceneListItemClicked, Qt::QueuedConnection);
     connect(mEmbeddedRecallForm, &cEmbeddedPatchRecallForm::DisplayingState, this,
             &cScenesForm::EmbeddedPatchRecallFormState);
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
                 &cScenesForm::InputOrMixerConfigurationChanged);
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cScenesForm::InputOrMixerConfigurationChanged);
     }
     if (!mClient)

@@ -110,7 +110,7 @@ void cShowSelectForm::CreateUI()
     mShowLocationSelect = new cListSelectionWidget(mMainPanel);
     mShowLocationSelect->setObjectName(QStringLiteral("ShowLocationSelect"));
     mShowLocationSelect->setGeometry(cWidth / 2 - 100, listBottom + free / 3, 200, 35);
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = mServices.GetStyles().TouchScreenFonts();
     mShowLocationSelect->Init(mOwner, mOwner, Font(cLabelStyle),
                               fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
                               fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),

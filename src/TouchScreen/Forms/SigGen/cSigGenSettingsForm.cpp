@@ -44,7 +44,7 @@ const char* const gSigGenSignalTypeNames[cSigGenSettingsForm::cNumberOfSignalTyp
 
 const sFontStyle& Font(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 // The list's fourth style: red, without a font of its own.
@@ -184,7 +184,7 @@ void cSigGenSettingsForm::Init(QString namePrefix, cFormBase* hostForm)
 void cSigGenSettingsForm::CreateAssignments()
 {
     using namespace SignalGeneratorProtocol;
-    const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+    const cDiscovery* discovery = mServices.GetStyles().EngineDiscoveryIfMade();
     const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
     const std::string generator = UnitObjectName::Join(engine ? engine->GetHostPrefix() : std::string(), cName);
     if (generator.empty())

@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/SocketStatus/cSocketStatusWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -34,7 +35,7 @@ void cSocketStatusWidget::CreateUI()
     mUnavailableIcon->setFixedSize(cIconSide, cIconSide);
     mUnavailableIcon->SetIcon(QStringLiteral("CROSS"), cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
 
-    const sFontStyle& style = cTouchScreenFontManager::Instance()->Style(cTypeTextStyle);
+    const sFontStyle& style = cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(cTypeTextStyle);
     mAESText = new cTextDisplay(QStringLiteral("AES"), style, this);
     mAESText->setObjectName(QStringLiteral("mAESText"));
     mUSBText = new cTextDisplay(QStringLiteral("USB"), style, this);

@@ -67,7 +67,7 @@ cSouthForm::cSouthForm(const cTouchScreenServices& services, eTouchScreenType ty
     mSetupOverlay->SetCornerRadius(0, 0);
     mSetupOverlay->SetMouseReportingEnabled(true);
     mSetupLabel =
-        new cTextDisplay(tr("Setup"), cTouchScreenFontManager::Instance()->Style(cSetupLabelFont), mSetupOverlay);
+        new cTextDisplay(tr("Setup"), services.GetStyles().TouchScreenFonts()->Style(cSetupLabelFont), mSetupOverlay);
     mSetupLabel->setFixedSize(200, 30);
     mSetupLabel->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     mSetupLabel->move((mSetupOverlay->width() - 200) / 2, mSetupOverlay->height() / 2 - 30);
@@ -102,8 +102,8 @@ cSouthForm::cSouthForm(const cTouchScreenServices& services, eTouchScreenType ty
             connect(setup, &cUISetupSwitchManager::SetupSwitchState, this, &cSouthForm::SetupSwitchState,
                     Qt::QueuedConnection);
     connect(mViewStack, &QStackedWidget::currentChanged, this, &cSouthForm::UpdateHelpTags);
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, [this]() { UpdateHelpKey(); });
+    if (iUIChannels* channels = mServices.GetChannels())
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, [this]() { UpdateHelpKey(); });
     UpdateHelpKey();
 }
 
@@ -329,8 +329,8 @@ void cSouthForm::UpdateHelpKey()
 {
     // The views but the meters show the selected channel's: with none
     // selected the area is empty, and its help is not offered.
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    const bool channelShown = holder && holder->GetCurrentlySelectedChannel();
+    iUIChannels* channels = mServices.GetChannels();
+    const bool channelShown = channels && channels->GetCurrentlySelectedChannel();
     if (channelShown || !mHelpSubKey.isEmpty())
         mHelpKey = QStringLiteral("South");
     else

@@ -51,7 +51,7 @@ void cSouthSetupFormHolder::CreateUI(const cTouchScreenServices& services, const
     mPanel = new cStyledPanel(this);
     mPanel->resize(size());
     mPanel->SetStyle(QStringLiteral("POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
-    mPanel->SetFont(cTouchScreenFontManager::Instance()->Style(cTitleFont), false);
+    mPanel->SetFont(services.GetStyles().TouchScreenFonts()->Style(cTitleFont), false);
     mPanel->SetTitle(tr("South Area Setup"), UBYTE(36 * cScreenScaling::GetScalingFactor()), Qt::Horizontal,
                      Qt::AlignHCenter);
 

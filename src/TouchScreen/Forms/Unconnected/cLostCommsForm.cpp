@@ -51,7 +51,7 @@ cLostCommsForm::cLostCommsForm(cTouchScreenServices& services, bool surfaceRepor
         QT_TR_NOOP("Lost Communications"), QT_TR_NOOP("Surface reports lost communications"),
         QT_TR_NOOP("Lost communications to Surface"), QT_TR_NOOP("Lost communications to Tarvex")};
     const bool shown[cLines] = {true, surfaceReportsLostComms, lostCommsToSurface, lostCommsToTarvex};
-    const sFontStyle& font = cTouchScreenFontManager::Instance()->Style(cTextStyle);
+    const sFontStyle& font = cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(cTextStyle);
     for (int line = 0; line < cLines; ++line)
     {
         if (!shown[line])

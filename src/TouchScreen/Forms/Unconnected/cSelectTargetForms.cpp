@@ -33,7 +33,7 @@ constexpr int cHostNameLength = 16;
 
 cSurfaceDiscoveryObject* SurfaceDiscoveryObject()
 {
-    cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
     return discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
 }
 
@@ -87,7 +87,7 @@ bool cSelectTargetFormBase::IsValidTarget(const QByteArray& name)
 void cSelectTargetFormBase::Build(QWidget* inside, const sLayout& layout, const QString& title,
                                   const QString& popupTitle, const QString& popupMessage)
 {
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = cTouchScreenServices::StylesFor(this).TouchScreenFonts();
     auto* titleText = new cTextDisplay(inside);
     titleText->SetFontStyle(fonts->Style(UnconnectedStyles::cValueStyle));
     titleText->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

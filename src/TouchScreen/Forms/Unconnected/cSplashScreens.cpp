@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Unconnected/cSplashScreens.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -41,7 +42,7 @@ void cCancelConnectionForm::CancelPressed()
     if (mCancelRequested)
         return;
     mCancelRequested = true;
-    cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    cSurfaceDiscovery* discovery = cTouchScreenServices::StylesFor(this).SurfaceDiscoveryIfMade();
     cSyscallPollLocker lock;
     cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     if (!surface)

@@ -174,7 +174,8 @@ cUnconnectedSubForm::cUnconnectedSubForm(cFormBase* content, const QString& titl
     content->show();
 
     mTitle = new cTextDisplay(this);
-    mTitle->SetFontStyle(cTouchScreenFontManager::Instance()->Style(UnconnectedStyles::cTitleStyle));
+    mTitle->SetFontStyle(
+        cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(UnconnectedStyles::cTitleStyle));
     mTitle->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     mTitle->setGeometry(w / 2 - UnconnectedRoot::Scaled(200), UnconnectedRoot::Scaled(30), UnconnectedRoot::Scaled(400),
                         UnconnectedRoot::Scaled(UnconnectedRoot::cTextHeight));
@@ -242,7 +243,7 @@ void cUnconnectedRootForm::CreateUI()
     {
         const UnconnectedRoot::sTextPlace& place = UnconnectedRoot::cTextPlaces[text];
         auto* display = new cTextDisplay(this);
-        display->SetFontStyle(cTouchScreenFontManager::Instance()->Style(place.mStyle));
+        display->SetFontStyle(cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(place.mStyle));
         display->SetAlignment(place.mAlignment | Qt::AlignVCenter);
         int left = UnconnectedRoot::Scaled(place.mLeft);
         if (text == eTitle)
@@ -273,8 +274,8 @@ void cUnconnectedRootForm::CreateUI()
     mTexts[eSurfaceFirmware]->SetText(UnconnectedRoot::WithoutBuild(mFirmwareVersions->GetSurfaceFirmwareVersion()));
     mTexts[eTarvexFirmware]->SetText(UnconnectedRoot::WithoutBuild(mFirmwareVersions->GetTarvexFirmwareVersion()));
 
-    cSurfaceDiscovery* surfaceDiscovery = cSurfaceDiscovery::InstanceIfCreated();
-    cDiscovery* tarvexDiscovery = cDiscovery::InstanceIfCreated();
+    cSurfaceDiscovery* surfaceDiscovery = cTouchScreenServices::StylesFor(this).SurfaceDiscoveryIfMade();
+    cDiscovery* tarvexDiscovery = cTouchScreenServices::StylesFor(this).EngineDiscoveryIfMade();
     cSurfaceDiscoveryObject* surface = surfaceDiscovery ? surfaceDiscovery->GetSurfaceDiscoveryObject() : nullptr;
     cDedodUriDiscoveryObject* tarvex = tarvexDiscovery ? tarvexDiscovery->GetDedodUriDiscoveryObject() : nullptr;
     if (surface)

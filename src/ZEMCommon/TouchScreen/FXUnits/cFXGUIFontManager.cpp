@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 
 #include "KVNet/Core/cTrace.h"
+#include "ZEMQtGUIComponents/Styles/cProcessStyles.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 
 #include <QColor>
@@ -121,4 +122,19 @@ void cFXGUIFontManager::Cleanup()
     delete instance;
     instance = nullptr;
     cProjectFontManager::Cleanup();
+}
+
+namespace
+{
+class cFXProcessStyles : public cProcessStyles
+{
+public:
+    cFXGUIFontManager* FXFonts() const override { return cFXGUIFontManager::Instance(); }
+};
+} // namespace
+
+const iUIStyles& cFXGUIFontManager::ProcessStyles()
+{
+    static const cFXProcessStyles styles;
+    return styles;
 }

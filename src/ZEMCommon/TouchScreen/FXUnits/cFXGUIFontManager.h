@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 
 class cProjectFontManager;
+class iUIStyles;
 
 // S(member, family, base point size, weight, red, green, blue): weight N
 // normal, B bold, LI light italic. "Arial" is the widget font manager's;
@@ -107,6 +108,9 @@ public:
     // The styles, then the project and widget font managers; nothing at all
     // without Init.
     static void Cleanup();
+    // The process's font managers, graphics and discovery, these styles
+    // among them, as the forms' styles.
+    static const iUIStyles& ProcessStyles();
 
     cFontManager* mFontManager;
     cProjectFontManager* mProjectFontManager;

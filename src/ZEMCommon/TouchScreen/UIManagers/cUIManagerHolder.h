@@ -92,7 +92,12 @@ class iUIFXRack;
 class iUIDynamicsModel;
 class iUIDynamicsRack;
 
-class cUIManagerHolder : public cMixerConfigurationSignals
+class cUIManagerHolder : public cUIChannelSignals,
+                         public iUIChannels,
+                         public iUISockets,
+                         public iUIFXRackSource,
+                         public iUIBankSwitcher,
+                         public iUIIPControllers
 {
     Q_OBJECT
 public:
@@ -175,9 +180,9 @@ public:
     // Always emits StripSelected, even with the values already stored.
     void SetCurrentlySelectedStrip(UBYTE stripNumber, eBank bank, UBYTE layer);
     void SetTalkbackState(bool on);
-    cChannel* GetCurrentlySelectedChannel() const { return mSelectedChannel.load(); }
-    cChannel* GetCurrentMixChannel() const { return mMixChannel.load(); }
-    cChannel* GetCurrentSpillChannel() const { return mSpillChannel.load(); }
+    cChannel* GetCurrentlySelectedChannel() const override { return mSelectedChannel.load(); }
+    cChannel* GetCurrentMixChannel() const override { return mMixChannel.load(); }
+    cChannel* GetCurrentSpillChannel() const override { return mSpillChannel.load(); }
     UBYTE GetCurrentlySelectedStripNumber() const { return mSelectedStrip; }
     eBank GetCurrentlySelectedBank() const { return mSelectedBank; }
     UBYTE GetCurrentlySelectedLayer() const { return mSelectedLayer; }
@@ -247,7 +252,8 @@ public:
     // Null until the initial enquiry is complete.
     cUINameColourManager* GetUINameColourManager() const { return mNameColourManager; }
     cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mPointManager; }
-    cChannelManager* GetChannelManager() const { return mChannelManager; }
+    cChannelManager* GetChannelManager() const override { return mChannelManager; }
+    cUIChannelSignals* ChannelSignals() override { return this; }
     cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager; }
     // Null before Init.
     cRoutingManager* GetRoutingManager() const { return mRoutingManager; }
@@ -257,15 +263,15 @@ public:
     cUIUserProfileManager* GetUIUserProfileManager() const { return mUserProfileManager; }
     cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient; }
     cUIOptionCardManager* GetUIOptionCardManager() const { return mOptionCardManager; }
-    cIPCtlrUIManager* GetIPCtlrDedodUriUIManager() const { return mIPCtlrDedodUriUIManager; }
-    cIPCtlrUIManager* GetIPCtlrSurfaceUIManager() const { return mIPCtlrSurfaceUIManager; }
-    cIPCtlrStatusManager* GetIPCtlrDedodUriStatusManager() const { return mIPCtlrDedodUriStatusManager; }
-    cIPCtlrStatusManager* GetIPCtlrSurfaceStatusManager() const { return mIPCtlrSurfaceStatusManager; }
+    cIPCtlrUIManager* GetIPCtlrDedodUriUIManager() const override { return mIPCtlrDedodUriUIManager; }
+    cIPCtlrUIManager* GetIPCtlrSurfaceUIManager() const override { return mIPCtlrSurfaceUIManager; }
+    cIPCtlrStatusManager* GetIPCtlrDedodUriStatusManager() const override { return mIPCtlrDedodUriStatusManager; }
+    cIPCtlrStatusManager* GetIPCtlrSurfaceStatusManager() const override { return mIPCtlrSurfaceStatusManager; }
     cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameClient; }
     cCustomMeteringManagerClient* GetCustomMeteringManagerClient() const { return mCustomMeteringClient; }
     // Built in Init.
     cExternalControllerManager* GetExternalControllerManager() const { return mExternalControllerManager; }
-    cSocketModel* GetSocketModel() const { return mSocketModel; }
+    cSocketModel* GetSocketModel() const override { return mSocketModel; }
     // The virtual sound check's range, which the sockets and channels ask;
     // null before the initial enquiry.
     cVirtualSoundCheckRangeNetObject* GetVirtualSoundCheckRangeNetObject() const { return mVirtualSoundCheckRange; }
@@ -278,7 +284,7 @@ public:
     cLibraryManagerClient* GetLibraryManagerClient() const { return mLibraryClient; }
     cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const { return mSceneClient; }
     cSceneImportManagerClient* GetSceneImportManagerClient() const { return mSceneImportClient; }
-    cUIBankSwitcherManager* GetUIBankSwitcherManager() const { return mBankSwitcherManager; }
+    cUIBankSwitcherManager* GetUIBankSwitcherManager() const override { return mBankSwitcherManager; }
     // The surface's custom rotaries and soft keys; null until the initial
     // enquiry is complete.
     cUICustomRotaryManager* GetUICustomRotaryManager() const { return mCustomRotaryManager; }
@@ -297,7 +303,7 @@ public:
     cUIListenManager* GetUIListenManager() const { return mListenManager; }
     // The FX rack; null until the initial enquiry is complete and without
     // an FX model.
-    iUIFXRack* GetFXRack() const { return mFXRack.get(); }
+    iUIFXRack* GetFXRack() const override { return mFXRack.get(); }
     iUIDynamicsRack* GetDynamicsRack() const { return mDynamicsRack.get(); }
     // The surface's selection and talkback; null until the initial enquiry
     // is complete.
@@ -319,14 +325,10 @@ public Q_SLOTS:
     void ScenePreviewModeStatusChangedSlot(bool on);
 
 Q_SIGNALS:
-    void ChannelChanged(cChannel* Channel);
     void StripSelected(UBYTE StripNumber, eBank Bank, UBYTE Layer);
-    void MixChannelChanged(cChannel* Channel);
-    void SpillChannelChanged(cChannel* Channel);
     // Emitted by the screen-select keys, not the holder: State is one of the
     // touch screen's screen states.
     void TFTSwitchChanged(qint32 State, bool Pressed);
-    void ChannelManagerAboutToChange();
     void TalkbackStateChanged(bool On);
     // Emitted by other parts of the user interface, not the holder.
     void CreateSquishObjectMap();

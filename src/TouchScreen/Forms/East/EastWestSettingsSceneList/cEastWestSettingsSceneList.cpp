@@ -82,8 +82,8 @@ void cEastWestSettingsSceneList::CreateInterface(bool showTitle, bool detectSwip
     const int ten = Truncated(10);
     if (showTitle)
     {
-        mTitle =
-            new cTextDisplay(QStringLiteral("Scenes"), cProjectFontManager::Instance()->mStyles[cTitleStyle], mPanel);
+        mTitle = new cTextDisplay(QStringLiteral("Scenes"), mServices.GetStyles().ProjectFonts()->mStyles[cTitleStyle],
+                                  mPanel);
         mTitle->setObjectName(QStringLiteral("ScenesTitle"));
         mTitle->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         mTitle->setGeometry(cZEMScreenScaling::GetScaledGeometry(7, 3, 95, 24));
@@ -95,7 +95,7 @@ void cEastWestSettingsSceneList::CreateInterface(bool showTitle, bool detectSwip
     mPanel->SetStyle(panelStyle, false);
     mPanel->SetTitle(QString(), 40, Qt::Horizontal, Qt::AlignCenter);
 
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = mServices.GetStyles().TouchScreenFonts();
     if (fonts)
         mListBox->SetFontStyles(fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
                                 fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
@@ -103,8 +103,7 @@ void cEastWestSettingsSceneList::CreateInterface(bool showTitle, bool detectSwip
                                 fonts->Style(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
     mListBox->SetScrollBarOff(true);
 
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    if (cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr)
+    if (cExternalControllerManager* controller = mServices.GetControllers())
     {
         cSyscallPollLocker lock;
         mListDriver = new cListboxControlDriverWrapper(mListBox, driverName, controller,

@@ -100,7 +100,7 @@ void cEastSetupForm::CreateBaseInterface()
     mPanel->setObjectName(QStringLiteral("EastSetupPanel"));
     mPanel->setFixedSize(FormCut(800), FormCut(610));
     mPanel->SetStyle(QStringLiteral("POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
-    mPanel->SetFont(cTouchScreenFontManager::Instance()->Style(cPanelTitleStyle), false);
+    mPanel->SetFont(mServices.GetStyles().TouchScreenFonts()->Style(cPanelTitleStyle), false);
     mPanel->SetTitle(tr("Soft Rotary Setup"), UBYTE(FormCut(36)), Qt::Horizontal, Qt::AlignCenter);
     mLayout = new cLayeredWidgetLayout(QRect(0, 0, width(), height()), this);
     mLayout->SetBaseWidget(mPanel);

@@ -311,7 +311,7 @@ cEastSetupOptionsWidget::~cEastSetupOptionsWidget()
 
 cListSelectionWidget* cEastSetupOptionsWidget::MakeList(QWidget* parent, const QString& name, bool sends)
 {
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = mServices.GetStyles().TouchScreenFonts();
     auto* list = new cListSelectionWidget(parent);
     list->setObjectName(name);
     // No font, pure red.
@@ -333,8 +333,7 @@ cListSelectionWidget* cEastSetupOptionsWidget::MakeList(QWidget* parent, const Q
 cListboxControlDriverWrapper* cEastSetupOptionsWidget::MakeListDriver(cListSelectionWidget* list,
                                                                       const QByteArray& name)
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr;
+    cExternalControllerManager* controller = mServices.GetControllers();
     if (!controller)
         return nullptr;
     cSyscallPollLocker lock;
@@ -345,8 +344,7 @@ cListboxControlDriverWrapper* cEastSetupOptionsWidget::MakeListDriver(cListSelec
 cUserControlDataRepresenter* cEastSetupOptionsWidget::MakeRepresenter(cValueWidget* picker, const QByteArray& name,
                                                                       bool fx)
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr;
+    cExternalControllerManager* controller = mServices.GetControllers();
     const sRepresentedData* set =
         fx ? cProjectUIUtility::GetFXUnitRepresentedData() : cProjectUIUtility::GetRepresentedData(eChannelStripInput);
     if (!set)
@@ -405,7 +403,7 @@ void cEastSetupOptionsWidget::CreateBehaviourControls()
     connect(mBehaviourGroup, qOverload<UBYTE>(&cRadioButtonContainer::SelectedButtonChanged), this,
             &cEastSetupOptionsWidget::SetBehaviour);
 
-    const sFontStyle& label = cFontManager::Instance()->mWhite10;
+    const sFontStyle& label = mServices.GetStyles().Fonts()->mWhite10;
     mLockedChannelPanel = Inset(mBehaviourPanel, "LockedChannelPanel", Scaled(15, 195, 210, 150));
     mLockedList = MakeList(mLockedChannelPanel, QStringLiteral("ChannelLockedList"), false);
     mLockedList->setGeometry(Scaled(30, 10, 150, 31));
@@ -445,7 +443,7 @@ void cEastSetupOptionsWidget::CreateBehaviourControls()
 
 void cEastSetupOptionsWidget::CreateSendRows()
 {
-    const sFontStyle& label = cFontManager::Instance()->mWhite10;
+    const sFontStyle& label = mServices.GetStyles().Fonts()->mWhite10;
     auto* container = new QWidget(mSendsPanel);
     container->setObjectName(QStringLiteral("SendRows"));
     container->setStyleSheet(QStringLiteral("background-color: transparent"));
@@ -505,9 +503,9 @@ void cEastSetupOptionsWidget::CreateSendRows()
 
 void cEastSetupOptionsWidget::CreateFXTexts()
 {
-    const sFontStyle& paramStyle = cFontManager::Instance()->mWhite13;
-    const sFontStyle& heading = cProjectFontManager::Instance()->mStyles[cHeadingStyle];
-    const sFontStyle& unit = cProjectFontManager::Instance()->mStyles[cUnitNameStyle];
+    const sFontStyle& paramStyle = mServices.GetStyles().Fonts()->mWhite13;
+    const sFontStyle& heading = mServices.GetStyles().ProjectFonts()->mStyles[cHeadingStyle];
+    const sFontStyle& unit = mServices.GetStyles().ProjectFonts()->mStyles[cUnitNameStyle];
     mTopFXHeading = Text(mFXPanel, QString(), heading, Scaled(23, 10, 95, 26));
     mTopFXUnitName = Text(mFXPanel, QString(), unit, Scaled(23, 36, 100, 20));
     mBottomFXHeading = Text(mFXPanel, QString(), heading, Scaled(23, 280, 95, 26));
@@ -658,8 +656,8 @@ void cEastSetupOptionsWidget::SendsChannelLockedListChanged(int ListIndex)
 
 void cEastSetupOptionsWidget::ShowChannelName(cTextDisplay* display, sChannelStripKey key) const
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
+    iUIChannels* channelModel = mServices.GetChannels();
+    cChannelManager* channels = channelModel ? channelModel->GetChannelManager() : nullptr;
     const cChannel* channel = channels ? channels->GetChannel(key) : nullptr;
     display->SetText(channel ? channel->GetName() : QString::fromLatin1(cInvalid));
 }
@@ -690,8 +688,8 @@ void cEastSetupOptionsWidget::ChannelLockedFXChanged(UWORD FXUnit)
 
 void cEastSetupOptionsWidget::ShowFXTexts(bool top)
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    auto* rack = holder ? dynamic_cast<cFXRack*>(holder->GetFXRack()) : nullptr;
+    iUIFXRackSource* source = mServices.GetFXRackSource();
+    auto* rack = source ? dynamic_cast<cFXRack*>(source->GetFXRack()) : nullptr;
     const cFXUnit* unit = rack && mFXUnit < cFXRack::cNumberOfUnits ? rack->GetFXUnit(mFXUnit) : nullptr;
     GetFXHeading(top)->SetText(Tr("FX: %1").arg(mFXUnit + 1));
     GetFXUnitName(top)->SetText(unit ? unit->GetProgramName() : QString());
@@ -703,8 +701,8 @@ void cEastSetupOptionsWidget::ShowFXTexts(bool top)
 QString cEastSetupOptionsWidget::GetFXParamName(eSoftRotaryBlockType SRBT, UBYTE ControlIndex) const
 {
     const UBYTE rotary = UBYTE(SRBT == eSoftRotaryBlockFX1 ? ControlIndex : ControlIndex + 3);
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    auto* rack = holder ? dynamic_cast<cFXRack*>(holder->GetFXRack()) : nullptr;
+    iUIFXRackSource* source = mServices.GetFXRackSource();
+    auto* rack = source ? dynamic_cast<cFXRack*>(source->GetFXRack()) : nullptr;
     const cFXUnit* unit = rack && mFXUnit < cFXRack::cNumberOfUnits ? rack->GetFXUnit(mFXUnit) : nullptr;
     const eIFXDSPProgType program = unit ? unit->GetIFXDSPProgType() : IFX_EMPTY_RACK_PROG;
     const sIFXCCParameter parameter = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(program, rotary);

@@ -259,7 +259,7 @@ void cCompressorForm::CreateParallelAndInOutPanels()
     mParallel.mWetBox = dryWet("Comp Wet Control", mWetDriver);
     mParallel.mWet = Labelled(parallel, Common("Wet"), mParallel.mWetBox, QRect(120, 70, 71, 65));
     // The two ends of the dry/wet law, shown while the parallel path is off.
-    const sFontStyle fixedFont = cFontManager::Instance()->mLightGrey12;
+    const sFontStyle fixedFont = mServices.GetStyles().Fonts()->mLightGrey12;
     auto fixed = [parallel, &fixedFont](UWORD word, float position, const QString& label, const char* objectName,
                                         QRect geometry, cValueWidget*& box) {
         box = new cValueWidget(parallel);

@@ -47,8 +47,8 @@ void cChannelDelayForm::AboutToShowForm()
     if (!mChannelDelayWidgetContainer)
         return;
     mChannelDelayWidgetContainer->CurrentlyShowing(true);
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        mChannelDelayWidgetContainer->ChangeChannel(holder->GetCurrentlySelectedChannel());
+    if (iUIChannels* channels = mServices.GetChannels())
+        mChannelDelayWidgetContainer->ChangeChannel(channels->GetCurrentlySelectedChannel());
 }
 
 void cChannelDelayForm::AboutToHideForm()

@@ -20,8 +20,8 @@ cInputDelayForm::cInputDelayForm(const cTouchScreenServices& services, QWidget* 
     mChannelDelayForm = new cChannelDelayForm(services, QRect(0, 0, width(), height()), {eChannelStripInput}, this);
     mChannelDelayForm->setObjectName(QStringLiteral("DelayForm"));
     AddChildForm(mChannelDelayForm);
-    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, mChannelDelayForm,
+    if (iUIChannels* channels = services.GetChannels())
+        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, mChannelDelayForm,
                 &cChannelDelayForm::ConfigurationChanged);
     CreateSetupMenuPopup(services);
 }

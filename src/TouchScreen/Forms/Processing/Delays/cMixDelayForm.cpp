@@ -57,11 +57,12 @@ cMixDelayForm::cMixDelayForm(const cTouchScreenServices& services, QWidget* pare
     connect(mTabWidget, &cTabControllerAbstractQWidget::TabChanged, this, &cMixDelayForm::TabChanged);
     CreateSetupMenuPopup();
     mIdleWait = new cBuilderIdleWait(this);
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cMixDelayForm::MixerConfigurationChanged);
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cMixDelayForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
+                &cMixDelayForm::MixerConfigurationChanged);
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cMixDelayForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
     TabChanged();
 }

@@ -39,10 +39,10 @@ cFXUnitForm::cFXUnitForm(const cTouchScreenServices& services, cTabWidget* tabWi
         }
         CreateFXFrontPanel(0);
     }
-    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
+    if (iUIChannels* channels = services.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cFXUnitForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cFXUnitForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
     if (mPages)
     {

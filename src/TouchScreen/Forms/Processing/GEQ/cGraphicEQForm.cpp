@@ -117,10 +117,10 @@ cGraphicEQForm::cGraphicEQForm(const cTouchScreenServices& services, QWidget* pa
     mLibraryForm = new cLibraryForm(this, mServices, eLibraryTypeGEQ);
     CreatePermissionsBlocks();
     CreateStaticAssignments();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cGraphicEQForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cGraphicEQForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 

@@ -39,7 +39,7 @@ std::string SelectorLiteName()
     std::string prefix;
     {
         cSyscallPollLocker lock;
-        cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+        cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
         const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
         if (surface)
             prefix = surface->GetHostPrefix();
@@ -73,12 +73,12 @@ cHistogramManager* HistogramManager()
 
 const sFontStyle& LabelFont()
 {
-    return cTouchScreenFontManager::Instance()->Style(cLabelStyle);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cLabelStyle);
 }
 
 const sFontStyle& ValueFont()
 {
-    return cTouchScreenFontManager::Instance()->Style(cValueStyle);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cValueStyle);
 }
 
 QPoint Scaled(int x, int y)

@@ -63,8 +63,8 @@ QRect Rounded(QRect design)
 template<typename tPoint>
 cFXUnit* FXUnitOf(const cTouchScreenServices& services, const tPoint* point)
 {
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    iUIFXRack* rack = holder ? holder->GetFXRack() : nullptr;
+    iUIFXRackSource* source = services.GetFXRackSource();
+    iUIFXRack* rack = source ? source->GetFXRack() : nullptr;
     if (!rack || !point || point->GetParentType() != AUDIO_POINT_PARENT_FX_UNIT)
         return nullptr;
     return rack->FXUnitOf(point->GetParent());
@@ -82,7 +82,7 @@ constexpr eUserPermissions cPatchbayPermission = eUserPermissions(31);
 const sFontStyle& Style(int entry)
 {
     using namespace InsertFormDetail;
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 QString Tr(const char* text)
@@ -121,7 +121,7 @@ struct sValueSet
 std::string SurfacePrefix()
 {
     using namespace InsertFormDetail;
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return surface ? std::string(surface->GetHostPrefix()) : std::string();
 }
@@ -388,10 +388,10 @@ void cInsertForm::SetChannelAndInitState()
         mLevelModeDriver->Link(
             ParameterLink::AtMethod(selector.c_str(), UWORD(ChannelSelectorProtocol::P_FIRST_INSERT + 2 + offset)), 0);
     }
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cInsertForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cInsertForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 

@@ -64,7 +64,7 @@ QString Tr(const char* text)
 
 std::string SurfacePrefix()
 {
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return surface ? std::string(surface->GetHostPrefix()) : std::string();
 }
@@ -83,10 +83,10 @@ cMIDIStripForm::cMIDIStripForm(const cTouchScreenServices& services, QWidget* pa
     CreateUI();
     CreatePermissionsBlocks();
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
-    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
+    if (iUIChannels* channels = services.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cMIDIStripForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cMIDIStripForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 
@@ -104,7 +104,7 @@ cMIDIStripForm::~cMIDIStripForm()
 void cMIDIStripForm::CreateUI()
 {
     using namespace MIDIStripFormDetail;
-    const sFontStyle& caption = cTouchScreenFontManager::Instance()->Style(cCaptionStyle);
+    const sFontStyle& caption = cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(cCaptionStyle);
     for (int r = 0; r < cRows; ++r)
     {
         const sRowSpec& spec = cRowSpecs[r];

@@ -39,7 +39,7 @@ cStyledPanel* MakeTitledPanel(QWidget* owner, const QString& title, int width, i
     panel->setObjectName(QStringLiteral("Panel"));
     panel->setGeometry(0, 0, width, height);
     panel->SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
-    panel->SetFont(cTouchScreenFontManager::Instance()->Style(cTitleFontStyle), false);
+    panel->SetFont(cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cTitleFontStyle), false);
     panel->SetTitle(title, TitleBarHeight(), Qt::Horizontal, Qt::AlignCenter);
     return panel;
 }

@@ -31,7 +31,7 @@ constexpr UWORD cDelayUpper = 65535;
 
 const sFontStyle& Style(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 std::string EnginePrefixOf(const QWidget* panel)
@@ -96,14 +96,15 @@ void cDelayOverviewForm::Init(QString prefix)
                                                this);
     }
     CreateAssignments();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cDelayOverviewForm::ChangeChannel);
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this,
+                &cDelayOverviewForm::ChangeChannel);
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cDelayOverviewForm::MixerConfigurationChanged);
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
                 &cDelayOverviewForm::InputConfigurationChanged);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 

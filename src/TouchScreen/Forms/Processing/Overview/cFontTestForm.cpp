@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Processing/Overview/cFontTestForm.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "ZEMQtGUIComponents/Styles/cFontTestWidget.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
@@ -20,8 +21,8 @@ void cFontTestForm::CreateUI()
 {
     using namespace FontTestFormDetail;
     for (int index = 0; index < int(mFontTestWidgets.size()); ++index)
-        mFontTestWidgets[size_t(index)] =
-            new cFontTestWidget(index, this, this, cTouchScreenFontManager::Instance()->Style(cCaptionStyle));
+        mFontTestWidgets[size_t(index)] = new cFontTestWidget(
+            index, this, this, cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(cCaptionStyle));
 }
 
 void cFontTestForm::resizeEvent(QResizeEvent* event)

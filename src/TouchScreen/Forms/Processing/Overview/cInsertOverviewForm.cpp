@@ -27,7 +27,7 @@ constexpr int cAssignedStyle = 46;
 
 const sFontStyle& Style(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 // The small Skarn logo from the holder's dynamics pictures; none without them.
@@ -93,10 +93,11 @@ void cInsertOverviewForm::Init(QString namePrefix, int insertPoint, QString titl
             new cInsertOverviewFormDriver(OverviewPanels::DriverName(namePrefix, "Insert Overview Form").c_str(), this);
     }
     CreateStaticAssignments();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cInsertOverviewForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this,
+                &cInsertOverviewForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 

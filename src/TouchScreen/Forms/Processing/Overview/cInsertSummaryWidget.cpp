@@ -107,14 +107,14 @@ void cInsertSummaryWidget::Init(cChannel::eInsertPoint point)
     mInsertPoint = point;
     CreateUI();
     CreateAssignments();
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    ChannelChanged(holder != nullptr ? holder->GetCurrentlySelectedChannel() : nullptr);
+    iUIChannels* channels = mServices.GetChannels();
+    ChannelChanged(channels != nullptr ? channels->GetCurrentlySelectedChannel() : nullptr);
 }
 
 void cInsertSummaryWidget::CreateUI()
 {
     using namespace InsertSummaryWidgetDetail;
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = mServices.GetStyles().TouchScreenFonts();
     auto* outer = new QHBoxLayout(this);
     outer->setObjectName(QStringLiteral("horizontalLayout"));
     outer->setSpacing(0);
@@ -152,7 +152,7 @@ void cInsertSummaryWidget::CreateUI()
     mSendIOPortNumber->setObjectName(QStringLiteral("mSendIOPortNumber"));
     mSendIOPortNumber->setGeometry(20, 20, 16, 16);
     // The return's port number in the widget fonts' black of base size 10.
-    mIOPortNumber = new cTextDisplay(QString(), cFontManager::Instance()->mBlack10, mLogo);
+    mIOPortNumber = new cTextDisplay(QString(), mServices.GetStyles().Fonts()->mBlack10, mLogo);
     mIOPortNumber->setObjectName(QStringLiteral("mIOPortNumber"));
     mIOPortNumber->setGeometry(20, 20, 16, 16);
 

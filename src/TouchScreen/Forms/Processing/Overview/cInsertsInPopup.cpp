@@ -87,8 +87,8 @@ cInsertsInPopup::~cInsertsInPopup()
 
 void cInsertsInPopup::InSwitchStateChanged(bool state)
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    if (state && holder != nullptr && InsertsInPopupDetail::HasInserts(holder->GetCurrentlySelectedChannel()))
+    iUIChannels* channels = mServices.GetChannels();
+    if (state && channels != nullptr && InsertsInPopupDetail::HasInserts(channels->GetCurrentlySelectedChannel()))
         Open();
     else
         Close();
@@ -191,7 +191,7 @@ void cInsertsInForm::CreateUI()
     mPanel = new cStyledPanel(this);
     mPanel->setObjectName(QStringLiteral("mPanel"));
     mPanel->SetStyle(QStringLiteral("POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
-    mPanel->SetFont(cTouchScreenFontManager::Instance()->Style(1), false);
+    mPanel->SetFont(cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(1), false);
     outer->addWidget(mPanel);
     SetTitle(QCoreApplication::translate("cInsertsInForm", "Inserts"));
     auto* row = new QHBoxLayout(mPanel);

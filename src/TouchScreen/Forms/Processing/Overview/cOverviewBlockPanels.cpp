@@ -208,7 +208,7 @@ void cFiltersOverviewForm::Init(QString prefix, QString title)
 {
     using namespace OverviewBlockPanelsDetail;
     BuildPanel(prefix, title);
-    const sFontStyle& style = cTouchScreenFontManager::Instance()->Style(cValueStyle);
+    const sFontStyle& style = mServices.GetStyles().TouchScreenFonts()->Style(cValueStyle);
     mGraph = ReadOnlyGraph(GetPanel(), "FiltersGraph", QRect(14, 84, 167, 100));
     mHPFValue = new cValueWidget(style, QSize(75, 25), cValueWidgetBase::ALWAYS_INACTIVE_BOX, GetPanel());
     mHPFValue->setObjectName(QStringLiteral("HPFValue"));
@@ -265,10 +265,11 @@ cGateOverviewForm::cGateOverviewForm(const cTouchScreenServices& services, QWidg
     const QString prefix = QStringLiteral("Input Overview");
     CreateUI(prefix);
     CreateStaticAssignments(prefix);
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cGateOverviewForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this,
+                &cGateOverviewForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
     connect(mTypeWatcher, &cGateTypeWatcher::gateTypeChanged, this, &cGateOverviewForm::GateTypeChanged,
             Qt::QueuedConnection);
@@ -377,10 +378,10 @@ void cPEQOverviewForm::Init(QString prefix)
             mOutputMeter, OverviewPanels::DriverName(prefix, "PEQ Out Meter").c_str());
     }
     CreateStaticAssignments();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cPEQOverviewForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cPEQOverviewForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 
@@ -434,10 +435,11 @@ void cCompressorOverviewForm::Init(QString prefix)
 {
     CreateUI(prefix);
     CreateStaticAssignments(prefix);
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cCompressorOverviewForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this,
+                &cCompressorOverviewForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
     connect(mTypeWatcher, &cCompressorTypeWatcher::compressorTypeChanged, this,
             &cCompressorOverviewForm::CompressorTypeChanged, Qt::QueuedConnection);
@@ -556,10 +558,10 @@ cGEQOverviewForm::cGEQOverviewForm(const cTouchScreenServices& services, QWidget
 {
     CreateUI();
     CreateStaticAssignments();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cGEQOverviewForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cGEQOverviewForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 

@@ -60,7 +60,7 @@ constexpr int cMixShift = 100;
 
 const sFontStyle& Style(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 QString Tr(const char* source, const char* comment)
@@ -128,10 +128,11 @@ void cPreampOverviewForm::Init(QString prefix, QString title)
 {
     CreateUI(prefix, title);
     CreateStaticAssignments();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cPreampOverviewForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this,
+                &cPreampOverviewForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
     mScaled = true;
 }

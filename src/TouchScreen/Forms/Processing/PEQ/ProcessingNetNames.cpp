@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Processing/PEQ/ProcessingNetNames.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
 #include "KVNet/Core/cSyscall.h"
@@ -19,7 +20,7 @@ std::string Engine(const char* name)
     std::string prefix;
     {
         cSyscallPollLocker lock;
-        const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+        const cDiscovery* discovery = cTouchScreenServices::ProcessStyles().EngineDiscoveryIfMade();
         const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
         if (engine)
             prefix = engine->GetHostPrefix();
@@ -32,7 +33,7 @@ std::string Surface(const char* name)
     std::string prefix;
     {
         cSyscallPollLocker lock;
-        const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+        const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
         const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
         if (surface)
             prefix = surface->GetHostPrefix();

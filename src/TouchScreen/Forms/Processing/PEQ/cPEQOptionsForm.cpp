@@ -46,7 +46,8 @@ cSwitchWidget* LabelledSwitch(const char* member, const char* label, QWidget* pa
     auto* button = new cSwitchWidget(holder);
     button->setFixedSize(55, 30);
     SetSwitchWidgetStyleAndFonts(button, QStringLiteral("LATCHING_GREY_GREEN"));
-    holder->Init(Tr(label), cTouchScreenFontManager::Instance()->Style(cLabelFont), button, 2, LABEL_ABOVE);
+    holder->Init(Tr(label), cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cLabelFont), button, 2,
+                 LABEL_ABOVE);
     layout->addWidget(holder);
     return button;
 }
@@ -68,10 +69,10 @@ cPEQOptionsForm::cPEQOptionsForm(const cTouchScreenServices& services, QWidget* 
                                                                "immediately.\nContinue?"),
                                       PM_YES_NO, QUESTION_ICON, true, true, this, false);
     CreateAssignments();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cPEQOptionsForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cPEQOptionsForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 
@@ -102,7 +103,7 @@ void cPEQOptionsForm::CreateUI()
         LabelledSwitch("mMixFullRangeSwitch", "Mix Full\nRange Enabled", mFullRangePanel, panelColumn);
 
     mFullRangePanel->SetStyle(QStringLiteral("SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
-    mFullRangePanel->SetFont(cTouchScreenFontManager::Instance()->Style(cTitleFont), false);
+    mFullRangePanel->SetFont(mServices.GetStyles().TouchScreenFonts()->Style(cTitleFont), false);
     mFullRangePanel->SetTitle(Tr("20-20kHz Mode"), UBYTE(int(32 * cScreenScaling::GetScalingFactor())), Qt::Vertical,
                               Qt::AlignHCenter);
     mPermissionBlock = new cPermissionBlockingWidget(mFullRangePanel, this, eUserPermissionAudioSettings);

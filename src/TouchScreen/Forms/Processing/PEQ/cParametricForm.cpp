@@ -137,10 +137,10 @@ cParametricForm::cParametricForm(cTouchScreenServices& services, bool fxUnit, QW
     if (!mFXUnit)
         CreateSetupMenuPopup();
     CreateStaticAssignments();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cParametricForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cParametricForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
     else
         UpdatePermissionsBlocks();
@@ -244,7 +244,7 @@ void cParametricForm::CreateDesignerLayout()
 void cParametricForm::CreateUI()
 {
     using namespace ParametricFormDetail;
-    const sFontStyle& valueFont = cTouchScreenFontManager::Instance()->Style(cValueFont);
+    const sFontStyle& valueFont = cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(cValueFont);
     cExternalControllerManager* manager = mServices.GetControllers();
     cUIManagerHolder* holder = mServices.GetUIManagerHolder();
 
@@ -279,7 +279,7 @@ void cParametricForm::CreateUI()
         highlight->setObjectName(QStringLiteral("CPR%1BandHighlightWidget").arg(QLatin1String(cBandNames[band])));
         highlight->setGeometry(mBoxes[band][eGain]->geometry().adjusted(-5, -5, 5, 5));
         highlight->SetIndicatorIconSize(QSize(Rounded(120), Rounded(20)));
-        highlight->SetFontStyle(cTouchScreenFontManager::Instance()->Style(cLabelFont));
+        highlight->SetFontStyle(cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(cLabelFont));
         highlight->SetImageOffset(0);
         highlight->SetRoundedCornerFlags(6);
         if (copyPaste)

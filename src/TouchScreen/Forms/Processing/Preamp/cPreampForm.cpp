@@ -89,7 +89,7 @@ cExternalControllerManager* Controller(const cTouchScreenServices& services)
 }
 const sFontStyle& Font(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 cStyledPanel* Panel(QWidget* parent, const char* name, QRect rect)
 {
@@ -166,10 +166,10 @@ cPreampForm::cPreampForm(cTouchScreenServices& services, QWidget* parent)
     connect(mSocketDriver, &cUserControlDataRepresenter::TextChanged, this, &cPreampForm::SocketViewChanged);
     connect(mApplyButton, &cSwitchWidget::Released, this, &cPreampForm::ApplyPressed);
     connect(mCancelButton, &cSwitchWidget::Released, this, &cPreampForm::CancelPressed);
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cPreampForm::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cPreampForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 

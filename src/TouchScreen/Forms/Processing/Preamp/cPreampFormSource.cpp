@@ -71,8 +71,8 @@ int EntryOfLocation(cSocket::eSocketLocation location)
 
 cSocketManager* Sockets(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    cSocketModel* model = holder ? holder->GetSocketModel() : nullptr;
+    iUISockets* sockets = services.GetSockets();
+    cSocketModel* model = sockets ? sockets->GetSocketModel() : nullptr;
     return model ? model->GetSocketManager() : nullptr;
 }
 

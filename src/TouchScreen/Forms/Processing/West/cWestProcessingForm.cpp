@@ -124,7 +124,7 @@ double Scale()
 }
 const sFontStyle& Font(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 cUIManagerHolder* Holder(const cTouchScreenServices& services)
 {

@@ -19,8 +19,8 @@ cGlobalSceneSafesForm::cGlobalSceneSafesForm(const cTouchScreenServices& service
     : cGlobalSceneSafesForm(cQuickScenesWidget::HolderSafeManager(services), cQuickScenesWidget::HolderModels(services),
                             parent)
 {
-    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+    if (iUIChannels* channels = services.GetChannels())
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cGlobalSceneSafesForm::NewMixerConfiguration);
 }
 

@@ -19,11 +19,11 @@ cManualUpdateSafesPopup::cManualUpdateSafesPopup(const cTouchScreenServices& ser
     : cManualUpdateSafesPopup(cQuickScenesWidget::HolderSafeManager(services),
                               cQuickScenesWidget::HolderModels(services), parent)
 {
-    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
+    if (iUIChannels* channels = services.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cManualUpdateSafesPopup::MixerConfigChanged);
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
                 &cManualUpdateSafesPopup::InputConfigChanged);
     }
 }

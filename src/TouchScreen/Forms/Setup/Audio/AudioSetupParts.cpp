@@ -48,7 +48,7 @@ cUIOptionCardManager* OptionCards(const cTouchScreenServices* services)
 
 const sFontStyle& Font(int style)
 {
-    return cTouchScreenFontManager::Instance()->Style(style);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(style);
 }
 
 QRect Place(int x, int y, int width, int height)
@@ -60,7 +60,7 @@ void InitList(cListSelectionWidget* list, cFormBase* form)
 {
     // A style nobody set: no font, in red.
     static const sFontStyle unset;
-    cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    cTouchScreenFontManager* fonts = cTouchScreenServices::ProcessStyles().TouchScreenFonts();
     list->Init(form, form, Font(cLabelStyle), fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
                fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
                fonts->Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED), unset);

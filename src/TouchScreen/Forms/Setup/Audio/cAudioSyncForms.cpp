@@ -198,8 +198,9 @@ void cAudioSyncForm::CreateUI(const cTouchScreenServices* services, bool compact
     mLockLED->setObjectName(QStringLiteral("mSyncLockIcon"));
     mLEDImages = new sLEDImages;
     const QSize icon = Sized(35, 35);
-    mLEDImages->mOff = cGraphicsFactory::Instance()->GetIcon(icon, QStringLiteral("CROSS")).toImage();
-    mLEDImages->mOn = cGraphicsFactory::Instance()->GetIcon(icon, QStringLiteral("TICK")).toImage();
+    mLEDImages->mOff =
+        cTouchScreenServices::StylesFor(this).Graphics()->GetIcon(icon, QStringLiteral("CROSS")).toImage();
+    mLEDImages->mOn = cTouchScreenServices::StylesFor(this).Graphics()->GetIcon(icon, QStringLiteral("TICK")).toImage();
     mLockLED->SetLEDImages(mLEDImages, true);
 
     auto* top = new QHBoxLayout();

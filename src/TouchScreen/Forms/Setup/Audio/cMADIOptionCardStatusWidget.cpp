@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Setup/Audio/cMADIOptionCardStatusWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -127,7 +128,8 @@ void cMADIOptionCardStatusWidget::PackLabelsAndLEDs()
 
 void cMADIOptionCardStatusWidget::CreateUI()
 {
-    const sFontStyle& label = cTouchScreenFontManager::Instance()->Style(MADIOptionCardStatusWidget::cLabelStyle);
+    const sFontStyle& label =
+        cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(MADIOptionCardStatusWidget::cLabelStyle);
     for (int row = 0; row < cRows; ++row)
     {
         cTextDisplay* caption = mCaptions[size_t(row)];

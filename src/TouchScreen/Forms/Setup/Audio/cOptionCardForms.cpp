@@ -125,12 +125,16 @@ eUnitType cOptionCardParentForm::DiscoveredUnitType(bool surface)
     if (surface)
     {
         const cSurfaceDiscoveryObject* object =
-            cSurfaceDiscovery::Instance() ? cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject() : nullptr;
+            cTouchScreenServices::ProcessStyles().SurfaceDiscovery()
+                ? cTouchScreenServices::ProcessStyles().SurfaceDiscovery()->GetSurfaceDiscoveryObject()
+                : nullptr;
         const cSurfaceHardwareDiscoveryBase* hardware = object ? object->GetSurfaceHardwareDiscovery() : nullptr;
         return hardware ? hardware->GetUnitType() : eUnitTypeNone;
     }
     const cDedodUriDiscoveryObject* object =
-        cDiscovery::Instance() ? cDiscovery::Instance()->GetDedodUriDiscoveryObject() : nullptr;
+        cTouchScreenServices::ProcessStyles().EngineDiscovery()
+            ? cTouchScreenServices::ProcessStyles().EngineDiscovery()->GetDedodUriDiscoveryObject()
+            : nullptr;
     return object ? object->GetUnitType() : eUnitTypeNone;
 }
 

@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Setup/Audio/cVOQOptionCardForm.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
@@ -114,5 +115,5 @@ void cVOQOptionCardForm::ModeSelectionChanged()
 
 void cVOQOptionCardForm::SetFont()
 {
-    mDescriptionLabel->setFont(cFontManager::Instance()->mScaledFont10.mFont);
+    mDescriptionLabel->setFont(cTouchScreenServices::StylesFor(this).Fonts()->mScaledFont10.mFont);
 }

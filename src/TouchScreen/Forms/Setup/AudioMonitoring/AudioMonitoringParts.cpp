@@ -21,7 +21,7 @@ namespace AudioMonitoringParts
 {
 const sFontStyle& Font(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 int Scaled(double units)
@@ -36,7 +36,7 @@ int Truncated(double units)
 
 std::string EnginePrefix()
 {
-    const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+    const cDiscovery* discovery = cTouchScreenServices::ProcessStyles().EngineDiscoveryIfMade();
     const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
     return engine ? engine->GetHostPrefix() : std::string();
 }

@@ -90,7 +90,7 @@ cPAFLForm::cPAFLForm(const cTouchScreenServices& services, QWidget* parent)
     mHelpKey = QStringLiteral("PAFL");
     {
         cSyscallPollLocker lock;
-        const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+        const cSurfaceDiscovery* discovery = services.GetStyles().SurfaceDiscoveryIfMade();
         const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
         mPAFLNumber = surface ? surface->GetPAFLNumber() : 0;
     }
@@ -123,8 +123,9 @@ cPAFLForm::cPAFLForm(const cTouchScreenServices& services, QWidget* parent)
     mPermissionOverlay = new cPermissionBlockingWidget(this, eUserPermissionAudioSettings);
 
     MixerConfigurationChanged();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cPAFLForm::MixerConfigurationChanged);
+    if (iUIChannels* channels = mServices.GetChannels())
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
+                &cPAFLForm::MixerConfigurationChanged);
 
     UpdateExtIpRecievePoint();
     CreateStaticAssignments();
@@ -540,7 +541,7 @@ void cPAFLForm::PAFLNumberApplyTimeout()
         return;
     MoveToPAFLNumber(UBYTE(v - 1));
     cSyscallPollLocker lock;
-    cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    cSurfaceDiscovery* discovery = mServices.GetStyles().SurfaceDiscoveryIfMade();
     if (cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr)
         surface->SetPAFLNumber(mPAFLNumber);
 }

@@ -915,9 +915,8 @@ void cUSBAudioManagerForm::SetupPlaybackDestinationPanel()
         MakePanel(mMainPanel, "mPlaybackDestinationPanel", QRect(281, 270, 139, 139), cUSBPlain, tr("Play"));
     Text(mPlaybackDestinationPanel, "mPlaybackLabelLeft", QRect(16, 10, 40, 30), QStringLiteral("L"), Qt::AlignCenter);
     Text(mPlaybackDestinationPanel, "mPlaybackLabelRight", QRect(83, 10, 40, 30), QStringLiteral("R"), Qt::AlignCenter);
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cSocketManager* sockets =
-        holder && holder->GetSocketModel() ? holder->GetSocketModel()->GetSocketManager() : nullptr;
+    iUISockets* model = mServices.GetSockets();
+    cSocketManager* sockets = model && model->GetSocketModel() ? model->GetSocketModel()->GetSocketManager() : nullptr;
     const QList<cSocket*> usb = sockets ? sockets->GetInputSockets(cSocket::LOC_SURFACE_USB) : QList<cSocket*>();
     for (int side = 0; side < 2 && side < usb.size(); ++side)
         mPlaybackSockets[side] = usb.at(side);
@@ -949,9 +948,8 @@ void cUSBAudioManagerForm::SetupRecordSourcePanel()
         mRecordRightMeterDriver =
             new cMeterWidgetDriverWrapper(mRecordSourceRightMeter, "USB Audio Record Right Meter");
     }
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cSocketManager* sockets =
-        holder && holder->GetSocketModel() ? holder->GetSocketModel()->GetSocketManager() : nullptr;
+    iUISockets* model = mServices.GetSockets();
+    cSocketManager* sockets = model && model->GetSocketModel() ? model->GetSocketModel()->GetSocketManager() : nullptr;
     const QList<cSocket*> usb = sockets ? sockets->GetOutputSockets(cSocket::LOC_SURFACE_USB) : QList<cSocket*>();
     for (int side = 0; side < 2 && side < usb.size(); ++side)
         mRecordSockets[side] = usb.at(side);
@@ -1014,9 +1012,9 @@ sMeterPoint cUSBAudioManagerForm::GetMeterPoint(const cTouchScreenServices& serv
     if (sendPoint == nullptr || sendPoint->GetChannelStripKey().mType == eChannelStripNone ||
         sendPoint->GetSource().mSourceType == eAudioSourceDirectOutput)
         return sMeterPoint();
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    cChannel* channel = holder && holder->GetChannelManager()
-                            ? holder->GetChannelManager()->GetChannel(sendPoint->GetChannelStripKey())
+    iUIChannels* channels = services.GetChannels();
+    cChannel* channel = channels && channels->GetChannelManager()
+                            ? channels->GetChannelManager()->GetChannel(sendPoint->GetChannelStripKey())
                             : nullptr;
     if (channel == nullptr)
         return sMeterPoint();

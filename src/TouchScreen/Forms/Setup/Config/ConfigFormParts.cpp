@@ -41,17 +41,17 @@ cSwitchWidget* MakeButton(QWidget* parent, const char* name, const char* style, 
 
 cDedodUriDiscoveryObject* TarvexDiscoveryObject()
 {
-    return cDiscovery::Instance()->GetDedodUriDiscoveryObject();
+    return cTouchScreenServices::ProcessStyles().EngineDiscovery()->GetDedodUriDiscoveryObject();
 }
 
 bool TarvexMixerConfiguration(sMixerConfigurationSettings& settings)
 {
-    return cDiscovery::Instance()->GetPublishedMixerConfiguration(settings);
+    return cTouchScreenServices::ProcessStyles().EngineDiscovery()->GetPublishedMixerConfiguration(settings);
 }
 
 bool TarvexInputConfiguration(sInputConfigurationSettings& settings)
 {
-    return cDiscovery::Instance()->GetPublishedInputConfiguration(settings);
+    return cTouchScreenServices::ProcessStyles().EngineDiscovery()->GetPublishedInputConfiguration(settings);
 }
 
 cSceneManagerIntermediateClient* SceneClient(const cTouchScreenServices& services)
@@ -72,7 +72,7 @@ QString Common(const char* text, const char* disambiguation)
 
 const sFontStyle& LabelFont()
 {
-    return cTouchScreenFontManager::Instance()->Style(cLabelFont);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cLabelFont);
 }
 
 unsigned char PanelTitleHeight()
@@ -82,17 +82,17 @@ unsigned char PanelTitleHeight()
 
 const sFontStyle& Style(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 const sFontStyle& ValueFont()
 {
-    return cTouchScreenFontManager::Instance()->Style(cValueFont);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cValueFont);
 }
 
 const sFontStyle& LargeMessageFont()
 {
-    return cTouchScreenFontManager::Instance()->Style(cLargeMessageFont);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cLargeMessageFont);
 }
 
 cSwitchWidget* MakeApplyButton(QWidget* parent)

@@ -78,9 +78,7 @@ void cExternalScreenForm::CreateUI(cTouchScreenServices& services)
     mMainPanel->setGeometry(7, 7, 756, 488);
     mMainPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
 
-    cExternalControllerManager* controllers = nullptr;
-    if (const cUIManagerHolder* holder = services.GetUIManagerHolder())
-        controllers = holder->GetExternalControllerManager();
+    cExternalControllerManager* controllers = services.GetControllers();
     const auto list = [this](const char* name, const QVector<sEntry>& entries) {
         auto* made = new cListSelectionWidget(this);
         made->setObjectName(QLatin1String(name));

@@ -190,9 +190,7 @@ void cMixerConfigForm::CreateUI()
     for (size_t row = 0; row < sizeof rows / sizeof rows[0]; ++row)
         text(rows[row].mName, rows[row].mText, QRect(-8, cRowY[row], 100, 40), Qt::AlignRight | Qt::AlignVCenter);
 
-    cExternalControllerManagerBase* controllers = nullptr;
-    if (const cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        controllers = holder->GetExternalControllerManager();
+    cExternalControllerManagerBase* controllers = mServices.GetControllers();
     {
         cSyscallPollLocker lock;
         for (int field = 0; field < NUMBER_OF_FIELDS; ++field)
@@ -222,7 +220,9 @@ void cMixerConfigForm::CreateUI()
     mMainsSelect->setObjectName(QStringLiteral("mMainsSelect"));
     mMainsSelect->setGeometry(cMonoX, cRowY[5], 150, 35);
     mMainsSelect->setFixedHeight(35);
-    const auto font = [](int entry) -> const sFontStyle& { return cTouchScreenFontManager::Instance()->Style(entry); };
+    const auto font = [this](int entry) -> const sFontStyle& {
+        return cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(entry);
+    };
     mMainsSelect->Init(this, this, label, font(cTouchScreenFontManager::STYLE_LIST_SELECTED),
                        font(cTouchScreenFontManager::STYLE_LIST_NORMAL),
                        font(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
@@ -458,9 +458,8 @@ void cMixerConfigForm::FieldChanged()
 
 void cMixerConfigForm::ApplyButtonClicked()
 {
-    if (const cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        if (cExternalControllerManagerBase* controllers = holder->GetExternalControllerManager())
-            controllers->DisconnectCurrentWidget();
+    if (cExternalControllerManagerBase* controllers = mServices.GetControllers())
+        controllers->DisconnectCurrentWidget();
     mConfirmationPopup->Display();
 }
 

@@ -118,9 +118,7 @@ void cNameAndColourForm::CreateUI()
         made->SetLabelText(text);
         return made;
     };
-    cExternalControllerManagerBase* controllers = nullptr;
-    if (const cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        controllers = holder->GetExternalControllerManager();
+    cExternalControllerManagerBase* controllers = mServices.GetControllers();
 
     mChannelPanel = panel("mChannelPanel", QRect(10, 10, 756, 240), tr("Channel Selection"));
     const sRepresentedData* inputs = cProjectUIUtility::GetRepresentedData(eChannelStripInput);
@@ -210,8 +208,8 @@ void cNameAndColourForm::CreateUI()
             &cNameAndColourForm::StartChannelChanged);
     connect(mEndRepresenter, &cUserControlDataRepresenter::SelectedDataChanged, this,
             &cNameAndColourForm::EndChannelChanged);
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+    if (iUIChannels* channels = mServices.GetChannels())
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cNameAndColourForm::MixerConfigurationChanged);
     new cPermissionBlockingWidget(this, eUserPermissionControlSetup);
 }
@@ -261,9 +259,8 @@ void cNameAndColourForm::EndChannelChanged()
 
 void cNameAndColourForm::SelectAllChannels()
 {
-    if (const cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        if (cExternalControllerManagerBase* controllers = holder->GetExternalControllerManager())
-            controllers->DisconnectThisWidget(mStartBox);
+    if (cExternalControllerManagerBase* controllers = mServices.GetControllers())
+        controllers->DisconnectThisWidget(mStartBox);
     cSyscallPollLocker lock;
     mEndRepresenter->SetMinimumDataAndValue(0);
     mEndRepresenter->SetSelectedDataToMax();
@@ -355,8 +352,7 @@ void cNameAndColourForm::ColourChanged(sChannelStripKey key, eLCDBacklightColour
 
 void cNameAndColourForm::DisconnectWidgets()
 {
-    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cExternalControllerManagerBase* controllers = holder ? holder->GetExternalControllerManager() : nullptr;
+    cExternalControllerManagerBase* controllers = mServices.GetControllers();
     if (!controllers)
         return;
     controllers->DisconnectThisWidget(mStartBox);

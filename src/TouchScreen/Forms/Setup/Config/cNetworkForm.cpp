@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Setup/Config/cNetworkForm.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -121,7 +122,7 @@ void cNetworkForm::CreateUI()
     mRemoteConnectionPanel = Panel(this, "mRemoteConnectionPanel", QRect(429, 237, 334, 258), tr("Connections"));
 
     const sFontStyle& disabled =
-        cTouchScreenFontManager::Instance()->Style(cTouchScreenFontManager::STYLE_LIST_INACTIVE);
+        cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(cTouchScreenFontManager::STYLE_LIST_INACTIVE);
     mUnitNameEdit = Edit(mUnitNamePanel, "mUnitNameEdit", QRect(81, 105, 170, 30), ConfigFormParts::LabelFont());
     mIPAddressEdit = Edit(mNetworkPanel, "mIPAddressEdit", QRect(220, 190, 150, 30), disabled);
     mSubnetMaskEdit = Edit(mNetworkPanel, "mSubnetMaskEdit", QRect(220, 250, 150, 30), disabled);

@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Setup/Config/cPermissionListItem.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
@@ -36,8 +37,8 @@ void cPermissionListItem::CustomPaint(QPainter& painter, QRect& rect)
                      QPoint(rect.left() + m + mNameWidth - 1, rect.bottom() - 2 * m));
     PaintedTexts::Draw(painter, name, Qt::AlignLeft | Qt::AlignVCenter, GetDescription());
     const int side = int(std::lround(28 * scale));
-    const QPixmap icon = cGraphicsFactory::Instance()->GetIcon(QSize(side, side), mGranted ? QStringLiteral("TICK")
-                                                                                           : QStringLiteral("CROSS"));
+    const QPixmap icon = cTouchScreenServices::StylesFor(this).Graphics()->GetIcon(
+        QSize(side, side), mGranted ? QStringLiteral("TICK") : QStringLiteral("CROSS"));
     const int top = rect.top() + m + (rect.bottom() + 1 - rect.top() - 3 * m - icon.height()) / 2;
     mToggleRect = QRect(QPoint(name.right() + m, top), icon.size());
     painter.drawPixmap(mToggleRect.topLeft(), icon);

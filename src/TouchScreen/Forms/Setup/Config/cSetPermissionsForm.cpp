@@ -100,7 +100,7 @@ void cSetPermissionsForm::CreateUI(const cTouchScreenServices& services)
     mApplyButton = button("mApplyButton", QRect(503, 340, 113, 40), "MOMENTARY_GREEN", apply, apply);
     mCancelButton = button("mCancelButton", QRect(626, 339, 113, 40), "MOMENTARY_RED", cancel, cancel);
 
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = services.GetStyles().TouchScreenFonts();
     static const sFontStyle unset;
     mPermissionsSelect->SetFontStyles(fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
                                       fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),

@@ -54,8 +54,8 @@ cStereoConfigForm::cStereoConfigForm(cTouchScreenServices& services, QWidget* pa
     mPreview = scenes && scenes->GetPreviewMode();
     resize(788, 520);
     CreateUI();
-    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+    if (iUIChannels* channels = services.GetChannels())
+        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
                 &cStereoConfigForm::InputConfigurationChanged);
     if (scenes)
     {

@@ -167,7 +167,7 @@ void cUserProfilesForm::CreateUI()
     mUserProfileSelect = new cZEMListboxWidget(mUserProfilePanel);
     mUserProfileSelect->setObjectName(QStringLiteral("mUserProfileSelect"));
     mUserProfileSelect->setGeometry(10, 40, 324, 402);
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = cTouchScreenServices::StylesFor(this).TouchScreenFonts();
     static const sFontStyle unset;
     mUserProfileSelect->SetFontStyles(fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
                                       fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
@@ -240,7 +240,8 @@ void cUserProfilesForm::CreateUI()
         QPainter painter(&faint);
         painter.setOpacity(0.3);
         painter.drawPixmap(0, 0,
-                           cGraphicsFactory::Instance()->GetIcon(mCommentEditIcon->size(), QStringLiteral("EDIT")));
+                           cTouchScreenServices::StylesFor(this).Graphics()->GetIcon(mCommentEditIcon->size(),
+                                                                                     QStringLiteral("EDIT")));
     }
     mCommentEditIcon->SetImage(faint, cImageWidget::SCALE_MODE_NONE);
 
@@ -267,9 +268,7 @@ void cUserProfilesForm::CreateUI()
                                         true, this, false);
 
     {
-        cExternalControllerManager* controllers = nullptr;
-        if (const cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-            controllers = holder->GetExternalControllerManager();
+        cExternalControllerManager* controllers = mServices.GetControllers();
         cSyscallPollLocker lock;
         mUserDriver = new cListboxControlDriverWrapper(mUserProfileSelect, cUserDriverName, controllers,
                                                        cListboxControlDriverWrapper::DELTA_DRIVER);
@@ -629,9 +628,8 @@ void cUserProfilesForm::SetPermissionsButtonPressed()
         connect(mSetPermissionsForm, &cSetPermissionsForm::Cancelled, this,
                 &cUserProfilesForm::PermissionsFormCancelled);
     }
-    if (const cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        if (cExternalControllerManager* controllers = holder->GetExternalControllerManager())
-            controllers->DisconnectThisWidget(mUserProfileSelect);
+    if (cExternalControllerManager* controllers = mServices.GetControllers())
+        controllers->DisconnectThisWidget(mUserProfileSelect);
     mSetPermissionsForm->SetUserProfile(copy);
     AddToLocalLayer(mSetPermissionsForm, cZEMScreenScaling::GetScaledGeometry(cPermissionsRect), UI_LAYER_5, true);
 }

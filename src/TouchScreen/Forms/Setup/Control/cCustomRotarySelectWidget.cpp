@@ -123,8 +123,8 @@ void cCustomRotarySelectWidget::ConnectSignalSlots()
     if (cUICustomRotaryManager* manager = Manager())
         connect(manager, &cUICustomRotaryManager::CustomRotarySettingChanged, this,
                 &cCustomRotarySelectWidget::CustomRotarySettingChanged);
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+    if (iUIChannels* channels = mServices.GetChannels())
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cCustomRotarySelectWidget::UpdateIsValidState);
 }
 

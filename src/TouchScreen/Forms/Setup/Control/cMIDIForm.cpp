@@ -128,9 +128,7 @@ void cMIDIForm::CreateUI()
     mChannelBox->Init(ConfigFormParts::ValueFont(), cValueWidgetBase::PLAIN_BOX);
     // 80 x 40, scaled with the form's children below (rounded).
     mChannelBox->setFixedSize(80, 40);
-    cExternalControllerManager* controllers = nullptr;
-    if (const cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        controllers = holder->GetExternalControllerManager();
+    cExternalControllerManager* controllers = mServices.GetControllers();
     mChannelDriver = new cUserControlDataRepresenter(mChannelBox, cChannelBoxName,
                                                      cProjectUIUtility::GetMIDIChannelRepresentedData(), controllers,
                                                      cUserControl::DELTA, false, nullptr);

@@ -39,8 +39,8 @@ const cUIBankSwitcherManager* Banks(const cTouchScreenServices& services, const 
 {
     if (given)
         return given;
-    const cUIManagerHolder* holder = services.GetUIManagerHolder();
-    return holder ? holder->GetUIBankSwitcherManager() : nullptr;
+    const iUIBankSwitcher* switcher = services.GetBankSwitcher();
+    return switcher ? switcher->GetUIBankSwitcherManager() : nullptr;
 }
 } // namespace SpillsSetupFormDetail
 
@@ -75,8 +75,7 @@ void cSpillsSetupForm::CreateUI(const cUIBankSwitcherManager* banks)
     mBackgroundPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), true);
     layout->addWidget(mBackgroundPanel);
 
-    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cExternalControllerManager* controllers = holder ? holder->GetExternalControllerManager() : nullptr;
+    cExternalControllerManager* controllers = mServices.GetControllers();
     const auto list = [&](const char* name, const QString& label, const char* first, const char* second, int y,
                           cLabeledComponent*& combo) {
         auto* made = new cListSelectionWidget(this);

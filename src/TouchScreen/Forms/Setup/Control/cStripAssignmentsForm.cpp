@@ -89,13 +89,13 @@ QString Common(const char* text, const char* comment)
 
 cChannelManager* Channels(const cTouchScreenServices& services)
 {
-    const cUIManagerHolder* holder = services.GetUIManagerHolder();
-    return holder ? holder->GetChannelManager() : nullptr;
+    const iUIChannels* channels = services.GetChannels();
+    return channels ? channels->GetChannelManager() : nullptr;
 }
 
 const cSurfaceHardwareDiscoveryBase* CurrentSurface()
 {
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* unit = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return unit ? unit->GetSurfaceHardwareDiscovery() : nullptr;
 }
@@ -174,8 +174,8 @@ cStripAssignmentsForm::cStripAssignmentsForm(cTouchScreenServices& services, QWi
     setFocusPolicy(Qt::ClickFocus);
     if (!manager)
     {
-        const cUIManagerHolder* holder = services.GetUIManagerHolder();
-        manager = holder ? holder->GetUIBankSwitcherManager() : nullptr;
+        const iUIBankSwitcher* switcher = services.GetBankSwitcher();
+        manager = switcher ? switcher->GetUIBankSwitcherManager() : nullptr;
     }
     mManager = manager;
     if (!manager)
@@ -212,11 +212,11 @@ cStripAssignmentsForm::cStripAssignmentsForm(cTouchScreenServices& services, QWi
 
     connect(this, &cStripAssignmentsForm::BankConfigurationChangedSignal, this,
             &cStripAssignmentsForm::BankConfigurationChangedSlot, Qt::QueuedConnection);
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cStripAssignmentsForm::MixerConfigurationChanged);
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
                 &cStripAssignmentsForm::InputConfigurationChanged);
     }
     if (manager)
@@ -428,8 +428,8 @@ void cStripAssignmentsForm::CreateMixFrames()
 
 cStripSourceFrames cStripAssignmentsForm::Sources()
 {
-    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    return cStripSourceFrames(this, mFramework, holder ? holder->GetChannelManager() : nullptr, mBlockSelectSwitch,
+    const iUIChannels* channels = mServices.GetChannels();
+    return cStripSourceFrames(this, mFramework, channels ? channels->GetChannelManager() : nullptr, mBlockSelectSwitch,
                               mSourceTabWidget);
 }
 

@@ -50,7 +50,7 @@ unsigned char TitleHeight()
 eUnitType cSurfacePreferencesForm::CurrentSurfaceType()
 {
     cSyscallPollLocker lock;
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* unit = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     const cSurfaceHardwareDiscoveryBase* hardware = unit ? unit->GetSurfaceHardwareDiscovery() : nullptr;
     return hardware ? hardware->GetUnitType() : eUnitTypeNone;
@@ -63,8 +63,8 @@ cSurfacePreferencesForm::cSurfacePreferencesForm(cTouchScreenServices& services,
 {
     cUIServices::Attach(this, &services);
     if (!banks)
-        if (const cUIManagerHolder* holder = services.GetUIManagerHolder())
-            banks = holder->GetUIBankSwitcherManager();
+        if (const iUIBankSwitcher* switcher = services.GetBankSwitcher())
+            banks = switcher->GetUIBankSwitcherManager();
     mBanks = banks;
     setObjectName(QStringLiteral("SurfacePreferencesForm"));
     mHelpKey = QStringLiteral("SurfacePreferences");
@@ -81,7 +81,7 @@ void cSurfacePreferencesForm::CreateUI(eUnitType surfaceType)
     using namespace SurfacePreferencesFormDetail;
     resize(788, 510);
     cZEMScreenScaling::ScaleWidget(this);
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = cTouchScreenServices::StylesFor(this).TouchScreenFonts();
     const QString titled = QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER");
 
     auto* main = new QHBoxLayout(this);

@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSetupParts.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -25,7 +26,7 @@ constexpr int cEditDisabledFontStyle = 7;
 void StylePanel(cStyledPanel* panel, bool repaint)
 {
     panel->SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"), repaint);
-    panel->SetFont(cTouchScreenFontManager::Instance()->Style(cTitleFontStyle), false);
+    panel->SetFont(cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cTitleFontStyle), false);
 }
 
 void SetPanelTitle(cStyledPanel* panel, const QString& title)
@@ -46,7 +47,7 @@ cSwitchWidget* Button(QWidget* parent, const char* name, QRect place, const char
 
 cSwitchWidget* TextEdit(QWidget* parent, const char* name, QRect place)
 {
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = cTouchScreenServices::ProcessStyles().TouchScreenFonts();
     auto* edit = new cSwitchWidget(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(place);

@@ -217,14 +217,15 @@ void cIPCtlrAvailableUnitsForm::ApplySwitchPressed()
 
 bool cIPCtlrAvailableUnitsForm::IsUnitAlreadyAssigned()
 {
-    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    if (!holder)
+    const iUIIPControllers* ipControllers = mServices.GetIPControllers();
+    if (!ipControllers)
         return false;
     const struct
     {
         const cIPCtlrStatusManager* mManager;
         bool mTarvexSide;
-    } sides[] = {{holder->GetIPCtlrDedodUriStatusManager(), true}, {holder->GetIPCtlrSurfaceStatusManager(), false}};
+    } sides[] = {{ipControllers->GetIPCtlrDedodUriStatusManager(), true},
+                 {ipControllers->GetIPCtlrSurfaceStatusManager(), false}};
     for (const auto& side : sides)
     {
         if (!side.mManager)
@@ -274,10 +275,10 @@ void cIPCtlrAvailableUnitsForm::PopupResult(cPopupMessage* Source, eMessageResul
 {
     if (Source != mAlreadyAssignedPopup || Result != MESSAGE_RESULT_POSITIVE_ACTION)
         return;
-    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cIPCtlrStatusManager* oldSide = !holder              ? nullptr
-                                    : mFoundOnTarvexSide ? holder->GetIPCtlrDedodUriStatusManager()
-                                                         : holder->GetIPCtlrSurfaceStatusManager();
+    const iUIIPControllers* ipControllers = mServices.GetIPControllers();
+    cIPCtlrStatusManager* oldSide = !ipControllers       ? nullptr
+                                    : mFoundOnTarvexSide ? ipControllers->GetIPCtlrDedodUriStatusManager()
+                                                         : ipControllers->GetIPCtlrSurfaceStatusManager();
     // The old slot is freed first, so that the unit is never in two slots;
     // when that is refused the new slot is left alone too.
     if (!Assign(oldSide, mFoundKind, mFoundSlot, QString()))

@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrManagerSlotListboxItem.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
@@ -69,7 +70,7 @@ void cIPCtlrManagerSlotListboxItem::CustomPaint(QPainter& painter, QRect& rect)
     const int width = height + int(scale);
     if (height <= 0)
         return;
-    cGraphicsFactory* graphics = cGraphicsFactory::Instance();
+    cGraphicsFactory* graphics = cTouchScreenServices::StylesFor(this).Graphics();
     const QString state = StateIconName();
     if (!state.isEmpty())
     {

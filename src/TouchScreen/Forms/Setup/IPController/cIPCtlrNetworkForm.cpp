@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrNetworkForm.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -24,7 +25,8 @@ constexpr int cLabelFontStyle = 14;
 
 cTextDisplay* Label(QWidget* parent, const char* name, int y, const QString& text)
 {
-    auto* label = new cTextDisplay(text, cTouchScreenFontManager::Instance()->Style(cLabelFontStyle), parent);
+    auto* label = new cTextDisplay(
+        text, cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cLabelFontStyle), parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(30, y, 120, 30);
     label->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);

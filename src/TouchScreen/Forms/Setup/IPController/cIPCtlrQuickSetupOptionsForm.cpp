@@ -49,7 +49,7 @@ constexpr eChannelStripType cMixTypes[] = {eChannelStripMain,        eChannelStr
 
 const sFontStyle& Font(int style)
 {
-    return cTouchScreenFontManager::Instance()->Style(style);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(style);
 }
 
 QString Text(const char* text)
@@ -80,8 +80,9 @@ cIPCtlrQuickSetupOptionsForm::cIPCtlrQuickSetupOptionsForm(const cTouchScreenSer
     , mDedodUri(dedodUri)
 {
     setObjectName(QStringLiteral("IPCtlrQuickSetupOptionsForm"));
-    if (const cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        mUIManager = dedodUri ? holder->GetIPCtlrDedodUriUIManager() : holder->GetIPCtlrSurfaceUIManager();
+    if (const iUIIPControllers* ipControllers = mServices.GetIPControllers())
+        mUIManager =
+            dedodUri ? ipControllers->GetIPCtlrDedodUriUIManager() : ipControllers->GetIPCtlrSurfaceUIManager();
     if (!mUIManager)
         qFatal("cIPCtlrQuickSetupOptionsForm: the side's IP-controller UI manager does not exist");
     if (dedodUri)

@@ -77,11 +77,12 @@ cIPCtlrSelectForm::cIPCtlrSelectForm(const cTouchScreenServices& services, bool 
     setObjectName(QStringLiteral("IPCtlrSelectForm"));
     mHelpKey = QStringLiteral("IPCtrlrDeviceManager");
     const sSideNames& names = tarvexSide ? cTarvexNames : cSurfaceNames;
-    if (const cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (const iUIIPControllers* ipControllers = mServices.GetIPControllers())
     {
-        mStatusManager =
-            tarvexSide ? holder->GetIPCtlrDedodUriStatusManager() : holder->GetIPCtlrSurfaceStatusManager();
-        mUIManager = tarvexSide ? holder->GetIPCtlrDedodUriUIManager() : holder->GetIPCtlrSurfaceUIManager();
+        mStatusManager = tarvexSide ? ipControllers->GetIPCtlrDedodUriStatusManager()
+                                    : ipControllers->GetIPCtlrSurfaceStatusManager();
+        mUIManager =
+            tarvexSide ? ipControllers->GetIPCtlrDedodUriUIManager() : ipControllers->GetIPCtlrSurfaceUIManager();
     }
     if (!mStatusManager || !mUIManager)
         qFatal("cIPCtlrSelectForm: the side's IP-controller managers do not exist");

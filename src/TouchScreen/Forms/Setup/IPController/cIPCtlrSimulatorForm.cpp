@@ -88,11 +88,12 @@ cIPCtlrSimulatorForm::cIPCtlrSimulatorForm(const cTouchScreenServices& services,
 {
     setObjectName(QStringLiteral("IPCtlrSimulatorForm"));
     mHelpKey = QStringLiteral("IPCtrlrSimulation");
-    if (const cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (const iUIIPControllers* ipControllers = mServices.GetIPControllers())
     {
-        mUIManager = dedodUriSide ? holder->GetIPCtlrDedodUriUIManager() : holder->GetIPCtlrSurfaceUIManager();
-        mStatusManager =
-            dedodUriSide ? holder->GetIPCtlrDedodUriStatusManager() : holder->GetIPCtlrSurfaceStatusManager();
+        mUIManager =
+            dedodUriSide ? ipControllers->GetIPCtlrDedodUriUIManager() : ipControllers->GetIPCtlrSurfaceUIManager();
+        mStatusManager = dedodUriSide ? ipControllers->GetIPCtlrDedodUriStatusManager()
+                                      : ipControllers->GetIPCtlrSurfaceStatusManager();
     }
     if (!mUIManager || !mStatusManager)
         qFatal("cIPCtlrSimulatorForm: the side's IP-controller managers do not exist");

@@ -67,7 +67,7 @@ QString TabLabel(const char* text)
 
 const sFontStyle& Font(int style)
 {
-    return cTouchScreenFontManager::Instance()->Style(style);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(style);
 }
 
 int Scaled(double design)
@@ -77,8 +77,8 @@ int Scaled(double design)
 
 cChannelManager* Channels(const cTouchScreenServices& services)
 {
-    const cUIManagerHolder* holder = services.GetUIManagerHolder();
-    return holder ? holder->GetChannelManager() : nullptr;
+    const iUIChannels* channels = services.GetChannels();
+    return channels ? channels->GetChannelManager() : nullptr;
 }
 
 int VisibleInputCount(const cTouchScreenServices& services)
@@ -138,10 +138,12 @@ cIPCtlrStripAssignForm::cIPCtlrStripAssignForm(const cTouchScreenServices& servi
     setObjectName(QStringLiteral("IPCtlrStripAssignForm"));
     mHelpKey = QStringLiteral("IPCtlrQuickSetup");
     setFocusPolicy(Qt::ClickFocus);
-    if (const cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (const iUIIPControllers* ipControllers = mServices.GetIPControllers())
     {
-        mUIManager = dedodUri ? holder->GetIPCtlrDedodUriUIManager() : holder->GetIPCtlrSurfaceUIManager();
-        mStatusManager = dedodUri ? holder->GetIPCtlrDedodUriStatusManager() : holder->GetIPCtlrSurfaceStatusManager();
+        mUIManager =
+            dedodUri ? ipControllers->GetIPCtlrDedodUriUIManager() : ipControllers->GetIPCtlrSurfaceUIManager();
+        mStatusManager =
+            dedodUri ? ipControllers->GetIPCtlrDedodUriStatusManager() : ipControllers->GetIPCtlrSurfaceStatusManager();
     }
     if (!mUIManager || !mStatusManager)
         qFatal("cIPCtlrStripAssignForm: the side's IP-controller managers do not exist");
@@ -167,11 +169,11 @@ cIPCtlrStripAssignForm::cIPCtlrStripAssignForm(const cTouchScreenServices& servi
     NumberOfLayersUpdatedSlot(mUIManager->GetNumberOfLayers());
     CreateSetupMenuPopup();
 
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cIPCtlrStripAssignForm::MixerConfigurationChanged);
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
                 &cIPCtlrStripAssignForm::InputConfigurationChanged);
     }
 }

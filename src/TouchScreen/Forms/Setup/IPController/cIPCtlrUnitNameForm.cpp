@@ -171,9 +171,9 @@ void cIPCtlrUnitNameForm::UnitNameKeyboardResult(cKeyboardForm* Source, eMessage
 void cIPCtlrUnitNameForm::ApplyPressed()
 {
     const QString name = ShownName();
-    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    const cIPCtlrStatusManager* dedodUri = holder ? holder->GetIPCtlrDedodUriStatusManager() : nullptr;
-    const cIPCtlrStatusManager* surface = holder ? holder->GetIPCtlrSurfaceStatusManager() : nullptr;
+    const iUIIPControllers* ipControllers = mServices.GetIPControllers();
+    const cIPCtlrStatusManager* dedodUri = ipControllers ? ipControllers->GetIPCtlrDedodUriStatusManager() : nullptr;
+    const cIPCtlrStatusManager* surface = ipControllers ? ipControllers->GetIPCtlrSurfaceStatusManager() : nullptr;
     // Unique over every IP controller of the system, whichever side asks.
     if ((dedodUri && dedodUri->IsIPControllerNameCurrentlyInUse(name)) ||
         (surface && surface->IsIPControllerNameCurrentlyInUse(name)))

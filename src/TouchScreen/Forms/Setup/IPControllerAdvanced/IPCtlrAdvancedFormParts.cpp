@@ -26,22 +26,21 @@ QString ButtonText(const char* text)
 
 cIPCtlrUIManager* SideManager(const cTouchScreenServices& services, bool dedodUri)
 {
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    if (!holder)
+    iUIIPControllers* ipControllers = services.GetIPControllers();
+    if (!ipControllers)
         return nullptr;
-    return dedodUri ? holder->GetIPCtlrDedodUriUIManager() : holder->GetIPCtlrSurfaceUIManager();
+    return dedodUri ? ipControllers->GetIPCtlrDedodUriUIManager() : ipControllers->GetIPCtlrSurfaceUIManager();
 }
 
 bool UserMaySetUp(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    cUIUserProfileManager* profiles = holder ? holder->GetUIUserProfileManager() : nullptr;
-    return profiles == nullptr || profiles->GetCurrentUserPermission(eUserPermissionIPControllerSetup);
+    iUIUserPermissions* permissions = services.GetUserPermissions();
+    return permissions == nullptr || permissions->GetCurrentUserPermission(eUserPermissionIPControllerSetup);
 }
 
 const sFontStyle& Font(int entry)
 {
-    return cTouchScreenFontManager::Instance()->Style(entry);
+    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
 
 cSwitchWidget* MakeSwitch(QWidget* parent, const char* name, const QString& label, const char* style, QRect rect)

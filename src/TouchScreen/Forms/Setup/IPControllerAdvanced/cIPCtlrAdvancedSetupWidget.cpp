@@ -166,11 +166,11 @@ void cIPCtlrAdvancedSetupWidget::ListenToSignals(bool listen)
                                    &cIPCtlrAdvancedSetupWidget::CCSettingChangedSlot));
     mConnections.push_back(
         connect(mUIManager, &cIPCtlrUIManager::UILayerChanged, this, &cIPCtlrAdvancedSetupWidget::UILayerChangedSlot));
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        mConnections.push_back(connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+        mConnections.push_back(connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                                        &cIPCtlrAdvancedSetupWidget::MixerConfigurationChanged));
-        mConnections.push_back(connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+        mConnections.push_back(connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
                                        &cIPCtlrAdvancedSetupWidget::InputConfigurationChanged));
     }
     RefreshControls();
@@ -310,8 +310,8 @@ void cIPCtlrAdvancedSetupWidget::CCSettingChangedSlot(UBYTE LayerIndex, UWORD CC
     }
     if (cIPCtlrUIUtility::ChannelsAreVisibleInCCSetting(*copy) && copy->GetFunction() != eIPCtlrCCUnused)
     {
-        cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-        cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
+        iUIChannels* channelModel = mServices.GetChannels();
+        cChannelManager* channels = channelModel ? channelModel->GetChannelManager() : nullptr;
         cChannel* channel = channels ? channels->GetChannel(copy->GetFirstChannel()) : nullptr;
         if (!channel)
             return;

@@ -39,10 +39,12 @@ cIPCtlrCustomiseForm::cIPCtlrCustomiseForm(const cTouchScreenServices& services,
     using namespace IPCtlrCustomiseFormDetail;
     setObjectName(QStringLiteral("IPCtlrCustomiseForm"));
     mHelpKey = QStringLiteral("IPCtrlrAdvanced");
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIIPControllers* ipControllers = mServices.GetIPControllers())
     {
-        mUIManager = dedodUri ? holder->GetIPCtlrDedodUriUIManager() : holder->GetIPCtlrSurfaceUIManager();
-        mStatusManager = dedodUri ? holder->GetIPCtlrDedodUriStatusManager() : holder->GetIPCtlrSurfaceStatusManager();
+        mUIManager =
+            dedodUri ? ipControllers->GetIPCtlrDedodUriUIManager() : ipControllers->GetIPCtlrSurfaceUIManager();
+        mStatusManager =
+            dedodUri ? ipControllers->GetIPCtlrDedodUriStatusManager() : ipControllers->GetIPCtlrSurfaceStatusManager();
     }
     CreateUI();
     cZEMScreenScaling::ScaleWidget(this);
@@ -92,7 +94,7 @@ void cIPCtlrCustomiseForm::CreateUI()
         mMainBackgroundForm = maker(mUIManager, mStatusManager, mBackgroundFrame);
 
     mInstructionsLabel->SetFontStyle(
-        cTouchScreenFontManager::Instance()->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL));
+        mServices.GetStyles().TouchScreenFonts()->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL));
     mInstructionsLabel->SetText(QCoreApplication::translate(
         "cIPCtlrCustomiseForm", "Touch strip header to expand, or touch any control to modify its current setting"));
     mInstructionsLabel->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

@@ -40,7 +40,7 @@ MemoryFormParts::sListPanel MemoryFormParts::MakeListPanel(const cTouchScreenSer
     made.mPanel = new cStyledPanel(form);
     made.mPanel->setObjectName(QLatin1String(name));
     made.mPanel->SetStyle(QLatin1String(cPanelStyle), false);
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = services.GetStyles().TouchScreenFonts();
     made.mPanel->SetFont(fonts->Style(cTitleFontStyle), false);
     made.mPanel->setGeometry(x, 7, 292, 488);
     made.mList = new cZEMListboxWidget(made.mPanel);

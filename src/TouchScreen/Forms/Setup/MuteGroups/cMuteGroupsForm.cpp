@@ -52,7 +52,7 @@ cMuteGroupsForm::cMuteGroupsForm(cTouchScreenServices& services, QWidget* parent
     mHelpKey = QStringLiteral("MuteGroups");
     {
         cSyscallPollLocker lock;
-        const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+        const cSurfaceDiscovery* discovery = cTouchScreenServices::StylesFor(this).SurfaceDiscoveryIfMade();
         const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
         mPAFLNumber = surface ? surface->GetPAFLNumber() : 0;
     }

@@ -16,12 +16,6 @@
 namespace MuteGroupsQuickWidget
 {
 constexpr char cRowTag[] = "Mute Group";
-
-cUIUserProfileManager* Profiles(const cTouchScreenServices& services)
-{
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    return holder ? holder->GetUIUserProfileManager() : nullptr;
-}
 } // namespace MuteGroupsQuickWidget
 
 // Q_INIT_RESOURCE names a global function: it cannot be used in a namespace.
@@ -68,22 +62,23 @@ void cMuteGroupsQuickWidget::Init()
     mInitialised = true;
     ConstructMuteGroups();
     ConnectSignalSlots();
-    if (cUIUserProfileManager* profiles = MuteGroupsQuickWidget::Profiles(mServices))
+    if (iUIUserPermissions* profiles = mServices.GetUserPermissions())
         mHavePermission = profiles->GetCurrentUserPermission(eUserPermissionMuteGroupAssignment);
     emit haveMuteGroupAssignmentPermissionChanged();
 }
 
 void cMuteGroupsQuickWidget::ConnectSignalSlots()
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    if (!holder)
+    iUIChannels* channels = mServices.GetChannels();
+    if (!channels)
         return;
-    connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+    connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
             &cMuteGroupsQuickWidget::MixerConfigurationChanged, Qt::QueuedConnection);
-    connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+    connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
             &cMuteGroupsQuickWidget::InputConfigurationChanged, Qt::QueuedConnection);
-    if (cUIUserProfileManager* profiles = holder->GetUIUserProfileManager())
-        connect(profiles, &cUIUserProfileManager::PermissionChanged, this, &cMuteGroupsQuickWidget::PermissionChanged);
+    if (iUIUserPermissions* permissions = mServices.GetUserPermissions())
+        connect(permissions->SignalSource(), &cUserPermissionSignals::PermissionChanged, this,
+                &cMuteGroupsQuickWidget::PermissionChanged);
 }
 
 void cMuteGroupsQuickWidget::ConstructMuteGroups()
@@ -140,8 +135,8 @@ void cMuteGroupsQuickWidget::SetMuteGroupNumber(UBYTE group)
     mMuteGroupNumber = group;
     if (mMuteGroupChannel)
         LinkRouting(mMuteGroupChannel, cRoutingSendData::cRemoveLinks);
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    const cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
+    iUIChannels* channelModel = mServices.GetChannels();
+    const cChannelManager* channels = channelModel ? channelModel->GetChannelManager() : nullptr;
     const QList<cChannel*> groups = channels ? channels->GetMuteGroupChannels() : QList<cChannel*>();
     mMuteGroupChannel = group < groups.size() ? groups[group] : nullptr;
     LinkRouting(mMuteGroupChannel, cRoutingSendData::cMakeLinks);

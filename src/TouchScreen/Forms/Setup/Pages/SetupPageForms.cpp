@@ -75,11 +75,11 @@ cFormBase* Attached(tForm* form, cTouchScreenServices& services)
 // makes once the units have answered its enquiry.
 bool IPControllerManagersExist(const cTouchScreenServices& services, bool tarvexSide)
 {
-    const cUIManagerHolder* holder = services.GetUIManagerHolder();
-    if (!holder)
+    const iUIIPControllers* ipControllers = services.GetIPControllers();
+    if (!ipControllers)
         return false;
-    return tarvexSide ? holder->GetIPCtlrDedodUriUIManager() && holder->GetIPCtlrDedodUriStatusManager()
-                      : holder->GetIPCtlrSurfaceUIManager() && holder->GetIPCtlrSurfaceStatusManager();
+    return tarvexSide ? ipControllers->GetIPCtlrDedodUriUIManager() && ipControllers->GetIPCtlrDedodUriStatusManager()
+                      : ipControllers->GetIPCtlrSurfaceUIManager() && ipControllers->GetIPCtlrSurfaceStatusManager();
 }
 
 // Until then an IP-controller page only says that it is not there.
@@ -89,8 +89,9 @@ cFormBase* UnavailableIPControllerPage(bool tarvexSide, QWidget* parent)
            tarvexSide ? "Tarvex" : "surface");
     auto* page = new cFormBase(parent);
     page->setObjectName(QStringLiteral("IPControllerUnavailable"));
-    auto* text = new cTextDisplay(QCoreApplication::translate("SetupPageForms", "IP controllers unavailable"),
-                                  cTouchScreenFontManager::Instance()->Style(cUnavailableTextStyle), page);
+    auto* text =
+        new cTextDisplay(QCoreApplication::translate("SetupPageForms", "IP controllers unavailable"),
+                         cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cUnavailableTextStyle), page);
     text->setObjectName(QStringLiteral("IPControllerUnavailableText"));
     text->SetAlignment(Qt::AlignCenter);
     text->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, 790, 500));

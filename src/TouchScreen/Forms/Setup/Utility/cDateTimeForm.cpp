@@ -90,7 +90,7 @@ void cDateTimeForm::CreateUI()
     mDateEditPanel->setGeometry(7, 7, 756, 488);
     mDateEditPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
 
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = mServices.GetStyles().TouchScreenFonts();
     QHBoxLayout* times = Row(mDateEditPanel, "layoutWidget1", "horizontalLayout_2", QRect(10, 10, 741, 71), 40);
     AddSpacer(times);
     auto makeTime = [&](const char* name, const QString& label, cPaddedValueWidget*& box) {
@@ -114,7 +114,7 @@ void cDateTimeForm::CreateUI()
     mDateEdit->setObjectName(QStringLiteral("mDateEdit"));
     mDateEdit->setMinimumSize(550, 325);
     mDateEdit->setStyleSheet(QLatin1String(cBoxStyleSheet));
-    const cProjectFontManager* project = cProjectFontManager::Instance();
+    const cProjectFontManager* project = mServices.GetStyles().ProjectFonts();
     mDateEdit->Init(fonts->Style(cHeaderFont), fonts->Style(cDayFont), fonts->Style(cCellFont),
                     QStringLiteral("MOMENTARY_DEFAULT"), project->mStyles[cButtonFont], project->mStyles[cButtonOnFont],
                     cCalendarCellWidget::CELL_STYLE_GREY_BLUE);
@@ -150,8 +150,7 @@ void cDateTimeForm::CreateUI()
 
 void cDateTimeForm::CreateDrivers()
 {
-    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cExternalControllerManager* controllers = holder ? holder->GetExternalControllerManager() : nullptr;
+    cExternalControllerManager* controllers = mServices.GetControllers();
     auto make = [&](cPaddedValueWidget* box, const char* name, UWORD upper) {
         return new cUserControlDriverWrapper(&gFormatNoUnits, box, name, 0, upper, false, controllers,
                                              cUserControl::DELTA);

@@ -76,7 +76,7 @@ cAbstractListItem* Candidate(const QList<cAbstractListItem*>& list)
 
 bool SurfaceUsable()
 {
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return surface && surface->GetBootStatus() == 0 && surface->IsFirmwareVersionAccepted();
 }
@@ -85,7 +85,7 @@ bool SurfaceUsable()
 // surface's own log folder is copied instead.
 bool SurfaceLinked()
 {
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return surface && surface->IsFirmwareVersionAccepted();
 }
@@ -172,7 +172,7 @@ cEventLogForm::cEventLogForm(cTouchScreenServices& services, QWidget* parent, co
     cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
 
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = cTouchScreenServices::StylesFor(this).TouchScreenFonts();
     // No font, in red: the list's inactive rows.
     const sFontStyle inactive;
     mListbox->SetFontStyles(fonts->Style(cTouchScreenFontManager::STYLE_EVENT_LIST_SELECTED),
@@ -755,7 +755,7 @@ void cEventLogForm::DumpSystemInfo()
         info.mTarvexHardwareState = UnitBootStatusText(tarvex->GetBootStatus());
     const cDedodUriDiscoveryObjectBase* configured = tarvex;
     if (!configured)
-        if (const cDiscovery* own = cDiscovery::InstanceIfCreated())
+        if (const cDiscovery* own = cTouchScreenServices::StylesFor(this).EngineDiscoveryIfMade())
             configured = own->GetDedodUriDiscoveryObject();
     if (configured)
     {

@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Setup/Utility/cEventLogListItem.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "KVNet/Core/cEventLogger.h"
 #include "KVNet/Core/sTraceEvent.h"
@@ -56,7 +57,7 @@ cEventLogListItem::cEventLogListItem(const sTraceEvent& Event, const QString& Pr
         icon = "INFORMATION";
     else if (mLevel == EventLogger::eError || mLevel == EventLogger::eExplicitError)
         icon = "CROSS";
-    cGraphicsFactory* graphics = icon ? cGraphicsFactory::Instance() : nullptr;
+    cGraphicsFactory* graphics = icon ? cTouchScreenServices::StylesFor(this).Graphics() : nullptr;
     if (graphics)
         mIcon = graphics->GetIcon(QSize(IconSize(), IconSize()), QLatin1String(icon));
 }

@@ -1,4 +1,5 @@
 #include "TouchScreen/Forms/Setup/Utility/cFaderCalibrationClient.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "KVNet/Core/cKVNetMessage.h"
@@ -29,7 +30,7 @@ cFaderCalibrationClient::~cFaderCalibrationClient()
 std::string cFaderCalibrationClient::ManagerName()
 {
     std::string prefix;
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     if (surface)
         prefix = surface->GetHostPrefix();

@@ -101,7 +101,7 @@ void cFirmwareUpdateForm::CreateUI(bool fullScreenWarning)
     mPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
     mPanel->setGeometry(Scaled(7), Scaled(7), width() - Scaled(14), height() - Scaled(12));
 
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = cTouchScreenServices::StylesFor(this).TouchScreenFonts();
     for (const sRow& row : cRowTable)
     {
         const sFontStyle& style = fonts->Style(row.mUnitHeading ? cUnitHeadingFont : cComponentFont);

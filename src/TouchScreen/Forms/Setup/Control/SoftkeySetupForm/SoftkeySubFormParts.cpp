@@ -68,7 +68,7 @@ cSwitchWidget* MakeLatchingSwitch(QWidget* form, const char* name, const QString
 
 void InitList(cListSelectionWidget* list, cFormBase* owner)
 {
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = cTouchScreenServices::ProcessStyles().TouchScreenFonts();
     // The fourth item style: no font, in red.
     static const sFontStyle unset;
     list->Init(owner, owner, ValueFont(), fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),

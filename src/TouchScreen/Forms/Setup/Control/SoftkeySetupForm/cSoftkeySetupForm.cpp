@@ -102,7 +102,7 @@ QString Tr(const char* text, const char* disambiguation = nullptr)
 int CurrentSurfaceSoftKeys()
 {
     cSyscallPollLocker lock;
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* unit = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     const cSurfaceHardwareDiscoveryBase* hardware = unit ? unit->GetSurfaceHardwareDiscovery() : nullptr;
     return hardware ? hardware->GetNumberOfSoftKeys() : cSoftkeySetupForm::cNumberOfKeys;
@@ -173,8 +173,7 @@ void cSoftkeySetupForm::CreateUI()
         mFunctionList->AddItem(cProjectUIUtility::GetSoftkeyFunctionName(function), false);
     mFunctionList->SetCurrentIndex(0);
     {
-        const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-        cExternalControllerManager* controllers = holder ? holder->GetExternalControllerManager() : nullptr;
+        cExternalControllerManager* controllers = mServices.GetControllers();
         cSyscallPollLocker lock;
         mFunctionDriver =
             new cListboxControlDriverWrapper(mFunctionList->GetUserControl(), "SoftkeySetupForm Function Select Driver",
@@ -192,7 +191,7 @@ void cSoftkeySetupForm::CreateUI()
     keys->setContentsMargins(5, 5, 5, 5);
     mSoftkeyListbox = new cZEMListboxWidget(mSoftKeyPanel);
     mSoftkeyListbox->setObjectName(QStringLiteral("mSoftkeyListbox"));
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    const cTouchScreenFontManager* fonts = cTouchScreenServices::StylesFor(this).TouchScreenFonts();
     mSoftkeyListbox->SetFontStyles(fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
                                    fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
                                    fonts->Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
@@ -785,8 +784,7 @@ void cSoftkeySetupForm::SoftKeySelectionChanged()
 {
     if (!CanChangeRadioButton())
     {
-        const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-        if (cExternalControllerManager* controllers = holder ? holder->GetExternalControllerManager() : nullptr)
+        if (cExternalControllerManager* controllers = mServices.GetControllers())
             controllers->DisconnectThisWidget(mSoftkeyListbox);
         return;
     }

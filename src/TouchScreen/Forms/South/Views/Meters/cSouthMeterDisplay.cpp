@@ -31,12 +31,12 @@ cSouthMeterDisplay::cSouthMeterDisplay(const cTouchScreenServices& services, int
     GetPageContext()->setContextProperty(QStringLiteral("_parent"), this);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     setSource(QUrl(QStringLiteral("qrc:/South/Views/Meters/SouthMeterBank.qml")));
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this, &cSouthMeterDisplay::InputConfigChanged,
-                Qt::UniqueConnection);
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cSouthMeterDisplay::MixerConfigChanged,
-                Qt::UniqueConnection);
+        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
+                &cSouthMeterDisplay::InputConfigChanged, Qt::UniqueConnection);
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
+                &cSouthMeterDisplay::MixerConfigChanged, Qt::UniqueConnection);
     }
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -72,8 +72,8 @@ void cSouthMeterDisplay::EnsureLists()
 
 QList<cChannel*> cSouthMeterDisplay::ChannelsOfBank(const cTouchScreenServices& services, eSouthMeterBank bank)
 {
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    const cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
+    iUIChannels* channelModel = services.GetChannels();
+    const cChannelManager* channels = channelModel ? channelModel->GetChannelManager() : nullptr;
     if (!channels)
         return {};
     switch (bank)
@@ -143,8 +143,8 @@ void cSouthMeterDisplay::CreateChannelList(const tLayout& layout, eMeterType inp
     if (mStrips)
         ClearChannelList();
     EnsureLists();
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    const cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
+    iUIChannels* channelModel = mServices.GetChannels();
+    const cChannelManager* channels = channelModel ? channelModel->GetChannelManager() : nullptr;
     int keys = 0;
     for (const QList<sChannelStripKey>& row : layout)
         keys += row.size();
@@ -200,8 +200,8 @@ void cSouthMeterDisplay::SetChannels(int view, const tLayout& layout)
     mViewIndex = view;
     ClearChannelList();
     EnsureLists();
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    const cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
+    iUIChannels* channelModel = mServices.GetChannels();
+    const cChannelManager* channels = channelModel ? channelModel->GetChannelManager() : nullptr;
     for (const QList<sChannelStripKey>& row : layout)
         for (const sChannelStripKey& key : row)
         {

@@ -34,8 +34,8 @@ constexpr UWORD cGainHighest = 0x8F00;
 
 cCustomValueWidget* MakeValue(QSize size, bool fill, const char* style)
 {
-    auto* value = new cCustomValueWidget(cTouchScreenFontManager::Instance()->Style(cValueFont), size,
-                                         cValueWidgetBase::SLIDER_BOX, fill, nullptr);
+    auto* value = new cCustomValueWidget(cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cValueFont),
+                                         size, cValueWidgetBase::SLIDER_BOX, fill, nullptr);
     value->SetCustomStyle(QString::fromLatin1(style));
     value->setAttribute(Qt::WA_TransparentForMouseEvents);
     return value;
@@ -68,7 +68,7 @@ cSouthValueDisplay::~cSouthValueDisplay() = default;
 
 void cSouthValueDisplay::Init(const cTouchScreenServices& services, const char* name)
 {
-    const sFontStyle& label = cTouchScreenFontManager::Instance()->Style(cLabelFont);
+    const sFontStyle& label = services.GetStyles().TouchScreenFonts()->Style(cLabelFont);
     cExternalControllerManager* manager = services.GetControllers();
     mBasePanel->SetStyle(QStringLiteral("SOUTH_MAIN"), false);
 
@@ -218,13 +218,13 @@ void cSouthValueView::CreateUI(const std::string& surfacePrefix)
         const SouthEQ::sBand& data = SouthEQ::Band(band);
         mPanels[size_t(band)]->Init(mServices, mView, data.mMode,
                                     QCoreApplication::translate("cUICommonTr", data.mTitle), selector);
-        mPanels[size_t(band)]->SetFont(cTouchScreenFontManager::Instance()->Style(cPanelTitleFont), false);
+        mPanels[size_t(band)]->SetFont(mServices.GetStyles().TouchScreenFonts()->Style(cPanelTitleFont), false);
     }
     SouthEQ::CreateOverlays(mServices, this);
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cSouthValueView::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cSouthValueView::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 

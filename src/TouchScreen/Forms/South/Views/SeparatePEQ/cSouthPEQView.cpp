@@ -81,15 +81,15 @@ void cSouthPEQPanel::Init(const cTouchScreenServices& services, int view, int mo
     mPanelName = SouthEQ::PanelName(view, title.toLocal8Bit().constData());
     setObjectName(QString::fromLocal8Bit(mPanelName.c_str()));
     SetStyle(mPanelStyle, false);
-    SetFont(cTouchScreenFontManager::Instance()->Style(cPEQPanelTitleFont), false);
+    SetFont(services.GetStyles().TouchScreenFonts()->Style(cPEQPanelTitleFont), false);
     SetTitle(title, UBYTE(32 * cScreenScaling::GetScalingFactor()), Qt::Horizontal, Qt::AlignHCenter);
     const std::string graph = mPanelName + " PEQ Graph Widget";
     mPEQGraph->Init(graph.c_str(), cSinglePEQWidget::ePEQModes(mode), false);
 
-    mWidthLabel->SetFontStyle(cTouchScreenFontManager::Instance()->Style(cSmallTextFont));
+    mWidthLabel->SetFontStyle(services.GetStyles().TouchScreenFonts()->Style(cSmallTextFont));
     mWidthLabel->SetText(QCoreApplication::translate("cSouthPEQPanel", "Width:"));
     mWidthLabel->SetAlignment(Qt::AlignVCenter);
-    mWidthValue->Init(cTouchScreenFontManager::Instance()->Style(cLabelFont), cValueWidgetBase::NO_BACKGROUND_BOX);
+    mWidthValue->Init(services.GetStyles().TouchScreenFonts()->Style(cLabelFont), cValueWidgetBase::NO_BACKGROUND_BOX);
     mWidthValue->setAttribute(Qt::WA_TransparentForMouseEvents);
     {
         cSyscallPollLocker lock;
@@ -220,14 +220,14 @@ void cSouthPEQView::CreateUI(const std::string& surfacePrefix, const std::string
         const SouthEQ::sBand& data = SouthEQ::Band(band);
         mPanels[size_t(band)]->Init(mServices, mView, data.mMode,
                                     QCoreApplication::translate("cUICommonTr", data.mTitle), selector);
-        mPanels[size_t(band)]->SetFont(cTouchScreenFontManager::Instance()->Style(cPanelTitleFont), false);
+        mPanels[size_t(band)]->SetFont(mServices.GetStyles().TouchScreenFonts()->Style(cPanelTitleFont), false);
     }
     SouthEQ::CreateOverlays(mServices, this);
     Reconfigure();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cSouthPEQView::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cSouthPEQView::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 
@@ -268,8 +268,8 @@ namespace
 {
 cChannel* SelectedChannel(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    return holder ? holder->GetCurrentlySelectedChannel() : nullptr;
+    iUIChannels* channels = services.GetChannels();
+    return channels ? channels->GetCurrentlySelectedChannel() : nullptr;
 }
 }
 

@@ -82,7 +82,7 @@ void cSouthUnifiedPEQView::CreateUI(const std::string& surfacePrefix)
         const SouthEQ::sBand& data = SouthEQ::Band(band);
         cStyledPanel* panel = mBandPanels[size_t(band)];
         panel->SetStyle(QString::fromLatin1(data.mPanelStyle), false);
-        panel->SetFont(cTouchScreenFontManager::Instance()->Style(cPanelTitleFont), false);
+        panel->SetFont(mServices.GetStyles().TouchScreenFonts()->Style(cPanelTitleFont), false);
         panel->SetTitle(QCoreApplication::translate("cUICommonTr", data.mTitle),
                         UBYTE(32 * cScreenScaling::GetScalingFactor()), Qt::Horizontal, Qt::AlignHCenter);
         const SouthEQ::sBandTypeDrivers drivers = SouthEQ::CreateBandTypeDrivers(
@@ -107,10 +107,11 @@ void cSouthUnifiedPEQView::CreateUI(const std::string& surfacePrefix)
     mFullRangePEQ->setEnabled(false);
     SouthEQ::CreateOverlays(mServices, this);
     Reconfigure();
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cSouthUnifiedPEQView::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this,
+                &cSouthUnifiedPEQView::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
 }
 
