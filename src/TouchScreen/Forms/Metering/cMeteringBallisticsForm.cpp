@@ -5,6 +5,7 @@
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace MeteringFormParts;
 
@@ -191,15 +193,20 @@ void cMeteringBallisticsForm::CreateDrivers()
 
 void cMeteringBallisticsForm::CreateAssignments()
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     using namespace MeteringRepeaterProtocol;
     const std::string repeater = SurfaceObjectName(this, cName);
     if (repeater.empty())
         return;
     cSyscallPollLocker lock;
-    CreateAssignmentsUtility(repeater.c_str(), P_ATTACK, GetName(), BallisticsDetail::cAttackMethod, true, 0, 1);
-    CreateAssignmentsUtility(repeater.c_str(), P_HOLD, GetName(), BallisticsDetail::cPeakHoldMethod, true, 0, 1);
+    links.push_back({AtMethod(repeater, P_ATTACK), AtMethod(GetName(), BallisticsDetail::cAttackMethod), true,
+                     ParameterLink::cSync});
+    links.push_back({AtMethod(repeater, P_HOLD), AtMethod(GetName(), BallisticsDetail::cPeakHoldMethod), true,
+                     ParameterLink::cSync});
     mReleaseDriver->Link(ParameterLink::AtMethod(repeater.c_str(), P_DECAY), 0, true);
     mResetDriver->Link(ParameterLink::AtMethod(repeater.c_str(), P_RESET_PEAKS), 0, 0);
+    ParameterLink::Make(links, ParameterLink::cLink);
 }
 
 void cMeteringBallisticsForm::CreateLibraryPopup()

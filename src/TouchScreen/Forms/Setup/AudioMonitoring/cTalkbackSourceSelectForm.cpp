@@ -6,6 +6,7 @@
 #include "DedodUri/Protocol/MonitorMixerProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/StandardValueFormats.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
@@ -29,6 +30,7 @@
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <string>
+#include <vector>
 
 using namespace AudioMonitoringParts;
 
@@ -147,6 +149,8 @@ void cTalkbackSourceSelectForm::CreateUI()
 
 void cTalkbackSourceSelectForm::CreateStaticAssignments()
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     const std::string settings = SurfaceObjectName(this, TalkbackSettingsProtocol::cName);
     const std::string monitor = EngineObjectName(MonitorMixerProtocol::cName);
     const std::string trim = EngineObjectName(DigitalAttenuatorProtocol::cTalkbackName);
@@ -167,10 +171,13 @@ void cTalkbackSourceSelectForm::CreateStaticAssignments()
     {
         mHPFInSwitchDriver->Link(ParameterLink::AtMethod(filter.c_str(), cHPFBypassMethod), 0, 1);
         mHPFFreqDriver->Link(ParameterLink::AtMethod(filter.c_str(), cHPFFrequencyMethod), 0, true);
-        CreateAssignmentsUtility(filter.c_str(), cHPFBypassMethod, cHPFGraphName, cHPFBypassMethod, true, 0, 1);
-        CreateAssignmentsUtility(filter.c_str(), cHPFFrequencyMethod, cHPFGraphName, cHPFFrequencyMethod, true, 0, 1);
+        links.push_back({AtMethod(filter, cHPFBypassMethod), AtMethod(cHPFGraphName, cHPFBypassMethod), true,
+                         ParameterLink::cSync});
+        links.push_back({AtMethod(filter, cHPFFrequencyMethod), AtMethod(cHPFGraphName, cHPFFrequencyMethod), true,
+                         ParameterLink::cSync});
     }
     if (!repeater.empty())
         mTrimMeterDriver->Link(
             ParameterLink::AtMethod(repeater.c_str(), cMeteringUtility::GetParamPoint(cTalkbackTrimMeterType, 0)), 0);
+    ParameterLink::Make(links, ParameterLink::cLink);
 }

@@ -6,6 +6,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -24,6 +25,8 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace MIDIFormDetail
 {
@@ -168,6 +171,8 @@ void cMIDIForm::CreateUI()
 
 void cMIDIForm::CreateAssignments()
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     const std::string prefix = mServices.GetEnginePrefix().toStdString();
     const std::string manager = UnitObjectName::Join(prefix, MIDIManagerProtocol::cName);
     const std::string mediator = UnitObjectName::Join(prefix, MIDIMMCMediatorProtocol::cName);
@@ -177,15 +182,17 @@ void cMIDIForm::CreateAssignments()
         return;
     }
     cSyscallPollLocker lock;
-    CreateAssignmentsUtility(manager.c_str(), MIDIManagerProtocol::P_CHANNEL, cObjectName, P_APPLIED_CHANNEL, true, 0,
-                             1);
-    CreateAssignmentsUtility(cObjectName, P_OFF_NODE, manager.c_str(), MIDIManagerProtocol::P_OFF_NODE, false, 0, 0);
+    links.push_back({AtMethod(manager, MIDIManagerProtocol::P_CHANNEL), AtMethod(cObjectName, P_APPLIED_CHANNEL), true,
+                     ParameterLink::cSync});
+    links.push_back({AtMethod(cObjectName, P_OFF_NODE), AtMethod(manager, MIDIManagerProtocol::P_OFF_NODE), false,
+                     ParameterLink::cNoSync});
     mChannelDriver->Link(ParameterLink::AtMethod(cObjectName, P_PENDING_CHANNEL), 0, true);
     for (int i = 0; i < 4; ++i)
         mTransportDrivers[size_t(i)]->Link(ParameterLink::AtMethod(mediator.c_str(), cTransports[i].mMediatorParameter),
                                            0, 0);
     mPlayDriver->Link(ParameterLink::AtMethod(mediator.c_str(), MIDIMMCMediatorProtocol::P_PLAY), 0, 0);
     mPauseDriver->Link(ParameterLink::AtMethod(mediator.c_str(), MIDIMMCMediatorProtocol::P_PAUSE), 0, 0);
+    ParameterLink::Make(links, ParameterLink::cLink);
 }
 
 void cMIDIForm::Inform(UWORD parameter)
