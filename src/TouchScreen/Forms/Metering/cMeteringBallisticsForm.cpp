@@ -32,7 +32,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 using namespace MeteringFormParts;
 
@@ -193,20 +192,21 @@ void cMeteringBallisticsForm::CreateDrivers()
 
 void cMeteringBallisticsForm::CreateAssignments()
 {
-    using ParameterLink::AtMethod;
-    std::vector<ParameterLink::sRow> links;
     using namespace MeteringRepeaterProtocol;
     const std::string repeater = SurfaceObjectName(this, cName);
     if (repeater.empty())
         return;
     cSyscallPollLocker lock;
-    links.push_back({AtMethod(repeater, P_ATTACK), AtMethod(GetName(), BallisticsDetail::cAttackMethod), true,
-                     ParameterLink::cSync});
-    links.push_back({AtMethod(repeater, P_HOLD), AtMethod(GetName(), BallisticsDetail::cPeakHoldMethod), true,
-                     ParameterLink::cSync});
-    mReleaseDriver->Link(ParameterLink::AtMethod(repeater.c_str(), P_DECAY), 0, true);
-    mResetDriver->Link(ParameterLink::AtMethod(repeater.c_str(), P_RESET_PEAKS), 0, 0);
-    ParameterLink::Make(links, ParameterLink::cLink);
+    ParameterLink::Make(
+        {{ParameterLink::AtMethod(repeater, P_ATTACK),
+          ParameterLink::AtMethod(GetName(), BallisticsDetail::cAttackMethod), true, ParameterLink::cSync}},
+        ParameterLink::cLink);
+    ParameterLink::Make(
+        {{ParameterLink::AtMethod(repeater, P_HOLD),
+          ParameterLink::AtMethod(GetName(), BallisticsDetail::cPeakHoldMethod), true, ParameterLink::cSync}},
+        ParameterLink::cLink);
+    mReleaseDriver->Link(ParameterLink::AtMethod(repeater, P_DECAY), 0, true);
+    mResetDriver->Link(ParameterLink::AtMethod(repeater, P_RESET_PEAKS), 0, 0);
 }
 
 void cMeteringBallisticsForm::CreateLibraryPopup()

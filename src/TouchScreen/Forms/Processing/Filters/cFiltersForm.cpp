@@ -210,18 +210,22 @@ void cFiltersForm::CreateStaticAssignments(UBYTE remove)
         return; // traced by the name builder
     const char* selector = mSelectorName.c_str();
     cSyscallPollLocker lock;
-    mHPFInDriver->Link(ParameterLink::AtMethod(selector, CSP::P_HPF_IN), remove, 1);
-    mHPFFrequencyDriver->Link(ParameterLink::AtMethod(selector, CSP::P_HPF_FREQUENCY), remove, true);
-    mHPFTypeDriver->Link(ParameterLink::AtMethod(selector, cHPFTypeMethod), remove);
-    mLPFInDriver->Link(ParameterLink::AtMethod(selector, CSP::P_LPF_IN), remove, 1);
-    mLPFFrequencyDriver->Link(ParameterLink::AtMethod(selector, CSP::P_LPF_FREQUENCY), remove, true);
     using ParameterLink::AtMethod;
-    // The graphs follow the selected channel's filters.
+    // Each filter's controls, then its graph, which follows the selected channel.
+    mHPFInDriver->Link(AtMethod(selector, CSP::P_HPF_IN), remove, 1);
+    mHPFFrequencyDriver->Link(AtMethod(selector, CSP::P_HPF_FREQUENCY), remove, true);
+    mHPFTypeDriver->Link(AtMethod(selector, cHPFTypeMethod), remove);
     ParameterLink::Make(
         {
             {AtMethod(selector, CSP::P_HPF_IN), AtMethod(cHPFGraphName, HPFGraphMethod(HPFGraph::eBypass)), false},
             {AtMethod(selector, CSP::P_HPF_FREQUENCY), AtMethod(cHPFGraphName, HPFGraphMethod(HPFGraph::eFrequency))},
             {AtMethod(selector, cHPFTypeMethod), AtMethod(cHPFGraphName, HPFGraphMethod(HPFGraph::eType)), false},
+        },
+        remove);
+    mLPFInDriver->Link(AtMethod(selector, CSP::P_LPF_IN), remove, 1);
+    mLPFFrequencyDriver->Link(AtMethod(selector, CSP::P_LPF_FREQUENCY), remove, true);
+    ParameterLink::Make(
+        {
             {AtMethod(selector, CSP::P_LPF_IN), AtMethod(cLPFGraphName, LPFGraphMethod(LPFGraph::eBypass)), false},
             {AtMethod(selector, CSP::P_LPF_FREQUENCY), AtMethod(cLPFGraphName, LPFGraphMethod(LPFGraph::eFrequency))},
         },

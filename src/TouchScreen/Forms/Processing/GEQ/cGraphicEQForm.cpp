@@ -264,9 +264,13 @@ void cGraphicEQForm::CreateStaticAssignments()
             links.push_back({AtMethod(selector, CSP::P_GEQ_REDRAW),
                              AtMethod(plotDriver->GetName(), cGraphicEQWidgetDriver::cRedrawMethod), false});
         }
+        // In this order: the graphs, then the type with its driver, then the in switch.
+        ParameterLink::Make(links, ParameterLink::cLink);
+        links.clear();
         mTypeDriver->Link(AtMethod(selector, cGEQTypeMethod), 0);
-        links.push_back(
-            {AtMethod(selector, cGEQTypeMethod), AtMethod(cTypeDriverName, cGraphicEQTypeDriver::cTypeMethod)});
+        ParameterLink::Make(
+            {{AtMethod(selector, cGEQTypeMethod), AtMethod(cTypeDriverName, cGraphicEQTypeDriver::cTypeMethod)}},
+            ParameterLink::cLink);
         mInDriver->Link(AtMethod(selector, cGEQOutMethod), 0, 1);
     }
     if (rtaDriver != nullptr)

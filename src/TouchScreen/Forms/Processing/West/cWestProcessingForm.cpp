@@ -480,16 +480,20 @@ void cWestProcessingForm::Link()
     mPadExponent->Link(ParameterLink::AtMethod(selector, CSP::P_PAD), 0);
     mTrimRotaryDriver->Link(ParameterLink::AtMethod(selector, CSP::P_TRIM), 0, true);
     mTrimValueDriver->Link(ParameterLink::AtMethod(selector, CSP::P_TRIM), 0, true);
-    mHPFValueDriver->Link(ParameterLink::AtMethod(selector, CSP::P_HPF_FREQUENCY), 0, true);
-    mLPFValueDriver->Link(ParameterLink::AtMethod(selector, CSP::P_LPF_FREQUENCY), 0, true);
     using ParameterLink::AtMethod;
-    // The filter graphs follow the selected channel, one way.
+    // The filter graphs follow the selected channel, one way; each value box
+    // after its graph's frequency.
     ParameterLink::Make(
         {
             {AtMethod(selector, CSP::P_HPF_IN), AtMethod(cHPFGraphName, HPFGraph::cFamilies[HPFGraph::eBypass].mBase),
              false},
             {AtMethod(selector, CSP::P_HPF_FREQUENCY),
              AtMethod(cHPFGraphName, HPFGraph::cFamilies[HPFGraph::eFrequency].mBase), false},
+        },
+        ParameterLink::cLink);
+    mHPFValueDriver->Link(AtMethod(selector, CSP::P_HPF_FREQUENCY), 0, true);
+    ParameterLink::Make(
+        {
             {AtMethod(selector, cHPFTypeParameter), AtMethod(cHPFGraphName, HPFGraph::cFamilies[HPFGraph::eType].mBase),
              false},
             {AtMethod(selector, CSP::P_LPF_IN), AtMethod(cLPFGraphName, LPFGraph::cFamilies[LPFGraph::eBypass].mBase),
@@ -498,6 +502,7 @@ void cWestProcessingForm::Link()
              AtMethod(cLPFGraphName, LPFGraph::cFamilies[LPFGraph::eFrequency].mBase), false},
         },
         ParameterLink::cLink);
+    mLPFValueDriver->Link(AtMethod(selector, CSP::P_LPF_FREQUENCY), 0, true);
     mPreampModelWatcher->Link(ParameterLink::AtMethod(selector, CSP::P_FIRST_PREAMP_MODEL), 0, 1);
     if (!mapperName.empty())
         mVirtualSoundCheckModeDriver->Link(ParameterLink::AtMethod(mapperName, cVirtualSoundCheckModeParameter), 0, 1);

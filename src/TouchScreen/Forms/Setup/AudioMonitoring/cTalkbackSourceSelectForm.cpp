@@ -30,7 +30,6 @@
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <string>
-#include <vector>
 
 using namespace AudioMonitoringParts;
 
@@ -149,8 +148,6 @@ void cTalkbackSourceSelectForm::CreateUI()
 
 void cTalkbackSourceSelectForm::CreateStaticAssignments()
 {
-    using ParameterLink::AtMethod;
-    std::vector<ParameterLink::sRow> links;
     const std::string settings = SurfaceObjectName(this, TalkbackSettingsProtocol::cName);
     const std::string monitor = EngineObjectName(MonitorMixerProtocol::cName);
     const std::string trim = EngineObjectName(DigitalAttenuatorProtocol::cTalkbackName);
@@ -158,26 +155,25 @@ void cTalkbackSourceSelectForm::CreateStaticAssignments()
     const std::string repeater = SurfaceObjectName(this, MeteringRepeaterProtocol::cName);
     cSyscallPollLocker lock;
     if (!settings.empty())
-        mLatchingSwitchDriver->Link(ParameterLink::AtMethod(settings.c_str(), TalkbackSettingsProtocol::P_LATCHING), 0,
-                                    1);
+        mLatchingSwitchDriver->Link(ParameterLink::AtMethod(settings, TalkbackSettingsProtocol::P_LATCHING), 0, 1);
     if (!monitor.empty())
         mDimPAFLSwitchDriver->Link(
-            ParameterLink::AtMethod(monitor.c_str(), ParameterFamily::Base(MonitorMixerProtocol::eDimOnTalkback)), 0,
-            1);
+            ParameterLink::AtMethod(monitor, ParameterFamily::Base(MonitorMixerProtocol::eDimOnTalkback)), 0, 1);
     if (!trim.empty())
-        mTrimDriver->Link(
-            ParameterLink::AtMethod(trim.c_str(), ParameterFamily::Base(DigitalAttenuatorProtocol::eGain)), 0, true);
+        mTrimDriver->Link(ParameterLink::AtMethod(trim, ParameterFamily::Base(DigitalAttenuatorProtocol::eGain)), 0,
+                          true);
     if (!filter.empty())
     {
-        mHPFInSwitchDriver->Link(ParameterLink::AtMethod(filter.c_str(), cHPFBypassMethod), 0, 1);
-        mHPFFreqDriver->Link(ParameterLink::AtMethod(filter.c_str(), cHPFFrequencyMethod), 0, true);
-        links.push_back({AtMethod(filter, cHPFBypassMethod), AtMethod(cHPFGraphName, cHPFBypassMethod), true,
-                         ParameterLink::cSync});
-        links.push_back({AtMethod(filter, cHPFFrequencyMethod), AtMethod(cHPFGraphName, cHPFFrequencyMethod), true,
-                         ParameterLink::cSync});
+        mHPFInSwitchDriver->Link(ParameterLink::AtMethod(filter, cHPFBypassMethod), 0, 1);
+        mHPFFreqDriver->Link(ParameterLink::AtMethod(filter, cHPFFrequencyMethod), 0, true);
+        ParameterLink::Make({{ParameterLink::AtMethod(filter, cHPFBypassMethod),
+                              ParameterLink::AtMethod(cHPFGraphName, cHPFBypassMethod), true, ParameterLink::cSync}},
+                            ParameterLink::cLink);
+        ParameterLink::Make({{ParameterLink::AtMethod(filter, cHPFFrequencyMethod),
+                              ParameterLink::AtMethod(cHPFGraphName, cHPFFrequencyMethod), true, ParameterLink::cSync}},
+                            ParameterLink::cLink);
     }
     if (!repeater.empty())
         mTrimMeterDriver->Link(
-            ParameterLink::AtMethod(repeater.c_str(), cMeteringUtility::GetParamPoint(cTalkbackTrimMeterType, 0)), 0);
-    ParameterLink::Make(links, ParameterLink::cLink);
+            ParameterLink::AtMethod(repeater, cMeteringUtility::GetParamPoint(cTalkbackTrimMeterType, 0)), 0);
 }

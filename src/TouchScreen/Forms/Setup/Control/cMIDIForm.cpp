@@ -26,8 +26,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include <vector>
-
 namespace MIDIFormDetail
 {
 constexpr char cChannelBoxName[] = "MIDI Form Channel TextField";
@@ -171,8 +169,6 @@ void cMIDIForm::CreateUI()
 
 void cMIDIForm::CreateAssignments()
 {
-    using ParameterLink::AtMethod;
-    std::vector<ParameterLink::sRow> links;
     const std::string prefix = mServices.GetEnginePrefix().toStdString();
     const std::string manager = UnitObjectName::Join(prefix, MIDIManagerProtocol::cName);
     const std::string mediator = UnitObjectName::Join(prefix, MIDIMMCMediatorProtocol::cName);
@@ -182,17 +178,18 @@ void cMIDIForm::CreateAssignments()
         return;
     }
     cSyscallPollLocker lock;
-    links.push_back({AtMethod(manager, MIDIManagerProtocol::P_CHANNEL), AtMethod(cObjectName, P_APPLIED_CHANNEL), true,
-                     ParameterLink::cSync});
-    links.push_back({AtMethod(cObjectName, P_OFF_NODE), AtMethod(manager, MIDIManagerProtocol::P_OFF_NODE), false,
-                     ParameterLink::cNoSync});
+    ParameterLink::Make({{ParameterLink::AtMethod(manager, MIDIManagerProtocol::P_CHANNEL),
+                          ParameterLink::AtMethod(cObjectName, P_APPLIED_CHANNEL), true, ParameterLink::cSync}},
+                        ParameterLink::cLink);
+    ParameterLink::Make(
+        {{ParameterLink::AtMethod(cObjectName, P_OFF_NODE),
+          ParameterLink::AtMethod(manager, MIDIManagerProtocol::P_OFF_NODE), false, ParameterLink::cNoSync}},
+        ParameterLink::cLink);
     mChannelDriver->Link(ParameterLink::AtMethod(cObjectName, P_PENDING_CHANNEL), 0, true);
     for (int i = 0; i < 4; ++i)
-        mTransportDrivers[size_t(i)]->Link(ParameterLink::AtMethod(mediator.c_str(), cTransports[i].mMediatorParameter),
-                                           0, 0);
-    mPlayDriver->Link(ParameterLink::AtMethod(mediator.c_str(), MIDIMMCMediatorProtocol::P_PLAY), 0, 0);
-    mPauseDriver->Link(ParameterLink::AtMethod(mediator.c_str(), MIDIMMCMediatorProtocol::P_PAUSE), 0, 0);
-    ParameterLink::Make(links, ParameterLink::cLink);
+        mTransportDrivers[size_t(i)]->Link(ParameterLink::AtMethod(mediator, cTransports[i].mMediatorParameter), 0, 0);
+    mPlayDriver->Link(ParameterLink::AtMethod(mediator, MIDIMMCMediatorProtocol::P_PLAY), 0, 0);
+    mPauseDriver->Link(ParameterLink::AtMethod(mediator, MIDIMMCMediatorProtocol::P_PAUSE), 0, 0);
 }
 
 void cMIDIForm::Inform(UWORD parameter)
