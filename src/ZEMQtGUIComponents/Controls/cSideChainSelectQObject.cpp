@@ -4,7 +4,6 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
-#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 
@@ -44,10 +43,9 @@ void cSideChainSelectQObject::LinkToChannelSelector(bool compressor)
         }
         sourcePath = std::string(surface->GetHostPrefix()) + cChannelSelectorName;
     }
-    ParameterLink::Make({{ParameterLink::AtMethod(sourcePath, compressor ? cCompressorSideChainSourceMethod
-                                                                         : cGateSideChainSourceMethod),
-                          ParameterLink::AtMethod(GetName(), cSourceMethod), true, ParameterLink::cSync}},
-                        ParameterLink::cLink);
+    CreateAssignmentsUtility(sourcePath.c_str(),
+                             compressor ? cCompressorSideChainSourceMethod : cGateSideChainSourceMethod, GetName(),
+                             cSourceMethod, true, 0, 1);
 }
 
 void cSideChainSelectQObject::SetChannel(sChannelStripKey key)

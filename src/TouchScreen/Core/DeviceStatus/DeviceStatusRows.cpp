@@ -4,7 +4,6 @@
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
-#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusNotification.h"
 #include "TouchScreen/Core/DeviceStatus/cDravexDeviceStatusWidget.h"
@@ -72,10 +71,8 @@ cDeviceAudioSyncLockNotificationWidget::~cDeviceAudioSyncLockNotificationWidget(
 
 void cDeviceAudioSyncLockNotificationWidget::Link(const char* source, UWORD sourceParameter, UBYTE remove)
 {
-    ParameterLink::Make(
-        {{ParameterLink::AtMethod(source, sourceParameter),
-          ParameterLink::AtMethod(GetName(), DeviceStatusRowsDetail::cStatusMethod), false, ParameterLink::cSync}},
-        remove);
+    CreateAssignmentsUtility(source, sourceParameter, GetName(), DeviceStatusRowsDetail::cStatusMethod, false, remove,
+                             1);
 }
 
 void cDeviceAudioSyncLockNotificationWidget::EntrypointMessage(cKVNetMessage& message)
@@ -161,10 +158,8 @@ cDeviceQOSNotificationWidget::~cDeviceQOSNotificationWidget()
 
 void cDeviceQOSNotificationWidget::Link(const char* source, UWORD sourceParameter, UBYTE remove)
 {
-    ParameterLink::Make(
-        {{ParameterLink::AtMethod(source, sourceParameter),
-          ParameterLink::AtMethod(GetName(), DeviceStatusRowsDetail::cStatusMethod), false, ParameterLink::cNoSync}},
-        remove);
+    CreateAssignmentsUtility(source, sourceParameter, GetName(), DeviceStatusRowsDetail::cStatusMethod, false, remove,
+                             0);
 }
 
 void cDeviceQOSNotificationWidget::EntrypointMessage(cKVNetMessage& message)
@@ -214,10 +209,8 @@ cDeviceFirmwareUpdatingNotificationWidget::~cDeviceFirmwareUpdatingNotificationW
 
 void cDeviceFirmwareUpdatingNotificationWidget::Link(const char* source, UWORD sourceParameter, UBYTE remove)
 {
-    ParameterLink::Make(
-        {{ParameterLink::AtMethod(source, sourceParameter),
-          ParameterLink::AtMethod(GetName(), DeviceStatusRowsDetail::cStatusMethod), false, ParameterLink::cSync}},
-        remove);
+    CreateAssignmentsUtility(source, sourceParameter, GetName(), DeviceStatusRowsDetail::cStatusMethod, false, remove,
+                             1);
 }
 
 void cDeviceFirmwareUpdatingNotificationWidget::EntrypointMessage(cKVNetMessage& message)

@@ -1,7 +1,6 @@
 #include "TouchScreen/Core/NetObjects/TouchScreenNetObjectLinks.h"
 
 #include "KVNet/Core/sParameterLinkingCommand.h"
-#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
 void TouchScreenNetObjectLinks::Link(const std::string& prefix, const char* name, UWORD sourceMethod, const char* own,
@@ -10,8 +9,5 @@ void TouchScreenNetObjectLinks::Link(const std::string& prefix, const char* name
     const std::string source = UnitObjectName::Join(prefix, name);
     if (source.empty())
         return;
-    ParameterLink::Make(
-        {{ParameterLink::AtMethod(source, sourceMethod), ParameterLink::AtMethod(own, destinationMethod), bidirectional,
-          sync ? ParameterLink::cSync : ParameterLink::cNoSync}},
-        ParameterLink::cLink);
+    CreateAssignmentsUtility(source.c_str(), sourceMethod, own, destinationMethod, bidirectional, 0, sync ? 1 : 0);
 }

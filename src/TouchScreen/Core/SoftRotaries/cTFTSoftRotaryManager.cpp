@@ -4,7 +4,6 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
-#include "KVNet/Protocol/ParameterLink.h"
 #include "Surface/Protocol/EastSoftControlsProtocol.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
@@ -102,9 +101,8 @@ void cTFTSoftRotaryManager::Link(const std::string& source, UWORD sourceMethod, 
     // A name that could not be made was traced where it was made.
     if (source.empty() || destination.empty())
         return;
-    ParameterLink::Make({{ParameterLink::AtMethod(source, sourceMethod),
-                          ParameterLink::AtMethod(destination, destinationMethod), bidirectional, sync}},
-                        ParameterLink::cLink);
+    CreateAssignmentsUtility(source.c_str(), sourceMethod, destination.c_str(), destinationMethod, bidirectional, 0,
+                             sync);
 }
 
 void cTFTSoftRotaryManager::CreateAssignments()

@@ -11,7 +11,6 @@
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
-#include "KVNet/Protocol/ParameterLink.h"
 
 namespace DynamicsRouting
 {
@@ -269,10 +268,8 @@ void cDynamicsUnitClient::RemoveInsertInLinks()
     while (!mInsertInLinks.isEmpty())
     {
         sParameterLinkingCommand link = mInsertInLinks.takeFirst();
-        ParameterLink::Make({{ParameterLink::AtMethod(link.mSourcePath, link.mSourceMethod),
-                              ParameterLink::AtMethod(link.mDestinationPath, link.mDestinationMethod),
-                              link.mBidirectional != 0, link.mSync}},
-                            1);
+        CreateAssignmentsUtility(link.mSourcePath, link.mSourceMethod, link.mDestinationPath, link.mDestinationMethod,
+                                 link.mBidirectional != 0, 1, link.mSync);
     }
 }
 
@@ -326,10 +323,8 @@ void cDynamicsUnitClient::CreateInsertInAssignment()
         mInsertInLinks.append(CreateLinkingCommand(name.c_str(), ParameterFamily::Base(InsertProtocol::eBypass),
                                                    GetName(), cInsertBypassMethod, false, 0, 1));
     for (const sParameterLinkingCommand& link : mInsertInLinks)
-        ParameterLink::Make({{ParameterLink::AtMethod(link.mSourcePath, link.mSourceMethod),
-                              ParameterLink::AtMethod(link.mDestinationPath, link.mDestinationMethod),
-                              link.mBidirectional != 0, link.mSync}},
-                            ParameterLink::cLink);
+        CreateAssignmentsUtility(link.mSourcePath, link.mSourceMethod, link.mDestinationPath, link.mDestinationMethod,
+                                 link.mBidirectional != 0, 0, link.mSync);
 }
 
 void cDynamicsUnitClient::MixerConfigurationChanged(bool showRestore)

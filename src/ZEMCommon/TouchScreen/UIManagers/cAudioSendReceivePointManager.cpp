@@ -4,7 +4,6 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
-#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 
@@ -87,9 +86,7 @@ void cAudioSendReceivePointManager::CreateAssignments()
     if (mapper.empty())
         return;
     for (const ChannelMapperProtocol::sPatchTable& table : ChannelMapperProtocol::cPatchTables)
-        ParameterLink::Make({{ParameterLink::AtMethod(mapper, table.mMapperMethod),
-                              ParameterLink::AtMethod(GetName(), table.mClientMethod), true, ParameterLink::cSync}},
-                            ParameterLink::cLink);
+        CreateAssignmentsUtility(mapper.c_str(), table.mMapperMethod, GetName(), table.mClientMethod, true, 0, 1);
 }
 
 // ---------------------------------------------------------------------------

@@ -5,11 +5,8 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
-#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
-
-#include <vector>
 
 namespace PMP = PreferencesManagerProtocol;
 
@@ -33,19 +30,16 @@ cPreferencesManagerClient::~cPreferencesManagerClient()
 
 void cPreferencesManagerClient::CreateAssignments()
 {
-    using ParameterLink::AtMethod;
-    std::vector<ParameterLink::sRow> links;
     // A refused prefix gives no name: nothing to link.
     if (mManagerName.empty())
         return;
     for (int p = 0; p < PMP::cNumberOfPreferences; ++p)
     {
         const UWORD method = PMP::Method(ePreference(p));
-        links.push_back({AtMethod(mManagerName, method), AtMethod(GetName(), method), true, ParameterLink::cSync});
+        CreateAssignmentsUtility(mManagerName.c_str(), method, GetName(), method, true, 0, 1);
     }
-    links.push_back({AtMethod(mManagerName, PMP::cControlBlockedMethod),
-                     AtMethod(GetName(), PMP::cControlBlockedMethod), false, ParameterLink::cNoSync});
-    ParameterLink::Make(links, ParameterLink::cLink);
+    CreateAssignmentsUtility(mManagerName.c_str(), PMP::cControlBlockedMethod, GetName(), PMP::cControlBlockedMethod,
+                             false, 0, 0);
 }
 
 bool cPreferencesManagerClient::GetPreference(ePreference preference) const

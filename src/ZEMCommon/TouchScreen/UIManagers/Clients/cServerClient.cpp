@@ -4,7 +4,6 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
-#include "KVNet/Protocol/ParameterLink.h"
 
 #include <cstring>
 
@@ -61,8 +60,6 @@ void cServerClient::LinkServerParameters(UWORD count)
     if (mServerPath.empty())
         return;
     for (UWORD n = 0; n < count; ++n)
-        ParameterLink::Make(
-            {{ParameterLink::AtMethod(mServerPath, UWORD(PARAMETER_BASE + n)),
-              ParameterLink::AtMethod(GetName(), UWORD(PARAMETER_BASE + n)), false, ParameterLink::cSync}},
-            ParameterLink::cLink);
+        CreateAssignmentsUtility(mServerPath.c_str(), UWORD(PARAMETER_BASE + n), GetName(), UWORD(PARAMETER_BASE + n),
+                                 false, 0, 1);
 }

@@ -8,7 +8,6 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
-#include "KVNet/Protocol/ParameterLink.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "Surface/Protocol/ChannelSelectorLiteProtocol.h"
 #include "Surface/Protocol/SurfaceSwitchManagerProtocol.h"
@@ -22,8 +21,6 @@
 
 #include <QCoreApplication>
 #include <QMutexLocker>
-
-#include <vector>
 
 constexpr char cUIListenManager::cObjectName[];
 
@@ -82,8 +79,6 @@ cUIListenManager::~cUIListenManager()
 
 void cUIListenManager::CreateStaticAssignments()
 {
-    using ParameterLink::AtMethod;
-    std::vector<ParameterLink::sRow> links;
     namespace BSM = BankSwitcherManagerProtocol;
     namespace SSM = SurfaceSwitchManagerProtocol;
     const std::string banks = UnitObjectName::Join(mServices.mSurfacePrefix, BSM::cName);
@@ -93,18 +88,17 @@ void cUIListenManager::CreateStaticAssignments()
     // A refused prefix gives no names: nothing to link.
     if (!banks.empty())
     {
-        links.push_back({AtMethod(banks, BSM::Method(BSM::P_PAFL_BUS)), AtMethod(GetName(), cPAFLNumberMethod), false,
-                         ParameterLink::cSync});
-        links.push_back({AtMethod(switches, SSM::Method(SSM::P_LISTEN)), AtMethod(GetName(), cListenSwitchMethod), true,
-                         ParameterLink::cNoSync});
-        links.push_back({AtMethod(selector, ChannelSelectorProtocol::P_PAFL_CLEAR), AtMethod(GetName(), cCancelMethod),
-                         false, ParameterLink::cNoSync});
+        CreateAssignmentsUtility(banks.c_str(), BSM::Method(BSM::P_PAFL_BUS), GetName(), cPAFLNumberMethod, false, 0,
+                                 1);
+        CreateAssignmentsUtility(switches.c_str(), SSM::Method(SSM::P_LISTEN), GetName(), cListenSwitchMethod, true, 0,
+                                 0);
+        CreateAssignmentsUtility(selector.c_str(), ChannelSelectorProtocol::P_PAFL_CLEAR, GetName(), cCancelMethod,
+                                 false, 0, 0);
     }
     if (!monitor.empty())
         for (UBYTE bus = 0; bus < cNumberOfBuses; ++bus)
-            links.push_back({AtMethod(monitor, UWORD(MonitorManagerProtocol::cFamilies[0].mBase + bus)),
-                             AtMethod(GetName(), UWORD(cSourceMethod + bus)), true, ParameterLink::cSync});
-    ParameterLink::Make(links, ParameterLink::cLink);
+            CreateAssignmentsUtility(monitor.c_str(), UWORD(MonitorManagerProtocol::cFamilies[0].mBase + bus),
+                                     GetName(), UWORD(cSourceMethod + bus), true, 0, 1);
 }
 
 QString cUIListenManager::GetMonitorSourcePointName(eMonitorSourcePoint point)
