@@ -43,32 +43,33 @@ cContinuousController* cContinuousControllerDriver::GetController() const
     return static_cast<cContinuousController*>(GetAudioObject());
 }
 
-void cContinuousControllerDriver::Link(const char* sourceName, UWORD sourceMethod, UBYTE remove, bool bidirectional)
+void cContinuousControllerDriver::Link(const ParameterLink::sAddress& source, UBYTE remove, bool bidirectional)
 {
     if (const char* own = AudioObjectNameForLink())
-        CreateAssignmentsUtility(sourceName, sourceMethod, own, M_CONTINUOUS_CONTROLLER_VALUE, bidirectional, remove,
-                                 1);
+        CreateAssignmentsUtility(source.mObject.c_str(), source.mMethod, own, M_CONTINUOUS_CONTROLLER_VALUE,
+                                 bidirectional, remove, 1);
 }
 
-void cContinuousControllerDriver::ReverseLink(const char* destinationName, UWORD destinationMethod, UBYTE remove,
+void cContinuousControllerDriver::ReverseLink(const ParameterLink::sAddress& destination, UBYTE remove,
                                               bool bidirectional)
 {
     if (const char* own = AudioObjectNameForLink())
-        CreateAssignmentsUtility(own, M_CONTINUOUS_CONTROLLER_VALUE, destinationName, destinationMethod, bidirectional,
+        CreateAssignmentsUtility(own, M_CONTINUOUS_CONTROLLER_VALUE, destination.mObject.c_str(), destination.mMethod,
+                                 bidirectional, remove, 1);
+}
+
+void cContinuousControllerDriver::LinkRange(const ParameterLink::sAddress& source, UBYTE remove)
+{
+    if (const char* own = AudioObjectNameForLink())
+        CreateAssignmentsUtility(source.mObject.c_str(), source.mMethod, own, M_CONTINUOUS_CONTROLLER_RANGE, false,
                                  remove, 1);
 }
 
-void cContinuousControllerDriver::LinkRange(const char* sourceName, UWORD sourceMethod, UBYTE remove)
+void cContinuousControllerDriver::ReverseLinkRange(const ParameterLink::sAddress& destination, UBYTE remove)
 {
     if (const char* own = AudioObjectNameForLink())
-        CreateAssignmentsUtility(sourceName, sourceMethod, own, M_CONTINUOUS_CONTROLLER_RANGE, false, remove, 1);
-}
-
-void cContinuousControllerDriver::ReverseLinkRange(const char* destinationName, UWORD destinationMethod, UBYTE remove)
-{
-    if (const char* own = AudioObjectNameForLink())
-        CreateAssignmentsUtility(own, M_CONTINUOUS_CONTROLLER_RANGE, destinationName, destinationMethod, false, remove,
-                                 1);
+        CreateAssignmentsUtility(own, M_CONTINUOUS_CONTROLLER_RANGE, destination.mObject.c_str(), destination.mMethod,
+                                 false, remove, 1);
 }
 
 UWORD cContinuousControllerDriver::ClampValue(int value) const

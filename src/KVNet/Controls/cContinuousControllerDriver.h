@@ -6,6 +6,7 @@
 
 #include "KVNet/Controls/cAudioDriver.h"
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Protocol/ParameterLink.h"
 
 class cContinuousController;
 
@@ -22,11 +23,12 @@ public:
     virtual void WriteControllerRange(UWORD lower, UWORD upper, bool levelType);
     virtual void WriteControllerFaderNULL(bool faderNull);
 
-    // Link commands through the system builder, each with sync.
-    void Link(const char* sourceName, UWORD sourceMethod, UBYTE remove, bool bidirectional);
-    void ReverseLink(const char* destinationName, UWORD destinationMethod, UBYTE remove, bool bidirectional);
-    void LinkRange(const char* sourceName, UWORD sourceMethod, UBYTE remove);
-    void ReverseLinkRange(const char* destinationName, UWORD destinationMethod, UBYTE remove);
+    // Link commands through the system builder, each with sync: from the
+    // remote parameter to the control's value (or range), or back.
+    void Link(const ParameterLink::sAddress& source, UBYTE remove, bool bidirectional);
+    void ReverseLink(const ParameterLink::sAddress& destination, UBYTE remove, bool bidirectional);
+    void LinkRange(const ParameterLink::sAddress& source, UBYTE remove);
+    void ReverseLinkRange(const ParameterLink::sAddress& destination, UBYTE remove);
 
     UWORD ClampValue(int value) const;
     // With a level type the lowest value (off) travels as 0.

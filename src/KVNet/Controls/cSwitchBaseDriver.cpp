@@ -17,8 +17,8 @@ cSwitchBaseDriver::~cSwitchBaseDriver()
 
 void cSwitchBaseDriver::WriteSwitchDelta(SWORD /*delta*/) {}
 
-void cSwitchBaseDriver::Link(const char* sourceName, UWORD sourceMethod, UBYTE remove, UBYTE sync)
+void cSwitchBaseDriver::Link(const ParameterLink::sAddress& source, UBYTE remove, UBYTE sync)
 {
     if (const char* own = AudioObjectNameForLink())
-        CreateAssignmentsUtility(sourceName, sourceMethod, own, M_SWITCH_VALUE, true, remove, sync);
+        CreateAssignmentsUtility(source.mObject.c_str(), source.mMethod, own, M_SWITCH_VALUE, true, remove, sync);
 }

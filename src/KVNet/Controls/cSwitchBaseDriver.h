@@ -5,6 +5,7 @@
 
 #include "KVNet/Controls/cAudioDriver.h"
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Protocol/ParameterLink.h"
 
 class cSwitchBaseDriver : public cAudioDriver
 {
@@ -18,5 +19,5 @@ public:
     virtual void WriteSwitchDelta(SWORD delta);
 
     // A bidirectional link from the given object's method to the switch value.
-    void Link(const char* sourceName, UWORD sourceMethod, UBYTE remove, UBYTE sync);
+    void Link(const ParameterLink::sAddress& source, UBYTE remove, UBYTE sync);
 };

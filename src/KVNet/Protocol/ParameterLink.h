@@ -64,6 +64,12 @@ sAddress At(std::string object, tFamily family, UBYTE bus = 0, UBYTE index = 0)
 }
 
 template<typename tFamily>
+sAddress At(const char* object, tFamily family, UBYTE bus = 0, UBYTE index = 0)
+{
+    return At(std::string(object ? object : ""), family, bus, index);
+}
+
+template<typename tFamily>
 bool Valid(tFamily family, int bus, int index = 0)
 {
     return ParameterFamily::Contains(family, bus, index);
@@ -76,6 +82,12 @@ inline sAddress AtMethod(std::string object, UWORD method)
     address.mObject = std::move(object);
     address.mMethod = method;
     return address;
+}
+// A missing name (null) makes an address that names no object, which no
+// link takes.
+inline sAddress AtMethod(const char* object, UWORD method)
+{
+    return AtMethod(std::string(object ? object : ""), method);
 }
 
 // One family of any table, its table's type set aside, for a table whose

@@ -326,9 +326,9 @@ void cListboxControlDriverWrapper::UserControlAboutToBeDeleted()
 void cListboxControlDriverWrapper::Link(const ParameterLink::sAddress& remote, UBYTE remove)
 {
     if (mIndexDriver)
-        mIndexDriver->cSwitchBaseDriver::Link(remote.mObject.c_str(), remote.mMethod, remove, 1);
+        mIndexDriver->cSwitchBaseDriver::Link(remote, remove, 1);
     else if (mDeltaDriver)
-        mDeltaDriver->cContinuousControllerDriver::Link(remote.mObject.c_str(), remote.mMethod, remove, true);
+        mDeltaDriver->cContinuousControllerDriver::Link(remote, remove, true);
 }
 
 void cListboxControlDriverWrapper::PostValue(int value)

@@ -77,7 +77,7 @@ void cMeterWidgetDisplayDriver::ResetMeterBallistics()
     mMeterObject->ResetBallistics();
 }
 
-bool sMeterLink::Link(const char* name, UWORD method, UBYTE remove)
+bool sMeterLink::Link(const ParameterLink::sAddress& source, UBYTE remove)
 {
     // After the meter's deletion there is nothing left to link.
     if (mDriver == nullptr || mMeter == nullptr)
@@ -85,7 +85,8 @@ bool sMeterLink::Link(const char* name, UWORD method, UBYTE remove)
     if (!mMeter->IsSetupDone())
         return false;
     const UWORD destination = mMeter->UseDisplayValueNoBallistics() ? M_METER_VALUE_NO_BALLISTICS : M_METER_VALUE;
-    CreateAssignmentsUtility(name, method, mDriver->GetObjectName(), destination, false, remove, 0);
+    CreateAssignmentsUtility(source.mObject.c_str(), source.mMethod, mDriver->GetObjectName(), destination, false,
+                             remove, 0);
     if (remove != 0)
     {
         mLinked = false;
@@ -94,8 +95,8 @@ bool sMeterLink::Link(const char* name, UWORD method, UBYTE remove)
     }
     else
     {
-        mSourceName.assign(name, std::min(std::char_traits<char>::length(name), cMaxSourceName));
-        mSourceMethod = method;
+        mSourceName.assign(source.mObject, 0, cMaxSourceName);
+        mSourceMethod = source.mMethod;
         mLinked = true;
     }
     mMeter->SetConnected(remove == 0);
@@ -106,8 +107,7 @@ void sMeterLink::Unlink()
 {
     if (!mLinked)
         return;
-    const std::string name = mSourceName;
-    Link(name.c_str(), mSourceMethod, cUnlink);
+    Link(ParameterLink::AtMethod(mSourceName, mSourceMethod), cUnlink);
 }
 
 void sMeterLink::DeleteDriver()

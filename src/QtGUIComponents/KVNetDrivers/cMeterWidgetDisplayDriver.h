@@ -7,6 +7,7 @@
 
 #include "AES-Standards/ParameterConversions.h"
 #include "KVNet/Controls/cMeterDisplayDriverBase.h"
+#include "KVNet/Protocol/ParameterLink.h"
 
 #include <string>
 
@@ -56,7 +57,7 @@ struct sMeterLink
     // Queues the link (remove 0) or its removal; a removal resets the
     // ballistics so the next link's first value shows unchanged. False,
     // with nothing done, for a meter not set up yet (the caller traces).
-    bool Link(const char* name, UWORD method, UBYTE remove);
+    bool Link(const ParameterLink::sAddress& source, UBYTE remove);
     // Removes the recorded link, if any.
     void Unlink();
     // Deletes the driver under the dispatch lock.

@@ -41,7 +41,7 @@ void cMeterWidgetDriverWrapper::Link(const ParameterLink::sAddress& remote, UBYT
     // A new source replaces the old one.
     if (remove == 0)
         mLink.Unlink();
-    mLink.Link(remote.mObject.c_str(), remote.mMethod, remove);
+    mLink.Link(remote, remove);
 }
 
 void cMeterWidgetDriverWrapper::Unlink()

@@ -37,16 +37,18 @@ void cNonLinearContCntrDriver::WakeObject()
         object->WakeTicks();
 }
 
-void cNonLinearContCntrDriver::Link(const char* name, UWORD method, UBYTE remove, bool bidirectional)
+void cNonLinearContCntrDriver::Link(const ParameterLink::sAddress& source, UBYTE remove, bool bidirectional)
 {
     if (const char* own = AudioObjectNameForLink())
-        CreateAssignmentsUtility(name, method, own, M_NON_LINEAR_CC_VALUE, bidirectional, remove, 1);
+        CreateAssignmentsUtility(source.mObject.c_str(), source.mMethod, own, M_NON_LINEAR_CC_VALUE, bidirectional,
+                                 remove, 1);
 }
 
-void cNonLinearContCntrDriver::ReverseLink(const char* name, UWORD method, UBYTE remove, bool bidirectional)
+void cNonLinearContCntrDriver::ReverseLink(const ParameterLink::sAddress& destination, UBYTE remove, bool bidirectional)
 {
     if (const char* own = AudioObjectNameForLink())
-        CreateAssignmentsUtility(own, M_NON_LINEAR_CC_VALUE, name, method, bidirectional, remove, 1);
+        CreateAssignmentsUtility(own, M_NON_LINEAR_CC_VALUE, destination.mObject.c_str(), destination.mMethod,
+                                 bidirectional, remove, 1);
 }
 
 UWORD cNonLinearContCntrDriver::Entry(UWORD index) const

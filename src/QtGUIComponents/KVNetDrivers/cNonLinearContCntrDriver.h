@@ -12,6 +12,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cTickWatchedValue.h"
+#include "KVNet/Protocol/ParameterLink.h"
 
 class cNonLinearLookup;
 
@@ -40,8 +41,8 @@ public:
     void WakeObject();
 
     // Link commands with sync, on the non-linear value (4096).
-    void Link(const char* name, UWORD method, UBYTE remove, bool bidirectional);
-    void ReverseLink(const char* name, UWORD method, UBYTE remove, bool bidirectional);
+    void Link(const ParameterLink::sAddress& source, UBYTE remove, bool bidirectional);
+    void ReverseLink(const ParameterLink::sAddress& destination, UBYTE remove, bool bidirectional);
 
     UWORD GetControllerRangeLower() const;
     UWORD GetControllerRangeUpper() const;

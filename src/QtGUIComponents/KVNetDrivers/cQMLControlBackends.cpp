@@ -158,25 +158,26 @@ void cQMLContinuousControllerBackend::requestToggleExternalControl()
 void cQMLContinuousControllerBackend::Link(const ParameterLink::sAddress& remote, UBYTE remove, bool bidirectional)
 {
     if (mDriver)
-        mDriver->Link(remote.mObject.c_str(), remote.mMethod, remove, bidirectional);
+        mDriver->Link(remote, remove, bidirectional);
 }
 
-void cQMLContinuousControllerBackend::ReverseLink(const char* name, UWORD method, UBYTE remove, bool bidirectional)
+void cQMLContinuousControllerBackend::ReverseLink(const ParameterLink::sAddress& remote, UBYTE remove,
+                                                  bool bidirectional)
 {
     if (mDriver)
-        mDriver->ReverseLink(name, method, remove, bidirectional);
+        mDriver->ReverseLink(remote, remove, bidirectional);
 }
 
-void cQMLContinuousControllerBackend::LinkRange(const char* name, UWORD method, UBYTE remove)
+void cQMLContinuousControllerBackend::LinkRange(const ParameterLink::sAddress& remote, UBYTE remove)
 {
     if (mDriver)
-        mDriver->LinkRange(name, method, remove);
+        mDriver->LinkRange(remote, remove);
 }
 
-void cQMLContinuousControllerBackend::ReverseLinkRange(const char* name, UWORD method, UBYTE remove)
+void cQMLContinuousControllerBackend::ReverseLinkRange(const ParameterLink::sAddress& remote, UBYTE remove)
 {
     if (mDriver)
-        mDriver->ReverseLinkRange(name, method, remove);
+        mDriver->ReverseLinkRange(remote, remove);
 }
 
 // ---------------------------------------------------------------- list selection
@@ -261,5 +262,5 @@ void cQMLListBoxBackend::requestDisconnectExternalControl()
 void cQMLListBoxBackend::Link(const ParameterLink::sAddress& remote, UBYTE remove, UBYTE sync)
 {
     if (mDriver && mDriver->GetAudioObject())
-        mDriver->cSwitchBaseDriver::Link(remote.mObject.c_str(), remote.mMethod, remove, sync);
+        mDriver->cSwitchBaseDriver::Link(remote, remove, sync);
 }

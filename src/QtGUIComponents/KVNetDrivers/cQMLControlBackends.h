@@ -87,9 +87,9 @@ public:
     cQtSignalSlotContinuousControllerDriver* GetDriver() const { return mDriver; }
 
     void Link(const ParameterLink::sAddress& remote, UBYTE remove, bool bidirectional);
-    void ReverseLink(const char* name, UWORD method, UBYTE remove, bool bidirectional);
-    void LinkRange(const char* name, UWORD method, UBYTE remove);
-    void ReverseLinkRange(const char* name, UWORD method, UBYTE remove);
+    void ReverseLink(const ParameterLink::sAddress& remote, UBYTE remove, bool bidirectional);
+    void LinkRange(const ParameterLink::sAddress& remote, UBYTE remove);
+    void ReverseLinkRange(const ParameterLink::sAddress& remote, UBYTE remove);
     // Afterwards the back end reads 0 and ignores links and writes.
     void DestroyDriver();
 

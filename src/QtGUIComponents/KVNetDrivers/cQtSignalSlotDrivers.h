@@ -87,11 +87,6 @@ public:
     bool GetValue() const;
     int GetIntegerValue() const { return mValue.load(); }
 
-    void Link(const ParameterLink::sAddress& remote, UBYTE remove, UBYTE sync)
-    {
-        cSwitchBaseDriver::Link(remote.mObject.c_str(), remote.mMethod, remove, sync);
-    }
-
     UBYTE ReadSwitch() override;
     void WriteSwitch(UBYTE value) override;
     bool WantsEveryRead() const override { return mReadListeners.Any(); }

@@ -45,9 +45,9 @@ void cStereoReadyMeterDriverWrapper::MakeRightDriver()
     // A link asked for before the right meter was there.
     if (mPendingRight)
     {
-        const sPendingLink pending = *mPendingRight;
+        const ParameterLink::sAddress pending = *mPendingRight;
         mPendingRight.reset();
-        LinkOne(mRight, pending.mName.c_str(), pending.mMethod, 0);
+        LinkOne(mRight, pending, 0);
     }
 }
 
@@ -59,40 +59,40 @@ void cStereoReadyMeterDriverWrapper::MeterWidgetAboutToBeDeleted()
     mContainer = nullptr;
 }
 
-void cStereoReadyMeterDriverWrapper::LinkOne(sMeterLink& link, const char* name, UWORD method, UBYTE remove)
+void cStereoReadyMeterDriverWrapper::LinkOne(sMeterLink& link, const ParameterLink::sAddress& source, UBYTE remove)
 {
-    if (name != nullptr && !link.Link(name, method, remove))
+    if (!source.mObject.empty() && !link.Link(source, remove))
         KV_ERR("Don't attempt to Link() before Setup()");
 }
 
-void cStereoReadyMeterDriverWrapper::LinkLeft(const char* name, UWORD method, UBYTE remove)
+void cStereoReadyMeterDriverWrapper::LinkLeft(const ParameterLink::sAddress& source, UBYTE remove)
 {
-    LinkOne(mLeft, name, method, remove);
+    LinkOne(mLeft, source, remove);
 }
 
-void cStereoReadyMeterDriverWrapper::LinkRight(const char* name, UWORD method, UBYTE remove)
+void cStereoReadyMeterDriverWrapper::LinkRight(const ParameterLink::sAddress& source, UBYTE remove)
 {
-    if (mRight.mDriver == nullptr && mContainer != nullptr && name != nullptr)
+    if (mRight.mDriver == nullptr && mContainer != nullptr && !source.mObject.empty())
     {
         // Mono so far: linked once the right meter is made.
         if (remove == 0)
-            mPendingRight = sPendingLink{name, method};
+            mPendingRight = source;
         else
             mPendingRight.reset();
         return;
     }
-    LinkOne(mRight, name, method, remove);
+    LinkOne(mRight, source, remove);
 }
 
-void cStereoReadyMeterDriverWrapper::Link(const char* name, UWORD leftMethod, UWORD rightMethod, UBYTE remove,
-                                          bool keepLinks)
+void cStereoReadyMeterDriverWrapper::Link(const ParameterLink::sAddress& left, const ParameterLink::sAddress& right,
+                                          UBYTE remove, bool keepLinks)
 {
     if (remove == 0)
         UnlinkMeters();
     mKeepLinks = keepLinks;
-    LinkLeft(name, leftMethod, remove);
-    if (rightMethod != 0)
-        LinkRight(name, rightMethod, remove);
+    LinkLeft(left, remove);
+    if (!right.mObject.empty())
+        LinkRight(right, remove);
 }
 
 void cStereoReadyMeterDriverWrapper::UnlinkMeters()

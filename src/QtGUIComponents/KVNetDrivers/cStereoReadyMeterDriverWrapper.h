@@ -29,11 +29,12 @@ public:
     ~cStereoReadyMeterDriverWrapper() override;
 
     bool IsStereo() const override { return mStereo; }
-    // Links the left meter, and the right one when rightMethod is not 0;
+    // Links the left meter, and the right one when right names an object;
     // linking (remove 0) first removes both meters' links.
-    void Link(const char* name, UWORD leftMethod, UWORD rightMethod, UBYTE remove, bool keepLinks) override;
-    void LinkLeft(const char* name, UWORD method, UBYTE remove);
-    void LinkRight(const char* name, UWORD method, UBYTE remove);
+    void Link(const ParameterLink::sAddress& left, const ParameterLink::sAddress& right, UBYTE remove,
+              bool keepLinks) override;
+    void LinkLeft(const ParameterLink::sAddress& source, UBYTE remove);
+    void LinkRight(const ParameterLink::sAddress& source, UBYTE remove);
     void UnlinkMeters();
     void SetStereo(bool stereo);
     const char* GetLeftAudioObjectName() const;
@@ -49,18 +50,13 @@ private slots:
 
 private:
     void MakeDriver(sMeterLink& link, cMeterWidget* meter, const char* suffix);
-    void LinkOne(sMeterLink& link, const char* name, UWORD method, UBYTE remove);
+    void LinkOne(sMeterLink& link, const ParameterLink::sAddress& source, UBYTE remove);
 
     cStereoReadyMeterContainer* mContainer;
     std::string mBaseName;
     sMeterLink mLeft;
     sMeterLink mRight;
-    struct sPendingLink
-    {
-        std::string mName;
-        UWORD mMethod = 0;
-    };
-    std::optional<sPendingLink> mPendingRight;
+    std::optional<ParameterLink::sAddress> mPendingRight;
     bool mStereo;
     bool mKeepLinks = false;
 };

@@ -141,7 +141,7 @@ void cSwitchControlDriverWrapper::SwitchControlAboutToBeDeleted()
 void cSwitchControlDriverWrapper::Link(const ParameterLink::sAddress& remote, UBYTE remove, UBYTE sync)
 {
     if (mDriver != nullptr)
-        mDriver->cSwitchBaseDriver::Link(remote.mObject.c_str(), remote.mMethod, remove, sync);
+        mDriver->cSwitchBaseDriver::Link(remote, remove, sync);
 }
 
 cNetObject* cSwitchControlDriverWrapper::GetAudioObject() const

@@ -115,34 +115,34 @@ bool cUserControlDriverWrapper::RefusedForNonLinear(const char* what) const
 void cUserControlDriverWrapper::Link(const ParameterLink::sAddress& remote, UBYTE remove, bool bidirectional)
 {
     if (mContinuousControllerDriver != nullptr)
-        mContinuousControllerDriver->Link(remote.mObject.c_str(), remote.mMethod, remove, bidirectional);
+        mContinuousControllerDriver->Link(remote, remove, bidirectional);
     else if (mNonLinearDriver != nullptr)
-        mNonLinearDriver->Link(remote.mObject.c_str(), remote.mMethod, remove, bidirectional);
+        mNonLinearDriver->Link(remote, remove, bidirectional);
 }
 
-void cUserControlDriverWrapper::ReverseLink(const char* name, UWORD method, UBYTE remove, bool bidirectional)
+void cUserControlDriverWrapper::ReverseLink(const ParameterLink::sAddress& remote, UBYTE remove, bool bidirectional)
 {
     if (mContinuousControllerDriver != nullptr)
-        mContinuousControllerDriver->ReverseLink(name, method, remove, bidirectional);
+        mContinuousControllerDriver->ReverseLink(remote, remove, bidirectional);
     else if (mNonLinearDriver != nullptr)
-        mNonLinearDriver->ReverseLink(name, method, remove, bidirectional);
+        mNonLinearDriver->ReverseLink(remote, remove, bidirectional);
 }
 
-void cUserControlDriverWrapper::LinkRange(const char* name, UWORD method, UBYTE remove)
+void cUserControlDriverWrapper::LinkRange(const ParameterLink::sAddress& remote, UBYTE remove)
 {
     if (RefusedForNonLinear("LinkRange"))
         return;
     if (mContinuousControllerDriver != nullptr)
-        mContinuousControllerDriver->LinkRange(name, method, remove);
+        mContinuousControllerDriver->LinkRange(remote, remove);
 }
 
-void cUserControlDriverWrapper::ReverseLinkRange(const char* name, UWORD method, UBYTE remove)
+void cUserControlDriverWrapper::ReverseLinkRange(const ParameterLink::sAddress& remote, UBYTE remove)
 {
     // The one text for both range links.
     if (RefusedForNonLinear("LinkRange"))
         return;
     if (mContinuousControllerDriver != nullptr)
-        mContinuousControllerDriver->ReverseLinkRange(name, method, remove);
+        mContinuousControllerDriver->ReverseLinkRange(remote, remove);
 }
 
 void cUserControlDriverWrapper::PostContinuousControllerValue(UWORD value)

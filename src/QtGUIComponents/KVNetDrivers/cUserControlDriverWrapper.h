@@ -38,9 +38,9 @@ public:
     ~cUserControlDriverWrapper() override;
 
     void Link(const ParameterLink::sAddress& remote, UBYTE remove, bool bidirectional);
-    void ReverseLink(const char* name, UWORD method, UBYTE remove, bool bidirectional);
-    void LinkRange(const char* name, UWORD method, UBYTE remove);
-    void ReverseLinkRange(const char* name, UWORD method, UBYTE remove);
+    void ReverseLink(const ParameterLink::sAddress& remote, UBYTE remove, bool bidirectional);
+    void LinkRange(const ParameterLink::sAddress& remote, UBYTE remove);
+    void ReverseLinkRange(const ParameterLink::sAddress& remote, UBYTE remove);
 
     // As if the value (and range) had come from the network: the control
     // moves and every subscriber hears it.

@@ -4,6 +4,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "KVNet/Protocol/NameFormat.h"
 #include "QtGUIComponents/KVNetDrivers/StandardValueFormats.h"
 #include "QtGUIComponents/KVNetDrivers/cComboBoxSwitchDriverQObject.h"
@@ -384,11 +385,13 @@ void cFXPEQObject::CreateAssignments(UBYTE remove)
     const char* name = intermediate.c_str();
     const std::string graph = DriverName("%s PEQ Graph Widget");
     auto toGraph = [&](UWORD parameter, bool bothWays) {
-        CreateAssignmentsUtility(name, parameter, graph.c_str(), parameter, bothWays, remove, 1);
+        ParameterLink::Make({{ParameterLink::AtMethod(name, parameter), ParameterLink::AtMethod(graph, parameter),
+                              bothWays, ParameterLink::cSync}},
+                            remove);
     };
     auto band = [&](int b) {
         // The range first, so the value lands inside it.
-        mFrequencyDrivers[b]->LinkRange(name, Block(Graph::eFrequencyRange, b), remove);
+        mFrequencyDrivers[b]->LinkRange(ParameterLink::AtMethod(name, Block(Graph::eFrequencyRange, b)), remove);
         mFrequencyDrivers[b]->Link(ParameterLink::AtMethod(name, Block(Graph::eFrequency, b)), remove, true);
         mWidthDrivers[b]->Link(ParameterLink::AtMethod(name, Block(Graph::eWidth, b)), remove, true);
         mGainDrivers[b]->Link(ParameterLink::AtMethod(name, Block(Graph::eGain, b)), remove, true);

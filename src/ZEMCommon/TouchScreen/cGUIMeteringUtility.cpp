@@ -73,11 +73,12 @@ bool cGUIMeteringUtility::GetRightHandPartner(sMeterPoint point, sMeterPoint& pa
 
 void cGUIMeteringUtility::LinkToMeteringRepeater(iStereoReadyMeterDriverWrapper& wrapper, sMeterPoint point)
 {
-    UWORD right = 0;
+    ParameterLink::sAddress right;
     sMeterPoint partner;
     if (wrapper.IsStereo() && GetRightHandPartner(point, partner))
-        right = cMeteringUtility::GetParamPoint(partner);
-    wrapper.Link(cMeteringRepeaterName, cMeteringUtility::GetParamPoint(point), right, 0, false);
+        right = ParameterLink::AtMethod(cMeteringRepeaterName, cMeteringUtility::GetParamPoint(partner));
+    wrapper.Link(ParameterLink::AtMethod(cMeteringRepeaterName, cMeteringUtility::GetParamPoint(point)), right, 0,
+                 false);
 }
 
 QString cGUIMeteringUtility::GetMeterSourceDescription(eMeterType type)

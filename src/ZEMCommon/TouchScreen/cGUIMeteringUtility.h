@@ -7,6 +7,7 @@
 
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 
 class QString;
@@ -17,10 +18,10 @@ class iStereoReadyMeterDriverWrapper
 public:
     virtual ~iStereoReadyMeterDriverWrapper() = default;
     virtual bool IsStereo() const = 0;
-    // Links the meter, and the right-hand meter of a stereo wrapper, to the
-    // two parameters of the named object.
-    virtual void Link(const char* objectName, UWORD leftParameter, UWORD rightParameter, UBYTE flags,
-                      bool datagram) = 0;
+    // Links the meter to left, and the right-hand meter of a stereo wrapper
+    // to right where right names an object.
+    virtual void Link(const ParameterLink::sAddress& left, const ParameterLink::sAddress& right, UBYTE remove,
+                      bool keepLinks) = 0;
 };
 
 class cGUIMeteringUtility

@@ -24,9 +24,9 @@ cTypeWatcherObject::~cTypeWatcherObject()
     Unregister();
 }
 
-void cTypeWatcherObject::Link(const char* source, UWORD method, UBYTE remove, UBYTE sync)
+void cTypeWatcherObject::Link(const ParameterLink::sAddress& source, UBYTE remove, UBYTE sync)
 {
-    CreateAssignmentsUtility(source, method, GetName(), cTypeMethod, false, remove, sync);
+    ParameterLink::Make({{source, ParameterLink::AtMethod(GetName(), cTypeMethod), false, sync}}, remove);
 }
 
 void cTypeWatcherObject::EntrypointMessage(cKVNetMessage& message)

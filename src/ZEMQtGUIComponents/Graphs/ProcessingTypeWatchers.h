@@ -10,6 +10,7 @@
 #include "DedodUri/Protocol/eCompressType.h"
 #include "DedodUri/Protocol/eGateType.h"
 #include "KVNet/Core/cNetObject.h"
+#include "KVNet/Protocol/ParameterLink.h"
 
 #include <QObject>
 
@@ -27,7 +28,7 @@ public:
 
     // Links the named object's method to this watcher's (not bidirectional,
     // no datagram); with sync the current value arrives at once.
-    void Link(const char* source, UWORD method, UBYTE remove, UBYTE sync);
+    void Link(const ParameterLink::sAddress& source, UBYTE remove, UBYTE sync);
     void EntrypointMessage(cKVNetMessage& message) override;
 
 protected:

@@ -168,6 +168,9 @@ TEST_F(ParameterLinks, ARowWithoutAnObjectOrWithALongNameOrJoiningTwoWidthsIsRef
     const sRefusal refusals[] = {
         {{At("", eLinkLevel, 0), AtMethod("Other", 0x1000)}, "names no object"},
         {{At("Mixer", eLinkLevel, 0), AtMethod("", 0x1000)}, "names no object"},
+        // A name a caller does not have (null) names no object either.
+        {{At(static_cast<const char*>(nullptr), eLinkLevel, 0), AtMethod("Other", 0x1000)}, "names no object"},
+        {{At("Mixer", eLinkLevel, 0), AtMethod(static_cast<const char*>(nullptr), 0x1000)}, "names no object"},
         {{At("Mixer", eLinkSwitch, 1), At("Other", eLinkLevel, 1)}, "differ in width"},
         // Cut to fit, the name would be another object's.
         {{At("Mixer", eLinkLevel, 0), AtMethod(longest + "X", 0x1000)}, "does not fit"},

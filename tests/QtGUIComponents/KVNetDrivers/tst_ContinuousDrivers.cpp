@@ -123,7 +123,7 @@ TEST_F(ContinuousDrivers, AnIdleFaderRestsFromTheTicks_ADragOrARemoteValueWakesI
             cSyscallPollLocker lock;
             driver.reset(kind.second(&fader, "Resting fader"));
         }
-        driver->Link("Remote Level", 4096, 0, true);
+        driver->Link(ParameterLink::AtMethod("Remote Level", 4096), 0, true);
         Pump();
         cNetObject* object = driver->GetAudioObject();
         ExpectRestsWhenIdle(object, "the link");

@@ -197,7 +197,7 @@ TEST_F(DriverWrapper, PostsAndRangesReachTheControlAndItsSubscribers)
     cUserControlDriverWrapper wrapper(&gFormatNoUnits, &mRotary, "Rotary range", 0, 100, false, nullptr,
                                       cUserControl::DELTA);
     EXPECT_EQ(mRotary.GetContinuousControllerType(), cUserControl::DELTA);
-    wrapper.ReverseLinkRange("Remote Range", 4096, 0);
+    wrapper.ReverseLinkRange(ParameterLink::AtMethod("Remote Range", 4096), 0);
     Deliver();
     range.ClearReceived();
     wrapper.PostContinuousControllerRangeAndValue(200, 400, 300);
@@ -218,9 +218,9 @@ TEST_F(DriverWrapper, EveryLinkOperationMakesTheCommandOfTheTable)
     cUserControlDriverWrapper wrapper(&gFormatNoUnits, &mFader, "Linked", 0, 100, false, nullptr,
                                       cUserControl::ABSOLUTE);
     wrapper.Link(ParameterLink::AtMethod("Remote", 0x1234), 1, true);
-    wrapper.ReverseLink("Remote", 0x1235, 0, false);
-    wrapper.LinkRange("Remote", 0x1236, 1);
-    wrapper.ReverseLinkRange("Remote", 0x1237, 0);
+    wrapper.ReverseLink(ParameterLink::AtMethod("Remote", 0x1235), 0, false);
+    wrapper.LinkRange(ParameterLink::AtMethod("Remote", 0x1236), 1);
+    wrapper.ReverseLinkRange(ParameterLink::AtMethod("Remote", 0x1237), 0);
     EXPECT_EQ(recorder.Lines(), (std::vector<std::string>{
                                     "Remote 0x1234 -> Linked 0x1000 sync 1 remove 1 bidirectional 1",
                                     "Linked 0x1000 -> Remote 0x1235 sync 1 remove 0 bidirectional 0",
@@ -237,8 +237,8 @@ TEST_F(DriverWrapper, NonLinearRefusesRangesAndPosts_AndNoDriverIgnoresEverythin
     cLinkCommandRecorder recorder;
     {
         cUserControlDriverWrapper wrapper(&gFormatNoUnits, &mFader, "Non-linear", &lookup, nullptr);
-        wrapper.LinkRange("Remote", 4098, 0);
-        wrapper.ReverseLinkRange("Remote", 4098, 0);
+        wrapper.LinkRange(ParameterLink::AtMethod("Remote", 4098), 0);
+        wrapper.ReverseLinkRange(ParameterLink::AtMethod("Remote", 4098), 0);
         wrapper.PostContinuousControllerValue(5);
         wrapper.PostContinuousControllerRangeAndValue(0, 5, 5);
         EXPECT_EQ(trace.CountPrinted("LinkRange called for NON_LINEAR"), 2);
@@ -247,7 +247,7 @@ TEST_F(DriverWrapper, NonLinearRefusesRangesAndPosts_AndNoDriverIgnoresEverythin
         EXPECT_TRUE(recorder.Commands().empty());
         EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0u);
         wrapper.Link(ParameterLink::AtMethod("Remote", 4096), 0, true);
-        wrapper.ReverseLink("Remote", 4097, 0, false);
+        wrapper.ReverseLink(ParameterLink::AtMethod("Remote", 4097), 0, false);
         EXPECT_EQ(recorder.Lines(),
                   (std::vector<std::string>{"Remote 0x1000 -> Non-linear 0x1000 sync 1 remove 0 bidirectional 1",
                                             "Non-linear 0x1000 -> Remote 0x1001 sync 1 remove 0 bidirectional 0"}));
@@ -261,8 +261,8 @@ TEST_F(DriverWrapper, NonLinearRefusesRangesAndPosts_AndNoDriverIgnoresEverythin
     cUserControlDriverWrapper none(&gFormatNoUnits, &mFader, "Nothing", 0, 10, false, nullptr,
                                    static_cast<cUserControl::eContinuousControllerType>(3));
     none.Link(ParameterLink::AtMethod("Remote", 4096), 0, true);
-    none.ReverseLink("Remote", 4096, 0, true);
-    none.LinkRange("Remote", 4098, 0);
+    none.ReverseLink(ParameterLink::AtMethod("Remote", 4096), 0, true);
+    none.LinkRange(ParameterLink::AtMethod("Remote", 4098), 0);
     none.PostContinuousControllerValue(3);
     none.PostContinuousControllerRangeAndValue(0, 10, 3);
     EXPECT_TRUE(recorder.Commands().empty());

@@ -170,7 +170,7 @@ TEST_F(QmlSignalSlotDrivers, ChangesBetweenTwoTicksAllGoOut_EvenWhenTheValueIsBa
 TEST_F(QmlSignalSlotDrivers, FaderPositionsRangesAndReads)
 {
     ASSERT_TRUE(mFader);
-    mFader->Link("Remote", 4096, 0, true);
+    mFader->Link(ParameterLink::AtMethod("Remote", 4096), 0, true);
     Pump();
     Tick();
     mRemote->ClearReceived();
@@ -264,7 +264,7 @@ TEST_F(QmlSignalSlotDrivers, ADriverIsNamedOnce)
 TEST_F(QmlSignalSlotDrivers, ListBoxDriverIndexesValuesAndKnobDeltas)
 {
     cQtSignalSlotListBoxDriver list("List Driver", {10, 20, 30});
-    list.Link("Remote", 4096, 0, 1);
+    list.Link(ParameterLink::AtMethod("Remote", 4096), 0, 1);
     Pump();
     Tick();
     mRemote->ClearReceived();

@@ -310,12 +310,14 @@ TEST_F(Meters, StereoKeepsOrDropsItsLinks)
     EXPECT_FALSE(NameRegistered("Channel 1 R Ch"));
     EXPECT_EQ(wrapper->GetRightDriver(), nullptr);
 
-    wrapper->Link("Metering Repeater", 4096, 0, 0, false); // right method 0: the left meter only
+    wrapper->Link(ParameterLink::AtMethod("Metering Repeater", 4096), {}, 0,
+                  false); // no right address: the left meter only
     Pump();
     EXPECT_TRUE(wrapper->IsLeftLinked());
     EXPECT_FALSE(wrapper->IsRightLinked());
 
-    wrapper->Link("Metering Repeater", 4096, 4097, 0, true);
+    wrapper->Link(ParameterLink::AtMethod("Metering Repeater", 4096),
+                  ParameterLink::AtMethod("Metering Repeater", 4097), 0, true);
     Pump();
     wrapper->SetStereo(true); // keep links: the right one is made now, with the right meter
     Pump();
@@ -329,7 +331,8 @@ TEST_F(Meters, StereoKeepsOrDropsItsLinks)
 
     // Through the metering utility's interface.
     iStereoReadyMeterDriverWrapper& linkable = *wrapper;
-    linkable.Link("Metering Repeater", 4096, 4097, 0, false);
+    linkable.Link(ParameterLink::AtMethod("Metering Repeater", 4096),
+                  ParameterLink::AtMethod("Metering Repeater", 4097), 0, false);
     Pump();
     wrapper->SetStereo(false);
     EXPECT_FALSE(wrapper->IsLeftLinked());
@@ -339,7 +342,8 @@ TEST_F(Meters, StereoKeepsOrDropsItsLinks)
     container.SignalDeletion();
     EXPECT_FALSE(NameRegistered("Channel 1 L-M Ch"));
     EXPECT_FALSE(NameRegistered("Channel 1 R Ch"));
-    wrapper->Link("Metering Repeater", 4096, 4097, 0, false); // nothing left to link
+    wrapper->Link(ParameterLink::AtMethod("Metering Repeater", 4096),
+                  ParameterLink::AtMethod("Metering Repeater", 4097), 0, false); // nothing left to link
 }
 
 TEST_F(Meters, AHistogramKeepsTheLast500Values_AndFollowsItsBypass)

@@ -69,7 +69,7 @@ TEST_F(ExponentSwitcherTest, ShortMessageIsRefusedAndTraced)
 TEST_F(ExponentSwitcherTest, LinksOneWayWithSync)
 {
     cLinkCommandRecorder recorder;
-    mSwitcher->Link("West Preamp Pad", 0x1003, 0);
+    mSwitcher->Link(ParameterLink::AtMethod("West Preamp Pad", 0x1003), 0);
     ASSERT_EQ(recorder.Lines().size(), 1u);
     EXPECT_EQ(recorder.Lines()[0],
               "West Preamp Pad 0x1003 -> Test Pad Exponent Switcher 0x1000 sync 1 remove 0 bidirectional 0");

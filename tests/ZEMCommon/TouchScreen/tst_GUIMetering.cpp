@@ -18,12 +18,16 @@ public:
     {
     }
     bool IsStereo() const override { return mStereo; }
-    void Link(const char* objectName, UWORD leftParameter, UWORD rightParameter, UBYTE flags, bool datagram) override
+    void Link(const ParameterLink::sAddress& left, const ParameterLink::sAddress& right, UBYTE flags,
+              bool datagram) override
     {
         ++mLinks;
-        mObject = objectName;
-        mLeft = leftParameter;
-        mRight = rightParameter;
+        mObject = left.mObject;
+        mLeft = left.mMethod;
+        // A right-hand address names the left's object, or nothing.
+        mRight = right.mObject.empty() ? 0 : right.mMethod;
+        if (!right.mObject.empty() && right.mObject != left.mObject)
+            mRight = 0xFFFE;
         mFlags = flags;
         mDatagram = datagram;
     }

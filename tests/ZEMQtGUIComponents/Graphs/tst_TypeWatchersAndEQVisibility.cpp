@@ -77,7 +77,7 @@ TEST_F(TypeWatchers, TheLinkBringsTheCurrentValueAndTheSignalReachesTheGuiThread
         received = QThread::currentThread();
         ++count;
     });
-    watcher.Link(selector.GetName(), 4171, 0, 1);
+    watcher.Link(ParameterLink::AtMethod(selector.GetName(), 4171), 0, 1);
 
     cSyscallThread pump;
     pump.StartSyscall();

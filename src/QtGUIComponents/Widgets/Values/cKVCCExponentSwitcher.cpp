@@ -37,7 +37,7 @@ void cKVCCExponentSwitcher::EntrypointMessage(cKVNetMessage& message)
     mInterpreter->SetExponent(state != 0 ? mExponentOn : mExponentOff);
 }
 
-void cKVCCExponentSwitcher::Link(const char* source, UWORD sourceMethod, unsigned char remove)
+void cKVCCExponentSwitcher::Link(const ParameterLink::sAddress& source, unsigned char remove)
 {
-    CreateAssignmentsUtility(source, sourceMethod, GetName(), PARAMETER_BASE, false, remove, 1);
+    CreateAssignmentsUtility(source.mObject.c_str(), source.mMethod, GetName(), PARAMETER_BASE, false, remove, 1);
 }

@@ -5,6 +5,7 @@
 // pad is in.
 
 #include "KVNet/Core/cNetObject.h"
+#include "KVNet/Protocol/ParameterLink.h"
 
 #include <QObject>
 
@@ -23,7 +24,7 @@ public:
     void EntrypointMessage(cKVNetMessage& message) override;
     // A one-way link, pushed at once, from the source parameter to the
     // switch parameter; its removal when remove is non-zero.
-    void Link(const char* source, UWORD sourceMethod, unsigned char remove);
+    void Link(const ParameterLink::sAddress& source, unsigned char remove);
 
     unsigned char GetState() const { return mState; }
 

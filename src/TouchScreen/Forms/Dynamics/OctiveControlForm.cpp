@@ -3,6 +3,7 @@
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -45,6 +46,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -339,6 +341,8 @@ cOctiveControlForm::~cOctiveControlForm()
 
 void cOctiveControlForm::CreateGraphs()
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     // 3. The multiband graph and its four gain-reduction meters.
     char name[cNetObjectNameLimit + 1];
     std::snprintf(name, sizeof name, "%s Meter Netobject", mName);
@@ -346,16 +350,16 @@ void cOctiveControlForm::CreateGraphs()
     mMultiBCompGraph = new cDynamicsMultiBCompWidget(this, this, DynamicsImages(), name, mMultiBCompStyle,
                                                      LineData(false), mBackground);
     for (int i = 0; i < cBands; ++i)
-        CreateAssignmentsUtility(MeteringRepeaterProtocol::cName,
-                                 cMeteringUtility::GetParamPoint(eMeterType(51 + i), mUnitIndex), name, UWORD(256 + i),
-                                 false, 0, 0);
+        links.push_back(
+            {AtMethod(MeteringRepeaterProtocol::cName, cMeteringUtility::GetParamPoint(eMeterType(51 + i), mUnitIndex)),
+             AtMethod(name, UWORD(256 + i)), false, ParameterLink::cNoSync});
     // 4. The dynamic-EQ graph.
     std::snprintf(name, sizeof name, "%s DynEQ Meter Netobject", mName);
     mDynEQGraph = new cDynamicsDynEQWidget(this, DynamicsImages(), name, DynEQStyle(), LineData(true), mBackground);
     for (int i = 0; i < cBands; ++i)
-        CreateAssignmentsUtility(MeteringRepeaterProtocol::cName,
-                                 cMeteringUtility::GetParamPoint(eMeterType(59 + i), mUnitIndex), name, UWORD(256 + i),
-                                 false, 0, 0);
+        links.push_back(
+            {AtMethod(MeteringRepeaterProtocol::cName, cMeteringUtility::GetParamPoint(eMeterType(59 + i), mUnitIndex)),
+             AtMethod(name, UWORD(256 + i)), false, ParameterLink::cNoSync});
 
     // 5. The slope switch and the hidden three-state switch behind it.
     mSlopeSwitch = new cSwitchWidget(mMultiBCompGraph);
@@ -369,6 +373,7 @@ void cOctiveControlForm::CreateGraphs()
     connect(mSlopeSwitch, &cSwitchWidget::Pressed, mSlopeStateSwitch, &cUserControlSwitch::AdvanceState);
     connect(mSlopeStateSwitch, &cUserControlSwitch::StateChangedSignal, this,
             &cOctiveControlForm::MultiBCompSlopeStateChanged, Qt::QueuedConnection);
+    ParameterLink::Make(links, ParameterLink::cLink);
 }
 
 void cOctiveControlForm::CreateFramePanels()
@@ -473,7 +478,7 @@ void cOctiveControlForm::LinkToUnit(cUserControlDriverWrapper* driver, eOctivePa
         return;
     char target[cDynamicsUnitClient::cLinkNameSize] = {};
     mDynamicsUnitClient->GetCCNameToLinkTo(target, UWORD(point));
-    driver->LinkRange(target, mDynamicsUnitClient->GetCCRangeParamToLinkTo(UWORD(point)), 0);
+    driver->LinkRange(ParameterLink::AtMethod(target, mDynamicsUnitClient->GetCCRangeParamToLinkTo(UWORD(point))), 0);
     driver->Link(ParameterLink::AtMethod(target, mDynamicsUnitClient->GetCCValueParamToLinkTo(UWORD(point))), 0, true);
 }
 

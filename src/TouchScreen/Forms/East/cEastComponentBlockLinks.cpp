@@ -14,6 +14,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cNonLinearContCntrDriver.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "Surface/Protocol/ChannelSelectorLiteProtocol.h"
@@ -135,8 +136,9 @@ void Link(const std::string& source, UWORD sourceMethod, const std::string& dest
 {
     if (!EastNames::FitsLink(source, destination.c_str()) || !EastNames::FitsLink(destination, source.c_str()))
         return;
-    CreateAssignmentsUtility(source.c_str(), sourceMethod, destination.c_str(), destinationMethod, bidirectional,
-                             remove, sync);
+    ParameterLink::Make({{ParameterLink::AtMethod(source, sourceMethod),
+                          ParameterLink::AtMethod(destination, destinationMethod), bidirectional, sync}},
+                        remove);
 }
 } // namespace EastBlockLinksDetail
 
@@ -184,7 +186,7 @@ bool cEastComponentBlock::ChannelLockedLink(eSoftRotaryControlType type, UBYTE i
         fx->GetFXCCNameToLinkTo(name, parameterIndex);
         if (!EastNames::FitsLink(name, "FX parameter"))
             return false;
-        driver->LinkRange(name, fx->GetFXCCRangeParamToLinkTo(parameterIndex), 0);
+        driver->LinkRange(ParameterLink::AtMethod(name, fx->GetFXCCRangeParamToLinkTo(parameterIndex)), 0);
         driver->Link(ParameterLink::AtMethod(name, fx->GetFXCCValueParamToLinkTo(parameterIndex)), 0, true);
         return true;
     }
@@ -212,8 +214,8 @@ bool cEastComponentBlock::ChannelLockedLink(eSoftRotaryControlType type, UBYTE i
     if (!EastNames::FitsLink(object, "East control"))
         return false;
     if (type == CompGain)
-        driver->LinkRange(object.c_str(), CompressorProtocol::P_MAKEUP_RANGE, 0);
-    driver->Link(ParameterLink::AtMethod(object.c_str(), cControlParameters[type].mLocked), 0, true);
+        driver->LinkRange(ParameterLink::AtMethod(object, CompressorProtocol::P_MAKEUP_RANGE), 0);
+    driver->Link(ParameterLink::AtMethod(object, cControlParameters[type].mLocked), 0, true);
     return true;
 }
 
@@ -235,8 +237,8 @@ bool cEastComponentBlock::FollowSelLink(eSoftRotaryControlType type, UBYTE index
     if (!EastNames::FitsLink(lite, "East control"))
         return false;
     if (type == CompGain)
-        mDrivers[index]->LinkRange(lite.c_str(), CompSelector::cGainRange, 0);
-    mDrivers[index]->Link(ParameterLink::AtMethod(lite.c_str(), cControlParameters[type].mSelector), 0, true);
+        mDrivers[index]->LinkRange(ParameterLink::AtMethod(lite, CompSelector::cGainRange), 0);
+    mDrivers[index]->Link(ParameterLink::AtMethod(lite, cControlParameters[type].mSelector), 0, true);
     return true;
 }
 
@@ -419,7 +421,7 @@ bool cEastComponentBlock::LinkTypeWatcher(cTypeWatcherObject& watcher, bool comp
     }
     if (source.empty() || !EastNames::FitsLink(source, watcher.GetName()))
         return false;
-    watcher.Link(source.c_str(), parameter, 0, 1);
+    watcher.Link(ParameterLink::AtMethod(source, parameter), 0, 1);
     return true;
 }
 
@@ -477,13 +479,18 @@ void cEastComponentBlock::CreateInAndPeakDrivers()
         }
         if (!source.empty() && EastNames::FitsLink(source, mInSwitch->GetName()))
         {
-            CreateAssignmentsUtility(source.c_str(), parameter, mInSwitch->GetName(), cEastSwitchIntermediate::P_STATE,
-                                     true, 0, 255);
+            ParameterLink::Make(
+                {{ParameterLink::AtMethod(source, parameter),
+                  ParameterLink::AtMethod(mInSwitch->GetName(), cEastSwitchIntermediate::P_STATE), true, 255}},
+                ParameterLink::cLink);
             mInSwitchLinked = true;
         }
     }
     if (mPeak == nullptr)
         return;
+    using ParameterLink::AtMethod;
+    const char* repeater = MeteringRepeaterProtocol::cName;
+    const auto toPeak = [this](UWORD method) { return ParameterLink::AtMethod(mPeak->GetName(), method); };
     if (behaviour == eSoftRotaryChannelLocked)
     {
         cChannel* channel = LockedChannel();
@@ -503,23 +510,28 @@ void cEastComponentBlock::CreateInAndPeakDrivers()
                 cSyscallPollLocker lock;
                 mPeak->mStereo = true;
             }
-            CreateAssignmentsUtility(MeteringRepeaterProtocol::cName, cMeteringUtility::GetParamPoint(point),
-                                     mPeak->GetName(), cEastPeakIntermediate::P_SECOND_METER, false, 0, 0);
-            CreateAssignmentsUtility(MeteringRepeaterProtocol::cName,
-                                     cMeteringUtility::GetParamPoint(point.GetRHSMeterPoint()), mPeak->GetName(),
-                                     cEastPeakIntermediate::P_METER, false, 0, 0);
+            ParameterLink::Make(
+                {
+                    {AtMethod(repeater, cMeteringUtility::GetParamPoint(point)),
+                     toPeak(cEastPeakIntermediate::P_SECOND_METER), false, ParameterLink::cNoSync},
+                    {AtMethod(repeater, cMeteringUtility::GetParamPoint(point.GetRHSMeterPoint())),
+                     toPeak(cEastPeakIntermediate::P_METER), false, ParameterLink::cNoSync},
+                },
+                ParameterLink::cLink);
         }
         else
         {
-            CreateAssignmentsUtility(MeteringRepeaterProtocol::cName, cMeteringUtility::GetParamPoint(point),
-                                     mPeak->GetName(), cEastPeakIntermediate::P_METER, false, 0, 0);
+            ParameterLink::Make({{AtMethod(repeater, cMeteringUtility::GetParamPoint(point)),
+                                  toPeak(cEastPeakIntermediate::P_METER), false, ParameterLink::cNoSync}},
+                                ParameterLink::cLink);
         }
         mPeakLinked = true;
     }
     else if (behaviour == eSoftRotaryFollowSel)
     {
-        CreateAssignmentsUtility(MeteringRepeaterProtocol::cName, DynamicsMeters::cCompPeak, mPeak->GetName(),
-                                 cEastPeakIntermediate::P_PEAK, false, 0, 0);
+        ParameterLink::Make({{AtMethod(repeater, DynamicsMeters::cCompPeak), toPeak(cEastPeakIntermediate::P_PEAK),
+                              false, ParameterLink::cNoSync}},
+                            ParameterLink::cLink);
         mPeakLinked = true;
     }
     else if (behaviour != eSoftRotaryFollowMix)

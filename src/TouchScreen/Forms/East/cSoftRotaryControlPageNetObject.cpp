@@ -3,6 +3,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 
 cSoftRotaryControlPageNetObject::cSoftRotaryControlPageNetObject(iSoftRotaryControlPageNetObjectParent* parent,
                                                                  const char* name)
@@ -21,7 +22,9 @@ void cSoftRotaryControlPageNetObject::CreateAssignments(const char* managerName,
     mControlManagerParameter = managerParameter;
     if (!EastNames::FitsLink(managerName != nullptr ? std::string(managerName) : std::string(), GetName()))
         return;
-    CreateAssignmentsUtility(managerName, managerParameter, GetName(), P_PAGE, true, remove, 1);
+    ParameterLink::Make({{ParameterLink::AtMethod(managerName, managerParameter),
+                          ParameterLink::AtMethod(GetName(), P_PAGE), true, ParameterLink::cSync}},
+                        remove);
 }
 
 void cSoftRotaryControlPageNetObject::SendSoftPage(const sEastSoftPage& page)

@@ -148,12 +148,13 @@ void cFXForm::CreateStaticAssignments()
     }
     namespace D = DirectOutputProtocol::Global;
     const std::string direct = UnitObjectName::Join(engine, DirectOutputProtocol::cGlobalName);
-    mDirectOutSourceDriver->Link(direct.c_str(), ParameterFamily::Method(D::eTapPoint, 0), 0, 1);
-    mDirectOutFollowFaderDriver->Link(direct.c_str(), ParameterFamily::Method(D::eFollowFader, 0), 0, 1);
-    mDirectOutFollowMuteDriver->Link(direct.c_str(), ParameterFamily::Method(D::eFollowMute, 0), 0, 1);
+    mDirectOutSourceDriver->Link(ParameterLink::At(direct, D::eTapPoint), 0, 1);
+    mDirectOutFollowFaderDriver->Link(ParameterLink::At(direct, D::eFollowFader), 0, 1);
+    mDirectOutFollowMuteDriver->Link(ParameterLink::At(direct, D::eFollowMute), 0, 1);
     const std::string banks = UnitObjectName::Join(FXHostPrefixes::SurfacePrefix(), BankSwitcherManagerProtocol::cName);
-    mSurfacePAFLDriver->Link(banks.c_str(),
-                             BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_PAFL_BUS), 0, 1);
+    mSurfacePAFLDriver->Link(
+        ParameterLink::AtMethod(banks, BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_PAFL_BUS)), 0,
+        1);
 }
 
 void cFXForm::CreateInsertFormStaticAssignments(int u)

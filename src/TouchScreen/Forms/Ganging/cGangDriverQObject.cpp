@@ -5,6 +5,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
 #include <QString>
@@ -75,8 +76,9 @@ void cGangDriverQObject::LinkToGangMaster(const std::string& enginePrefix)
     if (master.empty())
         return;
     cSyscallPollLocker lock;
-    CreateAssignmentsUtility(master.c_str(), ChannelGangingProtocol::GangMethod(mGangNumber), GetName(), PARAMETER_BASE,
-                             true, 0, 1);
+    ParameterLink::Make({{ParameterLink::AtMethod(master, ChannelGangingProtocol::GangMethod(mGangNumber)),
+                          ParameterLink::AtMethod(GetName(), PARAMETER_BASE), true, ParameterLink::cSync}},
+                        ParameterLink::cLink);
 }
 
 void cGangDriverQObject::StoreMembers(sChannelGang& gang, const QList<sChannelStripKey>& members)

@@ -121,12 +121,12 @@ void cVirtualSoundCheckBackend::CreateStaticAssignments()
         KV_ERR("cVirtualSoundCheckBackend: no channel mapper name; the controls stay unlinked");
         return;
     }
-    mMode->Link(ParameterLink::AtMethod(mapper.c_str(), CMP::P_VIRTUAL_SOUND_CHECK_MODE), 0, 1);
-    mPort->Link(ParameterLink::AtMethod(mapper.c_str(), CMP::P_VIRTUAL_SOUND_CHECK_PORT), 0, 1);
-    mStart->Link(ParameterLink::AtMethod(mapper.c_str(), CMP::P_RANGE_START), 0, true);
-    mStart->LinkRange(mapper.c_str(), CMP::P_RANGE_START_LIMITS, 0);
-    mEnd->Link(ParameterLink::AtMethod(mapper.c_str(), CMP::P_RANGE_END), 0, true);
-    mEnd->LinkRange(mapper.c_str(), CMP::P_RANGE_END_LIMITS, 0);
+    mMode->Link(ParameterLink::AtMethod(mapper, CMP::P_VIRTUAL_SOUND_CHECK_MODE), 0, 1);
+    mPort->Link(ParameterLink::AtMethod(mapper, CMP::P_VIRTUAL_SOUND_CHECK_PORT), 0, 1);
+    mStart->Link(ParameterLink::AtMethod(mapper, CMP::P_RANGE_START), 0, true);
+    mStart->LinkRange(ParameterLink::AtMethod(mapper, CMP::P_RANGE_START_LIMITS), 0);
+    mEnd->Link(ParameterLink::AtMethod(mapper, CMP::P_RANGE_END), 0, true);
+    mEnd->LinkRange(ParameterLink::AtMethod(mapper, CMP::P_RANGE_END_LIMITS), 0);
 }
 
 void cVirtualSoundCheckBackend::setCurrentPortValid(bool currentPortValid)

@@ -5,6 +5,7 @@
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -196,10 +197,16 @@ void cMeteringBallisticsForm::CreateAssignments()
     if (repeater.empty())
         return;
     cSyscallPollLocker lock;
-    CreateAssignmentsUtility(repeater.c_str(), P_ATTACK, GetName(), BallisticsDetail::cAttackMethod, true, 0, 1);
-    CreateAssignmentsUtility(repeater.c_str(), P_HOLD, GetName(), BallisticsDetail::cPeakHoldMethod, true, 0, 1);
-    mReleaseDriver->Link(ParameterLink::AtMethod(repeater.c_str(), P_DECAY), 0, true);
-    mResetDriver->Link(ParameterLink::AtMethod(repeater.c_str(), P_RESET_PEAKS), 0, 0);
+    ParameterLink::Make(
+        {{ParameterLink::AtMethod(repeater, P_ATTACK),
+          ParameterLink::AtMethod(GetName(), BallisticsDetail::cAttackMethod), true, ParameterLink::cSync}},
+        ParameterLink::cLink);
+    ParameterLink::Make(
+        {{ParameterLink::AtMethod(repeater, P_HOLD),
+          ParameterLink::AtMethod(GetName(), BallisticsDetail::cPeakHoldMethod), true, ParameterLink::cSync}},
+        ParameterLink::cLink);
+    mReleaseDriver->Link(ParameterLink::AtMethod(repeater, P_DECAY), 0, true);
+    mResetDriver->Link(ParameterLink::AtMethod(repeater, P_RESET_PEAKS), 0, 0);
 }
 
 void cMeteringBallisticsForm::CreateLibraryPopup()

@@ -4,6 +4,7 @@
 #include "DedodUri/Protocol/MeteringSourcesProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
@@ -131,8 +132,12 @@ void cMeteringSourceSelectMenu::Link(UBYTE remove)
         return;
     using namespace MeteringSourcesProtocol::Global;
     cSyscallPollLocker lock;
-    CreateAssignmentsUtility(mGlobalName.c_str(), P_INPUT_SOURCE, GetName(), P_INPUT_SOURCE, true, remove, 1);
-    CreateAssignmentsUtility(mGlobalName.c_str(), P_MIX_SOURCE, GetName(), P_MIX_SOURCE, true, remove, 1);
+    ParameterLink::Make({{ParameterLink::AtMethod(mGlobalName, P_INPUT_SOURCE),
+                          ParameterLink::AtMethod(GetName(), P_INPUT_SOURCE), true, ParameterLink::cSync}},
+                        remove);
+    ParameterLink::Make({{ParameterLink::AtMethod(mGlobalName, P_MIX_SOURCE),
+                          ParameterLink::AtMethod(GetName(), P_MIX_SOURCE), true, ParameterLink::cSync}},
+                        remove);
 }
 
 void cMeteringSourceSelectMenu::EntrypointMessage(cKVNetMessage& message)

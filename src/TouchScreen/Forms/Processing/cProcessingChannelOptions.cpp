@@ -4,6 +4,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -170,8 +171,10 @@ void cProcessingChannelOptions::CreateGlobalAssignments(const QList<cChannel*>& 
         const char* select = input != nullptr ? input->GetProcessingOrderingSelectNetObjectName() : nullptr;
         if (select == nullptr)
             continue;
-        CreateAssignmentsUtility(cProcessingOrderingNetObject::cObjectName,
-                                 cProcessingOrderingNetObject::P_GLOBAL_ORDER, select, PARAMETER_BASE, false, 0, 0);
+        ParameterLink::Make({{ParameterLink::AtMethod(cProcessingOrderingNetObject::cObjectName,
+                                                      cProcessingOrderingNetObject::P_GLOBAL_ORDER),
+                              ParameterLink::AtMethod(select, PARAMETER_BASE), false, ParameterLink::cNoSync}},
+                            ParameterLink::cLink);
         ++mGlobalLinks;
     }
 }
@@ -184,8 +187,11 @@ void cProcessingChannelOptions::CreateChannelAssignments(UBYTE remove, cChannel*
     if (select == nullptr)
         return;
     cSyscallPollLocker lock;
-    CreateAssignmentsUtility(select, PARAMETER_BASE, cProcessingOrderingNetObject::cObjectName,
-                             cProcessingOrderingNetObject::P_CHANNEL_ORDER, true, remove, 1);
+    ParameterLink::Make({{ParameterLink::AtMethod(select, PARAMETER_BASE),
+                          ParameterLink::AtMethod(cProcessingOrderingNetObject::cObjectName,
+                                                  cProcessingOrderingNetObject::P_CHANNEL_ORDER),
+                          true, ParameterLink::cSync}},
+                        remove);
 }
 
 void cProcessingChannelOptions::ChangeChannel(cChannel* previous, cChannel* channel)

@@ -5,6 +5,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "KVNet/Protocol/ParameterFamily.h"
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
@@ -189,7 +190,9 @@ void cDirectOutSourceSelectMenu::CreateAssignments()
         return;
     using ParameterFamily::Method;
     cSyscallPollLocker lock;
-    CreateAssignmentsUtility(global.c_str(), Method(Global::eTapPoint, 0), GetName(), PARAMETER_BASE, true, 0, 1);
+    ParameterLink::Make({{ParameterLink::AtMethod(global, Method(Global::eTapPoint, 0)),
+                          ParameterLink::AtMethod(GetName(), PARAMETER_BASE), true, ParameterLink::cSync}},
+                        ParameterLink::cLink);
     if (mFollowFaderDriver)
         mFollowFaderDriver->Link(ParameterLink::AtMethod(global.c_str(), Method(Global::eFollowFader, 0)), 0, 1);
     if (mFollowMuteDriver)

@@ -5,6 +5,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "KVNet/Protocol/ParameterFamily.h"
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
@@ -817,17 +818,16 @@ void cRoutingQuickWidget::LinkDirectOutput(cChannel* channel, UBYTE remove)
     const int index = channel->GetChannelNumber();
     const std::string level = UnitObjectName::Make(mEnginePrefix.c_str(), cInputChannelNamePattern, index + 1);
     if (!level.empty())
-        mIpDirectOutBackend->Link(ParameterLink::AtMethod(level.c_str(), ParameterFamily::Method(eTrim, 0)), remove,
-                                  true);
+        mIpDirectOutBackend->Link(ParameterLink::AtMethod(level, ParameterFamily::Method(eTrim, 0)), remove, true);
     const std::string global = UnitObjectName::Join(mEnginePrefix, cGlobalName);
     if (!global.empty())
-        mIpDirectOutSourceBackend->Link(
-            ParameterLink::AtMethod(global.c_str(), ParameterFamily::Method(Global::eTapPoint, 0)), remove, 1);
+        mIpDirectOutSourceBackend->Link(ParameterLink::AtMethod(global, ParameterFamily::Method(Global::eTapPoint, 0)),
+                                        remove, 1);
     if (channel->IsStereo())
     {
         const std::string partner = UnitObjectName::Make(mEnginePrefix.c_str(), cInputChannelNamePattern, index + 2);
         if (!partner.empty())
-            mIpDirectOutBackend->ReverseLink(partner.c_str(), ParameterFamily::Method(eTrim, 0), remove, false);
+            mIpDirectOutBackend->ReverseLink(ParameterLink::At(partner, eTrim), remove, false);
     }
 }
 
@@ -844,14 +844,16 @@ void cRoutingQuickWidget::LinkSendSource(cChannel* channel, UBYTE remove)
         UnitObjectName::Make(mEnginePrefix.c_str(), pattern, typeName.constData(), number, stereo ? "Left" : "");
     if (name.empty())
         return;
-    mAuxSendSourceBackend->Link(ParameterLink::AtMethod(name.c_str(), PARAMETER_BASE), remove, 1);
+    mAuxSendSourceBackend->Link(ParameterLink::AtMethod(name, PARAMETER_BASE), remove, 1);
     if (!stereo || !mAuxSendSourceBackend->GetDriver())
         return;
     const std::string right =
         UnitObjectName::Make(mEnginePrefix.c_str(), pattern, typeName.constData(), number, "Right");
     const char* own = mAuxSendSourceBackend->GetDriver()->GetObjectName();
     if (!right.empty() && own)
-        CreateAssignmentsUtility(own, PARAMETER_BASE, right.c_str(), PARAMETER_BASE, false, remove, 1);
+        ParameterLink::Make({{ParameterLink::AtMethod(own, PARAMETER_BASE),
+                              ParameterLink::AtMethod(right, PARAMETER_BASE), false, ParameterLink::cSync}},
+                            remove);
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "Surface/Protocol/SouthAreaProtocol.h"
 #include "TouchScreen/Forms/South/cSouthConfigBase.h"
 
@@ -43,8 +44,10 @@ std::string cSouthConfigClient::ManagerPath() const
 void cSouthConfigClient::Link()
 {
     const std::string manager = ManagerPath();
-    CreateAssignmentsUtility(manager.c_str(), SouthAreaProtocol::P_VIEW_LIST, GetName(), SouthAreaProtocol::P_VIEW_LIST,
-                             true, 0, 1);
+    ParameterLink::Make(
+        {{ParameterLink::AtMethod(manager, SouthAreaProtocol::P_VIEW_LIST),
+          ParameterLink::AtMethod(GetName(), SouthAreaProtocol::P_VIEW_LIST), true, ParameterLink::cSync}},
+        ParameterLink::cLink);
 }
 
 void cSouthConfigClient::WriteViewList(const QList<cSouthConfigBase*>& views, cKVNetMessage& message)

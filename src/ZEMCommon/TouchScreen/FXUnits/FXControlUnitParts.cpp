@@ -202,7 +202,7 @@ void LinkToUnit(cFXControlUnitBase* panel, UWORD cc, cUserControlDriverWrapper* 
     cFXUnit* unit = panel->GetFXUnit();
     char target[cFXUnit::cLinkNameSize] = {};
     unit->GetFXCCNameToLinkTo(target, cc);
-    wrapper->LinkRange(target, unit->GetFXCCRangeParamToLinkTo(cc), 0);
+    wrapper->LinkRange(ParameterLink::AtMethod(target, unit->GetFXCCRangeParamToLinkTo(cc)), 0);
     wrapper->Link(ParameterLink::AtMethod(target, unit->GetFXCCValueParamToLinkTo(cc)), 0, true);
 }
 

@@ -247,8 +247,8 @@ void cFXParameterPages::CreateControls()
         }
         char target[cFXUnit::cLinkNameSize] = {};
         unit->GetFXCCNameToLinkTo(target, UWORD(cc));
-        mDrivers[cc]->LinkRange(target, unit->GetFXCCRangeParamToLinkTo(UWORD(cc)), 0);
-        mDrivers[cc]->Link(target, unit->GetFXCCValueParamToLinkTo(UWORD(cc)), 0, true);
+        mDrivers[cc]->LinkRange(ParameterLink::AtMethod(target, unit->GetFXCCRangeParamToLinkTo(UWORD(cc))), 0);
+        mDrivers[cc]->Link(ParameterLink::AtMethod(target, unit->GetFXCCValueParamToLinkTo(UWORD(cc))), 0, true);
         if (parameter.IsFixed())
         {
             // As the engine keeps it: a fixed word the program table puts

@@ -85,7 +85,7 @@ TEST_P(RoutingOptionPopupsTest, TheDirectOutputSourcePointBothWays)
     cQtSignalSlotListBoxDriver probe("Routing Source Probe", {0, 1, 2, 3, 4, 5, 6, 7}, 1);
     {
         cSyscallPollLocker lock;
-        probe.Link(DirectOutputProtocol::cGlobalName, PARAMETER_BASE, 0, 1);
+        probe.Link(ParameterLink::AtMethod(DirectOutputProtocol::cGlobalName, PARAMETER_BASE), 0, 1);
     }
     ASSERT_TRUE(BuilderIdle());
     QSignalSpy changed(menu, &cDirectOutSourceSelectMenu::SourcePointChanged);

@@ -10,6 +10,8 @@
 
 #include <QQmlContext>
 
+#include <vector>
+
 cMultiChannelMonitorStripBackEnd::cMultiChannelMonitorStripBackEnd(QObject* parent)
     : QObject(parent)
 {

@@ -20,6 +20,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <vector>
+
 namespace MultiChannelProcessingStrip
 {
 using ParameterFamily::Base;

@@ -52,6 +52,8 @@
 
 #include <QCoreApplication>
 
+#include <vector>
+
 namespace CompressorFormLayout
 {
 using namespace DynamicsFormSupport;
@@ -442,10 +444,10 @@ void cCompressorForm::CreateStaticAssignments()
     mThresholdDriver->Link(ParameterLink::AtMethod(s, CompSelector::cThreshold), 0, true);
     mKneeDriver->Link(ParameterLink::AtMethod(s, CompSelector::cKnee), 0, 1);
     mRatioDriver->Link(ParameterLink::AtMethod(s, CompSelector::cRatio), 0, true);
-    mGainDriver->LinkRange(s, CompSelector::cGainRange, 0);
+    mGainDriver->LinkRange(ParameterLink::AtMethod(s, CompSelector::cGainRange), 0);
     mGainDriver->Link(ParameterLink::AtMethod(s, CompSelector::cGain), 0, true);
     mInOutDriver->Link(ParameterLink::AtMethod(s, CompSelector::cIn), 0, 1);
-    mTypeWatcher->Link(s, CompSelector::cType, 0, 1);
+    mTypeWatcher->Link(ParameterLink::AtMethod(s, CompSelector::cType), 0, 1);
     mDepthDriver->Link(ParameterLink::AtMethod(s, CompSelector::cDepth), 0, true);
     mHoldDriver->Link(ParameterLink::AtMethod(s, CompSelector::cHold), 0, true);
     mParallelDriver->Link(ParameterLink::AtMethod(s, CompSelector::cParallel), 0, 1);
@@ -479,7 +481,8 @@ void cCompressorForm::CreateStaticAssignments()
     mSideChainMeterDriver->Link(ParameterLink::AtMethod(repeater, DynamicsMeters::cCompSideChain), 0);
     mGainReductionMeterDriver->Link(ParameterLink::AtMethod(repeater, DynamicsMeters::cCompGainReduction), 0);
     // Held explicitly, so a change between mono and stereo keeps both links.
-    mOutputMeterDriver->Link(repeater, DynamicsMeters::cCompOutputLeft, DynamicsMeters::cCompOutputRight, 0, true);
+    mOutputMeterDriver->Link(ParameterLink::AtMethod(repeater, DynamicsMeters::cCompOutputLeft),
+                             ParameterLink::AtMethod(repeater, DynamicsMeters::cCompOutputRight), 0, true);
 
     LinkModelPanels();
     SetModelPanelsInitialStates();

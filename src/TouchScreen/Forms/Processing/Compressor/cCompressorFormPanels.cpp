@@ -440,7 +440,7 @@ void cCompressorForm::LinkModelPanels()
         ratio->Link(ParameterLink::AtMethod(s, CompSelector::cRatio), 0, true);
     for (cUserControlDriverWrapper* gain : {m16T.mGainDriver, m16VU.mGainDriver, mOpto.mGainDriver})
     {
-        gain->LinkRange(s, CompSelector::cGainRange, 0);
+        gain->LinkRange(ParameterLink::AtMethod(s, CompSelector::cGainRange), 0);
         gain->Link(ParameterLink::AtMethod(s, CompSelector::cGain), 0, true);
     }
     m16T.mKneeDriver->Link(ParameterLink::AtMethod(s, CompSelector::cKnee), 0, 1);

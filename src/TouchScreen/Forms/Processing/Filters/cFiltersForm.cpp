@@ -4,6 +4,7 @@
 #include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
@@ -209,21 +210,26 @@ void cFiltersForm::CreateStaticAssignments(UBYTE remove)
         return; // traced by the name builder
     const char* selector = mSelectorName.c_str();
     cSyscallPollLocker lock;
-    mHPFInDriver->Link(ParameterLink::AtMethod(selector, CSP::P_HPF_IN), remove, 1);
-    mHPFFrequencyDriver->Link(ParameterLink::AtMethod(selector, CSP::P_HPF_FREQUENCY), remove, true);
-    mHPFTypeDriver->Link(ParameterLink::AtMethod(selector, cHPFTypeMethod), remove);
-    CreateAssignmentsUtility(selector, CSP::P_HPF_IN, cHPFGraphName, HPFGraphMethod(HPFGraph::eBypass), false, remove,
-                             1);
-    CreateAssignmentsUtility(selector, CSP::P_HPF_FREQUENCY, cHPFGraphName, HPFGraphMethod(HPFGraph::eFrequency), true,
-                             remove, 1);
-    CreateAssignmentsUtility(selector, cHPFTypeMethod, cHPFGraphName, HPFGraphMethod(HPFGraph::eType), false, remove,
-                             1);
-    mLPFInDriver->Link(ParameterLink::AtMethod(selector, CSP::P_LPF_IN), remove, 1);
-    mLPFFrequencyDriver->Link(ParameterLink::AtMethod(selector, CSP::P_LPF_FREQUENCY), remove, true);
-    CreateAssignmentsUtility(selector, CSP::P_LPF_IN, cLPFGraphName, LPFGraphMethod(LPFGraph::eBypass), false, remove,
-                             1);
-    CreateAssignmentsUtility(selector, CSP::P_LPF_FREQUENCY, cLPFGraphName, LPFGraphMethod(LPFGraph::eFrequency), true,
-                             remove, 1);
+    using ParameterLink::AtMethod;
+    // Each filter's controls, then its graph, which follows the selected channel.
+    mHPFInDriver->Link(AtMethod(selector, CSP::P_HPF_IN), remove, 1);
+    mHPFFrequencyDriver->Link(AtMethod(selector, CSP::P_HPF_FREQUENCY), remove, true);
+    mHPFTypeDriver->Link(AtMethod(selector, cHPFTypeMethod), remove);
+    ParameterLink::Make(
+        {
+            {AtMethod(selector, CSP::P_HPF_IN), AtMethod(cHPFGraphName, HPFGraphMethod(HPFGraph::eBypass)), false},
+            {AtMethod(selector, CSP::P_HPF_FREQUENCY), AtMethod(cHPFGraphName, HPFGraphMethod(HPFGraph::eFrequency))},
+            {AtMethod(selector, cHPFTypeMethod), AtMethod(cHPFGraphName, HPFGraphMethod(HPFGraph::eType)), false},
+        },
+        remove);
+    mLPFInDriver->Link(AtMethod(selector, CSP::P_LPF_IN), remove, 1);
+    mLPFFrequencyDriver->Link(AtMethod(selector, CSP::P_LPF_FREQUENCY), remove, true);
+    ParameterLink::Make(
+        {
+            {AtMethod(selector, CSP::P_LPF_IN), AtMethod(cLPFGraphName, LPFGraphMethod(LPFGraph::eBypass)), false},
+            {AtMethod(selector, CSP::P_LPF_FREQUENCY), AtMethod(cLPFGraphName, LPFGraphMethod(LPFGraph::eFrequency))},
+        },
+        remove);
 }
 
 bool cFiltersForm::MayTakeRotary() const

@@ -4,6 +4,7 @@
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cStereoReadyMeterDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
@@ -35,6 +36,8 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace GraphicEQFormDetail
 {
@@ -240,42 +243,50 @@ void cGraphicEQForm::CreateStaticAssignments()
     cGraphicEQWidgetDriver* bankDriver = mGEQWidget->GetGEQDriver();
     cGraphicEQWidgetDriver* plotDriver = mGEQPlot->GetGEQDriver();
     cRTAWidgetDriver* rtaDriver = mGEQPlot->GetRTADriver();
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     if (!mSelectorName.empty())
     {
-        const char* selector = mSelectorName.c_str();
+        const std::string& selector = mSelectorName;
         for (UBYTE band = 0; band < GEQBands::cCount; ++band)
             if (const char* fader = mGEQWidget->GetBandFaderNetObjectName(band))
-                CreateAssignmentsUtility(selector, UWORD(CSP::P_FIRST_GEQ_BAND + band), fader, PARAMETER_BASE, true, 0,
-                                         1);
+                links.push_back(
+                    {AtMethod(selector, UWORD(CSP::P_FIRST_GEQ_BAND + band)), AtMethod(fader, PARAMETER_BASE)});
         if (bankDriver != nullptr)
-            CreateAssignmentsUtility(selector, cGEQOutMethod, bankDriver->GetName(),
-                                     cGraphicEQWidgetDriver::cBypassMethod, false, 0, 1);
+            links.push_back({AtMethod(selector, cGEQOutMethod),
+                             AtMethod(bankDriver->GetName(), cGraphicEQWidgetDriver::cBypassMethod), false});
         if (plotDriver != nullptr)
         {
-            CreateAssignmentsUtility(selector, cGEQOutMethod, plotDriver->GetName(),
-                                     cGraphicEQWidgetDriver::cBypassMethod, false, 0, 1);
-            CreateAssignmentsUtility(selector, CSP::P_GEQ_GRAPH, plotDriver->GetName(),
-                                     cGraphicEQWidgetDriver::cCoefficientsMethod, false, 0, 1);
-            CreateAssignmentsUtility(selector, CSP::P_GEQ_REDRAW, plotDriver->GetName(),
-                                     cGraphicEQWidgetDriver::cRedrawMethod, false, 0, 1);
+            links.push_back({AtMethod(selector, cGEQOutMethod),
+                             AtMethod(plotDriver->GetName(), cGraphicEQWidgetDriver::cBypassMethod), false});
+            links.push_back({AtMethod(selector, CSP::P_GEQ_GRAPH),
+                             AtMethod(plotDriver->GetName(), cGraphicEQWidgetDriver::cCoefficientsMethod), false});
+            links.push_back({AtMethod(selector, CSP::P_GEQ_REDRAW),
+                             AtMethod(plotDriver->GetName(), cGraphicEQWidgetDriver::cRedrawMethod), false});
         }
-        mTypeDriver->Link(ParameterLink::AtMethod(selector, cGEQTypeMethod), 0);
-        CreateAssignmentsUtility(selector, cGEQTypeMethod, cTypeDriverName, cGraphicEQTypeDriver::cTypeMethod, true, 0,
-                                 1);
-        mInDriver->Link(ParameterLink::AtMethod(selector, cGEQOutMethod), 0, 1);
+        // In this order: the graphs, then the type with its driver, then the in switch.
+        ParameterLink::Make(links, ParameterLink::cLink);
+        links.clear();
+        mTypeDriver->Link(AtMethod(selector, cGEQTypeMethod), 0);
+        ParameterLink::Make(
+            {{AtMethod(selector, cGEQTypeMethod), AtMethod(cTypeDriverName, cGraphicEQTypeDriver::cTypeMethod)}},
+            ParameterLink::cLink);
+        mInDriver->Link(AtMethod(selector, cGEQOutMethod), 0, 1);
     }
     if (rtaDriver != nullptr)
     {
         if (!bankSwitcher.empty())
-            CreateAssignmentsUtility(bankSwitcher.c_str(),
-                                     BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_SHOW_PEAK_BAND),
-                                     rtaDriver->GetName(), cRTAWidgetDriver::cShowPeakBandMethod, false, 0, 1);
-        CreateAssignmentsUtility(MRP::cName, MRP::P_RTA_SUMMARY, rtaDriver->GetName(), cRTAWidgetDriver::cFrameMethod,
-                                 false, 0, 0);
+            links.push_back({AtMethod(bankSwitcher, BankSwitcherManagerProtocol::Method(
+                                                        BankSwitcherManagerProtocol::P_SHOW_PEAK_BAND)),
+                             AtMethod(rtaDriver->GetName(), cRTAWidgetDriver::cShowPeakBandMethod), false});
+        links.push_back({AtMethod(MRP::cName, MRP::P_RTA_SUMMARY),
+                         AtMethod(rtaDriver->GetName(), cRTAWidgetDriver::cFrameMethod), false,
+                         ParameterLink::cNoSync});
     }
+    ParameterLink::Make(links, ParameterLink::cLink);
     if (!faderFlip.empty())
-        mFaderFlipDriver->Link(ParameterLink::AtMethod(faderFlip.c_str(), PARAMETER_BASE), 0, 1);
-    mOutputMeterDriver->Link(MRP::cName, cOutLeftMethod, cOutRightMethod, 0, true);
+        mFaderFlipDriver->Link(ParameterLink::AtMethod(faderFlip, PARAMETER_BASE), 0, 1);
+    mOutputMeterDriver->Link(AtMethod(MRP::cName, cOutLeftMethod), AtMethod(MRP::cName, cOutRightMethod), 0, true);
 }
 
 void cGraphicEQForm::ChangeChannel(cChannel* channel)

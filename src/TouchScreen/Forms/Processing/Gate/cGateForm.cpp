@@ -43,6 +43,8 @@
 
 #include <QCoreApplication>
 
+#include <vector>
+
 namespace GateFormLayout
 {
 using namespace DynamicsFormSupport;
@@ -307,7 +309,7 @@ void cGateForm::CreateStaticAssignments()
     mHoldDriver->Link(ParameterLink::AtMethod(selector, GateSelector::cHold), 0, true);
     mSideChainInOutDriver->Link(ParameterLink::AtMethod(selector, GateSelector::cSideChainBypass), 0, 1);
     mInOutDriver->Link(ParameterLink::AtMethod(selector, GateSelector::cIn), 0, 1);
-    mTypeWatcher->Link(selector, GateSelector::cType, 0, 1);
+    mTypeWatcher->Link(ParameterLink::AtMethod(selector, GateSelector::cType), 0, 1);
 
     namespace GG = GateProtocol::GraphDriver;
     using ParameterLink::At;

@@ -5,6 +5,7 @@
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "TouchScreen/Forms/Keyboards/cCustomMIDIForm.h"
 
@@ -32,12 +33,16 @@ cMIDIStripNetObject::~cMIDIStripNetObject()
 
 void cMIDIStripNetObject::LinkSetting(const char* source, UWORD parameter, UBYTE remove)
 {
-    CreateAssignmentsUtility(source, parameter, GetName(), P_MIDI_SETTING, true, remove, 1);
+    ParameterLink::Make({{ParameterLink::AtMethod(source, parameter),
+                          ParameterLink::AtMethod(GetName(), P_MIDI_SETTING), true, ParameterLink::cSync}},
+                        remove);
 }
 
 void cMIDIStripNetObject::LinkIsLocal(const char* source, UWORD parameter, UBYTE remove)
 {
-    CreateAssignmentsUtility(source, parameter, GetName(), P_IS_LOCAL, true, remove, 1);
+    ParameterLink::Make({{ParameterLink::AtMethod(source, parameter), ParameterLink::AtMethod(GetName(), P_IS_LOCAL),
+                          true, ParameterLink::cSync}},
+                        remove);
 }
 
 void cMIDIStripNetObject::EntrypointMessage(cKVNetMessage& message)

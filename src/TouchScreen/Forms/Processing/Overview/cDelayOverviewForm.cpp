@@ -6,6 +6,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -146,8 +147,10 @@ void cDelayOverviewForm::CreateAssignments()
     if (settings.empty() || mDriver == nullptr)
         return;
     cSyscallPollLocker lock;
-    CreateAssignmentsUtility(settings.c_str(), DelayUnits::cTemperatureParameter, mDriver->GetName(),
-                             cDelayOverviewFormDriver::P_TEMPERATURE, false, 0, 1);
+    ParameterLink::Make({{ParameterLink::AtMethod(settings, DelayUnits::cTemperatureParameter),
+                          ParameterLink::AtMethod(mDriver->GetName(), cDelayOverviewFormDriver::P_TEMPERATURE), false,
+                          ParameterLink::cSync}},
+                        ParameterLink::cLink);
 }
 
 void cDelayOverviewForm::SetTemperature(float degrees)
@@ -195,8 +198,10 @@ void cDelayOverviewForm::CreateDynamicAssignments(UBYTE remove)
                         remove, true);
     mBypassWrapper->Link(ParameterLink::AtMethod(delay.c_str(), DelayProtocol::cFamilies[DelayProtocol::eBypass].mBase),
                          remove, 1);
-    CreateAssignmentsUtility(settings.c_str(), units, mDriver->GetName(), cDelayOverviewFormDriver::P_UNITS, false,
-                             remove, 1);
+    ParameterLink::Make(
+        {{ParameterLink::AtMethod(settings, units),
+          ParameterLink::AtMethod(mDriver->GetName(), cDelayOverviewFormDriver::P_UNITS), false, ParameterLink::cSync}},
+        remove);
 }
 
 void cDelayOverviewForm::ChangeChannel(cChannel* channel)

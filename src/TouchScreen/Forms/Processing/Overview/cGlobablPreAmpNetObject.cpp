@@ -3,6 +3,7 @@
 #include "DedodUri/Protocol/PreampOptionProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
 cGlobablPreAmpNetObject::cGlobablPreAmpNetObject(const std::string& enginePrefix)
@@ -11,8 +12,14 @@ cGlobablPreAmpNetObject::cGlobablPreAmpNetObject(const std::string& enginePrefix
     const std::string manager = UnitObjectName::Join(enginePrefix, PreampOptionProtocol::cName);
     if (manager.empty())
         return;
-    CreateAssignmentsUtility(cObjectName, P_DISABLE, manager.c_str(), PreampOptionProtocol::cAllOnCommand, false, 0, 0);
-    CreateAssignmentsUtility(cObjectName, P_ENABLE, manager.c_str(), PreampOptionProtocol::cAllOffCommand, false, 0, 0);
+    ParameterLink::Make(
+        {{ParameterLink::AtMethod(cObjectName, P_DISABLE),
+          ParameterLink::AtMethod(manager, PreampOptionProtocol::cAllOnCommand), false, ParameterLink::cNoSync}},
+        ParameterLink::cLink);
+    ParameterLink::Make(
+        {{ParameterLink::AtMethod(cObjectName, P_ENABLE),
+          ParameterLink::AtMethod(manager, PreampOptionProtocol::cAllOffCommand), false, ParameterLink::cNoSync}},
+        ParameterLink::cLink);
 }
 
 cGlobablPreAmpNetObject::~cGlobablPreAmpNetObject()

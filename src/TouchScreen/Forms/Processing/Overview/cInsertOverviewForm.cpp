@@ -6,6 +6,7 @@
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -18,6 +19,8 @@
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
+
+#include <vector>
 
 namespace InsertOverviewFormDetail
 {
@@ -122,15 +125,18 @@ void cInsertOverviewForm::CreateUI(const QString& prefix, const QString& title)
 
 void cInsertOverviewForm::CreateStaticAssignments()
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     const std::string selector = OverviewPanels::SelectorName(this);
     if (selector.empty() || mDriver == nullptr)
         return;
     const UWORD assigned = UWORD(ChannelSelectorProtocol::P_FIRST_INSERT + (mInsertPoint == 0 ? 0 : 3));
     cSyscallPollLocker lock;
-    CreateAssignmentsUtility(selector.c_str(), assigned, mDriver->GetName(), cInsertOverviewFormDriver::P_ASSIGNED,
-                             false, 0, 1);
-    CreateAssignmentsUtility(selector.c_str(), UWORD(assigned + 1), mDriver->GetName(),
-                             cInsertOverviewFormDriver::P_BYPASSED, false, 0, 1);
+    links.push_back({AtMethod(selector, assigned), AtMethod(mDriver->GetName(), cInsertOverviewFormDriver::P_ASSIGNED),
+                     false, ParameterLink::cSync});
+    links.push_back({AtMethod(selector, UWORD(assigned + 1)),
+                     AtMethod(mDriver->GetName(), cInsertOverviewFormDriver::P_BYPASSED), false, ParameterLink::cSync});
+    ParameterLink::Make(links, ParameterLink::cLink);
 }
 
 const cAudioSendPointParent* cInsertOverviewForm::GetCurrentDynamicsUnit() const

@@ -9,6 +9,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
@@ -99,7 +100,9 @@ QString CommonTr(const char* source)
 void Bind(const std::string& selector, UWORD parameter, const char* object, UWORD method, bool both)
 {
     if (!selector.empty() && object != nullptr && *object != 0)
-        CreateAssignmentsUtility(selector.c_str(), parameter, object, method, both, 0, 1);
+        ParameterLink::Make({{ParameterLink::AtMethod(selector, parameter), ParameterLink::AtMethod(object, method),
+                              both, ParameterLink::cSync}},
+                            ParameterLink::cLink);
 }
 
 const char* NameOf(const cNetObject* object)
@@ -254,8 +257,8 @@ void cFiltersOverviewForm::CreateStaticAssignments()
     BindFilterCurves(selector, *mGraph);
     if (!selector.empty())
     {
-        mHPFWrapper->Link(ParameterLink::AtMethod(selector.c_str(), P_HPF_FREQUENCY), 0, true);
-        mLPFWrapper->Link(ParameterLink::AtMethod(selector.c_str(), P_LPF_FREQUENCY), 0, true);
+        mHPFWrapper->Link(ParameterLink::AtMethod(selector, P_HPF_FREQUENCY), 0, true);
+        mLPFWrapper->Link(ParameterLink::AtMethod(selector, P_LPF_FREQUENCY), 0, true);
     }
 }
 
@@ -310,7 +313,7 @@ void cGateOverviewForm::CreateStaticAssignments(const QString& prefix)
     const UWORD in = UWORD(P_FIRST_GATE + 9);
     cSyscallPollLocker lock;
     if (!selector.empty())
-        mTypeWatcher->Link(selector.c_str(), type, 0, 1);
+        mTypeWatcher->Link(ParameterLink::AtMethod(selector, type), 0, 1);
     Bind(selector, UWORD(P_FIRST_GATE + 8), scf.c_str(), cGraphBypass, false);
     Bind(selector, P_FIRST_GATE, scf.c_str(), cSideChainFrequency, true);
     Bind(selector, UWORD(P_FIRST_GATE + 1), scf.c_str(), UWORD(cSideChainFrequency + 1), true);
@@ -417,7 +420,9 @@ void cPEQOverviewForm::CreateStaticAssignments()
             Bind(selector, P_BAND4_TYPE, peq, UWORD(cBandType + 3), false);
     }
     Bind(selector, P_PEQ_IN, peq, cGraphBypass, true);
-    mOutputMeterWrapper->Link(MeteringRepeaterProtocol::cName, cPEQOutputLeft, UWORD(cPEQOutputLeft + 1), 0, true);
+    mOutputMeterWrapper->Link(ParameterLink::AtMethod(MeteringRepeaterProtocol::cName, cPEQOutputLeft),
+                              ParameterLink::AtMethod(MeteringRepeaterProtocol::cName, UWORD(cPEQOutputLeft + 1)), 0,
+                              true);
 }
 
 cCompressorOverviewForm::cCompressorOverviewForm(const cTouchScreenServices& services, QWidget* parent)
@@ -498,10 +503,12 @@ void cCompressorOverviewForm::CreateStaticAssignments(const QString& prefix)
     for (const auto& [offset, method] : graphLinks)
         Bind(selector, comp(offset), graph.c_str(), method, true);
     if (!selector.empty())
-        mTypeWatcher->Link(selector.c_str(), type, 0, 1);
+        mTypeWatcher->Link(ParameterLink::AtMethod(selector, type), 0, 1);
     Bind(selector, in, mGRMeterWrapper->GetObjectName(), cMeterDisplayState, false);
     mGRMeterWrapper->Link(ParameterLink::AtMethod(MeteringRepeaterProtocol::cName, cCompGainReduction), 0);
-    mOutputMeterWrapper->Link(MeteringRepeaterProtocol::cName, cCompOutputLeft, UWORD(cCompOutputLeft + 1), 0, true);
+    mOutputMeterWrapper->Link(ParameterLink::AtMethod(MeteringRepeaterProtocol::cName, cCompOutputLeft),
+                              ParameterLink::AtMethod(MeteringRepeaterProtocol::cName, UWORD(cCompOutputLeft + 1)), 0,
+                              true);
 }
 
 void cCompressorOverviewForm::ChangeChannel(cChannel* channel)
@@ -609,7 +616,9 @@ void cGEQOverviewForm::CreateStaticAssignments()
              PARAMETER_BASE, true);
     Bind(selector, UWORD(P_FIRST_GEQ_BAND + cGEQBands), widget.c_str(), PARAMETER_BASE, false);
     Bind(selector, UWORD(P_FIRST_GEQ_BAND + cGEQBands + 1), cTypeDriverName, cGraphicEQTypeDriver::cTypeMethod, true);
-    mOutputMeterWrapper->Link(MeteringRepeaterProtocol::cName, cGEQOutputLeft, UWORD(cGEQOutputLeft + 1), 0, true);
+    mOutputMeterWrapper->Link(ParameterLink::AtMethod(MeteringRepeaterProtocol::cName, cGEQOutputLeft),
+                              ParameterLink::AtMethod(MeteringRepeaterProtocol::cName, UWORD(cGEQOutputLeft + 1)), 0,
+                              true);
 }
 
 void cGEQOverviewForm::ChangeChannel(cChannel* channel)

@@ -225,17 +225,17 @@ void cPreampOverviewForm::CreateStaticAssignments()
     // A refused surface prefix names no selector: nothing to link to it.
     if (!selector.empty())
     {
-        mTrimWrapper->Link(ParameterLink::AtMethod(selector.c_str(), P_TRIM), 0, true);
-        mGainWrapper->Link(ParameterLink::AtMethod(selector.c_str(), P_PREAMP_GAIN), 0, true);
+        mTrimWrapper->Link(ParameterLink::AtMethod(selector, P_TRIM), 0, true);
+        mGainWrapper->Link(ParameterLink::AtMethod(selector, P_PREAMP_GAIN), 0, true);
         if (mPadSwitcher != nullptr)
-            mPadSwitcher->Link(selector.c_str(), P_PAD, 0);
-        mPolarityWrapper->Link(ParameterLink::AtMethod(selector.c_str(), P_POLARITY), 0, 1);
-        m48VWrapper->Link(ParameterLink::AtMethod(selector.c_str(), P_PHANTOM), 0, 1);
-        mModelTypeWatcher->Link(selector.c_str(), P_FIRST_PREAMP_MODEL, 0, 1);
+            mPadSwitcher->Link(ParameterLink::AtMethod(selector, P_PAD), 0);
+        mPolarityWrapper->Link(ParameterLink::AtMethod(selector, P_POLARITY), 0, 1);
+        m48VWrapper->Link(ParameterLink::AtMethod(selector, P_PHANTOM), 0, 1);
+        mModelTypeWatcher->Link(ParameterLink::AtMethod(selector, P_FIRST_PREAMP_MODEL), 0, 1);
     }
     if (!mapper.empty())
-        mVirtualSoundCheckMode->Link(
-            ParameterLink::AtMethod(mapper.c_str(), ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE), 0, 1);
+        mVirtualSoundCheckMode->Link(ParameterLink::AtMethod(mapper, ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE),
+                                     0, 1);
 }
 
 void cPreampOverviewForm::ChangeChannel(cChannel* channel)

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -22,6 +23,8 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+
+#include <vector>
 
 constexpr char cPEQOptionsForm::cInputAttributesName[];
 constexpr char cPEQOptionsForm::cMixAttributesName[];
@@ -129,6 +132,8 @@ void cPEQOptionsForm::CreateUI()
 
 void cPEQOptionsForm::CreateAssignments()
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     {
         cSyscallPollLocker lock;
         mInputFullRangeDriver = new cSwitchControlDriverWrapper(mInputFullRangeSwitch, cInputSwitchName);
@@ -138,9 +143,12 @@ void cPEQOptionsForm::CreateAssignments()
     const std::string mix = ProcessingNetNames::Engine(cMixAttributesName);
     cSyscallPollLocker lock;
     if (!input.empty())
-        CreateAssignmentsUtility(input.c_str(), PARAMETER_BASE, cInputSwitchName, PARAMETER_BASE, true, 0, 1);
+        links.push_back(
+            {AtMethod(input, PARAMETER_BASE), AtMethod(cInputSwitchName, PARAMETER_BASE), true, ParameterLink::cSync});
     if (!mix.empty())
-        CreateAssignmentsUtility(mix.c_str(), PARAMETER_BASE, cMixSwitchName, PARAMETER_BASE, true, 0, 1);
+        links.push_back(
+            {AtMethod(mix, PARAMETER_BASE), AtMethod(cMixSwitchName, PARAMETER_BASE), true, ParameterLink::cSync});
+    ParameterLink::Make(links, ParameterLink::cLink);
 }
 
 void cPEQOptionsForm::SetFillCurves(bool fillCurves)

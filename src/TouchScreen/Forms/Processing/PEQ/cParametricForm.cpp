@@ -6,6 +6,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/StandardValueFormats.h"
 #include "QtGUIComponents/KVNetDrivers/cComboBoxSwitchDriverQObject.h"
 #include "QtGUIComponents/KVNetDrivers/cStereoReadyMeterDriverWrapper.h"
@@ -115,8 +116,9 @@ void Link(const std::string& source, UWORD sourceParameter, const std::string& d
 {
     if (source.empty() || destination.empty())
         return;
-    CreateAssignmentsUtility(source.c_str(), sourceParameter, destination.c_str(), destinationParameter, bothWays, 0,
-                             1);
+    ParameterLink::Make({{ParameterLink::AtMethod(source, sourceParameter),
+                          ParameterLink::AtMethod(destination, destinationParameter), bothWays, ParameterLink::cSync}},
+                        ParameterLink::cLink);
 }
 } // namespace ParametricFormDetail
 
@@ -389,22 +391,22 @@ void cParametricForm::CreateStaticAssignments()
         const UWORD gain = BandParameter(band, cGainOffset);
         const UWORD range = BandParameter(band, cRangeOffset);
         const UWORD bypass = BandParameter(band, cBypassOffset);
-        mWidthDrivers[band]->Link(ParameterLink::AtMethod(selector.c_str(), width), 0, true);
-        mFrequencyDrivers[band]->Link(ParameterLink::AtMethod(selector.c_str(), frequency), 0, true);
-        mFrequencyDrivers[band]->LinkRange(selector.c_str(), range, 0);
-        mGainDrivers[band]->Link(ParameterLink::AtMethod(selector.c_str(), gain), 0, true);
-        mBypassDrivers[band]->Link(ParameterLink::AtMethod(selector.c_str(), bypass), 0, 1);
+        mWidthDrivers[band]->Link(ParameterLink::AtMethod(selector, width), 0, true);
+        mFrequencyDrivers[band]->Link(ParameterLink::AtMethod(selector, frequency), 0, true);
+        mFrequencyDrivers[band]->LinkRange(ParameterLink::AtMethod(selector, range), 0);
+        mGainDrivers[band]->Link(ParameterLink::AtMethod(selector, gain), 0, true);
+        mBypassDrivers[band]->Link(ParameterLink::AtMethod(selector, bypass), 0, 1);
         Link(selector, gain, graph, UWORD(cGraphGains + band), true);
         Link(selector, frequency, graph, UWORD(cGraphFrequencies + band), true);
         Link(selector, width, graph, UWORD(cGraphWidths + band), true);
         Link(selector, bypass, graph, UWORD(cGraphBandBypasses + band), true);
         Link(selector, range, graph, UWORD(cGraphFrequencyRanges + band), false);
     }
-    mInOutDriver->Link(ParameterLink::AtMethod(selector.c_str(), P_PEQ_IN), 0, 1);
-    mTypeDrivers[0]->Link(ParameterLink::AtMethod(selector.c_str(), P_BAND1_TYPE), 0, 1);
-    mTypeDrivers[1]->Link(ParameterLink::AtMethod(selector.c_str(), P_BAND4_TYPE), 0, 1);
-    mVisibilityDrivers[0]->Link(ParameterLink::AtMethod(selector.c_str(), P_BAND1_TYPE), 0);
-    mVisibilityDrivers[1]->Link(ParameterLink::AtMethod(selector.c_str(), P_BAND4_TYPE), 0);
+    mInOutDriver->Link(ParameterLink::AtMethod(selector, P_PEQ_IN), 0, 1);
+    mTypeDrivers[0]->Link(ParameterLink::AtMethod(selector, P_BAND1_TYPE), 0, 1);
+    mTypeDrivers[1]->Link(ParameterLink::AtMethod(selector, P_BAND4_TYPE), 0, 1);
+    mVisibilityDrivers[0]->Link(ParameterLink::AtMethod(selector, P_BAND1_TYPE), 0);
+    mVisibilityDrivers[1]->Link(ParameterLink::AtMethod(selector, P_BAND4_TYPE), 0);
     Link(selector, P_BAND1_TYPE, graph, cGraphTypes, false);
     Link(selector, P_BAND4_TYPE, graph, UWORD(cGraphTypes + cNumberOfBands - 1), false);
     Link(selector, P_PEQ_IN, graph, cGraphBypass, true);

@@ -317,7 +317,8 @@ void cPreampForm::CreateUI()
         mPadExponent = new cKVCCExponentSwitcher("Preamp Form Preamp Pad Exponent Switcher",
                                                  mGainDriver->GetValueInterpreter(), 0, -5120, nullptr);
     }
-    mSelectorLinks.push_back([this](const char* selector) { mPadExponent->Link(selector, P_PAD, 0); });
+    mSelectorLinks.push_back(
+        [this](const char* selector) { mPadExponent->Link(ParameterLink::AtMethod(selector, P_PAD), 0); });
 
     // Stereo image.
     mStereoImagePanel = Panel(this, "StereoImagePanel", QRect(10, 428, 335, 122));
@@ -352,7 +353,8 @@ void cPreampForm::CreateUI()
     }
     mStereoImageMode->SetCurrentIndex(0);
     mPreampOnSurfaceDriver = new cSwitchControlDriverWrapper(mPreampOnSurfaceButton, "Preamp Preamp On Surface Switch");
-    mSelectorLinks.push_back([this](const char* selector) { mModelWatcher->Link(selector, P_MODEL_MODE, 0, 1); });
+    mSelectorLinks.push_back(
+        [this](const char* selector) { mModelWatcher->Link(ParameterLink::AtMethod(selector, P_MODEL_MODE), 0, 1); });
 
     connect(mPreampOptionDriver, &cSwitchWidgetDriver::Pressed, this, &cPreampForm::PreampOptionChanged,
             Qt::QueuedConnection);
@@ -487,8 +489,7 @@ void cPreampForm::CreateStaticAssignments()
     for (const auto& link : mSelectorLinks)
         link(selector.c_str());
     if (!mapper.empty())
-        mVirtualSoundCheckModeDriver->Link(ParameterLink::AtMethod(mapper.c_str(), cVirtualSoundCheckModeParameter), 0,
-                                           1);
+        mVirtualSoundCheckModeDriver->Link(ParameterLink::AtMethod(mapper, cVirtualSoundCheckModeParameter), 0, 1);
 }
 
 void cPreampForm::CreateDynamicChannelAssignments(UBYTE remove)
@@ -503,8 +504,8 @@ void cPreampForm::CreateDynamicChannelAssignments(UBYTE remove)
         return;
     const UWORD parameter = UWORD(PARAMETER_BASE + mChannel->GetChannelStripTypeNumber());
     cSyscallPollLocker lock;
-    mPreampOptionDriver->Link(manager.c_str(), parameter, remove, 1);
-    mPreampOnSurfaceDriver->Link(ParameterLink::AtMethod(manager.c_str(), parameter), remove, 1);
+    mPreampOptionDriver->Link(ParameterLink::AtMethod(manager, parameter), remove, 1);
+    mPreampOnSurfaceDriver->Link(ParameterLink::AtMethod(manager, parameter), remove, 1);
 }
 
 void cPreampForm::SetVirtualSoundCheckRange(cVirtualSoundCheckRange* range)

@@ -9,6 +9,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -553,6 +554,8 @@ void cPreampForm::CreateDynamicSocketAssignments(UBYTE remove)
     mSceneSafeDriver->Link(ParameterLink::AtMethod(links.mManager.c_str(), links.mParameter), remove, 1);
     if (links.mHasPartner)
         if (cNetObject* driver = mSceneSafeDriver->GetAudioObject())
-            CreateAssignmentsUtility(driver->GetName(), PARAMETER_BASE, links.mManager.c_str(), links.mPartnerParameter,
-                                     false, remove, 0);
+            ParameterLink::Make(
+                {{ParameterLink::AtMethod(driver->GetName(), PARAMETER_BASE),
+                  ParameterLink::AtMethod(links.mManager, links.mPartnerParameter), false, ParameterLink::cNoSync}},
+                remove);
 }

@@ -4,6 +4,7 @@
 #include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/StandardValueFormats.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/cStereoReadyMeterDriverWrapper.h"
@@ -476,25 +477,35 @@ void cWestProcessingForm::Link()
     cSyscallPollLocker lock;
     mGainRotaryDriver->Link(ParameterLink::AtMethod(selector, CSP::P_PREAMP_GAIN), 0, true);
     mGainValueDriver->Link(ParameterLink::AtMethod(selector, CSP::P_PREAMP_GAIN), 0, true);
-    mPadExponent->Link(selector, CSP::P_PAD, 0);
+    mPadExponent->Link(ParameterLink::AtMethod(selector, CSP::P_PAD), 0);
     mTrimRotaryDriver->Link(ParameterLink::AtMethod(selector, CSP::P_TRIM), 0, true);
     mTrimValueDriver->Link(ParameterLink::AtMethod(selector, CSP::P_TRIM), 0, true);
-    CreateAssignmentsUtility(selector, CSP::P_HPF_IN, cHPFGraphName, HPFGraph::cFamilies[HPFGraph::eBypass].mBase,
-                             false, 0, 1);
-    CreateAssignmentsUtility(selector, CSP::P_HPF_FREQUENCY, cHPFGraphName,
-                             HPFGraph::cFamilies[HPFGraph::eFrequency].mBase, false, 0, 1);
-    mHPFValueDriver->Link(ParameterLink::AtMethod(selector, CSP::P_HPF_FREQUENCY), 0, true);
-    CreateAssignmentsUtility(selector, cHPFTypeParameter, cHPFGraphName, HPFGraph::cFamilies[HPFGraph::eType].mBase,
-                             false, 0, 1);
-    CreateAssignmentsUtility(selector, CSP::P_LPF_IN, cLPFGraphName, LPFGraph::cFamilies[LPFGraph::eBypass].mBase,
-                             false, 0, 1);
-    CreateAssignmentsUtility(selector, CSP::P_LPF_FREQUENCY, cLPFGraphName,
-                             LPFGraph::cFamilies[LPFGraph::eFrequency].mBase, false, 0, 1);
-    mLPFValueDriver->Link(ParameterLink::AtMethod(selector, CSP::P_LPF_FREQUENCY), 0, true);
-    mPreampModelWatcher->Link(selector, CSP::P_FIRST_PREAMP_MODEL, 0, 1);
+    using ParameterLink::AtMethod;
+    // The filter graphs follow the selected channel, one way; each value box
+    // after its graph's frequency.
+    ParameterLink::Make(
+        {
+            {AtMethod(selector, CSP::P_HPF_IN), AtMethod(cHPFGraphName, HPFGraph::cFamilies[HPFGraph::eBypass].mBase),
+             false},
+            {AtMethod(selector, CSP::P_HPF_FREQUENCY),
+             AtMethod(cHPFGraphName, HPFGraph::cFamilies[HPFGraph::eFrequency].mBase), false},
+        },
+        ParameterLink::cLink);
+    mHPFValueDriver->Link(AtMethod(selector, CSP::P_HPF_FREQUENCY), 0, true);
+    ParameterLink::Make(
+        {
+            {AtMethod(selector, cHPFTypeParameter), AtMethod(cHPFGraphName, HPFGraph::cFamilies[HPFGraph::eType].mBase),
+             false},
+            {AtMethod(selector, CSP::P_LPF_IN), AtMethod(cLPFGraphName, LPFGraph::cFamilies[LPFGraph::eBypass].mBase),
+             false},
+            {AtMethod(selector, CSP::P_LPF_FREQUENCY),
+             AtMethod(cLPFGraphName, LPFGraph::cFamilies[LPFGraph::eFrequency].mBase), false},
+        },
+        ParameterLink::cLink);
+    mLPFValueDriver->Link(AtMethod(selector, CSP::P_LPF_FREQUENCY), 0, true);
+    mPreampModelWatcher->Link(ParameterLink::AtMethod(selector, CSP::P_FIRST_PREAMP_MODEL), 0, 1);
     if (!mapperName.empty())
-        mVirtualSoundCheckModeDriver->Link(ParameterLink::AtMethod(mapperName.c_str(), cVirtualSoundCheckModeParameter),
-                                           0, 1);
+        mVirtualSoundCheckModeDriver->Link(ParameterLink::AtMethod(mapperName, cVirtualSoundCheckModeParameter), 0, 1);
 }
 
 void cWestProcessingForm::ChangeChannel(cChannel* channel)

@@ -5,6 +5,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
@@ -47,7 +48,9 @@ QString Common(const char* text, const char* comment)
 // synced at once.
 void LinkNow(const std::string& source, const char* destination)
 {
-    CreateAssignmentsUtility(source.c_str(), ClockProtocol::P_VALUE, destination, ClockProtocol::P_VALUE, true, 0, 1);
+    ParameterLink::Make({{ParameterLink::AtMethod(source, ClockProtocol::P_VALUE),
+                          ParameterLink::AtMethod(destination, ClockProtocol::P_VALUE), true, ParameterLink::cSync}},
+                        ParameterLink::cLink);
 }
 std::string Prefixed(const QString& prefix, const char* name)
 {
@@ -127,7 +130,7 @@ cWordClockOutChoice::~cWordClockOutChoice()
 void cWordClockOutChoice::Link(const char* wordClockOut)
 {
     cSyscallPollLocker lock;
-    mDriver->cSwitchBaseDriver::Link(wordClockOut, ClockProtocol::P_VALUE, 0, 1);
+    mDriver->cSwitchBaseDriver::Link(ParameterLink::AtMethod(wordClockOut, ClockProtocol::P_VALUE), 0, 1);
 }
 
 void cWordClockOutChoice::BNCWordClockListIndexChanged()
@@ -256,7 +259,7 @@ void cAudioSyncForm::CreateAssignments(const cTouchScreenServices* services)
         return;
     }
     cSyscallPollLocker lock;
-    mClockSourceDriver->cSwitchBaseDriver::Link(source.c_str(), ClockProtocol::P_VALUE, 0, 1);
+    mClockSourceDriver->cSwitchBaseDriver::Link(ParameterLink::AtMethod(source, ClockProtocol::P_VALUE), 0, 1);
     mWordClock->Link(wordClock.c_str());
     LinkNow(locked, "Audio Sync Lock Icon LED");
     if (mBNCSwitchDriver)

@@ -143,7 +143,7 @@ cMADIOptionCardForm::cMADIOptionCardForm(UBYTE port, cFormBase* form, const cTou
 
     mAuxBNCModeDriver = new cSwitchWidgetDriver(local(cAuxBNCDriverFormat).c_str(), nullptr, this);
     if (linked)
-        mAuxBNCModeDriver->Link(setup, MADIProtocol::P_AUX_BNC_MODE, 0, 1);
+        mAuxBNCModeDriver->Link(ParameterLink::AtMethod(setup, MADIProtocol::P_AUX_BNC_MODE), 0, 1);
     connect(mAuxBNCModeDriver, &cSwitchWidgetDriver::Pressed, this, &cMADIOptionCardForm::AuxBNCModeChanged);
     mAuxBNCModeListDriver =
         new cListboxControlDriverWrapper(mAuxBNCModeCombo->GetUserControl(), local(cAuxBNCListFormat).c_str(),

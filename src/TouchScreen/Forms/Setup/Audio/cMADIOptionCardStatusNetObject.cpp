@@ -5,6 +5,7 @@
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 
 #include <vector>
 
@@ -27,13 +28,18 @@ cMADIOptionCardStatusNetObject::~cMADIOptionCardStatusNetObject()
 
 void cMADIOptionCardStatusNetObject::CreateAssignments(const char* setupObjectName)
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     if (!setupObjectName || !*setupObjectName)
     {
         KV_ERR("MADI status \"%s\" not linked: no set-up object name", GetName());
         return;
     }
-    CreateAssignmentsUtility(setupObjectName, MADIProtocol::P_CARD_STATUS, GetName(), P_STATUS_REPORT, false, 0, 0);
-    CreateAssignmentsUtility(setupObjectName, MADIProtocol::P_RX_CONFIGS, GetName(), P_RX_CONFIG, true, 0, 1);
+    links.push_back({AtMethod(setupObjectName, MADIProtocol::P_CARD_STATUS), AtMethod(GetName(), P_STATUS_REPORT),
+                     false, ParameterLink::cNoSync});
+    links.push_back({AtMethod(setupObjectName, MADIProtocol::P_RX_CONFIGS), AtMethod(GetName(), P_RX_CONFIG), true,
+                     ParameterLink::cSync});
+    ParameterLink::Make(links, ParameterLink::cLink);
 }
 
 void cMADIOptionCardStatusNetObject::EntrypointMessage(cKVNetMessage& message)

@@ -206,15 +206,15 @@ void cMADIOptionCardStatusWidget::CreateAssignments()
     const int link = mLink;
     cSyscallPollLocker lock;
     mChannelCountDriver->Link(
-        ParameterLink::AtMethod(status.c_str(), UWORD(MADIOptionCardStatusWidget::tStatus::P_CHANNEL_COUNT + link)), 0,
-        true);
+        ParameterLink::AtMethod(status, UWORD(MADIOptionCardStatusWidget::tStatus::P_CHANNEL_COUNT + link)), 0, true);
     for (int which = 0; which < cSwitches; ++which)
         mSwitchDrivers[size_t(which)]->Link(
-            status.c_str(), UWORD(MADIOptionCardStatusWidget::cSwitchTable[which].mFirstMethod + link), 0, 1);
+            ParameterLink::AtMethod(status, UWORD(MADIOptionCardStatusWidget::cSwitchTable[which].mFirstMethod + link)),
+            0, 1);
     for (int led = 0; led < cLEDs; ++led)
         mLEDDrivers[size_t(led)]->Link(
-            ParameterLink::AtMethod(status.c_str(), MADIOptionCardStatusWidget::tStatus::StatusFlagMethod(
-                                                        MADIOptionCardStatusWidget::cRowTable[led + 1].mFlag, link)),
+            ParameterLink::AtMethod(status, MADIOptionCardStatusWidget::tStatus::StatusFlagMethod(
+                                                MADIOptionCardStatusWidget::cRowTable[led + 1].mFlag, link)),
             0);
 }
 

@@ -6,6 +6,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 
 namespace MADIMk2UIStatus
 {
@@ -53,10 +54,14 @@ cPortBPlusMADIMk2UIStatus::cPortBPlusMADIMk2UIStatus(const char* ownName, const 
         KV_ERR("MADI Mk2 status \"%s\" not linked: no card object name", ownName);
         return;
     }
-    CreateAssignmentsUtility(cardObjectName, QuorlProtocol::P_CARD_STATUS, ownName, QuorlProtocol::P_CARD_STATUS, false,
-                             0, 0);
-    CreateAssignmentsUtility(cardObjectName, QuorlProtocol::P_CONFIGURATION, ownName, QuorlProtocol::P_CONFIGURATION,
-                             true, 0, 1);
+    ParameterLink::Make(
+        {{ParameterLink::AtMethod(cardObjectName, QuorlProtocol::P_CARD_STATUS),
+          ParameterLink::AtMethod(ownName, QuorlProtocol::P_CARD_STATUS), false, ParameterLink::cNoSync}},
+        ParameterLink::cLink);
+    ParameterLink::Make(
+        {{ParameterLink::AtMethod(cardObjectName, QuorlProtocol::P_CONFIGURATION),
+          ParameterLink::AtMethod(ownName, QuorlProtocol::P_CONFIGURATION), true, ParameterLink::cSync}},
+        ParameterLink::cLink);
 }
 
 cPortBPlusMADIMk2UIStatus::~cPortBPlusMADIMk2UIStatus()

@@ -460,10 +460,10 @@ void cSocketSourceChooser::CreateDynamicChannelAssignments(UBYTE remove)
         return;
     const std::string& preamp = mCurrentSocket->GetPreampName();
     cSyscallPollLocker lock;
-    mPhantomPowerSwitchDriver->Link(ParameterLink::AtMethod(preamp.c_str(), cPhantomMethod), remove, 1);
-    mPadSwitchDriver->Link(ParameterLink::AtMethod(preamp.c_str(), cPadMethod), remove, 1);
-    mPadExponentSwitcher->Link(preamp.c_str(), cPadMethod, remove);
-    mGainDriver->Link(ParameterLink::AtMethod(preamp.c_str(), cGainMethod), remove, true);
+    mPhantomPowerSwitchDriver->Link(ParameterLink::AtMethod(preamp, cPhantomMethod), remove, 1);
+    mPadSwitchDriver->Link(ParameterLink::AtMethod(preamp, cPadMethod), remove, 1);
+    mPadExponentSwitcher->Link(ParameterLink::AtMethod(preamp, cPadMethod), remove);
+    mGainDriver->Link(ParameterLink::AtMethod(preamp, cGainMethod), remove, true);
 }
 
 void cSocketSourceChooser::CreateDynamicSocketAssignments(UBYTE remove)
@@ -489,6 +489,5 @@ void cSocketSourceChooser::CreateDynamicSocketAssignments(UBYTE remove)
     if (manager.empty())
         return;
     cSyscallPollLocker lock;
-    mSceneSafeSwitchDriver->Link(ParameterLink::AtMethod(manager.c_str(), mCurrentSocket->GetSceneSafeParam()), remove,
-                                 1);
+    mSceneSafeSwitchDriver->Link(ParameterLink::AtMethod(manager, mCurrentSocket->GetSceneSafeParam()), remove, 1);
 }

@@ -6,6 +6,7 @@
 #include "DedodUri/Protocol/MonitorMixerProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/StandardValueFormats.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
@@ -154,23 +155,25 @@ void cTalkbackSourceSelectForm::CreateStaticAssignments()
     const std::string repeater = SurfaceObjectName(this, MeteringRepeaterProtocol::cName);
     cSyscallPollLocker lock;
     if (!settings.empty())
-        mLatchingSwitchDriver->Link(ParameterLink::AtMethod(settings.c_str(), TalkbackSettingsProtocol::P_LATCHING), 0,
-                                    1);
+        mLatchingSwitchDriver->Link(ParameterLink::AtMethod(settings, TalkbackSettingsProtocol::P_LATCHING), 0, 1);
     if (!monitor.empty())
         mDimPAFLSwitchDriver->Link(
-            ParameterLink::AtMethod(monitor.c_str(), ParameterFamily::Base(MonitorMixerProtocol::eDimOnTalkback)), 0,
-            1);
+            ParameterLink::AtMethod(monitor, ParameterFamily::Base(MonitorMixerProtocol::eDimOnTalkback)), 0, 1);
     if (!trim.empty())
-        mTrimDriver->Link(
-            ParameterLink::AtMethod(trim.c_str(), ParameterFamily::Base(DigitalAttenuatorProtocol::eGain)), 0, true);
+        mTrimDriver->Link(ParameterLink::AtMethod(trim, ParameterFamily::Base(DigitalAttenuatorProtocol::eGain)), 0,
+                          true);
     if (!filter.empty())
     {
-        mHPFInSwitchDriver->Link(ParameterLink::AtMethod(filter.c_str(), cHPFBypassMethod), 0, 1);
-        mHPFFreqDriver->Link(ParameterLink::AtMethod(filter.c_str(), cHPFFrequencyMethod), 0, true);
-        CreateAssignmentsUtility(filter.c_str(), cHPFBypassMethod, cHPFGraphName, cHPFBypassMethod, true, 0, 1);
-        CreateAssignmentsUtility(filter.c_str(), cHPFFrequencyMethod, cHPFGraphName, cHPFFrequencyMethod, true, 0, 1);
+        mHPFInSwitchDriver->Link(ParameterLink::AtMethod(filter, cHPFBypassMethod), 0, 1);
+        mHPFFreqDriver->Link(ParameterLink::AtMethod(filter, cHPFFrequencyMethod), 0, true);
+        ParameterLink::Make({{ParameterLink::AtMethod(filter, cHPFBypassMethod),
+                              ParameterLink::AtMethod(cHPFGraphName, cHPFBypassMethod), true, ParameterLink::cSync}},
+                            ParameterLink::cLink);
+        ParameterLink::Make({{ParameterLink::AtMethod(filter, cHPFFrequencyMethod),
+                              ParameterLink::AtMethod(cHPFGraphName, cHPFFrequencyMethod), true, ParameterLink::cSync}},
+                            ParameterLink::cLink);
     }
     if (!repeater.empty())
         mTrimMeterDriver->Link(
-            ParameterLink::AtMethod(repeater.c_str(), cMeteringUtility::GetParamPoint(cTalkbackTrimMeterType, 0)), 0);
+            ParameterLink::AtMethod(repeater, cMeteringUtility::GetParamPoint(cTalkbackTrimMeterType, 0)), 0);
 }

@@ -4,6 +4,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/StandardValueFormats.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
@@ -130,8 +131,9 @@ void cBrightnessSetupForm::CreateAssignments(UBYTE remove)
         const cNetObject* driver = mWrappers[size_t(control)]->GetAudioObject();
         if (!driver)
             continue;
-        CreateAssignmentsUtility(source.c_str(), UWORD(LEDBrightnessProtocol::P_LEDS + control), driver->GetName(),
-                                 PARAMETER_BASE, true, remove, 1);
+        ParameterLink::Make({{ParameterLink::AtMethod(source, UWORD(LEDBrightnessProtocol::P_LEDS + control)),
+                              ParameterLink::AtMethod(driver->GetName(), PARAMETER_BASE), true, ParameterLink::cSync}},
+                            remove);
     }
 }
 

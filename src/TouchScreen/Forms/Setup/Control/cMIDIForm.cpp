@@ -6,6 +6,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -175,15 +176,18 @@ void cMIDIForm::CreateAssignments()
         return;
     }
     cSyscallPollLocker lock;
-    CreateAssignmentsUtility(manager.c_str(), MIDIManagerProtocol::P_CHANNEL, cObjectName, P_APPLIED_CHANNEL, true, 0,
-                             1);
-    CreateAssignmentsUtility(cObjectName, P_OFF_NODE, manager.c_str(), MIDIManagerProtocol::P_OFF_NODE, false, 0, 0);
+    ParameterLink::Make({{ParameterLink::AtMethod(manager, MIDIManagerProtocol::P_CHANNEL),
+                          ParameterLink::AtMethod(cObjectName, P_APPLIED_CHANNEL), true, ParameterLink::cSync}},
+                        ParameterLink::cLink);
+    ParameterLink::Make(
+        {{ParameterLink::AtMethod(cObjectName, P_OFF_NODE),
+          ParameterLink::AtMethod(manager, MIDIManagerProtocol::P_OFF_NODE), false, ParameterLink::cNoSync}},
+        ParameterLink::cLink);
     mChannelDriver->Link(ParameterLink::AtMethod(cObjectName, P_PENDING_CHANNEL), 0, true);
     for (int i = 0; i < 4; ++i)
-        mTransportDrivers[size_t(i)]->Link(ParameterLink::AtMethod(mediator.c_str(), cTransports[i].mMediatorParameter),
-                                           0, 0);
-    mPlayDriver->Link(ParameterLink::AtMethod(mediator.c_str(), MIDIMMCMediatorProtocol::P_PLAY), 0, 0);
-    mPauseDriver->Link(ParameterLink::AtMethod(mediator.c_str(), MIDIMMCMediatorProtocol::P_PAUSE), 0, 0);
+        mTransportDrivers[size_t(i)]->Link(ParameterLink::AtMethod(mediator, cTransports[i].mMediatorParameter), 0, 0);
+    mPlayDriver->Link(ParameterLink::AtMethod(mediator, MIDIMMCMediatorProtocol::P_PLAY), 0, 0);
+    mPauseDriver->Link(ParameterLink::AtMethod(mediator, MIDIMMCMediatorProtocol::P_PAUSE), 0, 0);
 }
 
 void cMIDIForm::Inform(UWORD parameter)

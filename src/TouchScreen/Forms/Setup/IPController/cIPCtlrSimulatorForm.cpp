@@ -6,6 +6,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSetupParts.h"
@@ -21,6 +22,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -198,6 +200,8 @@ void cIPCtlrSimulatorForm::QueueLCDLinks(const sLinkTarget& target, UBYTE remove
 
 void cIPCtlrSimulatorForm::QueueSoftLinks(const sLinkTarget& target, UBYTE remove) const
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     const sLinkTable* table = Table(target.mKind);
     char manager[cPathSize];
     if (!table || !GetSoftControlManagerPath(manager, target.mKind, target.mSlot))
@@ -206,20 +210,24 @@ void cIPCtlrSimulatorForm::QueueSoftLinks(const sLinkTarget& target, UBYTE remov
     const std::string& prefix = target.mSimulatorPrefix;
     cSyscallPollLocker lock;
     for (int i = 0; i < model.mSwitches; ++i)
-        CreateAssignmentsUtility(SimulatorObject(prefix, "IP Controller Soft Switch", i + 1).c_str(), M_SWITCH_VALUE,
-                                 manager, Protocol::Method(model, Protocol::eSwitchStates, i), false, remove, 1);
+        links.push_back({AtMethod(SimulatorObject(prefix, "IP Controller Soft Switch", i + 1), M_SWITCH_VALUE),
+                         AtMethod(manager, Protocol::Method(model, Protocol::eSwitchStates, i)), false,
+                         ParameterLink::cSync});
     for (int i = 0; i < model.mSwitches; ++i)
-        CreateAssignmentsUtility(manager, Protocol::Method(model, Protocol::eLEDStates, i),
-                                 SimulatorObject(prefix, "IP Controller Soft LED", i + 1).c_str(), M_LED_VALUE, false,
-                                 remove, 1);
+        links.push_back({AtMethod(manager, Protocol::Method(model, Protocol::eLEDStates, i)),
+                         AtMethod(SimulatorObject(prefix, "IP Controller Soft LED", i + 1), M_LED_VALUE), false,
+                         ParameterLink::cSync});
     for (int i = 0; i < model.mKnobs; ++i)
-        CreateAssignmentsUtility(manager, Protocol::Method(model, Protocol::eKnobValues, i),
-                                 SimulatorObject(prefix, "IP Controller Continuous Ctlr", i + 1).c_str(),
-                                 M_CONTINUOUS_CONTROLLER_VALUE, true, remove, 1);
+        links.push_back(
+            {AtMethod(manager, Protocol::Method(model, Protocol::eKnobValues, i)),
+             AtMethod(SimulatorObject(prefix, "IP Controller Continuous Ctlr", i + 1), M_CONTINUOUS_CONTROLLER_VALUE),
+             true, ParameterLink::cSync});
     for (int i = 0; i < model.mKnobs; ++i)
-        CreateAssignmentsUtility(manager, Protocol::Method(model, Protocol::eKnobRanges, i),
-                                 SimulatorObject(prefix, "IP Controller Continuous Ctlr", i + 1).c_str(),
-                                 M_CONTINUOUS_CONTROLLER_RANGE, false, remove, 1);
+        links.push_back(
+            {AtMethod(manager, Protocol::Method(model, Protocol::eKnobRanges, i)),
+             AtMethod(SimulatorObject(prefix, "IP Controller Continuous Ctlr", i + 1), M_CONTINUOUS_CONTROLLER_RANGE),
+             false, ParameterLink::cSync});
+    ParameterLink::Make(links, remove);
 }
 
 void cIPCtlrSimulatorForm::RequestLinks(const sLinkTarget& target, UBYTE remove, bool lcd)

@@ -110,8 +110,9 @@ void cMuteGroupsForm::CreateSurfacePAFLDriver()
     connect(mSurfacePAFLDriver, &cSwitchWidgetDriver::Pressed, this, &cMuteGroupsForm::PAFLChannelChanged);
     // Only later changes: the starting number is the surface discovery's.
     if (!banks.empty())
-        mSurfacePAFLDriver->Link(banks.c_str(),
-                                 BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_PAFL_BUS), 0, 0);
+        mSurfacePAFLDriver->Link(ParameterLink::AtMethod(banks, BankSwitcherManagerProtocol::Method(
+                                                                    BankSwitcherManagerProtocol::P_PAFL_BUS)),
+                                 0, 0);
 }
 
 std::string cMuteGroupsForm::EngineObject(const char* name) const
@@ -127,8 +128,8 @@ void cMuteGroupsForm::LinkMuteSwitch(UBYTE group, UBYTE remove)
     const UBYTE engineGroup = UBYTE(cFirstEngineGroup + group);
     cSyscallPollLocker lock;
     mMuteDriver->Link(
-        ParameterLink::AtMethod(dca.c_str(), ParameterFamily::Method(DCALevelsAndMutesProtocol::eMute, engineGroup)),
-        remove, 1);
+        ParameterLink::AtMethod(dca, ParameterFamily::Method(DCALevelsAndMutesProtocol::eMute, engineGroup)), remove,
+        1);
     mMuteSwitchLinked = true;
 }
 
@@ -139,8 +140,8 @@ void cMuteGroupsForm::LinkPAFLSwitch(UBYTE paflNumber, UBYTE group, UBYTE remove
         return;
     const UBYTE engineGroup = UBYTE(cFirstEngineGroup + group);
     cSyscallPollLocker lock;
-    mPAFLDriver->Link(ParameterLink::AtMethod(dca.c_str(), ParameterFamily::Method(DCALevelsAndMutesProtocol::ePAFL,
-                                                                                   engineGroup, paflNumber)),
+    mPAFLDriver->Link(ParameterLink::AtMethod(
+                          dca, ParameterFamily::Method(DCALevelsAndMutesProtocol::ePAFL, engineGroup, paflNumber)),
                       remove, 1);
     mPAFLSwitchLinked = true;
 }

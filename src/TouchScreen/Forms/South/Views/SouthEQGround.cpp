@@ -3,6 +3,7 @@
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -99,8 +100,9 @@ void Link(const std::string& source, UWORD sourceParameter, const std::string& d
 {
     if (source.empty() || destination.empty())
         return;
-    CreateAssignmentsUtility(source.c_str(), sourceParameter, destination.c_str(), destinationParameter, bothWays,
-                             remove, 1);
+    ParameterLink::Make({{ParameterLink::AtMethod(source, sourceParameter),
+                          ParameterLink::AtMethod(destination, destinationParameter), bothWays, ParameterLink::cSync}},
+                        remove);
 }
 
 sBandTypeDrivers CreateBandTypeDrivers(cSwitchWidget* typeSwitch, const std::string& panelName, int band,

@@ -32,7 +32,7 @@ protected:
         const std::string name = "Audio Monitoring Word Probe " + std::to_string(++count);
         sWordProbe probe{std::make_unique<cQtSignalSlotContinuousControllerDriver>(name.c_str())};
         cSyscallPollLocker lock;
-        probe.mDriver->Link(object, method, 0, 1);
+        probe.mDriver->Link(ParameterLink::AtMethod(object, method), 0, 1);
         return probe;
     }
     static void PostWord(const char* object, UWORD method, UWORD value)

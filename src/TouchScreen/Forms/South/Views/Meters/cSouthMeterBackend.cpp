@@ -6,6 +6,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TouchScreen/Forms/South/Views/Meters/cSouthMeterDisplay.h"
 #include "ZEMCommon/Audio/ChannelTypes.h"
@@ -49,7 +50,9 @@ void LinkMeter(sMeterPoint point, const std::string& repeater, cQtSignalSlotMete
     if (method == 0 || !driver)
         return;
     const QByteArray name = driver->netObjectName().toLocal8Bit();
-    CreateAssignmentsUtility(repeater.c_str(), method, name.constData(), parameter, false, remove, 0);
+    ParameterLink::Make({{ParameterLink::AtMethod(repeater, method),
+                          ParameterLink::AtMethod(name.constData(), parameter), false, ParameterLink::cNoSync}},
+                        remove);
 }
 }
 

@@ -101,7 +101,8 @@ void cSouthValueDisplay::Link(const char* selector, UBYTE band)
     if (!mFrequencyDriver)
         return;
     cSyscallPollLocker lock;
-    mFrequencyDriver->LinkRange(selector, SouthEQ::SelectorParameter(band, SouthEQ::eRange), 0);
+    mFrequencyDriver->LinkRange(ParameterLink::AtMethod(selector, SouthEQ::SelectorParameter(band, SouthEQ::eRange)),
+                                0);
     mWidthDriver->Link(ParameterLink::AtMethod(selector, SouthEQ::SelectorParameter(band, SouthEQ::eWidth)), 0, true);
     mFrequencyDriver->Link(ParameterLink::AtMethod(selector, SouthEQ::SelectorParameter(band, SouthEQ::eFrequency)), 0,
                            true);
