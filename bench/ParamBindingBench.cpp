@@ -227,7 +227,7 @@ static void RunContinuousDrivers(benchmark::State& state, bool queued)
         {
             const std::string name = "Send Driver " + std::to_string(control);
             drivers.emplace_back(new cQtSignalSlotContinuousControllerDriver(name.c_str()));
-            drivers.back()->Link(InputMixerProtocol::cName, MethodOf(control), 0, true);
+            drivers.back()->Link(ParameterLink::AtMethod(InputMixerProtocol::cName, MethodOf(control)), 0, true);
         }
         // What the control shows, told by the driver's signal as a QML control is.
         QObject controls;
