@@ -329,3 +329,45 @@ TEST_F(HelpBubbleFile, ThePermissionsPanelsBubbles_PointAtItsControlsWhereItFloa
     }
 }
 } // namespace HelpBubbleFileTest
+
+namespace HelpBubbleFileTest
+{
+// A control that carries its own label (a labelled list on the DCA spills
+// page: its label above, its list below) is pointed at from the edge
+// nearest the bubble: the tip enters it no deeper than its edge, so that
+// it does not run over the label to the control's middle. The controls'
+// places are those the writer wrote beside the help file.
+TEST_F(HelpBubbleFile, ALabelledControlsTip_StopsAtTheControlsEdgeShortOfItsLabel)
+{
+    QFile places(BuildPath("src/Resources/Help/HelpBubblePlaces.txt"));
+    ASSERT_TRUE(places.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(places.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const char* control : {"Order", "Layout"})
+    {
+        SCOPED_TRACE(control);
+        cHelpBubble* bubble = BubbleOf("Spills", control);
+        ASSERT_NE(bubble, nullptr);
+        const QPoint target(bubble->mTargetX, bubble->mTargetY);
+        QRect place;
+        for (const QString& line : lines)
+        {
+            const QStringList fields = line.split(QLatin1Char('|'));
+            if (fields.size() == 11 && fields[0] == QLatin1String("Spills") && fields[3].toInt() == target.x() &&
+                fields[4].toInt() == target.y())
+                place = QRect(fields[7].toInt(), fields[8].toInt(), fields[9].toInt(), fields[10].toInt());
+        }
+        ASSERT_FALSE(place.isEmpty()) << "no place of the control the bubble points at";
+        ASSERT_TRUE(place.contains(target));
+        bubble->CalculateBubbleSizes();
+        QPainterPath inside;
+        inside.addRect(QRectF(place));
+        const QRectF entered = cHelpBubble::Outline(bubble->mBubbleX, bubble->mBubbleY, bubble->mBubbleSize,
+                                                    QPointF(target), bubble->mDirection)
+                                   .intersected(inside)
+                                   .boundingRect();
+        EXPECT_LE(std::min(entered.width(), entered.height()), 4.0)
+            << "the tip runs " << entered.width() << " x " << entered.height() << " into the control at " << place.x()
+            << "," << place.y() << " " << place.width() << "x" << place.height();
+    }
+}
+} // namespace HelpBubbleFileTest

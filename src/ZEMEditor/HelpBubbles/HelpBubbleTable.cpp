@@ -19,6 +19,12 @@ constexpr char cSimLayerKeysText[] = "The layer keys: each calls up a layer of t
 // An FX face's library scroller, the same on every face.
 constexpr char cLibraryScrollerText[] = "The effect's program: touch it to step through its libraries.";
 
+// The I/O patch's options, the same with the patch full screen or not.
+constexpr char cWarnReassigningText[] = "On: asks before a patch takes a destination<br />from the source it has now.";
+constexpr char cAssignModeText[] = "On: a crossing pressed is only marked;<br />the \"Patch\" key makes the patch.";
+constexpr char cFullScreenText[] = "On: the patches fill the whole screen.";
+constexpr char cRadioModeText[] = "On: several tabs may be open at once.";
+
 // Each text is a few short lines: the bubble does not wrap.
 const sRow cRows[] = {
     // The home screen: the system's status, no channel selected.
@@ -211,19 +217,22 @@ const sRow cRows[] = {
     // Scenes.
     {"SceneManager", TFT_STATE_SCENES, "TabBar",
      "The scene pages: the scene list, scene update,<br />the cue list editor, import and the global safes."},
-    {"SceneManager", TFT_STATE_SCENES, "Scenes List",
+    // The list and its controls, whose tag is on the path only while they
+    // show (not under the recall filter or the embedded patch recall).
+    {"SceneManagerOnly", TFT_STATE_SCENES, "Scenes List",
      "The scenes. Press one to select it:<br />the controls on the right act on the selected scene."},
-    {"SceneManager", TFT_STATE_SCENES, "CurrentPlaylistButton", "Lists only the scenes of the current cue list."},
-    {"SceneManager", TFT_STATE_SCENES, "mNameEdit", "The selected scene's name: press to type a new one."},
-    {"SceneManager", TFT_STATE_SCENES, "CrossfadeTime",
+    {"SceneManagerOnly", TFT_STATE_SCENES, "CurrentPlaylistButton", "Lists only the scenes of the current cue list."},
+    {"SceneManagerOnly", TFT_STATE_SCENES, "mNameEdit", "The selected scene's name: press to type a new one."},
+    {"SceneManagerOnly", TFT_STATE_SCENES, "CrossfadeTime",
      "How long a recall of this scene fades from the current settings.<br />0 recalls it at once."},
-    {"SceneManager", TFT_STATE_SCENES, "RecallButton", "Go: recalls the selected scene."},
-    {"SceneManager", TFT_STATE_SCENES, "UndoRecallButton", "Undo Go: returns to the settings before the last recall."},
-    {"SceneManager", TFT_STATE_SCENES, "StoreButton",
+    {"SceneManagerOnly", TFT_STATE_SCENES, "RecallButton", "Go: recalls the selected scene."},
+    {"SceneManagerOnly", TFT_STATE_SCENES, "UndoRecallButton",
+     "Undo Go: returns to the settings before the last recall."},
+    {"SceneManagerOnly", TFT_STATE_SCENES, "StoreButton",
      "Stores the current settings into the selected scene.<br />A locked scene cannot be stored over."},
-    {"SceneManager", TFT_STATE_SCENES, "RecallSafesButton",
+    {"SceneManagerOnly", TFT_STATE_SCENES, "RecallSafesButton",
      "The selected scene's recall filter:<br />what a recall of this scene restores."},
-    {"SceneManager", TFT_STATE_SCENES, "LockButton",
+    {"SceneManagerOnly", TFT_STATE_SCENES, "LockButton",
      "Locks the selected scene against store, paste and delete,<br />or unlocks it."},
 
     // The scene update page.
@@ -722,12 +731,10 @@ const sRow cRows[] = {
     // The options panels of the pages, each opened by its setup tab.
     {"RTAOptions", cRTAOptions, "RTA Form Show Peak Band Switch",
      "Show Peak Band: marks the loudest band<br />in every RTA display of the system."},
-    {"IOPatchOptions", cIOPatchOptions, "WarnReassigningSwitch",
-     "On: asks before a patch takes a destination<br />from the source it has now."},
-    {"IOPatchOptions", cIOPatchOptions, "AssignModeButtonSwitch",
-     "On: a crossing pressed is only marked;<br />the \"Patch\" key makes the patch."},
-    {"IOPatchOptions", cIOPatchOptions, "FullScreenSwitch", "On: the patches fill the whole screen."},
-    {"IOPatchOptions", cIOPatchOptions, "RadioModeSwitch", "On: several tabs may be open at once."},
+    {"IOPatchOptions", cIOPatchOptions, "WarnReassigningSwitch", cWarnReassigningText},
+    {"IOPatchOptions", cIOPatchOptions, "AssignModeButtonSwitch", cAssignModeText},
+    {"IOPatchOptions", cIOPatchOptions, "FullScreenSwitch", cFullScreenText},
+    {"IOPatchOptions", cIOPatchOptions, "RadioModeSwitch", cRadioModeText},
     {"ScenesSetup", cScenesOptions, "SceneOverwriteConfirmationSwitch",
      "On: Store and Paste ask before they<br />overwrite a scene that holds settings."},
     {"ScenesSetup", cScenesOptions, "SceneRecallConfirmationSwitch", "On: Go and Undo Go ask before they act."},
@@ -774,6 +781,39 @@ const sRow cRows[] = {
     {"Spills", cSpillsPage, "Layout",
      "\"Auto\", or \"Manual\": the bank keys beside it<br />choose the banks that take the spill."},
 
+    // A MIDI strip's page: a message editor a control, with a Local switch
+    // beside each key's. The fader's row lies under the processing tabs'
+    // bubble: the gain rotary's speaks for it and the pan rotary's.
+    {"MIDIStrip", cMIDIStripPage, "RotaryGainMIDIEditForm",
+     "The MIDI message the gain rotary sends, in hex;<br />above it the fader's, below it the pan rotary's.<br />"
+     "The value key stands for the control's value."},
+    {"MIDIStrip", cMIDIStripPage, "RotaryCustomMIDIEditForm0", "Custom rotary 1's message;<br />below it, 2 to 4."},
+    {"MIDIStrip", cMIDIStripPage, "SwitchMuteMIDIEditForm",
+     "The mute key's message;<br />below it, the mix<br />and PAFL keys'."},
+    {"MIDIStrip", cMIDIStripPage, "MuteIsLocalSwitch", "The mute key's<br />Local switch; each<br />key has its own."},
+
+    // The I/O patch's options with the patch full screen: the same switches.
+    {"IOPatchOptions-FullScreen", cIOPatchFullScreenOptions, "WarnReassigningSwitch", cWarnReassigningText},
+    {"IOPatchOptions-FullScreen", cIOPatchFullScreenOptions, "AssignModeButtonSwitch", cAssignModeText},
+    {"IOPatchOptions-FullScreen", cIOPatchFullScreenOptions, "FullScreenSwitch", cFullScreenText},
+    {"IOPatchOptions-FullScreen", cIOPatchFullScreenOptions, "RadioModeSwitch", cRadioModeText},
+
+    // A custom rotary's channel setup, for the Send Level mode.
+    {"CustomRotaryPopup", cCustomRotaryPopupView, "ChannelTypeSelect",
+     "The kind of mix whose send the rotary sets:<br />mono or stereo aux, mono or stereo FX send."},
+    {"CustomRotaryPopup", cCustomRotaryPopupView, "CustomRotaryForm Custom 0 Channel Number Driver",
+     "The mix's number; a cross beside it marks one<br />the mixer configuration does not have."},
+    {"CustomRotaryPopup", cCustomRotaryPopupView, "ApplyButton", "Gives the rotary the mix chosen."},
+    {"CustomRotaryPopup", cCustomRotaryPopupView, "ResetButton", "Drops the choice and closes the setup."},
+
+    // A scene's recall filter, opened from the scene list.
+    {"RecallSceneSafes", cRecallFilterView, "tabBar",
+     "The parts of the system, a tab each:<br />the settings of the one pressed show below."},
+    {"RecallSceneSafes", cRecallFilterView, "allOnButton", "Block All: the scene recalls no setting."},
+    {"RecallSceneSafes", cRecallFilterView, "allOffButton", "Allow All: the scene recalls every setting."},
+    {"RecallSceneSafes", cRecallFilterView, "Recall Filter Apply", "Stores the filter shown with the scene."},
+    {"RecallSceneSafes", cRecallFilterView, "cancelButton", "Drops the edits and closes the filter."},
+
     // The south area, below every screen.
     {"South", cEveryScreen, "SouthViewStack",
      "The south area: one of the views chosen for it, such as the EQ bands.<br />"
@@ -796,6 +836,15 @@ const sRow cRows[] = {
     {"SouthSetup", cSouthSetupPanel, "chosenViews",
      "The views the south area steps through, in order.<br />Touch one to set it up below."},
     {"SouthSetup", cSouthSetupPanel, "configPanel", "The settings of the view touched above."},
+};
+
+// The MIDI strip's rows that a neighbour's bubble speaks for.
+const sKeptClear cKeptClear[] = {
+    {cMIDIStripPage, "FaderMIDIEditForm"},         {cMIDIStripPage, "RotaryPanMIDIEditForm"},
+    {cMIDIStripPage, "RotaryCustomMIDIEditForm1"}, {cMIDIStripPage, "RotaryCustomMIDIEditForm2"},
+    {cMIDIStripPage, "RotaryCustomMIDIEditForm3"}, {cMIDIStripPage, "SwitchMixMIDIEditForm"},
+    {cMIDIStripPage, "SwitchPAFLMIDIEditForm"},    {cMIDIStripPage, "MixIsLocalSwitch"},
+    {cMIDIStripPage, "PAFLIsLocalSwitch"},
 };
 
 // The same forms under the same tags: a mix's delay page shows the inputs'
@@ -946,6 +995,10 @@ const sPage* PageOf(int view)
         {cMixExtInPage, TFT_STATE_PROCESSING, {"Ext In", nullptr}, eChannelStripMonoAux},
         {cSpillsPage, TFT_STATE_SETUP_SURFACE, {"Control", "DCA Spills"}},
         {cRoutingOptions, TFT_STATE_ROUTING, {nullptr, nullptr}, eChannelStripInput, "DirectOutSourceSetup"},
+        {cMIDIStripPage, TFT_STATE_PROCESSING, {"MIDI Strip", nullptr}, eChannelStripMIDI},
+        {cIOPatchFullScreenOptions, TFT_STATE_IO, {nullptr, nullptr}, eChannelStripInput, "IOPatchOptions-FullScreen"},
+        {cCustomRotaryPopupView, TFT_STATE_SETUP_SURFACE, {"Control", "Surface Prefs"}},
+        {cRecallFilterView, TFT_STATE_SCENES, {"Scene Manager", nullptr}},
     };
     for (const sPage& page : cPages)
         if (page.mView == view)
@@ -967,6 +1020,16 @@ const sRow* Rows()
 std::size_t RowCount()
 {
     return sizeof(cRows) / sizeof(cRows[0]);
+}
+
+const sKeptClear* KeptClear()
+{
+    return cKeptClear;
+}
+
+std::size_t KeptClearCount()
+{
+    return sizeof(cKeptClear) / sizeof(cKeptClear[0]);
 }
 
 const int* SharingViews()

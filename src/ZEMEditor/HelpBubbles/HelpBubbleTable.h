@@ -125,6 +125,19 @@ constexpr int cSocketTypeList = 364;
 // A mix's external input page, with the first aux selected.
 constexpr int cMixExtInPage = 365;
 constexpr int cSpillsPage = 366;
+// A MIDI strip's page, with the first MIDI strip selected.
+constexpr int cMIDIStripPage = 367;
+// The I/O patch's options panel with the full-screen patch on: the writer
+// turns the patch full screen before it opens the panel (whose tag is then
+// its own), and back after.
+constexpr int cIOPatchFullScreenOptions = 368;
+// The channel setup of the first custom rotary, opened over the surface
+// preferences page as its Set Channel key opens it, and closed after.
+constexpr int cCustomRotaryPopupView = 369;
+// The selected scene's recall filter, opened as its Recall Safes key opens
+// it (offline, with no unit to send the scene's filter, the writer stands in
+// for its reply), and closed after without applying it.
+constexpr int cRecallFilterView = 370;
 // The FX rack's views: the rack with its first unit's program recalled from
 // the factory library as its Library key recalls it (the preset of that
 // name), looked at once the face of the tag shows; the rack itself with an
@@ -186,6 +199,16 @@ struct sRow
 
 const sRow* Rows();
 std::size_t RowCount();
+
+// Controls that have no bubble of their own (a neighbour's bubble speaks
+// for them) on a view crowded with them: no bubble of that view covers one.
+struct sKeptClear
+{
+    int mView;
+    const char* mControl;
+};
+const sKeptClear* KeptClear();
+std::size_t KeptClearCount();
 
 // Views with no rows of their own that show bubbles of other views' tags
 // (pages that share their tags): looked at too, so that those bubbles are

@@ -3,16 +3,21 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
+#include "TouchScreen/Core/CustomRotaries/cCustomRotaryPopup.h"
 #include "TouchScreen/Forms/FXForm/cFXForm.h"
+#include "TouchScreen/Forms/IO/cIOForm.h"
+#include "TouchScreen/Forms/Scenes/cScenesForm.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cSocketSourceChooser.h"
 #include "TouchScreen/Forms/Setup/Config/cNetworkFormParent.h"
 #include "TouchScreen/Forms/Setup/Config/cSetPermissionsForm.h"
 #include "TouchScreen/Forms/Setup/Config/cUserProfilesForm.h"
+#include "TouchScreen/Forms/Setup/Control/cCustomRotarySelectWidget.h"
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrSimulatorForm.h"
 #include "TouchScreen/Forms/South/cSouthConfigModel.h"
 #include "TouchScreen/Forms/South/cSouthForm.h"
@@ -32,6 +37,7 @@
 #include "ZEMEditor/cProgramServices.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Lists/cScenesListboxWidget.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
 #include "ZEMQtGUIComponents/Popups/cHelpBubble.h"
 #include "ZEMQtGUIComponents/Tabs/TabBar.h"
@@ -210,6 +216,22 @@ cListSelectionWidget* ListTagged(QWidget* window, const char* tag)
     return nullptr;
 }
 
+// The shown I/O patch, or null.
+cIOForm* ShownIOForm(QWidget* window)
+{
+    return qobject_cast<cIOForm*>(ShownWidget(window, "IOForm"));
+}
+
+// The channel setup of the first custom rotary the shown page offers, or
+// null.
+cCustomRotaryPopup* FirstCustomRotaryPopup(QWidget* window)
+{
+    for (cCustomRotarySelectWidget* rotary : window->findChildren<cCustomRotarySelectWidget*>())
+        if (rotary->isVisibleTo(window) && rotary->GetPopup())
+            return rotary->GetPopup();
+    return nullptr;
+}
+
 // Asks for the shown tab of that label in the form, as a press on it does;
 // false when there is none.
 bool PressTab(QWidget* form, const char* label)
@@ -278,6 +300,28 @@ bool LaidOutAsConnected(int view)
     return OfflineViewOf(view) != HelpBubbleTable::cEveryScreen || IsPermissionsView(view);
 }
 
+// Where the tip of a box stops on a control that shows its own label: the
+// point of the control nearest the box, just inside its edge, so that the
+// tip does not run over the label to the control's middle.
+QPoint EdgeTarget(const QRect& control, const QRect& box)
+{
+    const QRect inside = control.adjusted(2, 2, -2, -2);
+    const QPoint middle = box.center();
+    return QPoint(Clamp(middle.x(), inside.left(), inside.right()), Clamp(middle.y(), inside.top(), inside.bottom()));
+}
+
+// True when the first shown widget of that name in the forms is a labelled
+// component: its label is part of it, above or beside what it labels.
+bool ShowsOwnLabel(QWidget* window, const std::vector<QWidget*>& forms, const char* name)
+{
+    for (QWidget* form : forms)
+        if (form)
+            for (QWidget* widget : form->findChildren<QWidget*>(QString::fromLatin1(name)))
+                if (widget->isVisibleTo(window))
+                    return qobject_cast<cLabeledComponent*>(widget) != nullptr;
+    return false;
+}
+
 // A bubble's outline as it paints it: its box and its tip.
 QPainterPath BubbleOutline(const QRect& box, QPoint target)
 {
@@ -328,7 +372,7 @@ cHelpBubbleWriter::cHelpBubbleWriter(const QString& folder, QObject* parent)
 cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, QSize box,
                                                           const std::vector<QRect>& placed,
                                                           const std::vector<QRect>& boxes,
-                                                          const std::vector<QPainterPath>& outlines)
+                                                          const std::vector<QPainterPath>& outlines, bool tipToEdge)
 {
     // The nearest place to the control's middle, on a grid of a few pixels,
     // where the box lies inside the screen, clear of the control (unless it
@@ -337,6 +381,7 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
     // (box and tip) clears the other boxes and the box clears the others'
     // outlines, so that no tip crosses a neighbour.
     const QPoint target = control.center();
+    const auto tipOf = [&](const QRect& r) { return tipToEdge ? EdgeTarget(control, r) : target; };
     const bool large = control.width() * control.height() >= cScreenWidth * cScreenHeight / 8;
     const QRect keepClear = large ? QRect(target - QPoint(cGap, cGap), QSize(2 * cGap, 2 * cGap)) : control;
     const auto clear = [](const QRect& r, const std::vector<QRect>& others) {
@@ -354,15 +399,17 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
             candidates.emplace_back(qint64(d.x()) * d.x() + qint64(d.y()) * d.y(), r);
         }
     if (candidates.empty())
+    {
         // No room left: beside the control, for the file's check to refuse.
-        return {QRect(QPoint(Clamp(target.x() - box.width() / 2, cMargin, cScreenWidth - cMargin - box.width()),
+        const QRect r(QPoint(Clamp(target.x() - box.width() / 2, cMargin, cScreenWidth - cMargin - box.width()),
                              Clamp(control.bottom() + cGap, cMargin, cScreenHeight - cMargin - box.height())),
-                      box),
-                false};
+                      box);
+        return {r, false, tipOf(r)};
+    }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     const auto tipsClear = [&](const QRect& r) {
-        const QPainterPath outline = BubbleOutline(r, target);
+        const QPainterPath outline = BubbleOutline(r, tipOf(r));
         const QRectF spaced = QRectF(r.adjusted(-cMargin, -cMargin, cMargin, cMargin));
         return std::none_of(boxes.begin(), boxes.end(),
                             [&](const QRect& other) {
@@ -373,8 +420,8 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
     };
     for (const auto& candidate : candidates)
         if (tipsClear(candidate.second))
-            return {candidate.second, true};
-    return {candidates.front().second, false};
+            return {candidate.second, true, tipOf(candidate.second)};
+    return {candidates.front().second, false, tipOf(candidates.front().second)};
 }
 
 cUserInterfaceDialog* cHelpBubbleWriter::Dialog() const
@@ -449,6 +496,7 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     {
         const HelpBubbleTable::sRow* mRow;
         QRect mControl;
+        bool mOwnLabel;
     };
     std::vector<sFound> found;
     std::vector<const HelpBubbleTable::sRow*> missing;
@@ -463,7 +511,7 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
             continue;
         const QRect control = findControl(row.mControl);
         if (!control.isEmpty() && path.contains(QString::fromLatin1(row.mTag)))
-            found.push_back({&row, control});
+            found.push_back({&row, control, ShowsOwnLabel(dialog, forms, row.mControl)});
         else
             missing.push_back(&row);
     }
@@ -536,13 +584,23 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     for (QRect& control : controls)
         if (control.width() * control.height() >= cScreenWidth * cScreenHeight / 8)
             control = QRect(control.center() - QPoint(12, 12), QSize(24, 24));
+    // And so are the view's controls that have no bubble of their own, by
+    // the tips too.
+    std::vector<QRect> keptClear;
+    for (std::size_t i = 0; i < HelpBubbleTable::KeptClearCount(); ++i)
+        if (HelpBubbleTable::KeptClear()[i].mView == screen)
+            for (QWidget* form : forms)
+                if (form)
+                    for (const QRect& place : FindControls(dialog, form, HelpBubbleTable::KeptClear()[i].mControl))
+                        keptClear.push_back(place);
+    controls.insert(controls.end(), keptClear.begin(), keptClear.end());
     // Laid out in the table's order; a bubble that finds no place with the
     // tips clear is laid out before the others in the next attempt, while
     // that leaves fewer such bubbles.
-    const auto layOut = [&](const std::vector<std::size_t>& order, std::vector<QRect>& boxes,
+    const auto layOut = [&](const std::vector<std::size_t>& order, std::vector<sPlacement>& boxes,
                             std::vector<std::size_t>& crossing) {
         std::vector<QPainterPath> outlines = fixedOutlines;
-        boxes.assign(found.size(), QRect());
+        boxes.assign(found.size(), sPlacement{QRect(), false, QPoint()});
         crossing.clear();
         std::vector<QRect> laid = fixedBoxes;
         for (std::size_t i : order)
@@ -557,12 +615,14 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
             // A gap between neighbours.
             for (QRect& other : others)
                 other.adjust(-cMargin, -cMargin, cMargin, cMargin);
-            const sPlacement placement = PlaceBox(f.mControl, size, others, laid, outlines);
+            std::vector<QRect> tipsKeepClearOf = laid;
+            tipsKeepClearOf.insert(tipsKeepClearOf.end(), keptClear.begin(), keptClear.end());
+            const sPlacement placement = PlaceBox(f.mControl, size, others, tipsKeepClearOf, outlines, f.mOwnLabel);
             if (!placement.mTipsClear)
                 crossing.push_back(i);
-            boxes[i] = placement.mBox;
+            boxes[i] = placement;
             laid.push_back(placement.mBox);
-            outlines.push_back(BubbleOutline(placement.mBox, f.mControl.center()));
+            outlines.push_back(BubbleOutline(placement.mBox, placement.mTarget));
         }
     };
     // Orders to start from: the table's, and the targets from each side of
@@ -584,12 +644,12 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
         sortedBy([](QPoint p) { return p.x(); }),
         sortedBy([](QPoint p) { return -p.x(); }),
     };
-    std::vector<QRect> boxes;
+    std::vector<sPlacement> boxes;
     std::vector<std::size_t> crossing(found.size() + 1);
     for (const std::vector<std::size_t>& start : starts)
     {
         std::vector<std::size_t> order = start;
-        std::vector<QRect> startBoxes;
+        std::vector<sPlacement> startBoxes;
         std::vector<std::size_t> startCrossing;
         layOut(order, startBoxes, startCrossing);
         for (std::size_t attempt = 0; attempt < found.size() && !startCrossing.empty(); ++attempt)
@@ -598,7 +658,7 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
             for (std::size_t i : order)
                 if (std::find(startCrossing.begin(), startCrossing.end(), i) == startCrossing.end())
                     next.push_back(i);
-            std::vector<QRect> nextBoxes;
+            std::vector<sPlacement> nextBoxes;
             std::vector<std::size_t> nextCrossing;
             layOut(next, nextBoxes, nextCrossing);
             if (nextCrossing.size() >= startCrossing.size())
@@ -623,9 +683,10 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     }
     for (std::size_t i = 0; i < found.size(); ++i)
     {
-        mLines.append(Line(found[i].mRow->mTag, boxes[i], found[i].mControl.center(), found[i].mRow->mText));
-        mLaid.push_back(
-            {found[i].mRow, found[i].mControl, boxes[i], BubbleOutline(boxes[i], found[i].mControl.center())});
+        const sPlacement& placement = boxes[i];
+        mLines.append(Line(found[i].mRow->mTag, placement.mBox, placement.mTarget, found[i].mRow->mText));
+        mLaid.push_back({found[i].mRow, found[i].mControl, placement.mBox,
+                         BubbleOutline(placement.mBox, placement.mTarget), placement.mTarget});
     }
     if (layEveryScreen && std::any_of(found.begin(), found.end(),
                                       [](const sFound& f) { return f.mRow->mScreen == HelpBubbleTable::cEveryScreen; }))
@@ -726,6 +787,15 @@ void cHelpBubbleWriter::Step()
         }
         return;
     }
+    // The patch is turned full screen first, as its option turns it: its
+    // options panel then has the tag it is looked for under.
+    if (screen == HelpBubbleTable::cIOPatchFullScreenOptions && !mMenuOpened)
+        if (cIOForm* io = ShownIOForm(dialog); io && !io->IsFullScreen())
+        {
+            io->ShowFullScreen(true);
+            mScreenStart = now;
+            return;
+        }
     // A page's options panel is opened as a touch on its setup tab opens
     // it, once the page has settled.
     if (page && page->mMenu && !mMenuOpened)
@@ -784,6 +854,16 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
     }
     if (view == HelpBubbleTable::cSouthMetersView)
         return ShowSouthMeters(dialog, now);
+    if (view == HelpBubbleTable::cRecallFilterView)
+        return OpenRecallFilter(dialog);
+    if (view == HelpBubbleTable::cCustomRotaryPopupView)
+    {
+        // Opened as the rotary's Set Channel key opens it.
+        cCustomRotaryPopup* popup = FirstCustomRotaryPopup(dialog);
+        if (popup && !popup->IsDisplayed())
+            popup->Display();
+        return popup && popup->isVisibleTo(dialog);
+    }
     if (view == HelpBubbleTable::cTalkbackSettingsPage)
         return PatchTalkbackSocket(dialog);
     if (view == HelpBubbleTable::cIPFennixSimulatorPage)
@@ -1074,6 +1154,30 @@ bool cHelpBubbleWriter::PatchTalkbackSocket(cUserInterfaceDialog* dialog)
     return false;
 }
 
+bool cHelpBubbleWriter::OpenRecallFilter(cUserInterfaceDialog* dialog)
+{
+    auto* scenes = qobject_cast<cScenesForm*>(ShownWidget(dialog, cScenesForm::cObjectName));
+    if (!scenes)
+        return false;
+    if (scenes->IsRecallFilterShown())
+        return true;
+    // Steps of the writer's timer the unit's reply is waited for.
+    constexpr int cReplySteps = 5;
+    const int step = mPrepareSteps++;
+    if (step == 0)
+    {
+        // A scene touched in the list when none is selected, then its key.
+        if (scenes->GetSceneList()->GetSelectedIndex() < 0)
+            scenes->GetSceneList()->SetSelectedIndex(0);
+        scenes->RecallSafesPressed();
+    }
+    else if (step == cReplySteps)
+        // No unit answered with the scene's filter: the form is shown as its
+        // reply shows it, with the filter it holds.
+        scenes->DedodUriSceneRecallFilterReceived();
+    return false;
+}
+
 void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
 {
     if (const HelpBubbleTable::sPage* page = HelpBubbleTable::PageOf(view))
@@ -1082,6 +1186,23 @@ void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
                 list->CloseListBox();
     if (IsPermissionsView(view))
         ClosePermissions(dialog);
+    if (view == HelpBubbleTable::cCustomRotaryPopupView)
+        if (cCustomRotaryPopup* popup = FirstCustomRotaryPopup(dialog))
+            popup->Close();
+    // Closed as its Cancel closes it: nothing is stored.
+    if (view == HelpBubbleTable::cRecallFilterView)
+        if (auto* scenes = qobject_cast<cScenesForm*>(ShownWidget(dialog, cScenesForm::cObjectName)))
+            if (scenes->IsRecallFilterShown())
+                scenes->RecallSafesClosing(false);
+    // The patch beside the other areas again, its options panel closed
+    // first as a touch outside it closes it.
+    if (view == HelpBubbleTable::cIOPatchFullScreenOptions)
+        if (cIOForm* io = ShownIOForm(dialog))
+        {
+            if (io->ContextMenu() && io->ContextMenu()->IsOpen())
+                io->ContextMenu()->ForceClose();
+            io->ShowFullScreen(false);
+        }
     // The offline line again on the pages laid out as connected.
     if (LaidOutAsConnected(view))
         ShowConnectedLayout(dialog, view, false);
@@ -1117,7 +1238,7 @@ void cHelpBubbleWriter::CheckViews()
             if (laid == mLaid.end())
                 continue;
             shown.push_back(&*laid);
-            const QPoint target = laid->mControl.center();
+            const QPoint target = laid->mTarget;
             if (std::none_of(control.second.begin(), control.second.end(),
                              [target](const QRect& place) { return place.contains(target); }))
             {
@@ -1166,7 +1287,7 @@ void cHelpBubbleWriter::Finish()
     QStringList places;
     for (const sLaid& laid : mLaid)
     {
-        const QPoint target = laid.mControl.center();
+        const QPoint target = laid.mTarget;
         places << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11\n")
                       .arg(QString::fromLatin1(laid.mRow->mTag))
                       .arg(laid.mBox.x())

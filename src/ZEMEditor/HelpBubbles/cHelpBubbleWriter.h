@@ -47,14 +47,18 @@ public:
     // control and of the places given (and, where there is room, with its
     // outline, box and tip, clear of the boxes given and the box clear of
     // the outlines given, which the placement tells); below the control
-    // when there is no room.
+    // when there is no room. The tip points at the control's middle, or,
+    // for a control that shows its own label (tipToEdge), stops just inside
+    // its edge nearest the box, short of the label.
     struct sPlacement
     {
         QRect mBox;
         bool mTipsClear;
+        QPoint mTarget;
     };
     static sPlacement PlaceBox(const QRect& control, QSize box, const std::vector<QRect>& placed,
-                               const std::vector<QRect>& boxes, const std::vector<QPainterPath>& outlines);
+                               const std::vector<QRect>& boxes, const std::vector<QPainterPath>& outlines,
+                               bool tipToEdge = false);
 
 private slots:
     void Step();
@@ -89,6 +93,9 @@ private:
     // connected: true once they are shown. And closed again.
     bool OpenPermissions(cUserInterfaceDialog* dialog, int view, qint64 now);
     void ClosePermissions(cUserInterfaceDialog* dialog);
+    // The selected scene's recall filter opened, as its key opens it: true
+    // once it shows.
+    bool OpenRecallFilter(cUserInterfaceDialog* dialog);
     // Puts back what the preparation changed that later views show.
     void RestoreView(cUserInterfaceDialog* dialog, int view);
     void CheckViews();
@@ -120,6 +127,7 @@ private:
         QRect mControl;
         QRect mBox;
         QPainterPath mOutline;
+        QPoint mTarget;
     };
     std::vector<sLaid> mLaid;
     // Each screen, panel and page as looked at: where the shown controls of
