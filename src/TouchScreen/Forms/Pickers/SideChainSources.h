@@ -12,6 +12,7 @@
 class cChannel;
 class cChannelManager;
 class cUIManagerHolder;
+class iUIChannels;
 
 namespace SideChainSources
 {
