@@ -31,10 +31,9 @@ void cScreenMenuHandler::Build()
         mCurrentFormHolder = std::exchange(mHolderAhead, nullptr);
         MenuHandlerHolders::AdoptIfNeeded(mCurrentFormHolder, mForm);
         mCurrentFormHolder->Resize(HolderSize());
+        return;
     }
-    else
-        mCurrentFormHolder = MakeHolderWithForm();
-    Built();
+    mCurrentFormHolder = MakeHolderWithForm();
 }
 
 cFormHolder* cScreenMenuHandler::MakeHolderWithForm(bool adopt)
