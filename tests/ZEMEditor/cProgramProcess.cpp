@@ -10,7 +10,9 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QtEndian>
+#include <QThread>
+
+#include <xcb/xcb.h>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -31,6 +33,8 @@ namespace
 {
 constexpr int cXvfbTimeoutMs = 30000;
 constexpr int cToolTimeoutMs = 30000;
+// The shortest time between two pictures of the screen.
+constexpr qint64 cPictureEveryMs = 100;
 // gdb reads the sanitised program's symbols before it writes the stacks: on
 // a loaded machine that takes a while.
 constexpr int cStacksTimeoutMs = 120000;
@@ -57,53 +61,12 @@ bool CanIsolateNetwork()
     return can;
 }
 
-// An X window dump (xwd's format) of a 24- or 32-bit true-colour screen:
-// a header of big-endian 32-bit fields, the window's name, the colour map,
-// then the pixels line by line.
-QImage ReadWindowDump(const QByteArray& dump)
-{
-    enum eField
-    {
-        HeaderSize = 0,
-        PixmapFormat = 2,
-        Width = 4,
-        Height = 5,
-        ByteOrder = 7,
-        BitsPerPixel = 11,
-        BytesPerLine = 12,
-        ColourCount = 19,
-        FieldCount = 25
-    };
-    if (dump.size() < FieldCount * 4)
-        return QImage();
-    const auto field = [&dump](int index) {
-        return qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(dump.constData()) + 4 * index);
-    };
-    constexpr quint32 cZPixmap = 2;
-    constexpr quint32 cLeastSignificantFirst = 0;
-    const quint32 width = field(Width);
-    const quint32 height = field(Height);
-    const quint32 bytesPerLine = field(BytesPerLine);
-    const quint64 pixelsAt = quint64(field(HeaderSize)) + quint64(field(ColourCount)) * 12;
-    if (field(PixmapFormat) != cZPixmap || field(BitsPerPixel) != 32 || field(ByteOrder) != cLeastSignificantFirst ||
-        width == 0 || height == 0 || bytesPerLine < width * 4 ||
-        pixelsAt + quint64(bytesPerLine) * height > quint64(dump.size()))
-        return QImage();
-    QImage image(int(width), int(height), QImage::Format_RGB32);
-    const uchar* pixels = reinterpret_cast<const uchar*>(dump.constData()) + pixelsAt;
-    for (quint32 y = 0; y < height; ++y)
-    {
-        const uchar* in = pixels + quint64(y) * bytesPerLine;
-        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
-        for (quint32 x = 0; x < width; ++x)
-            out[x] = qRgb(in[4 * x + 2], in[4 * x + 1], in[4 * x]);
-    }
-    return image;
-}
 } // namespace
 
 cXvfb::~cXvfb()
 {
+    if (mConnection)
+        xcb_disconnect(mConnection);
     if (mProcess.state() == QProcess::NotRunning)
         return;
     mProcess.terminate();
@@ -179,13 +142,67 @@ bool cXvfb::RunTool(const QString& program, const QStringList& arguments, QByteA
 
 QImage cXvfb::Screenshot()
 {
-    QByteArray dump;
-    if (!RunTool(QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent")}, &dump))
+    // Asked of the server itself over one connection kept open: a picture a
+    // few milliseconds old, not a program started for each one. A wait looks
+    // no more often than a user's eye would: a screen caught in the frame or
+    // two between two states is a picture no user looks at, and the looks
+    // leave the cores to the program.
+    if (mSinceLastPicture.isValid())
+    {
+        const qint64 early = cPictureEveryMs - mSinceLastPicture.elapsed();
+        if (early > 0)
+            QThread::msleep(quint64(early));
+    }
+    mSinceLastPicture.start();
+    if (!mConnection)
+    {
+        const QByteArray display = mDisplay.toLocal8Bit();
+        mConnection = xcb_connect(display.constData(), nullptr);
+        if (xcb_connection_has_error(mConnection) != 0)
+        {
+            xcb_disconnect(mConnection);
+            mConnection = nullptr;
+            mProblem = QStringLiteral("the X server %1 cannot be reached for a picture").arg(mDisplay);
+            return QImage();
+        }
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(mConnection)).data;
+    bool thirtyTwoBits = false;
+    for (auto format = xcb_setup_pixmap_formats_iterator(xcb_get_setup(mConnection)); format.rem > 0;
+         xcb_format_next(&format))
+        thirtyTwoBits |= format.data->depth == screen->root_depth && format.data->bits_per_pixel == 32;
+    const xcb_setup_t* setup = xcb_get_setup(mConnection);
+    if (!thirtyTwoBits || screen->root_depth < 24 || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
+    {
+        mProblem = QStringLiteral("the screen is no 32-bit true-colour picture");
         return QImage();
-    const QImage image = ReadWindowDump(dump);
-    if (image.isNull())
-        mProblem = QStringLiteral("xwd wrote %1 bytes that are no 32-bit true-colour picture").arg(dump.size());
-    return image;
+    }
+    const int width = screen->width_in_pixels;
+    const int height = screen->height_in_pixels;
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(
+        mConnection,
+        xcb_get_image(mConnection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0, quint16(width), quint16(height), ~0u),
+        &error);
+    if (!reply)
+    {
+        mProblem = QStringLiteral("the X server gave no picture (error %1)").arg(error ? error->error_code : -1);
+        free(error);
+        return QImage();
+    }
+    const int length = xcb_get_image_data_length(reply);
+    if (length < width * height * 4)
+    {
+        mProblem =
+            QStringLiteral("the X server gave %1 bytes for a %2 x %3 picture").arg(length).arg(width).arg(height);
+        free(reply);
+        return QImage();
+    }
+    // Blue, green, red and a pad byte, as RGB32 lays its pixels out here:
+    // the picture keeps the reply and frees it with its last copy.
+    return QImage(
+        xcb_get_image_data(reply), width, height, width * 4, QImage::Format_RGB32, [](void* data) { free(data); },
+        reply);
 }
 
 bool cXvfb::Click(QPoint position)

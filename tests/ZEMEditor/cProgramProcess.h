@@ -7,6 +7,7 @@
 // mouse and keyboard of that server (XTest, through xdotool).
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QPair>
@@ -18,6 +19,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+
+struct xcb_connection_t;
 
 namespace ProgramProcess
 {
@@ -45,7 +48,7 @@ public:
     QString Display() const { return mDisplay; }
     QString Problem() const { return mProblem; }
 
-    // The whole screen as it is now (xwd's picture of the root window);
+    // The whole screen as it is now (the root window's picture);
     // null, with the reason in Problem(), when it cannot be taken.
     QImage Screenshot();
     // Mouse and keys through the server's XTest extension (xdotool); false,
@@ -76,6 +79,8 @@ private:
     bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr);
 
     QProcess mProcess;
+    xcb_connection_t* mConnection = nullptr;
+    QElapsedTimer mSinceLastPicture;
     QString mDisplay;
     QString mProblem;
 };

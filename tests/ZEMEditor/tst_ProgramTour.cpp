@@ -72,6 +72,8 @@ constexpr int cShowStoreTimeoutMs = 180000;
 // After each journey nothing is pressed for a while: a program at rest
 // writes a line now and then, a loop thousands a second.
 constexpr int cIdleMs = 30000;
+// Two pictures of a stop this far apart that are the same: it is at rest.
+constexpr qint64 cRestMs = 250;
 constexpr double cIdleLinesPerSecond = 3;
 // The program's report of the texts it shows that do not fit their boxes or
 // cannot be read: its switch (the file each of its checks writes), the
@@ -753,21 +755,27 @@ protected:
                 return !shown.isNull() && stop.mShown(shown);
             },
             cStopTimeoutMs);
-        // Then until two pictures in a row are the same: what slides or
-        // fades in has come to rest.
+        // Then until two pictures a while apart are the same: what slides or
+        // fades in has come to rest, and a GUI thread busy making what comes
+        // next (which draws nothing meanwhile) has had the time to show it.
         const auto resting = [this, &stop](const QImage& picture) {
             return stop.mArea.isEmpty() ? Resting(picture) : picture;
         };
         QImage before = resting(shown);
+        QElapsedTimer sinceBefore;
+        sinceBefore.start();
         const bool settled = appeared && WaitUntil(
                                              [&]() {
                                                  const QImage now = Picture(stop);
                                                  if (now.isNull() || !stop.mShown(now))
                                                      return false;
+                                                 shown = now;
+                                                 if (!sinceBefore.hasExpired(cRestMs))
+                                                     return false;
                                                  const QImage still = resting(now);
                                                  const bool same = still == before;
                                                  before = still;
-                                                 shown = now;
+                                                 sinceBefore.start();
                                                  return same;
                                              },
                                              cStopTimeoutMs);
