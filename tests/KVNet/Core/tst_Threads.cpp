@@ -324,9 +324,12 @@ TEST_F(MessagePump, AThreadAskingForTheDispatchLockDuringARunOfDeliveries_TakesI
         waits += " " + std::to_string(finished);
     SCOPED_TRACE("deliveries finished during each wait:" + waits);
     // Most waits end with the delivery in hand (or the one begun as the wait
-    // began); a wait on a loaded machine may see a few more.
+    // began). A wait on a loaded machine may see more, while the woken thread
+    // waits for a core (17 deliveries, 1.7 ms, were seen beside a whole
+    // suite): far fewer than the thousands a pump that won the lock back
+    // each time would finish first (it ran half the chain in six waits).
     EXPECT_LE(finishedMeanwhile[finishedMeanwhile.size() / 2], 2);
-    EXPECT_LE(finishedMeanwhile.back(), 10);
+    EXPECT_LE(finishedMeanwhile.back(), 100);
     cSyscallPollLocker lock;
     chain.reset();
 }
