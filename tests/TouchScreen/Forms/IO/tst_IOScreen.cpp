@@ -28,7 +28,11 @@
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
+#include "QtGUIComponents/Widgets/Popups/cGlobalLayer.h"
+#include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/Help/iOverrideHelpTags.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "TouchScreen/Core/NamePopups/cNameAndColourPopup.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cPreferencesManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
@@ -1058,6 +1062,29 @@ public:
     QList<bool> mRecorded;
 };
 
+// The window's layer as the options panel finds it through the form's
+// services: it lays the panel out, and the panel's help tags go to the same
+// stack as the form's.
+class cRecordingLayer : public iFormGlobalLayer, public iOverrideHelpTags
+{
+public:
+    explicit cRecordingLayer(cRecordingWindow& window)
+        : mRecorder(window)
+    {
+        mWindow.resize(1024, 768);
+        mLayout = new cLayeredWidgetLayout(QRect(0, 0, 1024, 768), &mWindow);
+    }
+    void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override { mLayout->AddToLayer(detail); }
+    void PublicRemoveFromGlobalLayer(QWidget* widget) override { mLayout->RemoveFromLayer(widget); }
+    void PushOverrideHelpTag(const QString& tag) override { mRecorder.PushOverrideHelpTag(tag); }
+    void PopOverrideHelpTag() override { mRecorder.PopOverrideHelpTag(); }
+
+private:
+    cRecordingWindow& mRecorder;
+    QWidget mWindow;
+    cLayeredWidgetLayout* mLayout;
+};
+
 class IOForm : public IOScreen
 {
 protected:
@@ -1083,9 +1110,12 @@ protected:
         }
         IOScreen::TearDown();
     }
-    cIOForm* MakeForm()
+    // ui: the services attached to the form, whose window its options
+    // panel finds; none by default.
+    cIOForm* MakeForm(cUIServices* ui = nullptr)
     {
         sIOFormServices services;
+        services.mUI = ui;
         services.mScreen.mModel = mModel;
         services.mScreen.mCards = mCards.get();
         services.mPreferences = mPreferences.get();
@@ -1229,6 +1259,51 @@ TEST_F(IOForm, FullScreenAndHelpTags)
     // Screen states.
     form->SetScreenState(eScreenState(15));
     form->SetScreenState(eScreenState(3));
+}
+
+// Full screen turned on and off from inside the open options panel, by
+// its switch: the panel's tag (named for the patch as it is now) stays the
+// help shown while it is open, and once it closes the patch's own tag is
+// the one left.
+TEST_F(IOForm, FullScreenTurnedFromTheOpenOptions_ThePanelsHelpStaysOnTop_TheScreensIsLeftAtClose)
+{
+    cRecordingLayer layer(mWindow);
+    cUIServices ui;
+    ui.SetGlobalLayer(&layer);
+    cIOForm* form = MakeForm(&ui);
+    form->AboutToShowForm();
+    cFormContextMenu* menu = form->ContextMenu();
+    ASSERT_NE(menu, nullptr);
+    const auto Tags = [this]() { return mWindow.mTags.join(QLatin1Char(',')).toStdString(); };
+    const auto pressFullScreen = [&](bool on) {
+        cSwitchWidget* full = form->Options()->Switch(2);
+        full->SetState(on ? 1 : 0);
+        emit full->StateChangedSignal(on ? 1 : 0);
+        ASSERT_TRUE(WaitUntil([&]() {
+            Tick();
+            Pump();
+            QCoreApplication::processEvents();
+            return form->IsFullScreen() == on;
+        }));
+    };
+    menu->Open();
+    ASSERT_TRUE(menu->IsOpen());
+    EXPECT_EQ(Tags(), "IOPatchOptions");
+    pressFullScreen(true);
+    EXPECT_EQ(Tags(), "IO-Outputs-FullScreen,IOPatchOptions-FullScreen");
+    // A tab changed meanwhile renames the screen's tag under the panel's.
+    form->UpdateHelpForTab(cPatchingMatrixWidget::eInputs);
+    EXPECT_EQ(Tags(), "IO-Inputs-FullScreen,IOPatchOptions-FullScreen");
+    menu->ForceClose();
+    EXPECT_EQ(Tags(), "IO-Inputs-FullScreen");
+
+    menu->Open();
+    EXPECT_EQ(Tags(), "IO-Inputs-FullScreen,IOPatchOptions-FullScreen");
+    pressFullScreen(false);
+    EXPECT_EQ(Tags(), "IOPatchOptions");
+    menu->ForceClose();
+    EXPECT_EQ(Tags(), "");
+    form->AboutToHideForm();
 }
 
 // The name-and-colour permission of each kind of channel; a mute group has
