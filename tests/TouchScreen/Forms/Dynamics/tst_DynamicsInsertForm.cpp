@@ -124,6 +124,23 @@ TEST_P(DynamicsInsertForm, ItsCopyPasteResetHighlightCoversTheWholeFormHiddenWhi
     EXPECT_EQ(highlight->geometry(), mInsert->rect());
 }
 
+// Built as the insert tab builds it (made first, then sized), the library
+// slides out of the middle of the form's bottom edge, not of the edge of
+// the size the form had when it was made.
+TEST_P(DynamicsInsertForm, TheLibrarySlidesOutOfTheBottomOfTheFormAsSized)
+{
+    mInsert.reset(qobject_cast<cDynamicsInsertForm*>(DynamicsInsertForms::Create(mServices, QStringLiteral("Insert A"),
+                                                                                 mForm.data(), cChannel::INSERT_POINT_A,
+                                                                                 0, Channel(eChannelStripInput, 0))));
+    ASSERT_NE(mInsert, nullptr);
+    mInsert->setGeometry(0, 0, At(790), At(560));
+    mInsert->show();
+    Settle();
+    cDynamicsLibraryForm* library = mInsert->GetDynamicsLibraryForm();
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->geometry(), QRect(At(225), At(260), At(340), At(300)));
+}
+
 TEST_P(DynamicsInsertForm, TheLibraryAndOptionsAreBoundOnlyWhileThePanelMayShow)
 {
     cDynamicsInsertForm* insert = Make(2);
