@@ -153,6 +153,16 @@ TEST_F(TouchScreenHelp, AUnifiedPathIsTheScreenThenTheMainAndSouthForms_AndNeeds
     EXPECT_TRUE(mViewer->mHelpPath.isEmpty());
 }
 
+// A form shown over the whole screen (the I/O patch full screen) offers
+// help without a main or a south form: the path is the screen's and its own.
+TEST_F(TouchScreenHelp, AFormOverTheWholeScreenOffersHelpOnItsOwn)
+{
+    mMain->GetForm()->mHelpKey = QStringLiteral("IO");
+    mDialog->ShowForm(mMain, FORM_POSITION_FULL_SCREEN);
+    HelpKey(true);
+    EXPECT_EQ(mViewer->mHelpPath, (QStringList{"UnifiedScreen", "IO"}));
+}
+
 TEST_F(TouchScreenHelp, TheHomeKeyLeavesAUnifiedWindowInProcessingWithoutAChannel)
 {
     ASSERT_NE(mHelp->GetHomeSwitch(), nullptr);

@@ -1053,13 +1053,21 @@ public:
             mTags.removeLast();
         ++mPops;
     }
-    void ShowFullscreen(bool on) override { mShown.append(on); }
+    void ShowFullscreen(bool on) override
+    {
+        mShown.append(on);
+        if (mMoveForm)
+            mMoveForm();
+    }
     void SetFullscreen(bool on) override { mRecorded.append(on); }
     QStringList mTags;
     int mPops = 0;
     int mHides = 0;
     QList<bool> mShown;
     QList<bool> mRecorded;
+    // What the window does to move the shown form to or from the whole
+    // screen, when set.
+    std::function<void()> mMoveForm;
 };
 
 // The window's layer as the options panel finds it through the form's
@@ -1262,9 +1270,9 @@ TEST_F(IOForm, FullScreenAndHelpTags)
 }
 
 // Full screen turned on and off from inside the open options panel, by
-// its switch: the panel's tag (named for the patch as it is now) stays the
-// help shown while it is open, and once it closes the patch's own tag is
-// the one left.
+// its switch, the window moving the form as it does: the panel's tag (named
+// for the patch as it is now) stays the help shown while it is open, and
+// once it closes the patch's own tag is the one left.
 TEST_F(IOForm, FullScreenTurnedFromTheOpenOptions_ThePanelsHelpStaysOnTop_TheScreensIsLeftAtClose)
 {
     cRecordingLayer layer(mWindow);
@@ -1272,6 +1280,12 @@ TEST_F(IOForm, FullScreenTurnedFromTheOpenOptions_ThePanelsHelpStaysOnTop_TheScr
     ui.SetGlobalLayer(&layer);
     cIOForm* form = MakeForm(&ui);
     form->AboutToShowForm();
+    // As the touch screen's window moves it: hidden from one slot, shown in
+    // the other.
+    mWindow.mMoveForm = [form] {
+        form->AboutToHideForm();
+        form->AboutToShowForm();
+    };
     cFormContextMenu* menu = form->ContextMenu();
     ASSERT_NE(menu, nullptr);
     const auto Tags = [this]() { return mWindow.mTags.join(QLatin1Char(',')).toStdString(); };
@@ -1303,6 +1317,7 @@ TEST_F(IOForm, FullScreenTurnedFromTheOpenOptions_ThePanelsHelpStaysOnTop_TheScr
     EXPECT_EQ(Tags(), "IOPatchOptions");
     menu->ForceClose();
     EXPECT_EQ(Tags(), "");
+    mWindow.mMoveForm = nullptr;
     form->AboutToHideForm();
 }
 
