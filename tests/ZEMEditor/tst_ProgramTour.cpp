@@ -2752,7 +2752,8 @@ TEST_F(ProgramTour, Journey_HelpOnTheIPControllerSurfaceAndNetworkPages_ItsBubbl
 }
 
 // The faces a user opens from a page: a dynamics unit patched into an
-// input's insert on its Ins A page, with its options and its library.
+// input's insert on its Ins A page, with its options and its library, and
+// the selected scene's recall filter.
 TEST_F(ProgramTour, Journey_HelpOnTheFacesOpenedFromTheirPages_ItsBubblesShowAndGoAgain)
 {
     HelpOnEachScreen(eHelpVisits::eFaces);
@@ -2786,6 +2787,7 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         QPoint mProbe;
         QRect mBox;
         QRect mControl;
+        QString mText;
     };
     std::vector<sBubble> bubbles;
     QFile file(BuildPath("src/Resources/Help/HelpBubbles.txt"));
@@ -2805,7 +2807,7 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         ASSERT_EQ(room.size(), 11) << place->toStdString();
         const QPoint topLeft(fields[1].toInt(), fields[2].toInt());
         bubbles.push_back({fields[0], topLeft, QRect(topLeft, QSize(room[5].toInt(), room[6].toInt())),
-                           QRect(room[7].toInt(), room[8].toInt(), room[9].toInt(), room[10].toInt())});
+                           QRect(room[7].toInt(), room[8].toInt(), room[9].toInt(), room[10].toInt()), fields[5]});
     }
     // The south area shows the selected channel's: until one is selected in
     // the journey it is empty, and its bubble is not shown.
@@ -2987,6 +2989,34 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         return PressPanelKey(journey, "DynamicsLibraryOpen", eLibKey, true,
                              [&]() { return black(colourAt(libraryList)); });
     };
+    // The control a bubble of the tag with that text points at, as the help
+    // file places it; empty when there is none.
+    const auto controlOf = [&](const char* tag, const char* text) {
+        for (const sBubble& bubble : bubbles)
+            if (bubble.mTag == QLatin1String(tag) && bubble.mText == QString::fromUtf8(text))
+                return bubble.mControl;
+        return QRect();
+    };
+    const auto tapControl = [&](const char* step, const char* tag, const char* text) -> ::testing::AssertionResult {
+        const QRect control = controlOf(tag, text);
+        if (control.isEmpty())
+            return ::testing::AssertionFailure() << "no bubble of " << tag << " reads " << text;
+        return Step(
+            journey, step, [&]() { return Tap(control.center()); }, AtRest());
+    };
+    // The first scene selected in the list, then its recall filter opened.
+    const auto openRecallFilter = [&]() -> ::testing::AssertionResult {
+        const QRect list = controlOf("SceneManagerOnly", "The scenes. Press one to select it:<br />"
+                                                         "the controls on the right act on the selected scene.");
+        if (list.isEmpty())
+            return ::testing::AssertionFailure() << "no bubble of the scene list";
+        const ::testing::AssertionResult selected = Step(
+            journey, "FirstScene", [&]() { return Tap(QPoint(list.center().x(), list.top() + 15)); }, AtRest());
+        if (!selected)
+            return selected;
+        return tapControl("RecallSafes", "SceneManagerOnly",
+                          "The selected scene's recall filter:<br />what a recall of this scene restores.");
+    };
     const struct
     {
         const char* mName;
@@ -3066,6 +3096,9 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
          "South", cOwnRows, openDynamicsOptions},
         {"DynamicsLibrary", HelpBubbleTable::cDynamicsLibraryView, eProcessingKey, &cInputTabs[5], nullptr, cOwnRows,
          nullptr, cOwnRows, openDynamicsLibrary},
+        // The selected scene's recall filter, opened from the scene list.
+        {"RecallSafes", HelpBubbleTable::cRecallFilterView, eScenesKey, &cScenesTabs[0], nullptr, cOwnRows, nullptr,
+         cOwnRows, openRecallFilter},
     };
     for (std::size_t index = visited.mFirst; index < std::min(visited.mEnd, std::size(visits)); ++index)
     {
