@@ -135,8 +135,9 @@ void cTouchScreenHelp::UpdateHelpPath()
     // A holder the window hid stays in its slot: it counts as none.
     const auto shown = [](const cFormHolder* holder) { return holder && !holder->isHidden() && holder->GetForm(); };
     // Help is offered while a main and a south form are on screen, or a
-    // form over the whole screen.
-    const bool wholeScreen = shown(whole);
+    // form over the whole screen that gives its own tag (the I/O patch full
+    // screen; the login and the surface's lock give none and offer none).
+    const bool wholeScreen = shown(whole) && !mViewer->mOverrideHelpTags.isEmpty();
     if (!wholeScreen && !(shown(main) && shown(south)))
     {
         TurnHelpSwitchOff();

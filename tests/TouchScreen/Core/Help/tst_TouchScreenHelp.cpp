@@ -153,14 +153,20 @@ TEST_F(TouchScreenHelp, AUnifiedPathIsTheScreenThenTheMainAndSouthForms_AndNeeds
     EXPECT_TRUE(mViewer->mHelpPath.isEmpty());
 }
 
-// A form shown over the whole screen (the I/O patch full screen) offers
-// help without a main or a south form: the path is the screen's and its own.
-TEST_F(TouchScreenHelp, AFormOverTheWholeScreenOffersHelpOnItsOwn)
+// A form shown over the whole screen that gives its own tag (the I/O patch
+// full screen) offers help without a main or a south form, under that tag;
+// one that gives none (the login, the surface's lock) offers none.
+TEST_F(TouchScreenHelp, AFormOverTheWholeScreenOffersHelpUnderItsOwnTag)
 {
     mMain->GetForm()->mHelpKey = QStringLiteral("IO");
     mDialog->ShowForm(mMain, FORM_POSITION_FULL_SCREEN);
     HelpKey(true);
-    EXPECT_EQ(mViewer->mHelpPath, (QStringList{"UnifiedScreen", "IO"}));
+    EXPECT_TRUE(mViewer->mHelpPath.isEmpty());
+    EXPECT_FALSE(mHelp->GetHelpSwitch()->GetValue());
+    mHelp->PushOverrideHelpTag(QStringLiteral("IO-Outputs-FullScreen"));
+    HelpKey(true);
+    EXPECT_EQ(mViewer->mHelpPath, (QStringList{"IO-Outputs-FullScreen"}));
+    mHelp->PopOverrideHelpTag();
 }
 
 TEST_F(TouchScreenHelp, TheHomeKeyLeavesAUnifiedWindowInProcessingWithoutAChannel)
