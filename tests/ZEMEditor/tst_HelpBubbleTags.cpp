@@ -31,13 +31,12 @@ const char* const cFormsNeverMade[] = {"cDateTimeForm", "cCalibrateForm", "cLang
 // are written (the test fails on a tag here that has them): the setup
 // screens' and the scene screen's own tags and those of the network and user
 // profile pages, shown on every page under them, whose bubbles would crowd
-// each page's own; faces the help writer does not open yet (the dynamics
-// inserts' faces, options and library, the firmware update of an
-// unconnected surface); two whose forms never reach a help path (the login
-// panels, on the local layer of a form no path leads to, and the name and
-// colour panel, on the global layer); and two that show only under
-// another's tag (the signal generator's group within its pages, the custom
-// meter editor within its setup panel).
+// each page's own; a face the help writer does not open yet (the firmware
+// update of an unconnected surface); two whose forms never reach a help
+// path (the login panels, on the local layer of a form no path leads to,
+// and the name and colour panel, on the global layer); and two that show
+// only under another's tag (the signal generator's group within its pages,
+// the custom meter editor within its setup panel).
 const char* const cTagsWithoutBubblesYet[] = {"TarvexSetup",
                                               "SurfaceSetup",
                                               "UtilitySetup",
@@ -48,9 +47,6 @@ const char* const cTagsWithoutBubblesYet[] = {"TarvexSetup",
                                               "Login",
                                               "NameAndColourPopup",
                                               "FirmwareUpdate",
-                                              "SkarnControlForm",
-                                              "SkarnOptions",
-                                              "DynamnicsLibrary",
                                               "SigGenSettingsForm",
                                               "CustomMetersSetup"};
 

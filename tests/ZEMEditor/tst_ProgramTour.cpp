@@ -1475,7 +1475,8 @@ protected:
     {
         eScreens,
         eSetupPages,
-        eControllerSurfaceAndNetworkPages
+        eControllerSurfaceAndNetworkPages,
+        eFaces
     };
     void HelpOnEachScreen(eHelpVisits part);
     // The factory FX presets from first up to end (the table's rows), each
@@ -2758,13 +2759,22 @@ TEST_F(ProgramTour, Journey_HelpOnTheIPControllerSurfaceAndNetworkPages_ItsBubbl
     HelpOnEachScreen(eHelpVisits::eControllerSurfaceAndNetworkPages);
 }
 
+// The faces a user opens from a page: a dynamics unit patched into an
+// input's insert on its Ins A page, with its options and its library, and
+// the selected scene's recall filter.
+TEST_F(ProgramTour, Journey_HelpOnTheFacesOpenedFromTheirPages_ItsBubblesShowAndGoAgain)
+{
+    HelpOnEachScreen(eHelpVisits::eFaces);
+}
+
 void ProgramTour::HelpOnEachScreen(eHelpVisits part)
 {
     // Each part's journey (in the order of eHelpVisits) and its visits (rows
-    // of the table below), from the first up to the end: the first thirteen are the screens the keys show
-    // and the setup groups' first pages, the rest the groups' further pages,
-    // those of the IP controllers, the surface and the network from the IP
-    // controllers' quick setup on.
+    // of the table below), from the first up to the end: the first thirteen
+    // are the screens the keys show and the setup groups' first pages, then
+    // the groups' further pages, those of the IP controllers, the surface
+    // and the network from the IP controllers' quick setup on, and last the
+    // faces reached by presses on a page.
     const struct
     {
         const char* mJourney;
@@ -2772,7 +2782,8 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         std::size_t mEnd;
     } parts[] = {{"Help", 0, 13},
                  {"HelpSetupPages", 13, 21},
-                 {"HelpControllerSurfaceNetworkPages", 21, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpControllerSurfaceNetworkPages", 21, 31},
+                 {"HelpFaces", 31, std::numeric_limits<std::size_t>::max()}};
     const auto& visited = parts[std::size_t(part)];
     const std::string journey = visited.mJourney;
     // Each bubble of the help file, with the room its box takes at any scale
@@ -2784,6 +2795,7 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         QPoint mProbe;
         QRect mBox;
         QRect mControl;
+        QString mText;
     };
     std::vector<sBubble> bubbles;
     QFile file(BuildPath("src/Resources/Help/HelpBubbles.txt"));
@@ -2803,7 +2815,7 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         ASSERT_EQ(room.size(), 11) << place->toStdString();
         const QPoint topLeft(fields[1].toInt(), fields[2].toInt());
         bubbles.push_back({fields[0], topLeft, QRect(topLeft, QSize(room[5].toInt(), room[6].toInt())),
-                           QRect(room[7].toInt(), room[8].toInt(), room[9].toInt(), room[10].toInt())});
+                           QRect(room[7].toInt(), room[8].toInt(), room[9].toInt(), room[10].toInt()), fields[5]});
     }
     // The south area shows the selected channel's: until one is selected in
     // the journey it is empty, and its bubble is not shown.
@@ -2844,6 +2856,10 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         return QRect(control.center() - QPoint(12, 12), QSize(24, 24));
     };
     const auto clearOfEachOther = [&](const std::string& at, const std::vector<const sBubble*>& shown) {
+        const QRect screen(0, 0, cTouchScreenWidth, cTouchScreenHeight);
+        for (const sBubble* a : shown)
+            EXPECT_TRUE(screen.contains(a->mBox)) << at << ": the bubble of " << a->mTag.toStdString() << " at "
+                                                  << a->mProbe.x() << "," << a->mProbe.y() << " runs off the screen";
         for (const sBubble* a : shown)
             for (const sBubble* b : shown)
             {
@@ -2917,6 +2933,98 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         return nullptr;
     };
     constexpr int cOwnRows = -1000;
+    // The faces reached from a page by presses on it: the colour at a point
+    // of the touch screen, in design units, as the last step saw it.
+    const auto colourAt = [&](QPoint design) {
+        const QImage shown = TouchScreenShown();
+        const QPoint at = InPicture(design);
+        return shown.rect().contains(at) ? shown.pixelColor(at) : QColor();
+    };
+    const auto green = [](const QColor& c) { return c.green() > c.red() + 60 && c.green() > c.blue() + 60; };
+    const auto grey = [](const QColor& c) {
+        return c.isValid() && std::abs(c.red() - c.green()) < 30 && std::abs(c.green() - c.blue()) < 30 &&
+               c.value() > 30;
+    };
+    const auto black = [](const QColor& c) { return c.isValid() && c.value() < 30; };
+    // The dynamics face's ground between its two graphs; its options panel
+    // lies over it, grey; its library's list lower down, black.
+    const QPoint faceGround(532, 323);
+    const QPoint libraryList(447, 469);
+    // On the Ins A page: the send's selection, its list's "Skarn" row, Apply,
+    // and a point of the list's first row (lit blue while it is selected)
+    // clear of its text.
+    const QPoint sendSelection(245, 264);
+    const QPoint skarnRow(506, 116);
+    const QPoint insertApply(830, 79);
+    const QPoint unassignedRow(420, 70);
+    const auto blue = [](const QColor& c) { return c.blue() > c.red() + 80 && c.blue() > c.green() + 20; };
+    const auto patchDynamicsUnit = [&]() -> ::testing::AssertionResult {
+        if (green(colourAt(faceGround)))
+            return ::testing::AssertionSuccess();
+        const ::testing::AssertionResult listed = Step(
+            journey, "InsertSendList", [&]() { return Tap(sendSelection); },
+            [&]() { return blue(colourAt(unassignedRow)); });
+        if (!listed)
+            return listed;
+        const ::testing::AssertionResult chosen = Step(
+            journey, "InsertSendSkarn", [&]() { return Tap(skarnRow); },
+            [&]() { return !blue(colourAt(unassignedRow)); });
+        if (!chosen)
+            return chosen;
+        return Step(
+            journey, "InsertApply", [&]() { return Tap(insertApply); }, [&]() { return green(colourAt(faceGround)); });
+    };
+    const auto openDynamicsOptions = [&]() -> ::testing::AssertionResult {
+        const ::testing::AssertionResult face = patchDynamicsUnit();
+        if (!face)
+            return face;
+        const ::testing::AssertionResult setup =
+            PressPanelKey(journey, "DynamicsSetupOn", eSetupKey, true, [&]() { return !green(colourAt(faceGround)); });
+        if (!setup)
+            return setup;
+        return Step(
+            journey, "DynamicsOptionsOpen", [&]() { return Tap(faceGround); },
+            [&]() { return grey(colourAt(faceGround)); });
+    };
+    const auto openDynamicsLibrary = [&]() -> ::testing::AssertionResult {
+        if (!green(colourAt(faceGround)))
+        {
+            const ::testing::AssertionResult setupOff = PressPanelKey(journey, "DynamicsSetupOff", eSetupKey, false,
+                                                                      [&]() { return green(colourAt(faceGround)); });
+            if (!setupOff)
+                return setupOff;
+        }
+        return PressPanelKey(journey, "DynamicsLibraryOpen", eLibKey, true,
+                             [&]() { return black(colourAt(libraryList)); });
+    };
+    // The control a bubble of the tag with that text points at, as the help
+    // file places it; empty when there is none.
+    const auto controlOf = [&](const char* tag, const char* text) {
+        for (const sBubble& bubble : bubbles)
+            if (bubble.mTag == QLatin1String(tag) && bubble.mText == QString::fromUtf8(text))
+                return bubble.mControl;
+        return QRect();
+    };
+    const auto tapControl = [&](const char* step, const char* tag, const char* text) -> ::testing::AssertionResult {
+        const QRect control = controlOf(tag, text);
+        if (control.isEmpty())
+            return ::testing::AssertionFailure() << "no bubble of " << tag << " reads " << text;
+        return Step(
+            journey, step, [&]() { return Tap(control.center()); }, AtRest());
+    };
+    // The first scene selected in the list, then its recall filter opened.
+    const auto openRecallFilter = [&]() -> ::testing::AssertionResult {
+        const QRect list = controlOf("SceneManagerOnly", "The scenes. Press one to select it:<br />"
+                                                         "the controls on the right act on the selected scene.");
+        if (list.isEmpty())
+            return ::testing::AssertionFailure() << "no bubble of the scene list";
+        const ::testing::AssertionResult selected = Step(
+            journey, "FirstScene", [&]() { return Tap(QPoint(list.center().x(), list.top() + 15)); }, AtRest());
+        if (!selected)
+            return selected;
+        return tapControl("RecallSafes", "SceneManagerOnly",
+                          "The selected scene's recall filter:<br />what a recall of this scene restores.");
+    };
     const struct
     {
         const char* mName;
@@ -2933,6 +3041,8 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         // The view whose rows have that tag, when not the page's own: the
         // same page in that state.
         int mHiddenRowsOf = cOwnRows;
+        // What the user presses on the page to reach the face looked at.
+        std::function<::testing::AssertionResult()> mReach = nullptr;
     } visits[] = {
         // No channel is selected: the south area shows nothing, and offers
         // no help.
@@ -2985,6 +3095,18 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         {"MetersUser1", HelpBubbleTable::cCustomMetersPage, eMetersKey, &cMetersTabs[3], nullptr},
         {"SurfaceSpills", HelpBubbleTable::cSpillsPage, eSetupSurfaceKey, &cSurfaceTabs[0],
          subTab(cSurfaceTabs[0], "DCASpills")},
+        // A dynamics unit patched into the first input's insert A: its face,
+        // its options (opened from their tab with Setup lit, under whose tag
+        // the south area offers no help) and its library.
+        {"DynamicsFace", HelpBubbleTable::cDynamicsFaceView, eProcessingKey, &cInputTabs[5], nullptr, cOwnRows, nullptr,
+         cOwnRows, patchDynamicsUnit},
+        {"DynamicsOptions", HelpBubbleTable::cDynamicsOptionsView, eProcessingKey, &cInputTabs[5], nullptr, cOwnRows,
+         "South", cOwnRows, openDynamicsOptions},
+        {"DynamicsLibrary", HelpBubbleTable::cDynamicsLibraryView, eProcessingKey, &cInputTabs[5], nullptr, cOwnRows,
+         nullptr, cOwnRows, openDynamicsLibrary},
+        // The selected scene's recall filter, opened from the scene list.
+        {"RecallSafes", HelpBubbleTable::cRecallFilterView, eScenesKey, &cScenesTabs[0], nullptr, cOwnRows, nullptr,
+         cOwnRows, openRecallFilter},
     };
     for (std::size_t index = visited.mFirst; index < std::min(visited.mEnd, std::size(visits)); ++index)
     {
@@ -3017,6 +3139,11 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         // The screen come to rest, as help finds it.
         if (visit.mScreen != HelpBubbleTable::cHomeScreen)
             ASSERT_TRUE(Step(journey, (at + "AtRest").c_str(), nullptr, AtRest()));
+        if (visit.mReach)
+        {
+            ASSERT_TRUE(visit.mReach()) << at;
+            ASSERT_TRUE(Step(journey, (at + "ReachedAtRest").c_str(), nullptr, AtRest()));
+        }
         const QImage helpOff = TouchScreenShown();
         const int rowsOf = visit.mRowsOf == cOwnRows ? visit.mScreen : visit.mRowsOf;
         const auto lookedAt = [&](const std::vector<QPoint>& boxes) {

@@ -814,6 +814,38 @@ const sRow cRows[] = {
     {"RecallSceneSafes", cRecallFilterView, "Recall Filter Apply", "Stores the filter shown with the scene."},
     {"RecallSceneSafes", cRecallFilterView, "cancelButton", "Drops the edits and closes the filter."},
 
+    // A dynamics unit in a channel's insert (the first free unit, 1): its
+    // face, with both graphs shown, then its options and its library. The
+    // view keys stay where they are on every page of the face; the rest are
+    // those of the page with both graphs.
+    {"SkarnControlForm", cDynamicsFaceView, "OverviewModeSwitch",
+     "The unit's pages: the top key shows both graphs;<br />"
+     "the keys below it, the multiband compressor's page<br />or the dynamic equaliser's."},
+    {"Skarn-OverviewMode", cDynamicsFaceView, "MultiBandGraphArea",
+     "The multiband compressor: its bands and how much<br />each lowers the level. Touch it for its page."},
+    {"Skarn-OverviewMode", cDynamicsFaceView, "DynamicEQGraphArea",
+     "The dynamic equaliser: its four bands.<br />Touch it for its page."},
+    {"Skarn-OverviewMode", cDynamicsFaceView, "UnassignSwitch",
+     "The unit in this insert. Touch it to take the unit out,<br />after asking: its settings are reset."},
+    {"Skarn-OverviewMode", cDynamicsFaceView, "Insert A: Unit: 1 Dyn ParamControl 1",
+     "The unit's output trim, between its meters in and out."},
+    {"Skarn-OverviewMode", cDynamicsFaceView, "SideChainSwitch",
+     "The side chain: the signal the bands follow,<br />this channel's own or another's. Touch to choose."},
+    {"Skarn-OverviewMode", cDynamicsFaceView, "Insert A: Unit: 1 Dyn ParamControl 60", "Bypasses the whole unit."},
+    {"SkarnOptions", cDynamicsOptionsView, "SkarnUnitLabel",
+     "The unit this insert uses;<br />a stereo channel uses a pair."},
+    {"SkarnOptions", cDynamicsOptionsView, "SkarnMBCTypeSwitchLayout",
+     "On: the multiband compressor has three bands;<br />off, four. The switch shows what the unit reports."},
+    {"DynamnicsLibrary", cDynamicsLibraryView, "Skarn Library List Box Insert A",
+     "The dynamics libraries. Press one to select it."},
+    {"DynamnicsLibrary", cDynamicsLibraryView, "RecallButton",
+     "Recall: loads the selected library into the unit,<br />in place of all its settings."},
+    {"DynamnicsLibrary", cDynamicsLibraryView, "StoreNewButton",
+     "Store New: stores the unit's settings<br />as a new library, named on the keyboard."},
+    {"DynamnicsLibrary", cDynamicsLibraryView, "OverwriteButton",
+     "Overwrite: stores them over the selected library,<br />after asking."},
+    {"DynamnicsLibrary", cDynamicsLibraryView, "DeleteButton", "Delete: deletes the selected library, after asking."},
+
     // The south area, below every screen.
     {"South", cEveryScreen, "SouthViewStack",
      "The south area: one of the views chosen for it, such as the EQ bands.<br />"
@@ -838,13 +870,34 @@ const sRow cRows[] = {
     {"SouthSetup", cSouthSetupPanel, "configPanel", "The settings of the view touched above."},
 };
 
-// The MIDI strip's rows that a neighbour's bubble speaks for.
+// The MIDI strip's rows that a neighbour's bubble speaks for, and the
+// crowded controls of other views that no other bubble's box or tip covers.
 const sKeptClear cKeptClear[] = {
-    {cMIDIStripPage, "FaderMIDIEditForm"},         {cMIDIStripPage, "RotaryPanMIDIEditForm"},
-    {cMIDIStripPage, "RotaryCustomMIDIEditForm1"}, {cMIDIStripPage, "RotaryCustomMIDIEditForm2"},
-    {cMIDIStripPage, "RotaryCustomMIDIEditForm3"}, {cMIDIStripPage, "SwitchMixMIDIEditForm"},
-    {cMIDIStripPage, "SwitchPAFLMIDIEditForm"},    {cMIDIStripPage, "MixIsLocalSwitch"},
+    {cMIDIStripPage, "FaderMIDIEditForm"},
+    {cMIDIStripPage, "RotaryPanMIDIEditForm"},
+    {cMIDIStripPage, "RotaryCustomMIDIEditForm1"},
+    {cMIDIStripPage, "RotaryCustomMIDIEditForm2"},
+    {cMIDIStripPage, "RotaryCustomMIDIEditForm3"},
+    {cMIDIStripPage, "SwitchMixMIDIEditForm"},
+    {cMIDIStripPage, "SwitchPAFLMIDIEditForm"},
+    {cMIDIStripPage, "MixIsLocalSwitch"},
     {cMIDIStripPage, "PAFLIsLocalSwitch"},
+    // The dynamics face's small controls, close together, and the input
+    // stage beside it; its graphs fill the rest.
+    {cDynamicsFaceView, "UnassignSwitch"},
+    {cDynamicsFaceView, "Insert A: Unit: 1 Dyn ParamControl 1"},
+    {cDynamicsFaceView, "SideChainSwitch"},
+    {cDynamicsFaceView, "Insert A: Unit: 1 Dyn ParamControl 60"},
+    {cDynamicsFaceView, "GainSelInvisible"},
+    {cDynamicsFaceView, "TrimSelInvisible"},
+    {cDynamicsFaceView, "HPFSelInvisible"},
+    {cDynamicsFaceView, "LPFSelInvisible"},
+    // The dynamics library's list and the column of its buttons.
+    {cDynamicsLibraryView, "Skarn Library List Box Insert A"},
+    {cDynamicsLibraryView, "RecallButton"},
+    {cDynamicsLibraryView, "StoreNewButton"},
+    {cDynamicsLibraryView, "OverwriteButton"},
+    {cDynamicsLibraryView, "DeleteButton"},
 };
 
 // The same forms under the same tags: a mix's delay page shows the inputs'
@@ -999,6 +1052,9 @@ const sPage* PageOf(int view)
         {cIOPatchFullScreenOptions, TFT_STATE_IO, {nullptr, nullptr}, eChannelStripInput, "IOPatchOptions-FullScreen"},
         {cCustomRotaryPopupView, TFT_STATE_SETUP_SURFACE, {"Control", "Surface Prefs"}},
         {cRecallFilterView, TFT_STATE_SCENES, {"Scene Manager", nullptr}},
+        {cDynamicsFaceView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
+        {cDynamicsOptionsView, TFT_STATE_PROCESSING, {"Ins A", nullptr}, eChannelStripInput, "SkarnOptions"},
+        {cDynamicsLibraryView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
     };
     for (const sPage& page : cPages)
         if (page.mView == view)

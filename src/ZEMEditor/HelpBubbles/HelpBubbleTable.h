@@ -138,6 +138,14 @@ constexpr int cCustomRotaryPopupView = 369;
 // it (offline, with no unit to send the scene's filter, the writer stands in
 // for its reply), and closed after without applying it.
 constexpr int cRecallFilterView = 370;
+// A channel's insert patched to a dynamics unit, as a user patches it on
+// the Ins A page (the send's "Skarn" chosen, the return following it, and
+// Apply): the unit's face; its options panel, opened from its setup tab;
+// and its library, opened as the surface's library key opens it. The insert
+// stays patched from the face to the library, and is unassigned after.
+constexpr int cDynamicsFaceView = 371;
+constexpr int cDynamicsOptionsView = 372;
+constexpr int cDynamicsLibraryView = 373;
 // The FX rack's views: the rack with its first unit's program recalled from
 // the factory library as its Library key recalls it (the preset of that
 // name), looked at once the face of the tag shows; the rack itself with an
@@ -200,8 +208,9 @@ struct sRow
 const sRow* Rows();
 std::size_t RowCount();
 
-// Controls that have no bubble of their own (a neighbour's bubble speaks
-// for them) on a view crowded with them: no bubble of that view covers one.
+// Controls of a view crowded with them: no bubble of that view covers one,
+// box or tip, but a control's own bubble, whose tip points into it. Some
+// have no bubble of their own (a neighbour's bubble speaks for them).
 struct sKeptClear
 {
     int mView;

@@ -11,7 +11,11 @@
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Core/CustomRotaries/cCustomRotaryPopup.h"
 #include "TouchScreen/Forms/FXForm/cFXForm.h"
+#include "TouchScreen/Forms/Dynamics/DynamicsInsertForm.h"
+#include "TouchScreen/Forms/Dynamics/DynamicsLibraryForm.h"
+#include "TouchScreen/Forms/Dynamics/OctiveControlForm.h"
 #include "TouchScreen/Forms/IO/cIOForm.h"
+#include "TouchScreen/Forms/Processing/Inserts/cInsertForm.h"
 #include "TouchScreen/Forms/Scenes/cScenesForm.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cSocketSourceChooser.h"
 #include "TouchScreen/Forms/Setup/Config/cNetworkFormParent.h"
@@ -615,8 +619,12 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
             // A gap between neighbours.
             for (QRect& other : others)
                 other.adjust(-cMargin, -cMargin, cMargin, cMargin);
+            // A control kept clear that has a bubble of its own is kept clear
+            // of the others' tips: its own points into it.
             std::vector<QRect> tipsKeepClearOf = laid;
-            tipsKeepClearOf.insert(tipsKeepClearOf.end(), keptClear.begin(), keptClear.end());
+            for (const QRect& kept : keptClear)
+                if (kept != f.mControl)
+                    tipsKeepClearOf.push_back(kept);
             const sPlacement placement = PlaceBox(f.mControl, size, others, tipsKeepClearOf, outlines, f.mOwnLabel);
             if (!placement.mTipsClear)
                 crossing.push_back(i);
@@ -866,6 +874,10 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
     }
     if (view == HelpBubbleTable::cTalkbackSettingsPage)
         return PatchTalkbackSocket(dialog);
+    if (view == HelpBubbleTable::cDynamicsFaceView || view == HelpBubbleTable::cDynamicsOptionsView)
+        return PatchDynamicsInsert(dialog);
+    if (view == HelpBubbleTable::cDynamicsLibraryView)
+        return PatchDynamicsInsert(dialog) && OpenDynamicsLibrary(dialog);
     if (view == HelpBubbleTable::cIPFennixSimulatorPage)
         return SelectIPController(dialog, eIPControllerFennix);
     if (const HelpBubbleTable::sFXFace* face = HelpBubbleTable::FXFaceOf(view))
@@ -1178,6 +1190,71 @@ bool cHelpBubbleWriter::OpenRecallFilter(cUserInterfaceDialog* dialog)
     return false;
 }
 
+namespace HelpBubbleWriting
+{
+// The shown page of the selected channel's insert A, or null.
+cInsertForm* ShownInsertA(QWidget* window)
+{
+    for (cInsertForm* insert : window->findChildren<cInsertForm*>())
+        if (insert->isVisibleTo(window) && insert->GetInsertLetter() == QLatin1String("A"))
+            return insert;
+    return nullptr;
+}
+
+cDynamicsInsertForm* ShownDynamicsInsert(QWidget* window)
+{
+    cInsertForm* insert = ShownInsertA(window);
+    auto* dynamics = insert ? qobject_cast<cDynamicsInsertForm*>(insert->GetDynamicsInsertForm()) : nullptr;
+    return dynamics && dynamics->isVisibleTo(window) && dynamics->GetCurrentOctiveControlForm() &&
+                   dynamics->GetCurrentOctiveControlForm()->isVisibleTo(window)
+               ? dynamics
+               : nullptr;
+}
+}
+
+bool cHelpBubbleWriter::PatchDynamicsInsert(cUserInterfaceDialog* dialog)
+{
+    if (ShownDynamicsInsert(dialog))
+        return true;
+    cInsertForm* insert = ShownInsertA(dialog);
+    if (!insert || mPrepareSteps > 0)
+        return false;
+    ++mPrepareSteps;
+    // "Skarn" chosen for the send (the return follows it, at the rack's
+    // first free unit), then Apply.
+    cInsertForm::SetSelection(insert->mSendLeftTargetSelect, eSourceSkarn);
+    if (cInsertForm::SelectionOf(insert->mReturnSourceSelect) != eSourceSkarn)
+    {
+        KV_ERR("Help bubbles: the insert's return did not follow its send to a dynamics unit");
+        ++mFaults;
+        return true;
+    }
+    QMetaObject::invokeMethod(insert, "ApplyPressed");
+    return false;
+}
+
+bool cHelpBubbleWriter::OpenDynamicsLibrary(cUserInterfaceDialog* dialog)
+{
+    cDynamicsInsertForm* dynamics = ShownDynamicsInsert(dialog);
+    cDynamicsLibraryForm* library = dynamics ? dynamics->GetDynamicsLibraryForm() : nullptr;
+    if (!library)
+        return false;
+    if (library->IsClosed())
+        library->LibrarySwitchStatusChanged(true);
+    return library->isVisibleTo(dialog);
+}
+
+void cHelpBubbleWriter::UnpatchDynamicsInsert(cUserInterfaceDialog* dialog)
+{
+    cInsertForm* insert = ShownInsertA(dialog);
+    if (!insert)
+        return;
+    if (cDynamicsInsertForm* dynamics = ShownDynamicsInsert(dialog))
+        if (cDynamicsLibraryForm* library = dynamics->GetDynamicsLibraryForm(); library && !library->IsClosed())
+            library->LibrarySwitchStatusChanged(false);
+    insert->ActionPopupResult(insert->mUnassignPopup, eMessageResult(0));
+}
+
 void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
 {
     if (const HelpBubbleTable::sPage* page = HelpBubbleTable::PageOf(view))
@@ -1189,6 +1266,8 @@ void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
     if (view == HelpBubbleTable::cCustomRotaryPopupView)
         if (cCustomRotaryPopup* popup = FirstCustomRotaryPopup(dialog))
             popup->Close();
+    if (view == HelpBubbleTable::cDynamicsLibraryView)
+        UnpatchDynamicsInsert(dialog);
     // Closed as its Cancel closes it: nothing is stored.
     if (view == HelpBubbleTable::cRecallFilterView)
         if (auto* scenes = qobject_cast<cScenesForm*>(ShownWidget(dialog, cScenesForm::cObjectName)))

@@ -96,6 +96,13 @@ private:
     // The selected scene's recall filter opened, as its key opens it: true
     // once it shows.
     bool OpenRecallFilter(cUserInterfaceDialog* dialog);
+    // The shown Ins A page's insert patched to a dynamics unit as a user
+    // patches it: true once the unit's face shows there. Its library opened
+    // over the face as the surface's library key opens it: true once it
+    // shows. And the insert unassigned again, as a confirmed Unassign does.
+    bool PatchDynamicsInsert(cUserInterfaceDialog* dialog);
+    bool OpenDynamicsLibrary(cUserInterfaceDialog* dialog);
+    void UnpatchDynamicsInsert(cUserInterfaceDialog* dialog);
     // Puts back what the preparation changed that later views show.
     void RestoreView(cUserInterfaceDialog* dialog, int view);
     void CheckViews();

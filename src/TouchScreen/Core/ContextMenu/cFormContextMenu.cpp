@@ -224,6 +224,16 @@ void cFormContextMenu::Open()
                 Qt::UniqueConnection);
 }
 
+void cFormContextMenu::KeepHelpTagOnTop(const std::function<void()>& change)
+{
+    const bool lifted = mOpen && mServices.mHelp;
+    if (lifted)
+        mServices.mHelp->PopOverrideHelpTag();
+    change();
+    if (lifted)
+        mServices.mHelp->PushOverrideHelpTag(mHelpKey);
+}
+
 void cFormContextMenu::ForceClose()
 {
     // A closed panel has no access to give back and no help tag to pop.

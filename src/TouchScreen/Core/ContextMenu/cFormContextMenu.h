@@ -25,6 +25,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class cFormBase;
 class cImageWidget;
 class cStyledPanel;
@@ -83,6 +85,11 @@ public:
     void ConnectSetupSwitch(bool connect);
     void Open();
     bool IsOpen() const { return mOpen; }
+    // Runs the change with this panel's help tag taken off the window's
+    // stack while the panel is open, and puts the tag back on top after,
+    // under the name it has then: the tags the owner pushes or pops while
+    // its panel is open go under the panel's, which stays the help shown.
+    void KeepHelpTagOnTop(const std::function<void()>& change);
     void ParentWidgetResized();
     void ColouredWidgetVisibility(bool visible);
     // Whether the surface's setup switch is on now (off without a manager).

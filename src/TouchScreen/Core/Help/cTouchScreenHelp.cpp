@@ -131,18 +131,28 @@ void cTouchScreenHelp::UpdateHelpPath()
         return;
     cFormHolder* main = mDialog.GetSlot(FORM_POSITION_MAIN);
     cFormHolder* south = mDialog.GetSlot(FORM_POSITION_SOUTH);
+    cFormHolder* whole = mDialog.GetSlot(FORM_POSITION_FULL_SCREEN);
     // A holder the window hid stays in its slot: it counts as none.
-    if (!main || !south || main->isHidden() || south->isHidden())
+    const auto shown = [](const cFormHolder* holder) { return holder && !holder->isHidden() && holder->GetForm(); };
+    // Help is offered while a main and a south form are on screen, or a
+    // form over the whole screen that gives its own tag (the I/O patch full
+    // screen; the login and the surface's lock give none and offer none).
+    const bool wholeScreen = shown(whole) && !mViewer->mOverrideHelpTags.isEmpty();
+    if (!wholeScreen && !(shown(main) && shown(south)))
     {
-        // Help is offered only while a main and a south form are on screen.
         TurnHelpSwitchOff();
         return;
     }
     QStringList path;
     if (const char* tag = NamesOf(mDialog.GetTouchScreenType()).mScreenTag)
         path.append(QString::fromLatin1(tag));
-    path += BuildHelpPath(main->GetForm());
-    path += BuildHelpPath(south->GetForm());
+    if (wholeScreen)
+        path += BuildHelpPath(whole->GetForm());
+    else
+    {
+        path += BuildHelpPath(main->GetForm());
+        path += BuildHelpPath(south->GetForm());
+    }
     mViewer->SetHelpPath(path);
 }
 

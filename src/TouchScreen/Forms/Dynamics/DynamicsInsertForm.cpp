@@ -298,6 +298,10 @@ void cDynamicsInsertForm::resizeEvent(QResizeEvent* event)
     // The form is usually sized after its parts are made.
     if (mCPRHighlightWidget)
         mCPRHighlightWidget->setFixedSize(size());
+    // The library slides out of the middle of the form's bottom edge, found
+    // from the form's size: placed again while it is closed.
+    if (mDynamicsLibraryForm && mDynamicsLibraryForm->IsClosed())
+        mDynamicsLibraryForm->SetMenuContainer(mDynamicsLibraryForm->GetPanel());
 }
 
 // One finger at a time.

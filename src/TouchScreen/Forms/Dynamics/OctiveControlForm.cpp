@@ -380,8 +380,10 @@ void cOctiveControlForm::CreateFramePanels()
 {
     // 6. Presses on the overview's graphs pick their page.
     mMultiBCompGraphRedirect = Transparent(this, true);
+    mMultiBCompGraphRedirect->setObjectName(QStringLiteral("MultiBandGraphArea"));
     mMultiBCompGraphRedirect->setGeometry(Scaled(115, 5, 670, 270));
     mDynEQGraphRedirect = Transparent(this, true);
+    mDynEQGraphRedirect->setObjectName(QStringLiteral("DynamicEQGraphArea"));
     mDynEQGraphRedirect->setGeometry(Scaled(115, 285, 670, 270));
     connect(mMultiBCompGraphRedirect, &cColouredWidget::Pressed, this,
             [this](QPoint) { MBCGraphMouseRedirectionPressed(); });
@@ -423,6 +425,7 @@ void cOctiveControlForm::CreateModeSwitches()
     mOverviewModeSwitch = modeSwitch(&cDynamicsImages::GetOctiveOverallModeSwitch, Scaled(0, 22, 116, 172));
     mMultiBCompModeSwitch = modeSwitch(&cDynamicsImages::GetOctiveMBC4ModeSwitch, Scaled(15, 74, 86, 55));
     mDynEQModeSwitch = modeSwitch(&cDynamicsImages::GetOctiveDynEQModeSwitch, Scaled(15, 129, 86, 55));
+    mOverviewModeSwitch->setObjectName(QStringLiteral("OverviewModeSwitch"));
     mGraphModeButtons = new cRadioButtonContainer(mBackground);
     mGraphModeButtons->AddButton(mOverviewModeSwitch);
     mGraphModeButtons->AddButton(mMultiBCompModeSwitch);

@@ -31,6 +31,7 @@ cDynamicsSetupOptionsForm::cDynamicsSetupOptionsForm(QWidget* parent)
     setFixedSize(Scaled(150), Scaled(200));
 
     mUnitLabel = new cTextDisplay(QString(), fonts->Style(cCaptionFont), this);
+    mUnitLabel->setObjectName(QStringLiteral("SkarnUnitLabel"));
     mUnitLabel->SetAlignment(Qt::AlignCenter);
     mUnitLabel->setGeometry(Scaled(25), Scaled(40), Scaled(100), Scaled(30));
 

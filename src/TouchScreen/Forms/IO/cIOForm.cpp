@@ -234,19 +234,21 @@ void cIOForm::ShowFullScreen(bool on)
     if (on == mFullScreen)
         return;
     mFullScreen = on;
+    // Turned from inside the open options panel: the screen's tag goes
+    // under the panel's, which keeps its place until the panel closes.
     if (mShown)
-    {
-        if (on)
-        {
-            PushOverride();
-            mMenu->mHelpKey = QStringLiteral("IOPatchOptions-FullScreen");
-        }
-        else
-        {
-            PopOverride();
-            mMenu->mHelpKey = QStringLiteral("IOPatchOptions");
-        }
-    }
+        mMenu->KeepHelpTagOnTop([this, on] {
+            if (on)
+            {
+                PushOverride();
+                mMenu->mHelpKey = QStringLiteral("IOPatchOptions-FullScreen");
+            }
+            else
+            {
+                PopOverride();
+                mMenu->mHelpKey = QStringLiteral("IOPatchOptions");
+            }
+        });
     ApplyFullScreen(on);
 }
 
@@ -256,10 +258,10 @@ void cIOForm::UpdateHelpForTab(cPatchingMatrixWidget::eTabType tab)
         window->HideHelp();
     mHelpSubKey = QLatin1String(IOForm::TabTag(int(tab)));
     if (mFullScreen && mShown)
-    {
-        PopOverride();
-        PushOverride();
-    }
+        mMenu->KeepHelpTagOnTop([this] {
+            PopOverride();
+            PushOverride();
+        });
 }
 
 void cIOForm::AboutToShowForm()

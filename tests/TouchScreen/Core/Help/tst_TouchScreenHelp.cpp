@@ -153,6 +153,22 @@ TEST_F(TouchScreenHelp, AUnifiedPathIsTheScreenThenTheMainAndSouthForms_AndNeeds
     EXPECT_TRUE(mViewer->mHelpPath.isEmpty());
 }
 
+// A form shown over the whole screen that gives its own tag (the I/O patch
+// full screen) offers help without a main or a south form, under that tag;
+// one that gives none (the login, the surface's lock) offers none.
+TEST_F(TouchScreenHelp, AFormOverTheWholeScreenOffersHelpUnderItsOwnTag)
+{
+    mMain->GetForm()->mHelpKey = QStringLiteral("IO");
+    mDialog->ShowForm(mMain, FORM_POSITION_FULL_SCREEN);
+    HelpKey(true);
+    EXPECT_TRUE(mViewer->mHelpPath.isEmpty());
+    EXPECT_FALSE(mHelp->GetHelpSwitch()->GetValue());
+    mHelp->PushOverrideHelpTag(QStringLiteral("IO-Outputs-FullScreen"));
+    HelpKey(true);
+    EXPECT_EQ(mViewer->mHelpPath, (QStringList{"IO-Outputs-FullScreen"}));
+    mHelp->PopOverrideHelpTag();
+}
+
 TEST_F(TouchScreenHelp, TheHomeKeyLeavesAUnifiedWindowInProcessingWithoutAChannel)
 {
     ASSERT_NE(mHelp->GetHomeSwitch(), nullptr);

@@ -51,6 +51,19 @@ protected:
         Settle();
         return mInsert.get();
     }
+    // Made as the insert tab makes it: made first, then placed and sized.
+    bool MadeAsTheTabMakesIt(int unit)
+    {
+        mInsert.reset(qobject_cast<cDynamicsInsertForm*>(
+            DynamicsInsertForms::Create(mServices, QStringLiteral("Insert A"), mForm.data(), cChannel::INSERT_POINT_A,
+                                        unit, Channel(eChannelStripInput, 0))));
+        if (!mInsert)
+            return false;
+        mInsert->setGeometry(0, 0, At(790), At(560));
+        mInsert->show();
+        Settle();
+        return true;
+    }
     int LibraryUnit() const { return mInsert->GetDynamicsLibraryForm()->GetDynamicsUnit(); }
     QString OptionsCaption() const { return mInsert->GetSetupOptionsForm()->GetUnitLabel()->GetText(); }
 
@@ -109,19 +122,24 @@ TEST_P(DynamicsInsertForm, ItKeepsOneControlFormPerUnitShown)
 // resize; it lies hidden while no copy, paste or reset waits.
 TEST_P(DynamicsInsertForm, ItsCopyPasteResetHighlightCoversTheWholeFormHiddenWhileNoTaskWaits)
 {
-    mInsert.reset(qobject_cast<cDynamicsInsertForm*>(DynamicsInsertForms::Create(mServices, QStringLiteral("Insert A"),
-                                                                                 mForm.data(), cChannel::INSERT_POINT_A,
-                                                                                 5, Channel(eChannelStripInput, 0))));
-    ASSERT_NE(mInsert, nullptr);
-    mInsert->setGeometry(0, 0, At(790), At(560));
-    mInsert->show();
-    Settle();
+    ASSERT_TRUE(MadeAsTheTabMakesIt(5));
     cCPRHighlightWidget* highlight = mInsert->GetCPRHighlightWidget();
     ASSERT_NE(highlight, nullptr);
     EXPECT_EQ(highlight->geometry(), mInsert->rect());
     EXPECT_FALSE(highlight->isVisibleTo(mInsert.get()));
     mInsert->resize(At(700), At(500));
     EXPECT_EQ(highlight->geometry(), mInsert->rect());
+}
+
+// Built as the insert tab builds it (made first, then sized), the library
+// slides out of the middle of the form's bottom edge, not of the edge of
+// the size the form had when it was made.
+TEST_P(DynamicsInsertForm, TheLibrarySlidesOutOfTheBottomOfTheFormAsSized)
+{
+    ASSERT_TRUE(MadeAsTheTabMakesIt(0));
+    cDynamicsLibraryForm* library = mInsert->GetDynamicsLibraryForm();
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->geometry(), QRect(At(225), At(260), At(340), At(300)));
 }
 
 TEST_P(DynamicsInsertForm, TheLibraryAndOptionsAreBoundOnlyWhileThePanelMayShow)

@@ -28,7 +28,11 @@
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
+#include "QtGUIComponents/Widgets/Popups/cGlobalLayer.h"
+#include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/Help/iOverrideHelpTags.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "TouchScreen/Core/NamePopups/cNameAndColourPopup.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cPreferencesManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
@@ -1049,13 +1053,44 @@ public:
             mTags.removeLast();
         ++mPops;
     }
-    void ShowFullscreen(bool on) override { mShown.append(on); }
+    void ShowFullscreen(bool on) override
+    {
+        mShown.append(on);
+        if (mMoveForm)
+            mMoveForm();
+    }
     void SetFullscreen(bool on) override { mRecorded.append(on); }
     QStringList mTags;
     int mPops = 0;
     int mHides = 0;
     QList<bool> mShown;
     QList<bool> mRecorded;
+    // What the window does to move the shown form to or from the whole
+    // screen, when set.
+    std::function<void()> mMoveForm;
+};
+
+// The window's layer as the options panel finds it through the form's
+// services: it lays the panel out, and the panel's help tags go to the same
+// stack as the form's.
+class cRecordingLayer : public iFormGlobalLayer, public iOverrideHelpTags
+{
+public:
+    explicit cRecordingLayer(cRecordingWindow& window)
+        : mRecorder(window)
+    {
+        mWindow.resize(1024, 768);
+        mLayout = new cLayeredWidgetLayout(QRect(0, 0, 1024, 768), &mWindow);
+    }
+    void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override { mLayout->AddToLayer(detail); }
+    void PublicRemoveFromGlobalLayer(QWidget* widget) override { mLayout->RemoveFromLayer(widget); }
+    void PushOverrideHelpTag(const QString& tag) override { mRecorder.PushOverrideHelpTag(tag); }
+    void PopOverrideHelpTag() override { mRecorder.PopOverrideHelpTag(); }
+
+private:
+    cRecordingWindow& mRecorder;
+    QWidget mWindow;
+    cLayeredWidgetLayout* mLayout;
 };
 
 class IOForm : public IOScreen
@@ -1083,9 +1118,12 @@ protected:
         }
         IOScreen::TearDown();
     }
-    cIOForm* MakeForm()
+    // ui: the services attached to the form, whose window its options
+    // panel finds; none by default.
+    cIOForm* MakeForm(cUIServices* ui = nullptr)
     {
         sIOFormServices services;
+        services.mUI = ui;
         services.mScreen.mModel = mModel;
         services.mScreen.mCards = mCards.get();
         services.mPreferences = mPreferences.get();
@@ -1229,6 +1267,58 @@ TEST_F(IOForm, FullScreenAndHelpTags)
     // Screen states.
     form->SetScreenState(eScreenState(15));
     form->SetScreenState(eScreenState(3));
+}
+
+// Full screen turned on and off from inside the open options panel, by
+// its switch, the window moving the form as it does: the panel's tag (named
+// for the patch as it is now) stays the help shown while it is open, and
+// once it closes the patch's own tag is the one left.
+TEST_F(IOForm, FullScreenTurnedFromTheOpenOptions_ThePanelsHelpStaysOnTop_TheScreensIsLeftAtClose)
+{
+    cRecordingLayer layer(mWindow);
+    cUIServices ui;
+    ui.SetGlobalLayer(&layer);
+    cIOForm* form = MakeForm(&ui);
+    form->AboutToShowForm();
+    // As the touch screen's window moves it: hidden from one slot, shown in
+    // the other.
+    mWindow.mMoveForm = [form] {
+        form->AboutToHideForm();
+        form->AboutToShowForm();
+    };
+    cFormContextMenu* menu = form->ContextMenu();
+    ASSERT_NE(menu, nullptr);
+    const auto Tags = [this]() { return mWindow.mTags.join(QLatin1Char(',')).toStdString(); };
+    const auto pressFullScreen = [&](bool on) {
+        cSwitchWidget* full = form->Options()->Switch(2);
+        full->SetState(on ? 1 : 0);
+        emit full->StateChangedSignal(on ? 1 : 0);
+        ASSERT_TRUE(WaitUntil([&]() {
+            Tick();
+            Pump();
+            QCoreApplication::processEvents();
+            return form->IsFullScreen() == on;
+        }));
+    };
+    menu->Open();
+    ASSERT_TRUE(menu->IsOpen());
+    EXPECT_EQ(Tags(), "IOPatchOptions");
+    pressFullScreen(true);
+    EXPECT_EQ(Tags(), "IO-Outputs-FullScreen,IOPatchOptions-FullScreen");
+    // A tab changed meanwhile renames the screen's tag under the panel's.
+    form->UpdateHelpForTab(cPatchingMatrixWidget::eInputs);
+    EXPECT_EQ(Tags(), "IO-Inputs-FullScreen,IOPatchOptions-FullScreen");
+    menu->ForceClose();
+    EXPECT_EQ(Tags(), "IO-Inputs-FullScreen");
+
+    menu->Open();
+    EXPECT_EQ(Tags(), "IO-Inputs-FullScreen,IOPatchOptions-FullScreen");
+    pressFullScreen(false);
+    EXPECT_EQ(Tags(), "IOPatchOptions");
+    menu->ForceClose();
+    EXPECT_EQ(Tags(), "");
+    mWindow.mMoveForm = nullptr;
+    form->AboutToHideForm();
 }
 
 // The name-and-colour permission of each kind of channel; a mute group has
