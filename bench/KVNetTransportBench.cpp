@@ -68,6 +68,8 @@ public:
     cEchoObject()
         : cNetObject("Bench Echo", 4, false, false)
     {
+        // It only sends: its echoes may leave from the connection's reader.
+        HandleParametersOnAnyThread();
     }
     ~cEchoObject() override { Unregister(); }
     void EntrypointMessage(cKVNetMessage& message) override
@@ -87,13 +89,15 @@ public:
     void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
 };
 
-// Counts the echoes on the pump thread; the benchmark thread waits for a count.
+// Counts the echoes where they are delivered; the benchmark thread waits for a count.
 class cSinkObject : public cNetObject
 {
 public:
     cSinkObject()
         : cNetObject("Bench Sink", 4, false, false)
     {
+        // It sends, counts under its mutex and wakes the waiter: nothing tied to a thread.
+        HandleParametersOnAnyThread();
     }
     ~cSinkObject() override { Unregister(); }
     void EntrypointMessage(cKVNetMessage& message) override
@@ -103,7 +107,7 @@ public:
             cNetObject::EntrypointMessage(message);
             return;
         }
-        // Ping-pong: the next message leaves from here, on the pump thread, as soon as the echo is in.
+        // Ping-pong: the next message leaves from here as soon as the echo is in.
         if (mPingsLeft > 0)
         {
             --mPingsLeft;
@@ -120,7 +124,7 @@ public:
     }
     void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
 
-    // Starts `count` round trips one after another, driven on the pump thread.
+    // Starts `count` round trips one after another, driven by the deliveries of the echoes.
     void PingPong(UWORD connection, UWORD handle, int count)
     {
         cSyscallPollLocker lock;
@@ -150,7 +154,7 @@ public:
         std::lock_guard<std::mutex> lock(mMutex);
         return mCount;
     }
-    // When the echo that completed the last count waited for was handled here, on the pump.
+    // When the echo that completed the last count waited for was handled here.
     std::chrono::steady_clock::time_point LastEchoAt()
     {
         std::lock_guard<std::mutex> lock(mMutex);
@@ -163,7 +167,7 @@ private:
     long mCount = 0;
     long mWaitedFor = 0;
     std::chrono::steady_clock::time_point mLastEchoAt;
-    int mPingsLeft = 0; // pump thread, or under the dispatch lock
+    int mPingsLeft = 0; // under the dispatch lock
     UWORD mPingConnection = 0;
     UWORD mPingHandle = 0;
 };
@@ -697,7 +701,7 @@ void BM_KVNetThroughputBesideRaw(benchmark::State& state)
 // cPingPong round trips one after another per iteration, in pairs of blocks
 // of cPingBlock: KVNet beside the raw echo (goal within 1.2x). A raw block
 // ends when its last echo is read, on the thread that reads it; a KVNet block
-// when its last echo reaches the sink on the pump, so that neither pays for
+// when its last echo reaches the sink, so that neither pays for
 // handing the result back to this thread.
 constexpr int cPingBlock = 5;
 
