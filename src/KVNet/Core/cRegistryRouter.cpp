@@ -635,7 +635,12 @@ void cRegistryRouter::AddMessageToMessageBuffer(const cKVNetMessage& message)
 void cRegistryRouter::PostLocalMessage(const cKVNetMessage& message)
 {
     AddMessageToMessageBuffer(message);
-    WakeSyscallPump();
+    // The thread whose turn it is to deliver takes this message too before it
+    // leaves the queue, or wakes the pump for it when it leaves it to the pump
+    // (a reader), or is the pump: a wake would only cost the pump a futile
+    // turn, a context switch away from the delivering reader.
+    if (mState->mPoller.load(std::memory_order_relaxed) != RouterThreadTag())
+        WakeSyscallPump();
 }
 
 void cRegistryRouter::WakeSyscallPump()

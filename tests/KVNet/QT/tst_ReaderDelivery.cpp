@@ -1,7 +1,11 @@
+#include "KVNet/Controls/ControlMethods.h"
+#include "KVNet/Controls/cContinuousController.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSyscallThread.h"
+#include "KVNet/Core/sSubscribeRecord.h"
 #include "KVNet/QT/cKVNetTCPServer.h"
 #include "KVNet/QT/cNetworkConnection.h"
 #include "TestSupport/Network/cFakeUnit.h"
@@ -9,6 +13,8 @@
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/TouchScreen/Dynamics/cDynamicsUnitClient.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -18,8 +24,10 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -126,6 +134,58 @@ std::vector<std::string> SendUntilOnReader(cFakeUnit& unit, cThreadNotingProbe& 
     }
     return threads;
 }
+}
+
+// Notes the thread that delivers each message to one handle, in order.
+class cDeliveringThreads : public iDeliveryObserver
+{
+public:
+    explicit cDeliveringThreads(UWORD handle)
+        : mHandle(handle)
+    {
+        gRegistryRouter->SetDeliveryObserver(this);
+    }
+    ~cDeliveringThreads() override { gRegistryRouter->SetDeliveryObserver(nullptr); }
+    cDeliveringThreads(const cDeliveringThreads&) = delete;
+    cDeliveringThreads& operator=(const cDeliveringThreads&) = delete;
+
+    // Under the dispatch lock.
+    void MessageDelivering(const cKVNetMessage& message) override
+    {
+        if (message.mDestination != mHandle)
+            return;
+        char name[16] = {};
+        ::pthread_getname_np(::pthread_self(), name, sizeof(name));
+        mThreads.emplace_back(name);
+    }
+    std::vector<std::string> Threads() const
+    {
+        cSyscallPollLocker lock;
+        return mThreads;
+    }
+
+private:
+    const UWORD mHandle;
+    std::vector<std::string> mThreads;
+};
+
+// Makes `subscriber` (in this process) informed of `informer`'s parameter
+// `method`, as a link does; under the dispatch lock.
+void SubscribeLocally(cNetObject& informer, UWORD method, const cNetObject& subscriber, UWORD destinationMethod)
+{
+    sSubscribeRecord record;
+    record.mConnectionId = KVNet::cLocalConnection;
+    record.mHandle = subscriber.GetHandle();
+    record.mDestinationMethod = destinationMethod;
+    record.mSourceMethod = method;
+    cKVNetMessage message(sSubscribeRecord::cLength);
+    message.mConnectionId = KVNet::cLocalConnection;
+    message.mDestination = informer.GetHandle();
+    message.mSource = subscriber.GetHandle();
+    message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+    cKVNetWriter writer(message.Data(), sSubscribeRecord::cLength);
+    record.Write(writer);
+    informer.EntrypointMessage(message);
 }
 
 // The real transport with the message pump running, as in the program, and a
@@ -293,4 +353,133 @@ TEST_F(ReaderDeliveryTest, ClosingTheConnectionWhileHoldingTheDispatchLockEndsAn
         EXPECT_TRUE(probe->Received().empty());
     }
     EXPECT_TRUE(WaitUntil([&] { return DeliveredValues(*probe, 1) == std::vector<UWORD>{0x5A5A}; }));
+}
+
+// The controls an FX unit and a dynamics unit keep of their remote unit's
+// parameters store what the unit sends and inform the rack's controls: the
+// reader hands the unit's values to them, and their subscribers, which are
+// reached on the pump, still get every value in order.
+TEST_F(ReaderDeliveryTest, AnFXOrDynamicsUnitsControlTakesTheUnitsValuesOnTheReader)
+{
+    using tMake = std::function<cContinuousControllerDriver*()>;
+    const std::vector<std::pair<const char*, tMake>> controls{
+        {"FX", [] { return new cFXUnit::cFXCCIntermediate("FX 01 Continuous Control Intermediate 01"); }},
+        {"dynamics",
+         [] {
+             return new cDynamicsUnitClient::cDyncCCIntermediate("Dyn 01 Continuous Control Intermediate 01", 0,
+                                                                 0xFFFF);
+         }},
+    };
+    for (const auto& [kind, make] : controls)
+    {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<cContinuousControllerDriver> control;
+        tLockedObject<cThreadNotingProbe> rackControl = MakeUnderLock<cThreadNotingProbe>("Rack Control");
+        std::vector<UWORD> informed;
+        {
+            cSyscallPollLocker lock;
+            control.reset(make());
+            rackControl->mLog = &informed;
+            SubscribeLocally(*control->GetAudioObject(), M_CONTINUOUS_CONTROLLER_VALUE, *rackControl,
+                             PARAMETER_BASE + 1);
+        }
+        const UWORD handle = control->GetAudioObject()->GetHandle();
+        const cDeliveringThreads delivering(handle);
+        std::vector<UWORD> sent;
+        for (UWORD value = 100; value < 120; ++value)
+        {
+            mUnit.SendMessage(ParameterValueMessage(handle, 0, value));
+            sent.push_back(value);
+            ASSERT_TRUE(WaitUntil([&] {
+                cSyscallPollLocker lock;
+                return informed.size() == sent.size();
+            }));
+            if (delivering.Threads().back() == "KVNetRecv1")
+                break;
+        }
+        EXPECT_EQ("KVNetRecv1", delivering.Threads().back());
+        {
+            cSyscallPollLocker lock;
+            EXPECT_EQ(sent, informed);
+            EXPECT_EQ(sent.back(), control->ReadControllerValue());
+            for (const std::string& thread : rackControl->mThreads)
+                EXPECT_EQ("SyscallThread", thread);
+            control.reset();
+        }
+    }
+}
+
+// Two deliverers in flight at once, the pump and a thread that delivers when
+// it is free as a connection's reader does, while another thread posts a
+// numbered stream to one object: the object gets the stream whole and in its
+// order, as one thread at a time takes its turn at the queue.
+TEST_F(ReaderDeliveryTest, TwoDeliverersInFlightKeepTheQueuesOrder)
+{
+    const tLockedObject<cThreadNotingProbe> probe = MakeUnderLock<cThreadNotingProbe>("Turn Probe", cAnyThread);
+    std::vector<UWORD> log;
+    {
+        cSyscallPollLocker lock;
+        probe->mLog = &log;
+    }
+    // Posted in bursts, each once the last is delivered: a deliverer keeps
+    // its turn while the queue holds messages, and between bursts either may
+    // take the next. The stream goes on until each has delivered a share (or
+    // up to a bound), however the two are scheduled.
+    constexpr std::size_t cBurst = 40;
+    constexpr std::size_t cLeast = 20000;
+    constexpr std::size_t cMost = 1000000;
+    constexpr std::size_t cShare = 2000;
+    std::atomic<bool> posting{true};
+    std::atomic<std::size_t> posted{0};
+    std::thread poster([&] {
+        cKVNetMessage message = ParameterValueMessage(probe->GetHandle(), 1, 0);
+        message.mConnectionId = KVNet::cLocalConnection;
+        const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(cWaitBoundMs);
+        std::size_t byPump = 0;
+        std::size_t looked = 0;
+        std::size_t count = 0;
+        while (count < cMost && std::chrono::steady_clock::now() < giveUpAt)
+        {
+            while (SyscallGetNumberOfMessagesInBuffer() != 0 && std::chrono::steady_clock::now() < giveUpAt)
+                std::this_thread::yield();
+            {
+                cSyscallPollLocker lock;
+                for (; looked < probe->mThreads.size(); ++looked)
+                    byPump += probe->mThreads[looked] == "SyscallThread" ? 1 : 0;
+            }
+            if (count >= cLeast && byPump >= cShare && looked - byPump >= cShare)
+                break;
+            for (std::size_t i = 0; i < cBurst; ++i, ++count)
+            {
+                message.SetDataBufferUWORD(0, static_cast<UWORD>(count));
+                gRegistryRouter->PostLocalMessage(message);
+            }
+            posted = count;
+        }
+        posting = false;
+    });
+    const std::atomic<bool> neverStop{false};
+    std::atomic<bool> delivering{true};
+    std::thread deliverer([&] {
+        while (delivering)
+            if (!gRegistryRouter->DeliverHereIfFree(neverStop))
+                std::this_thread::yield();
+    });
+    const auto delivered = [&] {
+        cSyscallPollLocker lock;
+        return log.size();
+    };
+    const bool whole = WaitUntil([&] { return !posting && delivered() == posted; });
+    delivering = false;
+    deliverer.join();
+    poster.join();
+    ASSERT_TRUE(whole) << delivered() << " of " << posted;
+    cSyscallPollLocker lock;
+    for (std::size_t i = 0; i < log.size(); ++i)
+        ASSERT_EQ(static_cast<UWORD>(i), log[i]) << "at " << i << " of " << log.size();
+    // Both did deliver: the order above was kept between two, not by one alone.
+    const auto byPump =
+        static_cast<std::size_t>(std::count(probe->mThreads.begin(), probe->mThreads.end(), "SyscallThread"));
+    EXPECT_GE(byPump, cShare);
+    EXPECT_GE(log.size() - byPump, cShare);
 }
