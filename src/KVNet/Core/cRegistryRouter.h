@@ -40,7 +40,8 @@ public:
     void RestFromTicks(cNetObject* object);
     void WakeFromRest(cNetObject* object);
 
-    // Queues the message and wakes the pump if it sleeps.
+    // Queues the message and wakes the pump if it sleeps, unless the calling
+    // thread is the one delivering the queue, which takes this message too.
     void PostLocalMessage(const cKVNetMessage& message);
     // Queues the message without waking the pump: a poster of a run of
     // messages calls WakeSyscallPump once after the last.

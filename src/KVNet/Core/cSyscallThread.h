@@ -4,7 +4,7 @@
 // empty. It runs network objects' entry points, ticks and tocks; only a
 // parameter message to an object that takes its parameters on any thread may
 // instead be delivered by the connection's reader that received it, while the
-// pump sleeps (cRegistryRouter::DeliverHereIfFree), one thread at a time and
+// pump is not delivering (cRegistryRouter::DeliverHereIfFree), one thread at a time and
 // under the dispatch lock; other threads reach objects under the dispatch lock.
 
 #include <QThread>

@@ -334,14 +334,15 @@ void cTCPConnection::DeliverPosted(std::size_t bytesRead)
         return;
     mPostedUnwoken = false;
     // A short read is the answer of an exchange (a fader move's round trip):
-    // while the pump sleeps, the reader hands it to the objects itself, as far
-    // as they take their parameters on any thread, since
-    // the pump would first have to be woken and scheduled, a context switch
-    // for every answer. A long one is part of a transfer, and an awake pump
-    // takes what is queued at once: the reader goes on reading while the pump
-    // delivers, and so it does with what is left here (the pump busy, the
-    // dispatch lock taken).
-    const bool deliverHere = bytesRead <= cDeliverHereBytes && gSyscallPumpWaiting.load();
+    // unless the pump is delivering, the reader hands it to the objects
+    // itself, as far as they take their parameters on any thread, since the
+    // pump would first have to be woken and scheduled, a context switch for
+    // every answer. That holds for a pump that stays awake after a delivery,
+    // too: on a single core it would only get the answer once it is given the
+    // core. A long read is part of a transfer: the pump takes what is queued,
+    // and the reader goes on reading while it delivers, as it does with what
+    // is left here (the pump busy, the dispatch lock taken).
+    const bool deliverHere = bytesRead <= cDeliverHereBytes;
     if (!deliverHere || !gRegistryRouter->DeliverHereIfFree(mStopReading))
         gRegistryRouter->WakeSyscallPump();
 }

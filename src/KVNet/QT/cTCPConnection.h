@@ -7,7 +7,7 @@
 // the connection thread. A reader thread of its own blocks in recv() on the socket and
 // decodes what arrives: messages go straight to the router, so that no event
 // loop lies in the receive path, and after a short read (an answer) the reader
-// delivers them itself while the pump sleeps, to objects that take their
+// delivers them itself unless the pump is delivering, to objects that take their
 // parameters on any thread; util frames (HELLO, HELLO-ACK, BYE) and the
 // end of the socket are handed to the connection thread, which owns the
 // handshake and the close.
@@ -121,7 +121,7 @@ private:
     // Wakes the pump once for the messages the reader queued since it last did.
     void WakePumpForPosted();
     // Delivers the messages the reader queued since it last did: on the
-    // reader, after a short read while the pump sleeps, as far as they go to
+    // reader, after a short read unless the pump is delivering, as far as they go to
     // objects that take their parameters on any thread, and the rest by the
     // pump, woken for them.
     void DeliverPosted(std::size_t bytesRead);
