@@ -21,14 +21,18 @@
 // two "BesideRaw" benchmarks measure each beside its limit in the same run
 // and report "ratio" and "goal_met" (see RunBesideRaw).
 
+#include "KVNet/Controls/ControlMethods.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSyscallThread.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/QT/cKVNetTCPServer.h"
+#include "KVNet/Core/sSubscribeRecord.h"
 #include "KVNet/QT/cNetworkConnection.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -68,6 +72,8 @@ public:
     cEchoObject()
         : cNetObject("Bench Echo", 4, false, false)
     {
+        // It only sends: its echoes may leave from the connection's reader.
+        HandleParametersOnAnyThread();
     }
     ~cEchoObject() override { Unregister(); }
     void EntrypointMessage(cKVNetMessage& message) override
@@ -87,13 +93,15 @@ public:
     void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
 };
 
-// Counts the echoes on the pump thread; the benchmark thread waits for a count.
+// Counts the echoes where they are delivered; the benchmark thread waits for a count.
 class cSinkObject : public cNetObject
 {
 public:
     cSinkObject()
         : cNetObject("Bench Sink", 4, false, false)
     {
+        // It sends, counts under its mutex and wakes the waiter: nothing tied to a thread.
+        HandleParametersOnAnyThread();
     }
     ~cSinkObject() override { Unregister(); }
     void EntrypointMessage(cKVNetMessage& message) override
@@ -103,11 +111,11 @@ public:
             cNetObject::EntrypointMessage(message);
             return;
         }
-        // Ping-pong: the next message leaves from here, on the pump thread, as soon as the echo is in.
+        // Ping-pong: the next message leaves from here as soon as the echo is in.
         if (mPingsLeft > 0)
         {
             --mPingsLeft;
-            Send(mPingConnection, mPingHandle, 0x1234);
+            Send(mPingConnection, mPingHandle, 0x1234, mPingAnswerTo);
         }
         std::lock_guard<std::mutex> lock(mMutex);
         ++mCount;
@@ -120,20 +128,25 @@ public:
     }
     void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
 
-    // Starts `count` round trips one after another, driven on the pump thread.
-    void PingPong(UWORD connection, UWORD handle, int count)
+    // Starts `count` round trips one after another, driven by the deliveries
+    // of the echoes. Each ping names `answerTo` as its sender, so that the
+    // peer's echo goes to that object, which informs this one.
+    void PingPong(UWORD connection, UWORD handle, UWORD answerTo, int count)
     {
         cSyscallPollLocker lock;
         mPingConnection = connection;
         mPingHandle = handle;
+        mPingAnswerTo = answerTo;
         mPingsLeft = count - 1;
-        Send(connection, handle, 0x1234);
+        Send(connection, handle, 0x1234, answerTo);
     }
 
-    void Send(UWORD connection, UWORD handle, UWORD value)
+    // From this object, or as if from `answerTo`.
+    void Send(UWORD connection, UWORD handle, UWORD value, UWORD answerTo = 0)
     {
         mOutMessage.mConnectionId = connection;
         mOutMessage.mDestination = handle;
+        mOutMessage.mSource = answerTo != 0 ? answerTo : GetHandle();
         mOutMessage.mMethod = cEchoHandleMethod;
         mOutMessage.SetLength(2);
         mOutMessage.SetDataBufferUWORD(0, value);
@@ -150,7 +163,7 @@ public:
         std::lock_guard<std::mutex> lock(mMutex);
         return mCount;
     }
-    // When the echo that completed the last count waited for was handled here, on the pump.
+    // When the echo that completed the last count waited for was handled here.
     std::chrono::steady_clock::time_point LastEchoAt()
     {
         std::lock_guard<std::mutex> lock(mMutex);
@@ -163,9 +176,10 @@ private:
     long mCount = 0;
     long mWaitedFor = 0;
     std::chrono::steady_clock::time_point mLastEchoAt;
-    int mPingsLeft = 0; // pump thread, or under the dispatch lock
+    int mPingsLeft = 0; // under the dispatch lock
     UWORD mPingConnection = 0;
     UWORD mPingHandle = 0;
+    UWORD mPingAnswerTo = 0;
 };
 
 int RunKVNetPeer(QCoreApplication& application)
@@ -356,6 +370,8 @@ public:
         {
             cSyscallPollLocker lock;
             mSink = new cSinkObject;
+            mControl = std::make_unique<cFXUnit::cFXCCIntermediate>("Bench FX Control");
+            SubscribeSinkToControl();
         }
         mConnection = cNetworkConnection::Instance()->OutgoingRemoteConnection("127.0.0.1");
         return mConnection != KVNet::cNoConnection;
@@ -372,6 +388,7 @@ public:
         if (mSink)
         {
             cSyscallPollLocker lock;
+            mControl.reset();
             delete mSink;
             mSink = nullptr;
         }
@@ -381,13 +398,38 @@ public:
         StopPeer(mPeer);
     }
     void Send(UWORD value) { mSink->Send(mConnection, mPeer.mHandle, value); }
-    void PingPong(int count) { mSink->PingPong(mConnection, mPeer.mHandle, count); }
+    // The peer's echoes go to the program's FX control, which stores each
+    // value and informs the sink, its subscriber, as it informs the rack's
+    // controls: the round trip of a unit's answer through a product object.
+    void PingPong(int count)
+    {
+        mSink->PingPong(mConnection, mPeer.mHandle, mControl->GetAudioObject()->GetHandle(), count);
+    }
     cSinkObject& Sink() { return *mSink; }
 
 private:
+    // Under the dispatch lock.
+    void SubscribeSinkToControl()
+    {
+        sSubscribeRecord record;
+        record.mConnectionId = KVNet::cLocalConnection;
+        record.mHandle = mSink->GetHandle();
+        record.mDestinationMethod = cEchoHandleMethod;
+        record.mSourceMethod = M_CONTINUOUS_CONTROLLER_VALUE;
+        cKVNetMessage subscribe(sSubscribeRecord::cLength);
+        subscribe.mConnectionId = KVNet::cLocalConnection;
+        subscribe.mDestination = mControl->GetAudioObject()->GetHandle();
+        subscribe.mSource = mSink->GetHandle();
+        subscribe.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+        cKVNetWriter writer(subscribe.Data(), sSubscribeRecord::cLength);
+        record.Write(writer);
+        mControl->GetAudioObject()->EntrypointMessage(subscribe);
+    }
+
     sPeer mPeer;
     std::unique_ptr<cSyscallThread> mPump;
     cSinkObject* mSink = nullptr;
+    std::unique_ptr<cFXUnit::cFXCCIntermediate> mControl;
     UWORD mConnection = KVNet::cNoConnection;
 };
 
@@ -697,8 +739,9 @@ void BM_KVNetThroughputBesideRaw(benchmark::State& state)
 // cPingPong round trips one after another per iteration, in pairs of blocks
 // of cPingBlock: KVNet beside the raw echo (goal within 1.2x). A raw block
 // ends when its last echo is read, on the thread that reads it; a KVNet block
-// when its last echo reaches the sink on the pump, so that neither pays for
-// handing the result back to this thread.
+// when its last echo, taken by the program's FX control, reaches the sink
+// the control informs, so that neither pays for handing the result back to
+// this thread.
 constexpr int cPingBlock = 5;
 
 void BM_KVNetRoundTripBesideRaw(benchmark::State& state)

@@ -34,6 +34,14 @@ public:
     // driver on every one.
     void RestWhenUnchanged() { mRestsWhenUnchanged = true; }
 
+    // For a driver whose writes of a value, a range and the fader-null flag
+    // only store what they are given: the handling of this object's
+    // parameters is then free of thread affinity as well (it writes the
+    // driver, reads it back, wakes its ticks and sends to its subscribers),
+    // and a connection's reader may deliver them (see
+    // cNetObject::HandleParametersOnAnyThread).
+    void TakeParametersOnAnyThread() { HandleParametersOnAnyThread(); }
+
 protected:
     // True when this tick may rest: the object rests when unchanged, its
     // last read changed nothing, no wake came and its driver wants no reads.

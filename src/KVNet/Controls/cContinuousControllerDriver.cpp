@@ -38,6 +38,12 @@ void cContinuousControllerDriver::WriteControllerFaderNULL(bool faderNull)
     mFaderNull = faderNull;
 }
 
+void cContinuousControllerDriver::WritesOnAnyThread()
+{
+    if (cContinuousController* controller = GetController())
+        controller->TakeParametersOnAnyThread();
+}
+
 cContinuousController* cContinuousControllerDriver::GetController() const
 {
     return static_cast<cContinuousController*>(GetAudioObject());

@@ -49,6 +49,15 @@ public:
     bool GetFaderNull() const { return mFaderNull; }
     cContinuousController* GetController() const;
 
+protected:
+    // Says that this driver's WriteControllerValue, WriteControllerRange and
+    // WriteControllerFaderNULL only store what they are given, on any thread:
+    // they make no Qt object, emit no signal, start no timer, post no event
+    // or queued call, keep no thread-local state and take no lock the message
+    // pump may hold while it waits for another. Its object then takes its
+    // parameter messages on any thread. Called from the constructor.
+    void WritesOnAnyThread();
+
 private:
     void SetRangeFields(UWORD lower, UWORD upper, bool levelType);
 

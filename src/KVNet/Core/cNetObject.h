@@ -51,6 +51,9 @@ public:
     const char* GetName() const { return mName ? mName : ""; }
     UWORD GetNumberOfParameters() const { return mNumberOfParameters; }
     bool IsRegistered() const { return mRegistered; }
+    // True once the object has said that its handling of parameter messages
+    // may run on any thread (see HandleParametersOnAnyThread).
+    bool HandlesParametersOnAnyThread() const { return mParametersOnAnyThread.load(std::memory_order_relaxed); }
 
     // The delete-list count held for an informer (0 when it is not listed).
     UWORD GetDeleteListCount(UWORD connectionId, UWORD handle) const;
@@ -90,6 +93,16 @@ protected:
     // From the object's own tick: takes it off the tick list until WakeTicks.
     // A wake that comes meanwhile keeps it on. Nothing for an object not ticked.
     void RestFromTicks();
+
+    // Says that the object's handling of its parameter messages (the methods
+    // from PARAMETER_BASE on) is free of thread affinity: it makes no Qt
+    // object, emits no signal, starts no timer, posts no event or queued call
+    // and keeps no thread-local state. A connection's reader may then hand
+    // such a message to the object itself, under the dispatch lock and in the
+    // order of the queue, instead of waking the pump for it; every other
+    // message still goes to the object on the pump. Called once, from the
+    // constructor.
+    void HandleParametersOnAnyThread() { mParametersOnAnyThread.store(true, std::memory_order_relaxed); }
 
     cKVNetMessage mOutMessage;
 
@@ -152,4 +165,5 @@ private:
     // Woken is set by every wake; resting while off the tick list for want of one.
     std::atomic<bool> mTickWoken{true};
     std::atomic<bool> mTickResting{false};
+    std::atomic<bool> mParametersOnAnyThread{false};
 };

@@ -11,6 +11,7 @@
 #include "cTrace.h"
 
 #include <QMutex>
+#include <QObject>
 #include <QWaitCondition>
 #include <QtGlobal>
 
@@ -45,6 +46,49 @@ const void* RouterThreadTag()
 // while it does not poll.
 thread_local std::vector<std::function<void()>>* tAfterBatch = nullptr;
 
+// The object a connection's reader is delivering to on this thread, or null.
+thread_local const char* tReaderDeliveryTo = nullptr;
+
+// Marks the calling thread as a reader delivering to `name` for a scope.
+class cReaderDeliveryScope
+{
+public:
+    cReaderDeliveryScope(bool reader, const char* name)
+        : mPrevious(tReaderDeliveryTo)
+    {
+        if (reader)
+            tReaderDeliveryTo = name;
+    }
+    ~cReaderDeliveryScope() { tReaderDeliveryTo = mPrevious; }
+    cReaderDeliveryScope(const cReaderDeliveryScope&) = delete;
+    cReaderDeliveryScope& operator=(const cReaderDeliveryScope&) = delete;
+
+private:
+    const char* const mPrevious;
+};
+
+#ifndef NDEBUG
+// A Qt object made while a reader delivers belongs to the reader's thread,
+// not the pump's, and a queued call, timer or deferred delete of it runs
+// elsewhere than on the pump, or never. In a debug build Qt's hook for new
+// objects turns each such object into an error line.
+using tObjectMadeHook = void (*)(QObject*);
+constexpr std::size_t cHookCount = 1;
+constexpr std::size_t cHookQtVersion = 2;
+constexpr std::size_t cHookObjectMade = 3;
+tObjectMadeHook gPreviousObjectMadeHook = nullptr;
+
+void NoteObjectMade(QObject* object)
+{
+    if (tReaderDeliveryTo != nullptr)
+        KV_ERR("A Qt object was made while a connection's reader delivered to \"%s\", which takes parameters on "
+               "any thread: the object belongs to the reader's thread",
+               tReaderDeliveryTo);
+    if (gPreviousObjectMadeHook)
+        gPreviousObjectMadeHook(object);
+}
+#endif
+
 // Runs what the batch's deliveries left, work left meanwhile included.
 void RunAfterBatch(std::vector<std::function<void()>>& work)
 {
@@ -69,6 +113,25 @@ constexpr std::size_t cDeliveriesPerSendFlush = 64;
 // for the dispatch lock to take it; the thread has only to be scheduled.
 constexpr std::chrono::milliseconds cHandOverBound{50};
 }
+
+#ifndef NDEBUG
+// Qt's table of hooks for tools that follow its objects.
+extern Q_DECL_IMPORT quintptr qtHookData[];
+
+namespace
+{
+void WatchObjectsMadeByReaders()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (qtHookData[cHookCount] <= cHookObjectMade || (qtHookData[cHookQtVersion] >> 16) != 5)
+            return;
+        gPreviousObjectMadeHook = reinterpret_cast<tObjectMadeHook>(qtHookData[cHookObjectMade]);
+        qtHookData[cHookObjectMade] = reinterpret_cast<quintptr>(&NoteObjectMade);
+    });
+}
+}
+#endif
 
 // Outside the unnamed namespace, as the router's state that holds them is not in it.
 namespace KVNet
@@ -296,6 +359,11 @@ public:
     std::uint64_t mHandOvers = 0; // under mHandOverMutex
     // The pump, between two deliveries: lets a waiting thread take the lock.
     void LetWaitingThreadIn();
+    // Takes the dispatch lock for one delivery when it is free and no other thread waits for it.
+    bool TryDispatchLockForDelivery();
+    // The turn to deliver: one thread at a time takes messages from the queue.
+    std::mutex mPollerMutex;
+    std::atomic<const void*> mPoller{nullptr};
     std::atomic<bool> mPollCanRun{true};
     std::atomic<iDeliveryObserver*> mDeliveryObserver{nullptr};
     // Messages whose delivery has finished; written by the delivering thread.
@@ -398,6 +466,9 @@ bool cRegistryRouter::IsDispatchLockHeldByCurrentThread() const
 cRegistryRouter::cRegistryRouter()
     : mState(new cState)
 {
+#ifndef NDEBUG
+    WatchObjectsMadeByReaders();
+#endif
 }
 
 cRegistryRouter::~cRegistryRouter()
@@ -564,7 +635,12 @@ void cRegistryRouter::AddMessageToMessageBuffer(const cKVNetMessage& message)
 void cRegistryRouter::PostLocalMessage(const cKVNetMessage& message)
 {
     AddMessageToMessageBuffer(message);
-    WakeSyscallPump();
+    // The thread whose turn it is to deliver takes this message too before it
+    // leaves the queue, or wakes the pump for it when it leaves it to the pump
+    // (a reader), or is the pump: a wake would only cost the pump a futile
+    // turn, a context switch away from the delivering reader.
+    if (mState->mPoller.load(std::memory_order_relaxed) != RouterThreadTag())
+        WakeSyscallPump();
 }
 
 void cRegistryRouter::WakeSyscallPump()
@@ -603,6 +679,15 @@ void cRegistryRouter::ReportLostMessage(const cKVNetMessage& message)
     }
 }
 
+const cNetObject* cRegistryRouter::ReaderDeliverable(const cKVNetMessage& message) const
+{
+    if (message.mMethod < PARAMETER_BASE || message.mDestination == KVNet::cRouterHandle || message.mDestination < 1 ||
+        message.mDestination > cMaxHandles)
+        return nullptr;
+    const cNetObject* object = mState->mObjectTable[message.mDestination - 1];
+    return object != nullptr && object->HandlesParametersOnAnyThread() ? object : nullptr;
+}
+
 void cRegistryRouter::Deliver(cKVNetMessage& message)
 {
     if (iDeliveryObserver* observer = mState->mDeliveryObserver.load(std::memory_order_acquire))
@@ -624,11 +709,52 @@ void cRegistryRouter::Deliver(cKVNetMessage& message)
 // the count still includes a message until its delivery has finished.
 void cRegistryRouter::SyscallPoll()
 {
+    Poll(nullptr);
+}
+
+bool cRegistryRouter::DeliverHereIfFree(const std::atomic<bool>& stop)
+{
+    if (!gSyscallPumpRunning.load())
+        return false;
+    return Poll(&stop);
+}
+
+bool cRegistryRouter::cState::TryDispatchLockForDelivery()
+{
+    // Another thread waiting for the lock is let in by the pump, which waits for it to take it.
+    if (mDispatchWaiters.load() != 0 || !mDispatchMutex.try_lock())
+        return false;
+    mDispatchOwner.store(RouterThreadTag(), std::memory_order_relaxed);
+    mDispatchDepth = 1;
+    return true;
+}
+
+// One thread delivers at a time, so that the order of the queue is the order
+// of delivery: the pump waits for its turn; a thread that only delivers when
+// it is free (`stop` given) does not wait for the turn nor for the dispatch
+// lock, and gives up its turn when another thread asks for the lock or when
+// `stop` is set, leaving what it has not delivered at the front of the queue.
+bool cRegistryRouter::Poll(const std::atomic<bool>* stop)
+{
     cState& state = *mState;
+    const bool nested = state.mPoller.load(std::memory_order_relaxed) == RouterThreadTag();
+    std::unique_lock<std::mutex> turn(state.mPollerMutex, std::defer_lock);
+    if (!nested)
+    {
+        if (stop == nullptr)
+            turn.lock();
+        else if (!turn.try_lock())
+            return false;
+        state.mPoller.store(RouterThreadTag(), std::memory_order_relaxed);
+    }
     std::vector<sPooledMessage> batch;
     std::unique_lock<cShortHoldMutex> queueLock(state.mQueueMutex);
     if (!state.mPollCanRun.load(std::memory_order_relaxed))
-        return;
+    {
+        if (!nested)
+            state.mPoller.store(nullptr, std::memory_order_relaxed);
+        return false;
+    }
     batch.swap(state.mSpareQueue);
     const void* previousPollThread = state.mPollThread.exchange(RouterThreadTag(), std::memory_order_relaxed);
     const std::vector<sPooledMessage>* previousBatch = state.mPollBatch;
@@ -638,6 +764,9 @@ void cRegistryRouter::SyscallPoll()
     std::vector<std::function<void()>>* const previousAfterBatch = tAfterBatch;
     tAfterBatch = &afterBatch;
     NetworkHoldSends();
+    // A handler a reader runs may poll in turn: that poll is the reader's too.
+    const bool byReader = stop != nullptr || tReaderDeliveryTo != nullptr;
+    bool stopped = false;
     while (!state.mQueue.empty())
     {
         batch.clear();
@@ -647,14 +776,34 @@ void cRegistryRouter::SyscallPoll()
         const std::size_t taken = batch.size();
         std::size_t delivered = 0;
         std::size_t returned = 0;
-        bool stopped = false;
         while (delivered < taken && !stopped)
         {
             state.mPollPosition = delivered;
-            MessagesPollLock();
-            Deliver(*batch[delivered].mMessage);
+            cKVNetMessage& message = *batch[delivered].mMessage;
+            if (!byReader || IsDispatchLockHeldByCurrentThread())
+                MessagesPollLock();
+            else if ((stop != nullptr && stop->load(std::memory_order_relaxed)) || !state.TryDispatchLockForDelivery())
+            {
+                stopped = true;
+                break;
+            }
+            // A reader delivers only to an object that takes its parameters
+            // on any thread, under the lock so that the object stays; the
+            // first other message and all after it are left to the pump.
+            const cNetObject* const reached = byReader ? ReaderDeliverable(message) : nullptr;
+            if (byReader && reached == nullptr)
+            {
+                MessagesPollUnLock();
+                stopped = true;
+                break;
+            }
+            {
+                const cReaderDeliveryScope scope(byReader, byReader ? reached->GetName() : nullptr);
+                Deliver(message);
+            }
             MessagesPollUnLock();
-            state.LetWaitingThreadIn();
+            if (!byReader)
+                state.LetWaitingThreadIn();
             ++delivered;
             state.mDelivered.fetch_add(1, std::memory_order_release);
             stopped = !state.mPollCanRun.load(std::memory_order_relaxed);
@@ -668,7 +817,10 @@ void cRegistryRouter::SyscallPoll()
             }
         }
 
-        RunAfterBatch(afterBatch);
+        {
+            const cReaderDeliveryScope scope(byReader, "work left for the end of a batch");
+            RunAfterBatch(afterBatch);
+        }
         queueLock.lock();
         state.ReturnRecords(batch.data() + returned, batch.data() + delivered);
         if (stopped)
@@ -694,8 +846,13 @@ void cRegistryRouter::SyscallPoll()
         state.ReleaseLargeQueueStorage();
     queueLock.unlock();
     NetworkReleaseSends();
+    if (!nested)
+        state.mPoller.store(nullptr, std::memory_order_relaxed);
+    if (turn.owns_lock())
+        turn.unlock();
     if (giveBack)
         cKVNetMessagePool::GiveBackMemory(surplus);
+    return !stopped;
 }
 
 bool SyscallAfterPolledBatch(std::function<void()> work)

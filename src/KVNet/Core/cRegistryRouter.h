@@ -5,6 +5,7 @@
 
 #include "KVTypes.h"
 
+#include <atomic>
 #include <memory>
 
 class cKVNetMessage;
@@ -39,13 +40,24 @@ public:
     void RestFromTicks(cNetObject* object);
     void WakeFromRest(cNetObject* object);
 
-    // Queues the message and wakes the pump if it sleeps.
+    // Queues the message and wakes the pump if it sleeps, unless the calling
+    // thread is the one delivering the queue, which takes this message too.
     void PostLocalMessage(const cKVNetMessage& message);
     // Queues the message without waking the pump: a poster of a run of
     // messages calls WakeSyscallPump once after the last.
     void AddMessageToMessageBuffer(const cKVNetMessage& message);
     void WakeSyscallPump();
     void SyscallPoll();
+    // While the pump runs: delivers what is queued on the calling thread, when
+    // no other thread is delivering and the dispatch lock is free, so that a
+    // connection's reader hands what it received straight to the objects
+    // instead of waking the pump and waiting for it to be scheduled. Only
+    // parameter messages to objects that take them on any thread
+    // (cNetObject::HandleParametersOnAnyThread) are delivered here. Gives the
+    // rest back to the pump (the caller then wakes it) at the first other
+    // message, when another thread holds or asks for the lock, or once `stop`
+    // is set. True when everything queued was delivered here.
+    bool DeliverHereIfFree(const std::atomic<bool>& stop);
     void SetSyscallPollCanRun(bool canRun);
     // One observer at a time; null removes it. The observer outlives its use.
     void SetDeliveryObserver(iDeliveryObserver* observer);
@@ -81,6 +93,10 @@ private:
     class cState;
 
     void Deliver(cKVNetMessage& message);
+    // The object a reader may deliver the message to itself, or null; under the dispatch lock.
+    const cNetObject* ReaderDeliverable(const cKVNetMessage& message) const;
+    // Delivers the queue: see SyscallPoll and DeliverHereIfFree (`stop` given).
+    bool Poll(const std::atomic<bool>* stop);
     void ReportLostMessage(const cKVNetMessage& message);
     void DescribeHandle(char* text, int size, UWORD handle) const;
 

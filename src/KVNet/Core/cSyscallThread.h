@@ -1,8 +1,11 @@
 #pragma once
 
 // The message-pump thread: delivers the router's queue and sleeps while it is
-// empty. It is the only thread that runs network objects' entry points, ticks
-// and tocks; other threads reach objects under the dispatch lock.
+// empty. It runs network objects' entry points, ticks and tocks; only a
+// parameter message to an object that takes its parameters on any thread may
+// instead be delivered by the connection's reader that received it, while the
+// pump is not delivering (cRegistryRouter::DeliverHereIfFree), one thread at a time and
+// under the dispatch lock; other threads reach objects under the dispatch lock.
 
 #include <QThread>
 

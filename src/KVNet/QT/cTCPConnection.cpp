@@ -35,6 +35,8 @@ namespace
 constexpr std::size_t cUnsentCapacityKept = 256 * 1024;
 // Bytes already written are cut from the front of the queue once they are this many and half of it.
 constexpr std::size_t cUnsentCompactBytes = 64 * 1024;
+// A read of at most this many bytes the reader delivers itself (see DeliverPosted).
+constexpr std::size_t cDeliverHereBytes = 1024;
 
 // Room for one frame being built: on the stack for the usual small frame, so
 // that sending it allocates nothing.
@@ -144,9 +146,9 @@ void cTCPConnection::ReadLoop()
             // Awake from here on; the socket is free again for senders to write.
             mReaderAwake.store(true, std::memory_order_relaxed);
             mReaderReceiving.store(false, std::memory_order_relaxed);
-            // Every message of the chunk is queued before the pump is woken, once.
+            // Every message of the chunk is queued, then delivered here or by the pump, woken once.
             MessageReceived(chunk, static_cast<ULONG>(n));
-            WakePumpForPosted();
+            DeliverPosted(static_cast<std::size_t>(n));
             if (mByeRead)
                 break;
             continue;
@@ -323,6 +325,25 @@ void cTCPConnection::WakePumpForPosted()
         return;
     mPostedUnwoken = false;
     if (gRegistryRouter)
+        gRegistryRouter->WakeSyscallPump();
+}
+
+void cTCPConnection::DeliverPosted(std::size_t bytesRead)
+{
+    if (!mPostedUnwoken || !gRegistryRouter)
+        return;
+    mPostedUnwoken = false;
+    // A short read is the answer of an exchange (a fader move's round trip):
+    // unless the pump is delivering, the reader hands it to the objects
+    // itself, as far as they take their parameters on any thread, since the
+    // pump would first have to be woken and scheduled, a context switch for
+    // every answer. That holds for a pump that stays awake after a delivery,
+    // too: on a single core it would only get the answer once it is given the
+    // core. A long read is part of a transfer: the pump takes what is queued,
+    // and the reader goes on reading while it delivers, as it does with what
+    // is left here (the pump busy, the dispatch lock taken).
+    const bool deliverHere = bytesRead <= cDeliverHereBytes;
+    if (!deliverHere || !gRegistryRouter->DeliverHereIfFree(mStopReading))
         gRegistryRouter->WakeSyscallPump();
 }
 

@@ -6,7 +6,9 @@
 // reader do not fight over the socket; what the socket cannot take is left to
 // the connection thread. A reader thread of its own blocks in recv() on the socket and
 // decodes what arrives: messages go straight to the router, so that no event
-// loop lies in the receive path; util frames (HELLO, HELLO-ACK, BYE) and the
+// loop lies in the receive path, and after a short read (an answer) the reader
+// delivers them itself unless the pump is delivering, to objects that take their
+// parameters on any thread; util frames (HELLO, HELLO-ACK, BYE) and the
 // end of the socket are handed to the connection thread, which owns the
 // handshake and the close.
 
@@ -118,6 +120,11 @@ private:
     void ClearUnsentLocked();
     // Wakes the pump once for the messages the reader queued since it last did.
     void WakePumpForPosted();
+    // Delivers the messages the reader queued since it last did: on the
+    // reader, after a short read unless the pump is delivering, as far as they go to
+    // objects that take their parameters on any thread, and the rest by the
+    // pump, woken for them.
+    void DeliverPosted(std::size_t bytesRead);
     // Writes what the socket takes now without blocking: the count, or -1 on an error.
     int WriteSome(const UBYTE* bytes, int length);
     // Drains the queue and writes the bytes, waiting at most until the deadline; under mQueueMutex.

@@ -29,6 +29,9 @@ cDynamicsUnitClient::cDyncCCIntermediate::cDyncCCIntermediate(const char* name, 
     : cContinuousControllerDriver(name, lower, upper, false, true)
     , mName(name)
 {
+    // Its writes store the value in an atomic and the range in the base's
+    // fields, nothing more: the unit's answers may reach it from the reader.
+    WritesOnAnyThread();
 }
 
 cDynamicsUnitClient::cDynamicsUnitClient(UBYTE unit, const char* name, cAudioSendReceivePointManager* manager)

@@ -20,6 +20,9 @@ cFXUnit::cFXCCIntermediate::cFXCCIntermediate(const char* name)
     : cContinuousControllerDriver(name, 0, 0, false, true)
     , mName(name)
 {
+    // Its writes store the value in an atomic and the range in the base's
+    // fields, nothing more: the unit's answers may reach it from the reader.
+    WritesOnAnyThread();
 }
 
 cFXUnit::cFXUnit(UBYTE fxUnitNumber, const char* name, cAudioSendReceivePointManager* manager)
