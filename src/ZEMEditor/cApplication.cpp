@@ -54,6 +54,7 @@
 #include <QMessageBox>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWidget>
 #include <QSettings>
 #include <QThread>
@@ -71,6 +72,10 @@ constexpr int cApplicationTouchScreenWidth = cApplicationScreenScaling::cTouchSc
 constexpr int cApplicationTouchScreenHeight = cApplicationScreenScaling::cTouchScreenHeight;
 constexpr int cApplicationSidePanelWidth = 100;
 constexpr int cApplicationIncubationPollMs = 50;
+// How often, and at most how many times, the start looks whether home has
+// shown before the main window makes its hidden pages all the same.
+constexpr int cApplicationHiddenPagesPollMs = 50;
+constexpr int cApplicationHiddenPagesPolls = 100;
 constexpr int cApplicationBuilderPollMs = 50;
 constexpr int cApplicationFirmwareHistoryLength = 18;
 
@@ -424,6 +429,12 @@ void cApplication::StopApplication()
         DeleteWindowedContainer(true);
     if (mMainQmlView)
     {
+        // A page still being made in the background is finished first: a
+        // making cut short leaves its objects to a deferred delete that no
+        // event loop runs any more.
+        if (QQuickItem* root = mMainQmlView->rootObject())
+            if (QObject* loader = root->findChild<QObject*>(QStringLiteral("systemSetupLoader")))
+                loader->setProperty("asynchronous", false);
         // The view's back ends must not outlive the services they reach.
         cUIServices::Attach(mMainQmlView->GetPageContext(), nullptr);
         delete mMainQmlView;
@@ -719,6 +730,19 @@ void cApplication::WaitForIncubation()
     else if (!mIncubationNotYetSeen)
         return;
     QTimer::singleShot(cApplicationIncubationPollMs, this, &cApplication::WaitForIncubation);
+}
+
+void cApplication::MakeHiddenPagesOnceHomeShows()
+{
+    QQuickItem* root = mMainQmlView ? mMainQmlView->rootObject() : nullptr;
+    if (!root || root->property("systemPageWanted").toBool())
+        return;
+    // The pages are made in the background (QML incubation), after home.
+    if (!mUserInterfaceDialog || mUserInterfaceDialog->IsUserInterfaceShown() ||
+        ++mHiddenPagesPolls >= cApplicationHiddenPagesPolls)
+        root->setProperty("systemPageWanted", true);
+    else
+        QTimer::singleShot(cApplicationHiddenPagesPollMs, this, &cApplication::MakeHiddenPagesOnceHomeShows);
 }
 
 void cApplication::CloseApplication()
@@ -1174,6 +1198,8 @@ void cApplication::InitialEnquiryComplete()
         ApplicationLoadPage(mMainQmlView, cApplicationMainQml);
         ApplicationLoadPage(mPanelsView, cApplicationPanelsQml);
     }
+    mHiddenPagesPolls = 0;
+    QTimer::singleShot(0, this, &cApplication::MakeHiddenPagesOnceHomeShows);
     QTimer::singleShot(0, this, &cApplication::SetTopLevelFocus);
     if (mUserInterfaceDialog)
         mUserInterfaceDialog->InitialEnquiryComplete();

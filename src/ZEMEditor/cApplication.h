@@ -242,6 +242,9 @@ public Q_SLOTS:
     void CloseApplication();
     void SetTopLevelFocus();
     void WaitForIncubation();
+    // Lets the main window make the pages it does not show at first, once
+    // the touch screen's home is up (or at the latest after a bound).
+    void MakeHiddenPagesOnceHomeShows();
     void UpdateWindowedTouchScreenVisibility();
 
 private:
@@ -375,5 +378,6 @@ private:
     float mWindowedTouchScreenSize = 0.0f;
     bool mIncubationWaitPending = false;
     bool mIncubationNotYetSeen = false;
+    int mHiddenPagesPolls = 0;
     bool mUserInterfaceBuilt = false;
 };

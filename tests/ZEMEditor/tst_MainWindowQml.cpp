@@ -158,6 +158,14 @@ protected:
         return true;
     }
 
+    // The System page is made after home shows, in the background.
+    static bool SystemPageMade(const cApplication* application)
+    {
+        QQuickItem* root = Root(application);
+        const QObject* loader = root ? root->findChild<QObject*>(QStringLiteral("systemSetupLoader")) : nullptr;
+        return loader && loader->property("status").toInt() == 1;
+    }
+
     static QQuickItem* Root(const cApplication* application)
     {
         return application->GetMainQmlView() ? application->GetMainQmlView()->rootObject() : nullptr;
@@ -262,7 +270,7 @@ TEST_F(MainWindowQml, TheTabsFollowAConnectionAttemptUntilOneIsChosen_TheBarShow
     std::vector<int> indexes;
     bool checked = false;
     cMainWindowStages stages({[&](cApplication* application) {
-        if (!Connected(application))
+        if (!Connected(application) || !SystemPageMade(application))
             return false;
         QObject* tabs = Find(application, "mainTabBar");
         auto* remote = qobject_cast<cRemoteConnectionManagerInterface*>(Find(application, "remoteConnection"));
@@ -606,7 +614,7 @@ TEST_F(MainWindowQml, ApplyOnTheOfflineTab_RestartsTheSystemThroughTheLauncher_A
         [&](cApplication* application) {
             // The second turn's application may take the first one's
             // address: the launcher's count tells the turns apart.
-            if (launcher->GetNumberOfTurns() < 2 || !Connected(application))
+            if (launcher->GetNumberOfTurns() < 2 || !Connected(application) || !SystemPageMade(application))
                 return false;
             surfaceTypes[1] = application->GetSurface()->GetUnitType();
             QObject* surfaceModel = Find(application, "surfaceModel");

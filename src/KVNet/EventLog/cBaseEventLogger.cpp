@@ -138,11 +138,7 @@ void cBaseEventLogger::Report(const char* text, EventLogger::eEventLogLevel leve
 
 void cBaseEventLogger::Enter(const char* text, EventLogger::eEventLogLevel level)
 {
-    const sTraceEvent event = AddEvent(text, level, -1);
-    if (level == EventLogger::eError || level == EventLogger::eExplicitError)
-        Q_EMIT ErrorEventOccurred(event);
-    else
-        Q_EMIT EventOccurred(event);
+    AddEvent(text, level, -1);
 }
 
 void cBaseEventLogger::EnterCounts(const std::vector<cRepeatedLineLimiter::sHeldRun>& runs)
@@ -233,6 +229,12 @@ void cBaseEventLogger::AddEventSlot(sTraceEvent Event)
     mEvents.append(Event);
     ++mRecentCount;
     mDirty = true;
+    // Told from here, once the entry is in the list: a list taken later holds
+    // it, and its news reaches the server before that list does.
+    if (Event.mLevel == EventLogger::eError || Event.mLevel == EventLogger::eExplicitError)
+        Q_EMIT ErrorEventOccurred(Event);
+    else
+        Q_EMIT EventOccurred(Event);
 }
 
 void cBaseEventLogger::RequestRecentEventListSlot(UWORD ConnectionId, UWORD DestinationHandle, UWORD DestinationMethod)

@@ -200,6 +200,10 @@ void cEventLogServer::LogsCopied()
 void cEventLogServer::SendEventList(QList<sTraceEvent> EventList, UWORD ConnectionId, UWORD DestinationHandle,
                                     UWORD DestinationMethod)
 {
+    // The new entries still held go first: a client hears an entry that is
+    // also in its recent list before that list, and leaves it out there.
+    if (DestinationMethod == eRecentListMethod)
+        ProcessEventQueue();
     if (EventList.isEmpty())
         return;
     QByteArray gathered;

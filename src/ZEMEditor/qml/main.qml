@@ -11,7 +11,12 @@ Item {
     objectName: "mainApplicationWindow"
 
     // True while the program is linked to a real system: the System page's.
-    readonly property bool connectedStateFlag: systemSetupPage.connectedStateFlag
+    readonly property bool connectedStateFlag: systemSetupLoader.item ? systemSetupLoader.item.connectedStateFlag
+                                                                      : false
+    // The System page is made when it first shows, or before, in the
+    // background, once the program sets this (when the touch screen's home
+    // is up): the first screens do not wait for a page they do not show.
+    property bool systemPageWanted: false
 
     readonly property real widthFactor: width > 0 ? width / implicitWidth : 1
     readonly property real heightFactor: height > 0 ? height / implicitHeight : 1
@@ -136,6 +141,8 @@ Item {
         onCurrentIndexChanged: {
             if (currentIndex === 0)
                 overviewTab.forceActiveFocus()
+            else
+                mainApplicationWindow.systemPageWanted = true
         }
 
         OverviewTab {
@@ -146,19 +153,29 @@ Item {
             maxButtonSizeMM: programWindow.maxButtonSizeMM
             Component.onCompleted: forceActiveFocus()
         }
-        SystemSetupPage {
-            id: systemSetupPage
+        Loader {
+            id: systemSetupLoader
+            objectName: "systemSetupLoader"
             width: mainTabContent.width
             height: mainTabContent.height
-            backEnd: remoteConnection
-            mainTabIndex: mainTabBar.currentIndex
-            onShowMainTab: {
-                if (index === systemTab)
-                    mainTabBar.currentIndex = systemTabButton.TabBar.index
-                else if (index === surfaceTab)
-                    mainTabBar.currentIndex = mainTabButton.TabBar.index
-                else if (index >= 0 && index < mainTabBar.count)
-                    mainTabBar.currentIndex = index
+            active: mainApplicationWindow.systemPageWanted
+            // Made at once when it is to show now.
+            asynchronous: mainTabBar.currentIndex === 0
+            sourceComponent: Component {
+                SystemSetupPage {
+                    width: systemSetupLoader.width
+                    height: systemSetupLoader.height
+                    backEnd: remoteConnection
+                    mainTabIndex: mainTabBar.currentIndex
+                    onShowMainTab: {
+                        if (index === systemTab)
+                            mainTabBar.currentIndex = systemTabButton.TabBar.index
+                        else if (index === surfaceTab)
+                            mainTabBar.currentIndex = mainTabButton.TabBar.index
+                        else if (index >= 0 && index < mainTabBar.count)
+                            mainTabBar.currentIndex = index
+                    }
+                }
             }
         }
     }
@@ -177,7 +194,7 @@ Item {
     Rectangle {
         objectName: "mainTabBarBlock"
         anchors.fill: mainTabBar
-        visible: systemSetupPage.mainTabBarBlocked
+        visible: systemSetupLoader.item ? systemSetupLoader.item.mainTabBarBlocked : false
         color: Qt.rgba(0, 0, 0, 0.5)
         MouseArea { anchors.fill: parent }
     }

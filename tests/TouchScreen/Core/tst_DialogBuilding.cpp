@@ -413,10 +413,9 @@ TEST_F(DialogBuilding, TheUtilitySetupShowsTheEventLogForm_MadeOnceAndKeptAcross
 // Once the window is left alone, the screens of the keys whose first opening
 // a user would wait for are built ahead, once, hidden in the main widget,
 // while home stays shown; a key then shows its screen without building it
-// again. The surface setup and routing screens are not built before home
-// shows, only ahead after it; the ganging screen, quick to build, is built
-// when it first opens; the I/O screen's form is there from the start, with
-// its handler.
+// again. The surface setup, routing and I/O screens are not built before
+// home shows, only ahead after it (the I/O form set up as it is made); the
+// ganging screen, quick to build, is built when it first opens.
 TEST_F(DialogBuilding, BuildingAhead_TheHeavyScreensBuiltOnceHiddenInTheMainWidget_HomeStaysShown)
 {
     mDialog->SetBuilderIdleSource([]() { return false; }, {});
@@ -428,17 +427,18 @@ TEST_F(DialogBuilding, BuildingAhead_TheHeavyScreensBuiltOnceHiddenInTheMainWidg
         return std::count(mLog.begin(), mLog.end(), std::string("made ") + form);
     };
     using namespace ShellForms;
-    for (const char* form : {cRoutingForm, cSurfaceSetupForm})
+    for (const char* form : {cRoutingForm, cSurfaceSetupForm, cIOForm})
         EXPECT_EQ(made(form), 0) << form << " made before home showed";
     ASSERT_TRUE(WaitUntil([this]() { return mDialog->AreScreensBuiltAhead(); }));
     EXPECT_EQ(Shown(FORM_POSITION_MAIN), "HomeFormHolder");
     for (const char* form : {cParentMeteringForm, cFXForm, cRoutingForm, cSurfaceSetupForm})
         EXPECT_EQ(made(form), 1) << form;
     EXPECT_EQ(made(cIOForm), 1);
+    EXPECT_EQ(std::count(mLog.begin(), mLog.end(), "IOForm InitFullScreen"), 1);
     EXPECT_EQ(made(cGangingForm), 0);
     EXPECT_EQ(made(cScenesTabForm), 0);
-    for (eMenuHandlerKind kind :
-         {MENU_HANDLER_METERING, MENU_HANDLER_FX, MENU_HANDLER_ROUTING, MENU_HANDLER_SURFACE_SETUP})
+    for (eMenuHandlerKind kind : {MENU_HANDLER_METERING, MENU_HANDLER_FX, MENU_HANDLER_ROUTING, MENU_HANDLER_OUTPUTS,
+                                  MENU_HANDLER_SURFACE_SETUP})
     {
         cFormHolder* holder = mDialog->GetMenuHandler(kind)->GetCurrentForm();
         ASSERT_NE(holder, nullptr);

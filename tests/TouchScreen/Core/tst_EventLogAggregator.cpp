@@ -40,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -222,7 +223,10 @@ TEST_F(EventLogAggregator, ListsFromTheServerAreReadIntoEvents)
 {
     mLogger->EventLoggerReportEvent("one & two");
     mLogger->EventLoggerReportErrorEvent("<b>three</b>");
-    QCoreApplication::processEvents();
+    // Passed on to the subscribers there are, before the client links.
+    Settle();
+    Tick();
+    Settle();
     mAggregator = std::make_unique<cEventLogAggregator>("Home Screen", &mUnits);
     QSignalSpy recent(mAggregator.get(), &cEventLogAggregator::RecentEventsOccurred);
     mAggregator->Link(false, false);
@@ -243,6 +247,36 @@ TEST_F(EventLogAggregator, ListsFromTheServerAreReadIntoEvents)
          mServer->GetHandle());
     Settle();
     EXPECT_EQ(recent.count(), 1);
+}
+
+// An entry the server logs while a client's links are made, still on its
+// way to the server's subscribers when the recent list is taken, reaches the
+// client's receivers once, whichever way it comes; so do the entries logged
+// before and after.
+TEST_F(EventLogAggregator, AnEntryLoggedWhileTheLinksAreMadeIsPassedOnOnce)
+{
+    mLogger->EventLoggerReportHistory("Profile reset");
+    Settle();
+    mAggregator = std::make_unique<cEventLogAggregator>("Home Screen", &mUnits);
+    std::vector<std::string> heard;
+    QObject listening;
+    QObject::connect(mAggregator.get(), &cEventLogAggregator::EventOccurred, &listening,
+                     [&](const sTraceEvent& event, eEventLogSources, const QString&) { heard.push_back(event.mText); });
+    QObject::connect(mAggregator.get(), &cEventLogAggregator::RecentEventsOccurred, &listening,
+                     [&](const QList<sTraceEvent>& events, bool, eEventLogSources, const QString&) {
+                         for (const sTraceEvent& event : events)
+                             heard.push_back(event.mText);
+                     });
+    // Logged just before the links are made: still on its way into the list.
+    mLogger->EventLoggerReportHistory("Admin logged in");
+    mAggregator->Link(false, false);
+    WaitForLinks();
+    mLogger->EventLoggerReportHistory("Admin logged out");
+    Settle();
+    Tick();
+    Settle();
+    std::sort(heard.begin(), heard.end());
+    EXPECT_EQ(heard, (std::vector<std::string>{"Admin logged in", "Admin logged out", "Profile reset"}));
 }
 
 // Archive chunks count only while an archive is expected, from the server,

@@ -121,7 +121,7 @@ const std::vector<sScreen>& Screens()
          true,
          {790, 600},
          {1185, 900}},
-        {"outputs", MakerOf<cOutputsMenuHandler>(), "OutputsFormHolder", cIOForm, true, {1024, 768}, {1536, 1152}},
+        {"outputs", MakerOf<cOutputsMenuHandler>(), "OutputsFormHolder", cIOForm, false, {1024, 768}, {1536, 1152}},
         {"processing",
          MakerOf<cProcessingMenuHandler>(),
          "ProcessingFormHolder",
@@ -258,7 +258,7 @@ TEST_F(MenuHandlers, TheFormsTakeTheTypeAndTheirArguments_ByTouchScreenType)
     EXPECT_EQ(traces.CountPrinted("Unhandled Screen Mode"), 2);
 }
 
-TEST_F(MenuHandlers, SubScreensReachTheirForms_ProcessingShowsItsTabEachTime_IOSetsUpAfterTheWindowIsBuilt)
+TEST_F(MenuHandlers, SubScreensReachTheirForms_ProcessingShowsItsTabEachTime_IOSetsUpAsItsFormIsMade)
 {
     cTarvexSetupMenuHandler tarvex(&mWindow, TOUCH_SCREEN_TYPE_UNIFIED, &mForms);
     cScenesMenuHandler scenes(&mWindow, TOUCH_SCREEN_TYPE_UNIFIED, &mForms);
@@ -266,12 +266,11 @@ TEST_F(MenuHandlers, SubScreensReachTheirForms_ProcessingShowsItsTabEachTime_IOS
     cUtilitySetupMenuHandler utility(&mWindow, TOUCH_SCREEN_TYPE_UNIFIED, nullptr, &mForms);
     cProcessingMenuHandler processing(&mWindow, TOUCH_SCREEN_TYPE_UNIFIED, &mForms);
     cOutputsMenuHandler outputs(&mWindow, TOUCH_SCREEN_TYPE_UNIFIED, &mForms);
-    EXPECT_EQ(std::count(mLog.begin(), mLog.end(), "IOForm InitFullScreen"), 0);
     QCoreApplication::processEvents();
-    EXPECT_EQ(std::count(mLog.begin(), mLog.end(), "IOForm InitFullScreen"), 1);
+    EXPECT_EQ(std::count(mLog.begin(), mLog.end(), "IOForm InitFullScreen"), 0);
 
     mLog.clear();
-    // The surface setup and scenes handlers build their forms first.
+    // The surface setup, scenes and I/O handlers build their forms first.
     tarvex.SetScreenState(SCREEN_STATE_TARVEX_AUDIO_SYNC);
     scenes.SetScreenState(SCREEN_STATE_SCENES_MANAGER);
     surface.SetScreenState(SCREEN_STATE_SURFACE_DIMMER);
@@ -284,7 +283,8 @@ TEST_F(MenuHandlers, SubScreensReachTheirForms_ProcessingShowsItsTabEachTime_IOS
                         "TarvexSetupForm SetScreenState 12", "made ScenesTabForm", "ScenesTabForm SetScreenState 16",
                         "made SurfaceSetupForm", "SurfaceSetupForm SetScreenState 1",
                         "SurfaceSetupForm ConnectTFTBrightnessControl", "UtilitySetupForm SetScreenState 4",
-                        "IOForm SetScreenState 15", "ProcessingForm ShowActiveTab", "ProcessingForm ShowActiveTab"}));
+                        "made IOForm", "IOForm InitFullScreen", "IOForm SetScreenState 15",
+                        "ProcessingForm ShowActiveTab", "ProcessingForm ShowActiveTab"}));
 
     // The base shows the current holder in the main area.
     processing.SetCurrentForm(0);

@@ -232,6 +232,19 @@ TEST(ScreensAhead, DeferredWork_ASliceAStepBeforeTheNextScreen_TheRestBeforeItsS
     EXPECT_EQ(calls, expected);
 }
 
+// A widget that counts the resize events it is given.
+class cResizeCounter : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int mResizes = 0;
+
+protected:
+    void resizeEvent(QResizeEvent*) override { ++mResizes; }
+};
+
+// Its widgets take their size, resize events and all, before it shows: the
+// first opening only shows them.
 TEST(ScreensAhead, AScreenBuiltAheadIsLaidOutButNotDrawnUntilItShows)
 {
     QWidget main;
@@ -248,6 +261,8 @@ TEST(ScreensAhead, AScreenBuiltAheadIsLaidOutButNotDrawnUntilItShows)
     component->setData("import QtQuick 2.12\nRectangle { color: \"red\" }", QUrl());
     view->setContent(QUrl(), component, component->create());
     layout->addWidget(view);
+    auto* inner = new cResizeCounter(page);
+    inner->setGeometry(0, 0, 20, 20);
     int frames = 0;
     QObject::connect(
         view->quickWindow(), &QQuickWindow::afterRendering, view, [&frames]() { ++frames; }, Qt::DirectConnection);
@@ -264,9 +279,12 @@ TEST(ScreensAhead, AScreenBuiltAheadIsLaidOutButNotDrawnUntilItShows)
     EXPECT_EQ(view->geometry(), layout->contentsRect());
     EXPECT_FALSE(view->size().isEmpty());
     EXPECT_EQ(frames, 0);
+    const int resizesAhead = inner->mResizes;
+    EXPECT_GT(resizesAhead, 0);
 
-    // Shown, it draws.
+    // Shown, it draws, at the size it took ahead.
     holder->show();
     EXPECT_TRUE(WaitUntil([&]() { return frames > 0; }));
+    EXPECT_EQ(inner->mResizes, resizesAhead);
 }
 } // namespace ScreensAheadTest

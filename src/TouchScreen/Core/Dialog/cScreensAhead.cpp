@@ -10,8 +10,11 @@
 #include <QEvent>
 #include <QLayout>
 #include <QList>
+#include <QMoveEvent>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
+#include <QQuickWidget>
+#include <QResizeEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -173,18 +176,48 @@ bool cScreensAhead::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+void cScreensAhead::SendHeldGeometryEvents(QWidget* widget)
+{
+    // A QML view draws when it takes its size: it takes it when it shows.
+    if (qobject_cast<QQuickWidget*>(widget))
+        return;
+    if (widget->testAttribute(Qt::WA_PendingMoveEvent))
+    {
+        QMoveEvent moved(widget->pos(), widget->pos());
+        QCoreApplication::sendEvent(widget, &moved);
+        widget->setAttribute(Qt::WA_PendingMoveEvent, false);
+    }
+    if (widget->testAttribute(Qt::WA_PendingResizeEvent))
+    {
+        QResizeEvent resized(widget->size(), QSize());
+        QCoreApplication::sendEvent(widget, &resized);
+        widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
+    if (QLayout* layout = widget->layout())
+        layout->activate();
+    // A copy: a resize may add or remove children.
+    const QObjectList children = widget->children();
+    for (QObject* child : children)
+        if (auto* inside = qobject_cast<QWidget*>(child); inside && !inside->isWindow())
+            SendHeldGeometryEvents(inside);
+}
+
 void cScreensAhead::LayOut(QWidget* holder)
 {
     // Polished and laid out, not drawn: a hidden screen's QML views make
     // their scene graph, textures and frame buffers when the screen first
     // shows, so that a screen nobody opens holds none of them.
+    // Top down, each widget's layout at its final size: the holder's now,
+    // and at the next step the move and resize events a hidden widget holds
+    // until it shows, which lay out what is inside it (its first opening
+    // then only shows it).
     holder->ensurePolished();
-    const QList<QWidget*> widgets = holder->findChildren<QWidget*>();
-    for (QWidget* widget : widgets)
-        if (QLayout* layout = widget->layout())
-            layout->activate();
     if (QLayout* layout = holder->layout())
         layout->activate();
+    Defer(holder, [holder] {
+        SendHeldGeometryEvents(holder);
+        return false;
+    });
     // Its QML views are laid out at their size in later steps, one a step:
     // what lies in their view is made then, not when the screen first shows.
     const QList<cQQuickWidgetWithOwnContext*> pages = holder->findChildren<cQQuickWidgetWithOwnContext*>();

@@ -92,6 +92,9 @@ private:
     static bool RunDeferredSlice();
     bool Busy() const;
     static void LayOut(QWidget* holder);
+    // The move and resize events the widget and those inside it hold while
+    // hidden, sent now, top down.
+    static void SendHeldGeometryEvents(QWidget* widget);
 
     std::vector<eTFTSwitchStates> mStates;
     tBuildStep mBuildStep;

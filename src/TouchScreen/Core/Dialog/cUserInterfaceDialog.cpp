@@ -246,9 +246,9 @@ private:
 
 namespace UserInterfaceDialogDetail
 {
-// The splash picture for a splash that shows it, decoded for it alone and
-// kept out of the pixmap cache: a splash is seldom up, and its picture goes
-// when it lets it go.
+// The splash picture for a splash that shows it, decoded for it alone when
+// it first shows and kept out of the pixmap cache: a splash is seldom up,
+// and its picture goes when it lets it go.
 QPixmap SplashPicture()
 {
     return QPixmap::fromImage(QImage(SPLASH_SCREEN_IMAGE));
@@ -306,9 +306,10 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, QWidget* paren
     connect(this, &cUserInterfaceDialog::AddToGlobalLayer, this, &cUserInterfaceDialog::AddingToGlobalLayer);
     connect(this, &cUserInterfaceDialog::RemoveFromGlobalLayer, this, &cUserInterfaceDialog::RemovingFromGlobalLayer);
 
+    // Its picture waits until it shows (ShowShowRecallSplash): the program
+    // puts a splash of its own in its place at once.
     auto* splash = new cImageWidget(this);
     splash->setObjectName(QStringLiteral("ShowRecallSplashScreen"));
-    splash->SetPixmap(UserInterfaceDialogDetail::SplashPicture(), cImageWidget::SCALE_MODE_STRETCH);
     splash->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, cDesignWidth, cDesignHeight));
     splash->hide();
     mShowRecallSplash = splash;
@@ -1143,12 +1144,13 @@ std::vector<eTFTSwitchStates> cUserInterfaceDialog::DefaultScreensAhead()
     // wait for their first opening and what they hold is not spent at home.
     // The routing screen's views are made with its form either way, so
     // building it ahead costs nothing and saves its laying out. The I/O
-    // screen's form is made with its handler and opens as fast laid out
-    // ahead or not. The surface setup screen comes last: light, but not
-    // built before home shows, so that home shows sooner; the other setup
-    // screens are made with their handlers and open in a few milliseconds.
-    // Processing follows the selected channel and home is shown.
-    return {TFT_STATE_METERS, TFT_STATE_FX, TFT_STATE_ROUTING, TFT_STATE_SETUP_SURFACE};
+    // screen's form, the heaviest of those home does not show, is not made
+    // before home shows, so that home shows sooner, and is made ahead after
+    // it. The surface setup screen comes last: light, but not built before
+    // home shows either; the other setup screens are made with their
+    // handlers and open in a few milliseconds. Processing follows the
+    // selected channel and home is shown.
+    return {TFT_STATE_METERS, TFT_STATE_FX, TFT_STATE_ROUTING, TFT_STATE_IO, TFT_STATE_SETUP_SURFACE};
 }
 
 void cUserInterfaceDialog::StartBuildingScreensAhead()
@@ -1169,6 +1171,11 @@ void cUserInterfaceDialog::StartBuildingScreensAhead()
     // connection's own work on this thread comes first.
     mScreensAhead->SetHold([this]() { return mForms && mForms->Services().IsConnectingToUnit(); });
     mScreensAhead->Start();
+}
+
+bool cUserInterfaceDialog::IsUserInterfaceShown() const
+{
+    return mUserInterfaceBuilt && mMainWidget;
 }
 
 bool cUserInterfaceDialog::AreScreensBuiltAhead() const
@@ -1434,6 +1441,17 @@ void cUserInterfaceDialog::RecallShowStarted()
     mIdleWait->Request("show recall", cBuilderIdleLimitMs, [this](bool) { TearDownForShowRecall(); });
 }
 
+void cUserInterfaceDialog::ShowShowRecallSplash()
+{
+    if (!mShowRecallSplash)
+        return;
+    auto* plain = dynamic_cast<cImageWidget*>(mShowRecallSplash.data());
+    if (plain && plain->GetPixmap().isNull())
+        plain->SetPixmap(UserInterfaceDialogDetail::SplashPicture(), cImageWidget::SCALE_MODE_STRETCH);
+    mShowRecallSplash->raise();
+    mShowRecallSplash->show();
+}
+
 void cUserInterfaceDialog::TearDownForShowRecall()
 {
     // A recall that completed while the builder was busy leaves the
@@ -1441,11 +1459,7 @@ void cUserInterfaceDialog::TearDownForShowRecall()
     // stays on top.
     if (!mShowRecallInProgress || mCommsLost)
         return;
-    if (mShowRecallSplash)
-    {
-        mShowRecallSplash->raise();
-        mShowRecallSplash->show();
-    }
+    ShowShowRecallSplash();
     if (mMainWidget)
         mMainWidget->hide();
     DeleteMenuHandlers(false);

@@ -191,6 +191,7 @@ public:
     void ServeForms(const cTouchScreenForms* forms) override;
     // Made with the interface, gone with it; null before.
     cSystemBusyStatusClient* GetBusyStatusClient() const override;
+    bool IsUserInterfaceShown() const override;
 
     // cMenuHandlerParent: shows the holder in the slot, hiding the one shown
     // there before. Nothing once communications are lost.
@@ -344,6 +345,8 @@ private:
     // The rest of RecallShowStarted once the builder is idle (or the wait
     // ran out).
     void TearDownForShowRecall();
+    // The show-recall splash on top, the plain one with its picture decoded.
+    void ShowShowRecallSplash();
     void DeleteMenuHandlers(bool full);
     void DeleteHandler(eMenuHandlerKind kind);
     void MakeHandler(eMenuHandlerKind kind);

@@ -34,4 +34,7 @@ public:
     // The touch screen's busy-status client, which the window owns while
     // its interface is built; null otherwise.
     virtual cSystemBusyStatusClient* GetBusyStatusClient() const { return nullptr; }
+    // Whether the window has shown its first screens (home) since the last
+    // initial enquiry.
+    virtual bool IsUserInterfaceShown() const { return true; }
 };

@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -89,8 +90,15 @@ void cEventLogClient::EntrypointMessage(cKVNetMessage& message)
         const char* text = message.GetDataBufferString(0);
         QList<sTraceEvent> events;
         EventLogLists::ReadEvents(text, static_cast<int>(std::strlen(text)), 1, events);
-        if (!events.isEmpty())
-            emit EventOccurred(events.first());
+        if (events.isEmpty())
+            return;
+        if (!mRecentComplete)
+        {
+            if (mEarlyEvents.size() >= cEarlyEventsKept)
+                mEarlyEvents.removeFirst();
+            mEarlyEvents.append(events.first());
+        }
+        emit EventOccurred(events.first());
         return;
     }
     case EventLogServerProtocol::M_RECENT_LIST:
@@ -136,9 +144,33 @@ void cEventLogClient::ListReceived(const cKVNetMessage& message, bool historic)
         KV_ERR("%s: event list holds fewer entries than its count %d", GetName(), count);
     complete = last;
     if (historic)
+    {
         emit HistoricEventsOccurred(events, last);
-    else
-        emit RecentEventsOccurred(events, last);
+        return;
+    }
+    DropEarlyEvents(events);
+    if (last)
+        mEarlyEvents.clear();
+    emit RecentEventsOccurred(events, last);
+}
+
+void cEventLogClient::DropEarlyEvents(QList<sTraceEvent>& events)
+{
+    const auto same = [](const sTraceEvent& a, const sTraceEvent& b) {
+        return a.mTime == b.mTime && a.mLevel == b.mLevel && a.mValue == b.mValue && std::strcmp(a.mText, b.mText) == 0;
+    };
+    for (auto event = events.begin(); event != events.end() && !mEarlyEvents.isEmpty();)
+    {
+        const auto heard = std::find_if(mEarlyEvents.begin(), mEarlyEvents.end(),
+                                        [&](const sTraceEvent& early) { return same(early, *event); });
+        if (heard == mEarlyEvents.end())
+        {
+            ++event;
+            continue;
+        }
+        mEarlyEvents.erase(heard);
+        event = events.erase(event);
+    }
 }
 
 void cEventLogClient::InformEmpty(UWORD method)

@@ -15,6 +15,11 @@
 // to come that each chunk lowers by exactly its own size; anything else is
 // traced and ends the transfer as failed. A transfer that stalls ends as
 // failed after the archive time-out.
+//
+// The recent list and the new entries are linked side by side, so an entry
+// the server logs while the links are made can come both ways: in the
+// recent list and as a new entry. It is passed on once: an entry heard as
+// new before the recent list is complete is left out of that list.
 
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/sTraceEvent.h"
@@ -34,6 +39,9 @@ class cEventLogClient : public QObject, public cNetObject
 public:
     static constexpr qint64 cMaxArchiveBytes = 64LL * 1024 * 1024;
     static constexpr int cDefaultArchiveTimeoutMs = 30000;
+    // The most new entries kept to be matched against a recent list still to
+    // come (a server with no recent entries sends no list at all).
+    static constexpr int cEarlyEventsKept = 100;
 
     explicit cEventLogClient(const char* name, QObject* parent = nullptr);
     ~cEventLogClient() override;
@@ -84,9 +92,14 @@ private:
         return (ULONG(message.mConnectionId) << 16) | message.mSource;
     }
 
+    // Leaves out of a recent list chunk the entries already passed on as new.
+    void DropEarlyEvents(QList<sTraceEvent>& events);
+
     // Message pump only.
     bool mHistoricComplete = false;
     bool mRecentComplete = false;
+    // The new entries passed on before the recent list was complete.
+    QList<sTraceEvent> mEarlyEvents;
     // The server, as the sender of its recent list (0xFFFFFFFF: not yet heard).
     std::atomic<ULONG> mServer{0xFFFFFFFF};
 

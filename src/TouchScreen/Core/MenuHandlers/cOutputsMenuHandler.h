@@ -1,10 +1,10 @@
 #pragma once
 
 // The menu handler of the I/O screen: the I/O form in a full-screen
-// 1024 x 768 holder named "OutputsFormHolder", built with the handler. The
-// form's full-screen set-up runs once the window has finished building
-// (posted through the event loop). The window keeps this handler across
-// rebuilds. GUI thread.
+// 1024 x 768 holder named "OutputsFormHolder", built at its first showing or
+// sub-screen (or ahead, after home). The form's full-screen set-up runs as
+// soon as it is built. The window keeps this handler across rebuilds. GUI
+// thread.
 
 #include "TouchScreen/Core/MenuHandlers/cScreenMenuHandler.h"
 
@@ -16,4 +16,7 @@ public:
     ~cOutputsMenuHandler() override;
 
     using cScreenMenuHandler::SetScreenState;
+
+protected:
+    void Built() override;
 };

@@ -31,9 +31,10 @@ void cScreenMenuHandler::Build()
         mCurrentFormHolder = std::exchange(mHolderAhead, nullptr);
         MenuHandlerHolders::AdoptIfNeeded(mCurrentFormHolder, mForm);
         mCurrentFormHolder->Resize(HolderSize());
-        return;
     }
-    mCurrentFormHolder = MakeHolderWithForm();
+    else
+        mCurrentFormHolder = MakeHolderWithForm();
+    Built();
 }
 
 cFormHolder* cScreenMenuHandler::MakeHolderWithForm(bool adopt)

@@ -53,6 +53,10 @@ protected:
     // Whether a holder was built, whatever the form.
     bool IsBuilt() const { return mCurrentFormHolder != nullptr; }
     void Build();
+    // Called once the holder is the current one, its form in it at the
+    // holder's size (not for a build in the handler's construction, which
+    // runs before the derived handler exists).
+    virtual void Built() {}
 
 private:
     const cTouchScreenForms* mForms;

@@ -8,6 +8,7 @@
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "TouchScreen/Core/Dialog/cUnconnectedDisplayDriver.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
@@ -467,6 +468,26 @@ TEST_F(DialogScreens, ShowFullUIBuildsEveryScreensFormButTheFXRack)
         EXPECT_EQ(ShownCount(screen), before[screen] + 1) << MenuHandlerScreenName(screen);
     EXPECT_EQ(ShownCount(MENU_HANDLER_FX), 0);
     EXPECT_EQ(dialog.GetSlot(FORM_POSITION_MAIN), HolderOf(MENU_HANDLER_ROUTING));
+}
+
+// The plain show-recall splash, which the program replaces at once with its
+// own, decodes its picture only when a recall shows it.
+TEST_F(DialogScreens, ThePlainShowRecallSplash_DecodesItsPictureWhenARecallShowsIt)
+{
+    cUserInterfaceDialog& dialog = Built();
+    dialog.SetBuilderIdleSource([]() { return false; }, {});
+    auto* plain = dynamic_cast<cImageWidget*>(dialog.GetShowRecallSplash());
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(plain->GetPixmap().isNull());
+    QSignalSpy ready(&dialog, &cUserInterfaceDialog::ShowRecallActivationReady);
+    dialog.RecallShowStarted();
+    ASSERT_TRUE(WaitUntil([&ready]() { return ready.count() == 1; }));
+    EXPECT_TRUE(plain->isVisibleTo(&dialog));
+    const QImage shown = plain->GetPixmap().toImage();
+    ASSERT_EQ(shown.size(), QSize(1024, 768));
+    EXPECT_EQ(shown.pixelColor(512, 384).rgb(), ProjectStandIns::StandInColour("Backgrounds/Splash screen.png").rgb());
+    dialog.RecallShowComplete();
+    EXPECT_FALSE(plain->isVisibleTo(&dialog));
 }
 
 TEST_F(DialogScreens, TheHotPlugSplashCoversItsScreenUntilTheHotPlugCompletesOrTimesOut)
