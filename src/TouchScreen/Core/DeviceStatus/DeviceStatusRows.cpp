@@ -4,6 +4,7 @@
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusNotification.h"
 #include "TouchScreen/Core/DeviceStatus/cDravexDeviceStatusWidget.h"
@@ -71,8 +72,10 @@ cDeviceAudioSyncLockNotificationWidget::~cDeviceAudioSyncLockNotificationWidget(
 
 void cDeviceAudioSyncLockNotificationWidget::Link(const char* source, UWORD sourceParameter, UBYTE remove)
 {
-    CreateAssignmentsUtility(source, sourceParameter, GetName(), DeviceStatusRowsDetail::cStatusMethod, false, remove,
-                             1);
+    ParameterLink::Make(
+        {{ParameterLink::AtMethod(source, sourceParameter),
+          ParameterLink::AtMethod(GetName(), DeviceStatusRowsDetail::cStatusMethod), false, ParameterLink::cSync}},
+        remove);
 }
 
 void cDeviceAudioSyncLockNotificationWidget::EntrypointMessage(cKVNetMessage& message)
@@ -158,8 +161,10 @@ cDeviceQOSNotificationWidget::~cDeviceQOSNotificationWidget()
 
 void cDeviceQOSNotificationWidget::Link(const char* source, UWORD sourceParameter, UBYTE remove)
 {
-    CreateAssignmentsUtility(source, sourceParameter, GetName(), DeviceStatusRowsDetail::cStatusMethod, false, remove,
-                             0);
+    ParameterLink::Make(
+        {{ParameterLink::AtMethod(source, sourceParameter),
+          ParameterLink::AtMethod(GetName(), DeviceStatusRowsDetail::cStatusMethod), false, ParameterLink::cNoSync}},
+        remove);
 }
 
 void cDeviceQOSNotificationWidget::EntrypointMessage(cKVNetMessage& message)
@@ -209,8 +214,10 @@ cDeviceFirmwareUpdatingNotificationWidget::~cDeviceFirmwareUpdatingNotificationW
 
 void cDeviceFirmwareUpdatingNotificationWidget::Link(const char* source, UWORD sourceParameter, UBYTE remove)
 {
-    CreateAssignmentsUtility(source, sourceParameter, GetName(), DeviceStatusRowsDetail::cStatusMethod, false, remove,
-                             1);
+    ParameterLink::Make(
+        {{ParameterLink::AtMethod(source, sourceParameter),
+          ParameterLink::AtMethod(GetName(), DeviceStatusRowsDetail::cStatusMethod), false, ParameterLink::cSync}},
+        remove);
 }
 
 void cDeviceFirmwareUpdatingNotificationWidget::EntrypointMessage(cKVNetMessage& message)
