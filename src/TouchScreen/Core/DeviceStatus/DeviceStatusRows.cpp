@@ -70,12 +70,11 @@ cDeviceAudioSyncLockNotificationWidget::~cDeviceAudioSyncLockNotificationWidget(
     Unregister();
 }
 
-void cDeviceAudioSyncLockNotificationWidget::Link(const char* source, UWORD sourceParameter, UBYTE remove)
+void cDeviceAudioSyncLockNotificationWidget::Link(const ParameterLink::sAddress& source, UBYTE remove)
 {
-    ParameterLink::Make(
-        {{ParameterLink::AtMethod(source, sourceParameter),
-          ParameterLink::AtMethod(GetName(), DeviceStatusRowsDetail::cStatusMethod), false, ParameterLink::cSync}},
-        remove);
+    ParameterLink::Make({{source, ParameterLink::AtMethod(GetName(), DeviceStatusRowsDetail::cStatusMethod), false,
+                          ParameterLink::cSync}},
+                        remove);
 }
 
 void cDeviceAudioSyncLockNotificationWidget::EntrypointMessage(cKVNetMessage& message)
@@ -159,12 +158,11 @@ cDeviceQOSNotificationWidget::~cDeviceQOSNotificationWidget()
     Unregister();
 }
 
-void cDeviceQOSNotificationWidget::Link(const char* source, UWORD sourceParameter, UBYTE remove)
+void cDeviceQOSNotificationWidget::Link(const ParameterLink::sAddress& source, UBYTE remove)
 {
-    ParameterLink::Make(
-        {{ParameterLink::AtMethod(source, sourceParameter),
-          ParameterLink::AtMethod(GetName(), DeviceStatusRowsDetail::cStatusMethod), false, ParameterLink::cNoSync}},
-        remove);
+    ParameterLink::Make({{source, ParameterLink::AtMethod(GetName(), DeviceStatusRowsDetail::cStatusMethod), false,
+                          ParameterLink::cNoSync}},
+                        remove);
 }
 
 void cDeviceQOSNotificationWidget::EntrypointMessage(cKVNetMessage& message)
@@ -212,12 +210,11 @@ cDeviceFirmwareUpdatingNotificationWidget::~cDeviceFirmwareUpdatingNotificationW
     Unregister();
 }
 
-void cDeviceFirmwareUpdatingNotificationWidget::Link(const char* source, UWORD sourceParameter, UBYTE remove)
+void cDeviceFirmwareUpdatingNotificationWidget::Link(const ParameterLink::sAddress& source, UBYTE remove)
 {
-    ParameterLink::Make(
-        {{ParameterLink::AtMethod(source, sourceParameter),
-          ParameterLink::AtMethod(GetName(), DeviceStatusRowsDetail::cStatusMethod), false, ParameterLink::cSync}},
-        remove);
+    ParameterLink::Make({{source, ParameterLink::AtMethod(GetName(), DeviceStatusRowsDetail::cStatusMethod), false,
+                          ParameterLink::cSync}},
+                        remove);
 }
 
 void cDeviceFirmwareUpdatingNotificationWidget::EntrypointMessage(cKVNetMessage& message)

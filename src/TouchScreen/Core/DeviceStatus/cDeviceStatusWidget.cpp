@@ -430,9 +430,8 @@ cDeviceStatusNotification* cDeviceStatusWidget::AddNotification(QString descript
     return made;
 }
 
-cDeviceAudioSyncLockNotificationWidget* cDeviceStatusWidget::AddAudioSyncLockNotification(const char* source,
-                                                                                          UWORD sourceParameter,
-                                                                                          eScreenState state)
+cDeviceAudioSyncLockNotificationWidget* cDeviceStatusWidget::AddAudioSyncLockNotification(
+    const ParameterLink::sAddress& source, eScreenState state)
 {
     if (mHasAudioSyncLockRow)
     {
@@ -448,7 +447,7 @@ cDeviceAudioSyncLockNotificationWidget* cDeviceStatusWidget::AddAudioSyncLockNot
     AppendPersistent(row->GetPersistentNotification());
     {
         cSyscallPollLocker lock;
-        row->Link(source, sourceParameter, 0);
+        row->Link(source, ParameterLink::cLink);
     }
     AppendRow(row, true);
     mHasAudioSyncLockRow = true;

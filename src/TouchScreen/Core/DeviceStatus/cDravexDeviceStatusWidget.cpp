@@ -195,7 +195,7 @@ void cDravexDeviceStatusWidget::CreateStatusAssignments(UBYTE remove)
 cDeviceAudioSyncLockNotificationWidget* cDravexDeviceStatusWidget::AddAudioSyncLockNotification(eScreenState state)
 {
     return cDeviceStatusWidget::AddAudioSyncLockNotification(
-        mStatusObjectName.c_str(), ParameterFamily::Method(DravexStatusProtocol::eLocked, mDevicePosition), state);
+        ParameterLink::At(mStatusObjectName, DravexStatusProtocol::eLocked, mDevicePosition), state);
 }
 
 cDeviceFirmwareUpdatingNotificationWidget* cDravexDeviceStatusWidget::AddFirmwareUpdateNotification()
@@ -214,8 +214,8 @@ cDeviceFirmwareUpdatingNotificationWidget* cDravexDeviceStatusWidget::AddFirmwar
     AppendPersistent(row->GetPersistentNotification());
     {
         cSyscallPollLocker lock;
-        row->Link(mStatusObjectName.c_str(),
-                  ParameterFamily::Method(DravexStatusProtocol::eUpdateState, mDevicePosition), 0);
+        row->Link(ParameterLink::At(mStatusObjectName, DravexStatusProtocol::eUpdateState, mDevicePosition),
+                  ParameterLink::cLink);
     }
     connect(row, &cDeviceFirmwareUpdatingNotificationWidget::UpdateInProgressChanged, this,
             &cDravexDeviceStatusWidget::UpdateInProgressChanged);
