@@ -1677,12 +1677,14 @@ void ProgramTour::VisitScreens(eScreenWalk walk)
     screenTabs("Scenes", eScenesKey, cScenesTabs, int(std::size(cScenesTabs)));
     // The global safes' matrix is made when its tab first shows; a GUI thread
     // busy making it draws nothing new, so the page looks at rest, empty,
-    // until it is made: the stop waits for the matrix.
+    // until it is made: the stop waits for the matrix's white row and column
+    // names (the empty page's shaded ground alone has many colours, none
+    // of them bright).
     {
         const auto globalSafesTabShown = stops.back().mShown;
         stops.back().mShown = [globalSafesTabShown, designRect](const QImage& touchScreen) {
             return globalSafesTabShown(touchScreen) &&
-                   ColoursIn(touchScreen.copy(designRect(cGlobalSafesMatrixArea)), 8) >= 8;
+                   BrightPixels(touchScreen, designRect(cGlobalSafesMatrixArea), 200) >= 500;
         };
     }
     stops.push_back({"Ganging", pressModeKey(eGangingKey), keyScreenShown(eGangingKey)});
