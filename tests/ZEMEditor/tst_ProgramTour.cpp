@@ -275,6 +275,10 @@ const sTab cMixTabs[] = {{"Bank", 166, cProcessingTabY},  {"Overview", 253, cPro
 // its band's purple.
 const QRect cWestZone(0, 60, 108, 535);
 const QRect cEastZone(912, 60, 112, 535);
+// An input's bank: the first strip's gain readout, written once the strip's
+// links have brought its values, which may come after the screen has shown
+// and stood still with its strips blank.
+const QRect cFirstStripGainReadout(130, 110, 38, 18);
 const QPoint cSouthFirstBandProbe(106, 617);
 const QColor cSouthFirstBandColour(145, 54, 195);
 // The selected channel's name in the North West corner, in its type's
@@ -589,6 +593,8 @@ bool ShowsAt(const QImage& touchScreen, double scaling, QPoint design, const QCo
 }
 
 int ColoursIn(const QImage& picture, int bound);
+// The pixels of zone whose every channel is above bound.
+int BrightPixels(const QImage& picture, const QRect& zone, int bound);
 
 // The home screen, the touch screen's first page once the offline system is
 // connected: the North East corner's "Main" tab, the clock's dark face, the
@@ -609,6 +615,18 @@ bool HomeShown(const QImage& touchScreen, double scaling)
 // The number of different colours in a picture, counted up to a bound: a
 // screen that shows a page has many; a window still black or one colour
 // all over has one.
+int BrightPixels(const QImage& picture, const QRect& zone, int bound)
+{
+    int bright = 0;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x)
+        {
+            const QColor colour = picture.pixelColor(x, y);
+            bright += std::min({colour.red(), colour.green(), colour.blue()}) > bound ? 1 : 0;
+        }
+    return bright;
+}
+
 int ColoursIn(const QImage& picture, int bound)
 {
     QList<QRgb> seen;
@@ -1271,16 +1289,7 @@ protected:
     // channel: light text on a dark face.
     int BrightIn(const QRect& designZone, int bound) const
     {
-        const QImage touchScreen = TouchScreenShown();
-        const QRect zone = DesignRect(designZone);
-        int bright = 0;
-        for (int y = zone.top(); y <= zone.bottom(); ++y)
-            for (int x = zone.left(); x <= zone.right(); ++x)
-            {
-                const QColor colour = touchScreen.pixelColor(x, y);
-                bright += std::min({colour.red(), colour.green(), colour.blue()}) > bound ? 1 : 0;
-            }
-        return bright;
+        return BrightPixels(TouchScreenShown(), DesignRect(designZone), bound);
     }
     bool ShowsInTouchScreen(QPoint design, const QColor& colour) const
     {
@@ -1677,12 +1686,14 @@ void ProgramTour::VisitScreens(eScreenWalk walk)
     screenTabs("Scenes", eScenesKey, cScenesTabs, int(std::size(cScenesTabs)));
     // The global safes' matrix is made when its tab first shows; a GUI thread
     // busy making it draws nothing new, so the page looks at rest, empty,
-    // until it is made: the stop waits for the matrix.
+    // until it is made: the stop waits for the matrix's white row and column
+    // names (the empty page's shaded ground alone has many colours, none
+    // of them bright).
     {
         const auto globalSafesTabShown = stops.back().mShown;
         stops.back().mShown = [globalSafesTabShown, designRect](const QImage& touchScreen) {
             return globalSafesTabShown(touchScreen) &&
-                   ColoursIn(touchScreen.copy(designRect(cGlobalSafesMatrixArea)), 8) >= 8;
+                   BrightPixels(touchScreen, designRect(cGlobalSafesMatrixArea), 200) >= 500;
         };
     }
     stops.push_back({"Ganging", pressModeKey(eGangingKey), keyScreenShown(eGangingKey)});
@@ -1701,6 +1712,14 @@ void ProgramTour::VisitScreens(eScreenWalk walk)
                      }});
     const auto processing = [&](const char* channel, QPoint sel, eChannelType type, const sTab* tabs, int count) {
         stops.push_back({channel, holdOnScreen(sel), processingShown(type, tabs[0])});
+        if (type == eInputChannel)
+        {
+            const auto bankShown = stops.back().mShown;
+            stops.back().mShown = [bankShown, designRect](const QImage& touchScreen) {
+                return bankShown(touchScreen) &&
+                       BrightPixels(touchScreen, designRect(cFirstStripGainReadout), 200) >= 10;
+            };
+        }
         for (int tab = 1; tab < count; ++tab)
         {
             mStopNames.push_back(std::string(channel) + tabs[tab].mName);

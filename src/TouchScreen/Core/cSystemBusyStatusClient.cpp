@@ -6,11 +6,13 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/Services/cSystemBuilderQirvo.h"
 
 #include <QTimer>
 
 #include <string>
+#include <vector>
 
 cSystemBusyStatusClient::cSystemBusyStatusClient(QObject* parent)
     : QObject(parent)
@@ -32,11 +34,16 @@ cSystemBusyStatusClient::~cSystemBusyStatusClient()
 
 void cSystemBusyStatusClient::CreateAssignments(const char* prefix)
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     const std::string manager = std::string(prefix ? prefix : "") + cSystemBuilderQirvo::cBusyStatusManagerName;
     // The current states at once; the hold both ways, so a request of either
     // side reaches the other.
-    CreateAssignmentsUtility(manager.c_str(), cManagerBusyStatesMethod, GetName(), P_BUSY_STATES, false, 0, 1);
-    CreateAssignmentsUtility(manager.c_str(), cManagerManualBusyMethod, GetName(), P_MANUAL_BUSY, true, 0, 0);
+    links.push_back(
+        {AtMethod(manager, cManagerBusyStatesMethod), AtMethod(GetName(), P_BUSY_STATES), false, ParameterLink::cSync});
+    links.push_back({AtMethod(manager, cManagerManualBusyMethod), AtMethod(GetName(), P_MANUAL_BUSY), true,
+                     ParameterLink::cNoSync});
+    ParameterLink::Make(links, ParameterLink::cLink);
 }
 
 void cSystemBusyStatusClient::EntrypointMessage(cKVNetMessage& message)

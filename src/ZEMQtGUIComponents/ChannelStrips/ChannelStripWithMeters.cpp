@@ -5,6 +5,7 @@
 #include "KVNet/Controls/ControlMethods.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cStereoReadyMeterDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -174,16 +175,22 @@ void cChannelStripWithMeters::LinkGRMeters()
         mCompGRMeterDriver->Link(
             ParameterLink::AtMethod(repeater, cMeteringUtility::GetParamPoint(mChannel->GetCompGRMeterPoint())), 0);
         if (const char* compressor = mChannel->GetCompIntermediateName())
-            CreateAssignmentsUtility(compressor, cCompressorSwitch, mCompGRMeterDriver->GetObjectName(),
-                                     M_METER_DISPLAY_STATE_TOGGLE, false, 0, 1);
+            ParameterLink::Make(
+                {{ParameterLink::AtMethod(compressor, cCompressorSwitch),
+                  ParameterLink::AtMethod(mCompGRMeterDriver->GetObjectName(), M_METER_DISPLAY_STATE_TOGGLE), false,
+                  ParameterLink::cSync}},
+                ParameterLink::cLink);
     }
     if (mGateGRMeterDriver)
     {
         mGateGRMeterDriver->Link(
             ParameterLink::AtMethod(repeater, cMeteringUtility::GetParamPoint(mChannel->GetGateGRMeterPoint())), 0);
         if (const char* gate = mChannel->GetGateIntermediateName())
-            CreateAssignmentsUtility(gate, cGateSwitch, mGateGRMeterDriver->GetObjectName(),
-                                     M_METER_DISPLAY_STATE_TOGGLE, false, 0, 1);
+            ParameterLink::Make(
+                {{ParameterLink::AtMethod(gate, cGateSwitch),
+                  ParameterLink::AtMethod(mGateGRMeterDriver->GetObjectName(), M_METER_DISPLAY_STATE_TOGGLE), false,
+                  ParameterLink::cSync}},
+                ParameterLink::cLink);
     }
 }
 

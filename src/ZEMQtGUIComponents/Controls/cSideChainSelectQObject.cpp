@@ -4,6 +4,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 
@@ -43,9 +44,10 @@ void cSideChainSelectQObject::LinkToChannelSelector(bool compressor)
         }
         sourcePath = std::string(surface->GetHostPrefix()) + cChannelSelectorName;
     }
-    CreateAssignmentsUtility(sourcePath.c_str(),
-                             compressor ? cCompressorSideChainSourceMethod : cGateSideChainSourceMethod, GetName(),
-                             cSourceMethod, true, 0, 1);
+    ParameterLink::Make({{ParameterLink::AtMethod(sourcePath, compressor ? cCompressorSideChainSourceMethod
+                                                                         : cGateSideChainSourceMethod),
+                          ParameterLink::AtMethod(GetName(), cSourceMethod), true, ParameterLink::cSync}},
+                        ParameterLink::cLink);
 }
 
 void cSideChainSelectQObject::SetChannel(sChannelStripKey key)

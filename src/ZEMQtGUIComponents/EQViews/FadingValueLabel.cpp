@@ -53,9 +53,9 @@ cFadingValueLabel::~cFadingValueLabel()
     mAnimation->stop();
 }
 
-void cFadingValueLabel::Link(const char* object, UWORD method)
+void cFadingValueLabel::Link(const ParameterLink::sAddress& source)
 {
-    mWrapper->Link(ParameterLink::AtMethod(object, method), 0, false);
+    mWrapper->Link(source, 0, false);
 }
 
 double cFadingValueLabel::Opacity() const

@@ -6,6 +6,7 @@
 // later. The single-band and the labelled PEQ graphs place them. GUI thread.
 
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 
 #include <QObject>
@@ -42,8 +43,8 @@ public:
                       const sFontStyle& unitsStyle, cExternalControllerManagerBase* controllers);
     ~cFadingValueLabel() override;
 
-    // Links the driver to the named object's parameter, one way.
-    void Link(const char* object, UWORD method);
+    // Links the driver to the parameter, one way.
+    void Link(const ParameterLink::sAddress& source);
 
     cCompactValueWidget* Label() const { return mLabel; }
     cUserControlDriverWrapper* Wrapper() const { return mWrapper; }

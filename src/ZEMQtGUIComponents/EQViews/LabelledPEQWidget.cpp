@@ -83,8 +83,8 @@ void cGainFreqValueWidgetPair::CreateLabels(const char* name)
 void cGainFreqValueWidgetPair::Link(const char* object, UBYTE)
 {
     using namespace LabelledPEQ;
-    mFrequencyLabel->Link(object, UWORD(cFirstFrequencyMethod + cMethodsPerBand * mBand));
-    mGainLabel->Link(object, UWORD(cFirstGainMethod + cMethodsPerBand * mBand));
+    mFrequencyLabel->Link(ParameterLink::AtMethod(object, UWORD(cFirstFrequencyMethod + cMethodsPerBand * mBand)));
+    mGainLabel->Link(ParameterLink::AtMethod(object, UWORD(cFirstGainMethod + cMethodsPerBand * mBand)));
 }
 
 void cGainFreqValueWidgetPair::SetInhibited(bool inhibited)

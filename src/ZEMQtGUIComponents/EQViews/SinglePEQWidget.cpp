@@ -141,15 +141,15 @@ void cSinglePEQWidget::CreateLabels(const char* name)
             Qt::QueuedConnection);
 }
 
-void cSinglePEQWidget::Link(const char* object, UWORD frequencyMethod, UWORD gainMethod, UBYTE)
+void cSinglePEQWidget::Link(const ParameterLink::sAddress& frequency, const ParameterLink::sAddress& gain)
 {
     if (!mSetUp)
     {
-        KV_ERR("%s - Link() before Init()", object);
+        KV_ERR("%s - Link() before Init()", frequency.mObject.c_str());
         return;
     }
-    mFrequencyLabel->Link(object, frequencyMethod);
-    mGainLabel->Link(object, gainMethod);
+    mFrequencyLabel->Link(frequency);
+    mGainLabel->Link(gain);
 }
 
 void cSinglePEQWidget::InitPEQBand()

@@ -8,6 +8,7 @@
 // applies what arrives and sends, on each tick, what changed here.
 
 #include "KVNet/Core/cNetObject.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
 
 #include <QTimer>
@@ -43,8 +44,8 @@ public:
     ~cSinglePEQWidget() override;
 
     void Init(const char* name, ePEQModes mode, bool fullRange);
-    // The labels follow the named object's frequency and gain parameters.
-    void Link(const char* object, UWORD frequencyMethod, UWORD gainMethod, UBYTE index);
+    // The labels follow a band's frequency and gain.
+    void Link(const ParameterLink::sAddress& frequency, const ParameterLink::sAddress& gain);
 
     // Message-pump thread (the driver).
     void SetGain(GAIN gain);

@@ -4,6 +4,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
@@ -23,6 +24,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace RTAPanel
 {
@@ -154,6 +156,8 @@ void cRTAWidget::Init(const QString& name, UBYTE bands)
 
 void cRTAWidget::CreateAssignments()
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     namespace MRP = MeteringRepeaterProtocol;
     for (int n = 0; n < mLeftMeterDrivers.size(); ++n)
     {
@@ -165,8 +169,8 @@ void cRTAWidget::CreateAssignments()
     cRTAWidgetDriver* driver = GetRTADriver();
     if (!driver)
         return;
-    CreateAssignmentsUtility(MRP::cName, MRP::P_RTA_PEAK_BAND, driver->GetName(), cRTAWidgetDriver::cPeakBandMethod,
-                             false, 0, 0);
+    links.push_back({AtMethod(MRP::cName, MRP::P_RTA_PEAK_BAND),
+                     AtMethod(driver->GetName(), cRTAWidgetDriver::cPeakBandMethod), false, ParameterLink::cNoSync});
     std::string surfacePrefix;
     {
         cSyscallPollLocker lock;
@@ -176,8 +180,9 @@ void cRTAWidget::CreateAssignments()
             surfacePrefix = surface->GetHostPrefix();
     }
     const std::string bankSwitcher = surfacePrefix + BankSwitcherManagerProtocol::cName;
-    CreateAssignmentsUtility(bankSwitcher.c_str(), PARAMETER_BASE + BankSwitcherManagerProtocol::P_SHOW_PEAK_BAND,
-                             driver->GetName(), cRTAWidgetDriver::cShowPeakBandMethod, false, 0, 1);
+    links.push_back({AtMethod(bankSwitcher, PARAMETER_BASE + BankSwitcherManagerProtocol::P_SHOW_PEAK_BAND),
+                     AtMethod(driver->GetName(), cRTAWidgetDriver::cShowPeakBandMethod), false, ParameterLink::cSync});
+    ParameterLink::Make(links, ParameterLink::cLink);
 }
 
 void cRTAWidget::ShowPeakBand(UBYTE band)

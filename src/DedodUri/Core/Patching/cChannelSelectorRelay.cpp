@@ -182,16 +182,71 @@ UWORD ChannelMethodOf(const sSelectedRow& row, UBYTE channel, UBYTE type)
 }
 
 // Refresh sets, in the order the surface is sent them.
-constexpr UWORD cPreampInputSet[] = {4104, 4106, 4107, 4105, 4108, 4099, 4100, 4101, 4102, 4103,
-                                     4110, 4111, 4112, 4113, 4118, 4115, 4116, 4117, 4114, 4119};
-constexpr UWORD cPreampMixSet[] = {4104, 4106, 4107, 4105, 4108, 4110};
-constexpr UWORD cPEQSet[] = {4137, 4142, 4147, 4152, 4140, 4145, 4150, 4155, 4138, 4143, 4148, 4153,
-                             4139, 4144, 4149, 4154, 4141, 4146, 4151, 4156, 4158, 4159, 4157};
-constexpr UWORD cFirstGate = 4120, cLastGate = 4130;
-constexpr UWORD cFirstInsert = 4131, cLastInputInsert = 4136, cLastMixInsert = 4133;
-constexpr UWORD cFirstCompressor = 4160, cLastCompressor = 4187;
-constexpr UWORD cFirstGEQBand = 4188, cLastGEQBand = 4215;
-constexpr UWORD cGEQBypass = 4216, cGEQType = 4217;
+namespace CSP = ChannelSelectorProtocol;
+constexpr UWORD PreampModel(PreampModelProtocol::eFamily family)
+{
+    return CSP::PreampModel(family);
+}
+// A PEQ band's value, band 0 to 3, from its first band's.
+constexpr UWORD Band(UWORD firstBand, int band)
+{
+    return UWORD(firstBand + band * CSP::cValuesPerBand);
+}
+constexpr UWORD cPreampInputSet[] = {CSP::P_PREAMP_GAIN,
+                                     CSP::P_PHANTOM,
+                                     CSP::P_PAD,
+                                     CSP::P_TRIM,
+                                     CSP::P_POLARITY,
+                                     CSP::P_HPF_FREQUENCY,
+                                     CSP::P_HPF_IN,
+                                     CSP::P_HPF_TYPE,
+                                     CSP::P_LPF_FREQUENCY,
+                                     CSP::P_LPF_IN,
+                                     CSP::P_SRC_BYPASS,
+                                     PreampModel(PreampModelProtocol::eMode),
+                                     PreampModel(PreampModelProtocol::eIn),
+                                     PreampModel(PreampModelProtocol::eStage1ValveType),
+                                     PreampModel(PreampModelProtocol::eHF),
+                                     PreampModel(PreampModelProtocol::eStage2ValveType),
+                                     PreampModel(PreampModelProtocol::eHiDrive),
+                                     PreampModel(PreampModelProtocol::eStage2Bias),
+                                     PreampModel(PreampModelProtocol::eHarmonicGain),
+                                     PreampModel(PreampModelProtocol::eOutTrim)};
+constexpr UWORD cPreampMixSet[] = {CSP::P_PREAMP_GAIN, CSP::P_PHANTOM,  CSP::P_PAD,
+                                   CSP::P_TRIM,        CSP::P_POLARITY, CSP::P_SRC_BYPASS};
+// Each value of the four bands in turn, then the band types and the EQ's in.
+constexpr UWORD cPEQSet[] = {Band(CSP::P_BAND1_Q, 0),
+                             Band(CSP::P_BAND1_Q, 1),
+                             Band(CSP::P_BAND1_Q, 2),
+                             Band(CSP::P_BAND1_Q, 3),
+                             Band(CSP::P_BAND1_FREQUENCY_RANGE, 0),
+                             Band(CSP::P_BAND1_FREQUENCY_RANGE, 1),
+                             Band(CSP::P_BAND1_FREQUENCY_RANGE, 2),
+                             Band(CSP::P_BAND1_FREQUENCY_RANGE, 3),
+                             Band(CSP::P_BAND1_FREQUENCY, 0),
+                             Band(CSP::P_BAND1_FREQUENCY, 1),
+                             Band(CSP::P_BAND1_FREQUENCY, 2),
+                             Band(CSP::P_BAND1_FREQUENCY, 3),
+                             Band(CSP::P_BAND1_GAIN, 0),
+                             Band(CSP::P_BAND1_GAIN, 1),
+                             Band(CSP::P_BAND1_GAIN, 2),
+                             Band(CSP::P_BAND1_GAIN, 3),
+                             Band(CSP::P_BAND1_BYPASS, 0),
+                             Band(CSP::P_BAND1_BYPASS, 1),
+                             Band(CSP::P_BAND1_BYPASS, 2),
+                             Band(CSP::P_BAND1_BYPASS, 3),
+                             CSP::P_BAND1_TYPE,
+                             CSP::P_BAND4_TYPE,
+                             CSP::P_PEQ_IN};
+constexpr UWORD cFirstStereoImage = CSP::P_VIRTUAL_SOUND_CHECK, cLastStereoImage = CSP::P_STEREO_MODE;
+constexpr UWORD cFirstGate = CSP::P_FIRST_GATE, cLastGate = CSP::P_GATE_SIDE_CHAIN_SOURCE;
+// An input's two inserts of three values each; a mix's one.
+constexpr UWORD cFirstInsert = CSP::P_FIRST_INSERT, cLastInputInsert = CSP::P_FIRST_INSERT + 5,
+                cLastMixInsert = CSP::P_FIRST_INSERT + 2;
+constexpr UWORD cFirstCompressor = CSP::P_FIRST_COMPRESSOR, cLastCompressor = CSP::P_COMPRESSOR_SIDE_CHAIN_SOURCE;
+constexpr UWORD cFirstGEQBand = CSP::P_FIRST_GEQ_BAND,
+                cLastGEQBand = CSP::P_FIRST_GEQ_BAND + CSP::cNumberOfGEQBands - 1;
+constexpr UWORD cGEQBypass = CSP::P_GEQ_BYPASS, cGEQType = CSP::P_GEQ_TYPE;
 constexpr UBYTE cBellBand = 0;
 } // namespace ChannelSelectorRelay
 
@@ -578,7 +633,7 @@ void cChannelSelector::UpdateMorvashControlSurfaceControls(UBYTE channel, UBYTE 
     switch (channelType)
     {
     case eAudioChannelInput:
-        run(4096, 4098);
+        run(cFirstStereoImage, cLastStereoImage);
         InformMorvashControlSurfacePreAmpControls(channel, channelType);
         run(cFirstGate, cLastGate);
         run(cFirstInsert, cLastInputInsert);

@@ -4,6 +4,7 @@
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusNotification.h"
 #include "TouchScreen/Core/DeviceStatus/cDravexDeviceStatusWidget.h"
@@ -69,10 +70,11 @@ cDeviceAudioSyncLockNotificationWidget::~cDeviceAudioSyncLockNotificationWidget(
     Unregister();
 }
 
-void cDeviceAudioSyncLockNotificationWidget::Link(const char* source, UWORD sourceParameter, UBYTE remove)
+void cDeviceAudioSyncLockNotificationWidget::Link(const ParameterLink::sAddress& source, UBYTE remove)
 {
-    CreateAssignmentsUtility(source, sourceParameter, GetName(), DeviceStatusRowsDetail::cStatusMethod, false, remove,
-                             1);
+    ParameterLink::Make({{source, ParameterLink::AtMethod(GetName(), DeviceStatusRowsDetail::cStatusMethod), false,
+                          ParameterLink::cSync}},
+                        remove);
 }
 
 void cDeviceAudioSyncLockNotificationWidget::EntrypointMessage(cKVNetMessage& message)
@@ -156,10 +158,11 @@ cDeviceQOSNotificationWidget::~cDeviceQOSNotificationWidget()
     Unregister();
 }
 
-void cDeviceQOSNotificationWidget::Link(const char* source, UWORD sourceParameter, UBYTE remove)
+void cDeviceQOSNotificationWidget::Link(const ParameterLink::sAddress& source, UBYTE remove)
 {
-    CreateAssignmentsUtility(source, sourceParameter, GetName(), DeviceStatusRowsDetail::cStatusMethod, false, remove,
-                             0);
+    ParameterLink::Make({{source, ParameterLink::AtMethod(GetName(), DeviceStatusRowsDetail::cStatusMethod), false,
+                          ParameterLink::cNoSync}},
+                        remove);
 }
 
 void cDeviceQOSNotificationWidget::EntrypointMessage(cKVNetMessage& message)
@@ -207,10 +210,11 @@ cDeviceFirmwareUpdatingNotificationWidget::~cDeviceFirmwareUpdatingNotificationW
     Unregister();
 }
 
-void cDeviceFirmwareUpdatingNotificationWidget::Link(const char* source, UWORD sourceParameter, UBYTE remove)
+void cDeviceFirmwareUpdatingNotificationWidget::Link(const ParameterLink::sAddress& source, UBYTE remove)
 {
-    CreateAssignmentsUtility(source, sourceParameter, GetName(), DeviceStatusRowsDetail::cStatusMethod, false, remove,
-                             1);
+    ParameterLink::Make({{source, ParameterLink::AtMethod(GetName(), DeviceStatusRowsDetail::cStatusMethod), false,
+                          ParameterLink::cSync}},
+                        remove);
 }
 
 void cDeviceFirmwareUpdatingNotificationWidget::EntrypointMessage(cKVNetMessage& message)

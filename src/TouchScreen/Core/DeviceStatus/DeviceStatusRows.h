@@ -9,6 +9,7 @@
 // refused with a trace and changes nothing.
 
 #include "KVNet/Core/cNetObject.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusNotificationWrapper.h"
 
 class cSwitchWidget;
@@ -25,7 +26,7 @@ public:
 
     void Reset() override;
     void EntrypointMessage(cKVNetMessage& message) override;
-    void Link(const char* source, UWORD sourceParameter, UBYTE remove);
+    void Link(const ParameterLink::sAddress& source, UBYTE remove);
 
     bool HasSeenLock() const { return mLockSeen; }
 
@@ -51,7 +52,7 @@ public:
     ~cDeviceQOSNotificationWidget() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
-    void Link(const char* source, UWORD sourceParameter, UBYTE remove);
+    void Link(const ParameterLink::sAddress& source, UBYTE remove);
     QTimer* GetErrorTimer() const { return mErrorTimer; }
 
 signals:
@@ -77,7 +78,7 @@ public:
 
     void Reset() override;
     void EntrypointMessage(cKVNetMessage& message) override;
-    void Link(const char* source, UWORD sourceParameter, UBYTE remove);
+    void Link(const ParameterLink::sAddress& source, UBYTE remove);
     bool GetUpdateInProgress() const { return mUpdateInProgress; }
     eUpdateState GetLastUpdateState() const { return mLastUpdateState; }
 

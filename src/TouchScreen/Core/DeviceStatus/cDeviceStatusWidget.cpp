@@ -6,6 +6,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "KVNet/Protocol/NameFormat.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -323,7 +324,9 @@ void cDeviceStatusWidget::CreateStatusAssignments(unsigned char remove)
     const char* power = mPowerStatusName.c_str();
     const auto assign = [&](const char* source, UWORD from, UWORD to) {
         if (source[0] != '\0')
-            CreateAssignmentsUtility(source, from, self, to, false, remove, 1);
+            ParameterLink::Make({{ParameterLink::AtMethod(source, from), ParameterLink::AtMethod(self, to), false,
+                                  ParameterLink::cSync}},
+                                remove);
     };
     const UWORD linkStatus = ParameterFamily::Method(GigaVOQStatusProtocol::eLinkStatus, 0);
     const UWORD supply1 = ParameterFamily::Method(PSUStatusProtocol::ePowerGood, 0);
@@ -427,9 +430,8 @@ cDeviceStatusNotification* cDeviceStatusWidget::AddNotification(QString descript
     return made;
 }
 
-cDeviceAudioSyncLockNotificationWidget* cDeviceStatusWidget::AddAudioSyncLockNotification(const char* source,
-                                                                                          UWORD sourceParameter,
-                                                                                          eScreenState state)
+cDeviceAudioSyncLockNotificationWidget* cDeviceStatusWidget::AddAudioSyncLockNotification(
+    const ParameterLink::sAddress& source, eScreenState state)
 {
     if (mHasAudioSyncLockRow)
     {
@@ -445,7 +447,7 @@ cDeviceAudioSyncLockNotificationWidget* cDeviceStatusWidget::AddAudioSyncLockNot
     AppendPersistent(row->GetPersistentNotification());
     {
         cSyscallPollLocker lock;
-        row->Link(source, sourceParameter, 0);
+        row->Link(source, ParameterLink::cLink);
     }
     AppendRow(row, true);
     mHasAudioSyncLockRow = true;

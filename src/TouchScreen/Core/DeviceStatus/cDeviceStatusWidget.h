@@ -15,6 +15,7 @@
 #include "DedodUri/Protocol/GigaVOQStatusProtocol.h"
 #include "DedodUri/Protocol/PSUStatusProtocol.h"
 #include "KVNet/Core/cNetObject.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/Widgets/Bases/cSquishableWidget.h"
 #include "TouchScreen/Core/DeviceStatus/DeviceStatusTypes.h"
 #include "TouchScreen/Core/TouchScreenStates.h"
@@ -106,7 +107,7 @@ public:
     cDeviceStatusNotification* AddNotification(QString description, eDeviceStatus status, eScreenState state,
                                                ePersistence persistence, bool reportChanges, QString failureText,
                                                QString recoveryText);
-    cDeviceAudioSyncLockNotificationWidget* AddAudioSyncLockNotification(const char* source, UWORD sourceParameter,
+    cDeviceAudioSyncLockNotificationWidget* AddAudioSyncLockNotification(const ParameterLink::sAddress& source,
                                                                          eScreenState state);
     void AddErrorNotification(eScreenState state);
     void ClearGenericError();

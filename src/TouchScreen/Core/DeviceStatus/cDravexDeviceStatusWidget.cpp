@@ -7,6 +7,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/DeviceStatus/DeviceStatusRows.h"
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusNotification.h"
@@ -18,6 +19,8 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace DravexDeviceStatusDetail
 {
@@ -156,36 +159,43 @@ QString cDravexDeviceStatusWidget::SlotDescription(UBYTE cardId)
 
 void cDravexDeviceStatusWidget::CreateAssignments(UBYTE remove)
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     using namespace DravexDeviceStatusDetail;
     const char* source = mStatusObjectName.c_str();
     const char* self = cNetObject::GetName();
     cSyscallPollLocker lock;
     namespace Status = DravexStatusProtocol;
-    CreateAssignmentsUtility(source, ParameterFamily::Method(Status::ePresent, mDevicePosition), self, P_PRESENT, false,
-                             remove, 1);
-    CreateAssignmentsUtility(source, ParameterFamily::Method(Status::eBoardId, mDevicePosition), self, P_BOARD_ID,
-                             false, remove, 1);
+    links.push_back({AtMethod(source, ParameterFamily::Method(Status::ePresent, mDevicePosition)),
+                     AtMethod(self, P_PRESENT), false, ParameterLink::cSync});
+    links.push_back({AtMethod(source, ParameterFamily::Method(Status::eBoardId, mDevicePosition)),
+                     AtMethod(self, P_BOARD_ID), false, ParameterLink::cSync});
     for (int slot = 0; slot < cNumberOfSlots; ++slot)
-        CreateAssignmentsUtility(
-            source, ParameterFamily::Method(Status::eCard, UBYTE(Status::cSlotsPerPosition * mDevicePosition + slot)),
-            self, UWORD(P_FIRST_SLOT + slot), false, remove, 1);
+        links.push_back(
+            {AtMethod(source, ParameterFamily::Method(Status::eCard,
+                                                      UBYTE(Status::cSlotsPerPosition * mDevicePosition + slot))),
+             AtMethod(self, UWORD(P_FIRST_SLOT + slot)), false, ParameterLink::cSync});
+    ParameterLink::Make(links, remove);
 }
 
 void cDravexDeviceStatusWidget::CreateStatusAssignments(UBYTE remove)
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     using namespace DravexDeviceStatusDetail;
     const char* source = mStatusObjectName.c_str();
     const char* self = cNetObject::GetName();
     cSyscallPollLocker lock;
     for (int row = 0; row < 4; ++row)
-        CreateAssignmentsUtility(source, ParameterFamily::Method(cRowFamilies[row], mDevicePosition), self,
-                                 UWORD(P_FIRST_ROW + row), false, remove, 1);
+        links.push_back({AtMethod(source, ParameterFamily::Method(cRowFamilies[row], mDevicePosition)),
+                         AtMethod(self, UWORD(P_FIRST_ROW + row)), false, ParameterLink::cSync});
+    ParameterLink::Make(links, remove);
 }
 
 cDeviceAudioSyncLockNotificationWidget* cDravexDeviceStatusWidget::AddAudioSyncLockNotification(eScreenState state)
 {
     return cDeviceStatusWidget::AddAudioSyncLockNotification(
-        mStatusObjectName.c_str(), ParameterFamily::Method(DravexStatusProtocol::eLocked, mDevicePosition), state);
+        ParameterLink::At(mStatusObjectName, DravexStatusProtocol::eLocked, mDevicePosition), state);
 }
 
 cDeviceFirmwareUpdatingNotificationWidget* cDravexDeviceStatusWidget::AddFirmwareUpdateNotification()
@@ -204,8 +214,8 @@ cDeviceFirmwareUpdatingNotificationWidget* cDravexDeviceStatusWidget::AddFirmwar
     AppendPersistent(row->GetPersistentNotification());
     {
         cSyscallPollLocker lock;
-        row->Link(mStatusObjectName.c_str(),
-                  ParameterFamily::Method(DravexStatusProtocol::eUpdateState, mDevicePosition), 0);
+        row->Link(ParameterLink::At(mStatusObjectName, DravexStatusProtocol::eUpdateState, mDevicePosition),
+                  ParameterLink::cLink);
     }
     connect(row, &cDeviceFirmwareUpdatingNotificationWidget::UpdateInProgressChanged, this,
             &cDravexDeviceStatusWidget::UpdateInProgressChanged);

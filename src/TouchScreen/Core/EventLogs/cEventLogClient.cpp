@@ -5,6 +5,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "KVNet/Protocol/EventLogServerProtocol.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "TouchScreen/Core/EventLogs/EventLogLists.h"
 
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 cEventLogClient::cEventLogClient(const char* name, QObject* parent)
     : QObject(parent)
@@ -41,37 +43,56 @@ void cEventLogClient::SetArchiveTimeoutMs(int milliseconds)
     mArchiveTimer->setInterval(milliseconds);
 }
 
+namespace
+{
+namespace ELSP = EventLogServerProtocol;
+
+enum class eEventLogLinks
+{
+    eAlways,
+    eHistoric,
+    eCopyControls,
+};
+
+// A link of the client to the server, method to the same method; one the
+// client sends runs from the client to the server.
+struct sEventLogLink
+{
+    UWORD mMethod;
+    bool mFromClient;
+    bool mBothWays;
+    UBYTE mSync;
+    eEventLogLinks mWhen;
+};
+
+constexpr sEventLogLink cEventLogLinks[] = {
+    {ELSP::M_RECENT_LIST, false, true, ParameterLink::cSync, eEventLogLinks::eAlways},
+    {ELSP::M_NEW_EVENT, false, true, ParameterLink::cNoSync, eEventLogLinks::eAlways},
+    {ELSP::M_LOGS_CLEARED, false, false, ParameterLink::cNoSync, eEventLogLinks::eAlways},
+    {ELSP::M_REMOVE_LOGS, true, false, ParameterLink::cNoSync, eEventLogLinks::eAlways},
+    {ELSP::M_HISTORIC_LIST, false, true, ParameterLink::cSync, eEventLogLinks::eHistoric},
+    {ELSP::M_LOGS_COPIED, false, false, ParameterLink::cNoSync, eEventLogLinks::eCopyControls},
+    {ELSP::M_COPY_LOGS, true, false, ParameterLink::cNoSync, eEventLogLinks::eCopyControls},
+};
+} // namespace
+
 void cEventLogClient::LinkToServer(const char* server, bool historic, bool copyControls)
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
+    for (const sEventLogLink& link : cEventLogLinks)
+    {
+        if ((link.mWhen == eEventLogLinks::eHistoric && !historic) ||
+            (link.mWhen == eEventLogLinks::eCopyControls && !copyControls))
+            continue;
+        const ParameterLink::sAddress remote = AtMethod(server, link.mMethod);
+        const ParameterLink::sAddress own = AtMethod(GetName(), link.mMethod);
+        links.push_back({link.mFromClient ? own : remote, link.mFromClient ? remote : own, link.mBothWays, link.mSync});
+    }
     // Linked from the GUI thread while the message pump runs; a link may wake
     // the system builder, which tells its subscribers.
     cSyscallPollLocker dispatch;
-    CreateAssignmentsUtility(server, EventLogServerProtocol::M_RECENT_LIST, GetName(),
-                             EventLogServerProtocol::M_RECENT_LIST, true, 0, 1);
-    CreateAssignmentsUtility(server, EventLogServerProtocol::M_NEW_EVENT, GetName(),
-                             EventLogServerProtocol::M_NEW_EVENT, true, 0, 0);
-    CreateAssignmentsUtility(server, EventLogServerProtocol::M_LOGS_CLEARED, GetName(),
-                             EventLogServerProtocol::M_LOGS_CLEARED, false, 0, 0);
-    CreateAssignmentsUtility(GetName(), EventLogServerProtocol::M_REMOVE_LOGS, server,
-                             EventLogServerProtocol::M_REMOVE_LOGS, false, 0, 0);
-    if (historic)
-        LinkHistoric(server);
-    if (copyControls)
-        LinkCopyControls(server);
-}
-
-void cEventLogClient::LinkHistoric(const char* server)
-{
-    CreateAssignmentsUtility(server, EventLogServerProtocol::M_HISTORIC_LIST, GetName(),
-                             EventLogServerProtocol::M_HISTORIC_LIST, true, 0, 1);
-}
-
-void cEventLogClient::LinkCopyControls(const char* server)
-{
-    CreateAssignmentsUtility(server, EventLogServerProtocol::M_LOGS_COPIED, GetName(),
-                             EventLogServerProtocol::M_LOGS_COPIED, false, 0, 0);
-    CreateAssignmentsUtility(GetName(), EventLogServerProtocol::M_COPY_LOGS, server,
-                             EventLogServerProtocol::M_COPY_LOGS, false, 0, 0);
+    ParameterLink::Make(links, ParameterLink::cLink);
 }
 
 void cEventLogClient::EntrypointMessage(cKVNetMessage& message)

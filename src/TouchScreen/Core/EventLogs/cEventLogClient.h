@@ -53,8 +53,6 @@ public:
     // the historic list (synced); with copy controls the copied report and
     // the copy request.
     void LinkToServer(const char* server, bool historic, bool copyControls);
-    void LinkHistoric(const char* server);
-    void LinkCopyControls(const char* server);
 
     // Requests, informed under the dispatch lock.
     void RemoveAllEvents();

@@ -3,6 +3,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "Surface/Protocol/ScreenSelectKeysProtocol.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
@@ -37,6 +38,8 @@ cTFTSwitchRotaryManager::~cTFTSwitchRotaryManager()
 
 void cTFTSwitchRotaryManager::CreateLinks(const std::string& surfacePrefix)
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     using namespace ScreenSelectKeysProtocol;
     constexpr UBYTE cSync = 1;
     // A settings screen has no processing section to choose.
@@ -45,20 +48,23 @@ void cTFTSwitchRotaryManager::CreateLinks(const std::string& surfacePrefix)
     {
         const std::string name = UnitObjectName::Join(surfacePrefix, cSwitchNames[key]);
         if (!name.empty())
-            CreateAssignmentsUtility(name.c_str(), P_STATE, GetName(), UWORD(P_FIRST_KEY + key), false, 0, 0);
+            links.push_back({AtMethod(name, P_STATE), AtMethod(GetName(), UWORD(P_FIRST_KEY + key)), false,
+                             ParameterLink::cNoSync});
     }
     // The LEDs take the section held at once.
     for (int led = 0; led < cNumberOfKeys; ++led)
     {
         const std::string name = UnitObjectName::Join(surfacePrefix, cLEDNames[led]);
         if (!name.empty())
-            CreateAssignmentsUtility(GetName(), UWORD(P_FIRST_LED + led), name.c_str(), P_STATE, false, 0, cSync);
+            links.push_back({AtMethod(GetName(), UWORD(P_FIRST_LED + led)), AtMethod(name, P_STATE), false, cSync});
     }
     const std::string bankSwitcher = UnitObjectName::Join(surfacePrefix, BankSwitcherManagerProtocol::cName);
     if (!bankSwitcher.empty())
-        CreateAssignmentsUtility(GetName(), P_DESELECT_CHANNEL, bankSwitcher.c_str(),
-                                 BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_SELECTED_CHANNEL),
-                                 false, 0, 0);
+        links.push_back({AtMethod(GetName(), P_DESELECT_CHANNEL),
+                         AtMethod(bankSwitcher,
+                                  BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_SELECTED_CHANNEL)),
+                         false, ParameterLink::cNoSync});
+    ParameterLink::Make(links, ParameterLink::cLink);
 }
 
 void cTFTSwitchRotaryManager::EntrypointMessage(cKVNetMessage& message)

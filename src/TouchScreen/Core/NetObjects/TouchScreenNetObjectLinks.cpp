@@ -1,6 +1,7 @@
 #include "TouchScreen/Core/NetObjects/TouchScreenNetObjectLinks.h"
 
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
 void TouchScreenNetObjectLinks::Link(const std::string& prefix, const char* name, UWORD sourceMethod, const char* own,
@@ -9,5 +10,8 @@ void TouchScreenNetObjectLinks::Link(const std::string& prefix, const char* name
     const std::string source = UnitObjectName::Join(prefix, name);
     if (source.empty())
         return;
-    CreateAssignmentsUtility(source.c_str(), sourceMethod, own, destinationMethod, bidirectional, 0, sync ? 1 : 0);
+    ParameterLink::Make(
+        {{ParameterLink::AtMethod(source, sourceMethod), ParameterLink::AtMethod(own, destinationMethod), bidirectional,
+          sync ? ParameterLink::cSync : ParameterLink::cNoSync}},
+        ParameterLink::cLink);
 }

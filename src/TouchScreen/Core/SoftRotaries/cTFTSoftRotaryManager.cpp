@@ -4,6 +4,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "Surface/Protocol/EastSoftControlsProtocol.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
@@ -101,8 +102,9 @@ void cTFTSoftRotaryManager::Link(const std::string& source, UWORD sourceMethod, 
     // A name that could not be made was traced where it was made.
     if (source.empty() || destination.empty())
         return;
-    CreateAssignmentsUtility(source.c_str(), sourceMethod, destination.c_str(), destinationMethod, bidirectional, 0,
-                             sync);
+    ParameterLink::Make({{ParameterLink::AtMethod(source, sourceMethod),
+                          ParameterLink::AtMethod(destination, destinationMethod), bidirectional, sync}},
+                        ParameterLink::cLink);
 }
 
 void cTFTSoftRotaryManager::CreateAssignments()

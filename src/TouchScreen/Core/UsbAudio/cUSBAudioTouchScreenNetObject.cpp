@@ -4,6 +4,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "TouchScreen/Core/NetObjects/TouchScreenNetObjectLinks.h"
 #include "TouchScreen/Core/UsbAudio/cUSBAudioFormBase.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
@@ -74,8 +75,10 @@ void cUSBAudioTouchScreenNetObject::CreateStaticAssignments()
         return;
     for (UWORD parameter : {USBAudioProtocol::cNewPlaybackMode, USBAudioProtocol::cSelectTrack,
                             USBAudioProtocol::cTransport, USBAudioProtocol::cSeek, USBAudioProtocol::cFormatKey})
-        CreateAssignmentsUtility(GetName(), USBAudioProtocol::Method(parameter), surface.c_str(),
-                                 USBAudioProtocol::Method(parameter), false, 0, 0);
+        ParameterLink::Make(
+            {{ParameterLink::AtMethod(GetName(), USBAudioProtocol::Method(parameter)),
+              ParameterLink::AtMethod(surface, USBAudioProtocol::Method(parameter)), false, ParameterLink::cNoSync}},
+            ParameterLink::cLink);
     for (UWORD parameter :
          {USBAudioProtocol::cPlaybackMode, USBAudioProtocol::cPlayListFile, USBAudioProtocol::cRecordListFile,
           USBAudioProtocol::cPlaybackFile, USBAudioProtocol::cPlaybackPosition, USBAudioProtocol::cArmedRecording,

@@ -407,7 +407,7 @@ void cSystemInfoPanel::CreateSystemStatus()
             cSyscallPollLocker lock;
             unit.mWidget =
                 new cDeviceStatusWidget(unit.mType, unit.mNode, unit.mName, 0, mStatusStack, 4, Notifications());
-            unit.mWidget->AddAudioSyncLockNotification(unit.mPll.c_str(), ClockProtocol::P_VALUE,
+            unit.mWidget->AddAudioSyncLockNotification(ParameterLink::AtMethod(unit.mPll, ClockProtocol::P_VALUE),
                                                        SCREEN_STATE_TARVEX_AUDIO_SYNC);
         }
         mStatusStack->addWidget(unit.mWidget);

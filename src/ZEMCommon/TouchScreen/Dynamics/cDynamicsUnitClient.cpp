@@ -6,6 +6,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
 #include <cstdio>
@@ -109,20 +110,31 @@ void cDynamicsUnitClient::SetTargetHostNameAndLink(const char* prefix)
 
 void cDynamicsUnitClient::QueueUnitLinks(const std::string& unit)
 {
-    CreateAssignmentsUtility(unit.c_str(), cUnitTypeMethod, GetName(), cTypeMethod, true, 0, 1);
-    CreateAssignmentsUtility(unit.c_str(), cUnitSideChainMethod, GetName(), cSideChainMethod, true, 0, 1);
-    CreateAssignmentsUtility(GetName(), cResetMethod, unit.c_str(), DynamicsUnitProtocol::P_RESET, false, 0, 0);
-    CreateAssignmentsUtility(unit.c_str(), DynamicsUnitProtocol::P_STATUS_COMING, GetName(), cStatusWarningMethod,
-                             false, 0, 0);
+    using ParameterLink::AtMethod;
+    const std::string own = GetName();
+    ParameterLink::Make(
+        {
+            {AtMethod(unit, cUnitTypeMethod), AtMethod(own, cTypeMethod), true, ParameterLink::cSync},
+            {AtMethod(unit, cUnitSideChainMethod), AtMethod(own, cSideChainMethod), true, ParameterLink::cSync},
+            {AtMethod(own, cResetMethod), AtMethod(unit, DynamicsUnitProtocol::P_RESET), false, ParameterLink::cNoSync},
+            {AtMethod(unit, DynamicsUnitProtocol::P_STATUS_COMING), AtMethod(own, cStatusWarningMethod), false,
+             ParameterLink::cNoSync},
+        },
+        ParameterLink::cLink);
 }
 
 void cDynamicsUnitClient::QueueIntermediateLinks(const std::string& unit, UWORD point, UBYTE remove)
 {
+    using ParameterLink::AtMethod;
     const char* name = mCCIntermediates[point]->GetObjectName();
-    CreateAssignmentsUtility(unit.c_str(), UWORD(cUnitRangeMethod + point), name, cControllerRangeMethod, false, remove,
-                             1);
-    CreateAssignmentsUtility(unit.c_str(), UWORD(cUnitPointMethod + point), name, cControllerValueMethod, true, remove,
-                             1);
+    ParameterLink::Make(
+        {
+            {AtMethod(unit, UWORD(cUnitRangeMethod + point)), AtMethod(name, cControllerRangeMethod), false,
+             ParameterLink::cSync},
+            {AtMethod(unit, UWORD(cUnitPointMethod + point)), AtMethod(name, cControllerValueMethod), true,
+             ParameterLink::cSync},
+        },
+        remove);
 }
 
 void cDynamicsUnitClient::SetCCName(char* name) const

@@ -11,6 +11,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+#include "KVNet/Protocol/ParameterLink.h"
 
 namespace DynamicsRouting
 {
@@ -268,8 +269,10 @@ void cDynamicsUnitClient::RemoveInsertInLinks()
     while (!mInsertInLinks.isEmpty())
     {
         sParameterLinkingCommand link = mInsertInLinks.takeFirst();
-        CreateAssignmentsUtility(link.mSourcePath, link.mSourceMethod, link.mDestinationPath, link.mDestinationMethod,
-                                 link.mBidirectional != 0, 1, link.mSync);
+        ParameterLink::Make({{ParameterLink::AtMethod(link.mSourcePath, link.mSourceMethod),
+                              ParameterLink::AtMethod(link.mDestinationPath, link.mDestinationMethod),
+                              link.mBidirectional != 0, link.mSync}},
+                            1);
     }
 }
 
@@ -323,8 +326,10 @@ void cDynamicsUnitClient::CreateInsertInAssignment()
         mInsertInLinks.append(CreateLinkingCommand(name.c_str(), ParameterFamily::Base(InsertProtocol::eBypass),
                                                    GetName(), cInsertBypassMethod, false, 0, 1));
     for (const sParameterLinkingCommand& link : mInsertInLinks)
-        CreateAssignmentsUtility(link.mSourcePath, link.mSourceMethod, link.mDestinationPath, link.mDestinationMethod,
-                                 link.mBidirectional != 0, 0, link.mSync);
+        ParameterLink::Make({{ParameterLink::AtMethod(link.mSourcePath, link.mSourceMethod),
+                              ParameterLink::AtMethod(link.mDestinationPath, link.mDestinationMethod),
+                              link.mBidirectional != 0, link.mSync}},
+                            ParameterLink::cLink);
 }
 
 void cDynamicsUnitClient::MixerConfigurationChanged(bool showRestore)

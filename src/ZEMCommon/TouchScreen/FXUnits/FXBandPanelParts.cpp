@@ -4,6 +4,7 @@
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
@@ -133,9 +134,11 @@ void LinkGraphMeter(const cFXControlUnitBase* panel, const char* graphName, eMet
 {
     if (graphName == nullptr || graphName[0] == '\0')
         return;
-    CreateAssignmentsUtility(MeteringRepeaterProtocol::cName,
-                             cMeteringUtility::GetParamPoint(type, panel->GetFXUnit()->GetFXUnitNumber()), graphName,
-                             method, false, 0, 0);
+    ParameterLink::Make(
+        {{ParameterLink::AtMethod(MeteringRepeaterProtocol::cName,
+                                  cMeteringUtility::GetParamPoint(type, panel->GetFXUnit()->GetFXUnitNumber())),
+          ParameterLink::AtMethod(graphName, method), false, ParameterLink::cNoSync}},
+        ParameterLink::cLink);
 }
 
 cFXListenSwitchWidgetDriver* MakeListenDriver(const cFXControlUnitBase* panel, cSwitchWidget* control, int point)

@@ -5,6 +5,7 @@
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchControl.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXHostPrefixes.h"
@@ -35,13 +36,17 @@ cFXListenSwitchWidgetDriver::~cFXListenSwitchWidgetDriver()
 
 void cFXListenSwitchWidgetDriver::CreateAssignments()
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     namespace BSM = BankSwitcherManagerProtocol;
     const std::string banks = FXHostPrefixes::SurfacePrefix() + BSM::cName;
     const std::string monitor = FXHostPrefixes::EnginePrefix() + MonitorManagerProtocol::cName;
-    CreateAssignmentsUtility(banks.c_str(), BSM::Method(BSM::P_PAFL_BUS), GetName(), cPAFLNumberMethod, false, 0, 1);
+    links.push_back({AtMethod(banks, BSM::Method(BSM::P_PAFL_BUS)), AtMethod(GetName(), cPAFLNumberMethod), false,
+                     ParameterLink::cSync});
     for (UBYTE bus = 0; bus < cNumberOfBuses; ++bus)
-        CreateAssignmentsUtility(monitor.c_str(), UWORD(MonitorManagerProtocol::cFamilies[0].mBase + bus), GetName(),
-                                 UWORD(cListenSourceMethod + bus), true, 0, 1);
+        links.push_back({AtMethod(monitor, UWORD(MonitorManagerProtocol::cFamilies[0].mBase + bus)),
+                         AtMethod(GetName(), UWORD(cListenSourceMethod + bus)), true, ParameterLink::cSync});
+    ParameterLink::Make(links, ParameterLink::cLink);
 }
 
 void cFXListenSwitchWidgetDriver::EntrypointMessage(cKVNetMessage& message)

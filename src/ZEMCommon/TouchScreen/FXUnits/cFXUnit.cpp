@@ -5,6 +5,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/Surface/sLibraryKey.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 cFXUnit::cFXCCIntermediate::cFXCCIntermediate(const char* name)
     : cContinuousControllerDriver(name, 0, 0, false, true)
@@ -85,6 +87,8 @@ std::string cFXUnit::ManagerName() const
 
 void cFXUnit::CreateAssignments(const char* hostPrefix)
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     if (hostPrefix && hostPrefix[0])
     {
         if (UnitObjectName::IsValidPrefix(hostPrefix))
@@ -99,8 +103,11 @@ void cFXUnit::CreateAssignments(const char* hostPrefix)
     const std::string manager = ManagerName();
     if (manager.empty())
         return;
-    CreateAssignmentsUtility(manager.c_str(), cProgramTypeMethod, GetName(), cProgramTypeMethod, false, 0, 1);
-    CreateAssignmentsUtility(manager.c_str(), cProgramNameMethod, GetName(), cProgramNameMethod, true, 0, 1);
+    links.push_back(
+        {AtMethod(manager, cProgramTypeMethod), AtMethod(GetName(), cProgramTypeMethod), false, ParameterLink::cSync});
+    links.push_back(
+        {AtMethod(manager, cProgramNameMethod), AtMethod(GetName(), cProgramNameMethod), true, ParameterLink::cSync});
+    ParameterLink::Make(links, ParameterLink::cLink);
 }
 
 void cFXUnit::EntrypointMessage(cKVNetMessage& message)
@@ -280,6 +287,8 @@ UWORD cFXUnit::GetFXCCValueParamToLinkTo(UWORD ccIndex) const
 
 void cFXUnit::CreateCCIntermediate(UWORD ccIndex)
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     if (ccIndex >= cNumberOfCCs)
     {
         KV_ERR("%s: CC index %u is not a parameter slot", GetName(), unsigned(ccIndex));
@@ -296,10 +305,11 @@ void cFXUnit::CreateCCIntermediate(UWORD ccIndex)
     const std::string manager = ManagerName();
     if (manager.empty())
         return;
-    CreateAssignmentsUtility(manager.c_str(), UWORD(cFXProgramDefine::cFirstRangeParameter + ccIndex), name,
-                             M_CONTINUOUS_CONTROLLER_RANGE, false, 0, 1);
-    CreateAssignmentsUtility(manager.c_str(), UWORD(cFXProgramDefine::cFirstValueParameter + ccIndex), name,
-                             M_CONTINUOUS_CONTROLLER_VALUE, true, 0, 1);
+    links.push_back({AtMethod(manager, UWORD(cFXProgramDefine::cFirstRangeParameter + ccIndex)),
+                     AtMethod(name, M_CONTINUOUS_CONTROLLER_RANGE), false, ParameterLink::cSync});
+    links.push_back({AtMethod(manager, UWORD(cFXProgramDefine::cFirstValueParameter + ccIndex)),
+                     AtMethod(name, M_CONTINUOUS_CONTROLLER_VALUE), true, ParameterLink::cSync});
+    ParameterLink::Make(links, ParameterLink::cLink);
 }
 
 const cFXUnit::cFXCCIntermediate* cFXUnit::GetCCIntermediate(UWORD ccIndex) const

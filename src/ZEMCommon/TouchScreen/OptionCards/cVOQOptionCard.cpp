@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 
 #include <cstdio>
 #include <string>
@@ -37,10 +38,14 @@ cVOQOptionCard::cVOQOptionCard(UBYTE portNumber, const char* name, QObject* pare
     // Both ways, and the card's status object, which keeps the settings the
     // card runs with, sends them at once: the mode shown is the card's own
     // from the start, after a restart too, not the default.
-    CreateAssignmentsUtility(statusPath.c_str(), VOQ::P_ENABLE_REDUNDANT, GetName(), M_VOQ_OPTION_CARD_ENABLE_REDUNDANT,
-                             true, 0, 1);
-    CreateAssignmentsUtility(statusPath.c_str(), VOQ::P_INPUT_ROUTING_MODE, GetName(),
-                             M_VOQ_OPTION_CARD_INPUT_ROUTING_MODE, true, 0, 1);
+    ParameterLink::Make(
+        {{ParameterLink::AtMethod(statusPath, VOQ::P_ENABLE_REDUNDANT),
+          ParameterLink::AtMethod(GetName(), M_VOQ_OPTION_CARD_ENABLE_REDUNDANT), true, ParameterLink::cSync}},
+        ParameterLink::cLink);
+    ParameterLink::Make(
+        {{ParameterLink::AtMethod(statusPath, VOQ::P_INPUT_ROUTING_MODE),
+          ParameterLink::AtMethod(GetName(), M_VOQ_OPTION_CARD_INPUT_ROUTING_MODE), true, ParameterLink::cSync}},
+        ParameterLink::cLink);
 }
 
 cVOQOptionCard::~cVOQOptionCard() = default;

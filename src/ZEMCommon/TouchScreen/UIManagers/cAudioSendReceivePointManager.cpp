@@ -4,6 +4,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 
@@ -86,7 +87,9 @@ void cAudioSendReceivePointManager::CreateAssignments()
     if (mapper.empty())
         return;
     for (const ChannelMapperProtocol::sPatchTable& table : ChannelMapperProtocol::cPatchTables)
-        CreateAssignmentsUtility(mapper.c_str(), table.mMapperMethod, GetName(), table.mClientMethod, true, 0, 1);
+        ParameterLink::Make({{ParameterLink::AtMethod(mapper, table.mMapperMethod),
+                              ParameterLink::AtMethod(GetName(), table.mClientMethod), true, ParameterLink::cSync}},
+                            ParameterLink::cLink);
 }
 
 // ---------------------------------------------------------------------------

@@ -4,10 +4,12 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace
 {
@@ -73,15 +75,19 @@ cShowManagerClient::~cShowManagerClient()
 
 void cShowManagerClient::CreateAssignments()
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     if (mShowFileManagerPath.empty())
         return;
     for (UWORD parameter : cShowClientLinkedParameters)
-        CreateAssignmentsUtility(mShowFileManagerPath.c_str(), parameter, GetName(), parameter, false, 0, 0);
+        links.push_back(
+            {AtMethod(mShowFileManagerPath, parameter), AtMethod(GetName(), parameter), false, ParameterLink::cNoSync});
     // Synchronised: the engine answers with the name it keeps.
     if (!mLastShowRecalledPath.empty())
-        CreateAssignmentsUtility(mLastShowRecalledPath.c_str(), cLastShowRecalledNameMethod, GetName(),
-                                 ShowFile::eCurrentShowName, false, 0, 1);
+        links.push_back({AtMethod(mLastShowRecalledPath, cLastShowRecalledNameMethod),
+                         AtMethod(GetName(), ShowFile::eCurrentShowName), false, ParameterLink::cSync});
     SeekObject(mShowFileManagerPath.c_str());
+    ParameterLink::Make(links, ParameterLink::cLink);
 }
 
 void cShowManagerClient::FoundObject(const char* name, UWORD connectionId, UWORD handle)

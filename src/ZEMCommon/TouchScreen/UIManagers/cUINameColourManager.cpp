@@ -4,6 +4,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
@@ -12,6 +13,7 @@
 #include <QThread>
 
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -136,6 +138,8 @@ cUINameColourManager::~cUINameColourManager()
 
 void cUINameColourManager::CreateAssignments()
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     for (const ChannelTypes::sChannelType& type : ChannelTypes::cTypes)
     {
         const sTable& table = mTables[std::size_t(type.mType)];
@@ -147,12 +151,14 @@ void cUINameColourManager::CreateAssignments()
         const bool namesSent = type.mType != eChannelStripMonoWedge && type.mType != eChannelStripStereoIEM;
         for (int number = 0; number < table.mCount; ++number)
         {
-            CreateAssignmentsUtility(source.c_str(), UWORD(table.mFirst.mRemoteName + number), GetName(),
-                                     UWORD(table.mFirst.mOwnName + number), namesSent, 0, 1);
-            CreateAssignmentsUtility(source.c_str(), UWORD(table.mFirst.mRemoteColour + number), GetName(),
-                                     UWORD(table.mFirst.mOwnColour + number), true, 0, 1);
+            links.push_back({AtMethod(source, UWORD(table.mFirst.mRemoteName + number)),
+                             AtMethod(GetName(), UWORD(table.mFirst.mOwnName + number)), namesSent,
+                             ParameterLink::cSync});
+            links.push_back({AtMethod(source, UWORD(table.mFirst.mRemoteColour + number)),
+                             AtMethod(GetName(), UWORD(table.mFirst.mOwnColour + number)), true, ParameterLink::cSync});
         }
     }
+    ParameterLink::Make(links, ParameterLink::cLink);
 }
 
 sUINCMNameTask cUINameColourManager::CreateDefaultNameTask(sChannelStripKey key)

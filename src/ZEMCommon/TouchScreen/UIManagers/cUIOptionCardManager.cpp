@@ -5,6 +5,7 @@
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMCommon/TouchScreen/OptionCards/cOptionCard.h"
 #include "ZEMCommon/TouchScreen/OptionCards/cVOQOptionCard.h"
@@ -33,8 +34,10 @@ void cUIOptionCardManager::CreateStaticAssignments()
     const std::string surface = UnitObjectName::Join(mSurfacePrefix, OptionCardProtocol::cSurfaceDiscoveryName);
     for (const std::string& source : {tarvex, surface})
         if (!source.empty())
-            CreateAssignmentsUtility(source.c_str(), OptionCardProtocol::P_SLOT_LIST, GetName(),
-                                     OptionCardProtocol::P_SLOT_LIST, false, 0, 1);
+            ParameterLink::Make(
+                {{ParameterLink::AtMethod(source, OptionCardProtocol::P_SLOT_LIST),
+                  ParameterLink::AtMethod(GetName(), OptionCardProtocol::P_SLOT_LIST), false, ParameterLink::cSync}},
+                ParameterLink::cLink);
 }
 
 cOptionCard* cUIOptionCardManager::GetOptionCard(UBYTE slot)

@@ -5,10 +5,13 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "Common/Qt/cSettingsDefaults.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
 #include <QCoreApplication>
+
+#include <vector>
 
 namespace
 {
@@ -40,21 +43,26 @@ cUIUserProfileManager::~cUIUserProfileManager()
 
 void cUIUserProfileManager::CreateStaticAssignments()
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     // An empty name (a refused prefix) links nothing of that unit.
     const std::string surface = UnitObjectName::Join(mSurfacePrefix, SurfaceUserIdentificationProtocol::cObjectName);
     const std::string engine = UnitObjectName::Join(mEnginePrefix, cUIUserEngineProfilesName);
     if (!surface.empty())
     {
-        CreateAssignmentsUtility(surface.c_str(), cUIUserSurfaceCurrentUser, GetName(), M_CURRENT_USER, true, 0, 1);
-        CreateAssignmentsUtility(surface.c_str(), cUIUserSurfacePreviousUser, GetName(), M_PREVIOUS_USER, false, 0, 1);
+        links.push_back({AtMethod(surface, cUIUserSurfaceCurrentUser), AtMethod(GetName(), M_CURRENT_USER), true,
+                         ParameterLink::cSync});
+        links.push_back({AtMethod(surface, cUIUserSurfacePreviousUser), AtMethod(GetName(), M_PREVIOUS_USER), false,
+                         ParameterLink::cSync});
     }
     if (!engine.empty())
         for (UWORD user = 0; user < cNumberOfUsers; ++user)
-            CreateAssignmentsUtility(engine.c_str(), UWORD(PARAMETER_BASE + user), GetName(),
-                                     UWORD(M_FIRST_PROFILE + user), true, 0, 1);
+            links.push_back({AtMethod(engine, UWORD(PARAMETER_BASE + user)),
+                             AtMethod(GetName(), UWORD(M_FIRST_PROFILE + user)), true, ParameterLink::cSync});
     if (!surface.empty())
-        CreateAssignmentsUtility(surface.c_str(), cUIUserSurfacePermissionBlocked, GetName(), M_PERMISSION_BLOCKED,
-                                 false, 0, 0);
+        links.push_back({AtMethod(surface, cUIUserSurfacePermissionBlocked), AtMethod(GetName(), M_PERMISSION_BLOCKED),
+                         false, ParameterLink::cNoSync});
+    ParameterLink::Make(links, ParameterLink::cLink);
 }
 
 const cUserProfile& cUIUserProfileManager::ProfileOf(UWORD userID) const

@@ -150,7 +150,7 @@ TEST_P(DeviceStatusNotifications, TextAndIconKeepTheirPlaces_AndANarrowRectangle
 TEST_P(DeviceStatusNotifications, AudioSyncLock_RecoveryOnlyAfterALossOfASeenLock)
 {
     cDeviceAudioSyncLockNotificationWidget* row =
-        mOwner->AddAudioSyncLockNotification("Nobody", 4096, SCREEN_STATE_IGNORED);
+        mOwner->AddAudioSyncLockNotification(ParameterLink::AtMethod("Nobody", 4096), SCREEN_STATE_IGNORED);
     ASSERT_NE(row, nullptr);
     cDeviceStatusNotification* lock = row->GetPersistentNotification();
     const auto send = [&](unsigned char locked) { Send(*row, 4096, {locked}); };
@@ -188,7 +188,8 @@ TEST_P(DeviceStatusNotifications, AudioSyncLock_RecoveryOnlyAfterALossOfASeenLoc
     Send(*row, 4096, {});
     EXPECT_EQ(lock->GetStatus(), DEVICE_STATUS_OK);
     EXPECT_TRUE(trace.Contains("Audio sync lock state"));
-    EXPECT_EQ(mOwner->AddAudioSyncLockNotification("Nobody", 4096, SCREEN_STATE_IGNORED), nullptr);
+    EXPECT_EQ(mOwner->AddAudioSyncLockNotification(ParameterLink::AtMethod("Nobody", 4096), SCREEN_STATE_IGNORED),
+              nullptr);
 }
 
 TEST_P(DeviceStatusNotifications, QOS_TheWarningLastsThirtySecondsPastTheLastError)

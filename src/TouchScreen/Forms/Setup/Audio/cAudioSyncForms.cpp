@@ -127,10 +127,10 @@ cWordClockOutChoice::~cWordClockOutChoice()
     delete mDriver;
 }
 
-void cWordClockOutChoice::Link(const char* wordClockOut)
+void cWordClockOutChoice::Link(const ParameterLink::sAddress& wordClockOut)
 {
     cSyscallPollLocker lock;
-    mDriver->cSwitchBaseDriver::Link(ParameterLink::AtMethod(wordClockOut, ClockProtocol::P_VALUE), 0, 1);
+    mDriver->cSwitchBaseDriver::Link(wordClockOut, 0, 1);
 }
 
 void cWordClockOutChoice::BNCWordClockListIndexChanged()
@@ -260,7 +260,7 @@ void cAudioSyncForm::CreateAssignments(const cTouchScreenServices* services)
     }
     cSyscallPollLocker lock;
     mClockSourceDriver->cSwitchBaseDriver::Link(ParameterLink::AtMethod(source, ClockProtocol::P_VALUE), 0, 1);
-    mWordClock->Link(wordClock.c_str());
+    mWordClock->Link(ParameterLink::AtMethod(wordClock, ClockProtocol::P_VALUE));
     LinkNow(locked, "Audio Sync Lock Icon LED");
     if (mBNCSwitchDriver)
         LinkNow(bnc, "Audio Sync BNC In Out Mode Switch");
@@ -436,7 +436,7 @@ void cSurfaceAudioSyncForm::CreateAssignments(const cTouchScreenServices* servic
         return;
     }
     cSyscallPollLocker lock;
-    mWordClock->Link(wordClock.c_str());
+    mWordClock->Link(ParameterLink::AtMethod(wordClock, ClockProtocol::P_VALUE));
     mAESRateListDriver->Link(
         ParameterLink::AtMethod(rate.c_str(), ParameterFamily::Method(SurfaceOutputsProtocol::AESSampleRate::eRate, 0)),
         0);

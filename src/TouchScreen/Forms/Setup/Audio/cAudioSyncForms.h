@@ -8,6 +8,7 @@
 // cover. GUI thread; drivers are made and deleted under the dispatch lock.
 
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
 #include <array>
@@ -41,7 +42,8 @@ public:
 
     cListSelectionWidget* GetList() const { return mList; }
     cQtSignalSlotListBoxDriver* GetDriver() const { return mDriver; }
-    void Link(const char* wordClockOut);
+    // The list follows the word clock output's choice, both ways.
+    void Link(const ParameterLink::sAddress& wordClockOut);
 
 public slots:
     void BNCWordClockListIndexChanged();

@@ -5,11 +5,14 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "Surface/Protocol/BankSwitcherProtocol.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
 #include <QMutexLocker>
+
+#include <vector>
 
 namespace
 {
@@ -118,33 +121,46 @@ cUIBankSwitcherManager::~cUIBankSwitcherManager()
 void cUIBankSwitcherManager::CreateAssignments(const cSurfaceHardwareDiscoveryBase& hardware,
                                                const std::string& surfacePrefix)
 {
-    const char* own = GetName();
+    using ParameterLink::AtMethod;
+    // A bank switcher's parameter and this model's method of the same bank.
+    struct sBankLink
+    {
+        UIBankSP::eParameter mParameter;
+        UWORD (*mOwn)(eBank bank);
+        bool mBothWays;
+        UBYTE mSync;
+    };
+    static constexpr sBankLink cBankLinks[] = {
+        {UIBankSP::P_STRIP_SETTINGS, &GetBankStripSettingsParameter, true, ParameterLink::cSync},
+        {UIBankSP::P_LAYER, &GetBankLayerParameter, true, ParameterLink::cSync},
+        {UIBankSP::P_LAYER_PRESSED, &GetBankLayerPressedParameter, false, ParameterLink::cNoSync},
+        {UIBankSP::P_LAYER_DESELECTED, &GetBankLayerDeselectedParameter, false, ParameterLink::cSync},
+        {UIBankSP::P_SPILT, &GetBankSpiltParameter, false, ParameterLink::cSync},
+        {UIBankSP::P_SPILL_STRIP_SETTINGS, &GetBankStripSpillSettingsParameter, false, ParameterLink::cSync},
+    };
+    const std::string own = GetName();
+    std::vector<ParameterLink::sRow> links;
     for (eBank bank : mBanks)
     {
         const char* switcher = hardware.GetBankSwitcherName(bank);
-        CreateAssignmentsUtility(switcher, UIBankSP::Method(UIBankSP::P_STRIP_SETTINGS), own,
-                                 GetBankStripSettingsParameter(bank), true, 0, 1);
-        CreateAssignmentsUtility(switcher, UIBankSP::Method(UIBankSP::P_LAYER), own, GetBankLayerParameter(bank), true,
-                                 0, 1);
-        CreateAssignmentsUtility(switcher, UIBankSP::Method(UIBankSP::P_LAYER_PRESSED), own,
-                                 GetBankLayerPressedParameter(bank), false, 0, 0);
-        CreateAssignmentsUtility(switcher, UIBankSP::Method(UIBankSP::P_LAYER_DESELECTED), own,
-                                 GetBankLayerDeselectedParameter(bank), false, 0, 1);
-        CreateAssignmentsUtility(switcher, UIBankSP::Method(UIBankSP::P_SPILT), own, GetBankSpiltParameter(bank), false,
-                                 0, 1);
-        CreateAssignmentsUtility(switcher, UIBankSP::Method(UIBankSP::P_SPILL_STRIP_SETTINGS), own,
-                                 GetBankStripSpillSettingsParameter(bank), false, 0, 1);
+        for (const sBankLink& link : cBankLinks)
+            links.push_back({AtMethod(switcher, UIBankSP::Method(link.mParameter)), AtMethod(own, link.mOwn(bank)),
+                             link.mBothWays, link.mSync});
     }
     namespace BSMP = BankSwitcherManagerProtocol;
     const std::string manager = UnitObjectName::Join(surfacePrefix, BSMP::cName);
-    CreateAssignmentsUtility(manager.c_str(), BSMP::Method(BSMP::P_LAYER_LINKS), own, cLayerLinkMethod, true, 0, 1);
-    CreateAssignmentsUtility(manager.c_str(), BSMP::Method(BSMP::P_NO_SENDS), own, cNoSendsOnFadersMethod, false, 0, 1);
+    links.push_back({AtMethod(manager, BSMP::Method(BSMP::P_LAYER_LINKS)), AtMethod(own, cLayerLinkMethod), true,
+                     ParameterLink::cSync});
+    links.push_back({AtMethod(manager, BSMP::Method(BSMP::P_NO_SENDS)), AtMethod(own, cNoSendsOnFadersMethod), false,
+                     ParameterLink::cSync});
     for (eBank bank : mBanks)
-        CreateAssignmentsUtility(hardware.GetBankSwitcherName(bank),
-                                 UIBankSP::Method(UIBankSP::P_VISIBLE_STRIP_SETTINGS), own,
-                                 GetBankStripSettingsWithFreezeParameter(bank), false, 0, 1);
-    const std::string home = UnitObjectName::Join(surfacePrefix, UIBankSP::cHomeSwitchName);
-    CreateAssignmentsUtility(home.c_str(), UIBankSP::cHomeSwitchMethod, own, cHomeMethod, false, 0, 0);
+        links.push_back(
+            {AtMethod(hardware.GetBankSwitcherName(bank), UIBankSP::Method(UIBankSP::P_VISIBLE_STRIP_SETTINGS)),
+             AtMethod(own, GetBankStripSettingsWithFreezeParameter(bank)), false, ParameterLink::cSync});
+    links.push_back(
+        {AtMethod(UnitObjectName::Join(surfacePrefix, UIBankSP::cHomeSwitchName), UIBankSP::cHomeSwitchMethod),
+         AtMethod(own, cHomeMethod), false, ParameterLink::cNoSync});
+    ParameterLink::Make(links, ParameterLink::cLink);
 }
 
 UWORD cUIBankSwitcherManager::GetBankStripSettingsParameter(eBank bank)

@@ -4,6 +4,7 @@
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "KVNet/Protocol/UnitIdentificationProtocol.h"
 #include "ZEMCommon/Discovery/cDiscoveryObjectBase.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
@@ -25,8 +26,9 @@ cNetworkConnectionCounter::cNetworkConnectionCounter(const cDiscoveryObjectBase*
         UnitObjectName::Join(discovery->GetHostPrefix(), discovery->GetIdentificationObjectName());
     if (identification.empty())
         return;
-    CreateAssignmentsUtility(identification.c_str(), UnitIdentificationProtocol::P_NUMBER_OF_CONNECTIONS, name,
-                             P_NUMBER_OF_CONNECTIONS, false, 0, 1);
+    ParameterLink::Make({{ParameterLink::AtMethod(identification, UnitIdentificationProtocol::P_NUMBER_OF_CONNECTIONS),
+                          ParameterLink::AtMethod(name, P_NUMBER_OF_CONNECTIONS), false, ParameterLink::cSync}},
+                        ParameterLink::cLink);
 }
 
 cNetworkConnectionCounter::~cNetworkConnectionCounter()

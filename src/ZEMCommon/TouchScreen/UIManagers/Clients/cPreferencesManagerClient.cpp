@@ -5,8 +5,11 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
+
+#include <vector>
 
 namespace PMP = PreferencesManagerProtocol;
 
@@ -30,16 +33,19 @@ cPreferencesManagerClient::~cPreferencesManagerClient()
 
 void cPreferencesManagerClient::CreateAssignments()
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     // A refused prefix gives no name: nothing to link.
     if (mManagerName.empty())
         return;
     for (int p = 0; p < PMP::cNumberOfPreferences; ++p)
     {
         const UWORD method = PMP::Method(ePreference(p));
-        CreateAssignmentsUtility(mManagerName.c_str(), method, GetName(), method, true, 0, 1);
+        links.push_back({AtMethod(mManagerName, method), AtMethod(GetName(), method), true, ParameterLink::cSync});
     }
-    CreateAssignmentsUtility(mManagerName.c_str(), PMP::cControlBlockedMethod, GetName(), PMP::cControlBlockedMethod,
-                             false, 0, 0);
+    links.push_back({AtMethod(mManagerName, PMP::cControlBlockedMethod),
+                     AtMethod(GetName(), PMP::cControlBlockedMethod), false, ParameterLink::cNoSync});
+    ParameterLink::Make(links, ParameterLink::cLink);
 }
 
 bool cPreferencesManagerClient::GetPreference(ePreference preference) const

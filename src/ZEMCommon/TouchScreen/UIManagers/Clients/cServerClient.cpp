@@ -4,6 +4,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 
 #include <cstring>
 
@@ -60,6 +61,8 @@ void cServerClient::LinkServerParameters(UWORD count)
     if (mServerPath.empty())
         return;
     for (UWORD n = 0; n < count; ++n)
-        CreateAssignmentsUtility(mServerPath.c_str(), UWORD(PARAMETER_BASE + n), GetName(), UWORD(PARAMETER_BASE + n),
-                                 false, 0, 1);
+        ParameterLink::Make(
+            {{ParameterLink::AtMethod(mServerPath, UWORD(PARAMETER_BASE + n)),
+              ParameterLink::AtMethod(GetName(), UWORD(PARAMETER_BASE + n)), false, ParameterLink::cSync}},
+            ParameterLink::cLink);
 }

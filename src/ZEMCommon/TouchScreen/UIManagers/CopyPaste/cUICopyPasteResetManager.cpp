@@ -3,12 +3,15 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "Surface/Protocol/CopyPasteResetProtocol.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 #include "ZEMQtGUIComponents/Highlights/TargetHighlightBackEnd.h"
 
 #include <QMutexLocker>
+
+#include <vector>
 
 namespace CPRP = CopyPasteResetProtocol;
 
@@ -47,20 +50,23 @@ cUICopyPasteResetManager::~cUICopyPasteResetManager()
 
 void cUICopyPasteResetManager::CreateAssignments(const std::string& surfacePrefix)
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     const std::string interpreter = UnitObjectName::Join(surfacePrefix, CPRP::cSwitchInterpreterName);
     const std::string manager = UnitObjectName::Join(surfacePrefix, CPRP::cManagerName);
     // A refused prefix gives no names: nothing to link.
     if (interpreter.empty() || manager.empty())
         return;
-    CreateAssignmentsUtility(interpreter.c_str(), CPRP::Method(CPRP::SwitchInterpreter::P_PENDING_TASK), GetName(),
-                             cPendingTaskMethod, false, 0, 0);
-    CreateAssignmentsUtility(manager.c_str(), CPRP::Method(CPRP::Manager::P_REFUSED), GetName(), cStatusMethod, false,
-                             0, 0);
-    CreateAssignmentsUtility(manager.c_str(), CPRP::Method(CPRP::Manager::P_COMPLETE), GetName(), cCompleteMethod,
-                             false, 0, 0);
+    links.push_back({AtMethod(interpreter, CPRP::Method(CPRP::SwitchInterpreter::P_PENDING_TASK)),
+                     AtMethod(GetName(), cPendingTaskMethod), false, ParameterLink::cNoSync});
+    links.push_back({AtMethod(manager, CPRP::Method(CPRP::Manager::P_REFUSED)), AtMethod(GetName(), cStatusMethod),
+                     false, ParameterLink::cNoSync});
+    links.push_back({AtMethod(manager, CPRP::Method(CPRP::Manager::P_COMPLETE)), AtMethod(GetName(), cCompleteMethod),
+                     false, ParameterLink::cNoSync});
     for (int task = COPY_TASK; task <= RESET_TASK; ++task)
-        CreateAssignmentsUtility(GetName(), GetMethodFromTask(eCopyPasteResetTask(task)), manager.c_str(),
-                                 CPRP::RequestMethod(task), false, 0, 0);
+        links.push_back({AtMethod(GetName(), GetMethodFromTask(eCopyPasteResetTask(task))),
+                         AtMethod(manager, CPRP::RequestMethod(task)), false, ParameterLink::cNoSync});
+    ParameterLink::Make(links, ParameterLink::cLink);
 }
 
 UWORD cUICopyPasteResetManager::GetMethodFromTask(eCopyPasteResetTask task)

@@ -3,6 +3,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
 #include <QMutexLocker>
@@ -36,7 +37,9 @@ cUICustomRotaryManager::cUICustomRotaryManager(const char* name, const std::stri
     if (manager.empty())
         return;
     for (int id = 0; id < cNumberOfCustomRotaries; ++id)
-        CreateAssignmentsUtility(manager.c_str(), CustomRotaryProtocol::Method(id), GetName(), Method(id), true, 0, 1);
+        ParameterLink::Make({{ParameterLink::AtMethod(manager, CustomRotaryProtocol::Method(id)),
+                              ParameterLink::AtMethod(GetName(), Method(id)), true, ParameterLink::cSync}},
+                            ParameterLink::cLink);
 }
 
 cUICustomRotaryManager::~cUICustomRotaryManager()

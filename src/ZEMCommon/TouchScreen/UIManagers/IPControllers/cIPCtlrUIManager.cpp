@@ -9,6 +9,7 @@
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
@@ -20,6 +21,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+
+#include <vector>
 
 namespace
 {
@@ -218,6 +221,8 @@ std::string cIPCtlrUIManager::ControllerPath() const
 
 void cIPCtlrUIManager::CreateAssignments(UBYTE remove)
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     mLinked = remove == 0;
     const std::string path = ControllerPath();
     const IPControllerProtocol::sModelLayout* layout = Layout();
@@ -237,16 +242,17 @@ void cIPCtlrUIManager::CreateAssignments(UBYTE remove)
     };
     for (const auto& range : ranges)
         for (UWORD n = 0; n < range.mCount; ++n)
-            CreateAssignmentsUtility(GetName(), UWORD(mBases[range.mOut] + n), controller,
-                                     UWORD(range.mControllerBase + n), false, remove, 0);
-    CreateAssignmentsUtility(controller, IPControllerProtocol::Method(IPControllerProtocol::P_NUMBER_OF_LAYERS),
-                             GetName(), P_NUMBER_OF_LAYERS, true, remove, 1);
-    CreateAssignmentsUtility(controller, IPControllerProtocol::Method(IPControllerProtocol::P_DEFAULT_MIX_CHANNEL),
-                             GetName(), P_MIX_CHANNEL, true, remove, 1);
+            links.push_back({AtMethod(GetName(), UWORD(mBases[range.mOut] + n)),
+                             AtMethod(controller, UWORD(range.mControllerBase + n)), false, ParameterLink::cNoSync});
+    links.push_back({AtMethod(controller, IPControllerProtocol::Method(IPControllerProtocol::P_NUMBER_OF_LAYERS)),
+                     AtMethod(GetName(), P_NUMBER_OF_LAYERS), true, ParameterLink::cSync});
+    links.push_back({AtMethod(controller, IPControllerProtocol::Method(IPControllerProtocol::P_DEFAULT_MIX_CHANNEL)),
+                     AtMethod(GetName(), P_MIX_CHANNEL), true, ParameterLink::cSync});
     for (const auto& range : ranges)
         for (UWORD n = 0; n < range.mCount; ++n)
-            CreateAssignmentsUtility(controller, UWORD(range.mControllerBase + n), GetName(),
-                                     UWORD(mBases[range.mIn] + n), false, remove, 1);
+            links.push_back({AtMethod(controller, UWORD(range.mControllerBase + n)),
+                             AtMethod(GetName(), UWORD(mBases[range.mIn] + n)), false, ParameterLink::cSync});
+    ParameterLink::Make(links, remove);
 }
 
 void cIPCtlrUIManager::EntrypointMessage(cKVNetMessage& message)

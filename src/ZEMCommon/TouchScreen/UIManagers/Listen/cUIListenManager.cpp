@@ -8,6 +8,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "Surface/Protocol/ChannelSelectorLiteProtocol.h"
 #include "Surface/Protocol/SurfaceSwitchManagerProtocol.h"
@@ -21,6 +22,8 @@
 
 #include <QCoreApplication>
 #include <QMutexLocker>
+
+#include <vector>
 
 constexpr char cUIListenManager::cObjectName[];
 
@@ -79,6 +82,8 @@ cUIListenManager::~cUIListenManager()
 
 void cUIListenManager::CreateStaticAssignments()
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     namespace BSM = BankSwitcherManagerProtocol;
     namespace SSM = SurfaceSwitchManagerProtocol;
     const std::string banks = UnitObjectName::Join(mServices.mSurfacePrefix, BSM::cName);
@@ -88,17 +93,18 @@ void cUIListenManager::CreateStaticAssignments()
     // A refused prefix gives no names: nothing to link.
     if (!banks.empty())
     {
-        CreateAssignmentsUtility(banks.c_str(), BSM::Method(BSM::P_PAFL_BUS), GetName(), cPAFLNumberMethod, false, 0,
-                                 1);
-        CreateAssignmentsUtility(switches.c_str(), SSM::Method(SSM::P_LISTEN), GetName(), cListenSwitchMethod, true, 0,
-                                 0);
-        CreateAssignmentsUtility(selector.c_str(), ChannelSelectorProtocol::P_PAFL_CLEAR, GetName(), cCancelMethod,
-                                 false, 0, 0);
+        links.push_back({AtMethod(banks, BSM::Method(BSM::P_PAFL_BUS)), AtMethod(GetName(), cPAFLNumberMethod), false,
+                         ParameterLink::cSync});
+        links.push_back({AtMethod(switches, SSM::Method(SSM::P_LISTEN)), AtMethod(GetName(), cListenSwitchMethod), true,
+                         ParameterLink::cNoSync});
+        links.push_back({AtMethod(selector, ChannelSelectorProtocol::P_PAFL_CLEAR), AtMethod(GetName(), cCancelMethod),
+                         false, ParameterLink::cNoSync});
     }
     if (!monitor.empty())
         for (UBYTE bus = 0; bus < cNumberOfBuses; ++bus)
-            CreateAssignmentsUtility(monitor.c_str(), UWORD(MonitorManagerProtocol::cFamilies[0].mBase + bus),
-                                     GetName(), UWORD(cSourceMethod + bus), true, 0, 1);
+            links.push_back({AtMethod(monitor, UWORD(MonitorManagerProtocol::cFamilies[0].mBase + bus)),
+                             AtMethod(GetName(), UWORD(cSourceMethod + bus)), true, ParameterLink::cSync});
+    ParameterLink::Make(links, ParameterLink::cLink);
 }
 
 QString cUIListenManager::GetMonitorSourcePointName(eMonitorSourcePoint point)

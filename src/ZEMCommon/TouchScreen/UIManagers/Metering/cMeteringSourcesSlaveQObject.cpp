@@ -4,6 +4,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
@@ -51,7 +52,9 @@ void cMeteringSourcesSlaveQObject::LinkToMeteringSourcesGlobal(UWORD sourceMetho
     // A refused prefix gives no name: nothing to link.
     if (mGlobalName.empty())
         return;
-    CreateAssignmentsUtility(mGlobalName.c_str(), sourceMethod, GetName(), ownMethod, false, remove, 0);
+    ParameterLink::Make({{ParameterLink::AtMethod(mGlobalName, sourceMethod),
+                          ParameterLink::AtMethod(GetName(), ownMethod), false, ParameterLink::cNoSync}},
+                        remove);
 }
 
 void cMeteringSourcesSlaveQObject::EntrypointMessage(cKVNetMessage& message)

@@ -3,6 +3,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
 #include "Surface/Protocol/ChannelSelectorLiteProtocol.h"
 #include "Surface/Protocol/NotificationPopupProtocol.h"
@@ -13,6 +14,8 @@
 #include <QState>
 #include <QStateMachine>
 #include <QTimer>
+
+#include <vector>
 
 namespace
 {
@@ -109,23 +112,26 @@ void cNotificationPopupManager::AddToGlobalLayer()
 
 void cNotificationPopupManager::CreateAssignments()
 {
+    using ParameterLink::AtMethod;
+    std::vector<ParameterLink::sRow> links;
     // An empty name (a refused prefix) links nothing.
     const std::string bankSwitcher = UnitObjectName::Join(mSurfacePrefix, NPP::cBankSwitcherName);
     const std::string selectorLite = UnitObjectName::Join(mSurfacePrefix, ChannelSelectorLiteProtocol::cName);
     if (!bankSwitcher.empty())
     {
-        CreateAssignmentsUtility(bankSwitcher.c_str(), NPP::cBankSwitcherShowMethod, GetName(), NPP::M_SHOW_TEXT_CODE,
-                                 true, 0, 0);
-        CreateAssignmentsUtility(bankSwitcher.c_str(), NPP::cBankSwitcherHideMethod, GetName(), NPP::M_HIDE, true, 0,
-                                 0);
+        links.push_back({AtMethod(bankSwitcher, NPP::cBankSwitcherShowMethod),
+                         AtMethod(GetName(), NPP::M_SHOW_TEXT_CODE), true, ParameterLink::cNoSync});
+        links.push_back({AtMethod(bankSwitcher, NPP::cBankSwitcherHideMethod), AtMethod(GetName(), NPP::M_HIDE), true,
+                         ParameterLink::cNoSync});
     }
     if (!selectorLite.empty())
     {
-        CreateAssignmentsUtility(selectorLite.c_str(), NPP::cSelectorLiteShowMethod, GetName(), NPP::M_SHOW_TEXT_CODE,
-                                 true, 0, 0);
-        CreateAssignmentsUtility(selectorLite.c_str(), NPP::cSelectorLiteHideMethod, GetName(), NPP::M_HIDE, true, 0,
-                                 0);
+        links.push_back({AtMethod(selectorLite, NPP::cSelectorLiteShowMethod),
+                         AtMethod(GetName(), NPP::M_SHOW_TEXT_CODE), true, ParameterLink::cNoSync});
+        links.push_back({AtMethod(selectorLite, NPP::cSelectorLiteHideMethod), AtMethod(GetName(), NPP::M_HIDE), true,
+                         ParameterLink::cNoSync});
     }
+    ParameterLink::Make(links, ParameterLink::cLink);
 }
 
 void cNotificationPopupManager::SetupStateMachines()

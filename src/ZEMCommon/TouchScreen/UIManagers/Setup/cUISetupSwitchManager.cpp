@@ -5,6 +5,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "Surface/Protocol/SurfaceSwitchManagerProtocol.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
@@ -19,8 +20,9 @@ cUISetupSwitchManager::cUISetupSwitchManager(const std::string& surfacePrefix, c
     namespace SSMP = SurfaceSwitchManagerProtocol;
     const std::string switches = UnitObjectName::Join(surfacePrefix, SSMP::cName);
     if (!switches.empty())
-        CreateAssignmentsUtility(switches.c_str(), SSMP::Method(SSMP::P_SETUP), GetName(), cSetupSwitchMethod, true, 0,
-                                 0);
+        ParameterLink::Make({{ParameterLink::AtMethod(switches, SSMP::Method(SSMP::P_SETUP)),
+                              ParameterLink::AtMethod(GetName(), cSetupSwitchMethod), true, ParameterLink::cNoSync}},
+                            ParameterLink::cLink);
     // The windowed touch screen's size is the program's; a program without
     // one has nothing to follow.
     QCoreApplication* application = QCoreApplication::instance();

@@ -4,6 +4,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
 namespace VirtualSoundCheckRange
@@ -25,8 +26,12 @@ cVirtualSoundCheckRangeNetObject::cVirtualSoundCheckRangeNetObject(const std::st
         KV_ERR("Rozodid AvoviRuved Range: no channel mapper name; the range stays at its defaults");
         return;
     }
-    CreateAssignmentsUtility(mapper.c_str(), CMP::P_RANGE_START, cObjectName, cStart, true, 0, 1);
-    CreateAssignmentsUtility(mapper.c_str(), CMP::P_RANGE_END, cObjectName, cEnd, true, 0, 1);
+    ParameterLink::Make({{ParameterLink::AtMethod(mapper, CMP::P_RANGE_START),
+                          ParameterLink::AtMethod(cObjectName, cStart), true, ParameterLink::cSync}},
+                        ParameterLink::cLink);
+    ParameterLink::Make({{ParameterLink::AtMethod(mapper, CMP::P_RANGE_END), ParameterLink::AtMethod(cObjectName, cEnd),
+                          true, ParameterLink::cSync}},
+                        ParameterLink::cLink);
 }
 
 cVirtualSoundCheckRangeNetObject::~cVirtualSoundCheckRangeNetObject()

@@ -3,6 +3,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/SoftSettings/cGlobalSoftSettings.h"
 #include "ZEMCommon/SoftSettings/cSoftSettingFactory.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
@@ -41,8 +42,10 @@ cUISoftControlManager::cUISoftControlManager(const char* name, const std::string
         return;
     // The surface's switch settings, then its LED settings, each on ours.
     for (UWORD method = SwitchMethod(0); method < SwitchMethod(cNumberOfParameters); ++method)
-        CreateAssignmentsUtility(controls.c_str(), UWORD(method - SwitchMethod(0) + SoftKeysProtocol::P_SWITCH_SETTING),
-                                 GetName(), method, true, 0, 1);
+        ParameterLink::Make(
+            {{ParameterLink::AtMethod(controls, UWORD(method - SwitchMethod(0) + SoftKeysProtocol::P_SWITCH_SETTING)),
+              ParameterLink::AtMethod(GetName(), method), true, ParameterLink::cSync}},
+            ParameterLink::cLink);
 }
 
 cUISoftControlManager::~cUISoftControlManager()

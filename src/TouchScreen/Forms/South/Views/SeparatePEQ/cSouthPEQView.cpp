@@ -130,7 +130,7 @@ void cSouthPEQPanel::CreateBandAssignments(UBYTE band, const char* selector, con
     Link(source, ChannelSelectorProtocol::P_PEQ_IN, destination, cSinglePEQWidgetDriver::cBypassMethod, true);
     if (typeParameter != 0)
         Link(source, typeParameter, destination, cSinglePEQWidgetDriver::cTypeMethod, false);
-    mPEQGraph->Link(selector, frequency, gain, 0);
+    mPEQGraph->Link(ParameterLink::AtMethod(selector, frequency), ParameterLink::AtMethod(selector, gain));
 }
 
 void cSouthPEQPanel::SwitchToFullRange(bool fullRange)

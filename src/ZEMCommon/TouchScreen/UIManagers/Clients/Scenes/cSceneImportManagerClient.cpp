@@ -5,6 +5,7 @@
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/Surface/sShowKey.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
@@ -32,7 +33,11 @@ void cSceneImportManagerClient::CreateAssignments()
     const std::string& server = GetServerPath();
     if (server.empty())
         return;
-    auto link = [&](UWORD method) { CreateAssignmentsUtility(server.c_str(), method, GetName(), method, false, 0, 0); };
+    auto link = [&](UWORD method) {
+        ParameterLink::Make({{ParameterLink::AtMethod(server, method), ParameterLink::AtMethod(GetName(), method),
+                              false, ParameterLink::cNoSync}},
+                            ParameterLink::cLink);
+    };
     link(SIP::sNumbers::eLoadResult);
     link(SIP::sNumbers::eImportResult);
     for (UWORD scene = 0; scene < SIP::cNumberOfScenes; ++scene)
