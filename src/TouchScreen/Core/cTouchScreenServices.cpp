@@ -7,6 +7,7 @@
 #include "TouchScreen/Core/cSceneClientView.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
@@ -63,6 +64,17 @@ void cTouchScreenServices::SetUIManagerHolder(cUIManagerHolder* holder)
     mFXRackSource = holder;
     mBankSwitcher = holder;
     mIPControllers = holder;
+    mUserProfiles = holder;
+    mPreferences = holder;
+    mNamesAndColours = holder;
+    mSendReceivePoints = holder;
+    mImages = holder;
+    mNotifications = holder;
+    mMemory = holder;
+    mSurfaceControls = holder;
+    mSystemStatus = holder;
+    mMixModel = holder;
+    mShellForms = holder;
 }
 
 void cTouchScreenServices::SetPrefixes(const QString& engine, const QString& surface)
@@ -129,6 +141,13 @@ iUICopyPasteResetManager* cTouchScreenServices::GetCopyPasteResetManager() const
     if (iUICopyPasteResetManager* manager = cUIServices::GetCopyPasteResetManager())
         return manager;
     return mHolder ? mHolder->GetCopyPasteResetManager() : nullptr;
+}
+
+iUIListenManager* cTouchScreenServices::GetFormsListenManager() const
+{
+    if (iUIListenManager* manager = cUIServices::GetListenManager())
+        return manager;
+    return mHolder ? mHolder->GetUIListenManager() : nullptr;
 }
 
 iFormControllerRelease* cTouchScreenServices::GetControllerRelease() const

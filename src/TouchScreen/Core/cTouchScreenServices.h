@@ -115,6 +115,30 @@ public:
     // The IP controllers' managers; null without them.
     void SetIPControllers(iUIIPControllers* controllers) { mIPControllers = controllers; }
     iUIIPControllers* GetIPControllers() const { return mIPControllers; }
+    // The holder's other managers, each through its narrow entry; null
+    // without them.
+    void SetUserProfiles(iUIUserProfiles* profiles) { mUserProfiles = profiles; }
+    iUIUserProfiles* GetUserProfiles() const { return mUserProfiles; }
+    void SetPreferences(iUIPreferences* preferences) { mPreferences = preferences; }
+    iUIPreferences* GetPreferences() const { return mPreferences; }
+    void SetNamesAndColours(iUINamesAndColours* names) { mNamesAndColours = names; }
+    iUINamesAndColours* GetNamesAndColours() const { return mNamesAndColours; }
+    void SetSendReceivePoints(iUISendReceivePoints* points) { mSendReceivePoints = points; }
+    iUISendReceivePoints* GetSendReceivePoints() const { return mSendReceivePoints; }
+    void SetImages(iUIImages* images) { mImages = images; }
+    iUIImages* GetImages() const { return mImages; }
+    void SetNotifications(iUINotifications* notifications) { mNotifications = notifications; }
+    iUINotifications* GetNotifications() const { return mNotifications; }
+    void SetMemory(iUIMemory* memory) { mMemory = memory; }
+    iUIMemory* GetMemory() const { return mMemory; }
+    void SetSurfaceControls(iUISurfaceControls* controls) { mSurfaceControls = controls; }
+    iUISurfaceControls* GetSurfaceControls() const { return mSurfaceControls; }
+    void SetSystemStatus(iUISystemStatus* status) { mSystemStatus = status; }
+    iUISystemStatus* GetSystemStatus() const { return mSystemStatus; }
+    void SetMixModel(iUIMixModel* model) { mMixModel = model; }
+    iUIMixModel* GetMixModel() const { return mMixModel; }
+    void SetShellForms(iUIShellForms* forms) { mShellForms = forms; }
+    iUIShellForms* GetShellForms() const { return mShellForms; }
     // The units' discovery-object name prefixes: empty for the program's own
     // system, a remote unit's host name and a slash otherwise.
     void SetPrefixes(const QString& engine, const QString& surface);
@@ -205,6 +229,11 @@ public:
     // The manager set with SetCopyPasteResetManager; while none is set, the
     // holder's copy/paste/reset manager once it exists; else null.
     iUICopyPasteResetManager* GetCopyPasteResetManager() const override;
+    // The listen manager the forms connect their own listen highlights to:
+    // the one set with SetListenManager, else the holder's once it exists;
+    // else null. What the highlights inside a form find by themselves
+    // (ListenManagerFor) stays the one set.
+    iUIListenManager* GetFormsListenManager() const;
     // The selection set with SetChannelSelection; while none is set, the
     // holder's selected channel and channel manager; else null.
     iUIChannelSelection* GetChannelSelection() const override;
@@ -234,6 +263,17 @@ private:
     iUIFXRackSource* mFXRackSource = nullptr;
     iUIBankSwitcher* mBankSwitcher = nullptr;
     iUIIPControllers* mIPControllers = nullptr;
+    iUIUserProfiles* mUserProfiles = nullptr;
+    iUIPreferences* mPreferences = nullptr;
+    iUINamesAndColours* mNamesAndColours = nullptr;
+    iUISendReceivePoints* mSendReceivePoints = nullptr;
+    iUIImages* mImages = nullptr;
+    iUINotifications* mNotifications = nullptr;
+    iUIMemory* mMemory = nullptr;
+    iUISurfaceControls* mSurfaceControls = nullptr;
+    iUISystemStatus* mSystemStatus = nullptr;
+    iUIMixModel* mMixModel = nullptr;
+    iUIShellForms* mShellForms = nullptr;
     const cTouchScreenForms* mForms = nullptr;
     QString mEnginePrefix;
     QString mSurfacePrefix;

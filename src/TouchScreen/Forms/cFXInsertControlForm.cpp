@@ -180,7 +180,6 @@ void cFXInsertControlForm::CreateComponents(const char* name)
 {
     using namespace FXInsertControlFormDetail;
     mName = name ? name : "";
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cExternalControllerManager* manager = mServices.GetControllers();
 
     mInsertTitle = MakeText(mInsertPanel, Own("Insert"), LabelStyle(), Scaled(5, 3, 124, 18), false);
@@ -232,12 +231,13 @@ void cFXInsertControlForm::CreateComponents(const char* name)
     mPEQHighlight->setFixedSize(mOutputPanel->size());
     mPEQHighlight->SetIndicatorIconSize(QSize(Rounded(240), Rounded(40)));
     mPEQHighlight->setObjectName(QStringLiteral("CPRParametricHighlightWidget"));
-    if (cUICopyPasteResetManager* copyPaste = holder ? holder->GetCopyPasteResetManager() : nullptr)
+    if (iUICopyPasteResetManager* copyPaste = mServices.GetCopyPasteResetManager())
         copyPaste->ConnectCPRHighlightWidget(mPEQHighlight);
 
     mWetDryComponent = new cLabeledComponent(mWetDryPanel);
     auto* rotary = new cRotaryWidget(mWetDryComponent);
-    if (cRotaryImages* images = holder ? holder->GetRotaryImages() : nullptr)
+    const iUIImages* pictures = mServices.GetImages();
+    if (cRotaryImages* images = pictures ? pictures->GetRotaryImages() : nullptr)
         rotary->SetAffinePotImages(images->GetGreyRotary(cRotaryWidget::ROTARY_SIZE_40), true);
     rotary->setFixedSize(cRotaryImages::GetStandardSize(cRotaryWidget::ROTARY_SIZE_40));
     rotary->EnableExternalControlEffect(true);
@@ -280,8 +280,8 @@ void cFXInsertControlForm::CreateComponents(const char* name)
 
     connect(mInSwitch, &cSwitchWidget::StateChangedSignal, this, &cFXInsertControlForm::InsertStateChanged);
     connect(mPEQSwitch, &cSwitchWidget::Pressed, this, &cFXInsertControlForm::FXUnitPEQPressed);
-    if (holder)
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+    if (iUIChannels* channels = mServices.GetChannels())
+        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
                 &cFXInsertControlForm::InputConfigurationChanged);
 }
 

@@ -113,9 +113,10 @@ cFXLibraryForm::cFXLibraryForm(const cTouchScreenServices& services, const char*
     const char* ownName = name ? name : "";
     mHelpKey = QStringLiteral("FXLibrary");
     setObjectName(QStringLiteral("FXLibraryForm - ") + QString::fromLatin1(ownName));
-    mHolder = services.GetUIManagerHolder();
-    mClient = mHolder ? mHolder->GetLibraryManagerClient() : nullptr;
-    mControllerManager = mHolder ? mHolder->GetExternalControllerManager() : nullptr;
+    mFXRackSource = services.GetFXRackSource();
+    const iUIMemory* memory = services.GetMemory();
+    mClient = memory ? memory->GetLibraryManagerClient() : nullptr;
+    mControllerManager = services.GetControllers();
     if (!mClient)
         KV_ERR("No library manager client: the FX libraries cannot be listed");
     Init(ownName, width, height);
@@ -124,9 +125,9 @@ cFXLibraryForm::cFXLibraryForm(const cTouchScreenServices& services, const char*
     new cPermissionBlockingWidget(mBackgroundPanel, this, eUserPermissionLibraries);
     // The surface's key opens the popup without touching the button panel.
     mPopupBlocker = new cPermissionBlockingWidget(mPopupPanel, this, eUserPermissionLibraries);
-    if (mHolder && mHolder->GetUIUserProfileManager())
-        connect(mHolder->GetUIUserProfileManager(), &cUIUserProfileManager::CurrentUserChanged, this,
-                &cFXLibraryForm::UserChanged);
+    const iUIUserProfiles* profiles = services.GetUserProfiles();
+    if (cUIUserProfileManager* users = profiles ? profiles->GetUIUserProfileManager() : nullptr)
+        connect(users, &cUIUserProfileManager::CurrentUserChanged, this, &cFXLibraryForm::UserChanged);
 }
 
 cFXLibraryForm::~cFXLibraryForm()
@@ -441,7 +442,7 @@ void cFXLibraryForm::SetFXUnit(UBYTE unit)
 
 void cFXLibraryForm::SendProgramName(const QString& name)
 {
-    auto* rack = mHolder ? dynamic_cast<cFXRack*>(mHolder->GetFXRack()) : nullptr;
+    auto* rack = mFXRackSource ? dynamic_cast<cFXRack*>(mFXRackSource->GetFXRack()) : nullptr;
     if (cFXUnit* unit = rack ? rack->GetFXUnit(mFXUnit) : nullptr)
         unit->SendProgramName(name);
     else

@@ -38,7 +38,7 @@ class cPopupMessage;
 class cStyledPanel;
 class cSwitchWidget;
 class cTouchScreenServices;
-class cUIManagerHolder;
+class iUIFXRackSource;
 class cZEMListboxWidget;
 
 class cFXLibraryForm : public cFormBase
@@ -169,7 +169,7 @@ private:
     QString mOverwriteTarget;
     UBYTE mOverwriteUnit = 0;
 
-    cUIManagerHolder* mHolder = nullptr;
+    iUIFXRackSource* mFXRackSource = nullptr;
     cLibraryManagerClient* mClient = nullptr;
     cExternalControllerManagerBase* mControllerManager = nullptr;
 };

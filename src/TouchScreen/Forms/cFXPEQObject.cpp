@@ -268,8 +268,7 @@ void cFXPEQObject::CreateUI()
 void cFXPEQObject::CreateHighlights()
 {
     using namespace FXPEQObjectDetail;
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cUICopyPasteResetManager* copyPaste = holder ? holder->GetCopyPasteResetManager() : nullptr;
+    iUICopyPasteResetManager* copyPaste = mServices.GetCopyPasteResetManager();
     const sFontStyle& font = mServices.GetStyles().TouchScreenFonts()->Style(cHighlightFont);
     const QColor transparent(0, 0, 0, 0);
 

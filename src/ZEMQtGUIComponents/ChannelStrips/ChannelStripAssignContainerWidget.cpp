@@ -8,7 +8,7 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripAssignWidget.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
@@ -37,10 +37,10 @@ bool CopyBounded(char* field, int size, const char* text)
 
 cChannelStripAssignContainerWidget::cChannelStripAssignContainerWidget(
     QRect Geometry, const char* SwitchNamePrefix, const char* TargetObjectName, UWORD BaseParameter,
-    cUIManagerHolder* Holder, QWidget* Parent, QList<eChannelStripType> Types, UBYTE StripsPerRow, int StripWidth,
+    iUIChannels* Channels, QWidget* Parent, QList<eChannelStripType> Types, UBYTE StripsPerRow, int StripWidth,
     int StripHeight, Qt::Orientation NameTextOrientation)
     : QWidget(Parent)
-    , mHolder(Holder)
+    , mChannelModel(Channels)
     , mBaseParameter(BaseParameter)
     , mStripsPerRow(StripsPerRow)
     , mChannelStripTypes(std::move(Types))
@@ -61,8 +61,8 @@ cChannelStripAssignContainerWidget::cChannelStripAssignContainerWidget(
     mLayout->setContentsMargins(0, 0, 0, 0);
     mHorizontalSpacing = UBYTE(int(5 * cScreenScaling::GetScalingFactor()));
     mVerticalSpacing = mHorizontalSpacing;
-    if (mHolder)
-        connect(mHolder, &cUIManagerHolder::MixerConfigurationChanged, this,
+    if (mChannelModel)
+        connect(mChannelModel->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cChannelStripAssignContainerWidget::MixerConfigurationChanged);
     UpdateLayout();
 }
@@ -163,7 +163,7 @@ void cChannelStripAssignContainerWidget::MixerConfigurationChanged()
 void cChannelStripAssignContainerWidget::UpdateChannelList()
 {
     mChannels.clear();
-    cChannelManager* manager = mHolder ? mHolder->GetChannelManager() : nullptr;
+    cChannelManager* manager = mChannelModel ? mChannelModel->GetChannelManager() : nullptr;
     if (!manager)
         return;
     const QList<cChannel*> visible = manager->GetVisibleMixOutputChannels();

@@ -18,7 +18,7 @@
 class cChannel;
 class cChannelStripAssignWidget;
 class cStyledPanel;
-class cUIManagerHolder;
+class iUIChannels;
 class QVBoxLayout;
 
 class cChannelStripAssignContainerWidget : public QWidget
@@ -32,10 +32,10 @@ public:
 
     // A prefix or target longer than kept is traced and the tiles are not
     // linked; tile sizes above 255 pixels are clamped with a trace.
-    // Holder: the channels shown and the configuration changes followed
+    // Channels: the channels shown and the configuration changes followed
     // (null: no tiles).
     cChannelStripAssignContainerWidget(QRect Geometry, const char* SwitchNamePrefix, const char* TargetObjectName,
-                                       UWORD BaseParameter, cUIManagerHolder* Holder, QWidget* Parent,
+                                       UWORD BaseParameter, iUIChannels* Channels, QWidget* Parent,
                                        QList<eChannelStripType> Types, UBYTE StripsPerRow, int StripWidth,
                                        int StripHeight, Qt::Orientation NameTextOrientation);
     ~cChannelStripAssignContainerWidget() override;
@@ -78,7 +78,7 @@ private:
 
     char mSwitchNamePrefix[cMaximumPrefixLength + 1] = {};
     char mTargetObjectName[cMaximumTargetLength + 1] = {};
-    cUIManagerHolder* mHolder;
+    iUIChannels* mChannelModel;
     bool mPrefixTooLong = false;
     bool mTargetTooLong = false;
     UWORD mBaseParameter;

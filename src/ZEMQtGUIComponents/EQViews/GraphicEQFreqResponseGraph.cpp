@@ -43,9 +43,9 @@ const QColor cSummedBypassed(82, 87, 92);
 const QColor cBorder(167, 169, 172);
 } // namespace GEQResponse
 
-cGraphicEQFreqResponseGraph::cGraphicEQFreqResponseGraph(cUIManagerHolder* holder, QWidget* parent)
+cGraphicEQFreqResponseGraph::cGraphicEQFreqResponseGraph(iUIChannels* channels, QWidget* parent)
     : QWidget(parent)
-    , cGraphicEQWidgetBase(holder)
+    , cGraphicEQWidgetBase(channels, nullptr)
     , mFontStyle(GraphStyles::LabelStyle9())
 {
     for (auto& level : mAnalyserLevels)

@@ -38,7 +38,7 @@ public:
     static int FirstCurveColumn();
 
     // holder: whose selected channel the graph shows (null: none).
-    cGraphicEQFreqResponseGraph(cUIManagerHolder* holder, QWidget* parent);
+    cGraphicEQFreqResponseGraph(iUIChannels* channels, QWidget* parent);
     ~cGraphicEQFreqResponseGraph() override;
 
     // Once; 1 to 28 bands.

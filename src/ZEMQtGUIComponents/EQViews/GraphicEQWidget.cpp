@@ -167,9 +167,9 @@ bool IsEditorStyle(const QString& style)
 }
 } // namespace GEQBank
 
-cGraphicEQWidget::cGraphicEQWidget(cUIManagerHolder* holder, QWidget* parent)
+cGraphicEQWidget::cGraphicEQWidget(iUIChannels* channels, cExternalControllerManagerBase* controllers, QWidget* parent)
     : QWidget(parent)
-    , cGraphicEQWidgetBase(holder)
+    , cGraphicEQWidgetBase(channels, controllers)
 {
 }
 
@@ -202,8 +202,7 @@ void cGraphicEQWidget::Init(const char* name, UBYTE bands, QString style, bool s
     if (showLabels)
         mLabels.assign(bands, nullptr);
     mFormat = std::make_unique<cKVCCFormat>(cKVCCFormat::GAIN_OFFSET_DB, cKVCCFormat::ONE_DECIMAL_PLACE, false);
-    cUIManagerHolder* holder = GetUIManagerHolder();
-    cExternalControllerManagerBase* controllers = holder ? holder->GetExternalControllerManager() : nullptr;
+    cExternalControllerManagerBase* controllers = GetControllers();
     for (int i = 0; i < bands; ++i)
     {
         auto* column = new QVBoxLayout();

@@ -37,7 +37,7 @@ public:
 
     // holder: the selected channel shown and the surface's controls the
     // faders are lent to (null: neither).
-    cGraphicEQWidget(cUIManagerHolder* holder, QWidget* parent);
+    cGraphicEQWidget(iUIChannels* channels, cExternalControllerManagerBase* controllers, QWidget* parent);
     ~cGraphicEQWidget() override;
 
     // Once; 1 to 28 bands.

@@ -5,7 +5,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Selection/cUISelectionListeners.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QFontMetricsF>
 
@@ -50,8 +50,9 @@ QFont FittingLabelFont(QFont font, double room, int first, int last)
 
 // ---- cGraphicEQWidgetBase
 
-cGraphicEQWidgetBase::cGraphicEQWidgetBase(cUIManagerHolder* holder)
-    : mHolder(holder)
+cGraphicEQWidgetBase::cGraphicEQWidgetBase(iUIChannels* channels, cExternalControllerManagerBase* controllers)
+    : mChannels(channels)
+    , mControllers(controllers)
 {
 }
 
@@ -140,15 +141,15 @@ void cGraphicEQWidgetDriver::EntrypointMessage(cKVNetMessage& message)
 
 void cGraphicEQWidgetDriver::Redraw()
 {
-    cUIManagerHolder* holder = mWidget->GetUIManagerHolder();
-    cChannel* channel = holder ? holder->GetCurrentlySelectedChannel() : nullptr;
+    iUIChannels* channels = mWidget->GetChannels();
+    cChannel* channel = channels ? channels->GetCurrentlySelectedChannel() : nullptr;
     if (!channel)
         return;
     // The first redraw after set-up announces the selected channel again, so
     // that the engine sends this view every band.
     if (mFirstRedraw)
     {
-        if (cUIChannelSelectListener* listener = holder->GetChannelSelectListener())
+        if (cUIChannelSelectListener* listener = channels->GetChannelSelectListener())
             listener->SelectChannel(channel->GetChannelStripKey());
         mFirstRedraw = false;
     }

@@ -10,7 +10,8 @@
 #include <QFont>
 
 class cGraphicEQWidgetDriver;
-class cUIManagerHolder;
+class cExternalControllerManagerBase;
+class iUIChannels;
 
 namespace GEQBands
 {
@@ -27,8 +28,10 @@ QFont FittingLabelFont(QFont font, double room, int first = 0, int last = cCount
 class cGraphicEQWidgetBase
 {
 public:
-    // holder: whose selected channel the view shows (null: none).
-    explicit cGraphicEQWidgetBase(cUIManagerHolder* holder);
+    // channels: whose selected channel the view shows (null: none);
+    // controllers: the surface's controls the view's faders are lent to
+    // (null: none).
+    cGraphicEQWidgetBase(iUIChannels* channels, cExternalControllerManagerBase* controllers);
     virtual ~cGraphicEQWidgetBase();
     cGraphicEQWidgetBase(const cGraphicEQWidgetBase&) = delete;
     cGraphicEQWidgetBase& operator=(const cGraphicEQWidgetBase&) = delete;
@@ -40,7 +43,8 @@ public:
     virtual void RequestInvalidateGraph();
 
     cGraphicEQWidgetDriver* GetGEQDriver() const { return mGEQDriver; }
-    cUIManagerHolder* GetUIManagerHolder() const { return mHolder; }
+    iUIChannels* GetChannels() const { return mChannels; }
+    cExternalControllerManagerBase* GetControllers() const { return mControllers; }
 
 protected:
     void CreateDriver(const char* name, UBYTE bands);
@@ -49,7 +53,8 @@ protected:
     void DeleteGEQDriver();
 
 private:
-    cUIManagerHolder* mHolder;
+    iUIChannels* mChannels;
+    cExternalControllerManagerBase* mControllers;
     cGraphicEQWidgetDriver* mGEQDriver = nullptr;
 };
 

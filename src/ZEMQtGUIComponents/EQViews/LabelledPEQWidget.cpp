@@ -4,7 +4,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Controls/cCompactValueWidget.h"
 #include "ZEMQtGUIComponents/EQViews/FadingValueLabel.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
@@ -63,8 +63,7 @@ void cGainFreqValueWidgetPair::CreateLabels(const char* name)
     mUnitsStyle = sFontStyle(&fonts->mScaledFont10, &mColour);
     const std::string base(name);
     const std::string index = " " + std::to_string(mBand);
-    cUIManagerHolder* holder = mGraph->GetUIManagerHolder();
-    cExternalControllerManagerBase* controllers = holder ? holder->GetExternalControllerManager() : nullptr;
+    cExternalControllerManagerBase* controllers = mGraph->GetControllers();
     mFrequencyLabel =
         new cFadingValueLabel(mGraph, cFadingValueLabel::eFrequency, (base + "_Freq_Value" + index).c_str(),
                               LabelledPEQ::cLabelMargin, mValueStyle, mUnitsStyle, controllers);
@@ -207,9 +206,11 @@ void cGainFreqValueWidgetPair::UpdateEQType(UBYTE band)
 
 // ---- cLabelledPEQWidget
 
-cLabelledPEQWidget::cLabelledPEQWidget(cUIManagerHolder* holder, QWidget* parent)
+cLabelledPEQWidget::cLabelledPEQWidget(iUIChannels* channels, cExternalControllerManagerBase* controllers,
+                                       QWidget* parent)
     : cParametricWidget(parent)
-    , mHolder(holder)
+    , mChannels(channels)
+    , mControllers(controllers)
 {
     qRegisterMetaType<UWORD>("UWORD");
     qRegisterMetaType<GAIN>("GAIN");
@@ -243,8 +244,9 @@ void cLabelledPEQWidget::InitLabelled(const char* name, UBYTE, ePEQModes mode)
     connect(this, &cParametricWidget::BypassSignal, this, &cParametricWidget::BypassEvent, Qt::QueuedConnection);
     CreateLabels(name);
     mShowValuesOnChannelChange = false;
-    if (mHolder)
-        connect(mHolder, &cUIManagerHolder::ChannelChanged, this, &cLabelledPEQWidget::ChangeChannel);
+    if (mChannels)
+        connect(mChannels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this,
+                &cLabelledPEQWidget::ChangeChannel);
     ChangeChannel(nullptr);
 }
 

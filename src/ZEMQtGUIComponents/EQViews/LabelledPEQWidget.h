@@ -16,7 +16,8 @@
 class cChannel;
 class cFadingValueLabel;
 class cLabelledPEQWidget;
-class cUIManagerHolder;
+class cExternalControllerManagerBase;
+class iUIChannels;
 
 // One band's two labels and their places.
 class cGainFreqValueWidgetPair : public QObject
@@ -72,9 +73,9 @@ class cLabelledPEQWidget : public cParametricWidget
 public:
     static constexpr int cInhibitMs = 200;
 
-    // holder: the channel changes followed and the surface's controls the
-    // value labels are lent to (null: neither).
-    cLabelledPEQWidget(cUIManagerHolder* holder, QWidget* parent);
+    // channels: the channel changes followed (null: none); controllers: the
+    // surface's controls the value labels are lent to (null: none).
+    cLabelledPEQWidget(iUIChannels* channels, cExternalControllerManagerBase* controllers, QWidget* parent);
     ~cLabelledPEQWidget() override;
 
     // Once; only modes without pass filters (the view uses four bands).
@@ -82,7 +83,7 @@ public:
     void Link(const char* object, UBYTE index);
 
     const QList<cGainFreqValueWidgetPair*>& Pairs() const { return mPairs; }
-    cUIManagerHolder* GetUIManagerHolder() const { return mHolder; }
+    cExternalControllerManagerBase* GetControllers() const { return mControllers; }
     bool IsInhibitTimerRunning() const { return mInhibitTimer.isActive(); }
 
     // Set by the owning view.
@@ -100,7 +101,8 @@ protected:
 private:
     void CreateLabels(const char* name);
 
-    cUIManagerHolder* mHolder;
+    iUIChannels* mChannels;
+    cExternalControllerManagerBase* mControllers;
     QList<cGainFreqValueWidgetPair*> mPairs;
     QTimer mInhibitTimer;
 };

@@ -7,7 +7,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Controls/cCompactValueWidget.h"
 #include "ZEMQtGUIComponents/EQViews/FadingValueLabel.h"
 
@@ -67,9 +67,10 @@ bool TypeHasGain(UBYTE type)
 }
 } // namespace SinglePEQ
 
-cSinglePEQWidget::cSinglePEQWidget(cUIManagerHolder* holder, QWidget* parent)
+cSinglePEQWidget::cSinglePEQWidget(iUIChannels* channels, cExternalControllerManagerBase* controllers, QWidget* parent)
     : cParametricWidgetBase(parent)
-    , mHolder(holder)
+    , mChannels(channels)
+    , mControllers(controllers)
 {
     SinglePEQ::RegisterTypes();
     mChannelChangeTimer.setSingleShot(true);
@@ -117,8 +118,9 @@ void cSinglePEQWidget::Init(const char* name, ePEQModes mode, bool fullRange)
     }
     CreateLabels(name);
     mShowValuesOnChannelChange = false;
-    if (mHolder)
-        connect(mHolder, &cUIManagerHolder::ChannelChanged, this, &cSinglePEQWidget::ChangeChannel);
+    if (mChannels)
+        connect(mChannels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this,
+                &cSinglePEQWidget::ChangeChannel);
     ChangeChannel(nullptr);
 }
 
@@ -126,7 +128,7 @@ void cSinglePEQWidget::CreateLabels(const char* name)
 {
     const cFontManager* fonts = cFontManager::Instance();
     const std::string base(name);
-    cExternalControllerManagerBase* controllers = mHolder ? mHolder->GetExternalControllerManager() : nullptr;
+    cExternalControllerManagerBase* controllers = mControllers;
     mFrequencyLabel = new cFadingValueLabel(this, cFadingValueLabel::eFrequency, (base + "_Freq_Value").c_str(), 0,
                                             fonts->mWhite12, fonts->mWhite10, controllers);
     mGainLabel = new cFadingValueLabel(this, cFadingValueLabel::eGain, (base + "_Gain_Value").c_str(), 0,

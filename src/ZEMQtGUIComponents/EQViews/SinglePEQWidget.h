@@ -18,7 +18,8 @@
 class cChannel;
 class cFadingValueLabel;
 class cSinglePEQWidgetDriver;
-class cUIManagerHolder;
+class cExternalControllerManagerBase;
+class iUIChannels;
 
 class cSinglePEQWidget : public cParametricWidgetBase
 {
@@ -38,9 +39,9 @@ public:
     static constexpr UWORD cFullRangeMinimum = 10699;
     static constexpr UWORD cFullRangeMaximum = 56622;
 
-    // holder: the channel changes followed and the surface's controls the
-    // value labels are lent to (null: neither).
-    cSinglePEQWidget(cUIManagerHolder* holder, QWidget* parent);
+    // channels: the channel changes followed (null: none); controllers: the
+    // surface's controls the value labels are lent to (null: none).
+    cSinglePEQWidget(iUIChannels* channels, cExternalControllerManagerBase* controllers, QWidget* parent);
     ~cSinglePEQWidget() override;
 
     void Init(const char* name, ePEQModes mode, bool fullRange);
@@ -111,7 +112,8 @@ private:
     void CreateLabels(const char* name);
     QColor BandFill() const;
 
-    cUIManagerHolder* mHolder;
+    iUIChannels* mChannels;
+    cExternalControllerManagerBase* mControllers;
     bool mSetUp = false;
     cPEQBand* mBand = nullptr;
     int mMode = 0;

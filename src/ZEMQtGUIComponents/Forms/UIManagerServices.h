@@ -1,11 +1,16 @@
 #pragma once
 
-// What the overlays and highlights reach of the user interface's managers
-// and of the client channel model, through narrow interfaces carried by the
-// services object a form is given: the selected channel and the channel
-// manager, the user-profile manager's permissions, the scene client, and the
-// copy/paste/reset and listen managers; and the typed signals of the mixer's
-// configuration and of the current user.
+// What the forms, overlays and highlights reach of the user interface's
+// managers and of the client channel model, through narrow interfaces carried
+// by the services object a form is given: the selected channel and the
+// channel manager, the user-profile manager's permissions, the scene client,
+// and the copy/paste/reset and listen managers; the channels, sockets, FX
+// rack, bank switcher and IP controllers; the user profiles, preferences,
+// names and colours, send and receive points, pictures, notifications, the
+// memory's clients, the surface's controls, the units' status, the mix's
+// routing and the shell's own forms, which the UI manager holder implements;
+// and the typed signals of the mixer's configuration, of the channels, of the
+// units' connections and of the current user.
 
 #include "KVNet/Core/KVTypes.h"
 #include "ZEMCommon/Audio/eCopyPasteReset.h"
@@ -115,6 +120,7 @@ Q_SIGNALS:
 
 class cChannel;
 class cChannelManager;
+class cUIChannelSelectListener;
 
 // What the UI manager holder announces of its channels: beside the mixer's
 // configuration, the selected, mix and spill channels changed (null for
@@ -133,6 +139,22 @@ Q_SIGNALS:
     void ChannelManagerAboutToChange();
 };
 
+// What the UI manager holder announces of the real units the program
+// connects to: beside its channels, a unit's connection counter or network
+// settings manager came or went.
+class cUIUnitSignals : public cUIChannelSignals
+{
+    Q_OBJECT
+public:
+    using cUIChannelSignals::cUIChannelSignals;
+
+Q_SIGNALS:
+    void TarvexNetworkConnectionCounterChanged();
+    void SurfaceNetworkConnectionCounterChanged();
+    void TarvexNetworkSettingsManagerChanged();
+    void SurfaceNetworkSettingsManagerChanged();
+};
+
 // The channels of the client channel model as the forms use them: the
 // channel manager (null until the initial enquiry is complete), the
 // selected, mix and spill channels (null for none) and the object that
@@ -146,6 +168,9 @@ public:
     virtual cChannel* GetCurrentlySelectedChannel() const = 0;
     virtual cChannel* GetCurrentMixChannel() const = 0;
     virtual cChannel* GetCurrentSpillChannel() const = 0;
+    // The surface's selection, through which a view announces the selected
+    // channel again; null without one.
+    virtual cUIChannelSelectListener* GetChannelSelectListener() const { return nullptr; }
 };
 
 class cSocketModel;
@@ -194,6 +219,171 @@ public:
     virtual cIPCtlrUIManager* GetIPCtlrSurfaceUIManager() const = 0;
     virtual cIPCtlrStatusManager* GetIPCtlrDedodUriStatusManager() const = 0;
     virtual cIPCtlrStatusManager* GetIPCtlrSurfaceStatusManager() const = 0;
+};
+
+class cUIUserProfileManager;
+
+// The user-profile manager, which holds the users' profiles, the current
+// user and its password, and logs users in and out; null until the initial
+// enquiry is complete.
+class iUIUserProfiles
+{
+public:
+    virtual ~iUIUserProfiles() = default;
+    virtual cUIUserProfileManager* GetUIUserProfileManager() const = 0;
+};
+
+class cDateTimeNTPClient;
+class cPreferencesManagerClient;
+
+// The unit's preferences, and its date, time and time server; null until
+// the initial enquiry is complete.
+class iUIPreferences
+{
+public:
+    virtual ~iUIPreferences() = default;
+    virtual cPreferencesManagerClient* GetPreferencesManagerClient() const = 0;
+    virtual cDateTimeNTPClient* GetDateTimeNTPClient() const = 0;
+};
+
+class cAudioSendReceivePointManager;
+class cUINameColourManager;
+
+// The channels' names and colours; null until the initial enquiry is
+// complete.
+class iUINamesAndColours
+{
+public:
+    virtual ~iUINamesAndColours() = default;
+    virtual cUINameColourManager* GetUINameColourManager() const = 0;
+};
+
+// The audio send and receive points (sockets, inserts, talkback, the
+// signal generator); null until the initial enquiry is complete.
+class iUISendReceivePoints
+{
+public:
+    virtual ~iUISendReceivePoints() = default;
+    virtual cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const = 0;
+};
+
+class cCompImages;
+class cDynamicsImages;
+class cFXImages;
+class cPreampModelImages;
+class cRotaryImages;
+
+// The processing panels' pictures; null before the holder's Init. The FX
+// panels' catalogue is made afresh at every rebuild: ask for it each time.
+class iUIImages
+{
+public:
+    virtual ~iUIImages() = default;
+    virtual cRotaryImages* GetRotaryImages() const = 0;
+    virtual cCompImages* GetCompImages() const = 0;
+    virtual cDynamicsImages* GetDynamicsImages() const = 0;
+    virtual cPreampModelImages* GetPreampModelImages() const = 0;
+    virtual cFXImages* GetFXImages() const = 0;
+};
+
+class cNotificationPopupProxy;
+class cNotificationWidgetState;
+
+// Whether notifications and errors wait to be read (null before the
+// holder's Init), and the proxy that pops notifications up (null until the
+// initial enquiry is complete).
+class iUINotifications
+{
+public:
+    virtual ~iUINotifications() = default;
+    virtual cNotificationWidgetState* GetNotificationWidgetState() const = 0;
+    virtual cNotificationPopupProxy* GetNotificationPopupProxy() const = 0;
+};
+
+class cLibraryManagerClient;
+class cSafesModelManager;
+class cSceneImportManagerClient;
+class cSceneManagerIntermediateClient;
+class cShowManagerClient;
+
+// The clients of the unit's memory: shows, libraries, scenes and the scene
+// import, and the scene-safes models (made when first asked for); null until
+// the initial enquiry is complete.
+class iUIMemory
+{
+public:
+    virtual ~iUIMemory() = default;
+    virtual cShowManagerClient* GetShowManagerClient() const = 0;
+    virtual cLibraryManagerClient* GetLibraryManagerClient() const = 0;
+    virtual cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const = 0;
+    virtual cSceneImportManagerClient* GetSceneImportManagerClient() const = 0;
+    virtual cSafesModelManager* GetSafesModelManager() = 0;
+};
+
+class cUICustomRotaryManager;
+class cUISetupSwitchManager;
+class cUISoftControlManager;
+
+// The surface's setup keys, custom rotaries and soft keys; null until the
+// initial enquiry is complete.
+class iUISurfaceControls
+{
+public:
+    virtual ~iUISurfaceControls() = default;
+    virtual cUISetupSwitchManager* GetUISetupSwitchManager() const = 0;
+    virtual cUICustomRotaryManager* GetUICustomRotaryManager() const = 0;
+    virtual cUISoftControlManager* GetUISoftControlManager() const = 0;
+};
+
+class cNetworkConnectionCounter;
+class cUIOptionCardManager;
+
+// What the system's pages show of the units: the option cards (null until
+// the initial enquiry is complete), and each real unit's connection counter
+// and network settings manager (null while the program is connected to
+// none), whose changes the object given announces.
+class iUISystemStatus
+{
+public:
+    virtual ~iUISystemStatus() = default;
+    virtual cUIUnitSignals* UnitSignals() = 0;
+    virtual cUIOptionCardManager* GetUIOptionCardManager() const = 0;
+    virtual cNetworkConnectionCounter* GetTarvexNetworkConnectionCounter() const = 0;
+    virtual cNetworkConnectionCounter* GetSurfaceNetworkConnectionCounter() const = 0;
+    virtual QObject* GetTarvexNetworkSettingsManager() const = 0;
+    virtual QObject* GetSurfaceNetworkSettingsManager() const = 0;
+};
+
+class cCustomMeteringManagerClient;
+class cPAFLManager;
+class cRoutingManager;
+class iUIDynamicsRack;
+
+// The mix's routing (null before the holder's Init), and its listen buses,
+// the custom meter views and the dynamics rack (null until the initial
+// enquiry is complete, the rack also without a dynamics model).
+class iUIMixModel
+{
+public:
+    virtual ~iUIMixModel() = default;
+    virtual cRoutingManager* GetRoutingManager() const = 0;
+    virtual cPAFLManager* GetPAFLManager() const = 0;
+    virtual cCustomMeteringManagerClient* GetCustomMeteringManagerClient() const = 0;
+    virtual iUIDynamicsRack* GetDynamicsRack() const = 0;
+};
+
+class QWidget;
+
+// The shell's own forms that others find: the home screen (set by itself)
+// and the north-west corner (set by the touch-screen dialog); null while
+// none is shown.
+class iUIShellForms
+{
+public:
+    virtual ~iUIShellForms() = default;
+    virtual QWidget* GetHomeScreen() const = 0;
+    virtual void SetHomeScreen(QWidget* homeScreen) = 0;
+    virtual QWidget* GetNorthWestCornerForm() const = 0;
 };
 
 // What the user-profile manager announces of the current user: the user
@@ -312,6 +502,8 @@ public:
     virtual ~iUICopyPasteResetManager() = default;
     virtual void ConnectCPRHighlightWidget(cCPRHighlightWidget* widget) = 0;
     virtual void ConnectTargetHighlightBackEnd(cTargetHighlightBackEnd* backEnd) = 0;
+    // The task that waits for its target; NO_TASK for none.
+    virtual eCopyPasteResetTask GetPendingTask() const { return NO_TASK; }
 };
 
 // The listen manager, likewise.
@@ -321,6 +513,8 @@ public:
     virtual ~iUIListenManager() = default;
     virtual void ConnectListenHighlightWidget(cListenHighlightWidget* widget) = 0;
     virtual void ConnectListenHighlightBackEnd(cListenHighlightBackEnd* backEnd) = 0;
+    // Whether the listen key is held.
+    virtual bool GetListenSwitchState() const { return false; }
 };
 
 // The services of one user interface: one object, made by the program and

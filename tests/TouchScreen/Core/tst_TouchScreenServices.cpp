@@ -2,13 +2,17 @@
 // holder's user-profile manager, and for the scenes with the holder's scene
 // client, while no other source is set; it hands out the holder's channels,
 // whose signals reach what connects to them, and the styles set on it, else
-// the process's own, to everything inside the forms it is attached to.
+// the process's own, to everything inside the forms it is attached to. Every
+// narrow entry the holder implements is the holder once it is handed over,
+// and the forms connect their listen highlights to the holder's listen
+// manager.
 
 #include "TestSupport/UIWorldHolder.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -19,6 +23,7 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QSignalSpy>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -194,4 +199,54 @@ TEST_F(TouchScreenServices, ChannelsAreTheHoldersAndItsSignalsReachTheirListener
     cStandInChannels standIn;
     services.SetChannels(&standIn);
     EXPECT_EQ(services.GetChannels(), &standIn);
+}
+
+TEST_F(TouchScreenServices, EveryNarrowEntryIsTheHolderOnceHandedOver)
+{
+    cTouchScreenServices services;
+    cUIManagerHolder* holder = UIWorld::MakeHolder();
+    services.SetUIManagerHolder(holder);
+    EXPECT_EQ(services.GetChannels(), holder);
+    EXPECT_EQ(services.GetSockets(), holder);
+    EXPECT_EQ(services.GetFXRackSource(), holder);
+    EXPECT_EQ(services.GetBankSwitcher(), holder);
+    EXPECT_EQ(services.GetIPControllers(), holder);
+    EXPECT_EQ(services.GetUserProfiles(), holder);
+    EXPECT_EQ(services.GetPreferences(), holder);
+    EXPECT_EQ(services.GetNamesAndColours(), holder);
+    EXPECT_EQ(services.GetSendReceivePoints(), holder);
+    EXPECT_EQ(services.GetImages(), holder);
+    EXPECT_EQ(services.GetNotifications(), holder);
+    EXPECT_EQ(services.GetMemory(), holder);
+    EXPECT_EQ(services.GetSurfaceControls(), holder);
+    EXPECT_EQ(services.GetSystemStatus(), holder);
+    EXPECT_EQ(services.GetMixModel(), holder);
+    EXPECT_EQ(services.GetShellForms(), holder);
+    ASSERT_NE(services.GetSystemStatus(), nullptr);
+    QSignalSpy counters(services.GetSystemStatus()->UnitSignals(),
+                        &cUIUnitSignals::TarvexNetworkConnectionCounterChanged);
+    holder->SetTarvexNetworkConnectionCounter(nullptr);
+    EXPECT_EQ(counters.count(), 1);
+}
+
+TEST_F(TouchScreenServices, FormsConnectTheirListenHighlightsToTheHoldersListenManagerUntilOneIsSet)
+{
+    cTouchScreenServices services;
+    cUIManagerHolder* holder = UIWorld::MakeHolder();
+    services.SetUIManagerHolder(holder);
+    EXPECT_EQ(services.GetFormsListenManager(), nullptr);
+    holder->InitialEnquiryComplete("", "");
+    cUIListenManager* listen = holder->GetUIListenManager();
+    ASSERT_NE(listen, nullptr);
+    EXPECT_EQ(services.GetFormsListenManager(), listen);
+
+    // A manager set on the services wins.
+    class cStandInListen : public iUIListenManager
+    {
+    public:
+        void ConnectListenHighlightWidget(cListenHighlightWidget*) override {}
+        void ConnectListenHighlightBackEnd(cListenHighlightBackEnd*) override {}
+    } standIn;
+    services.SetListenManager(&standIn);
+    EXPECT_EQ(services.GetFormsListenManager(), &standIn);
 }

@@ -37,7 +37,7 @@ protected:
     void Make(QString style, bool labels, double scale = 1.0)
     {
         cScreenScaling::SetScalingFactor(scale);
-        mBank = std::make_unique<cGraphicEQWidget>(nullptr, nullptr);
+        mBank = std::make_unique<cGraphicEQWidget>(nullptr, nullptr, nullptr);
         mBank->resize(int(700 * scale), int(240 * scale));
         mBank->Init("Processing GEQ Widget", 28, style, labels);
         mBank->show();
@@ -52,12 +52,12 @@ TEST_F(GraphicEQWidget, SetUpTakesOneToTwentyEightBandsOnce)
     cTraceCapture trace;
     for (UBYTE bands : {UBYTE(0), UBYTE(29)})
     {
-        cGraphicEQWidget bank(nullptr, nullptr);
+        cGraphicEQWidget bank(nullptr, nullptr, nullptr);
         bank.Init("Refused GEQ", bands, QStringLiteral("BACK_IN_BLACK_FADER"), true);
         EXPECT_FALSE(bank.IsSetUp()) << int(bands);
         EXPECT_EQ(bank.GetGEQDriver(), nullptr);
     }
-    cGraphicEQWidget early(nullptr, nullptr);
+    cGraphicEQWidget early(nullptr, nullptr, nullptr);
     early.SetStyle(QStringLiteral("BACK_IN_BLACK_FADER"));
     EXPECT_EQ(early.GetBandFaderNetObjectName(0), nullptr);
     early.SetBypassed(true);

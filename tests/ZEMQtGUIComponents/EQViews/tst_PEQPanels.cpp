@@ -46,7 +46,7 @@ protected:
     void Make(cSinglePEQWidget::ePEQModes mode, bool fullRange = false, double scale = 1.0)
     {
         cScreenScaling::SetScalingFactor(scale);
-        mWidget = std::make_unique<cSinglePEQWidget>(nullptr, nullptr);
+        mWidget = std::make_unique<cSinglePEQWidget>(nullptr, nullptr, nullptr);
         mWidget->resize(int(240 * scale), int(120 * scale));
         mWidget->Init("South View 1 PEQ Graph Widget", mode, fullRange);
         mWidget->show();
@@ -420,7 +420,7 @@ protected:
     }
     void Make()
     {
-        mGraph = std::make_unique<cLabelledPEQWidget>(nullptr, nullptr);
+        mGraph = std::make_unique<cLabelledPEQWidget>(nullptr, nullptr, nullptr);
         mGraph->resize(500, 200);
         mGraph->InitLabelled("South View 1 Combined PEQ Graph Widget", 0, cParametricWidget::ePEQModeFourBands);
         mGraph->show();

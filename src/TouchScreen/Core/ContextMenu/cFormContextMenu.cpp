@@ -9,7 +9,6 @@
 #include "TouchScreen/Core/Help/iOverrideHelpTags.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
@@ -56,8 +55,8 @@ cFormContextMenu::sServices cFormContextMenu::ServicesOf(const cFormBase* owner)
     if (auto* object = dynamic_cast<QObject*>(window); object && !services.mHelp)
         services.mHelp = object->findChild<cTouchScreenHelp*>(QString(), Qt::FindDirectChildrenOnly);
     if (auto* shell = qobject_cast<cTouchScreenServices*>(cUIServices::Of(owner)))
-        if (cUIManagerHolder* holder = shell->GetUIManagerHolder())
-            services.mSetup = holder->GetUISetupSwitchManager();
+        if (iUISurfaceControls* controls = shell->GetSurfaceControls())
+            services.mSetup = controls->GetUISetupSwitchManager();
     return services;
 }
 

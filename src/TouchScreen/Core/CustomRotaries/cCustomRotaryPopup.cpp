@@ -62,16 +62,16 @@ std::string CustomRotaryDriverName(const QString& name, const char* suffix)
 }
 }
 
-sCustomRotaryPopupServices sCustomRotaryPopupServices::Of(cUIManagerHolder* holder)
+sCustomRotaryPopupServices sCustomRotaryPopupServices::Of(const cTouchScreenServices& touchScreen)
 {
     sCustomRotaryPopupServices services;
-    if (holder)
-    {
-        services.mRotaries = holder->GetUICustomRotaryManager();
-        services.mConfigurationNotifier = holder;
-        services.mController = holder->GetExternalControllerManager();
-        services.mNameColours = holder->GetUINameColourManager();
-    }
+    if (const iUISurfaceControls* controls = touchScreen.GetSurfaceControls())
+        services.mRotaries = controls->GetUICustomRotaryManager();
+    if (iUIChannels* channels = touchScreen.GetChannels())
+        services.mConfigurationNotifier = channels->ChannelSignals();
+    services.mController = touchScreen.GetControllers();
+    if (const iUINamesAndColours* names = touchScreen.GetNamesAndColours())
+        services.mNameColours = names->GetUINameColourManager();
     return services;
 }
 

@@ -35,12 +35,12 @@ class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
 class cMixerConfigurationSignals;
-class cUIManagerHolder;
+class cTouchScreenServices;
 class cUINameColourManager;
 class cValueWidget;
 
-// What the popup reaches of the model: Of gives a UI manager holder's
-// (nothing without a holder).
+// What the popup reaches of the model: Of gives the touch screen's services'
+// (nothing of what they lack).
 struct sCustomRotaryPopupServices
 {
     cUICustomRotaryManager* mRotaries = nullptr;
@@ -48,7 +48,7 @@ struct sCustomRotaryPopupServices
     cExternalControllerManagerBase* mController = nullptr;
     cUINameColourManager* mNameColours = nullptr;
 
-    static sCustomRotaryPopupServices Of(cUIManagerHolder* holder);
+    static sCustomRotaryPopupServices Of(const cTouchScreenServices& services);
 };
 
 class cCustomRotaryPopup : public QWidget, public cHelpLinkedObject

@@ -6,7 +6,6 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/NamePopups/cNameAndColourPopup.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
@@ -19,7 +18,7 @@ using namespace ChannelIndication;
 cChannelIndicationToolbarWidget::cChannelIndicationToolbarWidget(const cTouchScreenServices& services, cFormBase* owner)
     : cSquishableWidget(owner, true, false)
     , mServices(services)
-    , mHolder(services.GetUIManagerHolder())
+    , mChannels(services.GetChannels())
     , mFormBase(owner)
 {
     setFixedSize(ToolbarUnits(cToolbarWidth), ToolbarUnits(cToolbarHeight));
@@ -56,7 +55,7 @@ void cChannelIndicationToolbarWidget::CreateUI()
     mPermissionBlockingWidget->SetWillCreatePopup(false);
 
     mPanel->show();
-    setVisible(mHolder && mHolder->GetCurrentlySelectedChannel());
+    setVisible(mChannels && mChannels->GetCurrentlySelectedChannel());
 }
 
 void cChannelIndicationToolbarWidget::ConnectSignalSlots()
@@ -64,11 +63,12 @@ void cChannelIndicationToolbarWidget::ConnectSignalSlots()
     if (mFormBase)
         connect(mPermissionBlockingWidget, &cBlockingWidget::PermissionBlocked, mFormBase,
                 &cFormBase::PermissionBlocked);
-    if (!mHolder)
+    if (!mChannels)
         return;
-    connect(mHolder, &cUIManagerHolder::ChannelChanged, this, &cChannelIndicationToolbarWidget::ChangeChannel);
+    connect(mChannels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this,
+            &cChannelIndicationToolbarWidget::ChangeChannel);
     // Without a selection too: the toolbar then shows empty on dark grey.
-    ChangeChannel(mHolder->GetCurrentlySelectedChannel());
+    ChangeChannel(mChannels->GetCurrentlySelectedChannel());
 }
 
 void cChannelIndicationToolbarWidget::ChangeChannel(cChannel* Channel)

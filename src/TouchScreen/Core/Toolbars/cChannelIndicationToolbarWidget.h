@@ -22,7 +22,7 @@ class cPermissionBlockingWidget;
 class cStyledPanel;
 class cTextDisplay;
 class cTouchScreenServices;
-class cUIManagerHolder;
+class iUIChannels;
 
 class cChannelIndicationToolbarWidget : public cSquishableWidget
 {
@@ -63,7 +63,7 @@ protected:
 
 private:
     const cTouchScreenServices& mServices;
-    cUIManagerHolder* mHolder;
+    iUIChannels* mChannels;
     cFormBase* mFormBase;
     // Guarded: a new mixer configuration deletes the channels.
     QPointer<cChannel> mChannel;

@@ -9,7 +9,6 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <cmath>
 
@@ -28,7 +27,7 @@ int Rounded(double value)
 cMixChannelIndicationToolbarWidget::cMixChannelIndicationToolbarWidget(const cTouchScreenServices& services,
                                                                        QWidget* parent, const QString& surfacePrefix)
     : QWidget(parent)
-    , mHolder(services.GetUIManagerHolder())
+    , mChannels(services.GetChannels())
 {
     setFixedSize(ToolbarUnits(cToolbarWidth), ToolbarUnits(cToolbarHeight));
     {
@@ -87,14 +86,14 @@ void cMixChannelIndicationToolbarWidget::CreateUI()
 
 void cMixChannelIndicationToolbarWidget::ConnectSignalSlots()
 {
-    if (mHolder)
+    if (mChannels)
     {
-        connect(mHolder, &cUIManagerHolder::MixChannelChanged, this,
+        connect(mChannels->ChannelSignals(), &cUIChannelSignals::MixChannelChanged, this,
                 &cMixChannelIndicationToolbarWidget::ChangeMixChannel);
-        ChangeMixChannel(mHolder->GetCurrentMixChannel());
-        connect(mHolder, &cUIManagerHolder::SpillChannelChanged, this,
+        ChangeMixChannel(mChannels->GetCurrentMixChannel());
+        connect(mChannels->ChannelSignals(), &cUIChannelSignals::SpillChannelChanged, this,
                 &cMixChannelIndicationToolbarWidget::ChangeSpillChannel);
-        ChangeSpillChannel(mHolder->GetCurrentSpillChannel());
+        ChangeSpillChannel(mChannels->GetCurrentSpillChannel());
     }
     else
     {

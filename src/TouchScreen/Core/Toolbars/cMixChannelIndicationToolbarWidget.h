@@ -20,7 +20,7 @@ class cQtSignalSlotSwitchDriver;
 class cStyledPanel;
 class cTextDisplay;
 class cTouchScreenServices;
-class cUIManagerHolder;
+class iUIChannels;
 
 class cMixChannelIndicationToolbarWidget : public QWidget
 {
@@ -67,7 +67,7 @@ private slots:
 private:
     void LinkSpillActive(const QString& surfacePrefix);
 
-    cUIManagerHolder* mHolder;
+    iUIChannels* mChannels;
     QPointer<cChannel> mMixChannel;
     cStyledPanel* mPanel = nullptr;
     cTextDisplay* mMainLabel = nullptr;

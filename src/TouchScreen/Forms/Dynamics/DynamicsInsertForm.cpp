@@ -139,9 +139,8 @@ void cDynamicsInsertForm::CreateComponents(cChannel::eInsertPoint point, const c
             new cCPRHighlightWidget(this, eCopyPasteResetTarget(0), QString(), QString(), QColor(0, 0, 0, 0));
         mCPRHighlightWidget->SetTarget(point == cChannel::INSERT_POINT_A ? DYNAMICS_INSERT_A_TARGET
                                                                          : DYNAMICS_INSERT_B_TARGET);
-        cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-        if (holder && holder->GetCopyPasteResetManager())
-            holder->GetCopyPasteResetManager()->ConnectCPRHighlightWidget(mCPRHighlightWidget);
+        if (iUICopyPasteResetManager* copyPaste = mServices.GetCopyPasteResetManager())
+            copyPaste->ConnectCPRHighlightWidget(mCPRHighlightWidget);
         mCPRHighlightWidget->setObjectName(point == cChannel::INSERT_POINT_A
                                                ? QStringLiteral("CPRDynamicInsertAHighlightWidget")
                                                : QStringLiteral("CPRDynamicInsertBHighlightWidget"));
@@ -373,8 +372,8 @@ namespace
 {
 cDynamicsUnitClient* Client(const cTouchScreenServices& services, int unit)
 {
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    iUIDynamicsRack* rack = holder ? holder->GetDynamicsRack() : nullptr;
+    iUIMixModel* mix = services.GetMixModel();
+    iUIDynamicsRack* rack = mix ? mix->GetDynamicsRack() : nullptr;
     return rack && unit >= 0 && unit < cDynamicsInsertForm::cUnits ? rack->GetDynamicsUnitClient(UBYTE(unit)) : nullptr;
 }
 } // namespace

@@ -125,9 +125,9 @@ QObject* AttachedWidget(const cTouchScreenServices& services)
 
 namespace OctiveControlFormParts
 {
-cDynamicsImages* Images(cUIManagerHolder* holder)
+cDynamicsImages* Images(const iUIImages* pictures)
 {
-    cDynamicsImages* images = holder ? holder->GetDynamicsImages() : nullptr;
+    cDynamicsImages* images = pictures ? pictures->GetDynamicsImages() : nullptr;
     static bool traced = false;
     if (!images && !traced)
     {
@@ -191,7 +191,7 @@ using namespace OctiveControlFormParts;
 
 cDynamicsImages* cOctiveControlForm::DynamicsImages() const
 {
-    return Images(mServices.GetUIManagerHolder());
+    return Images(mServices.GetImages());
 }
 
 cOctiveControlForm::cOctiveControlForm(const cTouchScreenServices& services, const char* name, cFormBase* parentForm,
@@ -443,8 +443,7 @@ void cOctiveControlForm::CreateModeSwitches()
 void cOctiveControlForm::CreateListenHighlights()
 {
     // 20. One listen highlight over each band column.
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cUIListenManager* listen = holder ? holder->GetUIListenManager() : nullptr;
+    iUIListenManager* listen = mServices.GetFormsListenManager();
     const double s = cScreenScaling::GetScalingFactor();
     const QSize icon(qRound(240 * s), qRound(40 * s));
     for (int band = 0; band < cBands; ++band)

@@ -50,9 +50,9 @@ constexpr int cWidthQ[cWidthSteps] = {148, 161, 179, 204, 230,  256,  281,  307,
                                       358, 371, 384, 396, 409,  422,  455,  473,  493,  512,  549,
                                       588, 667, 817, 960, 1116, 1280, 1475, 1817, 2215, 2560, 3077};
 
-cFXImages* FXImages(cUIManagerHolder* holder)
+cFXImages* FXImages(const iUIImages* images)
 {
-    return holder ? holder->GetFXImages() : nullptr;
+    return images ? images->GetFXImages() : nullptr;
 }
 
 bool InFirstState(UWORD word)
@@ -89,7 +89,7 @@ void cOctiveControlForm::CreateDynEQ4Components()
         mDynEQBandInSwitch[band] = ImageSwitch(DynamicsImages(), mDynEQSidePanel, bandIn[band]);
     for (int band = 0; band < cBands; ++band)
         mDynEQBandColumn[band] = new cTransparentMouseWidget(mDynEQLowerPanel);
-    cFXImages* fx = FXImages(mServices.GetUIManagerHolder());
+    cFXImages* fx = FXImages(mServices.GetImages());
     char name[cNetObjectNameLimit + 1];
     for (int band = 0; band < cBands; ++band)
     {

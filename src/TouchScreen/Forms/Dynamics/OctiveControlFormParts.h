@@ -15,14 +15,14 @@ class cColouredWidget;
 class cDynamicsImages;
 class cImageWidget;
 class cSwitchImages;
-class cUIManagerHolder;
+class iUIImages;
 class cUserControlSwitch;
 struct sValueWidgetImages;
 
 namespace OctiveControlFormParts
 {
 // The holder's dynamics image cache; null, traced once, without one.
-cDynamicsImages* Images(cUIManagerHolder* holder);
+cDynamicsImages* Images(const iUIImages* images);
 // Each of these gives nothing (an empty picture, null images) for a null
 // cache.
 QImage Picture(cDynamicsImages* images, QImage (cDynamicsImages::*getter)());

@@ -188,11 +188,10 @@ cEastComponentBlock::cEastComponentBlock(const cTouchScreenServices& services, U
     setObjectName(QStringLiteral("EastComponent%1Block%2").arg(QLatin1String(EastBlock::Position(top))).arg(pageIndex));
     mIdleWait = new cBuilderIdleWait(this);
 
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    if (holder != nullptr)
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        mSelectedChannel = holder->GetCurrentlySelectedChannel();
-        mMixChannel = holder->GetCurrentMixChannel();
+        mSelectedChannel = channels->GetCurrentlySelectedChannel();
+        mMixChannel = channels->GetCurrentMixChannel();
     }
     const QColor background(cBackground);
     cFontManager* fonts = services.GetStyles().Fonts();
@@ -297,11 +296,16 @@ cEastComponentBlock::cEastComponentBlock(const cTouchScreenServices& services, U
     }
     CreateInAndPeakDrivers();
 
-    if (holder != nullptr)
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cEastComponentBlock::ChangeChannel);
-        connect(holder, &cUIManagerHolder::MixChannelChanged, this, &cEastComponentBlock::MixChannelChanged);
-        if (auto* rack = dynamic_cast<cFXRack*>(holder->GetFXRack()))
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this,
+                &cEastComponentBlock::ChangeChannel);
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixChannelChanged, this,
+                &cEastComponentBlock::MixChannelChanged);
+    }
+    if (iUIFXRackSource* source = mServices.GetFXRackSource())
+    {
+        if (auto* rack = dynamic_cast<cFXRack*>(source->GetFXRack()))
             for (UBYTE unit = 0; unit < cFXRack::cNumberOfUnits; ++unit)
                 if (cFXUnit* fx = rack->GetFXUnit(unit))
                     connect(fx, &cFXUnit::IFXDSPProgTypeChanged, this, &cEastComponentBlock::IFXDSPProgTypeChanged);
@@ -366,8 +370,8 @@ QColor cEastComponentBlock::EnumToColour(int colour)
 sAffinePotImages* cEastComponentBlock::EnumToPotImages(int colour) const
 {
     using namespace EastComponentBlockDetail;
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cRotaryImages* images = holder != nullptr ? holder->GetRotaryImages() : nullptr;
+    const iUIImages* pictures = mServices.GetImages();
+    cRotaryImages* images = pictures != nullptr ? pictures->GetRotaryImages() : nullptr;
     if (images == nullptr)
         return nullptr;
     const eSoftRotaryBlockType type = EastBlock::TypeOf(mBlock);
@@ -697,13 +701,12 @@ void cEastComponentBlock::CreateUserControlDriver(UBYTE index)
         knob->SetColour(cSendKnobColour);
         const std::string panName =
             EastNames::PageObject(mPageIndex, position, QStringLiteral(" PanControl %1").arg(index + 1).toLatin1());
-        cUIManagerHolder* holder = mServices.GetUIManagerHolder();
         if (!panName.empty() && mPanWidgets[index] != nullptr)
         {
             cSyscallPollLocker lock;
-            mPanDrivers[index] = new cUserControlDriverWrapper(
-                &gFormatGainOneDP, mPanWidgets[index], panName.c_str(), 0, cPanUpper, false,
-                holder != nullptr ? holder->GetExternalControllerManager() : nullptr, cUserControl::ABSOLUTE);
+            mPanDrivers[index] =
+                new cUserControlDriverWrapper(&gFormatGainOneDP, mPanWidgets[index], panName.c_str(), 0, cPanUpper,
+                                              false, mServices.GetControllers(), cUserControl::ABSOLUTE);
         }
     }
     if (mDrivers[index] != nullptr && type != CompRatio)

@@ -109,9 +109,9 @@ cChannelManager* Channels(const iUIChannels* channels)
     return channels != nullptr ? channels->GetChannelManager() : nullptr;
 }
 
-cRoutingManager* Routing(cUIManagerHolder* holder)
+cRoutingManager* Routing(const iUIMixModel* mix)
 {
-    return holder != nullptr ? holder->GetRoutingManager() : nullptr;
+    return mix != nullptr ? mix->GetRoutingManager() : nullptr;
 }
 
 // The two channels of a send in routing order.
@@ -257,7 +257,7 @@ bool cEastComponentBlock::CreateSendLevelLink(cChannel* sendChannel, cChannel* o
     using namespace EastBlockLinksDetail;
     sendChannel = FirstHalf(sendChannel);
     otherChannel = FirstHalf(otherChannel);
-    cRoutingManager* routing = Routing(mServices.GetUIManagerHolder());
+    cRoutingManager* routing = Routing(mServices.GetMixModel());
     if (sendChannel == nullptr || otherChannel == nullptr || routing == nullptr || mDrivers[index] == nullptr)
         return false;
     if (!sendChannel->IsValid() || !otherChannel->IsValid())
@@ -295,7 +295,7 @@ bool cEastComponentBlock::CreateSendLevelLink(cChannel* sendChannel, cChannel* o
 bool cEastComponentBlock::CreateSendPanLink(cChannel* sendChannel, cChannel* otherChannel, UBYTE index, UBYTE remove)
 {
     using namespace EastBlockLinksDetail;
-    cRoutingManager* routing = Routing(mServices.GetUIManagerHolder());
+    cRoutingManager* routing = Routing(mServices.GetMixModel());
     const auto usable = [](const cChannel* channel) {
         return channel != nullptr && channel->IsValid() && channel->IsLeftHandSide();
     };

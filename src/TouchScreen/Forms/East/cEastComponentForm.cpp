@@ -86,18 +86,20 @@ cEastComponentForm::cEastComponentForm(cTouchScreenServices& services, eTouchScr
     if (mSoftRotaryManager)
         connect(mSoftRotaryManager, &cTFTSoftRotaryManager::SoftRotaryPage, this, &cEastComponentForm::SetCurrentPage,
                 Qt::QueuedConnection);
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cEastComponentForm::MixerConfigurationChanged);
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
                 &cEastComponentForm::InputConfigurationChanged);
-        if (cUIUserProfileManager* users = holder->GetUIUserProfileManager())
-            connect(users, &cUIUserProfileManager::CurrentUserChanged, this, &cEastComponentForm::CurrentUserChanged);
-        if (cUISetupSwitchManager* setup = holder->GetUISetupSwitchManager())
-            connect(setup, &cUISetupSwitchManager::SetupSwitchState, this, &cEastComponentForm::SetupSwitchState,
-                    Qt::QueuedConnection);
     }
+    iUIUserProfiles* profiles = mServices.GetUserProfiles();
+    if (cUIUserProfileManager* users = profiles ? profiles->GetUIUserProfileManager() : nullptr)
+        connect(users, &cUIUserProfileManager::CurrentUserChanged, this, &cEastComponentForm::CurrentUserChanged);
+    iUISurfaceControls* controls = mServices.GetSurfaceControls();
+    if (cUISetupSwitchManager* setup = controls ? controls->GetUISetupSwitchManager() : nullptr)
+        connect(setup, &cUISetupSwitchManager::SetupSwitchState, this, &cEastComponentForm::SetupSwitchState,
+                Qt::QueuedConnection);
     const UBYTE start = mSoftRotaryManager ? mSoftRotaryManager->GetCurrentPage() : 0;
     if (start < cPages)
         mCurrentPage = mPreviousPage = start;

@@ -327,8 +327,7 @@ cCPRHighlightWidget* cEastComponentPage::GetCPRHighlightWidgetForBlockType(eSoft
         return nullptr;
     auto* highlight = new cCPRHighlightWidget(this, target, QString(), QString(), QColor(0, 0, 0, 0));
     TieToBlock(highlight, top ? mPage.mTop : mPage.mBottom, top);
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    if (cUICopyPasteResetManager* manager = holder ? holder->GetCopyPasteResetManager() : nullptr)
+    if (iUICopyPasteResetManager* manager = mServices.GetCopyPasteResetManager())
         manager->ConnectCPRHighlightWidget(highlight);
     return highlight;
 }
@@ -345,8 +344,7 @@ cListenHighlightWidget* cEastComponentPage::GetListenHighlightWidgetForBlockType
     auto* highlight =
         new cListenHighlightWidget(this, point, QCoreApplication::translate("cEastComponentPage", "Listen"));
     TieToBlock(highlight, top ? mPage.mTop : mPage.mBottom, top);
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    if (cUIListenManager* manager = holder ? holder->GetUIListenManager() : nullptr)
+    if (iUIListenManager* manager = mServices.GetFormsListenManager())
         manager->ConnectListenHighlightWidget(highlight);
     return highlight;
 }

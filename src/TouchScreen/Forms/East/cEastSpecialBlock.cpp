@@ -348,8 +348,8 @@ void cEastSpecialBlock::CreateSideChainPanel()
 
 cChannel* cEastSpecialBlock::LockedChannel() const
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cChannelManager* channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
+    iUIChannels* model = mServices.GetChannels();
+    cChannelManager* channels = model != nullptr ? model->GetChannelManager() : nullptr;
     return channels != nullptr ? EastSpecialBlockDetail::FirstHalf(channels->GetChannel(EastBlock::LockedKeyOf(mBlock)))
                                : nullptr;
 }
@@ -567,8 +567,8 @@ void cEastSpecialBlock::NotifySourceText()
         mSourceText->SetText(tr("Unhandled: %1, %2").arg(int(key.mType)).arg(int(key.mNumber)));
         return;
     }
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cChannelManager* channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
+    iUIChannels* model = mServices.GetChannels();
+    cChannelManager* channels = model != nullptr ? model->GetChannelManager() : nullptr;
     cChannel* source = channels != nullptr ? EastSpecialBlockDetail::FirstHalf(channels->GetChannel(key)) : nullptr;
     if (source == nullptr)
     {

@@ -302,8 +302,8 @@ void cFXForm::CreateUnitPanels(int u)
     auto* rotary = new cRotaryWidget(mix);
     rotary->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     rotary->setFixedSize(Rounded(50), Rounded(40));
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cRotaryImages* rotaryImages = holder ? holder->GetRotaryImages() : nullptr;
+    const iUIImages* pictures = mServices.GetImages();
+    cRotaryImages* rotaryImages = pictures ? pictures->GetRotaryImages() : nullptr;
     if (rotaryImages)
         rotary->SetAffinePotImages(rotaryImages->GetGreyRotary(cRotaryWidget::ROTARY_SIZE_40), false);
     rotary->SetIndicatorStyle(cRotaryWidget::ARC_FROM_START);

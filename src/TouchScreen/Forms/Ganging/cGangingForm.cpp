@@ -198,18 +198,18 @@ void cGangAttributeAssignmentForm::AttributeChanged(UBYTE State)
 // ---------------------------------------------------------------------------
 // cGangMemberAssignmentForm
 
-cGangMemberAssignmentForm::cGangMemberAssignmentForm(QWidget* parent, cUIManagerHolder* holder)
+cGangMemberAssignmentForm::cGangMemberAssignmentForm(QWidget* parent, iUIChannels* channels)
     : QWidget(parent)
-    , mHolder(holder)
+    , mChannels(channels)
 {
     setObjectName(QStringLiteral("GangMemberAssignmentForm"));
     CreateUI();
     ShowAllTypes();
-    if (mHolder)
+    if (mChannels)
     {
-        connect(mHolder, &cUIManagerHolder::MixerConfigurationChanged, this,
+        connect(mChannels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cGangMemberAssignmentForm::MixerConfigurationChanged);
-        connect(mHolder, &cUIManagerHolder::InputConfigurationChanged, this,
+        connect(mChannels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
                 &cGangMemberAssignmentForm::InputConfigurationChanged);
     }
 }
@@ -315,7 +315,7 @@ void cGangMemberAssignmentForm::BuildPages(bool input)
     connect(bar, &cTabBar::TabSelected, stack, &QStackedWidget::setCurrentIndex);
 
     QList<cChannel*> channels;
-    if (cChannelManager* manager = GangingForm::Channels(mHolder))
+    if (cChannelManager* manager = GangingForm::Channels(mChannels))
     {
         if (input)
             channels = manager->GetVisibleInputChannels();
@@ -645,7 +645,7 @@ cGangingForm::cGangingForm(QWidget* parent, const cTouchScreenServices& services
 {
     mHelpKey = QStringLiteral("Ganging");
     setObjectName(QStringLiteral("GangingForm"));
-    CreateUI(services.GetUIManagerHolder());
+    CreateUI(services.GetChannels());
     Init(services.GetEnginePrefix().toStdString());
 }
 
@@ -663,7 +663,7 @@ cGangingForm::~cGangingForm()
     }
 }
 
-void cGangingForm::CreateUI(cUIManagerHolder* holder)
+void cGangingForm::CreateUI(iUIChannels* channels)
 {
     using namespace GangingForm;
     resize(811, 598);
@@ -704,7 +704,7 @@ void cGangingForm::CreateUI(cUIManagerHolder* holder)
     membersPanel->SetFont(Font(cLabelFont), false);
     membersPanel->SetTitle(Tr("Members"), UBYTE(36 * cScreenScaling::GetScalingFactor()), Qt::Vertical,
                            Qt::AlignCenter);
-    mMembers = new cGangMemberAssignmentForm(membersPanel, holder);
+    mMembers = new cGangMemberAssignmentForm(membersPanel, channels);
     mMembers->setGeometry(0, 1, 763, 341);
     baseLayout->addWidget(membersPanel);
     auto* row = new QHBoxLayout();

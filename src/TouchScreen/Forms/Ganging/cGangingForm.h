@@ -35,7 +35,7 @@ class cTab;
 class cTabBar;
 class cTextDisplay;
 class cTouchScreenServices;
-class cUIManagerHolder;
+class iUIChannels;
 class iUIUserPermissions;
 class QStackedWidget;
 
@@ -84,8 +84,8 @@ public:
     static constexpr int cColumns = 16;
     static constexpr int cMaximumMembers = 16;
 
-    // holder is borrowed (may be null: no channels); it outlives the form.
-    cGangMemberAssignmentForm(QWidget* parent, cUIManagerHolder* holder);
+    // channels are borrowed (may be null: none); they outlive the form.
+    cGangMemberAssignmentForm(QWidget* parent, iUIChannels* channels);
     ~cGangMemberAssignmentForm() override;
 
     void Init(cGangingForm* form);
@@ -147,7 +147,7 @@ private:
     void UpdatePagesHighlight(bool input);
     void Reload();
 
-    cUIManagerHolder* mHolder;
+    iUIChannels* mChannels;
     cGangingForm* mForm = nullptr;
     eChannelStripType mGangType = eChannelStripNone;
     bool mHiddenMembers = false;
@@ -227,7 +227,7 @@ public slots:
     void PermissionChanged(bool Granted, eUserPermissions Permission);
 
 private:
-    void CreateUI(cUIManagerHolder* holder);
+    void CreateUI(iUIChannels* channels);
     void Init(const std::string& enginePrefix);
     void HighlightGangTab(UBYTE gang, bool on);
     void ActivateTab(UBYTE gang);

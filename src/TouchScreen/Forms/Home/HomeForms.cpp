@@ -68,14 +68,14 @@ void RegisterHomeForms(cTouchScreenForms& forms)
 
 cUIUserProfileManager* HomeForms::UserProfiles(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    return holder ? holder->GetUIUserProfileManager() : nullptr;
+    const iUIUserProfiles* profiles = services.GetUserProfiles();
+    return profiles ? profiles->GetUIUserProfileManager() : nullptr;
 }
 
 cSceneManagerIntermediateClient* HomeForms::SceneClient(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    return holder ? holder->GetSceneManagerIntermediateClient() : nullptr;
+    const iUIMemory* memory = services.GetMemory();
+    return memory ? memory->GetSceneManagerIntermediateClient() : nullptr;
 }
 
 ULONG HomeForms::BlankPassword()

@@ -108,8 +108,8 @@ QString SceneName(const cTouchScreenServices& services, UWORD number)
 
 cPreferencesManagerClient* Preferences(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    return holder ? holder->GetPreferencesManagerClient() : nullptr;
+    const iUIPreferences* preferences = services.GetPreferences();
+    return preferences ? preferences->GetPreferencesManagerClient() : nullptr;
 }
 
 QPropertyAnimation* Slide(QWidget* panel, bool down, QObject* owner)

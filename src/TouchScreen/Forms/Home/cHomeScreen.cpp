@@ -25,8 +25,8 @@ cHomeScreen::cHomeScreen(const cTouchScreenServices& services, QWidget* Parent)
 {
     mHelpKey = QStringLiteral("HomeScreen");
     setObjectName(QStringLiteral("HomeScreen"));
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        holder->SetHomeScreen(this);
+    if (iUIShellForms* forms = mServices.GetShellForms())
+        forms->SetHomeScreen(this);
     setFocusPolicy(Qt::ClickFocus);
     mInfoPanel = new cSystemInfoPanel(mServices, this);
     mInfoPanel->setGeometry(cZEMScreenScaling::GetScaledGeometry(10, 50, 770, 540));
@@ -34,9 +34,9 @@ cHomeScreen::cHomeScreen(const cTouchScreenServices& services, QWidget* Parent)
 
 cHomeScreen::~cHomeScreen()
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    if (holder && holder->GetHomeScreen() == this)
-        holder->SetHomeScreen(nullptr);
+    iUIShellForms* forms = mServices.GetShellForms();
+    if (forms && forms->GetHomeScreen() == this)
+        forms->SetHomeScreen(nullptr);
 }
 
 iSystemInfoPanel* cHomeScreen::GetSystemInfoPanel()

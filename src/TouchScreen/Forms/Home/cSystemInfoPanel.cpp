@@ -210,8 +210,8 @@ cSystemInfoPanel::cSystemInfoPanel(const cTouchScreenServices& services, QWidget
 
 cNotificationWidgetState* cSystemInfoPanel::Notifications() const
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    return holder ? holder->GetNotificationWidgetState() : nullptr;
+    const iUINotifications* notifications = mServices.GetNotifications();
+    return notifications ? notifications->GetNotificationWidgetState() : nullptr;
 }
 
 cSystemInfoPanel::~cSystemInfoPanel()
@@ -267,8 +267,8 @@ void cSystemInfoPanel::CreateUI()
         connect(users, &cUIUserProfileManager::CurrentUserChanged, this, &cSystemInfoPanel::CurrentUserChanged);
         connect(users, &cUIUserProfileManager::UserProfileChanged, this, &cSystemInfoPanel::UserProfileChanged);
     }
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    if (cShowManagerClient* shows = holder ? holder->GetShowManagerClient() : nullptr)
+    const iUIMemory* memory = mServices.GetMemory();
+    if (cShowManagerClient* shows = memory ? memory->GetShowManagerClient() : nullptr)
     {
         // Connected first: a name the message pump takes meanwhile still comes.
         connect(shows, &cShowManagerClient::ShowRecalled, mUI->mLastShowText, &cTextDisplay::SetText,
@@ -468,8 +468,8 @@ void cSystemInfoPanel::CreateSystemStatus()
 
     for (UBYTE slot = 0; slot < cPortSlots; ++slot)
         PortBStatusReady(slot);
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    if (cUIOptionCardManager* cards = holder ? holder->GetUIOptionCardManager() : nullptr)
+    const iUISystemStatus* status = mServices.GetSystemStatus();
+    if (cUIOptionCardManager* cards = status ? status->GetUIOptionCardManager() : nullptr)
         connect(cards, &cUIOptionCardManager::PortBCardIDDiscovered, this, &cSystemInfoPanel::PortBStatusReady);
     iConnectionState* connection = mServices.GetConnectionState();
     if (connection && connection->GetNotifier())
@@ -482,8 +482,8 @@ void cSystemInfoPanel::PortBStatusReady(UBYTE Slot)
 {
     if (Slot >= cPortSlots)
         return;
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cUIOptionCardManager* cards = holder ? holder->GetUIOptionCardManager() : nullptr;
+    const iUISystemStatus* system = mServices.GetSystemStatus();
+    cUIOptionCardManager* cards = system ? system->GetUIOptionCardManager() : nullptr;
     cOptionCard* card = cards ? cards->GetOptionCard(Slot) : nullptr;
     if (!card || (card->GetType() != OptionCardProtocol::eGigaVOQ && card->GetType() != OptionCardProtocol::eFibreVOQ))
         return;
@@ -690,8 +690,7 @@ void cSystemInfoPanel::ShowProblemDeviceStatusPanel()
 void cSystemInfoPanel::AboutToShowForm()
 {
     cFormBase::AboutToShowForm();
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cNotificationWidgetState* state = holder ? holder->GetNotificationWidgetState() : nullptr;
+    cNotificationWidgetState* state = Notifications();
     if (state && (state->IsNotificationPending() || state->IsErrorPending()))
     {
         ShowProblemDeviceStatusPanel();
@@ -734,8 +733,7 @@ void cSystemInfoPanel::NotificationClicked(eScreenState ScreenState)
 
 void cSystemInfoPanel::NotificationReported(eEventLogSources Source, const QString& Text, eScreenState ScreenState)
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    if (cNotificationWidgetState* state = holder ? holder->GetNotificationWidgetState() : nullptr)
+    if (cNotificationWidgetState* state = Notifications())
         state->NotificationReported();
     if (int(Source) > 8)
         return;
@@ -748,8 +746,7 @@ void cSystemInfoPanel::NotificationReported(eEventLogSources Source, const QStri
 
 void cSystemInfoPanel::ErrorReported(eEventLogSources Source)
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    if (cNotificationWidgetState* state = holder ? holder->GetNotificationWidgetState() : nullptr)
+    if (cNotificationWidgetState* state = Notifications())
         state->ErrorReported();
     if (int(Source) > 8)
         return;

@@ -96,26 +96,33 @@ sIOFormServices cIOForm::ServicesOf(cTouchScreenServices& touchScreen)
     sIOFormServices services;
     services.mUI = &touchScreen;
     services.mScreen.mEnginePrefix = touchScreen.GetEnginePrefix().toStdString();
-    cUIManagerHolder* holder = touchScreen.GetUIManagerHolder();
     services.mNameEditor = touchScreen.GetNameEditorServices();
-    if (!holder)
-        return services;
     sIOPatchModel& model = services.mScreen.mModel;
-    model.mPoints = holder->GetAudioSendReceivePointManager();
-    model.mChannels = holder->GetChannelManager();
-    model.mSockets = holder->GetSocketModel() ? holder->GetSocketModel()->GetSocketManager() : nullptr;
-    model.mPAFL = holder->GetPAFLManager();
-    // The grids' FX units are the holder's rack.
-    if (const auto* rack = dynamic_cast<const cFXRack*>(holder->GetFXRack()))
+    if (const iUISendReceivePoints* points = touchScreen.GetSendReceivePoints())
+        model.mPoints = points->GetAudioSendReceivePointManager();
+    if (iUIChannels* channels = touchScreen.GetChannels())
+    {
+        model.mChannels = channels->GetChannelManager();
+        services.mScreen.mConfigurationSource = channels->ChannelSignals();
+    }
+    if (const iUISockets* sockets = touchScreen.GetSockets())
+        model.mSockets = sockets->GetSocketModel() ? sockets->GetSocketModel()->GetSocketManager() : nullptr;
+    if (const iUIMixModel* mix = touchScreen.GetMixModel())
+        model.mPAFL = mix->GetPAFLManager();
+    // The grids' FX units are the rack's.
+    const iUIFXRackSource* source = touchScreen.GetFXRackSource();
+    if (const auto* rack = source ? dynamic_cast<const cFXRack*>(source->GetFXRack()) : nullptr)
     {
         services.mFXUnits = std::make_shared<cIOFXRackUnits>(*rack);
         model.mFXUnits = services.mFXUnits.get();
     }
-    services.mScreen.mProfiles = holder->GetUIUserProfileManager();
-    services.mScreen.mCards = holder->GetUIOptionCardManager();
-    services.mScreen.mControllers = holder->GetExternalControllerManager();
-    services.mScreen.mConfigurationSource = holder;
-    services.mPreferences = holder->GetPreferencesManagerClient();
+    if (const iUIUserProfiles* profiles = touchScreen.GetUserProfiles())
+        services.mScreen.mProfiles = profiles->GetUIUserProfileManager();
+    if (const iUISystemStatus* status = touchScreen.GetSystemStatus())
+        services.mScreen.mCards = status->GetUIOptionCardManager();
+    services.mScreen.mControllers = touchScreen.GetControllers();
+    if (const iUIPreferences* preferences = touchScreen.GetPreferences())
+        services.mPreferences = preferences->GetPreferencesManagerClient();
     return services;
 }
 

@@ -114,10 +114,11 @@ cLibraryForm::cLibraryForm(cFormBase* owner, const cTouchScreenServices& service
     mRecallBlocker = new cPermissionBlockingWidget(GetRecallButton(), GetOwner(), eUserPermissionLibraries);
     mRecallBlocker->SetEnabled(false);
     GetPopupBlocker()->raise();
-    if (GetHolder())
-        connect(GetHolder(), &cUIManagerHolder::ChannelChanged, this, &cLibraryForm::ChangeChannel);
+    if (GetChannels())
+        connect(GetChannels()->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this,
+                &cLibraryForm::ChangeChannel);
     RefreshLibraryLists();
-    ChangeChannel(GetHolder() ? GetHolder()->GetCurrentlySelectedChannel() : nullptr);
+    ChangeChannel(GetChannels() ? GetChannels()->GetCurrentlySelectedChannel() : nullptr);
 }
 
 cLibraryForm::~cLibraryForm() = default;

@@ -57,8 +57,12 @@ cLibraryPopupBase::cLibraryPopupBase(cFormBase* owner, const cTouchScreenService
     , mOwner(owner)
     , mLibraryType(type)
 {
-    mHolder = services.GetUIManagerHolder();
-    mClient = mHolder ? mHolder->GetLibraryManagerClient() : nullptr;
+    mChannels = services.GetChannels();
+    mControllers = services.GetControllers();
+    const iUIUserProfiles* profiles = services.GetUserProfiles();
+    mProfiles = profiles ? profiles->GetUIUserProfileManager() : nullptr;
+    const iUIMemory* memory = services.GetMemory();
+    mClient = memory ? memory->GetLibraryManagerClient() : nullptr;
     mIntermediate = services.GetLibraryFormIntermediate();
     if (!mClient)
         KV_ERR("No library manager client: the %s libraries cannot be listed",
@@ -126,12 +130,11 @@ void cLibraryPopupBase::CreateUI(const QString& title, const QByteArray& listNam
                      Qt::Horizontal, Qt::AlignHCenter);
     mPanel->setObjectName(QStringLiteral("mLibraryPanel") + alias);
 
-    if (mHolder && mHolder->GetExternalControllerManager())
+    if (mControllers)
     {
         cSyscallPollLocker lock;
-        mListDriver =
-            new cListboxControlDriverWrapper(mList, listName.constData(), mHolder->GetExternalControllerManager(),
-                                             cListboxControlDriverWrapper::DELTA_DRIVER);
+        mListDriver = new cListboxControlDriverWrapper(mList, listName.constData(), mControllers,
+                                                       cListboxControlDriverWrapper::DELTA_DRIVER);
     }
     SetMenuContainer(mPanel);
 }
@@ -174,9 +177,8 @@ void cLibraryPopupBase::ConnectSignals()
         connect(this, &cLibraryPopupBase::LibrarySwitchDisabled, mIntermediate,
                 &cLibraryFormIntermediate::SetLibrarySwitchDisabled);
     }
-    if (mHolder && mHolder->GetUIUserProfileManager())
-        connect(mHolder->GetUIUserProfileManager(), &cUIUserProfileManager::CurrentUserChanged, this,
-                &cLibraryPopupBase::UserChanged);
+    if (mProfiles)
+        connect(mProfiles, &cUIUserProfileManager::CurrentUserChanged, this, &cLibraryPopupBase::UserChanged);
     if (mOwner)
     {
         connect(mOwner, &cFormBase::AboutToShowFormSignal, this, &cLibraryPopupBase::AboutToShowForm);

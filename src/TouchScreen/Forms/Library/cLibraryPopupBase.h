@@ -33,7 +33,9 @@ class cPopupMessage;
 class cStyledPanel;
 class cSwitchWidget;
 class cTouchScreenServices;
-class cUIManagerHolder;
+class cExternalControllerManager;
+class cUIUserProfileManager;
+class iUIChannels;
 class cZEMListboxWidget;
 
 class cLibraryPopupBase : public cFormPullOutMenu
@@ -103,7 +105,8 @@ protected:
     // The panel's frame, for a derived popup's own widgets (design units).
     QWidget* GetFrame() const { return mFrame; }
     cFormBase* GetOwner() const { return mOwner; }
-    cUIManagerHolder* GetHolder() const { return mHolder; }
+    // The channels the popup was given; null without them.
+    iUIChannels* GetChannels() const { return mChannels; }
     bool IsOwnerShown() const { return mOwnerShown; }
     bool IsShowing() const;
     void SetLibrarySwitchDisabledFlag(bool disabled) { mLibrarySwitchDisabled = disabled; }
@@ -134,7 +137,9 @@ private:
     cPopupMessage* MakeError(const QString& title, const QString& message);
 
     cFormBase* mOwner;
-    cUIManagerHolder* mHolder = nullptr;
+    iUIChannels* mChannels = nullptr;
+    cExternalControllerManager* mControllers = nullptr;
+    cUIUserProfileManager* mProfiles = nullptr;
     cLibraryManagerClient* mClient = nullptr;
     cLibraryFormIntermediate* mIntermediate = nullptr;
     bool mOwnerShown = false;

@@ -50,8 +50,7 @@ const sFontStyle& Font(int entry)
 
 cExternalControllerManager* Controllers(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
+    return services.GetControllers();
 }
 
 std::string EngineObjectName(const char* name)

@@ -121,8 +121,8 @@ void cChannelMeteringFormBase::CreateStrips()
     const UBYTE places =
         UBYTE(mLocation == cMeteringSourcesSlaveQObject::eInputMeters ? cInputMeteringForm::cSlotsPerRow
                                                                       : cMixMeteringForm::cSlotsPerRow);
-    cUIManagerHolder* const shared = mServices.GetUIManagerHolder();
-    cChannelManager* const channels = shared != nullptr ? shared->GetChannelManager() : nullptr;
+    iUIChannels* const model = mServices.GetChannels();
+    cChannelManager* const channels = model != nullptr ? model->GetChannelManager() : nullptr;
     mStripLayoutManager = new cStripLayoutManager(false, places, 0, true, false, false, false, channels, mScrollArea);
     mStripLayoutManager->setObjectName(QStringLiteral("mStripLayoutManager"));
     mScrollArea->setWidget(mStripLayoutManager);

@@ -107,8 +107,8 @@ cCustomMeteringEditMenu::cCustomMeteringEditMenu(const cTouchScreenServices& ser
     setAcceptDrops(true);
 
     CustomMeteringChanged(StoredLayout(), mCustomViewIndex);
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    if (cCustomMeteringManagerClient* client = holder ? holder->GetCustomMeteringManagerClient() : nullptr)
+    const iUIMixModel* mix = mServices.GetMixModel();
+    if (cCustomMeteringManagerClient* client = mix ? mix->GetCustomMeteringManagerClient() : nullptr)
     {
         connect(this, &cCustomMeteringEditMenu::RequestSaveChanges, client,
                 &cCustomMeteringManagerClient::SetCustomMetering, Qt::QueuedConnection);
@@ -387,8 +387,8 @@ void cCustomMeteringEditMenu::UpdateFxFrame()
 
 tCustomMeterLayout cCustomMeteringEditMenu::StoredLayout() const
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cCustomMeteringManagerClient* client = holder ? holder->GetCustomMeteringManagerClient() : nullptr;
+    const iUIMixModel* mix = mServices.GetMixModel();
+    cCustomMeteringManagerClient* client = mix ? mix->GetCustomMeteringManagerClient() : nullptr;
     return client != nullptr ? client->GetLayout(mCustomViewIndex) : tCustomMeterLayout();
 }
 

@@ -37,9 +37,9 @@ QString FormText(const char* text)
     return QCoreApplication::translate(cContext, text);
 }
 
-cCustomMeteringManagerClient* CustomClient(cUIManagerHolder* holder)
+cCustomMeteringManagerClient* CustomClient(const iUIMixModel* mix)
 {
-    return holder != nullptr ? holder->GetCustomMeteringManagerClient() : nullptr;
+    return mix != nullptr ? mix->GetCustomMeteringManagerClient() : nullptr;
 }
 
 // What a key becomes: a strip (with the FX unit it follows, if any) or a spacer.
@@ -97,8 +97,8 @@ cCustomMeteringForm::cCustomMeteringForm(const cTouchScreenServices& services, Q
     auto* panelLayout = static_cast<QHBoxLayout*>(mPanel->layout());
     panelLayout->setAlignment(Qt::AlignVCenter);
 
-    cUIManagerHolder* const shared = mServices.GetUIManagerHolder();
-    cChannelManager* const channels = shared != nullptr ? shared->GetChannelManager() : nullptr;
+    iUIChannels* const model = mServices.GetChannels();
+    cChannelManager* const channels = model != nullptr ? model->GetChannelManager() : nullptr;
     mStripLayoutManager =
         new cStripLayoutManager(false, UBYTE(cSlotsPerRow), 0, true, false, false, false, channels, mPanel);
     mStripLayoutManager->setObjectName(QStringLiteral("mStripLayoutManager"));
@@ -114,7 +114,7 @@ cCustomMeteringForm::cCustomMeteringForm(const cTouchScreenServices& services, Q
     mEmptyHint->hide();
 
     CustomMeteringChanged(StoredLayout(), mCustomViewIndex);
-    if (cCustomMeteringManagerClient* client = CustomClient(mServices.GetUIManagerHolder()))
+    if (cCustomMeteringManagerClient* client = CustomClient(mServices.GetMixModel()))
         connect(client, &cCustomMeteringManagerClient::CustomMeteringChanged, this,
                 &cCustomMeteringForm::CustomMeteringChanged, Qt::QueuedConnection);
     if (iUIChannels* channels = mServices.GetChannels())
@@ -163,7 +163,7 @@ QString cCustomMeteringForm::GetFullParentName(UBYTE column, UBYTE row) const
 
 tCustomMeterLayout cCustomMeteringForm::StoredLayout() const
 {
-    cCustomMeteringManagerClient* client = CustomClient(mServices.GetUIManagerHolder());
+    cCustomMeteringManagerClient* client = CustomClient(mServices.GetMixModel());
     return client != nullptr ? client->GetLayout(mCustomViewIndex) : tCustomMeterLayout();
 }
 

@@ -62,8 +62,8 @@ cFXMeteringForm::~cFXMeteringForm() = default;
 
 void cFXMeteringForm::CreateStrips()
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cChannelManager* channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
+    iUIChannels* model = mServices.GetChannels();
+    cChannelManager* channels = model != nullptr ? model->GetChannelManager() : nullptr;
     mStripLayoutManager =
         new cStripLayoutManager(false, UBYTE(cSlotsPerRow), 2, true, false, false, false, channels, mPanel);
     mStripLayoutManager->setObjectName(QStringLiteral("mStripLayoutManager"));

@@ -38,8 +38,8 @@ bool IsMuteGroup(sChannelStripKey key)
 
 cUINameColourManager* Names(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    return holder ? holder->GetUINameColourManager() : nullptr;
+    const iUINamesAndColours* names = services.GetNamesAndColours();
+    return names ? names->GetUINameColourManager() : nullptr;
 }
 
 const sFontStyle& Font(int entry)

@@ -68,10 +68,6 @@ const QList<int>& AuxSendSources()
     return points;
 }
 
-cUIManagerHolder* Holder(const cTouchScreenServices& services)
-{
-    return services.GetUIManagerHolder();
-}
 cChannelManager* Channels(const cTouchScreenServices& services)
 {
     iUIChannels* channels = services.GetChannels();
@@ -79,8 +75,8 @@ cChannelManager* Channels(const cTouchScreenServices& services)
 }
 const cRoutingManager* Routing(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = Holder(services);
-    return holder ? holder->GetRoutingManager() : nullptr;
+    const iUIMixModel* mix = services.GetMixModel();
+    return mix ? mix->GetRoutingManager() : nullptr;
 }
 cExternalControllerManagerBase* External(const cTouchScreenServices& services)
 {

@@ -215,27 +215,26 @@ const sButtonDetail* ScenesScreen::ApplyCancelButtons()
 
 namespace
 {
-// The part given, else the one the services' holder has.
-template<class tPart>
-tPart* GivenOrHolders(const cTouchScreenServices& services, tPart* given, tPart* (cUIManagerHolder::*get)() const)
+// The part given, else the one the services' entry has.
+template<class tPart, class tEntry>
+tPart* GivenOrEntry(tPart* given, const tEntry* entry, tPart* (tEntry::*get)() const)
 {
     if (given)
         return given;
-    const cUIManagerHolder* holder = services.GetUIManagerHolder();
-    return holder ? (holder->*get)() : nullptr;
+    return entry ? (entry->*get)() : nullptr;
 }
 } // namespace
 
 cSceneManagerIntermediateClient* ScenesScreen::SceneClient(const cTouchScreenServices& services,
                                                            cSceneManagerIntermediateClient* given)
 {
-    return GivenOrHolders(services, given, &cUIManagerHolder::GetSceneManagerIntermediateClient);
+    return GivenOrEntry(given, services.GetMemory(), &iUIMemory::GetSceneManagerIntermediateClient);
 }
 
 cPreferencesManagerClient* ScenesScreen::Preferences(const cTouchScreenServices& services,
                                                      cPreferencesManagerClient* given)
 {
-    return GivenOrHolders(services, given, &cUIManagerHolder::GetPreferencesManagerClient);
+    return GivenOrEntry(given, services.GetPreferences(), &iUIPreferences::GetPreferencesManagerClient);
 }
 
 void ScenesScreen::TimedPopup(const cTouchScreenServices& services, iTimedNotificationPopup* popup, const QString& text,
@@ -246,8 +245,8 @@ void ScenesScreen::TimedPopup(const cTouchScreenServices& services, iTimedNotifi
         popup->NewTimedPopup(text, milliseconds, 0);
         return;
     }
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    if (cNotificationPopupProxy* proxy = holder ? holder->GetNotificationPopupProxy() : nullptr)
+    const iUINotifications* notifications = services.GetNotifications();
+    if (cNotificationPopupProxy* proxy = notifications ? notifications->GetNotificationPopupProxy() : nullptr)
         emit proxy->NewTimedPopup(text, milliseconds, 0);
     else
         KV_TRACE("%s", qPrintable(text));

@@ -1198,9 +1198,9 @@ void cScenesForm::SceneDisableSurfaceControlsChange(bool Value)
 
 void cScenesForm::AboutToShowForm()
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    if (mUnified && holder)
-        if (auto* corner = dynamic_cast<iSceneIndicationCorner*>(holder->GetNorthWestCornerForm()))
+    const iUIShellForms* forms = mServices.GetShellForms();
+    if (mUnified && forms)
+        if (auto* corner = dynamic_cast<iSceneIndicationCorner*>(forms->GetNorthWestCornerForm()))
             corner->SetSceneAnimationSuppressed(true);
     if (!mRecallFilterShown && !mEmbeddedRecallDisplayed)
         mSceneList->PublicRequestConnection();
@@ -1209,9 +1209,9 @@ void cScenesForm::AboutToShowForm()
 
 void cScenesForm::AboutToHideForm()
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    if (mUnified && holder)
-        if (auto* corner = dynamic_cast<iSceneIndicationCorner*>(holder->GetNorthWestCornerForm()))
+    const iUIShellForms* forms = mServices.GetShellForms();
+    if (mUnified && forms)
+        if (auto* corner = dynamic_cast<iSceneIndicationCorner*>(forms->GetNorthWestCornerForm()))
             corner->SetSceneAnimationSuppressed(false);
     cFormBaseTouchScreenTypeAware::AboutToHideForm();
 }

@@ -110,7 +110,7 @@ cScenesTabForm::~cScenesTabForm()
 // every widget of the page again.
 cFormBase* cScenesTabForm::MakePage(ePage page)
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
+    const iUIMemory* memory = mServices.GetMemory();
     cSceneManagerIntermediateClient* client = ScenesScreen::SceneClient(mServices);
     QWidget* const pages = mTabWidget->GetPageStack() ? mTabWidget->GetPageStack() : this;
     switch (page)
@@ -122,8 +122,8 @@ cFormBase* cScenesTabForm::MakePage(ePage page)
     case PAGE_CUE_LIST_EDITOR:
         return new cScenePlaylistForm(mServices, client, pages);
     case PAGE_IMPORT:
-        return cShowSelectForm::MakeSceneImportForm(mServices, holder ? holder->GetSceneImportManagerClient() : nullptr,
-                                                    pages, holder ? holder->GetShowManagerClient() : nullptr,
+        return cShowSelectForm::MakeSceneImportForm(mServices, memory ? memory->GetSceneImportManagerClient() : nullptr,
+                                                    pages, memory ? memory->GetShowManagerClient() : nullptr,
                                                     mServices.GetUSBHotPlugFileManager());
     case PAGE_GLOBAL_SAFES:
         return SceneSafesForms::MakeForm(mParts.mForms, SceneSafesForms::cGlobalSafesForm, pages);

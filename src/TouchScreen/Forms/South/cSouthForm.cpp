@@ -97,10 +97,10 @@ cSouthForm::cSouthForm(const cTouchScreenServices& services, eTouchScreenType ty
     mHomeDriver->Link(ParameterLink::AtMethod(homeSwitch.c_str(), BankSwitcherProtocol::cHomeSwitchMethod), 0, 1);
 
     connect(mSetupOverlay, &cColouredWidget::Pressed, this, &cSouthForm::SetupRequested);
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        if (cUISetupSwitchManager* setup = holder->GetUISetupSwitchManager())
-            connect(setup, &cUISetupSwitchManager::SetupSwitchState, this, &cSouthForm::SetupSwitchState,
-                    Qt::QueuedConnection);
+    const iUISurfaceControls* controls = mServices.GetSurfaceControls();
+    if (cUISetupSwitchManager* setup = controls ? controls->GetUISetupSwitchManager() : nullptr)
+        connect(setup, &cUISetupSwitchManager::SetupSwitchState, this, &cSouthForm::SetupSwitchState,
+                Qt::QueuedConnection);
     connect(mViewStack, &QStackedWidget::currentChanged, this, &cSouthForm::UpdateHelpTags);
     if (iUIChannels* channels = mServices.GetChannels())
         connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, [this]() { UpdateHelpKey(); });

@@ -293,9 +293,9 @@ cSelectTargetTarvexForm::cSelectTargetTarvexForm(cTouchScreenServices& services,
     connect(mCancelButton, &cSwitchWidget::Released, this, &cSelectTargetFormBase::CancelPressed);
     connect(this, &cSelectTargetFormBase::CallSetHostName, this, &cSelectTargetFormBase::SetHostName,
             Qt::QueuedConnection);
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
+    const iUISystemStatus* status = mServices.GetSystemStatus();
     if (auto* network =
-            holder ? qobject_cast<cUINetworkSettingsManager*>(holder->GetTarvexNetworkSettingsManager()) : nullptr)
+            status ? qobject_cast<cUINetworkSettingsManager*>(status->GetTarvexNetworkSettingsManager()) : nullptr)
         connect(network, &cUINetworkSettingsManager::IPAddressChanged, this,
                 &cSelectTargetTarvexForm::TarvexIPSettingsChanged);
     CancelPressed();

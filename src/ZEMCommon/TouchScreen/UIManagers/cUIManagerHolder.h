@@ -92,12 +92,23 @@ class iUIFXRack;
 class iUIDynamicsModel;
 class iUIDynamicsRack;
 
-class cUIManagerHolder : public cUIChannelSignals,
+class cUIManagerHolder : public cUIUnitSignals,
                          public iUIChannels,
                          public iUISockets,
                          public iUIFXRackSource,
                          public iUIBankSwitcher,
-                         public iUIIPControllers
+                         public iUIIPControllers,
+                         public iUIUserProfiles,
+                         public iUIPreferences,
+                         public iUINamesAndColours,
+                         public iUISendReceivePoints,
+                         public iUIImages,
+                         public iUINotifications,
+                         public iUIMemory,
+                         public iUISurfaceControls,
+                         public iUISystemStatus,
+                         public iUIMixModel,
+                         public iUIShellForms
 {
     Q_OBJECT
 public:
@@ -193,10 +204,10 @@ public:
     void SetExpanderStatusParent(cDravexStatusManagerParent* parent);
 
     // Held, not owned: set by the touch-screen dialog and the home screen.
-    QWidget* GetNorthWestCornerForm() const { return mNorthWestCornerForm; }
+    QWidget* GetNorthWestCornerForm() const override { return mNorthWestCornerForm; }
     void SetNorthWestCornerForm(QWidget* form) { mNorthWestCornerForm = form; }
-    QWidget* GetHomeScreen() const { return mHomeScreen; }
-    void SetHomeScreen(QWidget* homeScreen) { mHomeScreen = homeScreen; }
+    QWidget* GetHomeScreen() const override { return mHomeScreen; }
+    void SetHomeScreen(QWidget* homeScreen) override { mHomeScreen = homeScreen; }
 
     // The per-unit objects of a connected real unit: the old one goes (the
     // counter under the dispatch lock), the new one (null allowed) is stored
@@ -205,10 +216,11 @@ public:
     void SetSurfaceNetworkConnectionCounter(cNetworkConnectionCounter* counter);
     void SetTarvexNetworkSettingsManager(QObject* manager);
     void SetSurfaceNetworkSettingsManager(QObject* manager);
-    cNetworkConnectionCounter* GetTarvexNetworkConnectionCounter() const { return mTarvexCounter; }
-    cNetworkConnectionCounter* GetSurfaceNetworkConnectionCounter() const { return mSurfaceCounter; }
-    QObject* GetTarvexNetworkSettingsManager() const { return mTarvexNetworkSettings; }
-    QObject* GetSurfaceNetworkSettingsManager() const { return mSurfaceNetworkSettings; }
+    cNetworkConnectionCounter* GetTarvexNetworkConnectionCounter() const override { return mTarvexCounter; }
+    cNetworkConnectionCounter* GetSurfaceNetworkConnectionCounter() const override { return mSurfaceCounter; }
+    QObject* GetTarvexNetworkSettingsManager() const override { return mTarvexNetworkSettings; }
+    QObject* GetSurfaceNetworkSettingsManager() const override { return mSurfaceNetworkSettings; }
+    cUIUnitSignals* UnitSignals() override { return this; }
 
     // Follows the scene intermediate client's auto-update and preview-mode
     // states: its AutoUpdateStatusChangedSignal(bool) and
@@ -239,36 +251,36 @@ public:
     static constexpr char cPreviewModeText[] = "Preview Mode";
 
     // Null until the initial enquiry is complete.
-    cDateTimeNTPClient* GetDateTimeNTPClient() const { return mDateTimeClient; }
-    cPreferencesManagerClient* GetPreferencesManagerClient() const { return mPreferencesClient; }
-    cNotificationPopupProxy* GetNotificationPopupProxy() const { return mPopupProxy; }
+    cDateTimeNTPClient* GetDateTimeNTPClient() const override { return mDateTimeClient; }
+    cPreferencesManagerClient* GetPreferencesManagerClient() const override { return mPreferencesClient; }
+    cNotificationPopupProxy* GetNotificationPopupProxy() const override { return mPopupProxy; }
     cDravexStatusManager* GetSurfaceExpanderStatusManager() const { return mSurfaceExpanderStatus; }
     cDravexStatusManager* GetDedodUriExpanderStatusManager() const { return mDedodUriExpanderStatus; }
     const sNotificationLookAndFeel* GetPreviewLook() const { return mPreviewLook.get(); }
     const sNotificationLookAndFeel* GetUpdatingLook() const { return mUpdatingLook.get(); }
     // Null before Init.
-    cNotificationWidgetState* GetNotificationWidgetState() const { return mNotificationWidgetState; }
+    cNotificationWidgetState* GetNotificationWidgetState() const override { return mNotificationWidgetState; }
 
     // Null until the initial enquiry is complete.
-    cUINameColourManager* GetUINameColourManager() const { return mNameColourManager; }
-    cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mPointManager; }
+    cUINameColourManager* GetUINameColourManager() const override { return mNameColourManager; }
+    cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const override { return mPointManager; }
     cChannelManager* GetChannelManager() const override { return mChannelManager; }
     cUIChannelSignals* ChannelSignals() override { return this; }
     cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager; }
     // Null before Init.
-    cRoutingManager* GetRoutingManager() const { return mRoutingManager; }
+    cRoutingManager* GetRoutingManager() const override { return mRoutingManager; }
     // The channels' DCA memberships; null before the initial enquiry.
     cMultiChannelDCADriverHolder* GetMultiChannelDCADriverHolder() const { return mDCADriverHolder; }
-    cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
-    cUIUserProfileManager* GetUIUserProfileManager() const { return mUserProfileManager; }
-    cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient; }
-    cUIOptionCardManager* GetUIOptionCardManager() const { return mOptionCardManager; }
+    cPAFLManager* GetPAFLManager() const override { return mPAFLManager; }
+    cUIUserProfileManager* GetUIUserProfileManager() const override { return mUserProfileManager; }
+    cShowManagerClient* GetShowManagerClient() const override { return mShowManagerClient; }
+    cUIOptionCardManager* GetUIOptionCardManager() const override { return mOptionCardManager; }
     cIPCtlrUIManager* GetIPCtlrDedodUriUIManager() const override { return mIPCtlrDedodUriUIManager; }
     cIPCtlrUIManager* GetIPCtlrSurfaceUIManager() const override { return mIPCtlrSurfaceUIManager; }
     cIPCtlrStatusManager* GetIPCtlrDedodUriStatusManager() const override { return mIPCtlrDedodUriStatusManager; }
     cIPCtlrStatusManager* GetIPCtlrSurfaceStatusManager() const override { return mIPCtlrSurfaceStatusManager; }
     cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameClient; }
-    cCustomMeteringManagerClient* GetCustomMeteringManagerClient() const { return mCustomMeteringClient; }
+    cCustomMeteringManagerClient* GetCustomMeteringManagerClient() const override { return mCustomMeteringClient; }
     // Built in Init.
     cExternalControllerManager* GetExternalControllerManager() const { return mExternalControllerManager; }
     cSocketModel* GetSocketModel() const override { return mSocketModel; }
@@ -278,36 +290,36 @@ public:
     // The scene-safes models (types 1, 2 and 4), built from the current
     // configuration when first asked for after the initial enquiry: their
     // ten thousand cells are left unmade in a run that never shows them.
-    cSafesModelManager* GetSafesModelManager();
+    cSafesModelManager* GetSafesModelManager() override;
     // The object for the surface's Libraries key; null without a maker.
     QObject* GetLibraryFormIntermediate() const { return mLibraryFormIntermediate; }
-    cLibraryManagerClient* GetLibraryManagerClient() const { return mLibraryClient; }
-    cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const { return mSceneClient; }
-    cSceneImportManagerClient* GetSceneImportManagerClient() const { return mSceneImportClient; }
+    cLibraryManagerClient* GetLibraryManagerClient() const override { return mLibraryClient; }
+    cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const override { return mSceneClient; }
+    cSceneImportManagerClient* GetSceneImportManagerClient() const override { return mSceneImportClient; }
     cUIBankSwitcherManager* GetUIBankSwitcherManager() const override { return mBankSwitcherManager; }
     // The surface's custom rotaries and soft keys; null until the initial
     // enquiry is complete.
-    cUICustomRotaryManager* GetUICustomRotaryManager() const { return mCustomRotaryManager; }
-    cUISoftControlManager* GetUISoftControlManager() const { return mSoftControlManager; }
+    cUICustomRotaryManager* GetUICustomRotaryManager() const override { return mCustomRotaryManager; }
+    cUISoftControlManager* GetUISoftControlManager() const override { return mSoftControlManager; }
     // Null before Init.
-    cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
-    cCompImages* GetCompImages() const { return mCompImages; }
-    cDynamicsImages* GetDynamicsImages() const { return mDynamicsImages; }
-    cPreampModelImages* GetPreampModelImages() const { return mPreampModelImages; }
+    cRotaryImages* GetRotaryImages() const override { return mRotaryImages; }
+    cCompImages* GetCompImages() const override { return mCompImages; }
+    cDynamicsImages* GetDynamicsImages() const override { return mDynamicsImages; }
+    cPreampModelImages* GetPreampModelImages() const override { return mPreampModelImages; }
     // The FX panels' pictures: a fresh catalogue at every rebuild, so ask
     // for it each time.
-    cFXImages* GetFXImages() const { return mFXImages; }
+    cFXImages* GetFXImages() const override { return mFXImages; }
     // Null until the initial enquiry is complete.
     cUICopyPasteResetManager* GetCopyPasteResetManager() const { return mCopyPasteResetManager; }
-    cUISetupSwitchManager* GetUISetupSwitchManager() const { return mSetupSwitchManager; }
+    cUISetupSwitchManager* GetUISetupSwitchManager() const override { return mSetupSwitchManager; }
     cUIListenManager* GetUIListenManager() const { return mListenManager; }
     // The FX rack; null until the initial enquiry is complete and without
     // an FX model.
     iUIFXRack* GetFXRack() const override { return mFXRack.get(); }
-    iUIDynamicsRack* GetDynamicsRack() const { return mDynamicsRack.get(); }
+    iUIDynamicsRack* GetDynamicsRack() const override { return mDynamicsRack.get(); }
     // The surface's selection and talkback; null until the initial enquiry
     // is complete.
-    cUIChannelSelectListener* GetChannelSelectListener() const { return mChannelSelectListener; }
+    cUIChannelSelectListener* GetChannelSelectListener() const override { return mChannelSelectListener; }
     cUIChannelMapperListener* GetChannelMapperListener() const { return mChannelMapperListener; }
     // Selects a channel from the user interface: the surface is told, the
     // selection follows at once. GUI thread; traced without a listener.
@@ -337,10 +349,6 @@ Q_SIGNALS:
     void DecreaseFontSizeAdjuster();
     void UserInterfaceDialogCreated();
     void RecallingShow();
-    void TarvexNetworkConnectionCounterChanged();
-    void SurfaceNetworkConnectionCounterChanged();
-    void TarvexNetworkSettingsManagerChanged();
-    void SurfaceNetworkSettingsManagerChanged();
 
 private:
     cUIManagerHolder();

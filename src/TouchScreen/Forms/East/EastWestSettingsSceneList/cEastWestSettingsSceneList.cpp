@@ -37,8 +37,8 @@ cEastWestSettingsSceneList::cEastWestSettingsSceneList(const cTouchScreenService
     , mServices(services)
 {
     setObjectName(QStringLiteral("EastWestSettingsSceneList"));
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    mClient = holder ? holder->GetSceneManagerIntermediateClient() : nullptr;
+    iUIMemory* memory = mServices.GetMemory();
+    mClient = memory ? memory->GetSceneManagerIntermediateClient() : nullptr;
     mUseCueList = mClient && mClient->IsCueListSelected();
     CreateInterface(ShowTitle, DetectSwipes, Geometry, PanelStyle, DriverName);
     ConnectSignals();
@@ -258,8 +258,8 @@ void cEastWestSettingsSceneList::DedodUriSceneRecalCrossFadeUpdated()
 
 void cEastWestSettingsSceneList::SceneListItemClicked()
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    const cPreferencesManagerClient* preferences = holder ? holder->GetPreferencesManagerClient() : nullptr;
+    const iUIPreferences* settings = mServices.GetPreferences();
+    const cPreferencesManagerClient* preferences = settings ? settings->GetPreferencesManagerClient() : nullptr;
     if (!mClient || !preferences || !preferences->GetPreference(cPreferencesManagerClient::ePreference::SceneGoOnTouch))
         return;
     if (!MayRecall())

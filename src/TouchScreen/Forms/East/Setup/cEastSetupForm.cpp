@@ -45,9 +45,9 @@ int FormRound(double value)
 {
     return int(std::lround(value * cScreenScaling::GetScalingFactor()));
 }
-cUISetupSwitchManager* SetupSwitch(cUIManagerHolder* holder)
+cUISetupSwitchManager* SetupSwitch(const iUISurfaceControls* controls)
 {
-    return holder ? holder->GetUISetupSwitchManager() : nullptr;
+    return controls ? controls->GetUISetupSwitchManager() : nullptr;
 }
 } // namespace EastSetupFormDetail
 
@@ -314,7 +314,7 @@ void cEastSetupForm::Display()
         KV_ERR("East setup not opened: the user may not set up controls");
         return;
     }
-    cUISetupSwitchManager* setup = SetupSwitch(mServices.GetUIManagerHolder());
+    cUISetupSwitchManager* setup = SetupSwitch(mServices.GetSurfaceControls());
     if (setup && !setup->RequestSetupAccess(cUISetupSwitchManager::EAST_SETUP_MODE))
         return;
     mDisplayed = true;
@@ -410,7 +410,7 @@ void cEastSetupForm::ActionClose()
         widget->hide();
     hide();
     mParentForm->RemoveFromGlobalLayer(this);
-    if (cUISetupSwitchManager* setup = SetupSwitch(mServices.GetUIManagerHolder()))
+    if (cUISetupSwitchManager* setup = SetupSwitch(mServices.GetSurfaceControls()))
         setup->CancelSetupAccess(cUISetupSwitchManager::EAST_SETUP_MODE);
     if (mHelpPushed)
     {

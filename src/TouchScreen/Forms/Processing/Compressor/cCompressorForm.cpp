@@ -103,22 +103,22 @@ cCompressorForm::cCompressorForm(cTouchScreenServices& services, QWidget* parent
     setObjectName(QStringLiteral("CompressorForm"));
     const double s = cScreenScaling::GetScalingFactor();
     setFixedSize(int(790 * s), int(560 * s));
-    mHolder = services.GetUIManagerHolder();
-    mImages = mHolder ? mHolder->GetCompImages() : nullptr;
+    const iUIImages* images = services.GetImages();
+    mImages = images ? images->GetCompImages() : nullptr;
     mSelectorName = DynamicsFormSupport::SelectorLiteName();
     CreateUI();
     CreateSideChainGraphPanel();
     CreateCompGraphPanelAndMeters();
     CreatePermissionsBlocks();
     CreateStaticAssignments();
-    if (mHolder)
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(mHolder, &cUIManagerHolder::InputConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
                 &cCompressorForm::InputConfigurationChanged);
-        connect(mHolder, &cUIManagerHolder::MixerConfigurationChanged, this,
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cCompressorForm::MixerConfigurationChanged);
-        connect(mHolder, &cUIManagerHolder::ChannelChanged, this, &cCompressorForm::ChangeChannel);
-        ChangeChannel(mHolder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cCompressorForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
     connect(mTypeWatcher, &cCompressorTypeWatcher::compressorTypeChanged, this,
             &cCompressorForm::CompressorTypeChanged);
@@ -133,8 +133,8 @@ cValueWidget* cCompressorForm::StandardBox(cUserControlDriverWrapper*& wrapper, 
                                            UWORD upper, const cKVCCFormat& format, QWidget* parent)
 {
     cValueWidget* box = DynamicsFormSupport::ValueBox(parent);
-    wrapper = new cUserControlDriverWrapper(&format, box, name, lower, upper, false,
-                                            DynamicsFormSupport::ControllerManager(mHolder), cUserControl::ABSOLUTE);
+    wrapper = new cUserControlDriverWrapper(&format, box, name, lower, upper, false, mServices.GetControllers(),
+                                            cUserControl::ABSOLUTE);
     box->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
     return box;
 }
@@ -198,7 +198,7 @@ void cCompressorForm::CreateStandardPanel()
                                               UBYTE(int(25 * cScreenScaling::GetScalingFactor())));
     auto* ratio = new cUserControlDataRepresenter(mStandard.mRatioBox, "Comp Ratio Edit Box",
                                                   cProjectUIUtility::GetCompressorStandardRatioRepresentedData(),
-                                                  ControllerManager(mHolder), cUserControl::DELTA, false, nullptr);
+                                                  mServices.GetControllers(), cUserControl::DELTA, false, nullptr);
     mRatioDriver = ratio;
     mStandard.mRatioBox->ConnectToValueInterpreter(mRatioDriver->GetValueInterpreter());
     mStandard.mRatio = Labelled(panel, Own("Ratio"), mStandard.mRatioBox, QRect(380, 113, 82, 62));
@@ -252,7 +252,7 @@ void cCompressorForm::CreateParallelAndInOutPanels()
     auto dryWet = [this, parallel](const char* name, cUserControlDriverWrapper*& wrapper) {
         cValueWidget* box = ValueBox(parallel, QSize(68, 40));
         wrapper =
-            new cUserControlDriverWrapper(&gFormatGainOneDP, box, name, &cDryWetLookup, ControllerManager(mHolder));
+            new cUserControlDriverWrapper(&gFormatGainOneDP, box, name, &cDryWetLookup, mServices.GetControllers());
         box->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
         return box;
     };
@@ -357,14 +357,14 @@ void cCompressorForm::CreateHighlights()
     mCPR->setObjectName(QStringLiteral("CPRCompHighlightWidget"));
     mCPR->setGeometry(0, 0, width(), height());
     mCPR->SetRoundedCornerFlags(15);
-    if (mHolder && mHolder->GetCopyPasteResetManager())
-        mHolder->GetCopyPasteResetManager()->ConnectCPRHighlightWidget(mCPR);
+    if (iUICopyPasteResetManager* copyPaste = mServices.GetCopyPasteResetManager())
+        copyPaste->ConnectCPRHighlightWidget(mCPR);
     auto listen = [this](QWidget* panel, eMonitorSourcePoint point) {
         auto* highlight = new cListenHighlightWidget(panel, point, QStringLiteral("Listen"));
         highlight->setObjectName(QStringLiteral("Listen"));
         highlight->setGeometry(0, 0, panel->width(), panel->height());
-        if (mHolder && mHolder->GetUIListenManager())
-            mHolder->GetUIListenManager()->ConnectListenHighlightWidget(highlight);
+        if (iUIListenManager* listen = mServices.GetFormsListenManager())
+            listen->ConnectListenHighlightWidget(highlight);
     };
     listen(mSideChain.mPanel, MONITOR_COMP_SC_FILTER);
     for (QWidget* panel :
@@ -420,8 +420,7 @@ void cCompressorForm::CreatePermissionsBlocks()
     mPermissionBlock = new cPermissionBlockingWidget(this, this, eUserPermissionInputDynamics);
     // The rotary lets go of a control of this tab when the block starts to
     // cover it: on a channel change (below), a permission or a user change.
-    mRotaryRelease =
-        new cPageRotaryRelease(this, mPermissionBlock, mHolder ? mHolder->GetExternalControllerManager() : nullptr);
+    mRotaryRelease = new cPageRotaryRelease(this, mPermissionBlock, mServices.GetControllers());
     UpdatePermissionsBlocks();
 }
 

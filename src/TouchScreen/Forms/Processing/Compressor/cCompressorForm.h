@@ -49,7 +49,6 @@ class cSwitchImages;
 class cSwitchWidget;
 class cSwitchableColouredPanel;
 class cTextDisplay;
-class cUIManagerHolder;
 class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
@@ -370,7 +369,6 @@ private:
                           cUserControlDriverWrapper*& gainDriver);
 
     const cTouchScreenServices& mServices;
-    cUIManagerHolder* mHolder = nullptr;
     cCompImages* mImages = nullptr;
     std::string mSelectorName;
     cCompressorTypeWatcher* mTypeWatcher = nullptr;

@@ -93,7 +93,7 @@ void cCompressorForm::ModelKnobDrivers(cRotaryWidget* threshold, cRotaryWidget* 
                                        cUserControlDriverWrapper*& ratioDriver, cUserControlDriverWrapper*& gainDriver)
 {
     using namespace CompressorFormPanels;
-    cExternalControllerManager* manager = DynamicsFormSupport::ControllerManager(mHolder);
+    cExternalControllerManager* manager = mServices.GetControllers();
     const QByteArray prefix = QByteArray("Comp ") + model;
     thresholdDriver =
         new cUserControlDriverWrapper(&gFormatGainOneDP, threshold, prefix + " Threshold Rotary", cThresholdLower,
@@ -316,7 +316,7 @@ void cCompressorForm::Create76Panel()
     m76.mPanel = Picture(this, images ? images->GetAmplifier76BackgroundSilver() : QImage(), 5, 35);
     m76.mPanel->hide();
     QWidget* panel = m76.mPanel;
-    cExternalControllerManager* manager = DynamicsFormSupport::ControllerManager(mHolder);
+    cExternalControllerManager* manager = mServices.GetControllers();
     m76.mInput = Knob(panel, images ? images->GetAmplifier76LargeInputRotarySilver() : nullptr, 22, 129);
     m76.mOutput = Knob(panel, images ? images->GetAmplifier76LargeOutputRotarySilver() : nullptr, 183, 129);
     m76.mAttack = Knob(panel, images ? images->GetAmplifier76SmallAttackRotarySilver() : nullptr, 340, 59);

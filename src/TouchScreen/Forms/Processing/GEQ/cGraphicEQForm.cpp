@@ -144,7 +144,7 @@ void cGraphicEQForm::BuildLayout()
     auto* plotRow = new QHBoxLayout();
     plotRow->setObjectName(QStringLiteral("mGEQPlotLayout"));
     plotRow->setContentsMargins(0, 0, 26, 0);
-    mGEQPlot = new cGraphicEQFreqResponseGraph(mServices.GetUIManagerHolder(), mMainPanel);
+    mGEQPlot = new cGraphicEQFreqResponseGraph(mServices.GetChannels(), mMainPanel);
     mGEQPlot->setObjectName(QStringLiteral("mGEQPlot"));
     mGEQPlot->setMinimumHeight(95);
     plotRow->addWidget(mGEQPlot);
@@ -152,7 +152,7 @@ void cGraphicEQForm::BuildLayout()
     auto* faderRow = new QHBoxLayout();
     faderRow->setObjectName(QStringLiteral("mGEQFaderLayout"));
     faderRow->setSpacing(6);
-    mGEQWidget = new cGraphicEQWidget(mServices.GetUIManagerHolder(), mMainPanel);
+    mGEQWidget = new cGraphicEQWidget(mServices.GetChannels(), mServices.GetControllers(), mMainPanel);
     mGEQWidget->setObjectName(QStringLiteral("mGEQWidget"));
     faderRow->addWidget(mGEQWidget);
     mGEQOutputMeter = new cStereoReadyMeterContainer(mMainPanel);

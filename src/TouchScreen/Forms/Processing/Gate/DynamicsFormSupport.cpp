@@ -16,7 +16,6 @@
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
@@ -54,11 +53,6 @@ std::string SelectorLiteName()
         name = ChannelSelectorProtocol::cLiteName;
     }
     return name;
-}
-
-cExternalControllerManager* ControllerManager(cUIManagerHolder* holder)
-{
-    return holder ? holder->GetExternalControllerManager() : nullptr;
 }
 
 void SetHistogramManager(cHistogramManager* manager)

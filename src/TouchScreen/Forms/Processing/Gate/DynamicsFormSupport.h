@@ -20,7 +20,6 @@ class cHistogramManager;
 class cLabeledComponent;
 class cSwitchWidget;
 class cTextDisplay;
-class cUIManagerHolder;
 class cValueWidget;
 class QObject;
 class QWidget;
@@ -32,9 +31,6 @@ namespace DynamicsFormSupport
 // discovery's name prefix; without a discovery object yet, a trace and the
 // name without prefix.
 std::string SelectorLiteName();
-
-// The holder's external-controller manager; null without a holder.
-cExternalControllerManager* ControllerManager(cUIManagerHolder* holder);
 
 // The histogram manager the program made (none until it says so): the tabs
 // move their histograms with it.

@@ -107,17 +107,16 @@ cGateForm::cGateForm(cTouchScreenServices& services, QWidget* parent)
     setObjectName(QStringLiteral("GateForm"));
     const double s = cScreenScaling::GetScalingFactor();
     setFixedSize(int(790 * s), int(560 * s));
-    mHolder = services.GetUIManagerHolder();
     mSelectorName = DynamicsFormSupport::SelectorLiteName();
     CreateUI();
     CreateSideChainGraphPanel();
     CreateGateGraphPanel();
     CreatePermissionsBlocks();
     CreateStaticAssignments();
-    if (mHolder)
+    if (iUIChannels* channels = mServices.GetChannels())
     {
-        connect(mHolder, &cUIManagerHolder::ChannelChanged, this, &cGateForm::ChangeChannel);
-        ChangeChannel(mHolder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cGateForm::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
     connect(mTypeWatcher, &cGateTypeWatcher::gateTypeChanged, this, &cGateForm::GateTypeChanged);
     mGateType = mTypeWatcher->GetGateTypeValue();
@@ -130,8 +129,8 @@ cValueWidget* cGateForm::GatePanelBox(cUserControlDriverWrapper*& wrapper, const
                                       const cKVCCFormat& format)
 {
     cValueWidget* box = DynamicsFormSupport::ValueBox(mGatePanel);
-    wrapper = new cUserControlDriverWrapper(&format, box, name, lower, upper, false,
-                                            DynamicsFormSupport::ControllerManager(mHolder), cUserControl::ABSOLUTE);
+    wrapper = new cUserControlDriverWrapper(&format, box, name, lower, upper, false, mServices.GetControllers(),
+                                            cUserControl::ABSOLUTE);
     box->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
     return box;
 }
@@ -165,7 +164,7 @@ void cGateForm::CreateUI()
         box->SetCustomStyle(QString::fromLatin1(style));
         box->move(x, 325);
         wrapper = new cUserControlDriverWrapper(&gFormatFreqHz, box, name, lower, upper, false,
-                                                ControllerManager(mHolder), cUserControl::ABSOLUTE);
+                                                mServices.GetControllers(), cUserControl::ABSOLUTE);
         box->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
         return box;
     };
@@ -235,8 +234,8 @@ void cGateForm::CreateUI()
         auto* highlight = new cCPRHighlightWidget(panel, target, QString(), QString(), QColor(0, 0, 0, 0));
         highlight->setGeometry(0, 0, panel->width(), panel->height());
         highlight->setObjectName(QString::fromLatin1(name));
-        if (mHolder && mHolder->GetCopyPasteResetManager())
-            mHolder->GetCopyPasteResetManager()->ConnectCPRHighlightWidget(highlight);
+        if (iUICopyPasteResetManager* copyPaste = mServices.GetCopyPasteResetManager())
+            copyPaste->ConnectCPRHighlightWidget(highlight);
         return highlight;
     };
     mSideChainCPR = cpr(mSideChainPanel, GATE_SC_TARGET, "CPRSideChainHighlightWidget");
@@ -244,8 +243,8 @@ void cGateForm::CreateUI()
     auto listen = [this](cStyledPanel* panel, eMonitorSourcePoint point) {
         auto* highlight = new cListenHighlightWidget(panel, point, QStringLiteral("Listen"));
         highlight->setGeometry(0, 0, panel->width(), panel->height());
-        if (mHolder && mHolder->GetUIListenManager())
-            mHolder->GetUIListenManager()->ConnectListenHighlightWidget(highlight);
+        if (iUIListenManager* listen = mServices.GetFormsListenManager())
+            listen->ConnectListenHighlightWidget(highlight);
         return highlight;
     };
     mSideChainListen = listen(mSideChainPanel, MONITOR_GATE_SC_FILTER);
@@ -286,8 +285,7 @@ void cGateForm::CreatePermissionsBlocks()
     mPermissionBlock = new cPermissionBlockingWidget(this, this, eUserPermissionInputDynamics);
     // The rotary lets go of a control of this tab when the block starts to
     // cover it: on a channel change (below), a permission or a user change.
-    mRotaryRelease =
-        new cPageRotaryRelease(this, mPermissionBlock, mHolder ? mHolder->GetExternalControllerManager() : nullptr);
+    mRotaryRelease = new cPageRotaryRelease(this, mPermissionBlock, mServices.GetControllers());
     UpdatePermissionsBlocks();
 }
 

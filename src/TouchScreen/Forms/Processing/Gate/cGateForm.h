@@ -39,7 +39,6 @@ class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cTextDisplay;
-class cUIManagerHolder;
 class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
@@ -119,7 +118,6 @@ private:
                                const cKVCCFormat& format);
 
     const cTouchScreenServices& mServices;
-    cUIManagerHolder* mHolder = nullptr;
     std::string mSelectorName;
     cStyledPanel* mSideChainPanel = nullptr;
     cStyledPanel* mGatePanel = nullptr;

@@ -145,9 +145,10 @@ cInsertForm::cInsertForm(const cTouchScreenServices& services, QWidget* parent, 
     , mInsertPoint(point)
     , mUnitForms(forms)
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    mPointManager = holder ? holder->GetAudioSendReceivePointManager() : nullptr;
-    mSocketManager = holder && holder->GetSocketModel() ? holder->GetSocketModel()->GetSocketManager() : nullptr;
+    const iUISendReceivePoints* points = mServices.GetSendReceivePoints();
+    mPointManager = points ? points->GetAudioSendReceivePointManager() : nullptr;
+    const iUISockets* sockets = mServices.GetSockets();
+    mSocketManager = sockets && sockets->GetSocketModel() ? sockets->GetSocketModel()->GetSocketManager() : nullptr;
     setObjectName(QStringLiteral("cInsertForm - %1 - %2")
                       .arg(mInsertLetter, parent ? parent->objectName() : QStringLiteral("NULL")));
     CreateUI();
@@ -557,8 +558,8 @@ int cInsertForm::FirstFreeSkarnUnit(bool mono) const
     using namespace InsertFormDetail;
     // The rack's own search (traced when nothing is free); with no unit free,
     // or no rack, the choice starts at the first unit.
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    const iUIDynamicsRack* rack = holder ? holder->GetDynamicsRack() : nullptr;
+    const iUIMixModel* mix = mServices.GetMixModel();
+    const iUIDynamicsRack* rack = mix ? mix->GetDynamicsRack() : nullptr;
     const int unit = rack ? rack->FindFirstFreeUnit(mono) : 0;
     return unit < cSkarnUnits ? unit : 0;
 }

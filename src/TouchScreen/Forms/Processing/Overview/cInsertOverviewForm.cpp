@@ -34,9 +34,9 @@ const sFontStyle& Style(int entry)
 }
 
 // The small Skarn logo from the holder's dynamics pictures; none without them.
-QPixmap SkarnLogoSmall(cUIManagerHolder* holder)
+QPixmap SkarnLogoSmall(const iUIImages* pictures)
 {
-    cDynamicsImages* images = holder != nullptr ? holder->GetDynamicsImages() : nullptr;
+    cDynamicsImages* images = pictures != nullptr ? pictures->GetDynamicsImages() : nullptr;
     return images != nullptr ? QPixmap::fromImage(images->GetSkarnLogoSmall()) : QPixmap();
 }
 } // namespace InsertOverviewFormDetail
@@ -116,7 +116,7 @@ void cInsertOverviewForm::CreateUI(const QString& prefix, const QString& title)
     mAssignedLabel->setGeometry(14, mHalfHeight ? 68 : 136, 92, 25);
     mDynamicsIcon = new cImageWidget(GetPanel());
     mDynamicsIcon->setObjectName(QStringLiteral("DynamicsIcon"));
-    const QPixmap logo = SkarnLogoSmall(mServices.GetUIManagerHolder());
+    const QPixmap logo = SkarnLogoSmall(mServices.GetImages());
     mDynamicsIcon->SetPixmap(logo, cImageWidget::SCALE_MODE_STRETCH);
     mDynamicsIcon->setGeometry(36, mHalfHeight ? 97 : 165, logo.width(), logo.height());
     mDynamicsIcon->setFixedSize(logo.size());

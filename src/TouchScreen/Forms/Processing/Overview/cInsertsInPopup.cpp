@@ -177,8 +177,8 @@ void cInsertsInForm::Init()
 {
     CreateUI();
     CreateAssignments();
-    cUIManagerHolder* holder = mPopup->Services().GetUIManagerHolder();
-    ChannelChanged(holder != nullptr ? holder->GetCurrentlySelectedChannel() : nullptr);
+    iUIChannels* channels = mPopup->Services().GetChannels();
+    ChannelChanged(channels != nullptr ? channels->GetCurrentlySelectedChannel() : nullptr);
 }
 
 void cInsertsInForm::CreateUI()
@@ -222,8 +222,8 @@ void cInsertsInForm::CreateUI()
         connect(summary, &cInsertSummaryWidget::AssignedChanged, this, &cInsertsInForm::UpdateSurfaceAssignedLED);
         connect(summary, &cInsertSummaryWidget::AssignedChanged, this, &cInsertsInForm::UpdateSwitchLED);
     }
-    if (cUIManagerHolder* holder = mPopup->Services().GetUIManagerHolder())
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cInsertsInForm::ChannelChanged);
+    if (iUIChannels* channels = mPopup->Services().GetChannels())
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cInsertsInForm::ChannelChanged);
 }
 
 void cInsertsInForm::CreateAssignments()

@@ -590,7 +590,7 @@ void cGEQOverviewForm::CreateUI()
     const QString prefix = QStringLiteral("Mix Overview");
     BuildPanel(prefix, CommonTr("GEQ"));
     mFaderStyle = cGraphicEQTypeDriver::GetOverviewFaderStyleFromGEQType(eGEQConstantQ);
-    mGEQWidget = new cGraphicEQWidget(mServices.GetUIManagerHolder(), GetPanel());
+    mGEQWidget = new cGraphicEQWidget(mServices.GetChannels(), mServices.GetControllers(), GetPanel());
     mGEQWidget->setObjectName(QStringLiteral("GEQWidget"));
     mGEQWidget->setGeometry(14, 84, 278, 130);
     mOutputMeter = OutputMeter(GetPanel(), cPEQMeterMinimum, 0);

@@ -92,9 +92,9 @@ cLabeledComponent* LabeledValue(QWidget* parent, const char* name, const QString
 
 // The dual-stage valve mini logo from the holder's preamp-model pictures;
 // none without them.
-QPixmap DualStageValveMiniLogo(cUIManagerHolder* holder)
+QPixmap DualStageValveMiniLogo(const iUIImages* pictures)
 {
-    cPreampModelImages* images = holder != nullptr ? holder->GetPreampModelImages() : nullptr;
+    cPreampModelImages* images = pictures != nullptr ? pictures->GetPreampModelImages() : nullptr;
     return images != nullptr ? QPixmap::fromImage(images->GetDualStageValveMiniLogo()) : QPixmap();
 }
 
@@ -167,7 +167,7 @@ void cPreampOverviewForm::CreateUI(const QString& prefix, const QString& title)
     mModelLogo = new cImageWidget(mPanel);
     mModelLogo->setObjectName(QStringLiteral("ModelLogo"));
     // At the picture's own size where the design gives 26 x 18.
-    const QPixmap logo = DualStageValveMiniLogo(mServices.GetUIManagerHolder());
+    const QPixmap logo = DualStageValveMiniLogo(mServices.GetImages());
     const QSize logoSize = logo.isNull() ? QSize(26, 18) : logo.size();
     mModelLogo->SetPixmap(logo, cImageWidget::eScaleMode(1));
     mModelLogo->setGeometry(QRect(QPoint(mIsInput ? 47 : 147, 240), logoSize));
@@ -275,7 +275,6 @@ void cPreampOverviewForm::PlaceHighlights()
 // or the listen key waits.
 void cPreampOverviewForm::FollowVirtualSoundCheck(bool active)
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     if (active)
     {
         mGainCPRHighlight->hide();
@@ -286,10 +285,10 @@ void cPreampOverviewForm::FollowVirtualSoundCheck(bool active)
     }
     mGainCPRHighlight->SetIgnoreVisibilityChanges(false);
     mGainListenHighlight->SetIgnoreVisibilityChanges(false);
-    const cUICopyPasteResetManager* copyPaste = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr;
+    const iUICopyPasteResetManager* copyPaste = mServices.GetCopyPasteResetManager();
     if (copyPaste != nullptr && copyPaste->GetPendingTask() != NO_TASK)
         mGainCPRHighlight->SetVisible(true, copyPaste->GetPendingTask());
-    const cUIListenManager* listen = holder != nullptr ? holder->GetUIListenManager() : nullptr;
+    const iUIListenManager* listen = mServices.GetFormsListenManager();
     if (listen != nullptr && listen->GetListenSwitchState())
         mGainListenHighlight->ListenSwitchStatusChanged(true);
 }

@@ -116,8 +116,8 @@ void cPEQOptionsForm::CreateUI()
     mMixFullRangeSwitch->installEventFilter(this);
 
     // The preference as it stands, then both ways through the client.
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cPreferencesManagerClient* preferences = holder ? holder->GetPreferencesManagerClient() : nullptr;
+    const iUIPreferences* settings = mServices.GetPreferences();
+    cPreferencesManagerClient* preferences = settings ? settings->GetPreferencesManagerClient() : nullptr;
     if (preferences)
     {
         mFillCurves = preferences->GetPreference(PreferencesManagerProtocol::sPreference::FillPEQGraphSeparateCurves);

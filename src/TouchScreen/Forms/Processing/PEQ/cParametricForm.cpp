@@ -248,8 +248,6 @@ void cParametricForm::CreateUI()
     using namespace ParametricFormDetail;
     const sFontStyle& valueFont = cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(cValueFont);
     cExternalControllerManager* manager = mServices.GetControllers();
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-
     mBandPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
 
     mInOutSwitch = new cSwitchWidget(mBandPanel);
@@ -267,8 +265,8 @@ void cParametricForm::CreateUI()
     mGraphHighlight->setGeometry(mGraph->geometry());
     mListenHighlight = new cListenHighlightWidget(this, MONITOR_PEQ, QCoreApplication::translate(cContext, "Listen"));
     mListenHighlight->setGeometry(mGraph->geometry());
-    cUICopyPasteResetManager* copyPaste = holder ? holder->GetCopyPasteResetManager() : nullptr;
-    cUIListenManager* listen = holder ? holder->GetUIListenManager() : nullptr;
+    iUICopyPasteResetManager* copyPaste = mServices.GetCopyPasteResetManager();
+    iUIListenManager* listen = mServices.GetFormsListenManager();
     if (copyPaste)
         copyPaste->ConnectCPRHighlightWidget(mGraphHighlight);
     if (listen)

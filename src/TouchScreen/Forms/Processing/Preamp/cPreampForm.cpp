@@ -147,9 +147,9 @@ cPreampForm::cPreampForm(cTouchScreenServices& services, QWidget* parent)
     cUIServices::Attach(this, &services);
     setObjectName(QStringLiteral("PreampForm"));
     mHelpKey = QStringLiteral("Preamp");
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
-        if (cAudioSendReceivePointManager* points = holder->GetAudioSendReceivePointManager())
-            mSignalGenerator = points->GetSendPoint(eAudioSourceMonitorDSPSend, cSignalGeneratorNumber);
+    const iUISendReceivePoints* sendReceive = mServices.GetSendReceivePoints();
+    if (cAudioSendReceivePointManager* points = sendReceive ? sendReceive->GetAudioSendReceivePointManager() : nullptr)
+        mSignalGenerator = points->GetSendPoint(eAudioSourceMonitorDSPSend, cSignalGeneratorNumber);
     resize(790, 560);
     CreateUI();
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
@@ -378,8 +378,7 @@ void cPreampForm::CreateUI()
     // channel change (UpdateTFTConnectedControls), a permission or a user change.
     mRotaryReleases.push_back(new cPageRotaryRelease(mPreampPanel, mPreampBlock, manager));
     mRotaryReleases.push_back(new cPageRotaryRelease(mStereoImagePanel, mStereoImageBlock, manager));
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cUICopyPasteResetManager* copyPaste = holder ? holder->GetCopyPasteResetManager() : nullptr;
+    iUICopyPasteResetManager* copyPaste = mServices.GetCopyPasteResetManager();
     const auto highlight = [&](QWidget* over, const char* name, eCopyPasteResetTarget target, int corners) {
         auto* made = new cCPRHighlightWidget(this, target, QString(), QString(), QColor(0, 0, 0, 0));
         made->setObjectName(QString::fromLatin1(name));
@@ -409,8 +408,8 @@ void cPreampForm::CreateUI()
 void cPreampForm::CreateModelPanel()
 {
     using namespace PreampFormDetail;
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cPreampModelImages* images = holder ? holder->GetPreampModelImages() : nullptr;
+    const iUIImages* pictures = mServices.GetImages();
+    cPreampModelImages* images = pictures ? pictures->GetPreampModelImages() : nullptr;
     mSkinnedPanel = new cImageWidget(this);
     mSkinnedPanel->setObjectName(QStringLiteral("PreampModelSkinnedPanel"));
     mSkinnedPanel->setGeometry(500, 146, 280, 404);

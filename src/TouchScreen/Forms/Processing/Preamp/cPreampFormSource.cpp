@@ -79,8 +79,8 @@ cSocketManager* Sockets(const cTouchScreenServices& services)
 
 cAudioSendReceivePointManager* Points(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    return holder ? holder->GetAudioSendReceivePointManager() : nullptr;
+    const iUISendReceivePoints* points = services.GetSendReceivePoints();
+    return points ? points->GetAudioSendReceivePointManager() : nullptr;
 }
 
 cExternalControllerManager* Controller(const cTouchScreenServices& services)

@@ -127,10 +127,6 @@ const sFontStyle& Font(int entry)
 {
     return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
 }
-cUIManagerHolder* Holder(const cTouchScreenServices& services)
-{
-    return services.GetUIManagerHolder();
-}
 cExternalControllerManager* Controllers(const cTouchScreenServices& services)
 {
     return services.GetControllers();
@@ -151,8 +147,8 @@ cSocket* SocketOf(cAudioSendPoint* point)
 }
 bool FedByMutedSource(const cTouchScreenServices& services, const cChannel* channel)
 {
-    cUIManagerHolder* holder = Holder(services);
-    cAudioSendReceivePointManager* points = holder ? holder->GetAudioSendReceivePointManager() : nullptr;
+    const iUISendReceivePoints* sendReceive = services.GetSendReceivePoints();
+    cAudioSendReceivePointManager* points = sendReceive ? sendReceive->GetAudioSendReceivePointManager() : nullptr;
     return points && channel->GetInputSource() == points->GetMutedSourcePoint();
 }
 int RoundHalfUp(double value)
@@ -319,8 +315,8 @@ void cWestProcessingForm::Init()
     // 7. The preamp model's logo.
     mLogoImage = new cImageWidget(mUi->mPreampModelLogo);
     mLogoImage->setObjectName(QStringLiteral("PreampModelLogoImage"));
-    cUIManagerHolder* holder = Holder(mServices);
-    if (cPreampModelImages* images = holder ? holder->GetPreampModelImages() : nullptr)
+    const iUIImages* pictures = mServices.GetImages();
+    if (cPreampModelImages* images = pictures ? pictures->GetPreampModelImages() : nullptr)
         mLogoImage->SetImage(images->GetDualStageValveMiniLogo(), cImageWidget::SCALE_MODE_STRETCH);
     mLogoImage->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, 24, 16));
 
@@ -346,9 +342,11 @@ void cWestProcessingForm::Init()
     }
     connect(mVirtualSoundCheckModeDriver, &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged, this,
             &cWestProcessingForm::VirtualSoundCheckActiveChanged, Qt::QueuedConnection);
-    if (holder)
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cWestProcessingForm::ChangeChannel);
-    ChangeChannel(holder ? holder->GetCurrentlySelectedChannel() : nullptr);
+    iUIChannels* channels = mServices.GetChannels();
+    if (channels)
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this,
+                &cWestProcessingForm::ChangeChannel);
+    ChangeChannel(channels ? channels->GetCurrentlySelectedChannel() : nullptr);
     Link();
     PreampModelModeChanged();
 }
@@ -359,8 +357,8 @@ void cWestProcessingForm::BuildRotaryQuarter(cRotaryWidget*& rotary, cLabeledCom
     using namespace WestProcessingFormDetail;
     rotary = new cRotaryWidget(holder);
     rotary->setObjectName(QString::fromLatin1(red ? "WestGainRotary" : "WestTrimRotary"));
-    cUIManagerHolder* manager = Holder(mServices);
-    if (cRotaryImages* images = manager ? manager->GetRotaryImages() : nullptr)
+    const iUIImages* pictures = mServices.GetImages();
+    if (cRotaryImages* images = pictures ? pictures->GetRotaryImages() : nullptr)
         rotary->SetAffinePotImages(red ? images->GetRedRotary(cRotaryWidget::ROTARY_SIZE_40)
                                        : images->GetYellowRotary(cRotaryWidget::ROTARY_SIZE_40),
                                    true);
@@ -439,9 +437,8 @@ void cWestProcessingForm::BuildHighlights()
     const double width = this->width();
     const double height = this->height();
     const QSize iconSize(RoundHalfUp(240 * s), RoundHalfUp(40 * s));
-    cUIManagerHolder* holder = Holder(mServices);
-    cUICopyPasteResetManager* copyPaste = holder ? holder->GetCopyPasteResetManager() : nullptr;
-    cUIListenManager* listen = holder ? holder->GetUIListenManager() : nullptr;
+    iUICopyPasteResetManager* copyPaste = mServices.GetCopyPasteResetManager();
+    iUIListenManager* listen = mServices.GetFormsListenManager();
     for (int k = 0; k < NUMBER_OF_QUARTERS; ++k)
     {
         const sQuarterHighlight& row = cHighlights[k];
@@ -603,12 +600,11 @@ void cWestProcessingForm::ShowWidgets()
         mCPRHighlights[k]->SetIgnoreVisibilityChanges(!flags[k]);
         mListenHighlights[k]->SetIgnoreVisibilityChanges(!flags[k]);
     }
-    cUIManagerHolder* holder = Holder(mServices);
-    cUICopyPasteResetManager* copyPaste = holder ? holder->GetCopyPasteResetManager() : nullptr;
+    const iUICopyPasteResetManager* copyPaste = mServices.GetCopyPasteResetManager();
     if (copyPaste && copyPaste->GetPendingTask() != NO_TASK)
         for (int k : {QUARTER_GAIN, QUARTER_TRIM})
             mCPRHighlights[k]->setVisible(flags[k]);
-    cUIListenManager* listen = holder ? holder->GetUIListenManager() : nullptr;
+    const iUIListenManager* listen = mServices.GetFormsListenManager();
     if (listen && listen->GetListenSwitchState())
         for (int k : {QUARTER_GAIN, QUARTER_TRIM})
             mListenHighlights[k]->setVisible(flags[k]);

@@ -46,8 +46,8 @@ namespace
 {
 cSafesModelManager* HolderSafes(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    return holder ? holder->GetSafesModelManager() : nullptr;
+    iUIMemory* memory = services.GetMemory();
+    return memory ? memory->GetSafesModelManager() : nullptr;
 }
 } // namespace
 

@@ -42,8 +42,8 @@ cExternalControllerManagerBase* Controllers(const cTouchScreenServices* services
 
 cUIOptionCardManager* OptionCards(const cTouchScreenServices* services)
 {
-    const cUIManagerHolder* holder = services ? services->GetUIManagerHolder() : nullptr;
-    return holder ? holder->GetUIOptionCardManager() : nullptr;
+    const iUISystemStatus* status = services ? services->GetSystemStatus() : nullptr;
+    return status ? status->GetUIOptionCardManager() : nullptr;
 }
 
 const sFontStyle& Font(int style)

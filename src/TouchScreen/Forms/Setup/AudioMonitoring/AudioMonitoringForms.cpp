@@ -10,7 +10,7 @@ void RegisterAudioMonitoringForms(cTouchScreenForms& forms)
 {
     forms.Add(QString::fromLatin1(ShellForms::cTalkbackAssignmentForm), [](const cTouchScreenForms::sRequest& request) {
         const bool local = request.mArguments.value(QString::fromLatin1(ShellForms::cFirstFlagArgument)).toBool();
-        auto* form = new cTalkbackAssignmentForm(request.mServices.GetUIManagerHolder(), local, request.mParent);
+        auto* form = new cTalkbackAssignmentForm(request.mServices.GetChannels(), local, request.mParent);
         cUIServices::Attach(form, &request.mServices);
         return form;
     });

@@ -11,10 +11,10 @@
 
 #include <string>
 
-cMixAssignmentFormBase::cMixAssignmentFormBase(cUIManagerHolder* holder, QWidget* parent, const char* objectName,
+cMixAssignmentFormBase::cMixAssignmentFormBase(iUIChannels* channels, QWidget* parent, const char* objectName,
                                                const char* helpTag)
     : cFormBase(parent)
-    , mHolder(holder)
+    , mChannels(channels)
 {
     mHelpKey = QString::fromLatin1(helpTag);
     setObjectName(QString::fromLatin1(objectName));
@@ -39,7 +39,7 @@ void cMixAssignmentFormBase::CreateUI(const QString& switchNamePrefix, UWORD par
     const double s = cScreenScaling::GetScalingFactor();
     const QRect grid(int(7 * s), int(7 * s), int(width() - 14 * s), int(height() - 12 * s));
     mAssignContainer = new cChannelStripAssignContainerWidget(grid, switchNamePrefix.toLocal8Bit().constData(),
-                                                              mapper.c_str(), parameterBase, mHolder, this,
+                                                              mapper.c_str(), parameterBase, mChannels, this,
                                                               ShownStripTypes(), 8, 89, 56, Qt::Horizontal);
     connect(mAssignContainer, &cChannelStripAssignContainerWidget::MainsChannelSelectedSignal, this,
             &cMixAssignmentFormBase::MainsChannelSelectedSlot);

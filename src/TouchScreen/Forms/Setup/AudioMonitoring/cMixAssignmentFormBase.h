@@ -17,7 +17,7 @@
 class cChannelStripAssignContainerWidget;
 class cPermissionBlockingWidget;
 class cScenePreviewBlockingWidget;
-class cUIManagerHolder;
+class iUIChannels;
 
 class cMixAssignmentFormBase : public cFormBase
 {
@@ -46,8 +46,8 @@ public slots:
     virtual void MainsChannelSelectedSlot();
 
 protected:
-    // holder: the channels the grid shows (null: none).
-    cMixAssignmentFormBase(cUIManagerHolder* holder, QWidget* parent, const char* objectName, const char* helpTag);
+    // channels: the channels the grid shows (null: none).
+    cMixAssignmentFormBase(iUIChannels* channels, QWidget* parent, const char* objectName, const char* helpTag);
     // Builds the grid with the switch name prefix and the parameter base of
     // "Channel Mapper" behind the engine's prefix, and the two overlays,
     // which show their own popups when overlaysShowPopups.
@@ -56,7 +56,7 @@ protected:
     void CreatePopupWarning(const QString& text, bool local);
     void paintEvent(QPaintEvent* event) override;
 
-    cUIManagerHolder* mHolder;
+    iUIChannels* mChannels;
     cChannelStripAssignContainerWidget* mAssignContainer = nullptr;
     cPopupMessage* mMainsWarningPopup = nullptr;
     cPermissionBlockingWidget* mPermissionBlockingWidget = nullptr;

@@ -567,8 +567,8 @@ void cPAFLForm::MoveToPAFLNumber(UBYTE number)
 
 void cPAFLForm::UpdateExtIpRecievePoint()
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cAudioSendReceivePointManager* manager = holder ? holder->GetAudioSendReceivePointManager() : nullptr;
+    const iUISendReceivePoints* points = mServices.GetSendReceivePoints();
+    cAudioSendReceivePointManager* manager = points ? points->GetAudioSendReceivePointManager() : nullptr;
     if (mPAFLNumber > 1)
     {
         mExtIpToPAFLPanel->hide();

@@ -2,8 +2,8 @@
 
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
 
-cSigGenAssignmentForm::cSigGenAssignmentForm(cUIManagerHolder* holder, QWidget* parent)
-    : cMixAssignmentFormBase(holder, parent, "SigGenAssignmentForm", "SigGen")
+cSigGenAssignmentForm::cSigGenAssignmentForm(iUIChannels* channels, QWidget* parent)
+    : cMixAssignmentFormBase(channels, parent, "SigGenAssignmentForm", "SigGen")
 {
     CreateUI(QStringLiteral("SigGen Assign Switch"),
              ParameterFamily::Base(ChannelMapperProtocol::eSignalGeneratorAssign), true);

@@ -10,7 +10,7 @@ class cSigGenAssignmentForm : public cMixAssignmentFormBase
     Q_OBJECT
 
 public:
-    // holder: the channels the grid shows (null: none).
-    cSigGenAssignmentForm(cUIManagerHolder* holder, QWidget* parent);
+    // channels: the channels the grid shows (null: none).
+    cSigGenAssignmentForm(iUIChannels* channels, QWidget* parent);
     ~cSigGenAssignmentForm() override;
 };

@@ -83,9 +83,10 @@ cSocketSourceChooser::cSocketSourceChooser(cFormBase* form, const cTouchScreenSe
     , mLocationSetsForPorts(layout.mLocationSetsForPorts)
     , mPreampHelpTag(layout.mPreampHelpTag)
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    mManager = holder ? holder->GetAudioSendReceivePointManager() : nullptr;
-    mSocketManager = holder && holder->GetSocketModel() ? holder->GetSocketModel()->GetSocketManager() : nullptr;
+    const iUISendReceivePoints* points = mServices.GetSendReceivePoints();
+    mManager = points ? points->GetAudioSendReceivePointManager() : nullptr;
+    const iUISockets* sockets = mServices.GetSockets();
+    mSocketManager = sockets && sockets->GetSocketModel() ? sockets->GetSocketModel()->GetSocketManager() : nullptr;
     CreateUI(layout);
     // The Tarvex's own inputs are offered first.
     mSockets = GetInputSocketsBySourceSelectIndex(eTarvexSockets);

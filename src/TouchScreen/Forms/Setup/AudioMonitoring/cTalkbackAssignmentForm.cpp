@@ -18,8 +18,8 @@ QByteArray Name(bool local)
 }
 } // namespace
 
-cTalkbackAssignmentForm::cTalkbackAssignmentForm(cUIManagerHolder* holder, bool local, QWidget* parent)
-    : cMixAssignmentFormBase(holder, parent, Name(local).constData(), "Talkback")
+cTalkbackAssignmentForm::cTalkbackAssignmentForm(iUIChannels* channels, bool local, QWidget* parent)
+    : cMixAssignmentFormBase(channels, parent, Name(local).constData(), "Talkback")
     , mLocal(local)
 {
     const QString prefix = QStringLiteral("%1 %2").arg(mLocal ? QStringLiteral("Local") : QStringLiteral("Global"),

@@ -16,8 +16,8 @@ class cTalkbackAssignmentForm : public cMixAssignmentFormBase
     Q_OBJECT
 
 public:
-    // holder: the channels the grid shows (null: none).
-    cTalkbackAssignmentForm(cUIManagerHolder* holder, bool local, QWidget* parent);
+    // channels: the channels the grid shows (null: none).
+    cTalkbackAssignmentForm(iUIChannels* channels, bool local, QWidget* parent);
     ~cTalkbackAssignmentForm() override;
 
     bool IsLocal() const { return mLocal; }

@@ -56,8 +56,8 @@ cTalkbackSourceSelectForm::cTalkbackSourceSelectForm(const cTouchScreenServices&
     cZEMScreenScaling::ScaleWidget(this);
     CreateUI();
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cAudioSendReceivePointManager* manager = holder ? holder->GetAudioSendReceivePointManager() : nullptr;
+    const iUISendReceivePoints* points = mServices.GetSendReceivePoints();
+    cAudioSendReceivePointManager* manager = points ? points->GetAudioSendReceivePointManager() : nullptr;
     if (manager)
         mChooser->SetReceivePoint(manager->GetReceivePoint(eAudioTargetTalkback, 0));
     CreateStaticAssignments();

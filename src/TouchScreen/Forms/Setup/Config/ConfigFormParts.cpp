@@ -56,8 +56,8 @@ bool TarvexInputConfiguration(sInputConfigurationSettings& settings)
 
 cSceneManagerIntermediateClient* SceneClient(const cTouchScreenServices& services)
 {
-    const cUIManagerHolder* holder = services.GetUIManagerHolder();
-    return holder ? holder->GetSceneManagerIntermediateClient() : nullptr;
+    const iUIMemory* memory = services.GetMemory();
+    return memory ? memory->GetSceneManagerIntermediateClient() : nullptr;
 }
 
 bool IsSceneAutoUpdateOn(const cSceneManagerIntermediateClient* scenes)

@@ -126,15 +126,14 @@ cMixerConfigForm::cMixerConfigForm(cTouchScreenServices& services, QWidget* pare
     connect(mWaitTimer, &QTimer::timeout, this, &cMixerConfigForm::WaitTimedOut);
     mBuilderProgress = &cBuilderIdleWait::SystemBuilderProgress;
     CreateUI();
-    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
-    {
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+    if (iUIChannels* channels = services.GetChannels())
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cMixerConfigForm::MixerConfigurationChanged);
-        connect(holder, &cUIManagerHolder::TarvexNetworkConnectionCounterChanged, this, [this] {
+    if (iUISystemStatus* status = services.GetSystemStatus())
+        connect(status->UnitSignals(), &cUIUnitSignals::TarvexNetworkConnectionCounterChanged, this, [this] {
             if (mTaskState != TASK_IDLE)
                 AbandonTask("the Tarvex's connection changed");
         });
-    }
     if (cSystemBusyStatusClient* busy = services.GetBusyStatusClient())
         connect(busy, &cSystemBusyStatusClient::SystemBusyChanged, this, &cMixerConfigForm::SystemBusyNotification);
     if (scenes)
@@ -699,8 +698,8 @@ void cMixerConfigForm::ResetMainMixNamesIfNecessary()
     if ((edited.mMainMixMode == before.mMainMixMode && edited.mMainLRStereo == before.mMainLRStereo) ||
         edited.mMainMixMode == eMainMixNone)
         return;
-    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cUINameColourManager* names = holder ? holder->GetUINameColourManager() : nullptr;
+    const iUINamesAndColours* colours = mServices.GetNamesAndColours();
+    cUINameColourManager* names = colours ? colours->GetUINameColourManager() : nullptr;
     if (!names)
         return;
     const bool ganged = edited.mMainLRStereo;

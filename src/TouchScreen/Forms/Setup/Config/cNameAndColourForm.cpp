@@ -79,8 +79,8 @@ cNameAndColourForm::cNameAndColourForm(cTouchScreenServices& services, QWidget* 
     , mServices(services)
 {
     cUIServices::Attach(this, &services);
-    if (const cUIManagerHolder* holder = services.GetUIManagerHolder())
-        mNames = holder->GetUINameColourManager();
+    if (const iUINamesAndColours* names = services.GetNamesAndColours())
+        mNames = names->GetUINameColourManager();
     setObjectName(QStringLiteral("NameAndColourForm"));
     resize(800, 518);
     cZEMScreenScaling::ScaleWidget(this);

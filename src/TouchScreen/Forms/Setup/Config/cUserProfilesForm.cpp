@@ -108,8 +108,8 @@ cUserProfilesForm::cUserProfilesForm(cTouchScreenServices& services, QWidget* pa
     , mServices(services)
 {
     cUIServices::Attach(this, &services);
-    if (const cUIManagerHolder* holder = services.GetUIManagerHolder())
-        mManager = holder->GetUIUserProfileManager();
+    if (const iUIUserProfiles* profiles = services.GetUserProfiles())
+        mManager = profiles->GetUIUserProfileManager();
     resize(780, 510);
     cZEMScreenScaling::ScaleWidget(this);
     setObjectName(QStringLiteral("UserProfilesForm"));

@@ -92,8 +92,8 @@ cBrightnessSetupForm::~cBrightnessSetupForm() = default;
 void cBrightnessSetupForm::CreateUI()
 {
     mBackgroundPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), true);
-    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cRotaryImages* images = holder ? holder->GetRotaryImages() : nullptr;
+    const iUIImages* pictures = mServices.GetImages();
+    cRotaryImages* images = pictures ? pictures->GetRotaryImages() : nullptr;
     for (int control : cBuildOrder)
     {
         auto* rotary = new cRotaryWidget(this);
@@ -105,7 +105,7 @@ void cBrightnessSetupForm::CreateUI()
             ConfigFormParts::LabelFont(), rotary, 2, LABEL_ABOVE);
         mRotaries[size_t(control)] = rotary;
     }
-    cExternalControllerManager* controllers = holder ? holder->GetExternalControllerManager() : nullptr;
+    cExternalControllerManager* controllers = mServices.GetControllers();
     cSyscallPollLocker lock;
     for (int control = 0; control < cControls; ++control)
     {

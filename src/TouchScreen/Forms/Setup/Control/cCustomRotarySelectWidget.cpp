@@ -58,8 +58,8 @@ cCustomRotarySelectWidget::~cCustomRotarySelectWidget() = default;
 
 cUICustomRotaryManager* cCustomRotarySelectWidget::Manager() const
 {
-    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    return holder ? holder->GetUICustomRotaryManager() : nullptr;
+    const iUISurfaceControls* controls = mServices.GetSurfaceControls();
+    return controls ? controls->GetUICustomRotaryManager() : nullptr;
 }
 
 void cCustomRotarySelectWidget::CreateUI()
@@ -95,15 +95,15 @@ void cCustomRotarySelectWidget::CreateUI()
     area->setGeometry(250, 0, 111, 101);
     auto* display = new QVBoxLayout(area);
     display->setSpacing(0);
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    mPreview = new cRotaryAssignWidget(QSize(100, 60), holder ? holder->GetUINameColourManager() : nullptr, area);
+    const iUINamesAndColours* names = mServices.GetNamesAndColours();
+    mPreview = new cRotaryAssignWidget(QSize(100, 60), names ? names->GetUINameColourManager() : nullptr, area);
     display->addWidget(mPreview, 0, Qt::AlignHCenter);
     mPreview->hide();
 
     char name[48];
     std::snprintf(name, sizeof name, "CustomRotaryForm Custom %d", int(mId));
-    mPopup = new cCustomRotaryPopup(mId, mForm, QString::fromLatin1(name), this,
-                                    sCustomRotaryPopupServices::Of(mServices.GetUIManagerHolder()));
+    mPopup =
+        new cCustomRotaryPopup(mId, mForm, QString::fromLatin1(name), this, sCustomRotaryPopupServices::Of(mServices));
 
     mValidImage = new cImageWidget(mNamePanel);
     mValidImage->setObjectName(QStringLiteral("mValidImage"));

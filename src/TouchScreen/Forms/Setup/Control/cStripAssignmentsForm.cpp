@@ -391,8 +391,8 @@ void cStripAssignmentsForm::CreateSetupMenuPopup()
                    LABEL_ABOVE);
     labelled->setGeometry(50, 50, 140, 100);
 
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    cPreferencesManagerClient* preferences = holder ? holder->GetPreferencesManagerClient() : nullptr;
+    const iUIPreferences* settings = mServices.GetPreferences();
+    cPreferencesManagerClient* preferences = settings ? settings->GetPreferencesManagerClient() : nullptr;
     if (preferences)
     {
         mSyncLayers =
@@ -634,8 +634,8 @@ void cStripAssignmentsForm::SyncLayersSwitchChanged(UBYTE State)
     if (bool(State) == mSyncLayers)
         return;
     mSyncLayers = bool(State);
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    if (cPreferencesManagerClient* preferences = holder ? holder->GetPreferencesManagerClient() : nullptr)
+    const iUIPreferences* settings = mServices.GetPreferences();
+    if (cPreferencesManagerClient* preferences = settings ? settings->GetPreferencesManagerClient() : nullptr)
         preferences->SetSyncStripAssignsLayersWithSurface(State);
     CreateDynamicAssignments(mSyncLayers ? 0 : 1);
 }

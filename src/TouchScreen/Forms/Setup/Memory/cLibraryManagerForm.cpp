@@ -32,8 +32,8 @@ cLibraryManagerForm::cLibraryManagerForm(cTouchScreenServices& services, QWidget
     cUIServices::Attach(this, &services);
     setObjectName(QStringLiteral("LibraryManagerForm"));
     mHelpKey = QStringLiteral("LibraryManagerClient");
-    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
-        mClient = holder->GetLibraryManagerClient();
+    if (const iUIMemory* memory = services.GetMemory())
+        mClient = memory->GetLibraryManagerClient();
     mUSB = services.GetUSBHotPlugFileManager();
     resize(780, 510);
     CreateUI(services);

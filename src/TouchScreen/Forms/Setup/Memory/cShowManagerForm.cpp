@@ -69,10 +69,10 @@ cShowManagerForm::cShowManagerForm(cTouchScreenServices& services, QWidget* pare
     cUIServices::Attach(this, &services);
     mHelpKey = QStringLiteral("ShowManager");
     setObjectName(QStringLiteral("ShowManagerForm"));
-    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
+    if (const iUIMemory* memory = services.GetMemory())
     {
-        mClient = holder->GetShowManagerClient();
-        mScenes = holder->GetSceneManagerIntermediateClient();
+        mClient = memory->GetShowManagerClient();
+        mScenes = memory->GetSceneManagerIntermediateClient();
     }
     mBusy = services.GetBusyStatusClient();
     mUSB = services.GetUSBHotPlugFileManager();
@@ -95,8 +95,8 @@ cShowManagerForm::cShowManagerForm(cTouchScreenServices& services, QWidget* pare
     RefreshLocalShowLists();
     if (mBusy)
         connect(mBusy, &cSystemBusyStatusClient::SystemBusyChanged, this, &cShowManagerForm::SystemBusyNotification);
-    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
-        connect(holder, &cUIManagerHolder::SurfaceNetworkConnectionCounterChanged, this,
+    if (iUISystemStatus* status = services.GetSystemStatus())
+        connect(status->UnitSignals(), &cUIUnitSignals::SurfaceNetworkConnectionCounterChanged, this,
                 &cShowManagerForm::SurfaceConnectionChanged);
     RefreshUSBShowLists();
     EnableTransferButtons(USBPresent());
@@ -510,8 +510,8 @@ void cShowManagerForm::AnswerTimedOut()
 
 void cShowManagerForm::SurfaceConnectionChanged()
 {
-    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    if (holder && !holder->GetSurfaceNetworkConnectionCounter())
+    const iUISystemStatus* status = mServices.GetSystemStatus();
+    if (status && !status->GetSurfaceNetworkConnectionCounter())
         GiveUpWaiting("Connection to the surface lost");
 }
 

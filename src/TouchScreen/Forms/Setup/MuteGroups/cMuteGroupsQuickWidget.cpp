@@ -83,9 +83,10 @@ void cMuteGroupsQuickWidget::ConnectSignalSlots()
 
 void cMuteGroupsQuickWidget::ConstructMuteGroups()
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    const cRoutingManager* routing = holder ? holder->GetRoutingManager() : nullptr;
-    const cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
+    const iUIMixModel* mix = mServices.GetMixModel();
+    const cRoutingManager* routing = mix ? mix->GetRoutingManager() : nullptr;
+    const iUIChannels* model = mServices.GetChannels();
+    const cChannelManager* channels = model ? model->GetChannelManager() : nullptr;
     if (routing && channels)
         for (eChannelStripType stripType : routing->GetRelevantChannelTypesDCA(sRoutingParams::ROUTING_DCA))
             mChannelsByTab[sRoutingParams::Translate(stripType)] += channels->GetChannels(stripType);
@@ -94,9 +95,8 @@ void cMuteGroupsQuickWidget::ConstructMuteGroups()
 
 void cMuteGroupsQuickWidget::CreateMuteGroupAssignmetsData()
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    const sRoutingSendServices services{holder ? holder->GetRoutingManager() : nullptr,
-                                        holder ? holder->GetExternalControllerManager() : nullptr};
+    const iUIMixModel* mix = mServices.GetMixModel();
+    const sRoutingSendServices services{mix ? mix->GetRoutingManager() : nullptr, mServices.GetControllers()};
     for (auto& entry : mChannelsByTab)
     {
         auto* model = new RoutingModel(this);

@@ -126,13 +126,13 @@ cFormBase* MakeRealForm(cTouchScreenServices& services, eTouchScreenType type, e
     case F::SurfaceAudioSync:
         return new cSurfaceAudioSyncForm(&services, false, parent);
     case F::TalkbackAssign:
-        return Attached(new cTalkbackAssignmentForm(services.GetUIManagerHolder(), true, parent), services);
+        return Attached(new cTalkbackAssignmentForm(services.GetChannels(), true, parent), services);
     case F::TalkbackSettings:
         return Attached(new cTalkbackSourceSelectForm(services, parent), services);
     case F::MuteGroups:
         return new cPagedMuteGroupsForm(services, parent);
     case F::SigGenAssign:
-        return Attached(new cSigGenAssignmentForm(services.GetUIManagerHolder(), parent), services);
+        return Attached(new cSigGenAssignmentForm(services.GetChannels(), parent), services);
     case F::SigGenSettings:
         return Attached(new cTarvexSigGenSettingsForm(services, parent), services);
     case F::StripAssign:

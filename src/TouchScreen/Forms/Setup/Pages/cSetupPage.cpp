@@ -29,14 +29,14 @@ struct sNetworkObjects
 
 sNetworkObjects NetworkObjects(const cTouchScreenServices& services, bool surface)
 {
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    if (!holder)
+    const iUISystemStatus* status = services.GetSystemStatus();
+    if (!status)
         return {};
     if (surface)
-        return {holder->GetSurfaceNetworkConnectionCounter(),
-                qobject_cast<cUINetworkSettingsManager*>(holder->GetSurfaceNetworkSettingsManager())};
-    return {holder->GetTarvexNetworkConnectionCounter(),
-            qobject_cast<cUINetworkSettingsManager*>(holder->GetTarvexNetworkSettingsManager())};
+        return {status->GetSurfaceNetworkConnectionCounter(),
+                qobject_cast<cUINetworkSettingsManager*>(status->GetSurfaceNetworkSettingsManager())};
+    return {status->GetTarvexNetworkConnectionCounter(),
+            qobject_cast<cUINetworkSettingsManager*>(status->GetTarvexNetworkSettingsManager())};
 }
 }
 
@@ -107,20 +107,21 @@ void cSetupPage::Build(const char* helpTag, const char* objectName, const QStrin
     connect(mUi->mTabWidget, &cTabControllerAbstractQWidget::TabChanged, this, &cSetupPage::TabChanged);
     connect(mUi->mMetaTabWidget, &cTabControllerAbstractQWidget::AboutToChangeTab, this,
             &cSetupPage::AboutToChangeMetaTab);
-    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+    if (iUISystemStatus* status = mServices.GetSystemStatus())
     {
+        cUIUnitSignals* units = status->UnitSignals();
         if (NetworkOfSurface())
         {
-            connect(holder, &cUIManagerHolder::SurfaceNetworkConnectionCounterChanged, this,
+            connect(units, &cUIUnitSignals::SurfaceNetworkConnectionCounterChanged, this,
                     &cSetupPage::AssignNetworkTabContents);
-            connect(holder, &cUIManagerHolder::SurfaceNetworkSettingsManagerChanged, this,
+            connect(units, &cUIUnitSignals::SurfaceNetworkSettingsManagerChanged, this,
                     &cSetupPage::AssignNetworkTabContents);
         }
         else
         {
-            connect(holder, &cUIManagerHolder::TarvexNetworkConnectionCounterChanged, this,
+            connect(units, &cUIUnitSignals::TarvexNetworkConnectionCounterChanged, this,
                     &cSetupPage::AssignNetworkTabContents);
-            connect(holder, &cUIManagerHolder::TarvexNetworkSettingsManagerChanged, this,
+            connect(units, &cUIUnitSignals::TarvexNetworkSettingsManagerChanged, this,
                     &cSetupPage::AssignNetworkTabContents);
         }
     }

@@ -187,8 +187,8 @@ void cDateTimeForm::ConnectSignalSlots()
 
 cDateTimeNTPClient* cDateTimeForm::Client() const
 {
-    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    return holder ? holder->GetDateTimeNTPClient() : nullptr;
+    const iUIPreferences* preferences = mServices.GetPreferences();
+    return preferences ? preferences->GetDateTimeNTPClient() : nullptr;
 }
 
 int cDateTimeForm::DriverValue(const cUserControlDriverWrapper* driver) const

@@ -220,9 +220,7 @@ cEventLogForm::cEventLogForm(cTouchScreenServices& services, QWidget* parent, co
     const bool surfaceUsable = SurfaceUsable();
     if (surfaceUsable)
     {
-        const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-        mListDriver = new cListboxControlDriverWrapper(mListbox, "Event Log List",
-                                                       holder ? holder->GetExternalControllerManager() : nullptr,
+        mListDriver = new cListboxControlDriverWrapper(mListbox, "Event Log List", mServices.GetControllers(),
                                                        cListboxControlDriverWrapper::DELTA_DRIVER);
         mListDriver->setParent(this);
     }
@@ -608,8 +606,8 @@ void cEventLogForm::CentreOnMostRecentError(eEventLogSources Source)
 void cEventLogForm::AboutToShowForm()
 {
     // The errors the home screen announced are being read: its notices go.
-    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
-    if (auto* home = dynamic_cast<iHomeScreenForm*>(holder ? holder->GetHomeScreen() : nullptr))
+    const iUIShellForms* forms = mServices.GetShellForms();
+    if (auto* home = dynamic_cast<iHomeScreenForm*>(forms ? forms->GetHomeScreen() : nullptr))
         if (iSystemInfoPanel* panel = home->GetSystemInfoPanel())
             panel->ClearErrorNotifications();
     cFormBase::AboutToShowForm();

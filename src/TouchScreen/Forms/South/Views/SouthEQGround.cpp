@@ -139,9 +139,8 @@ void CreateOverlays(const cTouchScreenServices& services, QWidget* view)
     const double scale = cScreenScaling::GetScalingFactor();
     const QRect area(view->pos(), QSize(view->width(), view->height() + int(3 * scale)));
     const QSize icon(int(std::lround(240 * scale)), int(std::lround(40 * scale)));
-    cUIManagerHolder* holder = services.GetUIManagerHolder();
-    cUICopyPasteResetManager* copyPaste = holder ? holder->GetCopyPasteResetManager() : nullptr;
-    cUIListenManager* listen = holder ? holder->GetUIListenManager() : nullptr;
+    iUICopyPasteResetManager* copyPaste = services.GetCopyPasteResetManager();
+    iUIListenManager* listen = services.GetFormsListenManager();
     for (eCopyPasteResetTarget target : {CPR_TARGET_PEQ, CPR_TARGET_FX_PEQ})
     {
         auto* highlight = new cCPRHighlightWidget(view, target, QString(), QString(), QColor(0, 0, 0, 0));

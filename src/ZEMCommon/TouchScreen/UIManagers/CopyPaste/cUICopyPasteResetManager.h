@@ -81,7 +81,7 @@ public:
     // The highlights' colour while the task is pending.
     static QColor HighlightColour(eCopyPasteResetTask task);
 
-    eCopyPasteResetTask GetPendingTask() const { return mPendingTask.load(); }
+    eCopyPasteResetTask GetPendingTask() const override { return mPendingTask.load(); }
     eCopyPasteResetTarget GetMostRecentCopiedTarget() const { return mMostRecentCopiedTarget.load(); }
 
     void EntrypointMessage(cKVNetMessage& message) override;

@@ -120,7 +120,7 @@ public:
     static QString GetMonitorSourcePointName(eMonitorSourcePoint point);
     static eAudioChannelType GetAudioChannelType(sChannelStripKey key);
 
-    bool GetListenSwitchState() const { return mListenSwitch.load(); }
+    bool GetListenSwitchState() const override { return mListenSwitch.load(); }
     UBYTE GetPAFLNumber() const { return mPAFLNumber.load(); }
     sSource GetSource(UBYTE bus) const;
     QString GetNotificationText() const;

@@ -122,8 +122,8 @@ cSoftkeySetupForm::cSoftkeySetupForm(cTouchScreenServices& services, QWidget* pa
     , mSoftKeys(softKeys >= 0 ? softKeys : SoftkeySetupFormDetail::CurrentSurfaceSoftKeys())
 {
     cUIServices::Attach(this, &services);
-    if (const cUIManagerHolder* holder = services.GetUIManagerHolder())
-        mSoftControls = holder->GetUISoftControlManager();
+    if (const iUISurfaceControls* controls = services.GetSurfaceControls())
+        mSoftControls = controls->GetUISoftControlManager();
     setObjectName(QStringLiteral("SoftkeySetupForm"));
     mHelpKey = QStringLiteral("Softkeys");
     CreateUI();

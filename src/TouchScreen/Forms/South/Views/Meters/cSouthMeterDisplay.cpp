@@ -104,10 +104,10 @@ QList<cChannel*> cSouthMeterDisplay::ChannelsOfBank(const cTouchScreenServices& 
 
 void cSouthMeterDisplay::BuildChannelObjectList(int bank, int inputPoint, int mixPoint)
 {
-    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
+    const iUIMixModel* mix = mServices.GetMixModel();
     if (bank >= eSouthMeterBankUser1 && bank <= eSouthMeterBankUser4)
     {
-        cCustomMeteringManagerClient* custom = holder ? holder->GetCustomMeteringManagerClient() : nullptr;
+        cCustomMeteringManagerClient* custom = mix ? mix->GetCustomMeteringManagerClient() : nullptr;
         if (custom)
         {
             connect(custom, &cCustomMeteringManagerClient::CustomMeteringChanged, this,

@@ -38,7 +38,7 @@ cSouthPEQPanel::cSouthPEQPanel(const cTouchScreenServices& services, QWidget* pa
     , mBandTypeSwitch(new cSwitchWidget(this))
     , mWidthLabel(new cTextDisplay(this))
     , mWidthValue(new cCompactValueWidget(this, 0))
-    , mPEQGraph(new cSinglePEQWidget(services.GetUIManagerHolder(), this))
+    , mPEQGraph(new cSinglePEQWidget(services.GetChannels(), services.GetControllers(), this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);

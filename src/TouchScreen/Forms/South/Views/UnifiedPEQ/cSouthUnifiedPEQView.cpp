@@ -9,7 +9,7 @@
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/South/Views/SouthEQGround.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMQtGUIComponents/EQViews/LabelledPEQWidget.h"
 #include "ZEMQtGUIComponents/EQViews/cEQTypeSwitchDriver.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
@@ -39,7 +39,7 @@ cSouthUnifiedPEQView::cSouthUnifiedPEQView(const cTouchScreenServices& services,
     , mServices(services)
     , mView(view)
     , mSouthPanel(new cStyledPanel(this))
-    , mFullRangePEQ(new cLabelledPEQWidget(services.GetUIManagerHolder(), mSouthPanel))
+    , mFullRangePEQ(new cLabelledPEQWidget(services.GetChannels(), services.GetControllers(), mSouthPanel))
 {
     setObjectName(QStringLiteral("SouthUnifiedPEQView"));
     resize(1024, 164);
