@@ -143,7 +143,7 @@ iUICopyPasteResetManager* cTouchScreenServices::GetCopyPasteResetManager() const
     return mHolder ? mHolder->GetCopyPasteResetManager() : nullptr;
 }
 
-iUIListenManager* cTouchScreenServices::GetFormsListenManager() const
+iUIListenManager* cTouchScreenServices::GetListenManager() const
 {
     if (iUIListenManager* manager = cUIServices::GetListenManager())
         return manager;

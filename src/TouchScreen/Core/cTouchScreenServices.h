@@ -229,11 +229,11 @@ public:
     // The manager set with SetCopyPasteResetManager; while none is set, the
     // holder's copy/paste/reset manager once it exists; else null.
     iUICopyPasteResetManager* GetCopyPasteResetManager() const override;
-    // The listen manager the forms connect their own listen highlights to:
-    // the one set with SetListenManager, else the holder's once it exists;
-    // else null. What the highlights inside a form find by themselves
-    // (ListenManagerFor) stays the one set.
-    iUIListenManager* GetFormsListenManager() const;
+    // The listen manager set with SetListenManager; while none is set, the
+    // holder's once it exists; else null. The forms connect their listen
+    // highlights to it, and the highlights inside them that look for it by
+    // themselves (ListenManagerFor) find the same.
+    iUIListenManager* GetListenManager() const override;
     // The selection set with SetChannelSelection; while none is set, the
     // holder's selected channel and channel manager; else null.
     iUIChannelSelection* GetChannelSelection() const override;

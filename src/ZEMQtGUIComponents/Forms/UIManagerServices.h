@@ -558,7 +558,9 @@ public:
     // none is set.
     virtual iUICopyPasteResetManager* GetCopyPasteResetManager() const { return mCopyPasteResetManager; }
     void SetListenManager(iUIListenManager* manager) { mListenManager = manager; }
-    iUIListenManager* GetListenManager() const { return mListenManager; }
+    // The manager set here; a services object may answer otherwise while
+    // none is set.
+    virtual iUIListenManager* GetListenManager() const { return mListenManager; }
     // The shell's dialog that owns the global layer, and the external
     // controller manager that forms make let go of its control.
     void SetGlobalLayer(iFormGlobalLayer* layer) { mGlobalLayer = layer; }

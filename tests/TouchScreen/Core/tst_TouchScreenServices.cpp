@@ -229,16 +229,21 @@ TEST_F(TouchScreenServices, EveryNarrowEntryIsTheHolderOnceHandedOver)
     EXPECT_EQ(counters.count(), 1);
 }
 
-TEST_F(TouchScreenServices, FormsConnectTheirListenHighlightsToTheHoldersListenManagerUntilOneIsSet)
+TEST_F(TouchScreenServices, ListenHighlightsReachTheHoldersListenManagerUntilOneIsSet)
 {
     cTouchScreenServices services;
     cUIManagerHolder* holder = UIWorld::MakeHolder();
     services.SetUIManagerHolder(holder);
-    EXPECT_EQ(services.GetFormsListenManager(), nullptr);
+    EXPECT_EQ(services.GetListenManager(), nullptr);
     holder->InitialEnquiryComplete("", "");
     cUIListenManager* listen = holder->GetUIListenManager();
     ASSERT_NE(listen, nullptr);
-    EXPECT_EQ(services.GetFormsListenManager(), listen);
+    EXPECT_EQ(services.GetListenManager(), listen);
+    // A highlight inside a form that looks for it by itself finds the same.
+    QWidget form;
+    cUIServices::Attach(&form, &services);
+    QWidget highlight(&form);
+    EXPECT_EQ(cUIServices::ListenManagerFor(&highlight), listen);
 
     // A manager set on the services wins.
     class cStandInListen : public iUIListenManager
@@ -248,5 +253,6 @@ TEST_F(TouchScreenServices, FormsConnectTheirListenHighlightsToTheHoldersListenM
         void ConnectListenHighlightBackEnd(cListenHighlightBackEnd*) override {}
     } standIn;
     services.SetListenManager(&standIn);
-    EXPECT_EQ(services.GetFormsListenManager(), &standIn);
+    EXPECT_EQ(services.GetListenManager(), &standIn);
+    EXPECT_EQ(cUIServices::ListenManagerFor(&highlight), &standIn);
 }

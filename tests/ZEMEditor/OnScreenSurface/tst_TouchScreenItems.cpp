@@ -246,9 +246,9 @@ public:
 };
 } // namespace
 
-// The copy of the dialog costs only what the dialog shows: a screen built
-// ahead, hidden in the dialog, and a hidden view elsewhere in the main window
-// get no size, no frame buffer and no frame from it; once the dialog shows
+// The copy of the dialog costs only what the dialog shows: the QML views of a
+// screen built ahead, hidden in the dialog, and a hidden view elsewhere in the
+// main window get no size, no frame buffer and no frame from it; once the dialog shows
 // the screen, the screen is sized and drawn as any, and the copy shows it.
 TEST_F(TouchScreenItems, TheCopyLeavesHiddenScreensUndrawn_AndShowsWhatTheDialogShows)
 {
@@ -295,7 +295,10 @@ TEST_F(TouchScreenItems, TheCopyLeavesHiddenScreensUndrawn_AndShowsWhatTheDialog
         EXPECT_EQ(hidden->mFrames, 0) << hidden->source().fileName().toStdString();
         EXPECT_TRUE(hidden->testAttribute(Qt::WA_PendingResizeEvent)) << hidden->source().fileName().toStdString();
     }
-    EXPECT_TRUE(holder->testAttribute(Qt::WA_PendingResizeEvent));
+    // The screen's own widgets are laid out and sized ahead, so that its first
+    // showing only draws; its QML views wait above, unsized, as sizing one
+    // makes it draw.
+    EXPECT_FALSE(holder->testAttribute(Qt::WA_PendingResizeEvent));
 
     // The dialog shows the screen: it is sized and drawn, and the copy shows it.
     holder->show();

@@ -443,7 +443,7 @@ void cOctiveControlForm::CreateModeSwitches()
 void cOctiveControlForm::CreateListenHighlights()
 {
     // 20. One listen highlight over each band column.
-    iUIListenManager* listen = mServices.GetFormsListenManager();
+    iUIListenManager* listen = mServices.GetListenManager();
     const double s = cScreenScaling::GetScalingFactor();
     const QSize icon(qRound(240 * s), qRound(40 * s));
     for (int band = 0; band < cBands; ++band)

@@ -344,7 +344,7 @@ cListenHighlightWidget* cEastComponentPage::GetListenHighlightWidgetForBlockType
     auto* highlight =
         new cListenHighlightWidget(this, point, QCoreApplication::translate("cEastComponentPage", "Listen"));
     TieToBlock(highlight, top ? mPage.mTop : mPage.mBottom, top);
-    if (iUIListenManager* manager = mServices.GetFormsListenManager())
+    if (iUIListenManager* manager = mServices.GetListenManager())
         manager->ConnectListenHighlightWidget(highlight);
     return highlight;
 }

@@ -363,7 +363,7 @@ void cCompressorForm::CreateHighlights()
         auto* highlight = new cListenHighlightWidget(panel, point, QStringLiteral("Listen"));
         highlight->setObjectName(QStringLiteral("Listen"));
         highlight->setGeometry(0, 0, panel->width(), panel->height());
-        if (iUIListenManager* listen = mServices.GetFormsListenManager())
+        if (iUIListenManager* listen = mServices.GetListenManager())
             listen->ConnectListenHighlightWidget(highlight);
     };
     listen(mSideChain.mPanel, MONITOR_COMP_SC_FILTER);

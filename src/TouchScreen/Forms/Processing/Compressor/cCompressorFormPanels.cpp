@@ -3,6 +3,8 @@
 
 #include "TouchScreen/Forms/Processing/Compressor/cCompressorForm.h"
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
+
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "AES-Standards/ParameterConversions.h"

@@ -243,7 +243,7 @@ void cGateForm::CreateUI()
     auto listen = [this](cStyledPanel* panel, eMonitorSourcePoint point) {
         auto* highlight = new cListenHighlightWidget(panel, point, QStringLiteral("Listen"));
         highlight->setGeometry(0, 0, panel->width(), panel->height());
-        if (iUIListenManager* listen = mServices.GetFormsListenManager())
+        if (iUIListenManager* listen = mServices.GetListenManager())
             listen->ConnectListenHighlightWidget(highlight);
         return highlight;
     };

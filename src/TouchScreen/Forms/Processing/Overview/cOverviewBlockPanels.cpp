@@ -19,6 +19,7 @@
 #include "QtGUIComponents/KVNetDrivers/cStereoReadyMeterDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Meters/cStereoReadyMeterContainer.h"
 #include "ZEMQtGUIComponents/EQViews/GraphicEQTypeDriver.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMQtGUIComponents/EQViews/GraphicEQWidget.h"
 #include "ZEMQtGUIComponents/Graphs/CompressorGraphWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"

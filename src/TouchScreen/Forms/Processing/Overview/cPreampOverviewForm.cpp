@@ -288,7 +288,7 @@ void cPreampOverviewForm::FollowVirtualSoundCheck(bool active)
     const iUICopyPasteResetManager* copyPaste = mServices.GetCopyPasteResetManager();
     if (copyPaste != nullptr && copyPaste->GetPendingTask() != NO_TASK)
         mGainCPRHighlight->SetVisible(true, copyPaste->GetPendingTask());
-    const iUIListenManager* listen = mServices.GetFormsListenManager();
+    const iUIListenManager* listen = mServices.GetListenManager();
     if (listen != nullptr && listen->GetListenSwitchState())
         mGainListenHighlight->ListenSwitchStatusChanged(true);
 }

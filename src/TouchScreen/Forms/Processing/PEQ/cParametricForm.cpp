@@ -266,7 +266,7 @@ void cParametricForm::CreateUI()
     mListenHighlight = new cListenHighlightWidget(this, MONITOR_PEQ, QCoreApplication::translate(cContext, "Listen"));
     mListenHighlight->setGeometry(mGraph->geometry());
     iUICopyPasteResetManager* copyPaste = mServices.GetCopyPasteResetManager();
-    iUIListenManager* listen = mServices.GetFormsListenManager();
+    iUIListenManager* listen = mServices.GetListenManager();
     if (copyPaste)
         copyPaste->ConnectCPRHighlightWidget(mGraphHighlight);
     if (listen)

@@ -438,7 +438,7 @@ void cWestProcessingForm::BuildHighlights()
     const double height = this->height();
     const QSize iconSize(RoundHalfUp(240 * s), RoundHalfUp(40 * s));
     iUICopyPasteResetManager* copyPaste = mServices.GetCopyPasteResetManager();
-    iUIListenManager* listen = mServices.GetFormsListenManager();
+    iUIListenManager* listen = mServices.GetListenManager();
     for (int k = 0; k < NUMBER_OF_QUARTERS; ++k)
     {
         const sQuarterHighlight& row = cHighlights[k];
@@ -604,7 +604,7 @@ void cWestProcessingForm::ShowWidgets()
     if (copyPaste && copyPaste->GetPendingTask() != NO_TASK)
         for (int k : {QUARTER_GAIN, QUARTER_TRIM})
             mCPRHighlights[k]->setVisible(flags[k]);
-    const iUIListenManager* listen = mServices.GetFormsListenManager();
+    const iUIListenManager* listen = mServices.GetListenManager();
     if (listen && listen->GetListenSwitchState())
         for (int k : {QUARTER_GAIN, QUARTER_TRIM})
             mListenHighlights[k]->setVisible(flags[k]);

@@ -140,7 +140,7 @@ void CreateOverlays(const cTouchScreenServices& services, QWidget* view)
     const QRect area(view->pos(), QSize(view->width(), view->height() + int(3 * scale)));
     const QSize icon(int(std::lround(240 * scale)), int(std::lround(40 * scale)));
     iUICopyPasteResetManager* copyPaste = services.GetCopyPasteResetManager();
-    iUIListenManager* listen = services.GetFormsListenManager();
+    iUIListenManager* listen = services.GetListenManager();
     for (eCopyPasteResetTarget target : {CPR_TARGET_PEQ, CPR_TARGET_FX_PEQ})
     {
         auto* highlight = new cCPRHighlightWidget(view, target, QString(), QString(), QColor(0, 0, 0, 0));
