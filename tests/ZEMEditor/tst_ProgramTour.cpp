@@ -16,6 +16,7 @@
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/BuildPaths.h"
 #include "TouchScreen/Core/TouchScreenStates.h"
+#include "ZEMCommon/TouchScreen/Dynamics/DynamicsImageFiles.h"
 #include "ZEMEditor/HelpBubbles/HelpBubbleTable.h"
 
 #include <QColor>
@@ -2959,14 +2960,18 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         const QPoint at = InPicture(design);
         return shown.rect().contains(at) ? shown.pixelColor(at) : QColor();
     };
-    const auto green = [](const QColor& c) { return c.green() > c.red() + 60 && c.green() > c.blue() + 60; };
+    // The dynamics face's ground picture, a shade of its own.
+    const auto faceShown = [](const QColor& c) {
+        return c.isValid() && c.rgb() == DynamicsImageFiles::FileColour(DynamicsImageFiles::Background).rgb();
+    };
     const auto grey = [](const QColor& c) {
         return c.isValid() && std::abs(c.red() - c.green()) < 30 && std::abs(c.green() - c.blue()) < 30 &&
                c.value() > 30;
     };
     const auto black = [](const QColor& c) { return c.isValid() && c.value() < 30; };
     // The dynamics face's ground between its two graphs; its options panel
-    // lies over it, grey; its library's list lower down, black.
+    // lies over it, grey (and not the ground); its library's list lower
+    // down, black.
     const QPoint faceGround(532, 323);
     const QPoint libraryList(447, 469);
     // On the Ins A page: the send's selection, its list's "Skarn" row, Apply,
@@ -2978,7 +2983,7 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
     const QPoint unassignedRow(420, 70);
     const auto blue = [](const QColor& c) { return c.blue() > c.red() + 80 && c.blue() > c.green() + 20; };
     const auto patchDynamicsUnit = [&]() -> ::testing::AssertionResult {
-        if (green(colourAt(faceGround)))
+        if (faceShown(colourAt(faceGround)))
             return ::testing::AssertionSuccess();
         const ::testing::AssertionResult listed = Step(
             journey, "InsertSendList", [&]() { return Tap(sendSelection); },
@@ -2991,25 +2996,26 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         if (!chosen)
             return chosen;
         return Step(
-            journey, "InsertApply", [&]() { return Tap(insertApply); }, [&]() { return green(colourAt(faceGround)); });
+            journey, "InsertApply", [&]() { return Tap(insertApply); },
+            [&]() { return faceShown(colourAt(faceGround)); });
     };
     const auto openDynamicsOptions = [&]() -> ::testing::AssertionResult {
         const ::testing::AssertionResult face = patchDynamicsUnit();
         if (!face)
             return face;
-        const ::testing::AssertionResult setup =
-            PressPanelKey(journey, "DynamicsSetupOn", eSetupKey, true, [&]() { return !green(colourAt(faceGround)); });
+        const ::testing::AssertionResult setup = PressPanelKey(journey, "DynamicsSetupOn", eSetupKey, true,
+                                                               [&]() { return !faceShown(colourAt(faceGround)); });
         if (!setup)
             return setup;
         return Step(
             journey, "DynamicsOptionsOpen", [&]() { return Tap(faceGround); },
-            [&]() { return grey(colourAt(faceGround)); });
+            [&]() { return grey(colourAt(faceGround)) && !faceShown(colourAt(faceGround)); });
     };
     const auto openDynamicsLibrary = [&]() -> ::testing::AssertionResult {
-        if (!green(colourAt(faceGround)))
+        if (!faceShown(colourAt(faceGround)))
         {
-            const ::testing::AssertionResult setupOff = PressPanelKey(journey, "DynamicsSetupOff", eSetupKey, false,
-                                                                      [&]() { return green(colourAt(faceGround)); });
+            const ::testing::AssertionResult setupOff = PressPanelKey(
+                journey, "DynamicsSetupOff", eSetupKey, false, [&]() { return faceShown(colourAt(faceGround)); });
             if (!setupOff)
                 return setupOff;
         }

@@ -1,10 +1,12 @@
 // The dynamics screens' image cache over the stand-in pictures: each getter
 // loads the files named for it, sets are built once, pictures share their
-// pixels and a missing picture is tried again, and the disabled pixmaps.
+// pixels and a missing picture is tried again, and the disabled pixmaps; and
+// the stand-ins themselves: each on a ground of its own, each legend legible.
 
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsImages.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidgetBase.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
@@ -158,8 +160,9 @@ TEST(DynamicsImages, PicturesLoadTheirFilesAndShareTheirPixels)
         const QImage first = (cache.*row.mGetter)();
         ASSERT_FALSE(first.isNull()) << row.mFile;
         EXPECT_EQ(Expected(row.mFile), Middle(first)) << row.mFile;
-        // The frame of the stand-in: the picture is whole.
-        EXPECT_EQ(qRgb(0, 0, 0), first.pixel(0, 0)) << row.mFile;
+        // The picture is whole, at its file's size.
+        const QImage file(Path(row.mFile));
+        EXPECT_EQ(file.size(), first.size()) << row.mFile;
         const QImage second = (cache.*row.mGetter)();
         EXPECT_EQ(first.constBits(), second.constBits()) << row.mFile;
     }
@@ -234,5 +237,78 @@ TEST(DynamicsImages, MissingPicturesAreRetriedAndSetsAreNot)
     // A fresh cache loads them all.
     cDynamicsImages fresh;
     EXPECT_FALSE(fresh.GetOctiveSlopeSwitch()->GetUpPixmap(2).isNull());
+}
+// A probe on a picture's ground tells it from every other picture.
+TEST(DynamicsImages, EveryStandInHasAGroundOfItsOwn)
+{
+    using namespace DynamicsImageFiles;
+    for (int a = 0; a < cFileCount; ++a)
+        for (int b = a + 1; b < cFileCount; ++b)
+            EXPECT_NE(FileColour(a).rgb(), FileColour(b).rgb()) << cFiles[a].mName << " " << cFiles[b].mName;
+    // Grounds and panels are flat in their colour up to the edge; keys have a frame.
+    const QImage background(Path(cFiles[Background].mName));
+    EXPECT_EQ(FileColour(Background).rgb(), background.pixel(0, 0));
+    const QImage panel(Path(cFiles[MBC4LowerPanel].mName));
+    EXPECT_EQ(FileColour(MBC4LowerPanel).rgb(), panel.pixel(panel.width() - 1, panel.height() - 1));
+    const QImage key(Path(cFiles[BypassOn].mName));
+    EXPECT_EQ(qRgb(0, 0, 0), key.pixel(0, 0));
+    EXPECT_EQ(FileColour(BypassOn).rgb(), key.pixel(2, 2));
+}
+
+// Each key, caption and logo carries its legend in ink that reads on its
+// ground: the letters' pixels stand out at least 3:1, and there are enough of
+// them to make the words (a missing or ground-coloured legend has none).
+TEST(DynamicsImages, EveryLegendReadsOnItsGround)
+{
+    using namespace DynamicsImageFiles;
+    struct sCase
+    {
+        eFile mFile;
+        const char* mLegend;
+    };
+    // A legend for each kind of key, from what the file is.
+    const sCase cCases[] = {
+        {BypassOff, "Bypass"},
+        {BypassOn, "Bypass"},
+        {SelfOn, "Self"},
+        {ExtOff, "Ext"},
+        {WideOn, "Wide"},
+        {SplitOff, "Split"},
+        {LinkActive, "Link"},
+        {Rel, "Rel"},
+        {Slope6, "6 dB"},
+        {Slope18, "18 dB"},
+        {Slope24, "24 dB"},
+        {HardKneeUp, "Hard"},
+        {SoftKneeDown, "Soft"},
+        {BallisticsSlowAutoF, "Slow Auto F"},
+        {Above, "Above"},
+        {Below, "Below"},
+        {FreqActive, "Freq"},
+        {GainInactive, "Gain"},
+        {MasterTrim, "Trim"},
+        {LFOn, "LF"},
+        {HFOff, "HF"},
+        {SkarnOn, "SKARN"},
+        {DynEQOff, "DYNEQ"},
+        {MBC4On, "Multi BD4"},
+        {SkarnLogoTiny, "SKARN"},
+    };
+    for (const sCase& c : cCases)
+        EXPECT_STREQ(c.mLegend, cFiles[c.mFile].mLegend) << cFiles[c.mFile].mName;
+    for (int i = 0; i < cFileCount; ++i)
+    {
+        if (cFiles[i].mLegend[0] == '\0')
+            continue;
+        const QImage picture(Path(cFiles[i].mName));
+        ASSERT_FALSE(picture.isNull()) << cFiles[i].mName;
+        const QColor ground = FileColour(i);
+        int ink = 0;
+        for (int y = 1; y < picture.height() - 1; ++y)
+            for (int x = 1; x < picture.width() - 1; ++x)
+                ink +=
+                    TextLegibility::ContrastRatio(picture.pixelColor(x, y), ground) >= TextLegibility::cLeastContrast;
+        EXPECT_GE(ink, 20) << cFiles[i].mName;
+    }
 }
 } // namespace DynamicsImagesTest
