@@ -2787,6 +2787,34 @@ TEST_F(ProgramTour, Journey_HelpOnTheFacesOpenedFromTheirPages_ItsBubblesShowAnd
     HelpOnEachScreen(eHelpVisits::eFaces);
 }
 
+namespace ProgramTourTest
+{
+// Controls that have no bubble of their own, with a neighbour's bubble
+// speaking for them, in design units: no bubble shown on their screen lies
+// over one. The mixer configuration's fields of mixes (the first row's
+// bubble speaks for all), 70 by 40 a column apart (80) and a row apart (55);
+// the USB drive's show keys, twins of the system side's, a list apart (464).
+struct sUncoveredControl
+{
+    const char* mVisit;
+    const char* mName;
+    QRect mPlace;
+};
+const sUncoveredControl cUncoveredControls[] = {
+    {"TarvexSetup", "Group Stereo", QRect(327, 175, 69, 40)},
+    {"TarvexSetup", "FX Mono", QRect(248, 230, 69, 40)},
+    {"TarvexSetup", "FX Stereo", QRect(327, 230, 69, 40)},
+    {"TarvexSetup", "Aux Mono", QRect(248, 285, 69, 40)},
+    {"TarvexSetup", "Aux Stereo", QRect(327, 285, 69, 40)},
+    {"TarvexSetup", "Matrix Mono", QRect(248, 340, 69, 40)},
+    {"TarvexSetup", "Matrix Stereo", QRect(327, 340, 69, 40)},
+    {"UtilitySetup", "USB Overwrite", QRect(610, 502, 119, 29)},
+    {"UtilitySetup", "USB Info", QRect(762, 502, 119, 29)},
+    {"UtilitySetup", "USB Delete", QRect(610, 540, 119, 31)},
+    {"UtilitySetup", "USB Rename", QRect(762, 540, 119, 31)},
+};
+} // namespace ProgramTourTest
+
 void ProgramTour::HelpOnEachScreen(eHelpVisits part)
 {
     // Each part's journey (in the order of eHelpVisits) and its visits (rows
@@ -3197,6 +3225,12 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         EXPECT_TRUE(std::none_of(hidden.begin(), hidden.end(), yellowAt)) << at << ": a bubble of " << visit.mHiddenTag;
         const std::vector<const sBubble*> shown = bubblesOf(rowsOf, visit.mHiddenTag, false);
         clearOfEachOther(at, shown);
+        for (const sUncoveredControl& control : cUncoveredControls)
+            if (at == control.mVisit)
+                for (const sBubble* bubble : shown)
+                    EXPECT_FALSE(bubble->mBox.intersects(control.mPlace))
+                        << at << ": the bubble of " << bubble->mTag.toStdString() << " at " << bubble->mProbe.x() << ","
+                        << bubble->mProbe.y() << " lies on " << control.mName;
         const QImage helpOn = TouchScreenShown();
         if (std::abs(Scaling() - 1.0) < 0.01)
             for (const sBubble* bubble : shown)

@@ -234,6 +234,9 @@ const sRow cRows[] = {
      "The selected scene's recall filter:<br />what a recall of this scene restores."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "LockButton",
      "Locks the selected scene against store, paste and delete,<br />or unlocks it."},
+    {"SceneManagerOnly", TFT_STATE_SCENES, "DeleteButton", "Deletes the selected scene, after asking."},
+    {"SceneManagerOnly", TFT_STATE_SCENES, "CopyButton", "Copies the selected scene."},
+    {"SceneManagerOnly", TFT_STATE_SCENES, "PasteButton", "Pastes the copied scene into the selected one."},
 
     // The scene update page.
     {"UpdateSceneSafes", cSceneUpdatePage, "Update Scenes List",
@@ -408,9 +411,15 @@ const sRow cRows[] = {
      "The rack unit's setup groups. Press one to open it;<br />its pages show as tabs below."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "SubTabBar", "The pages of the Config group."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "Mixer Config Form Group Mono Field",
-     "How many mono and stereo groups the mixer has."},
-    {"MixerConfig", TFT_STATE_SETUP_TARVEX, "Mixer Config Form Aux Mono Field",
-     "How many mono and stereo auxes the mixer has."},
+     "How many mono and stereo mixes of each kind the mixer has:<br />"
+     "a row each for groups, FX sends, auxes and matrices."},
+    {"MixerConfig", TFT_STATE_SETUP_TARVEX, "Mixer Config Form PAFL Field", "How many PAFL buses the mixer has."},
+    {"MixerConfig", TFT_STATE_SETUP_TARVEX, "LRChannelsGanged",
+     "Combined: one strip works the main left and right together."},
+    {"MixerConfig", TFT_STATE_SETUP_TARVEX, "LRChannelsIndividual",
+     "Individual: the main left and right have a strip each."},
+    {"MixerConfig", TFT_STATE_SETUP_TARVEX, "MixesRemainingField",
+     "The mixes and FX units left over<br />by the configuration shown."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "MainsSelect",
      "The main mix: none, LR, LR+Msum, LR+M,<br />L C R or 5.1 surround."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "ApplyButton",
@@ -695,6 +704,9 @@ const sRow cRows[] = {
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "CopyToUSBButton", "Copies the selected show to the USB drive."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "USB Show List Box",
      "The shows on the USB drive, when one is plugged in."},
+    {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBCInfoButton", "Shows the selected show's details."},
+    {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBCDeleteButton", "Deletes the selected show, after asking."},
+    {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBCRenameButton", "Renames the selected show."},
 
     {"LibraryManagerClient", cLibraryManagerPage, "Library Manager SBC Library List Box",
      "The libraries stored in the system."},
@@ -873,6 +885,24 @@ const sRow cRows[] = {
 // The MIDI strip's rows that a neighbour's bubble speaks for, and the
 // crowded controls of other views that no other bubble's box or tip covers.
 const sKeptClear cKeptClear[] = {
+    // The mixer configuration's other fields of mixes, for which the first
+    // row's bubble speaks.
+    {TFT_STATE_SETUP_TARVEX, "Mixer Config Form Group Stereo Field"},
+    {TFT_STATE_SETUP_TARVEX, "Mixer Config Form Fx Mono Field"},
+    {TFT_STATE_SETUP_TARVEX, "Mixer Config Form Aux Mono Field"},
+    {TFT_STATE_SETUP_TARVEX, "Mixer Config Form Matrix Mono Field"},
+    {TFT_STATE_SETUP_TARVEX, "Mixer Config Form Fx Stereo Field"},
+    {TFT_STATE_SETUP_TARVEX, "Mixer Config Form Aux Stereo Field"},
+    {TFT_STATE_SETUP_TARVEX, "Mixer Config Form Matrix Stereo Field"},
+    {TFT_STATE_SETUP_TARVEX, "FXRemainingField"},
+    // The scene manager's embedded recall key.
+    {TFT_STATE_SCENES, "EmbeddedPatchRecallButton"},
+    // The USB drive's keys, twins of the system side's.
+    {TFT_STATE_SETUP_UTILITY, "USBUpdateButton"},
+    {TFT_STATE_SETUP_UTILITY, "USBInfoButton"},
+    {TFT_STATE_SETUP_UTILITY, "USBDeleteButton"},
+    {TFT_STATE_SETUP_UTILITY, "USBRenameButton"},
+    {TFT_STATE_SETUP_UTILITY, "CopyToSBCButton"},
     {cMIDIStripPage, "FaderMIDIEditForm"},
     {cMIDIStripPage, "RotaryPanMIDIEditForm"},
     {cMIDIStripPage, "RotaryCustomMIDIEditForm1"},

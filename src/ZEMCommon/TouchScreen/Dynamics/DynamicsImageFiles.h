@@ -44,7 +44,7 @@ enum class eKind
     F(DynEQLowerPanel, "Screen2_bottom_panel.png", 790, 212, PANEL, "") \
     F(SideChain, "External_key_source_button.png", 90, 50, KEY, "") \
     F(SideChainActive, "External_key_source_button_active.png", 90, 50, KEY_PRESSED, "") \
-    F(MasterTrim, "Master_trim.png", 116, 149, CAPTION, "Trim") \
+    F(MasterTrim, "Master_trim.png", 100, 42, CAPTION, "Trim") \
     F(FreqActive, "Freq_btn.png", 90, 63, KEY_LIT_BLUE, "Freq") \
     F(FreqInactive, "Freq_btn_off.png", 90, 63, KEY, "Freq") \
     F(GainActive, "Gain_btn.png", 90, 63, KEY_LIT_BLUE, "Gain") \

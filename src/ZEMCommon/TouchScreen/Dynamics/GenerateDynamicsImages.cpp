@@ -26,7 +26,8 @@ const QColor cDarkLegend(20, 20, 20);
 constexpr int cLeastLegendPixels = 9;
 constexpr int cMostLegendPixels = 18;
 // The master trim's caption is shown stretched into the side panel's place
-// of this size: its word is drawn squeezed so that it reads upright there.
+// of this size: its word is laid out for that place (the file has the
+// place's shape, at twice its size so that it stays sharp when scaled up).
 constexpr int cCaptionShownWidth = 50;
 constexpr int cCaptionShownHeight = 21;
 

@@ -831,6 +831,31 @@ TEST_P(OctiveControlForm, TheFrameAndBothPagesPlaceTheirWidgetsAsDesigned)
     }
 }
 
+// A picture stretched over its place keeps its shape: a word drawn for one
+// box and squeezed into another of other proportions reads distorted.
+TEST_P(OctiveControlForm, EveryStretchedPictureHasTheShapeOfItsPlace)
+{
+    tForm* f = Make(0);
+    for (int mode = 0; mode < 3; ++mode)
+    {
+        SelectMode(UBYTE(mode));
+        Settle();
+        for (const cImageWidget* image : f->findChildren<cImageWidget*>())
+        {
+            if (image->GetScaleMode() != cImageWidget::SCALE_MODE_STRETCH || image->GetPixmap().isNull() ||
+                image->width() < 2 || image->height() < 2)
+                continue;
+            const QSize picture = image->GetPixmap().size();
+            const double shape = double(picture.width()) / picture.height();
+            const double place = double(image->width()) / image->height();
+            EXPECT_NEAR(shape / place, 1.0, 0.15)
+                << "mode " << mode << ": a " << picture.width() << "x" << picture.height() << " picture in a "
+                << image->width() << "x" << image->height() << " place, parent "
+                << qPrintable(image->parentWidget()->objectName());
+        }
+    }
+}
+
 // Every unit-parameter control of both pages and the frame is driven by the
 // driver named for its point, over the words of its type.
 TEST_P(OctiveControlFormBehaviour, EveryParameterDriverIsNamedForItsPointAndTakesItsTypesWords)

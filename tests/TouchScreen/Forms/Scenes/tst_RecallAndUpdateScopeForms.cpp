@@ -104,6 +104,11 @@ TEST_F(RecallAndScopeForms, ARecallFilterIsFetchedShownAndReadBackWithWhatTheTre
     // Locked: the matrix cannot be changed.
     form.SetLocked(true);
     EXPECT_TRUE(form.Widget()->locked());
+
+    // A scene with no name is called by its number, with no dash left dangling.
+    form.SetScene(6);
+    EXPECT_EQ(form.Widget()->title(), QStringLiteral("Recall Filter - 6"));
+    Arrive();
 }
 
 TEST_F(RecallAndScopeForms, UnappliedEditsAskBeforeTheTabIsLeftAndAnArrivingFilterReplacesThem)

@@ -78,7 +78,9 @@ void cRecallSceneSafesForm::SetScene(UWORD sceneNumberPlusOne)
     if (!mClient)
         return;
     mClient->PostGetSceneRecallFilters(mAskedScene);
-    mWidget->SetTitle(tr("Recall Filter - %1").arg(mClient->DedodUriData().GetSceneName(mAskedScene)));
+    // A scene with no name is named by its number, as the scene list shows it.
+    const QString name = mClient->DedodUriData().GetSceneName(mAskedScene);
+    mWidget->SetTitle(tr("Recall Filter - %1").arg(name.isEmpty() ? QString::number(sceneNumberPlusOne) : name));
 }
 
 void cRecallSceneSafesForm::SetLocked(bool locked)
