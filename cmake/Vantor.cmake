@@ -104,18 +104,22 @@ endfunction()
 set(VANTOR_TEST_PROGRAM_OPTIONS "" CACHE STRING "Compile options of the test programs' own sources")
 
 # How many jobs ctest runs at once in this build (scripts/vantor-test gives it
-# one more than the cores it runs on); 0 when not given.
+# two more than the cores it runs on), and on how many cores; 0 when not
+# given.
 set(VANTOR_TEST_JOBS 0 CACHE STRING "The number of tests ctest runs at once")
+set(VANTOR_TEST_CORES 0 CACHE STRING "The number of cores the tests run on")
 
 # A test that runs a whole program beside its X server counts as PROCESSORS
 # jobs, so that the tests beside it on a loaded machine leave its steps the
-# cores they need. Where ctest runs fewer than twice that many jobs, such a
-# test would run alone and leave cores idle for all its run while using
-# about one on average: there it counts as half the jobs, at least one.
+# cores they need. On a machine of fewer than twice that many cores, such a
+# test would take most of ctest's jobs and run nearly alone, leaving cores
+# idle while it waits on its X server, timers and pictures (a tour case
+# watches the idle program for half a minute after its journey), while using
+# about one on average: there it counts as half the cores, at least one.
 function(vantor_test_processors test_name processors)
   math(EXPR twice "2 * ${processors}")
-  if(VANTOR_TEST_JOBS GREATER 0 AND VANTOR_TEST_JOBS LESS twice)
-    math(EXPR processors "${VANTOR_TEST_JOBS} / 2")
+  if(VANTOR_TEST_CORES GREATER 0 AND VANTOR_TEST_CORES LESS twice)
+    math(EXPR processors "${VANTOR_TEST_CORES} / 2")
     if(processors LESS 1)
       set(processors 1)
     endif()

@@ -50,7 +50,8 @@ function(make_build name factory_text flags jobs code)
     file(WRITE "${build}/Resources/Factory Libraries/Library.dat" "${factory_text}")
     file(WRITE "${build}/CMakeCache.txt" "CMAKE_BUILD_TYPE:STRING=Debug\n"
                                          "CMAKE_CXX_FLAGS_DEBUG:STRING=${flags}\n"
-                                         "VANTOR_TEST_JOBS:STRING=${jobs}\n")
+                                         "VANTOR_TEST_JOBS:STRING=${jobs}\n"
+                                         "VANTOR_TEST_CORES:STRING=${jobs}\n")
     write_program("${build}/program" "${name}" ${code})
 endfunction()
 
@@ -105,7 +106,7 @@ endfunction()
 make_build(first "presets" "-O1" 3 0)
 step(first TRUE 1 "first 1")
 # A new folder of the same sources, options and data (another number of
-# test jobs): taken, not run; its files are newer than its program, though
+# test jobs and cores): taken, not run; its files are newer than its program, though
 # what was kept is older.
 file(GLOB kept "${cache}/*/*")
 execute_process(COMMAND touch -d "2000-01-01" ${kept})

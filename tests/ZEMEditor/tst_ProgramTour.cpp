@@ -14,6 +14,7 @@
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/Network/cReservedPort.h"
 #include "TestSupport/BuildPaths.h"
 #include "TouchScreen/Core/TouchScreenStates.h"
 #include "ZEMCommon/TouchScreen/Dynamics/DynamicsImageFiles.h"
@@ -39,8 +40,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -536,24 +535,6 @@ private:
     int mFirstInputFader = -1;
 };
 
-// A loopback port nothing listens on now (the program's own network, where
-// it has one, holds no other listener anyway).
-quint16 FreeLoopbackPort()
-{
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    quint16 port = 0;
-    if (socket >= 0 && ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-        ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    if (socket >= 0)
-        ::close(socket);
-    return port;
-}
-
 // The share of sampled pixels in which two pictures of one size differ.
 double ShareChanged(const QImage& one, const QImage& other)
 {
@@ -741,7 +722,9 @@ protected:
         // The program reports the texts it shows that do not fit their boxes.
         ASSERT_TRUE(mTextFitDir.isValid());
         mProgram.Environment().insert(QLatin1String(cTextFitSwitch), TextFitFile());
-        mMIDIPort = FreeLoopbackPort();
+        // Held until the fixture ends, so that no test beside this one is
+        // given the port before the program listens on it.
+        mMIDIPort = mMIDIPortHeld.Port();
         ASSERT_NE(mMIDIPort, 0);
         mProgram.Environment().insert(QLatin1String(sTCPMidiServerSettings::cPortVariable), QString::number(mMIDIPort));
     }
@@ -1514,6 +1497,7 @@ protected:
     // The names of the stops made from tables of tabs.
     std::vector<std::string> mStopNames;
     // The engine's MIDI over TCP, on the port the program was given.
+    cReservedPort mMIDIPortHeld;
     quint16 mMIDIPort = 0;
     cEngineMIDI mMIDI;
 };

@@ -72,7 +72,7 @@ function(inputs_checksum result)
     # the program's.
     file(STRINGS "${BUILD}/CMakeCache.txt" options
          REGEX "^(CMAKE_BUILD_TYPE|CMAKE_CXX_[A-Z_]*|CMAKE_EXE_LINKER_FLAGS[A-Z_]*|CMAKE_UNITY_BUILD[A-Z_]*|VANTOR_[A-Z_]*)[:=]")
-    list(FILTER options EXCLUDE REGEX "^(VANTOR_TEST_JOBS|VANTOR_BUILD_[A-Z]*|CMAKE_CXX_COMPILER_LAUNCHER)[:=]")
+    list(FILTER options EXCLUDE REGEX "^(VANTOR_TEST_JOBS|VANTOR_TEST_CORES|VANTOR_BUILD_[A-Z]*|CMAKE_CXX_COMPILER_LAUNCHER)[:=]")
     list(APPEND parts ${options})
     foreach(option IN LISTS options)
         if(option MATCHES "^CMAKE_CXX_COMPILER:[A-Z]*=(.*)$")
