@@ -334,5 +334,7 @@ BENCHMARK(BM_KeyToPaintedScreenNoneAhead)->UseManualTime()->Iterations(1)->Unit(
 
 int main(int argc, char** argv)
 {
-    return BenchWholeProgramMain(argc, argv);
+    // Headless unless the run names a platform (an X server, to read what
+    // the program holds there once every screen was opened).
+    return BenchWholeProgramMain(argc, argv, true);
 }

@@ -9,8 +9,12 @@
 #include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQuickWidget>
@@ -22,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -243,18 +248,41 @@ protected:
     void resizeEvent(QResizeEvent*) override { ++mResizes; }
 };
 
+// A shown main widget, and a hidden holder with a page of a layout in it.
+struct sScreenToBuild
+{
+    sScreenToBuild()
+    {
+        mMain.resize(300, 300);
+        mMain.show();
+        mPage->resize(200, 200);
+    }
+    // The holder built ahead into the main widget; whether it was.
+    bool BuildAhead()
+    {
+        cScreensAhead ahead(
+            nullptr, {TFT_STATE_METERS}, [](eTFTSwitchStates) { return false; },
+            [this](eTFTSwitchStates) { return mHolder; }, &mMain, []() { return false; });
+        ahead.SetQuietMs(0);
+        ahead.Start();
+        return WaitUntil([&]() { return ahead.IsDone(); });
+    }
+    QWidget mMain;
+    cFormHolder* mHolder = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, nullptr, QSize(200, 200));
+    QWidget* mPage = new QWidget(mHolder);
+    QVBoxLayout* mLayout = new QVBoxLayout(mPage);
+};
+
 // Its widgets take their size, resize events and all, before it shows: the
 // first opening only shows them.
 TEST(ScreensAhead, AScreenBuiltAheadIsLaidOutButNotDrawnUntilItShows)
 {
-    QWidget main;
-    main.resize(300, 300);
-    main.show();
-    auto* holder = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, nullptr, QSize(200, 200));
+    sScreenToBuild screen;
+    QWidget& main = screen.mMain;
+    cFormHolder* holder = screen.mHolder;
     // A form: a page whose layout holds a QML view.
-    auto* page = new QWidget(holder);
-    page->resize(200, 200);
-    auto* layout = new QVBoxLayout(page);
+    QWidget* page = screen.mPage;
+    QVBoxLayout* layout = screen.mLayout;
     auto* view = new QQuickWidget(page);
     view->setResizeMode(QQuickWidget::SizeRootObjectToView);
     auto* component = new QQmlComponent(view->engine(), view);
@@ -267,12 +295,7 @@ TEST(ScreensAhead, AScreenBuiltAheadIsLaidOutButNotDrawnUntilItShows)
     QObject::connect(
         view->quickWindow(), &QQuickWindow::afterRendering, view, [&frames]() { ++frames; }, Qt::DirectConnection);
 
-    cScreensAhead ahead(
-        nullptr, {TFT_STATE_METERS}, [](eTFTSwitchStates) { return false; },
-        [holder](eTFTSwitchStates) { return holder; }, &main, []() { return false; });
-    ahead.SetQuietMs(0);
-    ahead.Start();
-    ASSERT_TRUE(WaitUntil([&]() { return ahead.IsDone(); }));
+    ASSERT_TRUE(screen.BuildAhead());
     EXPECT_EQ(holder->parentWidget(), &main);
     EXPECT_TRUE(holder->isHidden());
     // Laid out at the holder's size, with nothing drawn.
@@ -286,5 +309,60 @@ TEST(ScreensAhead, AScreenBuiltAheadIsLaidOutButNotDrawnUntilItShows)
     holder->show();
     EXPECT_TRUE(WaitUntil([&]() { return frames > 0; }));
     EXPECT_EQ(inner->mResizes, resizesAhead);
+}
+
+// Widgets inside the holder whose accessibility interface is asked for
+// (Qt asks once a widget, when it first shows, and keeps the answer).
+std::vector<QObject*>* gAskedAccessible = nullptr;
+QAccessibleInterface* NoteAccessibleAsked(const QString&, QObject* object)
+{
+    if (gAskedAccessible)
+        gAskedAccessible->push_back(object);
+    return nullptr;
+}
+
+TEST(ScreensAhead, AScreenBuiltAheadLeavesNoLayoutAndNoAccessibilityForItsFirstShow)
+{
+    sScreenToBuild screen;
+    cFormHolder* holder = screen.mHolder;
+    // A page whose layout holds panels with layouts of their own, each
+    // holding labels: laying a panel out tells the page's layout to redo.
+    QWidget* page = screen.mPage;
+    std::vector<QWidget*> inside = {page};
+    for (int p = 0; p < 3; ++p)
+    {
+        auto* panel = new QWidget(page);
+        auto* panelLayout = new QHBoxLayout(panel);
+        for (int l = 0; l < 2; ++l)
+        {
+            auto* label = new QLabel(QStringLiteral("label %1.%2").arg(p).arg(l), panel);
+            panelLayout->addWidget(label);
+            // Shown by its form while hidden: Qt announces it when it shows.
+            label->show();
+            inside.push_back(label);
+        }
+        screen.mLayout->addWidget(panel);
+        inside.push_back(panel);
+    }
+
+    ASSERT_TRUE(screen.BuildAhead());
+
+    std::vector<QObject*> asked;
+    gAskedAccessible = &asked;
+    QAccessible::installFactory(&NoteAccessibleAsked);
+    std::vector<std::string> dirty;
+    for (QLayout* layout : holder->findChildren<QLayout*>())
+        if (layout->activate())
+            dirty.push_back(layout->parentWidget()->objectName().toStdString() + " " +
+                            layout->parentWidget()->metaObject()->className());
+    holder->show();
+    QCoreApplication::processEvents();
+    QAccessible::removeFactory(&NoteAccessibleAsked);
+    gAskedAccessible = nullptr;
+    EXPECT_TRUE(dirty.empty()) << dirty.size()
+                               << " layouts left to lay out at the first show, the first: " << dirty.front();
+    for (QWidget* widget : inside)
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), widget), 0)
+            << widget->metaObject()->className() << " made its accessibility at its first show";
 }
 } // namespace ScreensAheadTest

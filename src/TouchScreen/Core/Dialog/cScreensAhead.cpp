@@ -4,6 +4,7 @@
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace
@@ -176,30 +178,71 @@ bool cScreensAhead::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void cScreensAhead::SendHeldGeometryEvents(QWidget* widget)
+bool cScreensAhead::SendHeldGeometryEvents(QWidget* widget)
 {
     // A QML view draws when it takes its size: it takes it when it shows.
     if (qobject_cast<QQuickWidget*>(widget))
-        return;
+        return false;
+    bool sent = false;
     if (widget->testAttribute(Qt::WA_PendingMoveEvent))
     {
         QMoveEvent moved(widget->pos(), widget->pos());
         QCoreApplication::sendEvent(widget, &moved);
         widget->setAttribute(Qt::WA_PendingMoveEvent, false);
+        sent = true;
     }
     if (widget->testAttribute(Qt::WA_PendingResizeEvent))
     {
         QResizeEvent resized(widget->size(), QSize());
         QCoreApplication::sendEvent(widget, &resized);
         widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+        sent = true;
     }
     if (QLayout* layout = widget->layout())
-        layout->activate();
+        sent = layout->activate() || sent;
     // A copy: a resize may add or remove children.
     const QObjectList children = widget->children();
     for (QObject* child : children)
         if (auto* inside = qobject_cast<QWidget*>(child); inside && !inside->isWindow())
-            SendHeldGeometryEvents(inside);
+            sent = SendHeldGeometryEvents(inside) || sent;
+    return sent;
+}
+
+bool cScreensAhead::ActivateLayoutsBottomUp(QWidget* widget)
+{
+    if (qobject_cast<QQuickWidget*>(widget))
+        return false;
+    bool laidOut = false;
+    const QObjectList children = widget->children();
+    for (QObject* child : children)
+        if (auto* inside = qobject_cast<QWidget*>(child); inside && !inside->isWindow())
+            laidOut = ActivateLayoutsBottomUp(inside) || laidOut;
+    if (QLayout* layout = widget->layout())
+        laidOut = layout->activate() || laidOut;
+    return laidOut;
+}
+
+bool cScreensAhead::SettleGeometry(QWidget* holder)
+{
+    // A layout laid out tells its widget's parent that its size hints may
+    // have changed, which leaves the parent's layout to do again; a hidden
+    // widget's layout waits for the widget to show before it does so. So
+    // the layouts are laid out from the inside out, and then the move and
+    // resize events their widgets hold are sent from the outside in, until
+    // a pass finds nothing left: the first opening then only shows it.
+    const bool laidOut = ActivateLayoutsBottomUp(holder);
+    return SendHeldGeometryEvents(holder) || laidOut;
+}
+
+void cScreensAhead::MakeAccessibleAhead(QWidget* holder)
+{
+    // Qt makes a widget's accessibility interface when it first shows,
+    // whether or not anything reads it: made now, hidden, the opening finds
+    // each in its cache.
+    QAccessible::queryAccessibleInterface(holder);
+    const QList<QWidget*> inside = holder->findChildren<QWidget*>();
+    for (QWidget* widget : inside)
+        QAccessible::queryAccessibleInterface(widget);
 }
 
 void cScreensAhead::LayOut(QWidget* holder)
@@ -207,15 +250,18 @@ void cScreensAhead::LayOut(QWidget* holder)
     // Polished and laid out, not drawn: a hidden screen's QML views make
     // their scene graph, textures and frame buffers when the screen first
     // shows, so that a screen nobody opens holds none of them.
-    // Top down, each widget's layout at its final size: the holder's now,
-    // and at the next step the move and resize events a hidden widget holds
-    // until it shows, which lay out what is inside it (its first opening
-    // then only shows it).
+    // Each widget's layout at its final size: the holder's now, and in the
+    // next steps the rest, from the inside out, with the move and resize
+    // events a hidden widget holds until it shows; then the accessibility
+    // interfaces its first show would make.
     holder->ensurePolished();
     if (QLayout* layout = holder->layout())
         layout->activate();
+    // The count outlives the copies of the slice that run it.
+    const auto passes = std::make_shared<int>(0);
+    Defer(holder, [holder, passes] { return SettleGeometry(holder) && ++*passes < cSettlePasses; });
     Defer(holder, [holder] {
-        SendHeldGeometryEvents(holder);
+        MakeAccessibleAhead(holder);
         return false;
     });
     // Its QML views are laid out at their size in later steps, one a step:

@@ -93,8 +93,17 @@ private:
     bool Busy() const;
     static void LayOut(QWidget* holder);
     // The move and resize events the widget and those inside it hold while
-    // hidden, sent now, top down.
-    static void SendHeldGeometryEvents(QWidget* widget);
+    // hidden, sent now, top down; whether any was sent or any layout was
+    // laid out.
+    static bool SendHeldGeometryEvents(QWidget* widget);
+    // The layouts of the widgets inside widget, then its own; whether any
+    // was laid out.
+    static bool ActivateLayoutsBottomUp(QWidget* widget);
+    // One pass of laying out a hidden screen; whether more is left.
+    static bool SettleGeometry(QWidget* holder);
+    static void MakeAccessibleAhead(QWidget* holder);
+    // The most passes of laying out one screen ahead.
+    static constexpr int cSettlePasses = 4;
 
     std::vector<eTFTSwitchStates> mStates;
     tBuildStep mBuildStep;

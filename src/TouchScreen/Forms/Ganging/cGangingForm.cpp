@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -29,6 +30,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -349,6 +351,15 @@ void cGangMemberAssignmentForm::BuildPages(bool input)
     if (!pages.isEmpty())
         bar->SetActiveTabIndex(0);
     bar->setVisible(!pages.isEmpty());
+    // Built ahead, the page the screen opens on is made ahead too, in a step
+    // of its own; the others wait for their first show as always.
+    if (cScreensAhead::BuildingAhead() && !pages.isEmpty())
+        cScreensAhead::Defer(this, [this, host, first = QPointer<QWidget>(pages.first())]() {
+            if (first && mTypeStack->currentWidget() == host && first->parentWidget() &&
+                static_cast<QStackedWidget*>(first->parentWidget())->currentWidget() == first)
+                MakePendingPage(first);
+            return false;
+        });
 }
 
 void cGangMemberAssignmentForm::InitiatePotentialGangMembers(QWidget* page, const QList<cChannel*>& channels)

@@ -15,6 +15,8 @@
 #include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/WaitUntil.h"
+#include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "TouchScreen/Forms/Routing/cRoutingWorldFixture.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
@@ -151,6 +153,42 @@ TEST_P(GangingFormTest, LayoutPagesAndStrips)
     }
     EXPECT_TRUE(
         Gallery::Save(mForm->grab(), QStringLiteral("GangingGallery"), QStringLiteral("Ganging%1").arg(Suffix())));
+}
+
+// Built ahead of its first opening, the screen has the strips of the page it
+// opens on before it shows; the other pages still wait for their first show.
+TEST_P(GangingFormTest, BuiltAheadThePageItOpensOnHasItsStrips)
+{
+    cGangingForm* form = nullptr;
+    cFormHolder* holder = nullptr;
+    cScreensAhead ahead(
+        nullptr, {TFT_STATE_GANGING},
+        [&](eTFTSwitchStates) {
+            if (holder)
+                return false;
+            form = new cGangingForm(nullptr, mServices);
+            holder = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, form, QSize(At(811), At(598)));
+            return true;
+        },
+        [&](eTFTSwitchStates) { return holder; }, &mWindowLayer.mWindow, [] { return false; });
+    ahead.SetQuietMs(0);
+    ahead.Start();
+    ASSERT_TRUE(WaitUntil([&] { return ahead.IsDone(); }));
+    ASSERT_TRUE(holder && holder->isHidden());
+    const QList<QWidget*> pages = form->GetMemberForm()->GetInputPages();
+    ASSERT_GT(pages.size(), 1);
+    const int made = pages.first()->findChildren<cChannelStripWidget*>().size();
+    EXPECT_EQ(made, 32);
+    EXPECT_TRUE(pages[1]->findChildren<cChannelStripWidget*>().isEmpty());
+    EXPECT_TRUE(form->GetMemberForm()->GetMixPages().isEmpty() ||
+                form->GetMemberForm()->GetMixPages().first()->findChildren<cChannelStripWidget*>().isEmpty());
+    holder->show();
+    Settle();
+    EXPECT_EQ(pages.first()->findChildren<cChannelStripWidget*>().size(), made);
+    for (const cChannelStripWidget* strip : pages.first()->findChildren<cChannelStripWidget*>())
+        EXPECT_TRUE(strip->isVisible());
+    delete form;
+    delete holder;
 }
 
 // Touching 17 inputs selects 16 and shows "Gang is full"; removing one hides
