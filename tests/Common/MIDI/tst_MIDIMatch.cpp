@@ -175,3 +175,33 @@ TEST(MIDIRunningStatusFixer, ExpandsRunningStatus)
     fixer.FixRunningStatus(Bytes("01 40"), out);
     EXPECT_EQ(out, Bytes("E0 01 40"));
 }
+
+// Each end of the status ranges: one data byte from 0xC0 to 0xDF, two for the
+// other channel messages up to 0xEF, no running status after 0xF1 to 0xF7,
+// and every byte from 0xF8 up passing through a running status untouched.
+TEST(MIDIRunningStatusFixer, EachEndOfTheStatusRanges)
+{
+    struct sCase
+    {
+        const char* mIn;
+        const char* mOut;
+    };
+    const sCase cases[] = {
+        {"80 3C 00 3D 00", "80 3C 00 80 3D 00"},
+        {"BF 07 7F 0A 40", "BF 07 7F BF 0A 40"},
+        {"CF 05 06", "CF 05 CF 06"},
+        {"D0 10 20", "D0 10 D0 20"},
+        {"DF 10 20", "DF 10 DF 20"},
+        {"EF 00 40 01 40", "EF 00 40 EF 01 40"},
+        {"90 3C 7F F7 3E 7F", "90 3C 7F F7 3E 7F"},
+        {"90 3C FF 7F 3E 7F", "90 3C FF 7F 90 3E 7F"},
+        {"90 3C 7F FE 3E 7F", "90 3C 7F FE 90 3E 7F"},
+    };
+    for (const sCase& c : cases)
+    {
+        cMIDIRunningStatusFixer fixer;
+        std::vector<UBYTE> out;
+        fixer.FixRunningStatus(Bytes(c.mIn), out);
+        EXPECT_EQ(out, Bytes(c.mOut)) << c.mIn;
+    }
+}
