@@ -160,33 +160,9 @@ TEST(MIDIRunningStatusFixer, ExpandsRunningStatus)
         {"90 3C F8 7F 3E 7F", "90 3C F8 7F 90 3E 7F"},
         {"90 3C 7F F0 01 02 03 F7 04 05", "90 3C 7F F0 01 02 03 F7 04 05"},
         {"B0 07 7F F1 01 02", "B0 07 7F F1 01 02"},
-    };
-    for (const sCase& c : cases)
-    {
-        cMIDIRunningStatusFixer fixer;
-        std::vector<UBYTE> out;
-        fixer.FixRunningStatus(Bytes(c.mIn), out);
-        EXPECT_EQ(out, Bytes(c.mOut)) << c.mIn;
-    }
-    // The state carries over between calls.
-    cMIDIRunningStatusFixer fixer;
-    std::vector<UBYTE> out;
-    fixer.FixRunningStatus(Bytes("E0 00 40"), out);
-    fixer.FixRunningStatus(Bytes("01 40"), out);
-    EXPECT_EQ(out, Bytes("E0 01 40"));
-}
-
-// Each end of the status ranges: one data byte from 0xC0 to 0xDF, two for the
-// other channel messages up to 0xEF, no running status after 0xF1 to 0xF7,
-// and every byte from 0xF8 up passing through a running status untouched.
-TEST(MIDIRunningStatusFixer, EachEndOfTheStatusRanges)
-{
-    struct sCase
-    {
-        const char* mIn;
-        const char* mOut;
-    };
-    const sCase cases[] = {
+        // Each end of the status ranges: one data byte from 0xC0 to 0xDF,
+        // two for the other channel messages up to 0xEF, no running status
+        // after 0xF1 to 0xF7, and every byte from 0xF8 up passing through.
         {"80 3C 00 3D 00", "80 3C 00 80 3D 00"},
         {"BF 07 7F 0A 40", "BF 07 7F BF 0A 40"},
         {"CF 05 06", "CF 05 CF 06"},
@@ -204,4 +180,10 @@ TEST(MIDIRunningStatusFixer, EachEndOfTheStatusRanges)
         fixer.FixRunningStatus(Bytes(c.mIn), out);
         EXPECT_EQ(out, Bytes(c.mOut)) << c.mIn;
     }
+    // The state carries over between calls.
+    cMIDIRunningStatusFixer fixer;
+    std::vector<UBYTE> out;
+    fixer.FixRunningStatus(Bytes("E0 00 40"), out);
+    fixer.FixRunningStatus(Bytes("01 40"), out);
+    EXPECT_EQ(out, Bytes("E0 01 40"));
 }

@@ -165,6 +165,22 @@ TEST_F(ListboxWidgetDrivers, DeltaDriverSmallAndLargeLists)
         {300, 0, {12}, 18 * 218, 0},  // 6 % of the rows
         {300, 0, {30}, 120 * 218, 0}, // 40 %
         {300, 0, {-12}, 0, 0},
+        // Each end of each large-list band, on 700 rows (steps of 93 units).
+        {700, 0, {7}, 14 * 93, 0},
+        {700, 0, {8}, 14 * 93, 0},
+        {700, 0, {9}, 28 * 93, 0},
+        {700, 0, {10}, 28 * 93, 0},
+        {700, 0, {11}, 42 * 93, 0},
+        {700, 0, {12}, 42 * 93, 0},
+        {700, 0, {13}, 51 * 93, 0},
+        {700, 0, {26}, 172 * 93, 0},
+        {700, 0, {27}, 199 * 93, 0},
+        {700, 0, {28}, 226 * 93, 0},
+        {700, 65535, {-27}, 65535 - 199 * 93, 0},
+        // The threshold: 255 rows still move a row per unit, 256 take the
+        // large-list rule.
+        {255, 0, {12}, 12 * 257, 0},
+        {256, 0, {12}, 15 * 255, 0},
     };
     for (const sCase& c : cases)
     {
@@ -186,36 +202,6 @@ TEST_F(ListboxWidgetDrivers, DeltaDriverSmallAndLargeLists)
         new cListboxControlDriverWrapper(&empty, "Empty List", nullptr, cListboxControlDriverWrapper::DELTA_DRIVER);
     wrapper->GetDeltaDriver()->WriteControllerDelta(50);
     EXPECT_EQ(wrapper->GetDeltaDriver()->GetAccumulator(), 0);
-}
-
-// The large-list rule at the ends of each of its bands, on 700 rows (a
-// step of 93 units), from the top; and the threshold: 255 rows still move
-// one row per unit, 256 take the large-list rule.
-TEST_F(ListboxWidgetDrivers, DeltaDriverLargeListBandsAtTheirEnds)
-{
-    struct sCase
-    {
-        int mRows;
-        int mDelta;
-        int mSteps;
-    };
-    const sCase cases[] = {
-        {700, 7, 14},   {700, 8, 14},   {700, 9, 28},   {700, 10, 28},    {700, 11, 42}, {700, 12, 42}, {700, 13, 51},
-        {700, 26, 172}, {700, 27, 199}, {700, 28, 226}, {700, -27, -199}, {255, 12, 12}, {256, 12, 15},
-    };
-    for (const sCase& c : cases)
-    {
-        cListboxWidget list(nullptr);
-        Fill(list, c.mRows);
-        auto* wrapper =
-            new cListboxControlDriverWrapper(&list, "Long List", nullptr, cListboxControlDriverWrapper::DELTA_DRIVER);
-        cListboxCCDeltaDriverQObject* driver = wrapper->GetDeltaDriver();
-        const int start = c.mDelta < 0 ? 65535 : 0;
-        driver->WriteControllerValue(UWORD(start));
-        driver->WriteControllerDelta(static_cast<SWORD>(c.mDelta));
-        EXPECT_EQ(driver->ReadControllerValue(), start + c.mSteps * (65535 / c.mRows))
-            << c.mRows << " rows, delta " << c.mDelta;
-    }
 }
 
 TEST_F(ListboxWidgetDrivers, AListThatDoesNotMoveIsNudgedOneUnit)
