@@ -160,6 +160,18 @@ TEST(MIDIRunningStatusFixer, ExpandsRunningStatus)
         {"90 3C F8 7F 3E 7F", "90 3C F8 7F 90 3E 7F"},
         {"90 3C 7F F0 01 02 03 F7 04 05", "90 3C 7F F0 01 02 03 F7 04 05"},
         {"B0 07 7F F1 01 02", "B0 07 7F F1 01 02"},
+        // Each end of the status ranges: one data byte from 0xC0 to 0xDF,
+        // two for the other channel messages up to 0xEF, no running status
+        // after 0xF1 to 0xF7, and every byte from 0xF8 up passing through.
+        {"80 3C 00 3D 00", "80 3C 00 80 3D 00"},
+        {"BF 07 7F 0A 40", "BF 07 7F BF 0A 40"},
+        {"CF 05 06", "CF 05 CF 06"},
+        {"D0 10 20", "D0 10 D0 20"},
+        {"DF 10 20", "DF 10 DF 20"},
+        {"EF 00 40 01 40", "EF 00 40 EF 01 40"},
+        {"90 3C 7F F7 3E 7F", "90 3C 7F F7 3E 7F"},
+        {"90 3C FF 7F 3E 7F", "90 3C FF 7F 90 3E 7F"},
+        {"90 3C 7F FE 3E 7F", "90 3C 7F FE 90 3E 7F"},
     };
     for (const sCase& c : cases)
     {

@@ -124,6 +124,28 @@ TEST_F(PEQGraph, SizesAndGainRangesThatCannotBeUsedAreRefused)
     EXPECT_TRUE(trace.Contains("Band index out of range 7"));
 }
 
+// A gain range end is kept in a signed byte: both ends of that byte are
+// taken, one past either end is refused, for the minimum and the maximum.
+TEST_F(PEQGraph, GainRangeEndsAreTakenWithinASignedByteOnly)
+{
+    struct sCase
+    {
+        int mDB;
+        bool mTaken;
+    };
+    const sCase cases[] = {{-129, false}, {-128, true}, {127, true}, {128, false}};
+    for (const sCase& c : cases)
+    {
+        cTraceCapture trace;
+        cPEQQmlBackEnd graph;
+        graph.setGainRangeMin(c.mDB);
+        graph.setGainRangeMax(c.mDB);
+        EXPECT_EQ(graph.gainRangeMin(), c.mTaken ? c.mDB : -20) << c.mDB;
+        EXPECT_EQ(graph.gainRangeMax(), c.mTaken ? c.mDB : 20) << c.mDB;
+        EXPECT_EQ(trace.Contains("refused: -128 to 127"), !c.mTaken) << c.mDB;
+    }
+}
+
 TEST_F(PEQGraph, BandsFollowTheDriverAndDragsGoBack)
 {
     cProbeObject remote("Remote EQ", 40);

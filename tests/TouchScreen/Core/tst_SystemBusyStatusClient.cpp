@@ -166,11 +166,11 @@ TEST_F(SystemBusyStatusClient, Builder_BusyHoldsIt_IdleLeaves1000msLater_NewBusy
 
     Overall(false);
     EXPECT_TRUE(mClient->IsSystemBusy());
-    EXPECT_EQ(Running(), C::cBuilderExitBusyMs);
+    EXPECT_EQ(Running(), 1000);
     Overall(true);
     EXPECT_EQ(Running(), 0);
     Overall(false);
-    EXPECT_EQ(Running(), C::cBuilderExitBusyMs);
+    EXPECT_EQ(Running(), 1000);
     FireExitTimer();
     EXPECT_FALSE(mClient->IsSystemBusy());
     EXPECT_EQ(mHeard.mChanges, (std::vector<bool>{true, false}));
@@ -194,7 +194,7 @@ TEST_F(SystemBusyStatusClient, Request_Busy5000msWhileTheBuilderIsIdle_150TicksS
     mClient->SetSystemBusy(true);
     EXPECT_TRUE(mClient->IsSystemBusy());
     EXPECT_TRUE(mClient->property("SystemBusy").toBool());
-    EXPECT_EQ(Running(), C::cRequestExitBusyMs);
+    EXPECT_EQ(Running(), 5000);
     Pump();
     EXPECT_EQ(Holds(), std::vector<UWORD>{150});
 
@@ -204,7 +204,7 @@ TEST_F(SystemBusyStatusClient, Request_Busy5000msWhileTheBuilderIsIdle_150TicksS
     EXPECT_EQ(Running(), 0);
     Overall(true);
     Overall(false);
-    EXPECT_EQ(Running(), C::cBuilderExitBusyMs);
+    EXPECT_EQ(Running(), 1000);
 
     EXPECT_TRUE(mClient->setProperty("SystemBusy", false));
     EXPECT_FALSE(mClient->IsSystemBusy());
@@ -220,7 +220,7 @@ TEST_F(SystemBusyStatusClient, ManualHold_NonZeroEntersBusyFor5000ms_ZeroLeaves_
                      [&setBusy](bool busy, bool internal) { setBusy.emplace_back(busy, internal); });
     Hold(30);
     EXPECT_TRUE(mClient->IsSystemBusy());
-    EXPECT_EQ(Running(), C::cRequestExitBusyMs);
+    EXPECT_EQ(Running(), 5000);
     EXPECT_EQ(mHeard.mManualEnterBusy, 1);
 
     Hold(0);
@@ -349,7 +349,7 @@ TEST_F(SystemBusyStatusClientWithManager, Hold_ReachesTheManagerAndTheOtherClien
     EXPECT_FALSE(mClient->IsBuilderBusy());
     EXPECT_TRUE(mClient->IsSystemBusy());
     EXPECT_TRUE(mClient->findChild<QTimer*>()->isActive());
-    EXPECT_EQ(mClient->findChild<QTimer*>()->interval(), C::cBuilderExitBusyMs);
+    EXPECT_EQ(mClient->findChild<QTimer*>()->interval(), 1000);
 
     // Another client's hold comes back through the manager.
     mOtherClient->SetOwnValue(1, 40);

@@ -139,19 +139,19 @@ TEST_P(ChannelStripWidget, Gallery_FrameSelectionVeilInvalidSpacerUnassigned)
     const QPoint corner(At(3), At(3));
     cChannelStripWidget* framed = Dragged(sChannelStripKey());
     QImage picture = Render(framed);
-    EXPECT_TRUE(PixelNear(picture, corner, OverBlack(cChannelStripWidget::cFrameFill)));
+    EXPECT_TRUE(PixelNear(picture, corner, OverBlack(QColor(255, 255, 255, 50))));
     EXPECT_TRUE(PixelNear(picture, QPoint(0, 0), QColor(0, 0, 0))) << "the frame's pen";
     EXPECT_TRUE(SaveToGallery(picture, "Spacer" + Suffix()));
 
     framed->SetSelected(true);
     picture = Render(framed);
-    EXPECT_TRUE(PixelNear(picture, corner, OverBlack(cChannelStripWidget::cFrameFillSelected)));
+    EXPECT_TRUE(PixelNear(picture, corner, OverBlack(QColor(255, 200, 0, 200))));
     EXPECT_TRUE(SaveToGallery(picture, "SpacerSelected" + Suffix()));
 
     framed->SetSelected(false);
     framed->setEnabled(false);
     picture = Render(framed);
-    const QColor fill = OverBlack(cChannelStripWidget::cFrameFill);
+    const QColor fill = OverBlack(QColor(255, 255, 255, 50));
     const double veil = cChannelStripWidget::cVeil.alphaF();
     const QColor veiled(int(fill.red() + (255 - fill.red()) * veil + 0.5),
                         int(fill.green() + (255 - fill.green()) * veil + 0.5),

@@ -182,10 +182,10 @@ TEST_F(MeterStripDropReceiver, DraggedOutWithTheMouse_SolidRedOverNothing_Remove
     mouse(QEvent::MouseMove, from + QPoint(At(5) + 1, 0));
     mouse(QEvent::MouseMove, QPoint(500, 280));
     EXPECT_FALSE(a->GetHighlight()->isHidden());
-    EXPECT_EQ(a->GetHighlight()->GetColour(), cMeterStripDropReceiver::cNoTargetColour);
+    EXPECT_EQ(a->GetHighlight()->GetColour(), QColor(255, 0, 0, 255));
     mouse(QEvent::MouseMove, mPlaces[3]->geometry().center());
     EXPECT_TRUE(a->GetHighlight()->isHidden()) << "over a receiver the source's own highlight goes";
-    EXPECT_EQ(mPlaces[3]->GetHighlight()->GetColour(), cMeterStripDropReceiver::cHoverColour);
+    EXPECT_EQ(mPlaces[3]->GetHighlight()->GetColour(), QColor(255, 0, 0, 130));
     mouse(QEvent::MouseMove, QPoint(500, 280));
     mouse(QEvent::MouseButtonRelease, QPoint(500, 280));
     EXPECT_EQ(mLog, (tLog{"1 removed"}));

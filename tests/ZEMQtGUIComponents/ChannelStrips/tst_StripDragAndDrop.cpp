@@ -286,7 +286,7 @@ TEST_F(StripDragAndDrop, BankPlaceOntoEmptyMoves_OutOfEveryReceiverClears_EmptyI
     Mouse(Place(0, 1), QEvent::MouseMove, Centre(Place(0, 2)));
     EXPECT_EQ(draggable->GetShownIcon(), QStringLiteral("SWAP"));
     EXPECT_FALSE(Place(0, 2)->GetHighlight()->isHidden());
-    EXPECT_EQ(Place(0, 2)->GetHighlight()->GetColour(), cChannelStripDropReceiverBase::cHighlightColour);
+    EXPECT_EQ(Place(0, 2)->GetHighlight()->GetColour(), QColor(255, 0, 0, 130));
     Mouse(Place(0, 1), QEvent::MouseMove, Centre(Place(0, 1)));
     EXPECT_EQ(draggable->GetShownIcon(), QString()) << "over its own place: no icon";
     Mouse(Place(0, 1), QEvent::MouseMove, QPoint(800, 60));

@@ -305,12 +305,12 @@ TEST_F(StripLayout, Targeting_InsertedGreen_MovesOnlyBetweenSlots)
     mManager->DragEnter(Row(0), overSlot2, DRAG_OBJECT_EXTERNAL, 3);
     EXPECT_EQ(Slot()->GetTargetMode(), cStripLayoutTargetSlot::TARGET_INSERTED);
     EXPECT_EQ(Row(0)->GetStripAtIndex(2), Slot());
-    EXPECT_EQ(Slot()->FillColour(), cStripLayoutTargetSlot::cTargetGreen);
+    EXPECT_EQ(Slot()->FillColour(), QColor(50, 255, 50, 150));
     ASSERT_EQ(wrap.count(), 1);
     EXPECT_FALSE(wrap.last().at(0).toBool());
     EXPECT_FALSE(crop.last().at(0).toBool());
     ShowLaidOut();
-    EXPECT_TRUE(PixelNear(Render(Slot()), QPoint(3, 3), OverBlack(cStripLayoutTargetSlot::cTargetGreen)));
+    EXPECT_TRUE(PixelNear(Render(Slot()), QPoint(3, 3), OverBlack(QColor(50, 255, 50, 150))));
 
     mManager->DragMove(Row(0), Slot()->geometry().center(), DRAG_OBJECT_EXTERNAL, 3);
     EXPECT_EQ(wrap.count(), 1) << "the same slot: not targeted again";
@@ -348,7 +348,7 @@ TEST_F(StripLayout, Targeting_OverlayRed_CropOrWrap)
         EXPECT_EQ(Slot()->GetTargetMode(), cStripLayoutTargetSlot::TARGET_OVERLAY);
         EXPECT_EQ(Slot()->geometry(), QRect(slot22.topLeft(), Row(0)->GetStripAtIndex(23)->geometry().bottomRight()));
         EXPECT_EQ(Slot()->parentWidget(), Row(0));
-        EXPECT_EQ(Slot()->FillColour(), cStripLayoutTargetSlot::cTargetRed);
+        EXPECT_EQ(Slot()->FillColour(), QColor(255, 50, 50, 150));
         EXPECT_EQ(wrap.last().at(0).toBool(), secondRow);
         EXPECT_EQ(crop.last().at(0).toBool(), !secondRow);
         EXPECT_TRUE(SaveToGallery(Render(Row(0)), secondRow ? "OverlayWrap_s1" : "OverlayCrop_s1"));
@@ -409,7 +409,7 @@ TEST_F(StripLayout, PickingUpAStrip_TakenOutAtOnceDeletedLater_DroppedOutside)
         EXPECT_TRUE(picked.isNull());
 
         mManager->DragLeave(Row(0));
-        EXPECT_EQ(Slot()->FillColour(), cStripLayoutTargetSlot::cTargetRed) << "an internal strip leaving: red";
+        EXPECT_EQ(Slot()->FillColour(), QColor(255, 50, 50, 150)) << "an internal strip leaving: red";
         QSignalSpy changed(mManager.get(), &cStripLayoutManager::DropOperationChangedInternalState);
         mManager->InternalObjectDroppedOutside();
         EXPECT_EQ(changed.count(), 1);

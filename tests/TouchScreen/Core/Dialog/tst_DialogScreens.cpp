@@ -526,7 +526,7 @@ TEST_F(DialogScreens, TheHotPlugSplashCoversItsScreenUntilTheHotPlugCompletesOrT
     cUserInterfaceDialog& dialog = Built();
     auto* timer = dialog.findChild<QTimer*>(QStringLiteral("HotPlugTimer"));
     ASSERT_NE(timer, nullptr);
-    EXPECT_EQ(timer->interval(), cUserInterfaceDialog::cHotPlugSplashMs);
+    EXPECT_EQ(timer->interval(), 6000);
     dialog.VgaHotPlugStart();
     EXPECT_TRUE(timer->isActive());
     // Its time-out ends the splash as a completion does.

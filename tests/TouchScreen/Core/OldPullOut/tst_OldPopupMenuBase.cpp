@@ -321,6 +321,36 @@ TEST_F(OldPopupMenuBase, ASwipeAcrossTheHandlesOuterEdgeStartsADrag)
     ASSERT_TRUE(WaitUntil([&] { return mPopup->IsOpen(); }));
 }
 
+// A swipe from the handle's outer edge is looked at only once it has gone 4
+// pixels: 3 are kept back, the fourth crossing starts the drag there, and
+// the menu then follows the finger. Across the axis of each side.
+TEST_F(OldPopupMenuBase, ASwipeIsLookedAtFromItsFourthPixel)
+{
+    struct sCase
+    {
+        cOldPopupMenuBase::PulloutSide mSide;
+        QPoint mInward; // one pixel toward the menu's open side
+    };
+    const sCase cases[] = {{cOldPopupMenuBase::South, QPoint(0, -1)}, {cOldPopupMenuBase::East, QPoint(-1, 0)}};
+    for (const sCase& c : cases)
+    {
+        Make(c.mSide, true);
+        mPopup->SetWatchedObject(mParent.get());
+        const QRect handle = mPopup->GetHandle()->geometry();
+        const QPoint edge = c.mSide == cOldPopupMenuBase::South ? QPoint(handle.center().x(), handle.bottom() + 1)
+                                                                : QPoint(handle.right() + 1, handle.center().y());
+        Send(mParent.get(), QEvent::MouseMove, edge);
+        Send(mParent.get(), QEvent::MouseMove, edge + 3 * c.mInward);
+        Send(mParent.get(), QEvent::MouseMove, edge + 4 * c.mInward);
+        Send(mParent.get(), QEvent::MouseMove, edge + 54 * c.mInward);
+        EXPECT_EQ(Slider(), mPopup->GetClosedPosition() + 50 * c.mInward) << int(c.mSide);
+        Send(mParent.get(), QEvent::MouseButtonRelease, edge + 54 * c.mInward, Qt::NoButton);
+        ASSERT_TRUE(WaitUntil([&] { return mPopup->IsOpen(); })) << int(c.mSide);
+        delete mPopup;
+        mPopup = nullptr;
+    }
+}
+
 // A blocking menu dragged by its tab dims its layer with the slide: the
 // parent's "Alpha" is the open fraction of 170.
 TEST_F(OldPopupMenuBase, ABlockingMenuDraggedOutDimsItsLayerByTheOpenFraction)

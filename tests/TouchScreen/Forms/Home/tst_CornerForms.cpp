@@ -189,9 +189,9 @@ TEST_P(CornerForms, AChangedSceneSlidesBothPanelsDownForAWhile)
     mWest->ShowSceneIndication();
     ASSERT_NE(mWest->GetAnimation(), nullptr);
     ASSERT_NE(mEast->GetAnimation(), nullptr);
-    EXPECT_EQ(mWest->GetAnimation()->duration(), cNorthWestCornerForm::cSlideMilliseconds);
+    EXPECT_EQ(mWest->GetAnimation()->duration(), 400);
     EXPECT_TRUE(mWest->GetIndicationTimer()->isActive());
-    EXPECT_EQ(mWest->GetIndicationTimer()->interval(), cNorthWestCornerForm::cIndicationMilliseconds);
+    EXPECT_EQ(mWest->GetIndicationTimer()->interval(), 2500);
     // A second change finds the slide running and leaves it.
     QPropertyAnimation* first = mWest->GetAnimation();
     mWest->SceneIndexesChanged(5, 6, 6, 7);
@@ -231,7 +231,7 @@ TEST_P(CornerForms, AGoTurnsTheNamesRedForAMoment)
     mWest->SceneGoButtonPressed();
     EXPECT_EQ(started.count(), 1);
     EXPECT_TRUE(mWest->GetGoTimer()->isActive());
-    EXPECT_EQ(mWest->GetGoTimer()->interval(), cNorthWestCornerForm::cGoMilliseconds);
+    EXPECT_EQ(mWest->GetGoTimer()->interval(), 500);
     EXPECT_GT(Red(mWest), 0);
     EXPECT_GT(Red(mEast), 0);
     mWest->GoTimeout();

@@ -135,7 +135,7 @@ TEST_F(GlobalSceneSafesForm, PollsWhileShownAndApplyAndCancelFollowTheTree)
     QElapsedTimer timer;
     timer.start();
     ASSERT_TRUE(WaitUntil([&] { return widget->dirty(); }));
-    EXPECT_GE(timer.elapsed(), cGlobalSceneSafesForm::cPollMs - 50) << "the first poll comes half a second later";
+    EXPECT_GE(timer.elapsed(), 450) << "the first poll comes half a second later";
 
     widget->apply();
     Settle();

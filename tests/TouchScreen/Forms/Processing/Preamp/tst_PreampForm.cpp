@@ -168,6 +168,30 @@ TEST_P(PreampWorld, AConfirmedGainFreesOnePressAndReleaseOnly)
     EXPECT_NE(mTab->GetBlockedPopup(), nullptr) << "the following press asks again";
 }
 
+// The freed gain lasts until the form is hidden or the channel changes.
+TEST_P(PreampWorld, AConfirmedGainEndsWhenTheFormHidesOrTheChannelChanges)
+{
+    SetOption(1);
+    cValueWidget* gain = mTab->GetGainBox();
+    const auto confirm = [&] {
+        Press(gain);
+        ASSERT_NE(mTab->GetBlockedPopup(), nullptr);
+        Answer(MESSAGE_RESULT_POSITIVE_ACTION);
+        ASSERT_TRUE(mTab->IsGainEditAllowed());
+    };
+    confirm();
+    mTab->AboutToHideForm();
+    EXPECT_FALSE(mTab->IsGainEditAllowed()) << "hidden";
+    mTab->AboutToShowForm();
+    Press(gain);
+    ASSERT_NE(mTab->GetBlockedPopup(), nullptr) << "shown again, the gain asks again";
+    Answer(MESSAGE_RESULT_NEGATIVE_ACTION);
+
+    confirm();
+    Select(Channel(eChannelStripInput, 2));
+    EXPECT_FALSE(mTab->IsGainEditAllowed()) << "another channel";
+}
+
 TEST_P(PreampWorld, TheChannelSetsHelpTagPermissionMenuAndOptionLinks)
 {
     EXPECT_EQ(mTab->mHelpKey, QString("Preamp"));

@@ -1,6 +1,8 @@
 #include "cAudioFormsWorld.h"
 #include "cMADISetupStandIn.h"
 
+#include "../DesignedLayout.h"
+
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
@@ -96,6 +98,8 @@ TEST_P(MADIOptionCardForm, TheAuxBNCListShowsTheCardsModeAndSendsAChoice)
     ASSERT_TRUE(PumpUntil([&] { return list->CurrentIndex() == 2; }));
     EXPECT_EQ(list->GetSelectedItemText(), QStringLiteral("Word Clock Out"));
     EXPECT_EQ(list->Count(), 3);
+    // Modes 0, 1 and 3 in that order; "Word Clock In" is not offered.
+    EXPECT_EQ(ItemTexts(list), (QStringList{"In 1 Thru", "Out 1 Mirror", "Word Clock Out"}));
     list->SetCurrentIndex(1);
     ASSERT_TRUE(PumpUntil([&] { return mSetup->LastByte(MADIProtocol::P_AUX_BNC_MODE) == 1; }));
 
