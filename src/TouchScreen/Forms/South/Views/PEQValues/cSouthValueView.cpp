@@ -32,10 +32,10 @@ namespace
 constexpr UWORD cGainLowest = 0x7100;
 constexpr UWORD cGainHighest = 0x8F00;
 
-cCustomValueWidget* MakeValue(QSize size, bool fill, const char* style)
+cCustomValueWidget* MakeValue(const iUIStyles& styles, QSize size, bool fill, const char* style)
 {
-    auto* value = new cCustomValueWidget(cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cValueFont),
-                                         size, cValueWidgetBase::SLIDER_BOX, fill, nullptr);
+    auto* value = new cCustomValueWidget(styles.TouchScreenFonts()->Style(cValueFont), size,
+                                         cValueWidgetBase::SLIDER_BOX, fill, nullptr);
     value->SetCustomStyle(QString::fromLatin1(style));
     value->setAttribute(Qt::WA_TransparentForMouseEvents);
     return value;
@@ -72,12 +72,12 @@ void cSouthValueDisplay::Init(const cTouchScreenServices& services, const char* 
     cExternalControllerManager* manager = services.GetControllers();
     mBasePanel->SetStyle(QStringLiteral("SOUTH_MAIN"), false);
 
-    mWidthWidget = MakeValue(QSize(60, 30), true, "YELLOW_NO_LR");
+    mWidthWidget = MakeValue(services.GetStyles(), QSize(60, 30), true, "YELLOW_NO_LR");
     mWidthLabel->Init(QCoreApplication::translate("cSouthValueDisplay", "Width"), label, mWidthWidget, 2, LABEL_ABOVE);
-    mFrequencyWidget = MakeValue(QSize(80, 40), false, "GREEN_NO_LR");
+    mFrequencyWidget = MakeValue(services.GetStyles(), QSize(80, 40), false, "GREEN_NO_LR");
     mFreqLabel->Init(QCoreApplication::translate("cSouthValueDisplay", "Freq"), label, mFrequencyWidget, 2,
                      LABEL_ABOVE);
-    mGainWidget = MakeValue(QSize(80, 40), false, "RED_NO_LR");
+    mGainWidget = MakeValue(services.GetStyles(), QSize(80, 40), false, "RED_NO_LR");
     mGainLabel->Init(QCoreApplication::translate("cSouthValueDisplay", "Gain"), label, mGainWidget, 2, LABEL_ABOVE);
 
     cSyscallPollLocker lock;
