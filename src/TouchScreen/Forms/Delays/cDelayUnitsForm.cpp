@@ -45,9 +45,9 @@ const sFontStyle& Style(const iUIStyles& styles, int entry)
     return styles.TouchScreenFonts()->Style(entry);
 }
 
-std::string SettingsName()
+std::string SettingsName(const iUIStyles& styles)
 {
-    const cDiscovery* discovery = cTouchScreenServices::ProcessStyles().EngineDiscoveryIfMade();
+    const cDiscovery* discovery = styles.EngineDiscoveryIfMade();
     const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
     return (engine ? engine->GetHostPrefix() : std::string()) + DelayUnits::cSettingsObject;
 }
@@ -180,7 +180,7 @@ void cDelayUnitsForm::CreateAssignments(eDelayUnitsChannelType Kind)
 {
     if (Kind != INPUT_DELAYS && Kind != MIX_DELAYS && Kind != PAFL_DELAYS)
         return;
-    const std::string settings = DelayUnitsFormDetail::SettingsName();
+    const std::string settings = DelayUnitsFormDetail::SettingsName(mServices.GetStyles());
     cSyscallPollLocker lock;
     mTemperatureFieldDriver->Link(ParameterLink::AtMethod(settings.c_str(), DelayUnits::cTemperatureParameter), 0,
                                   true);
