@@ -86,7 +86,19 @@ cFXControlUnitBase* cFXForm::CreateFXControlUnit(const char* name, cFormBase* pa
 
 sFXUnitContext cFXForm::UnitContext() const
 {
-    return FXUnitContext::Of(mServices.GetUIManagerHolder());
+    sFXUnitContext context;
+    if (const iUIImages* images = mServices.GetImages())
+        context.mImages = images->GetFXImages();
+    context.mControllers = mServices.GetControllers();
+    if (const iUISendReceivePoints* points = mServices.GetSendReceivePoints())
+        context.mPoints = points->GetAudioSendReceivePointManager();
+    if (const iUINamesAndColours* names = mServices.GetNamesAndColours())
+        context.mNameColours = names->GetUINameColourManager();
+    if (const iUIMemory* memory = mServices.GetMemory())
+        context.mLibrary = memory->GetLibraryManagerClient();
+    if (iUIChannels* channels = mServices.GetChannels())
+        context.mConfiguration = channels->ChannelSignals();
+    return context;
 }
 
 cFXForm::cFXForm(const cTouchScreenServices& services, QWidget* parent, iFXRackForms* forms)
