@@ -143,7 +143,7 @@ void cPreampOverviewForm::CreateUI(const QString& prefix, const QString& title)
 {
     using namespace PreampOverviewFormDetail;
     const int x = Column();
-    mPanel = OverviewPanels::MakeTitledPanel(this, title, width(), height());
+    mPanel = OverviewPanels::MakeTitledPanel(mServices.GetStyles(), this, title, width(), height());
 
     mSourceDescription = new cTextDisplay(QString(), Style(mServices.GetStyles(), cSourceStyle), mPanel);
     mSourceDescription->setObjectName(QStringLiteral("SourceDescription"));
