@@ -96,17 +96,15 @@ void cSouthValueDisplay::Init(const cTouchScreenServices& services, const char* 
             static_cast<cValueWidgetBase*>(driver->parent())->ConnectToValueInterpreter(interpreter);
 }
 
-void cSouthValueDisplay::Link(const char* selector, UBYTE band)
+void cSouthValueDisplay::Link(const sSouthBandAddresses& band)
 {
     if (!mFrequencyDriver)
         return;
     cSyscallPollLocker lock;
-    mFrequencyDriver->LinkRange(ParameterLink::AtMethod(selector, SouthEQ::SelectorParameter(band, SouthEQ::eRange)),
-                                0);
-    mWidthDriver->Link(ParameterLink::AtMethod(selector, SouthEQ::SelectorParameter(band, SouthEQ::eWidth)), 0, true);
-    mFrequencyDriver->Link(ParameterLink::AtMethod(selector, SouthEQ::SelectorParameter(band, SouthEQ::eFrequency)), 0,
-                           true);
-    mGainDriver->Link(ParameterLink::AtMethod(selector, SouthEQ::SelectorParameter(band, SouthEQ::eGain)), 0, true);
+    mFrequencyDriver->LinkRange(band.mRange, 0);
+    mWidthDriver->Link(band.mWidth, 0, true);
+    mFrequencyDriver->Link(band.mFrequency, 0, true);
+    mGainDriver->Link(band.mGain, 0, true);
 }
 
 void cSouthValueDisplay::UpdateEQType(int type)
@@ -166,7 +164,11 @@ void cSouthValuePanel::Init(const cTouchScreenServices& services, int view, int 
 
 void cSouthValuePanel::CreateBandAssignments(UBYTE band, const char* selector)
 {
-    mValueDisplay->Link(selector, band);
+    using SouthEQ::SelectorParameter;
+    mValueDisplay->Link({ParameterLink::AtMethod(selector, SelectorParameter(band, SouthEQ::eRange)),
+                         ParameterLink::AtMethod(selector, SelectorParameter(band, SouthEQ::eWidth)),
+                         ParameterLink::AtMethod(selector, SelectorParameter(band, SouthEQ::eFrequency)),
+                         ParameterLink::AtMethod(selector, SelectorParameter(band, SouthEQ::eGain))});
     const SouthEQ::sBandTypeDrivers drivers =
         SouthEQ::CreateBandTypeDrivers(mBandTypeSwitch, mPanelName, band, selector, true);
     mBandTypeSwitchDriver = drivers.mSwitch;
