@@ -139,8 +139,8 @@ void cPEQOptionsForm::CreateAssignments()
         mInputFullRangeDriver = new cSwitchControlDriverWrapper(mInputFullRangeSwitch, cInputSwitchName);
         mMixFullRangeDriver = new cSwitchControlDriverWrapper(mMixFullRangeSwitch, cMixSwitchName);
     }
-    const std::string input = ProcessingNetNames::Engine(cInputAttributesName);
-    const std::string mix = ProcessingNetNames::Engine(cMixAttributesName);
+    const std::string input = ProcessingNetNames::Engine(mServices.GetStyles(), cInputAttributesName);
+    const std::string mix = ProcessingNetNames::Engine(mServices.GetStyles(), cMixAttributesName);
     cSyscallPollLocker lock;
     if (!input.empty())
         links.push_back(

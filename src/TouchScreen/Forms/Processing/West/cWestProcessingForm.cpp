@@ -468,8 +468,8 @@ void cWestProcessingForm::BuildHighlights()
 void cWestProcessingForm::Link()
 {
     using namespace WestProcessingFormDetail;
-    const std::string selectorName = ProcessingNetNames::SelectorLite();
-    const std::string mapperName = ProcessingNetNames::Engine(cChannelMapperName);
+    const std::string selectorName = ProcessingNetNames::SelectorLite(mServices.GetStyles());
+    const std::string mapperName = ProcessingNetNames::Engine(mServices.GetStyles(), cChannelMapperName);
     if (selectorName.empty())
         return; // traced by the name builder
     const char* selector = selectorName.c_str();
