@@ -65,9 +65,10 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     RegisterEastForms(forms);
     // The IP-controller pages: the titled panel naming the selected
     // controller, and the simulated controllers on the simulator page.
-    forms.Services().SetIPCtlrTitlePanelMaker(
-        [](cIPCtlrUIManager* manager, cIPCtlrStatusManager* status, QWidget* parent) -> QWidget* {
-            return new cIPCtlrMainBackgroundForm(manager, status, parent);
+    cTouchScreenServices& services = forms.Services();
+    services.SetIPCtlrTitlePanelMaker(
+        [&services](cIPCtlrUIManager* manager, cIPCtlrStatusManager* status, QWidget* parent) -> QWidget* {
+            return new cIPCtlrMainBackgroundForm(services.GetStyles(), manager, status, parent);
         });
     forms.Services().SetIPCtlrSimulatorMaker(MakeIPCtlrSimulator);
 }

@@ -86,23 +86,23 @@ QString Common(const char* text)
 {
     return QCoreApplication::translate(UITr::cCommon, text, "Processing control");
 }
-const sFontStyle& LabelStyle()
+const sFontStyle& LabelStyle(const iUIStyles& styles)
 {
-    return cTouchScreenServices::ProcessStyles().Fonts()->mLightGrey12;
+    return styles.Fonts()->mLightGrey12;
 }
-const sFontStyle& SmallLabelStyle()
+const sFontStyle& SmallLabelStyle(const iUIStyles& styles)
 {
-    return cTouchScreenServices::ProcessStyles().Fonts()->mLightGrey10;
+    return styles.Fonts()->mLightGrey10;
 }
-const sFontStyle& ValueStyle()
+const sFontStyle& ValueStyle(const iUIStyles& styles)
 {
-    return cTouchScreenServices::ProcessStyles().Fonts()->mWhite12;
+    return styles.Fonts()->mWhite12;
 }
-const sFontStyle& WarningStyle()
+const sFontStyle& WarningStyle(const iUIStyles& styles)
 {
     static const QColor red(255, 0, 0);
     static sFontStyle style;
-    style = sFontStyle(&cTouchScreenServices::ProcessStyles().Fonts()->mScaledFont12, &red);
+    style = sFontStyle(&styles.Fonts()->mScaledFont12, &red);
     return style;
 }
 cTextDisplay* MakeText(QWidget* parent, const QString& text, const sFontStyle& style, QRect rect, bool centred)
@@ -182,9 +182,12 @@ void cFXInsertControlForm::CreateComponents(const char* name)
     mName = name ? name : "";
     cExternalControllerManager* manager = mServices.GetControllers();
 
-    mInsertTitle = MakeText(mInsertPanel, Own("Insert"), LabelStyle(), Scaled(5, 3, 124, 18), false);
-    mFirstSourceName = MakeText(mInsertPanel, QString(), LabelStyle(), Scaled(5, 21, 124, 18), false);
-    mSecondSourceName = MakeText(mInsertPanel, Own("Second Name"), LabelStyle(), Scaled(5, 84, 124, 18), false);
+    mInsertTitle =
+        MakeText(mInsertPanel, Own("Insert"), LabelStyle(mServices.GetStyles()), Scaled(5, 3, 124, 18), false);
+    mFirstSourceName =
+        MakeText(mInsertPanel, QString(), LabelStyle(mServices.GetStyles()), Scaled(5, 21, 124, 18), false);
+    mSecondSourceName =
+        MakeText(mInsertPanel, Own("Second Name"), LabelStyle(mServices.GetStyles()), Scaled(5, 84, 124, 18), false);
     mInSwitch = MakeInSwitch(mInsertPanel, gDualMonoInSwitchPosition);
     mSecondInSwitch = MakeInSwitch(mInsertPanel, QPoint(39, 112));
     {
@@ -193,16 +196,20 @@ void cFXInsertControlForm::CreateComponents(const char* name)
         mSecondInSwitchDriver =
             new cSwitchControlDriverWrapper(mSecondInSwitch, Named("FX Insert Control %s Second In", mName).c_str());
     }
-    mInsertStatus = MakeText(mInsertPanel, QString(), WarningStyle(), Scaled(5, 110, 124, 18), true);
+    mInsertStatus =
+        MakeText(mInsertPanel, QString(), WarningStyle(mServices.GetStyles()), Scaled(5, 110, 124, 18), true);
     new cPermissionBlockingWidget(mInsertPanel, this, eUserPermissionOutputAndFXPatchbay);
 
-    mFXUnitTitle = MakeText(mFXUnitPanel, Own("FX Unit: "), LabelStyle(), Scaled(5, 3, 124, 18), false);
-    mDualMonoSide = MakeText(mFXUnitPanel, QString(), LabelStyle(), Scaled(5, 33, 124, 18), false);
-    mProgramName = MakeText(mFXUnitPanel, Own("Insert"), LabelStyle(), Scaled(5, 63, 124, 18), false);
+    mFXUnitTitle =
+        MakeText(mFXUnitPanel, Own("FX Unit: "), LabelStyle(mServices.GetStyles()), Scaled(5, 3, 124, 18), false);
+    mDualMonoSide = MakeText(mFXUnitPanel, QString(), LabelStyle(mServices.GetStyles()), Scaled(5, 33, 124, 18), false);
+    mProgramName =
+        MakeText(mFXUnitPanel, Own("Insert"), LabelStyle(mServices.GetStyles()), Scaled(5, 63, 124, 18), false);
     mProgramName->hide();
 
-    mSendInsertLabel = MakeText(mSendPanel, Own("Insert"), LabelStyle(), Scaled(5, 62, 73, 18), true);
-    mSendLabel = MakeText(mSendPanel, Own("Send"), LabelStyle(), Scaled(5, 80, 73, 18), true);
+    mSendInsertLabel =
+        MakeText(mSendPanel, Own("Insert"), LabelStyle(mServices.GetStyles()), Scaled(5, 62, 73, 18), true);
+    mSendLabel = MakeText(mSendPanel, Own("Send"), LabelStyle(mServices.GetStyles()), Scaled(5, 80, 73, 18), true);
     mSendMeter = MakeMeter(mSendPanel, 78);
     mSecondSendMeter = MakeMeter(mSendPanel, 103);
     mSendMeterDriver =
@@ -210,8 +217,8 @@ void cFXInsertControlForm::CreateComponents(const char* name)
     mSecondSendMeterDriver = new cStereoReadyMeterDriverWrapper(
         mSecondSendMeter, Named("FX Insert Control %s Second Send Meter", mName).c_str());
 
-    MakeText(mOutputPanel, Own("FX Unit"), LabelStyle(), Scaled(5, 3, 71, 18), false);
-    MakeText(mOutputPanel, Own("Output"), SmallLabelStyle(), Scaled(5, 23, 71, 16), false);
+    MakeText(mOutputPanel, Own("FX Unit"), LabelStyle(mServices.GetStyles()), Scaled(5, 3, 71, 18), false);
+    MakeText(mOutputPanel, Own("Output"), SmallLabelStyle(mServices.GetStyles()), Scaled(5, 23, 71, 16), false);
     mPEQPanel = new cSwitchableColouredPanel(mOutputPanel, QColor(255, 255, 0), QColor(180, 180, 180));
     mPEQPanel->setFixedSize(Rounded(59), Rounded(34));
     mPEQPanel->move(Rounded(11), Rounded(64));
@@ -244,7 +251,7 @@ void cFXInsertControlForm::CreateComponents(const char* name)
     mWetDryDriver =
         new cUserControlDriverWrapper(&cWetDryFormat, rotary, Named("FX Insert Control %s Wet Dry", mName).c_str(), 0,
                                       cWetDryTop, true, manager, cUserControl::ABSOLUTE);
-    mWetDryComponent->Init(Own("Dry / Wet"), LabelStyle(), rotary, 2, LABEL_ABOVE);
+    mWetDryComponent->Init(Own("Dry / Wet"), LabelStyle(mServices.GetStyles()), rotary, 2, LABEL_ABOVE);
     mWetDryComponent->setGeometry(Scaled(5, 45, 123, 70));
     mWetDryComponent->hide();
 
@@ -252,12 +259,12 @@ void cFXInsertControlForm::CreateComponents(const char* name)
                          const char* label, const char* pattern, int y) {
         component = new cLabeledComponent(mWetDryPanel);
         box = new cValueWidget(component);
-        box->Init(ValueStyle(), cValueWidgetBase::eDisplayStyle(1));
+        box->Init(ValueStyle(mServices.GetStyles()), cValueWidgetBase::eDisplayStyle(1));
         box->setFixedSize(Rounded(68), Rounded(40));
         driver = new cUserControlDriverWrapper(&cLevelFormat, box, Named(pattern, mName).c_str(), &cLevelLaw, manager);
         if (cKVCCValueInterpreterQObject* interpreter = driver->GetValueInterpreter())
             box->ConnectToValueInterpreter(interpreter);
-        component->Init(Common(label), LabelStyle(), box, 2, LABEL_ABOVE);
+        component->Init(Common(label), LabelStyle(mServices.GetStyles()), box, 2, LABEL_ABOVE);
         component->setGeometry(Scaled(31, y, 71, 65));
     };
     makeLevel(mDryValue, mDryComponent, mDryDriver, QT_TRANSLATE_NOOP("cUICommonTr", "Dry"), "FX Insert Control %s Dry",
@@ -269,8 +276,10 @@ void cFXInsertControlForm::CreateComponents(const char* name)
     // on the unit's front panel.
     mWetDryBlocker = new cPermissionBlockingWidget(mWetDryPanel, this, eUserPermissionFXParameters);
 
-    mReturnInsertLabel = MakeText(mReturnPanel, Own("Insert"), LabelStyle(), Scaled(5, 62, 73, 18), true);
-    mReturnLabel = MakeText(mReturnPanel, Own("Return"), LabelStyle(), Scaled(5, 80, 73, 18), true);
+    mReturnInsertLabel =
+        MakeText(mReturnPanel, Own("Insert"), LabelStyle(mServices.GetStyles()), Scaled(5, 62, 73, 18), true);
+    mReturnLabel =
+        MakeText(mReturnPanel, Own("Return"), LabelStyle(mServices.GetStyles()), Scaled(5, 80, 73, 18), true);
     mReturnMeter = MakeMeter(mReturnPanel, 78);
     mSecondReturnMeter = MakeMeter(mReturnPanel, 103);
     mReturnMeterDriver =

@@ -90,9 +90,9 @@ void AddIcon(QWidget* parent, const char* icon, int x, int y, int size)
     image->setGeometry(Scaled(x, y, size, size));
     image->SetIcon(QLatin1String(icon), cImageWidget::eScaleMode(1));
 }
-cZEMListboxWidget* MakeList(QWidget* parent, const char* objectName)
+cZEMListboxWidget* MakeList(const iUIStyles& styles, QWidget* parent, const char* objectName)
 {
-    const cTouchScreenFontManager* fonts = cTouchScreenServices::ProcessStyles().TouchScreenFonts();
+    const cTouchScreenFontManager* fonts = styles.TouchScreenFonts();
     auto* list = new cZEMListboxWidget(parent);
     list->setObjectName(QLatin1String(objectName));
     list->setGeometry(Scaled(137, 4, 200, 432));
@@ -119,7 +119,7 @@ cFXLibraryForm::cFXLibraryForm(const cTouchScreenServices& services, const char*
     mControllerManager = services.GetControllers();
     if (!mClient)
         KV_ERR("No library manager client: the FX libraries cannot be listed");
-    Init(ownName, width, height);
+    Init(services.GetStyles(), ownName, width, height);
     CreateMessagePopups();
     ConnectSignals(services);
     new cPermissionBlockingWidget(mBackgroundPanel, this, eUserPermissionLibraries);
@@ -162,7 +162,7 @@ QList<sLibraryKey> cFXLibraryForm::GetUserUSBRowKeys() const
     return keys;
 }
 
-void cFXLibraryForm::Init(const char* name, int width, int height)
+void cFXLibraryForm::Init(const iUIStyles& styles, const char* name, int width, int height)
 {
     using namespace FXLibraryFormDetail;
     const int x = (width - 110) / 2;
@@ -191,15 +191,15 @@ void cFXLibraryForm::Init(const char* name, int width, int height)
     mOverwriteButton =
         MakeButton(mPopupPanel, "mOverwriteButton", Common("Overwrite", "Button label"), "MOMENTARY_YELLOW", x, 227);
 
-    mClassTypeListbox = MakeList(mPopupPanel, "mClassTypeList");
+    mClassTypeListbox = MakeList(styles, mPopupPanel, "mClassTypeList");
     for (int i = 0; i < cNumberOfClasses; ++i)
     {
-        mFactoryListboxes[i] = MakeList(mPopupPanel, "mFactoryList");
+        mFactoryListboxes[i] = MakeList(styles, mPopupPanel, "mFactoryList");
         mFactoryListboxes[i]->setObjectName(QStringLiteral("mFactoryList%1").arg(i + 1));
         mFactoryListboxes[i]->setGeometry(Scaled(341, 4, 200, 432));
         mFactoryListboxes[i]->hide();
     }
-    mUserUSBListbox = MakeList(mPopupPanel, "mUserUSBList");
+    mUserUSBListbox = MakeList(styles, mPopupPanel, "mUserUSBList");
     mUserUSBListbox->hide();
 
     mFactoryShown = true;

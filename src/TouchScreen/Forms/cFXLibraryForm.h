@@ -40,6 +40,7 @@ class cSwitchWidget;
 class cTouchScreenServices;
 class iUIFXRackSource;
 class cZEMListboxWidget;
+class iUIStyles;
 
 class cFXLibraryForm : public cFormBase
 {
@@ -110,7 +111,7 @@ public slots:
     void LibrarySwitchStatusChanged(bool LibrarySwitchPressed);
 
 private:
-    void Init(const char* name, int width, int height);
+    void Init(const iUIStyles& styles, const char* name, int width, int height);
     void CreateMessagePopups();
     void ConnectSignals(const cTouchScreenServices& services);
     void RefreshLibraryLists();

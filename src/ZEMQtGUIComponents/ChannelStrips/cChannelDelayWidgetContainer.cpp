@@ -8,10 +8,10 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMQtGUIComponents/ChannelStrips/cChannelDelayWidget.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 
@@ -35,10 +35,10 @@ int DelayListScaled(double designPixels)
 } // namespace
 
 cChannelDelayWidgetContainer::cChannelDelayWidgetContainer(QRect Geometry, QList<eChannelStripType> Types,
-                                                           QSize EditorSize, UBYTE Columns, cUIManagerHolder* Holder,
-                                                           cFormBase* Form)
+                                                           QSize EditorSize, UBYTE Columns,
+                                                           sChannelDelayListServices Services, cFormBase* Form)
     : QWidget(Form)
-    , mHolder(Holder)
+    , mServices(std::move(Services))
     , mParentForm(Form)
     , mColumns(Columns)
     , mWidgetSize(EditorSize)
@@ -48,14 +48,25 @@ cChannelDelayWidgetContainer::cChannelDelayWidgetContainer(QRect Geometry, QList
 {
     setGeometry(Geometry);
     ConfigurationChanged();
-    if (cUIManagerHolder* holder = mHolder)
+    if (iUIChannels* channels = mServices.mChannels)
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cChannelDelayWidgetContainer::ChangeChannel);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
-        if (cUIUserProfileManager* profiles = holder->GetUIUserProfileManager())
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this,
+                &cChannelDelayWidgetContainer::ChangeChannel);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
+        if (cUIUserProfileManager* profiles = Profiles())
             connect(profiles, &cUIUserProfileManager::PermissionChanged, this,
                     &cChannelDelayWidgetContainer::PermissionChanged);
     }
+}
+
+cUIUserProfileManager* cChannelDelayWidgetContainer::Profiles() const
+{
+    return mServices.mProfiles ? mServices.mProfiles->GetUIUserProfileManager() : nullptr;
+}
+
+cChannel* cChannelDelayWidgetContainer::CurrentChannel() const
+{
+    return mServices.mChannels ? mServices.mChannels->GetCurrentlySelectedChannel() : nullptr;
 }
 
 cChannelDelayWidgetContainer::~cChannelDelayWidgetContainer() = default;
@@ -127,8 +138,8 @@ void cChannelDelayWidgetContainer::CreateUI()
     outer->addLayout(row);
     outer->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    if (cUIManagerHolder* holder = mHolder)
-        if (cChannelManager* channels = holder->GetChannelManager())
+    if (iUIChannels* model = mServices.mChannels)
+        if (cChannelManager* channels = model->GetChannelManager())
             for (eChannelStripType type : mChannelStripTypes)
                 mChannels.append(channels->GetChannels(type));
     if (mColumns == 0)
@@ -140,7 +151,7 @@ void cChannelDelayWidgetContainer::CreateUI()
     for (int k = 0; k < mChannels.size(); ++k)
     {
         auto* tile = new cChannelDelayWidget(mDelayUnits, mTemperature, mWidgetSize, mChannels[k],
-                                             mHolder ? mHolder->GetExternalControllerManager() : nullptr, nullptr);
+                                             mServices.mControllers ? mServices.mControllers() : nullptr, nullptr);
         mDelayWidgets.append(tile);
         connect(tile->GetValueWidget(), &cUserControl::DraggingChanged, mScrollArea,
                 &cFlickableScrollArea::SetSurpressScrolling);
@@ -184,7 +195,7 @@ void cChannelDelayWidgetContainer::ChangeChannel(cChannel* Channel)
         return;
     mSelectedChannel = Channel;
     ScrollToChannel();
-    cUIUserProfileManager* profiles = mHolder ? mHolder->GetUIUserProfileManager() : nullptr;
+    cUIUserProfileManager* profiles = Profiles();
     const bool granted = profiles && profiles->GetCurrentUserPermission(GetUserPermission());
     if (mParentForm && mParentForm->IsFormShown() && mCurrentlyShowing && granted)
         ConnectUnitField();
@@ -222,8 +233,8 @@ void cChannelDelayWidgetContainer::PermissionChanged()
 {
     for (cChannelDelayWidget* tile : mDelayWidgets)
         tile->GetValueWidget()->DisconnectedFromExternalControl();
-    if (mHolder)
-        ChangeChannel(mHolder->GetCurrentlySelectedChannel());
+    if (mServices.mChannels)
+        ChangeChannel(CurrentChannel());
 }
 
 void cChannelDelayWidgetContainer::PermissionBlocked()

@@ -15,24 +15,39 @@
 #include <QSize>
 #include <QWidget>
 
+#include <functional>
+
 class cChannel;
 class cChannelDelayWidget;
 class cFlickableScrollArea;
+class cExternalControllerManager;
 class cFormBase;
-class cUIManagerHolder;
 class cPermissionBlockingWidget;
+class cUIUserProfileManager;
+class iUIChannels;
+class iUIUserProfiles;
 enum eUserPermissions : int;
+
+// What the list uses of the user interface, each read when it is used: the
+// channels listed and the selection followed, the profiles whose delay
+// permission it asks, and the surface's controls the tiles are lent to.
+// Any may be missing or give null: then no tiles, no permission, no
+// surface control.
+struct sChannelDelayListServices
+{
+    iUIChannels* mChannels = nullptr;
+    iUIUserProfiles* mProfiles = nullptr;
+    std::function<cExternalControllerManager*()> mControllers;
+};
 
 class cChannelDelayWidgetContainer : public QWidget
 {
     Q_OBJECT
 
 public:
-    // Columns 0 is refused with a trace: the grid stays empty. Holder: the
-    // channels listed, the selection followed, the permission asked and the
-    // surface's controls the tiles are lent to (null: no tiles).
+    // Columns 0 is refused with a trace: the grid stays empty.
     cChannelDelayWidgetContainer(QRect Geometry, QList<eChannelStripType> Types, QSize EditorSize, UBYTE Columns,
-                                 cUIManagerHolder* Holder, cFormBase* Form);
+                                 sChannelDelayListServices Services, cFormBase* Form);
     ~cChannelDelayWidgetContainer() override;
 
     void CurrentlyShowing(bool Showing);
@@ -64,7 +79,10 @@ public slots:
 private:
     cChannelDelayWidget* SelectedTile() const;
 
-    cUIManagerHolder* mHolder;
+    cUIUserProfileManager* Profiles() const;
+    cChannel* CurrentChannel() const;
+
+    sChannelDelayListServices mServices;
     cFormBase* mParentForm;
     cFlickableScrollArea* mScrollArea = nullptr;
     QList<cChannelDelayWidget*> mDelayWidgets;

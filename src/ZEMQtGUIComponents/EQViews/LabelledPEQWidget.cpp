@@ -79,11 +79,10 @@ void cGainFreqValueWidgetPair::CreateLabels(const char* name)
             qOverload<UBYTE, GAIN>(&cGainFreqValueWidgetPair::UpdateGainPosition), Qt::QueuedConnection);
 }
 
-void cGainFreqValueWidgetPair::Link(const char* object, UBYTE)
+void cGainFreqValueWidgetPair::Link(const sPEQBandAddresses& addresses)
 {
-    using namespace LabelledPEQ;
-    mFrequencyLabel->Link(ParameterLink::AtMethod(object, UWORD(cFirstFrequencyMethod + cMethodsPerBand * mBand)));
-    mGainLabel->Link(ParameterLink::AtMethod(object, UWORD(cFirstGainMethod + cMethodsPerBand * mBand)));
+    mFrequencyLabel->Link(addresses.mFrequency);
+    mGainLabel->Link(addresses.mGain);
 }
 
 void cGainFreqValueWidgetPair::SetInhibited(bool inhibited)
@@ -260,10 +259,21 @@ void cLabelledPEQWidget::CreateLabels(const char* name)
     }
 }
 
-void cLabelledPEQWidget::Link(const char* object, UBYTE index)
+std::vector<sPEQBandAddresses> cLabelledPEQWidget::SelectorBands(const std::string& selector) const
+{
+    using namespace LabelledPEQ;
+    std::vector<sPEQBandAddresses> bands;
+    for (int band = 0; band < NumberOfBands(); ++band)
+        bands.push_back({ParameterLink::AtMethod(selector, UWORD(cFirstFrequencyMethod + cMethodsPerBand * band)),
+                         ParameterLink::AtMethod(selector, UWORD(cFirstGainMethod + cMethodsPerBand * band))});
+    return bands;
+}
+
+void cLabelledPEQWidget::Link(const std::vector<sPEQBandAddresses>& bands)
 {
     for (cGainFreqValueWidgetPair* pair : mPairs)
-        pair->Link(object, index);
+        if (pair->Band() >= 0 && size_t(pair->Band()) < bands.size())
+            pair->Link(bands[size_t(pair->Band())]);
     for (cGainFreqValueWidgetPair* pair : mPairs)
     {
         pair->UpdateFrequencyPosition();

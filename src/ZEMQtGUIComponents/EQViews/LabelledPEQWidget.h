@@ -6,6 +6,7 @@
 // shade of the band's colour, faded in when the value changes and out two
 // seconds later. No pass filters, no band points; the labels take no input.
 
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
 
 #include <QColor>
@@ -13,11 +14,21 @@
 #include <QObject>
 #include <QTimer>
 
+#include <string>
+#include <vector>
+
 class cChannel;
 class cFadingValueLabel;
 class cLabelledPEQWidget;
 class cExternalControllerManagerBase;
 class iUIChannels;
+
+// The parameters one band's value labels show: its frequency and its gain.
+struct sPEQBandAddresses
+{
+    ParameterLink::sAddress mFrequency;
+    ParameterLink::sAddress mGain;
+};
 
 // One band's two labels and their places.
 class cGainFreqValueWidgetPair : public QObject
@@ -29,7 +40,7 @@ public:
     ~cGainFreqValueWidgetPair() override;
 
     void CreateLabels(const char* name);
-    void Link(const char* object, UBYTE index);
+    void Link(const sPEQBandAddresses& addresses);
     // While inhibited, value changes move the labels without showing them.
     void SetInhibited(bool inhibited);
 
@@ -80,7 +91,11 @@ public:
 
     // Once; only modes without pass filters (the view uses four bands).
     void InitLabelled(const char* name, UBYTE unused, ePEQModes mode);
-    void Link(const char* object, UBYTE index);
+    // Each band's labels to its entry, in band order; bands past the last
+    // entry stay as they are.
+    void Link(const std::vector<sPEQBandAddresses>& bands);
+    // Each of its bands' frequency and gain on the channel selector lite named.
+    std::vector<sPEQBandAddresses> SelectorBands(const std::string& selector) const;
 
     const QList<cGainFreqValueWidgetPair*>& Pairs() const { return mPairs; }
     cExternalControllerManagerBase* GetControllers() const { return mControllers; }

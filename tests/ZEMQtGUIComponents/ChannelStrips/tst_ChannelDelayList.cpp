@@ -38,11 +38,15 @@ protected:
             mForm.reset();
         };
     }
+    sChannelDelayListServices Services()
+    {
+        return {mHolder, mHolder, [this] { return mHolder->GetExternalControllerManager(); }};
+    }
     cChannelDelayWidgetContainer* Make(QList<eChannelStripType> types, QSize listSize, UBYTE columns = 8)
     {
         mList.reset();
         mList.reset(new cChannelDelayWidgetContainer(QRect(QPoint(0, 0), listSize), types, QSize(85, 135), columns,
-                                                     mHolder, mForm.get()));
+                                                     Services(), mForm.get()));
         return mList.get();
     }
     void ShowForm()

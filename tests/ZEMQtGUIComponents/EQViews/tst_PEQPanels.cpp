@@ -475,7 +475,7 @@ TEST_F(LabelledPEQWidget, LinkBindsEachPairToItsBandsFrequencyAndGain)
 {
     Make();
     cLinkCommandRecorder links;
-    mGraph->Link("Control Surface Channel Selector Lite", 0);
+    mGraph->Link(mGraph->SelectorBands("Control Surface Channel Selector Lite"));
     const std::vector<std::string> lines = links.Lines();
     std::string all;
     for (const std::string& line : lines)

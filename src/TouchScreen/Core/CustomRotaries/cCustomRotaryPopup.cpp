@@ -44,9 +44,11 @@ constexpr int cCustomRotaryLabelFont = 4;
 constexpr int cCustomRotaryValueFont = 25;
 constexpr int cCustomRotaryDarkListFont = 3;
 
-const sFontStyle& CustomRotaryFont(int entry)
+const sFontStyle& CustomRotaryFont(const iUIStyles* styles, int entry)
 {
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
+    static const sFontStyle cNone{};
+    const cTouchScreenFontManager* fonts = styles ? styles->TouchScreenFonts() : nullptr;
+    return fonts ? fonts->Style(entry) : cNone;
 }
 
 // A driver's name, or empty (traced) when it would be longer than a
@@ -72,6 +74,7 @@ sCustomRotaryPopupServices sCustomRotaryPopupServices::Of(const cTouchScreenServ
     services.mController = touchScreen.GetControllers();
     if (const iUINamesAndColours* names = touchScreen.GetNamesAndColours())
         services.mNameColours = names->GetUINameColourManager();
+    services.mStyles = &touchScreen.GetStyles();
     return services;
 }
 
@@ -149,17 +152,18 @@ void cCustomRotaryPopup::CreateUI()
     // 1. The panel and its title.
     const double s = cScreenScaling::GetScalingFactor();
     mChannelPanel->SetStyle(QStringLiteral("POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
-    mChannelPanel->SetFont(CustomRotaryFont(cCustomRotaryTitleFont), false);
+    mChannelPanel->SetFont(CustomRotaryFont(mServices.mStyles, cCustomRotaryTitleFont), false);
     mChannelPanel->SetTitle(
         QCoreApplication::translate("cCustomRotaryPopup", "Custom %1 channel setup").arg(int(mCustomRotaryId) + 1),
         static_cast<unsigned char>(static_cast<unsigned>(s * 32)), Qt::Horizontal, Qt::AlignHCenter);
     mChannelPanel->setFixedSize(400, 300);
     // 2. The number box.
-    mChannelNumberEdit->Init(CustomRotaryFont(cCustomRotaryValueFont), cValueWidget::PLAIN_BOX);
+    mChannelNumberEdit->Init(CustomRotaryFont(mServices.mStyles, cCustomRotaryValueFont), cValueWidget::PLAIN_BOX);
     mChannelNumberEdit->setFixedSize(80, 40);
     mChannelNumberEdit->SetCurrentPos(0.0f);
     mChannelNumberCompenent->Init(QCoreApplication::translate("cUICommonTr", "Channel Number"),
-                                  CustomRotaryFont(cCustomRotaryLabelFont), mChannelNumberEdit, 8, LABEL_ABOVE);
+                                  CustomRotaryFont(mServices.mStyles, cCustomRotaryLabelFont), mChannelNumberEdit, 8,
+                                  LABEL_ABOVE);
     // 3. The buttons.
     SetSwitchWidgetStyleAndFonts(mApplyButton, QStringLiteral("MOMENTARY_GREEN"));
     SetSwitchWidgetStyleAndFonts(mResetButton, QStringLiteral("MOMENTARY_RED"));
@@ -168,10 +172,11 @@ void cCustomRotaryPopup::CreateUI()
     mApplyButton->SetLabelText(apply, apply);
     mResetButton->SetLabelText(cancel, cancel);
     // 4. The type list.
-    mChannelTypeLabel->SetFontStyle(CustomRotaryFont(cCustomRotaryLabelFont));
-    mChannelTypeSelect->Init(mOwnerForm, mOwnerForm, CustomRotaryFont(cCustomRotaryValueFont),
-                             CustomRotaryFont(cCustomRotaryDarkListFont), CustomRotaryFont(cCustomRotaryLabelFont),
-                             CustomRotaryFont(cCustomRotaryDarkListFont), sFontStyle());
+    mChannelTypeLabel->SetFontStyle(CustomRotaryFont(mServices.mStyles, cCustomRotaryLabelFont));
+    mChannelTypeSelect->Init(mOwnerForm, mOwnerForm, CustomRotaryFont(mServices.mStyles, cCustomRotaryValueFont),
+                             CustomRotaryFont(mServices.mStyles, cCustomRotaryDarkListFont),
+                             CustomRotaryFont(mServices.mStyles, cCustomRotaryLabelFont),
+                             CustomRotaryFont(mServices.mStyles, cCustomRotaryDarkListFont), sFontStyle());
     mChannelTypeComponent->Init(mChannelTypeLabel, mChannelTypeSelect, 2, LABEL_ABOVE);
     mChannelTypeSelect->setFixedSize(190, 35);
     mChannelTypeSelect->SetCurrentIndex(0);

@@ -38,6 +38,7 @@ class cMixerConfigurationSignals;
 class cTouchScreenServices;
 class cUINameColourManager;
 class cValueWidget;
+class iUIStyles;
 
 // What the popup reaches of the model: Of gives the touch screen's services'
 // (nothing of what they lack).
@@ -47,6 +48,8 @@ struct sCustomRotaryPopupServices
     cMixerConfigurationSignals* mConfigurationNotifier = nullptr;
     cExternalControllerManagerBase* mController = nullptr;
     cUINameColourManager* mNameColours = nullptr;
+    // The fonts the popup draws with; none: its texts without a font.
+    const iUIStyles* mStyles = nullptr;
 
     static sCustomRotaryPopupServices Of(const cTouchScreenServices& services);
 };

@@ -40,14 +40,14 @@ QString Tr(const char* text)
     return QCoreApplication::translate(cContext, text);
 }
 
-const sFontStyle& Style(int entry)
+const sFontStyle& Style(const iUIStyles& styles, int entry)
 {
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
+    return styles.TouchScreenFonts()->Style(entry);
 }
 
-std::string SettingsName()
+std::string SettingsName(const iUIStyles& styles)
 {
-    const cDiscovery* discovery = cTouchScreenServices::ProcessStyles().EngineDiscoveryIfMade();
+    const cDiscovery* discovery = styles.EngineDiscoveryIfMade();
     const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
     return (engine ? engine->GetHostPrefix() : std::string()) + DelayUnits::cSettingsObject;
 }
@@ -97,9 +97,11 @@ cListSelectionWidget* cDelayUnitsForm::CreateUnitsList(const QString& DriverName
 {
     using namespace DelayUnitsFormDetail;
     auto* list = new cListSelectionWidget(this);
-    list->Init(this, this, Style(cCaptionStyle), Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
-               Style(cTouchScreenFontManager::STYLE_LIST_NORMAL), Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
-               Style(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
+    list->Init(this, this, Style(mServices.GetStyles(), cCaptionStyle),
+               Style(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_SELECTED),
+               Style(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_NORMAL),
+               Style(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_TOUCHED),
+               Style(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_INACTIVE));
     AddListSelectionWidget(list);
     for (int index = 0; index < cDelayUnitCount; ++index)
         list->AddItem(DelayUnits::Text(index), false);
@@ -118,7 +120,7 @@ void cDelayUnitsForm::CreateUI(eDelayUnitsChannelType Kind)
 
     mTemperatureField = new cValueWidget(this);
     mTemperatureField->setObjectName(QStringLiteral("TemperatureField"));
-    mTemperatureField->Init(Style(cValueStyle), cValueWidgetBase::eDisplayStyle(0));
+    mTemperatureField->Init(Style(mServices.GetStyles(), cValueStyle), cValueWidgetBase::eDisplayStyle(0));
     mTemperatureField->setFixedSize(80, 40);
     mTemperatureField->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     {
@@ -135,7 +137,8 @@ void cDelayUnitsForm::CreateUI(eDelayUnitsChannelType Kind)
                 &cDelayUnitsForm::TemperatureFieldChanged);
     }
     mTemperatureField->setEnabled(false);
-    mTemperatureTextField->Init(Tr("Temperature"), Style(cCaptionStyle), mTemperatureField, 2, LABEL_ABOVE);
+    mTemperatureTextField->Init(Tr("Temperature"), Style(mServices.GetStyles(), cCaptionStyle), mTemperatureField, 2,
+                                LABEL_ABOVE);
 
     if (Kind == PAFL_DELAYS)
         mInputUnitsCombo->hide();
@@ -150,7 +153,8 @@ void cDelayUnitsForm::CreateUI(eDelayUnitsChannelType Kind)
         else
             mInputUnitsList->setEnabled(false);
         mInputUnitsList->SetCurrentIndex(0);
-        mInputUnitsCombo->Init(Tr("Input Delay Units"), Style(cCaptionStyle), mInputUnitsList, 2, LABEL_ABOVE);
+        mInputUnitsCombo->Init(Tr("Input Delay Units"), Style(mServices.GetStyles(), cCaptionStyle), mInputUnitsList, 2,
+                               LABEL_ABOVE);
     }
 
     mMixUnitsList = CreateUnitsList(QStringLiteral("%1 Delay Mix Units Combo").arg(kindName), mMixUnitsDriver);
@@ -164,17 +168,19 @@ void cDelayUnitsForm::CreateUI(eDelayUnitsChannelType Kind)
     if (Kind == PAFL_DELAYS)
     {
         mMixUnitsCombo->setGeometry((width() - 200) / 2, 55, 200, 70);
-        mMixUnitsCombo->Init(Tr("PAFL Delay Units"), Style(cCaptionStyle), mMixUnitsList, 2, LABEL_ABOVE);
+        mMixUnitsCombo->Init(Tr("PAFL Delay Units"), Style(mServices.GetStyles(), cCaptionStyle), mMixUnitsList, 2,
+                             LABEL_ABOVE);
     }
     else
-        mMixUnitsCombo->Init(Tr("Mix Delay Units"), Style(cCaptionStyle), mMixUnitsList, 2, LABEL_ABOVE);
+        mMixUnitsCombo->Init(Tr("Mix Delay Units"), Style(mServices.GetStyles(), cCaptionStyle), mMixUnitsList, 2,
+                             LABEL_ABOVE);
 }
 
 void cDelayUnitsForm::CreateAssignments(eDelayUnitsChannelType Kind)
 {
     if (Kind != INPUT_DELAYS && Kind != MIX_DELAYS && Kind != PAFL_DELAYS)
         return;
-    const std::string settings = DelayUnitsFormDetail::SettingsName();
+    const std::string settings = DelayUnitsFormDetail::SettingsName(mServices.GetStyles());
     cSyscallPollLocker lock;
     mTemperatureFieldDriver->Link(ParameterLink::AtMethod(settings.c_str(), DelayUnits::cTemperatureParameter), 0,
                                   true);

@@ -16,6 +16,7 @@ cDynamicsLibraryForm::cDynamicsLibraryForm(cFormBase* owner, const cTouchScreenS
           QStringLiteral("%1 Library List Box %2")
               .arg(sLibraryKey::GetTypeAlias(eLibraryTypeSkarn, false), QString::fromLatin1(name ? name : ""))
               .toLocal8Bit())
+    , mStyles(services.GetStyles())
 {
     mHelpKey = QStringLiteral("DynamnicsLibrary");
     setObjectName(QStringLiteral("DynamicsLibraryForm - ") + QString::fromLatin1(name ? name : ""));
@@ -24,12 +25,12 @@ cDynamicsLibraryForm::cDynamicsLibraryForm(cFormBase* owner, const cTouchScreenS
 
 cDynamicsLibraryForm::~cDynamicsLibraryForm() = default;
 
-QString cDynamicsLibraryForm::TargetName(int unit)
+QString cDynamicsLibraryForm::TargetName(int unit) const
 {
     std::string prefix;
     {
         cSyscallPollLocker lock;
-        const cDiscovery* discovery = cTouchScreenServices::ProcessStyles().EngineDiscoveryIfMade();
+        const cDiscovery* discovery = mStyles.EngineDiscoveryIfMade();
         const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
         if (engine)
             prefix = engine->GetHostPrefix();

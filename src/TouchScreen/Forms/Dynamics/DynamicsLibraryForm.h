@@ -13,6 +13,8 @@
 
 #include <QString>
 
+class iUIStyles;
+
 class cDynamicsLibraryForm : public cLibraryPopupBase
 {
     Q_OBJECT
@@ -36,8 +38,9 @@ protected:
 
 private:
     // The engine unit's name behind the engine's prefix.
-    static QString TargetName(int unit);
+    QString TargetName(int unit) const;
 
+    const iUIStyles& mStyles;
     int mDynamicsUnit = -1;
     QString mTargetObjectName;
 };

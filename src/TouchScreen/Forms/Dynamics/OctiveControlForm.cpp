@@ -110,9 +110,10 @@ sGraphStyleData* MakeStyle(const sFont& font)
     return new sGraphStyleData(font, 0, 3, 1, 0, QColor(0, 70, 80), QColor(0, 89, 99), QColor(0, 0, 0, 0),
                                QColor(0, 145, 160));
 }
-const sGraphStyleData* DynEQStyle()
+// Made once, with the fonts of the first form that asks.
+const sGraphStyleData* DynEQStyle(const iUIStyles& styles)
 {
-    static const sGraphStyleData* style = MakeStyle(cTouchScreenServices::ProcessStyles().Fonts()->mScaledFont10);
+    static const sGraphStyleData* style = MakeStyle(styles.Fonts()->mScaledFont10);
     return style;
 }
 
@@ -355,7 +356,8 @@ void cOctiveControlForm::CreateGraphs()
              AtMethod(name, UWORD(256 + i)), false, ParameterLink::cNoSync});
     // 4. The dynamic-EQ graph.
     std::snprintf(name, sizeof name, "%s DynEQ Meter Netobject", mName);
-    mDynEQGraph = new cDynamicsDynEQWidget(this, DynamicsImages(), name, DynEQStyle(), LineData(true), mBackground);
+    mDynEQGraph = new cDynamicsDynEQWidget(this, DynamicsImages(), name, DynEQStyle(mServices.GetStyles()),
+                                           LineData(true), mBackground);
     for (int i = 0; i < cBands; ++i)
         links.push_back(
             {AtMethod(MeteringRepeaterProtocol::cName, cMeteringUtility::GetParamPoint(eMeterType(59 + i), mUnitIndex)),

@@ -67,9 +67,9 @@ QRect Scaled(int x, int y, int w, int h)
     return QRect(Rounded(x), Rounded(y), Rounded(w), Rounded(h));
 }
 
-const sFontStyle& Style(int entry)
+const sFontStyle& Style(const iUIStyles& styles, int entry)
 {
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
+    return styles.TouchScreenFonts()->Style(entry);
 }
 
 QString Tr(const char* text, const char* comment = nullptr)
@@ -86,7 +86,19 @@ cFXControlUnitBase* cFXForm::CreateFXControlUnit(const char* name, cFormBase* pa
 
 sFXUnitContext cFXForm::UnitContext() const
 {
-    return FXUnitContext::Of(mServices.GetUIManagerHolder());
+    sFXUnitContext context;
+    if (const iUIImages* images = mServices.GetImages())
+        context.mImages = images->GetFXImages();
+    context.mControllers = mServices.GetControllers();
+    if (const iUISendReceivePoints* points = mServices.GetSendReceivePoints())
+        context.mPoints = points->GetAudioSendReceivePointManager();
+    if (const iUINamesAndColours* names = mServices.GetNamesAndColours())
+        context.mNameColours = names->GetUINameColourManager();
+    if (const iUIMemory* memory = mServices.GetMemory())
+        context.mLibrary = memory->GetLibraryManagerClient();
+    if (iUIChannels* channels = mServices.GetChannels())
+        context.mConfiguration = channels->ChannelSignals();
+    return context;
 }
 
 cFXForm::cFXForm(const cTouchScreenServices& services, QWidget* parent, iFXRackForms* forms)
@@ -178,13 +190,14 @@ void cFXForm::InitTitle()
     mTitleToolbar = new cTitleToolbar(this);
     mTitleToolbar->SetTitle(Tr("FX", "Page title"));
 
-    mGlobalTapValue = new cValueWidget(Style(cSmallLabelStyle), QSize(Rounded(120), Rounded(20)),
+    mGlobalTapValue = new cValueWidget(Style(mServices.GetStyles(), cSmallLabelStyle), QSize(Rounded(120), Rounded(20)),
                                        cValueWidget::eDisplayStyle(0), nullptr);
     mGlobalTapValue->SetDontToggleConnection(true);
     mGlobalTapValue->SetReportMousePressTimes(true);
     mGlobalTapValue->SetMouseMoveControlEnabled(false);
     auto* component = new cLabeledComponent(this);
-    component->Init(Tr("Global Tap Tempo"), Style(cCaptionStyle), mGlobalTapValue, 2, LABEL_ABOVE);
+    component->Init(Tr("Global Tap Tempo"), Style(mServices.GetStyles(), cCaptionStyle), mGlobalTapValue, 2,
+                    LABEL_ABOVE);
     mTapComponent = component;
     cExternalControllerManagerBase* controllers = mServices.GetControllers();
     {

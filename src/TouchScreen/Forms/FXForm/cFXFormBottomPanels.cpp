@@ -57,9 +57,9 @@ constexpr int cValueStyle = 25;
 constexpr int cWarningStyle = 44;
 constexpr GAIN cMeterMinimum = -12288;
 
-const sFontStyle& Style(int entry)
+const sFontStyle& Style(const iUIStyles& styles, int entry)
 {
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
+    return styles.TouchScreenFonts()->Style(entry);
 }
 
 double Factor()
@@ -92,9 +92,10 @@ std::string DriverName(const char* prefix, int n, const char* suffix)
     return KVNetName::Format(prefix, n) + " " + suffix;
 }
 
-cTextDisplay* Text(const QString& text, int style, Qt::Alignment alignment, QWidget* parent, QRect geometry)
+cTextDisplay* Text(const iUIStyles& styles, const QString& text, int style, Qt::Alignment alignment, QWidget* parent,
+                   QRect geometry)
 {
-    auto* display = new cTextDisplay(text, Style(style), parent);
+    auto* display = new cTextDisplay(text, Style(styles, style), parent);
     display->SetAlignment(alignment);
     display->setGeometry(geometry);
     return display;
@@ -109,14 +110,14 @@ cStyledPanel* Panel(QWidget* page)
 }
 
 // A labelled latching switch with its driver.
-cLabeledComponent* Switch(QWidget* panel, const QString& label, const char* style, const std::string& name,
-                          cSwitchControlDriverWrapper*& driver)
+cLabeledComponent* Switch(const iUIStyles& styles, QWidget* panel, const QString& label, const char* style,
+                          const std::string& name, cSwitchControlDriverWrapper*& driver)
 {
     auto* button = new cSwitchWidget(nullptr);
     button->SetStyle(QString::fromLatin1(style), false);
     button->setFixedSize(Rounded(40), Rounded(28));
     auto* component = new cLabeledComponent(panel);
-    component->Init(label, Style(cLabelStyle), button, 2, LABEL_ABOVE);
+    component->Init(label, Style(styles, cLabelStyle), button, 2, LABEL_ABOVE);
     {
         cSyscallPollLocker lock;
         driver = new cSwitchControlDriverWrapper(button, name.c_str());
@@ -143,8 +144,8 @@ const cFaderLookup& FaderLaw()
 }
 
 // A fader with its value below it, on the fader law.
-cWidgetWithValue* Fader(QWidget* panel, const std::string& name, cUserControlDriverWrapper*& driver,
-                        cExternalControllerManagerBase* controllers)
+cWidgetWithValue* Fader(const iUIStyles& styles, QWidget* panel, const std::string& name,
+                        cUserControlDriverWrapper*& driver, cExternalControllerManagerBase* controllers)
 {
     auto* fader = new cFaderWidget(nullptr);
     // At its least size until it is laid out: made without a parent it
@@ -159,8 +160,8 @@ cWidgetWithValue* Fader(QWidget* panel, const std::string& name, cUserControlDri
         cSyscallPollLocker lock;
         driver = new cUserControlDriverWrapper(&gFormatGainOneDP, fader, name.c_str(), &FaderLaw(), controllers);
     }
-    auto* withValue = new cWidgetWithValue(fader, driver->GetValueInterpreter(), Style(cValueStyle), Style(cValueStyle),
-                                           4, LABEL_BELOW, panel);
+    auto* withValue = new cWidgetWithValue(fader, driver->GetValueInterpreter(), Style(styles, cValueStyle),
+                                           Style(styles, cValueStyle), 4, LABEL_BELOW, panel);
     withValue->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     withValue->resize(int(60 * Factor()), int(114 * Factor()));
     return withValue;
@@ -205,24 +206,26 @@ void cFXForm::CreateUnitPanels(int u)
 
     // Send panel.
     QWidget* send = mSendPanels[i];
-    mSendNames[i] = Text(QString(), cLabelStyle, left, send, Scaled(5, 3, 208, 18));
-    mSendPAFLComponents[i] = Switch(send, Tr("PAFL"), "LATCHING_GREY_YELLOW",
+    mSendNames[i] = Text(mServices.GetStyles(), QString(), cLabelStyle, left, send, Scaled(5, 3, 208, 18));
+    mSendPAFLComponents[i] = Switch(mServices.GetStyles(), send, Tr("PAFL"), "LATCHING_GREY_YELLOW",
                                     DriverName("FXSend %d Control", n, "PAFL"), mSendPAFLDrivers[i]);
     mSendPAFLComponents[i]->setGeometry(Scaled(13, 110, 40, 47));
     mSendMeters[i] =
         Meter(send, Scaled(67, 22, 16, 132), DriverName("FXSend %d Control", n, "Meter"), mSendMeterDrivers[i]);
-    mSendMuteComponents[i] =
-        Switch(send, Tr("Mute"), "LATCHING_GREY_RED", DriverName("FXSend %d Control", n, "Mute"), mSendMuteDrivers[i]);
+    mSendMuteComponents[i] = Switch(mServices.GetStyles(), send, Tr("Mute"), "LATCHING_GREY_RED",
+                                    DriverName("FXSend %d Control", n, "Mute"), mSendMuteDrivers[i]);
     mSendMuteComponents[i]->setGeometry(Scaled(98, 110, 40, 47));
-    cWidgetWithValue* sendFader =
-        Fader(nullptr, DriverName("FXSend %d Control", n, "Fader"), mSendFaderDrivers[i], controllers);
-    mSendFaderLabels[i] = new cTextDisplay(QString(), Style(cValueStyle), nullptr);
+    cWidgetWithValue* sendFader = Fader(mServices.GetStyles(), nullptr, DriverName("FXSend %d Control", n, "Fader"),
+                                        mSendFaderDrivers[i], controllers);
+    mSendFaderLabels[i] = new cTextDisplay(QString(), Style(mServices.GetStyles(), cValueStyle), nullptr);
     mSendFaderLabels[i]->SetAlignment(Qt::AlignCenter);
     mSendFaderComponents[i] = new cLabeledComponent(mSendFaderLabels[i], sendFader, send);
     mSendFaderComponents[i]->setGeometry(Scaled(150, 22, 60, 132));
-    mDirectOutSourceTexts[i] = Text(QString(), cInfoStyle, left, send, Scaled(10, 25, 118, 16));
-    mDirectOutFollowFaderTexts[i] = Text(QString(), cInfoStyle, left, send, Scaled(10, 45, 118, 16));
-    mDirectOutFollowMuteTexts[i] = Text(QString(), cInfoStyle, left, send, Scaled(10, 65, 118, 16));
+    mDirectOutSourceTexts[i] = Text(mServices.GetStyles(), QString(), cInfoStyle, left, send, Scaled(10, 25, 118, 16));
+    mDirectOutFollowFaderTexts[i] =
+        Text(mServices.GetStyles(), QString(), cInfoStyle, left, send, Scaled(10, 45, 118, 16));
+    mDirectOutFollowMuteTexts[i] =
+        Text(mServices.GetStyles(), QString(), cInfoStyle, left, send, Scaled(10, 65, 118, 16));
     // One line each, a second has no room in a box one line high. A source
     // too long for the box loses letters in its middle, where an ellipsis
     // shows, and keeps its end, where the source names differ ("Post Ins A
@@ -235,8 +238,8 @@ void cFXForm::CreateUnitPanels(int u)
 
     // Output panel: the FX return PEQ switch in a frame showing its bypass.
     QWidget* output = mOutputPanels[i];
-    Text(Tr("FX Unit"), cLabelStyle, left, output, Scaled(5, 3, 70, 18));
-    Text(Tr("Output"), cSmallLabelStyle, left, output, Scaled(5, 23, 70, 16));
+    Text(mServices.GetStyles(), Tr("FX Unit"), cLabelStyle, left, output, Scaled(5, 3, 70, 18));
+    Text(mServices.GetStyles(), Tr("Output"), cSmallLabelStyle, left, output, Scaled(5, 23, 70, 16));
     mPEQPanels[i] = new cSwitchableColouredPanel(output, QColor(255, 255, 0), QColor(180, 180, 180));
     mPEQPanels[i]->setGeometry(Rounded(10), Rounded(64), int(Rounded(55) + 4 * Factor()),
                                int(Rounded(30) + 4 * Factor()));
@@ -275,27 +278,28 @@ void cFXForm::CreateUnitPanels(int u)
     auto* nameRow = new QWidget(ret);
     nameRow->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 0);"));
     nameRow->setGeometry(Scaled(5, 3, 208, 18));
-    mReturnNames[i] = new cTextDisplay(QString(), Style(cLabelStyle), nameRow);
-    mReturnMultipleTexts[i] = new cTextDisplay(QString(), Style(cWarningStyle), nameRow);
+    mReturnNames[i] = new cTextDisplay(QString(), Style(mServices.GetStyles(), cLabelStyle), nameRow);
+    mReturnMultipleTexts[i] = new cTextDisplay(QString(), Style(mServices.GetStyles(), cWarningStyle), nameRow);
     auto* twin = new cTwinTextLayout(nameRow);
     twin->SetTextDisplays(mReturnNames[i], mReturnMultipleTexts[i], cUIUtility::eLeft);
-    mReturnPAFLComponents[i] = Switch(ret, Tr("PAFL"), "LATCHING_GREY_YELLOW",
+    mReturnPAFLComponents[i] = Switch(mServices.GetStyles(), ret, Tr("PAFL"), "LATCHING_GREY_YELLOW",
                                       DriverName("FXReturn %d Control", n, "PAFL"), mReturnPAFLDrivers[i]);
     mReturnPAFLComponents[i]->setGeometry(Scaled(13, 110, 40, 47));
     mReturnMeters[i] =
         Meter(ret, Scaled(68, 22, 16, 132), DriverName("FXReturn %d Control", n, "Meter"), mReturnMeterDrivers[i]);
-    mReturnMuteComponents[i] = Switch(ret, Tr("Mute"), "LATCHING_GREY_RED",
+    mReturnMuteComponents[i] = Switch(mServices.GetStyles(), ret, Tr("Mute"), "LATCHING_GREY_RED",
                                       DriverName("FXReturn %d Control", n, "Mute"), mReturnMuteDrivers[i]);
     mReturnMuteComponents[i]->setGeometry(Scaled(98, 110, 40, 47));
-    mReturnFaderValues[i] =
-        Fader(ret, DriverName("FXReturn %d Control", n, "Fader"), mReturnFaderDrivers[i], controllers);
+    mReturnFaderValues[i] = Fader(mServices.GetStyles(), ret, DriverName("FXReturn %d Control", n, "Fader"),
+                                  mReturnFaderDrivers[i], controllers);
     mReturnFaderValues[i]->setGeometry(Scaled(150, 43, 60, 114));
 
     // Current-mix panel.
     QWidget* mix = mCurrentMixPanels[i];
-    mCurrentMixTitles[i] = Text(Tr("Current Mix"), cLabelStyle, left, mix, Scaled(5, 3, 93, 18));
-    mCurrentMixTypeTexts[i] = Text(QString(), cSmallLabelStyle, left, mix, Scaled(5, 23, 93, 16));
-    mCurrentMixNames[i] = Text(QString(), cSmallLabelStyle, left, mix, Scaled(5, 39, 93, 16));
+    mCurrentMixTitles[i] = Text(mServices.GetStyles(), Tr("Current Mix"), cLabelStyle, left, mix, Scaled(5, 3, 93, 18));
+    mCurrentMixTypeTexts[i] =
+        Text(mServices.GetStyles(), QString(), cSmallLabelStyle, left, mix, Scaled(5, 23, 93, 16));
+    mCurrentMixNames[i] = Text(mServices.GetStyles(), QString(), cSmallLabelStyle, left, mix, Scaled(5, 39, 93, 16));
     // Made in its panel (its labelled component takes it over): a rotary
     // draws its plain knob at the size it is made at, and without a parent
     // that is 640 x 480.
@@ -312,7 +316,8 @@ void cFXForm::CreateUnitPanels(int u)
     rotary->EnableExternalControlEffect(true);
     mCurrentMixSendLevelRotaries[i] = rotary;
     mCurrentMixSendLevelComponents[i] = new cLabeledComponent(mix);
-    mCurrentMixSendLevelComponents[i]->Init(Tr("Send level"), Style(cLabelStyle), rotary, 2, LABEL_ABOVE);
+    mCurrentMixSendLevelComponents[i]->Init(Tr("Send level"), Style(mServices.GetStyles(), cLabelStyle), rotary, 2,
+                                            LABEL_ABOVE);
     mCurrentMixSendLevelComponents[i]->setGeometry(Scaled(5, 70, 93, 70));
     {
         cSyscallPollLocker lock;

@@ -57,9 +57,9 @@ int Scaled(double design)
 {
     return int(std::lround(design * cScreenScaling::GetScalingFactor()));
 }
-const sFontStyle& Font(int entry)
+const sFontStyle& Font(const iUIStyles& styles, int entry)
 {
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
+    return styles.TouchScreenFonts()->Style(entry);
 }
 const QList<eChannelStripType>& MixTypes()
 {
@@ -99,7 +99,7 @@ constexpr sCellRow cCellRows[cGangAttributeAssignmentForm::cCells] = {
 // ---------------------------------------------------------------------------
 // cGangAttributeAssignmentForm
 
-cGangAttributeAssignmentForm::cGangAttributeAssignmentForm(QWidget* parent)
+cGangAttributeAssignmentForm::cGangAttributeAssignmentForm(const iUIStyles& styles, QWidget* parent)
     : QWidget(parent)
 {
     using namespace GangingForm;
@@ -120,7 +120,7 @@ cGangAttributeAssignmentForm::cGangAttributeAssignmentForm(QWidget* parent)
         layout->setSpacing(2);
         layout->setContentsMargins(row.mAttribute == 5 ? 0 : 9, 5, row.mAttribute == 5 ? 0 : 9, 9);
         auto* label = new cTextDisplay(Common(row.mLabel, row.mAttribute == 0 ? "Processing control" : nullptr),
-                                       Font(cLabelFont), panel);
+                                       Font(styles, cLabelFont), panel);
         label->setObjectName(QStringLiteral("m%1Label").arg(QLatin1String(row.mName)));
         auto* button = new cSwitchWidget(panel);
         button->setObjectName(QStringLiteral("m%1InOutButton").arg(QLatin1String(row.mName)));
@@ -656,7 +656,7 @@ cGangingForm::cGangingForm(QWidget* parent, const cTouchScreenServices& services
 {
     mHelpKey = QStringLiteral("Ganging");
     setObjectName(QStringLiteral("GangingForm"));
-    CreateUI(services.GetChannels());
+    CreateUI(services.GetStyles(), services.GetChannels());
     Init(services.GetEnginePrefix().toStdString());
 }
 
@@ -674,7 +674,7 @@ cGangingForm::~cGangingForm()
     }
 }
 
-void cGangingForm::CreateUI(iUIChannels* channels)
+void cGangingForm::CreateUI(const iUIStyles& styles, iUIChannels* channels)
 {
     using namespace GangingForm;
     resize(811, 598);
@@ -683,7 +683,7 @@ void cGangingForm::CreateUI(iUIChannels* channels)
     layout->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout();
     top->setSpacing(6);
-    auto* title = new cTextDisplay(Tr("Ganging", "Page title"), Font(cLabelFont), this);
+    auto* title = new cTextDisplay(Tr("Ganging", "Page title"), Font(styles, cLabelFont), this);
     title->setObjectName(QStringLiteral("mTitleToolbar"));
     title->setFixedWidth(115);
     title->setMinimumHeight(36);
@@ -712,7 +712,7 @@ void cGangingForm::CreateUI(iUIChannels* channels)
     membersPanel->setMinimumHeight(330);
     const QString titled = QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER");
     membersPanel->SetStyle(titled, false);
-    membersPanel->SetFont(Font(cLabelFont), false);
+    membersPanel->SetFont(Font(styles, cLabelFont), false);
     membersPanel->SetTitle(Tr("Members"), UBYTE(36 * cScreenScaling::GetScalingFactor()), Qt::Vertical,
                            Qt::AlignCenter);
     mMembers = new cGangMemberAssignmentForm(membersPanel, channels);
@@ -723,10 +723,10 @@ void cGangingForm::CreateUI(iUIChannels* channels)
     attributesPanel->setObjectName(QStringLiteral("mAttributesPanel"));
     attributesPanel->setMinimumSize(619, 190);
     attributesPanel->SetStyle(titled, false);
-    attributesPanel->SetFont(Font(cLabelFont), false);
+    attributesPanel->SetFont(Font(styles, cLabelFont), false);
     attributesPanel->SetTitle(Tr("Attributes"), UBYTE(36 * cScreenScaling::GetScalingFactor()), Qt::Vertical,
                               Qt::AlignCenter);
-    mAttributes = new cGangAttributeAssignmentForm(attributesPanel);
+    mAttributes = new cGangAttributeAssignmentForm(styles, attributesPanel);
     mAttributes->setGeometry(0, 32, 619, 157);
     auto* applyPanel = new cStyledPanel(basePlate);
     applyPanel->setObjectName(QStringLiteral("mApplyCancelPanel"));
@@ -738,13 +738,13 @@ void cGangingForm::CreateUI(iUIChannels* channels)
     layout->addWidget(basePlate, 1);
 
     // The notices, children of the member form.
-    const auto notice = [this](const char* name, QRect frame, QRect label, const QString& text) {
+    const auto notice = [this, &styles](const char* name, QRect frame, QRect label, const QString& text) {
         auto* box = new QWidget(mMembers);
         box->setObjectName(QString::fromLatin1(name));
         box->setGeometry(frame);
-        auto* icon = new cTextDisplay(QStringLiteral("i"), Font(cLabelFont), box);
+        auto* icon = new cTextDisplay(QStringLiteral("i"), Font(styles, cLabelFont), box);
         icon->setGeometry(0, 10, 22, 22);
-        auto* words = new cTextDisplay(text, Font(cNoticeFont), box);
+        auto* words = new cTextDisplay(text, Font(styles, cNoticeFont), box);
         words->setGeometry(label);
         words->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         box->hide();

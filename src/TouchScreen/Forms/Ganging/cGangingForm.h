@@ -38,6 +38,7 @@ class cTouchScreenServices;
 class iUIChannels;
 class iUIUserPermissions;
 class QStackedWidget;
+class iUIStyles;
 
 class cGangAttributeAssignmentForm : public QWidget
 {
@@ -46,7 +47,7 @@ class cGangAttributeAssignmentForm : public QWidget
 public:
     static constexpr int cCells = 11;
 
-    explicit cGangAttributeAssignmentForm(QWidget* parent);
+    cGangAttributeAssignmentForm(const iUIStyles& styles, QWidget* parent);
 
     void SetGangAttributes(const sChannelGang::sAttributes& attributes);
     // The switch of a cell by its attribute index; null for 1 and 7.
@@ -227,7 +228,7 @@ public slots:
     void PermissionChanged(bool Granted, eUserPermissions Permission);
 
 private:
-    void CreateUI(iUIChannels* channels);
+    void CreateUI(const iUIStyles& styles, iUIChannels* channels);
     void Init(const std::string& enginePrefix);
     void HighlightGangTab(UBYTE gang, bool on);
     void ActivateTab(UBYTE gang);

@@ -95,9 +95,9 @@ bool HomeForms::CurrentUserHasNoPassword(const cTouchScreenServices& services)
     return !users || users->GetCurrentUserProfile().mPassword == BlankPassword();
 }
 
-void HomeForms::SetSurfaceLock(bool locked)
+void HomeForms::SetSurfaceLock(const iUIStyles& styles, bool locked)
 {
-    cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
+    cSurfaceDiscovery* discovery = styles.SurfaceDiscoveryIfMade();
     cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     if (!surface)
     {

@@ -13,6 +13,7 @@ class cTouchScreenForms;
 class cUIUserProfileManager;
 class cSceneManagerIntermediateClient;
 class cTouchScreenServices;
+class iUIStyles;
 struct sButtonDetail;
 
 // The area's form makers.
@@ -31,9 +32,9 @@ ULONG BlankPassword();
 const sButtonDetail* PasswordKeyboardButtons();
 // Whether the current user has no password (true without a manager).
 bool CurrentUserHasNoPassword(const cTouchScreenServices& services);
-// Sets or clears the lock on the current surface discovery object; traced
-// and nothing else when there is none.
-void SetSurfaceLock(bool locked);
+// Sets or clears the lock on the surface discovery object of the styles;
+// traced and nothing else when there is none.
+void SetSurfaceLock(const iUIStyles& styles, bool locked);
 // The widget font manager's scaled fonts and styles.
 cFontManager& Fonts();
 // value design units at the screen scaling, truncated / to the nearest pixel.

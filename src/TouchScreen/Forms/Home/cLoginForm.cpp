@@ -42,9 +42,9 @@ constexpr int cEntryStyle = 4;
 // than a label and a 250-wide field.
 constexpr int cFieldMinimumWidth = 200;
 
-const sFontStyle& Font(int entry)
+const sFontStyle& Font(const iUIStyles& styles, int entry)
 {
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
+    return styles.TouchScreenFonts()->Style(entry);
 }
 
 cStyledPanel* Panel(QWidget* parent, const char* name, const char* style)
@@ -287,20 +287,20 @@ void cLoginForm::CreateUI()
     mUI->mCancelButton->setFixedHeight(30);
     const double s = cScreenScaling::GetScalingFactor();
     for (cStyledPanel* panel : {mUI->mUserProfilePanel, mUI->mDetailsPanel})
-        panel->SetFont(Font(cTitleStyle), false);
+        panel->SetFont(Font(mServices.GetStyles(), cTitleStyle), false);
     mUI->mUserProfilePanel->SetTitle(tr("Users"), UBYTE(32 * s), Qt::Horizontal, Qt::AlignHCenter);
     mUI->mDetailsPanel->SetTitle(tr("Settings"), UBYTE(32 * s), Qt::Horizontal, Qt::AlignHCenter);
     const std::pair<cTextDisplay*, QString> labels[] = {
         {mUI->mUserNameLabel, tr("User Name")}, {mUI->mCommentLabel, tr("Comment")}, {mUI->mSceneLabel, tr("Scene")}};
     for (const auto& label : labels)
     {
-        label.first->SetFontStyle(Font(cLabelStyle));
+        label.first->SetFontStyle(Font(mServices.GetStyles(), cLabelStyle));
         label.first->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label.first->SetText(label.second);
     }
     for (cTextDisplay* display : {mUI->mUserNameDisplay, mUI->mCommentDisplay, mUI->mSceneDisplay})
     {
-        display->SetFontStyle(Font(cEntryStyle));
+        display->SetFontStyle(Font(mServices.GetStyles(), cEntryStyle));
         display->SetAlignment(Qt::AlignCenter);
         display->SetText(QString());
     }

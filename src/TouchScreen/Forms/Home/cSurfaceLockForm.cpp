@@ -111,7 +111,7 @@ void cSurfaceLockForm::UnlockSurfaceButtonPressed()
 {
     if (HomeForms::CurrentUserHasNoPassword(mServices))
     {
-        HomeForms::SetSurfaceLock(false);
+        HomeForms::SetSurfaceLock(mServices.GetStyles(), false);
         return;
     }
     mLoginPending = true;
@@ -138,7 +138,7 @@ void cSurfaceLockForm::UserLogin()
     if (cUIUserProfileManager* users = HomeForms::UserProfiles(mServices))
         disconnect(users, &cUIUserProfileManager::UserLogin, this, &cSurfaceLockForm::UserLogin);
     RemoveLoginFromGlobalLayer();
-    HomeForms::SetSurfaceLock(false);
+    HomeForms::SetSurfaceLock(mServices.GetStyles(), false);
 }
 
 void cSurfaceLockForm::LoginFormClosed()

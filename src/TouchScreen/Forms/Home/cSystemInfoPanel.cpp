@@ -85,9 +85,9 @@ cSwitchWidget* RoundButton(QWidget* parent, const char* name, QVBoxLayout* colum
     return button;
 }
 
-QPixmap InformationIcon()
+QPixmap InformationIcon(const iUIStyles& styles)
 {
-    cGraphicsFactory* graphics = cTouchScreenServices::ProcessStyles().Graphics();
+    cGraphicsFactory* graphics = styles.Graphics();
     const int side = HomeForms::Rounded(30);
     return graphics ? graphics->GetIcon(QSize(side, side), QStringLiteral("INFORMATION")) : QPixmap();
 }
@@ -336,7 +336,7 @@ cSwitchWidget* cSystemInfoPanel::MakeDeviceButton(const QString& label, cImageWi
     button->setFixedHeight(HomeForms::Truncated(50));
     status = Icon(button, "StatusIcon", cZEMScreenScaling::GetScaledGeometry(230, 10, 18, 18));
     info = Icon(button, "InfoIcon", cZEMScreenScaling::GetScaledGeometry(190, 10, 18, 18));
-    info->SetPixmap(InformationIcon(), cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
+    info->SetPixmap(InformationIcon(mServices.GetStyles()), cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
     info->hide();
     SetSwitchWidgetStyleAndFonts(button, QStringLiteral("SYSTEM_STATUS_PANEL_BUTTON"));
     button->SetFonts(HomeForms::Fonts().mWhite14, HomeForms::Fonts().mBlack12);
@@ -414,7 +414,7 @@ void cSystemInfoPanel::CreateSystemStatus()
         connect(unit.mWidget, &cDeviceStatusWidget::CurrentStatusChanged, this, unit.mSlot);
         connect(unit.mWidget, &cDeviceStatusWidget::DisplayStatusChanged, this, unit.mSlot);
         connect(unit.mWidget, &cDeviceStatusWidget::NotificationClicked, this, &cSystemInfoPanel::NotificationClicked);
-        unit.mInfo->SetPixmap(InformationIcon(), cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
+        unit.mInfo->SetPixmap(InformationIcon(mServices.GetStyles()), cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
         ShowStatusIcons(unit.mWidget, unit.mStatus, unit.mInfo);
         unit.mInfo->hide();
         SetSwitchWidgetStyleAndFonts(unit.mButton, QString::fromLatin1(unit.mStyle));
@@ -829,7 +829,7 @@ void cSystemInfoPanel::LockSurfaceButtonPressed()
 
 void cSystemInfoPanel::LockSurface()
 {
-    HomeForms::SetSurfaceLock(true);
+    HomeForms::SetSurfaceLock(mServices.GetStyles(), true);
 }
 
 void cSystemInfoPanel::DisplayWrongPasswordPopup()

@@ -53,9 +53,9 @@ cExternalControllerManager* Controllers(const cTouchScreenServices& services)
     return services.GetControllers();
 }
 
-std::string EngineObjectName(const char* name)
+std::string EngineObjectName(const iUIStyles& styles, const char* name)
 {
-    const cDiscovery* discovery = cTouchScreenServices::ProcessStyles().EngineDiscoveryIfMade();
+    const cDiscovery* discovery = styles.EngineDiscoveryIfMade();
     const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
     return UnitObjectName::Join(engine ? engine->GetHostPrefix() : std::string(), name);
 }

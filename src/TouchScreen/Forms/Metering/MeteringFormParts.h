@@ -26,6 +26,7 @@ class QMargins;
 class QObject;
 class QSize;
 class QWidget;
+class iUIStyles;
 struct sFontStyle;
 
 namespace MeteringFormParts
@@ -53,7 +54,7 @@ cExternalControllerManager* Controllers(const cTouchScreenServices& services);
 // prefix; the surface's behind the form's services' prefix (none: this
 // program's own surface). Empty, after the name builder's trace, when a
 // prefix is refused.
-std::string EngineObjectName(const char* name);
+std::string EngineObjectName(const iUIStyles& styles, const char* name);
 std::string SurfaceObjectName(const QObject* from, const char* name);
 
 // The empty strip the metering forms put between strips, width wide at

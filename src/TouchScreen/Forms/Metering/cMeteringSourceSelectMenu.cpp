@@ -67,7 +67,7 @@ cMeteringSourceSelectMenu::cMeteringSourceSelectMenu(const cTouchScreenServices&
     , cNetObject(ObjectName(type).constData(), MeteringSourcesProtocol::Global::cNumberOfParameters, false, false)
     , mServices(services)
     , mChannelType(type)
-    , mGlobalName(EngineObjectName(MeteringSourcesProtocol::cGlobalName))
+    , mGlobalName(EngineObjectName(services.GetStyles(), MeteringSourcesProtocol::cGlobalName))
 {
     setObjectName(QStringLiteral("cMeteringSourceSelectMenu"));
     setWindowTitle(QString());

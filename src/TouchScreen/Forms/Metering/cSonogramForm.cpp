@@ -138,7 +138,7 @@ cSonogramForm::cSonogramForm(const cTouchScreenServices& services, QWidget* pare
     connect(mSignalTypeList, &cListSelectionWidget::CurrentIndexChanged, this, &cSonogramForm::SignalTypeComboChanged);
     mSignalTypeList->SetCurrentIndex(0);
 
-    const std::string generator = EngineObjectName(SignalGeneratorProtocol::cName);
+    const std::string generator = EngineObjectName(mServices.GetStyles(), SignalGeneratorProtocol::cName);
     if (!generator.empty())
     {
         using SignalGeneratorProtocol::cFamilies;

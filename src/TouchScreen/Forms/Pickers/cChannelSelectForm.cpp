@@ -42,9 +42,9 @@ cUINameColourManager* Names(const cTouchScreenServices& services)
     return names ? names->GetUINameColourManager() : nullptr;
 }
 
-const sFontStyle& Font(int entry)
+const sFontStyle& Font(const iUIStyles& styles, int entry)
 {
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
+    return styles.TouchScreenFonts()->Style(entry);
 }
 } // namespace ChannelSelectFormDetail
 
@@ -63,7 +63,7 @@ cChannelSelectForm::cChannelSelectForm(const cTouchScreenServices& services, cFo
     mTypeSelect = new cListSelectionWidget(mTypeComponent);
     mTypeSelect->setObjectName(QStringLiteral("mChannelTypeSelect"));
     mTypeSelect->setFixedSize(190, 35);
-    mTypeLabel = new cTextDisplay(QString(), Font(cLabelFont), mTypeComponent);
+    mTypeLabel = new cTextDisplay(QString(), Font(mServices.GetStyles(), cLabelFont), mTypeComponent);
     mTypeLabel->setObjectName(QStringLiteral("mChannelTypeLabel"));
     mTypeLabel->setFixedSize(190, 22);
     // The list sits right under its caption, which takes what the list
@@ -76,7 +76,7 @@ cChannelSelectForm::cChannelSelectForm(const cTouchScreenServices& services, cFo
     mColourPanel->setObjectName(QStringLiteral("mLCDColourPanel"));
     mColourPanel->setGeometry(330, 25, 120, 30);
     mColourPanel->SetStyle(QStringLiteral("GREY_INNER_SUB_PANEL"), false);
-    mNameLabel = new cTextDisplay(QString(), Font(cNameFont), mColourPanel);
+    mNameLabel = new cTextDisplay(QString(), Font(mServices.GetStyles(), cNameFont), mColourPanel);
     mNameLabel->setObjectName(QStringLiteral("mChannelNameLabel"));
     mNameLabel->setGeometry(0, 0, 120, 30);
     mNameLabel->SetAlignment(Qt::AlignCenter);
@@ -86,10 +86,10 @@ cChannelSelectForm::cChannelSelectForm(const cTouchScreenServices& services, cFo
     mNumberComponent->setGeometry(200, 0, 120, 85);
     mNumberEdit = new cValueWidget(mNumberComponent);
     mNumberEdit->setObjectName(QStringLiteral("mChannelNumberEdit"));
-    mNumberEdit->Init(Font(cValueFont), cValueWidgetBase::eDisplayStyle(0));
+    mNumberEdit->Init(Font(mServices.GetStyles(), cValueFont), cValueWidgetBase::eDisplayStyle(0));
     mNumberEdit->setFixedSize(80, 40);
-    mNumberComponent->Init(QCoreApplication::translate("cUICommonTr", "Channel Number"), Font(cLabelFont), mNumberEdit,
-                           2, LABEL_ABOVE);
+    mNumberComponent->Init(QCoreApplication::translate("cUICommonTr", "Channel Number"),
+                           Font(mServices.GetStyles(), cLabelFont), mNumberEdit, 2, LABEL_ABOVE);
 
     mValidImage = new cImageWidget(this);
     mValidImage->setObjectName(QStringLiteral("mValidImage"));
@@ -108,10 +108,11 @@ cChannelSelectForm::cChannelSelectForm(const cTouchScreenServices& services, cFo
                                             mServices.GetControllers(), cUserControl::ABSOLUTE, false, nullptr);
     }
     if (owner)
-        mTypeSelect->Init(owner, owner, Font(cLabelFont), Font(cTouchScreenFontManager::STYLE_LIST_SELECTED),
-                          Font(cTouchScreenFontManager::STYLE_LIST_NORMAL),
-                          Font(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
-                          Font(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
+        mTypeSelect->Init(owner, owner, Font(mServices.GetStyles(), cLabelFont),
+                          Font(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_SELECTED),
+                          Font(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_NORMAL),
+                          Font(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_TOUCHED),
+                          Font(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_INACTIVE));
     mTypeSelect->SetCurrentIndex(0);
 
     connect(mTypeSelect, &cListSelectionWidget::CurrentIndexChanged, this, &cChannelSelectForm::ChannelTypeChanged);

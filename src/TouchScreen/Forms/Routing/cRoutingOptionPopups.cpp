@@ -33,9 +33,9 @@ constexpr char cContext[] = "cRoutingOptionPopups";
 constexpr int cLabelFont = 1;
 constexpr char cSwitchStyle[] = "LATCHING_GREY_GREEN";
 
-const sFontStyle& Font(int entry)
+const sFontStyle& Font(const iUIStyles& styles, int entry)
 {
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
+    return styles.TouchScreenFonts()->Style(entry);
 }
 
 cSwitchWidget* MakeSwitch(QWidget* parent, const char* name, QRect geometry)
@@ -83,7 +83,8 @@ cDCASettingsMenu::cDCASettingsMenu(const cTouchScreenServices& services, QWidget
     using namespace RoutingOptionPopups;
     setObjectName(QStringLiteral("DCASettingsMenu"));
     resize(270, 180);
-    mLabel = new cTextDisplay(QCoreApplication::translate(cContext, "DCA Fader\nto Zero dB"), Font(cLabelFont), this);
+    mLabel = new cTextDisplay(QCoreApplication::translate(cContext, "DCA Fader\nto Zero dB"),
+                              Font(services.GetStyles(), cLabelFont), this);
     mLabel->setObjectName(QStringLiteral("mDCAZeroLabel"));
     mLabel->setGeometry(74, 60, 121, 36);
     mSwitch = MakeSwitch(this, "mDCAZeroSwitch", QRect(110, 110, 50, 40));
@@ -152,8 +153,8 @@ cDirectOutSourceSelectMenu::cDirectOutSourceSelectMenu(const cTouchScreenService
         mSources->AddItem(InputChannelSourcePoints::TranslatedName(point), true);
     mSourcesCombo = new cLabeledComponent(this);
     mSourcesCombo->setObjectName(QStringLiteral("mSourcesCombo"));
-    mSourcesCombo->Init(QCoreApplication::translate(cContext, "Global Direct Output Source"), Font(cLabelFont),
-                        mSources, 2, LABEL_ABOVE);
+    mSourcesCombo->Init(QCoreApplication::translate(cContext, "Global Direct Output Source"),
+                        Font(services.GetStyles(), cLabelFont), mSources, 2, LABEL_ABOVE);
     mSourcesCombo->setGeometry(30, 53, 211, 50);
     if (cExternalControllerManager* controller = services.GetControllers())
     {

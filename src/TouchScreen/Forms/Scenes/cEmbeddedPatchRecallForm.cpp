@@ -53,10 +53,10 @@ QString Tr(const char* text)
     return QCoreApplication::translate(cContext, text);
 }
 
-const sFontStyle& Font(int style)
+const sFontStyle& Font(const iUIStyles& styles, int style)
 {
     static const sFontStyle cNone{};
-    const cTouchScreenFontManager* fonts = cTouchScreenServices::ProcessStyles().TouchScreenFonts();
+    const cTouchScreenFontManager* fonts = styles.TouchScreenFonts();
     return fonts ? fonts->Style(style) : cNone;
 }
 
@@ -70,10 +70,11 @@ cSwitchWidget* MakeButton(QWidget* parent, const char* name, const char* style, 
     return button;
 }
 
-cTextDisplay* MakeText(QWidget* parent, const char* name, const QString& text, QRect geometry, Qt::Alignment alignment)
+cTextDisplay* MakeText(const iUIStyles& styles, QWidget* parent, const char* name, const QString& text, QRect geometry,
+                       Qt::Alignment alignment)
 {
     // The list font: the headings fit their panels on one line.
-    auto* display = new cTextDisplay(text, Font(cTouchScreenFontManager::STYLE_LIST_NORMAL), parent);
+    auto* display = new cTextDisplay(text, Font(styles, cTouchScreenFontManager::STYLE_LIST_NORMAL), parent);
     display->setObjectName(QString::fromLatin1(name));
     display->setGeometry(geometry);
     display->SetAlignment(alignment);
@@ -150,33 +151,39 @@ void cEmbeddedPatchRecallForm::SetupUI()
     mAddPanel->setObjectName(QStringLiteral("mAddPatchRecallPanel"));
     mAddPanel->SetStyle(QStringLiteral("INSET"), false);
     mAddPanel->setGeometry(6, 45, 276, 297);
-    mAddHeading = MakeText(mAddPanel, "mAddPatcRecalTextDisplay", QStringLiteral("Add New Embedded Recall"),
-                           Corners(10, 10, 260, 42), Qt::AlignCenter);
+    mAddHeading = MakeText(mServices.GetStyles(), mAddPanel, "mAddPatcRecalTextDisplay",
+                           QStringLiteral("Add New Embedded Recall"), Corners(10, 10, 260, 42), Qt::AlignCenter);
     mUnitChooser = new cListSelectionWidget(mAddPanel);
     mUnitChooser->setObjectName(QStringLiteral("Embedded Scene Recall Unit Name"));
     mUnitChooser->setMinimumHeight(35);
-    mUnitChooser->Init(
-        mParent, mParent ? static_cast<QWidget*>(mParent.data()) : this, Font(cLabelFont),
-        Font(cTouchScreenFontManager::STYLE_LIST_SELECTED), Font(cTouchScreenFontManager::STYLE_LIST_NORMAL),
-        Font(cTouchScreenFontManager::STYLE_LIST_TOUCHED), Font(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
-    mUnitComponent = new cLabeledComponent(Tr("Unit Name"), Font(cLabelFont), mUnitChooser, mAddPanel);
+    mUnitChooser->Init(mParent, mParent ? static_cast<QWidget*>(mParent.data()) : this,
+                       Font(mServices.GetStyles(), cLabelFont),
+                       Font(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_SELECTED),
+                       Font(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_NORMAL),
+                       Font(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_TOUCHED),
+                       Font(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_INACTIVE));
+    mUnitComponent =
+        new cLabeledComponent(Tr("Unit Name"), Font(mServices.GetStyles(), cLabelFont), mUnitChooser, mAddPanel);
     mUnitComponent->setObjectName(QStringLiteral("mAddPatchRecallUnitNameLabelledComponent"));
     mUnitComponent->setGeometry(Corners(10, 49, 260, 108));
 
-    mNumber = new cValueWidget(Font(cLabelFont), QSize(80, 40), cValueWidgetBase::PLAIN_BOX, mAddPanel);
+    mNumber = new cValueWidget(Font(mServices.GetStyles(), cLabelFont), QSize(80, 40), cValueWidgetBase::PLAIN_BOX,
+                               mAddPanel);
     mNumber->setObjectName(QStringLiteral("Embedded Scene Recall Scene Number Box"));
-    mNumberComponent = new cLabeledComponent(Tr("Scene Number"), Font(cLabelFont), mNumber, mAddPanel);
+    mNumberComponent =
+        new cLabeledComponent(Tr("Scene Number"), Font(mServices.GetStyles(), cLabelFont), mNumber, mAddPanel);
     mNumberComponent->setObjectName(QStringLiteral("mAddPatchRecallPresetNumberLabeledComponent"));
     mNumberComponent->setGeometry(Corners(10, 128, 129, 208));
 
-    mDelay = new cValueWidget(Font(cLabelFont), QSize(80, 40), cValueWidgetBase::PLAIN_BOX, mAddPanel);
+    mDelay = new cValueWidget(Font(mServices.GetStyles(), cLabelFont), QSize(80, 40), cValueWidgetBase::PLAIN_BOX,
+                              mAddPanel);
     mDelay->setObjectName(QStringLiteral("Embedded Scene Recall Delay Box"));
-    mDelayComponent = new cLabeledComponent(Tr("Delay"), Font(cLabelFont), mDelay, mAddPanel);
+    mDelayComponent = new cLabeledComponent(Tr("Delay"), Font(mServices.GetStyles(), cLabelFont), mDelay, mAddPanel);
     mDelayComponent->setObjectName(QStringLiteral("mAddPatchRecallDelayLabeledComponent"));
     mDelayComponent->setGeometry(Corners(160, 128, 260, 190));
 
-    mPatchName = MakeText(mAddPanel, "mAddPatcRecallPatchNameTextDisplay", QStringLiteral("Scene Name"),
-                          Corners(10, 196, 129, 232), Qt::AlignTop | Qt::AlignHCenter);
+    mPatchName = MakeText(mServices.GetStyles(), mAddPanel, "mAddPatcRecallPatchNameTextDisplay",
+                          QStringLiteral("Scene Name"), Corners(10, 196, 129, 232), Qt::AlignTop | Qt::AlignHCenter);
     mAddButton =
         MakeButton(mAddPanel, "mAddPatchRecallAddButton", "MOMENTARY_GREEN", Tr("Add"), Corners(80, 240, 200, 269));
     mAddButton->setEnabled(false);
@@ -186,8 +193,8 @@ void cEmbeddedPatchRecallForm::SetupUI()
     mListPanel->setObjectName(QStringLiteral("mCurrentPatchRecallPanel"));
     mListPanel->SetStyle(QStringLiteral("INSET"), false);
     mListPanel->setGeometry(290, 45, 320, 297);
-    mListHeading = MakeText(mListPanel, "mCurrentPatchRecallTextDisplay", Tr("Current Scene Recalls"),
-                            Corners(10, 10, 310, 40), Qt::AlignCenter);
+    mListHeading = MakeText(mServices.GetStyles(), mListPanel, "mCurrentPatchRecallTextDisplay",
+                            Tr("Current Scene Recalls"), Corners(10, 10, 310, 40), Qt::AlignCenter);
     mRecallList = new cZEMListboxWidget(mListPanel);
     mRecallList->setObjectName(QStringLiteral("mCurrentPatchRecallPatchList"));
     mRecallList->setGeometry(Corners(10, 51, 310, 213));
@@ -200,7 +207,7 @@ void cEmbeddedPatchRecallForm::SetupUI()
 
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
     cZEMScreenScaling::ScaleWidget(this);
-    mPanel->SetFont(Font(cLabelFont), false);
+    mPanel->SetFont(Font(mServices.GetStyles(), cLabelFont), false);
     mPanel->SetTitle(Tr("Embedded Recall"),
                      static_cast<unsigned char>(static_cast<unsigned>(cTitleSize * cScreenScaling::GetScalingFactor())),
                      Qt::Horizontal, Qt::AlignHCenter);

@@ -51,14 +51,14 @@ int Scaled(int value)
     return int(std::lround(value * cScreenScaling::GetScalingFactor()));
 }
 
-const sFontStyle& Font(int style)
+const sFontStyle& Font(const iUIStyles& styles, int style)
 {
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(style);
+    return styles.TouchScreenFonts()->Style(style);
 }
 
-void SetListFonts(cListboxWidget* list)
+void SetListFonts(const iUIStyles& styles, cListboxWidget* list)
 {
-    const cTouchScreenFontManager* fonts = cTouchScreenServices::ProcessStyles().TouchScreenFonts();
+    const cTouchScreenFontManager* fonts = styles.TouchScreenFonts();
     list->SetFontStyles(fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
                         fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
                         fonts->Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
@@ -66,9 +66,9 @@ void SetListFonts(cListboxWidget* list)
     list->SetDisableOverlay(false);
 }
 
-cTextDisplay* Label(const QString& text, const char* name, QWidget* parent)
+cTextDisplay* Label(const iUIStyles& styles, const QString& text, const char* name, QWidget* parent)
 {
-    auto* label = new cTextDisplay(text, Font(cLabelStyle), parent);
+    auto* label = new cTextDisplay(text, Font(styles, cLabelStyle), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setMinimumHeight(cLabelHeight);
     return label;
@@ -130,7 +130,7 @@ void cSceneImportForm::CreateUI()
 
     auto* local = new QVBoxLayout();
     local->setObjectName(QStringLiteral("mLocalScenesLayout"));
-    mLocalScenesLabel = Label(Tr("Local Scenes"), "mLocalScenesLabel", mMainPanel);
+    mLocalScenesLabel = Label(mServices.GetStyles(), Tr("Local Scenes"), "mLocalScenesLabel", mMainPanel);
     mLocalList = new cDragAndDropListboxWidget(mMainPanel);
     mLocalList->setObjectName(QStringLiteral("mLocalScenesListBox"));
     mLocalList->setMinimumWidth(cListWidth);
@@ -154,19 +154,20 @@ void cSceneImportForm::CreateUI()
 
     auto* show = new QVBoxLayout();
     show->setObjectName(QStringLiteral("mShowScenesLayout"));
-    mShowScenesLabel = Label(Tr("No Show Selected"), "mShowScenesLabel", mMainPanel);
+    mShowScenesLabel = Label(mServices.GetStyles(), Tr("No Show Selected"), "mShowScenesLabel", mMainPanel);
     mShowList = new cDragAndDropListboxWidget(mMainPanel);
     mShowList->setObjectName(QStringLiteral("mShowScenesListbox"));
     mShowList->setMinimumWidth(cListWidth);
     show->addWidget(mShowScenesLabel);
     show->addWidget(mShowList, 1);
     columns->addLayout(show);
-    mLoadShowLabel = new cTextDisplay(QStringLiteral("No Show Selected"), Font(cLabelStyle), mShowList);
+    mLoadShowLabel =
+        new cTextDisplay(QStringLiteral("No Show Selected"), Font(mServices.GetStyles(), cLabelStyle), mShowList);
     mLoadShowLabel->setObjectName(QStringLiteral("mLoadShowLabel"));
     mLoadShowLabel->setGeometry(0, 227, cListWidth, cLabelHeight);
 
-    SetListFonts(mLocalList);
-    SetListFonts(mShowList);
+    SetListFonts(mServices.GetStyles(), mLocalList);
+    SetListFonts(mServices.GetStyles(), mShowList);
     mLocalList->mListener = this;
     mShowList->mDragEnabled = true;
     mShowList->setEnabled(false);
@@ -209,7 +210,8 @@ void cSceneImportForm::CreateSetupMenuPopup()
     SetSwitchWidgetStyleAndFonts(mConfirmationSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
     mConfirmationSwitch->setFixedSize(Scaled(55), Scaled(30));
     auto* holder = new cLabeledComponent(panel);
-    holder->Init(Tr("Scene Overwrite\nConfirmation"), Font(cLabelStyle), mConfirmationSwitch, 2, LABEL_ABOVE);
+    holder->Init(Tr("Scene Overwrite\nConfirmation"), Font(mServices.GetStyles(), cLabelStyle), mConfirmationSwitch, 2,
+                 LABEL_ABOVE);
     holder->setGeometry(Scaled(40), Scaled(48), Scaled(140), Scaled(80));
     if (cPreferencesManagerClient* preferences = Preferences())
         mConfirmationSwitch->SetState(

@@ -42,9 +42,9 @@ const char* const gSigGenSignalTypeNames[cSigGenSettingsForm::cNumberOfSignalTyp
     QT_TRANSLATE_NOOP("Signal types", "Sine"), QT_TRANSLATE_NOOP("Signal types", "White Noise"),
     QT_TRANSLATE_NOOP("Signal types", "Pink Noise"), QT_TRANSLATE_NOOP("Signal types", "Band Pass Noise")};
 
-const sFontStyle& Font(int entry)
+const sFontStyle& Font(const iUIStyles& styles, int entry)
 {
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
+    return styles.TouchScreenFonts()->Style(entry);
 }
 
 // The list's fourth style: red, without a font of its own.
@@ -69,10 +69,10 @@ cLabeledComponent* Holder(QWidget* group, const char* name, QRect geometry)
     return holder;
 }
 
-void Place(cLabeledComponent* holder, const QString& label, QWidget* control)
+void Place(const iUIStyles& styles, cLabeledComponent* holder, const QString& label, QWidget* control)
 {
     const QRect place = holder->geometry();
-    holder->Init(label, Font(cLabelFont), control, 2, LABEL_ABOVE);
+    holder->Init(label, Font(styles, cLabelFont), control, 2, LABEL_ABOVE);
     holder->setGeometry(place);
 }
 } // namespace
@@ -125,14 +125,15 @@ void cSigGenSettingsForm::Init(QString namePrefix, cFormBase* hostForm)
     cSyscallPollLocker lock;
 
     mSignalType = new cListSelectionWidget(this);
-    mSignalType->Init(hostForm, hostForm, Font(cValueFont), Font(cTouchScreenFontManager::STYLE_LIST_SELECTED),
-                      Font(cTouchScreenFontManager::STYLE_LIST_NORMAL),
-                      Font(cTouchScreenFontManager::STYLE_LIST_TOUCHED), RedListStyle());
+    mSignalType->Init(hostForm, hostForm, Font(mServices.GetStyles(), cValueFont),
+                      Font(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_SELECTED),
+                      Font(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_NORMAL),
+                      Font(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_TOUCHED), RedListStyle());
     if (mSignalType->GetPopup() != nullptr)
         mSignalType->GetPopup()->mHelpKey = QStringLiteral("SignalTypeSelect");
     for (const char* name : gSigGenSignalTypeNames)
         mSignalType->AddItem(QCoreApplication::translate("Signal types", name), false);
-    Place(mSignalTypeCombo, tr("Signal Type"), mSignalType);
+    Place(mServices.GetStyles(), mSignalTypeCombo, tr("Signal Type"), mSignalType);
     const QByteArray typeName = NetName("%s SigGen Signal Type ListBox");
     if (!typeName.isEmpty())
         mSignalTypeDriver =
@@ -142,8 +143,9 @@ void cSigGenSettingsForm::Init(QString namePrefix, cFormBase* hostForm)
             &cSigGenSettingsForm::SignalTypeComboChanged);
     mSignalType->SetCurrentIndex(0);
 
-    mLevel = new cValueWidget(Font(cValueFont), QSize(80, 40), cValueWidget::SLIDER_BOX, nullptr);
-    Place(mLevelTextField, Control("Level"), mLevel);
+    mLevel =
+        new cValueWidget(Font(mServices.GetStyles(), cValueFont), QSize(80, 40), cValueWidget::SLIDER_BOX, nullptr);
+    Place(mServices.GetStyles(), mLevelTextField, Control("Level"), mLevel);
     const QByteArray levelName = NetName("%s SigGen Level TextField");
     if (!levelName.isEmpty())
     {
@@ -153,8 +155,9 @@ void cSigGenSettingsForm::Init(QString namePrefix, cFormBase* hostForm)
         mLevel->ConnectToValueInterpreter(mLevelDriver->GetValueInterpreter());
     }
 
-    mFrequency = new cValueWidget(Font(cValueFont), QSize(80, 40), cValueWidget::SLIDER_BOX, nullptr);
-    Place(mFrequencyTextField, Control("Frequency"), mFrequency);
+    mFrequency =
+        new cValueWidget(Font(mServices.GetStyles(), cValueFont), QSize(80, 40), cValueWidget::SLIDER_BOX, nullptr);
+    Place(mServices.GetStyles(), mFrequencyTextField, Control("Frequency"), mFrequency);
     const QByteArray frequencyName = NetName("%s SigGen Frequency TextField");
     if (!frequencyName.isEmpty())
     {
@@ -167,7 +170,7 @@ void cSigGenSettingsForm::Init(QString namePrefix, cFormBase* hostForm)
     mMute = new cSwitchWidget(mMuteButton);
     mMute->setFixedSize(55, 30);
     mMute->SetStyle(QStringLiteral("LATCHING_GREY_RED"), false);
-    Place(mMuteButton, QCoreApplication::translate("cUICommonTr", "Mute"), mMute);
+    Place(mServices.GetStyles(), mMuteButton, QCoreApplication::translate("cUICommonTr", "Mute"), mMute);
     const QByteArray muteName = NetName("%s SigGen Mute Button");
     if (!muteName.isEmpty())
         mMuteDriver = new cSwitchControlDriverWrapper(mMute, muteName.constData());

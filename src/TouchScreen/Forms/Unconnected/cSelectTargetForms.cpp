@@ -31,9 +31,9 @@ namespace SelectTarget
 {
 constexpr int cHostNameLength = 16;
 
-cSurfaceDiscoveryObject* SurfaceDiscoveryObject()
+cSurfaceDiscoveryObject* SurfaceDiscoveryObject(const iUIStyles& styles)
 {
-    cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
+    cSurfaceDiscovery* discovery = styles.SurfaceDiscoveryIfMade();
     return discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
 }
 
@@ -304,7 +304,7 @@ cSelectTargetTarvexForm::cSelectTargetTarvexForm(cTouchScreenServices& services,
 
 QString cSelectTargetTarvexForm::StoredTarget() const
 {
-    const cSurfaceDiscoveryObject* surface = SelectTarget::SurfaceDiscoveryObject();
+    const cSurfaceDiscoveryObject* surface = SelectTarget::SurfaceDiscoveryObject(mServices.GetStyles());
     return QString::fromLatin1(surface ? surface->GetTargetDedodUriHostName() : "");
 }
 
@@ -350,7 +350,7 @@ void cSelectTargetTarvexForm::TarvexIPSettingsChanged(QString text)
 void cSelectTargetTarvexForm::Apply(const QByteArray& name)
 {
     KV_DIAG("Setting target Tarvex: %s", name.constData());
-    cSurfaceDiscoveryObject* surface = SelectTarget::SurfaceDiscoveryObject();
+    cSurfaceDiscoveryObject* surface = SelectTarget::SurfaceDiscoveryObject(mServices.GetStyles());
     if (!surface)
     {
         KV_ERR("No surface to set the target Tarvex of");

@@ -439,13 +439,15 @@ void cUnconnectedRootForm::NetworkSettingsPressed()
             const sUnitNetwork& tarvex = form.mTarvexNetwork;
             cFormBase* content = nullptr;
             if (surface.Exists() && tarvex.Exists())
-                content = new cNetworkFormParent(surface.mCounter, surface.mManager, tarvex.mCounter, tarvex.mManager,
-                                                 tr("Tarvex Network Settings"), true, nullptr);
+                content = new cNetworkFormParent(form.mServices.GetStyles(), surface.mCounter, surface.mManager,
+                                                 tarvex.mCounter, tarvex.mManager, tr("Tarvex Network Settings"), true,
+                                                 nullptr);
             else if (surface.Exists() || tarvex.Exists())
             {
                 // The one unit that answered, alone.
                 const sUnitNetwork& unit = surface.Exists() ? surface : tarvex;
-                content = new cNetworkFormParent(unit.mCounter, unit.mManager, true, nullptr);
+                content =
+                    new cNetworkFormParent(form.mServices.GetStyles(), unit.mCounter, unit.mManager, true, nullptr);
             }
             else
             {

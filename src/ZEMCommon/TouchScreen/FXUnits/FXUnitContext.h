@@ -4,10 +4,10 @@
 // interface's managers, handed to each as it is built: the FX picture
 // catalogue, the external-controller manager their controls are linked
 // through, the patch and name managers the back panels show, the library
-// client the library scrollers recall through, and the holder whose
+// client the library scrollers recall through, and the announcer of the
 // configuration changes the unit buttons follow. Whoever builds the units
-// fills it from its services (FXUnitContext::Of, at the time it builds
-// them); a panel keeps a copy and hands it to its parts.
+// fills it from its services, or from the holder (FXUnitContext::Of), at the
+// time it builds them; a panel keeps a copy and hands it to its parts.
 //
 // Every entry is borrowed and may be null (a unit built before the managers
 // exist, or in a test without them): a unit then shows no pictures, links no
@@ -20,6 +20,7 @@ class cAudioSendReceivePointManager;
 class cExternalControllerManager;
 class cFXImages;
 class cLibraryManagerClient;
+class cMixerConfigurationSignals;
 class cUIManagerHolder;
 class cUINameColourManager;
 
@@ -30,8 +31,8 @@ struct sFXUnitContext
     cAudioSendReceivePointManager* mPoints = nullptr;
     cUINameColourManager* mNameColours = nullptr;
     cLibraryManagerClient* mLibrary = nullptr;
-    // Emits InputConfigurationChanged; nothing else of it is used.
-    cUIManagerHolder* mConfiguration = nullptr;
+    // The mixer's and the inputs' configuration changes.
+    cMixerConfigurationSignals* mConfiguration = nullptr;
 };
 
 namespace FXUnitContext

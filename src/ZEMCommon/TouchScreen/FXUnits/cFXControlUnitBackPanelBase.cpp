@@ -26,7 +26,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
@@ -150,11 +150,11 @@ cFXControlUnitBackPanelBase::cFXControlUnitBackPanelBase(cFormBase* parent, cFXU
     CreateControls();
     setFixedSize(cFXGUIIdentity::GetFXSize());
     LayoutControls();
-    if (cUIManagerHolder* holder = mContext.mConfiguration)
+    if (cMixerConfigurationSignals* configuration = mContext.mConfiguration)
     {
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+        connect(configuration, &cMixerConfigurationSignals::MixerConfigurationChanged, this,
                 &cFXControlUnitBackPanelBase::MixerConfigurationChanged);
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+        connect(configuration, &cMixerConfigurationSignals::InputConfigurationChanged, this,
                 &cFXControlUnitBackPanelBase::InputConfigurationChanged);
     }
     connect(mFXUnit, qOverload<cFXUnit*>(&cFXUnit::ReceivePointUpdated), this, &cFXControlUnitBackPanelBase::SyncState);

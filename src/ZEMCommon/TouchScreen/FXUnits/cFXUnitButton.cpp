@@ -10,7 +10,7 @@
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QFontInfo>
@@ -100,8 +100,9 @@ cFXUnitButton::cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, QWidget* pa
     connect(mFXUnit, &cFXUnit::ExpandedIOTypeChanged, this, &cFXUnitButton::ShowHideMeters);
     connect(mFXUnit, &cFXUnit::IFXDSPProgTypeChanged, this, &cFXUnitButton::IFXDSPProgTypeChanged);
     connect(mFXUnit, &cFXUnit::FXIsDualMonoInsert, this, &cFXUnitButton::ShowHideMeters);
-    if (cUIManagerHolder* holder = mContext.mConfiguration)
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this, &cFXUnitButton::ShowHideMeters);
+    if (cMixerConfigurationSignals* configuration = mContext.mConfiguration)
+        connect(configuration, &cMixerConfigurationSignals::InputConfigurationChanged, this,
+                &cFXUnitButton::ShowHideMeters);
     SetButtonPixmaps();
     NameEffect();
     ShowHideMeters();

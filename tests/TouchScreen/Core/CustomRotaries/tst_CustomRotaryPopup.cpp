@@ -2,6 +2,7 @@
 // what it offers, when Apply and Cancel are enabled, the cross for a channel
 // the configuration lacks, the dimmed area's presses, and the drivers' names.
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Core/CustomRotaries/cCustomRotaryPopup.h"
 
 #include "TouchScreen/Core/CustomRotaries/cConfigurationNotifier.h"
@@ -180,6 +181,7 @@ protected:
         services.mRotaries = mRotaries.get();
         services.mConfigurationNotifier = &mNotifier;
         services.mNameColours = mNameColours.get();
+        services.mStyles = &cTouchScreenServices::ProcessStyles();
         mPopup = new cCustomRotaryPopup(id, mForm, name, mForm, services);
         Run();
         return mPopup;

@@ -5,6 +5,7 @@
 #include "DesignedLayout.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Keyboards/cCustomMIDIForm.h"
 #include "TouchScreen/Forms/Keyboards/cHexKeyboardForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/cCustomMIDISoftkeyForm.h"
@@ -38,7 +39,7 @@ protected:
 
 TEST_P(CustomMIDISoftkeyForm, MessagesSetAndRead_EditsRelayedOnce)
 {
-    cCustomMIDISoftkeyForm form(mForm, mForm);
+    cCustomMIDISoftkeyForm form(cTouchScreenServices::ProcessStyles(), mForm, mForm);
     form.show();
     Settle();
     QSignalSpy changes(&form, &cCustomMIDISoftkeyForm::FormControlsChanged);
@@ -72,7 +73,7 @@ TEST_P(CustomMIDISoftkeyForm, MessagesSetAndRead_EditsRelayedOnce)
 // editors' names from their host and parent.
 TEST_P(CustomMIDISoftkeyForm, TheLabelsAndEditorsAreAsDesigned)
 {
-    cCustomMIDISoftkeyForm form(mForm, mForm);
+    cCustomMIDISoftkeyForm form(cTouchScreenServices::ProcessStyles(), mForm, mForm);
     EXPECT_EQ(QStringLiteral("cCustomMIDISoftkeyForm"), form.objectName());
     EXPECT_EQ(QStringLiteral("Form"), form.windowTitle());
     EXPECT_EQ(QSize(350, 147), form.size());

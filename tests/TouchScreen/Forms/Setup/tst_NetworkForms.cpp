@@ -23,6 +23,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Network/cUINetworkSettingsManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/RemoteUnits.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QColor>
@@ -90,7 +91,7 @@ protected:
     }
     void HostSingle(cNetworkConnectionCounter* counter, cUINetworkSettingsManager* manager)
     {
-        Host(new cNetworkFormParent(counter, manager, true, nullptr));
+        Host(new cNetworkFormParent(cTouchScreenServices::ProcessStyles(), counter, manager, true, nullptr));
     }
     cNetworkForm* Form() const { return mPage->GetFirstNetworkForm(); }
     static QString Text(cSwitchWidget* button) { return button->GetLabelText(); }
@@ -323,8 +324,9 @@ TEST_P(NetworkForms, DHCPAndAddressesWaitForTheConfirmation_ResetLoadsTheDefault
 
 TEST_P(NetworkForms, TheTwoUnitPageAppliesOnlyTheUnitAsked_WithItsKeyboardsInTheirPlaces)
 {
-    Host(new cNetworkFormParent(mSurfaceCounter.get(), mSurface.get(), mTarvexCounter.get(), mTarvex.get(),
-                                QStringLiteral("Tarvex Network Settings"), true, nullptr));
+    Host(new cNetworkFormParent(cTouchScreenServices::ProcessStyles(), mSurfaceCounter.get(), mSurface.get(),
+                                mTarvexCounter.get(), mTarvex.get(), QStringLiteral("Tarvex Network Settings"), true,
+                                nullptr));
     cNetworkForm* surface = mPage->GetFirstNetworkForm();
     cNetworkForm* tarvex = mPage->GetSecondNetworkForm();
     ASSERT_TRUE(surface && tarvex);

@@ -37,7 +37,10 @@ void cChannelDelayForm::CreateChannelDelayWidgetContainer(const QList<eChannelSt
     using ChannelDelayFormDetail::Scaled;
     const QRect area(Scaled(17), Scaled(17), width() - Scaled(34), height() - Scaled(34));
     mChannelDelayWidgetContainer = new cChannelDelayWidgetContainer(
-        area, Types, QSize(Scaled(85), Scaled(135)), cEditorsPerRow, mServices.GetUIManagerHolder(), this);
+        area, Types, QSize(Scaled(85), Scaled(135)), cEditorsPerRow,
+        sChannelDelayListServices{mServices.GetChannels(), mServices.GetUserProfiles(),
+                                  [&services = mServices] { return services.GetControllers(); }},
+        this);
     mChannelDelayWidgetContainer->setObjectName(QStringLiteral("ChannelDelayWidgetContainer"));
 }
 

@@ -79,10 +79,10 @@ constexpr int cBypassStyle = cTouchScreenFontManager::STYLE_HIGHLIGHT_TEXT;
 constexpr int cAlignRightCentred = 134;
 constexpr eUserPermissions cPatchbayPermission = eUserPermissions(31);
 
-const sFontStyle& Style(int entry)
+const sFontStyle& Style(const iUIStyles& styles, int entry)
 {
     using namespace InsertFormDetail;
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
+    return styles.TouchScreenFonts()->Style(entry);
 }
 
 QString Tr(const char* text)
@@ -118,18 +118,18 @@ struct sValueSet
     sRepresentedData mData;
 };
 
-std::string SurfacePrefix()
+std::string SurfacePrefix(const iUIStyles& styles)
 {
     using namespace InsertFormDetail;
-    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
+    const cSurfaceDiscovery* discovery = styles.SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return surface ? std::string(surface->GetHostPrefix()) : std::string();
 }
 
-cTextDisplay* Text(QWidget* parent, const char* name, QRect rect, const QString& text, int style,
-                   QFlags<Qt::AlignmentFlag> alignment = Qt::AlignLeft | Qt::AlignVCenter)
+cTextDisplay* Text(const iUIStyles& styles, QWidget* parent, const char* name, QRect rect, const QString& text,
+                   int style, QFlags<Qt::AlignmentFlag> alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto* display = new cTextDisplay(text, Style(style), parent);
+    auto* display = new cTextDisplay(text, Style(styles, style), parent);
     display->setObjectName(QString::fromLatin1(name));
     display->setGeometry(rect);
     display->SetAlignment(alignment);
@@ -160,6 +160,7 @@ cInsertForm::~cInsertForm() = default;
 
 void cInsertForm::CreateUI()
 {
+    const iUIStyles& styles = mServices.GetStyles();
     using namespace InsertFormDetail;
     resize(790, 560);
     const auto panel = [this](const char* name, QRect rect) {
@@ -176,15 +177,15 @@ void cInsertForm::CreateUI()
     const auto name = [&a](const char* format) { return QString::fromLatin1(format).arg(a).toLatin1(); };
     cExternalControllerManager* controller = mServices.GetControllers();
 
-    const auto selector = [this](QWidget* parent, const char* objectName, const char* popupName, QRect rect,
-                                 const int* order, int count) {
+    const auto selector = [this, &styles](QWidget* parent, const char* objectName, const char* popupName, QRect rect,
+                                          const int* order, int count) {
         auto* list = new cListSelectionWidget(parent);
         list->setObjectName(QString::fromLatin1(objectName));
         list->setGeometry(rect);
-        list->Init(this, this, Style(cValueStyle), Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
-                   Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
-                   Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
-                   Style(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
+        list->Init(this, this, Style(styles, cValueStyle), Style(styles, cTouchScreenFontManager::STYLE_LIST_SELECTED),
+                   Style(styles, cTouchScreenFontManager::STYLE_LIST_NORMAL),
+                   Style(styles, cTouchScreenFontManager::STYLE_LIST_TOUCHED),
+                   Style(styles, cTouchScreenFontManager::STYLE_LIST_INACTIVE));
         AddListSelectionWidget(list);
         if (list->GetPopup())
             list->GetPopup()->setObjectName(QString::fromLatin1(popupName));
@@ -200,11 +201,11 @@ void cInsertForm::CreateUI()
         SetSwitchWidgetStyleAndFonts(button, QString::fromLatin1(style));
         return button;
     };
-    const auto valueWidget = [](QWidget* parent, const char* objectName, QRect rect) {
+    const auto valueWidget = [&styles](QWidget* parent, const char* objectName, QRect rect) {
         auto* value = new cValueWidget(parent);
         value->setObjectName(QString::fromLatin1(objectName));
         value->setGeometry(rect);
-        value->Init(Style(cValueStyle), cValueWidgetBase::eDisplayStyle(0));
+        value->Init(Style(styles, cValueStyle), cValueWidgetBase::eDisplayStyle(0));
         return value;
     };
     const auto status = [](QWidget* parent, const char* objectName, QRect rect) {
@@ -216,23 +217,24 @@ void cInsertForm::CreateUI()
 
     // The control panel.
     mInsertLabel =
-        Text(mControlPanel, "mInsertLabel", QRect(10, 10, 121, 22), QStringLiteral("Insert ") + a, cLabelStyle);
+        Text(styles, mControlPanel, "mInsertLabel", QRect(10, 10, 121, 22), QStringLiteral("Insert ") + a, cLabelStyle);
     mInsertBypassedLabel =
-        Text(mControlPanel, "mInsertBypassedLabel", QRect(210, 10, 160, 22), QString(), cBypassStyle);
+        Text(styles, mControlPanel, "mInsertBypassedLabel", QRect(210, 10, 160, 22), QString(), cBypassStyle);
     mInSwitch = switchWidget(mControlPanel, "mInSwitch", QRect(40, 40, 65, 40), "LATCHING_GREY_GREEN");
     mInSwitch->SetInverted(true);
     mInSwitch->SetLabelText(CommonTr("Out", "Processing control"), CommonTr("In", "Processing control"));
     mUnassignSwitch = switchWidget(mControlPanel, "mUnassignSwitch", QRect(240, 40, 110, 30), "MOMENTARY_DEFAULT");
     mUnassignSwitch->SetLabelText(Tr("Unassign"));
-    mOperatingLevelLabel = Text(mControlPanel, "mOperatingLevelLabel", QRect(435, 10, 160, 22), Tr("Operating Level"),
-                                cLabelStyle, Qt::AlignCenter);
+    mOperatingLevelLabel = Text(styles, mControlPanel, "mOperatingLevelLabel", QRect(435, 10, 160, 22),
+                                Tr("Operating Level"), cLabelStyle, Qt::AlignCenter);
     mOperatingLevelModeSelect = new cListSelectionWidget(mControlPanel);
     mOperatingLevelModeSelect->setObjectName(QStringLiteral("mOperatingLevelModeSelect"));
     mOperatingLevelModeSelect->setGeometry(435, 40, 160, 40);
-    mOperatingLevelModeSelect->Init(this, this, Style(cValueStyle), Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
-                                    Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
-                                    Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
-                                    Style(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
+    mOperatingLevelModeSelect->Init(this, this, Style(styles, cValueStyle),
+                                    Style(styles, cTouchScreenFontManager::STYLE_LIST_SELECTED),
+                                    Style(styles, cTouchScreenFontManager::STYLE_LIST_NORMAL),
+                                    Style(styles, cTouchScreenFontManager::STYLE_LIST_TOUCHED),
+                                    Style(styles, cTouchScreenFontManager::STYLE_LIST_INACTIVE));
     AddListSelectionWidget(mOperatingLevelModeSelect);
     if (mOperatingLevelModeSelect->GetPopup())
         mOperatingLevelModeSelect->GetPopup()->setObjectName(QStringLiteral("OperatingLevelModeSelect"));
@@ -250,56 +252,59 @@ void cInsertForm::CreateUI()
     mCancelButton->setEnabled(false);
 
     // The send panel.
-    mSendLabel = Text(mSendPanel, "mSendLabel", QRect(10, 10, 60, 22), Tr("Send"), cLabelStyle);
+    mSendLabel = Text(styles, mSendPanel, "mSendLabel", QRect(10, 10, 60, 22), Tr("Send"), cLabelStyle);
     const auto rightCentred = QFlags<Qt::AlignmentFlag>(cAlignRightCentred);
-    mCurrentSendLeftLabel = Text(mSendPanel, "mCurrentSendLeftLabel", QRect(20, 40, 100, 22), Tr("Current Left:"),
-                                 cLabelStyle, rightCentred);
+    mCurrentSendLeftLabel = Text(styles, mSendPanel, "mCurrentSendLeftLabel", QRect(20, 40, 100, 22),
+                                 Tr("Current Left:"), cLabelStyle, rightCentred);
     mCurrentSendLeftDescription =
-        Text(mSendPanel, "mCurrentSendLeftDescription", QRect(120, 40, 240, 22), QString(), cLabelStyle);
-    mCurrentSendRightLabel = Text(mSendPanel, "mCurrentSendRightLabel", QRect(370, 40, 100, 22), Tr("Current Right:"),
-                                  cLabelStyle, rightCentred);
+        Text(styles, mSendPanel, "mCurrentSendLeftDescription", QRect(120, 40, 240, 22), QString(), cLabelStyle);
+    mCurrentSendRightLabel = Text(styles, mSendPanel, "mCurrentSendRightLabel", QRect(370, 40, 100, 22),
+                                  Tr("Current Right:"), cLabelStyle, rightCentred);
     mCurrentSendRightDescription =
-        Text(mSendPanel, "mCurrentSendRightDescription", QRect(470, 40, 240, 22), QString(), cLabelStyle);
-    mSendLeftSocketLabel = Text(mSendPanel, "mSendLeftSocketLabel", QRect(210, 70, 121, 22), QString(), cLabelStyle);
+        Text(styles, mSendPanel, "mCurrentSendRightDescription", QRect(470, 40, 240, 22), QString(), cLabelStyle);
+    mSendLeftSocketLabel =
+        Text(styles, mSendPanel, "mSendLeftSocketLabel", QRect(210, 70, 121, 22), QString(), cLabelStyle);
     mSendLeftTargetSelect = selector(mSendPanel, "mSendLeftTargetSelect", "InsertSendTargetSelect",
                                      QRect(15, 90, 200, 40), cSendLeftOrder, 13);
     mSendLeftSocketValue = valueWidget(mSendPanel, "mSendLeftSocketValue", QRect(230, 90, 80, 40));
     mSendLeftSocketStatus = status(mSendPanel, "mSendLeftSocketStatus", QRect(313, 90, 40, 40));
-    mSendRightSocketLabel = Text(mSendPanel, "mSendRightSocketLabel", QRect(560, 70, 121, 22), QString(), cLabelStyle);
+    mSendRightSocketLabel =
+        Text(styles, mSendPanel, "mSendRightSocketLabel", QRect(560, 70, 121, 22), QString(), cLabelStyle);
     mSendRightTargetSelect = selector(mSendPanel, "mSendRightTargetSelect", "InsertSendTargetSelect",
                                       QRect(370, 90, 200, 40), cSendRightOrder, 10);
     mSendRightSocketValue = valueWidget(mSendPanel, "mSendRightSocketValue", QRect(580, 90, 80, 40));
     mSendRightSocketStatus = status(mSendPanel, "mSendRightSocketStatus", QRect(663, 90, 40, 40));
     mSendLeftSameAsRightLabel =
-        Text(mSendPanel, "mSendLeftSameAsRightLabel", QRect(700, 90, 71, 40), Tr("Same as Left"), cLabelStyle);
+        Text(styles, mSendPanel, "mSendLeftSameAsRightLabel", QRect(700, 90, 71, 40), Tr("Same as Left"), cLabelStyle);
     mSendLeftDescription =
-        Text(mSendPanel, "mSendLeftDescription", QRect(10, 150, 351, 22), QString(), cDescriptionStyle);
+        Text(styles, mSendPanel, "mSendLeftDescription", QRect(10, 150, 351, 22), QString(), cDescriptionStyle);
     mSendRightDescription =
-        Text(mSendPanel, "mSendRightDescription", QRect(390, 150, 240, 22), QString(), cDescriptionStyle);
+        Text(styles, mSendPanel, "mSendRightDescription", QRect(390, 150, 240, 22), QString(), cDescriptionStyle);
     mSendLeftSecondDescription =
-        Text(mSendPanel, "mSendLeftSecondDescription", QRect(10, 170, 351, 22), QString(), cDescriptionStyle);
+        Text(styles, mSendPanel, "mSendLeftSecondDescription", QRect(10, 170, 351, 22), QString(), cDescriptionStyle);
     mSendLeftSecondDescription->hide();
     mSendSkarnResetWarning =
-        Text(mSendPanel, "mSendSkarnResetWarning", QRect(10, 192, 351, 22), QString(), cWarningStyle);
+        Text(styles, mSendPanel, "mSendSkarnResetWarning", QRect(10, 192, 351, 22), QString(), cWarningStyle);
     mSendSkarnResetWarning->hide();
 
     // The return panel.
-    mReturnLabel = Text(mReturnPanel, "mReturnLabel", QRect(10, 10, 60, 22), Tr("Return"), cLabelStyle);
-    mCurrentReturnLabel =
-        Text(mReturnPanel, "mCurrentReturnLabel", QRect(20, 40, 100, 22), Tr("Current:"), cLabelStyle, rightCentred);
+    mReturnLabel = Text(styles, mReturnPanel, "mReturnLabel", QRect(10, 10, 60, 22), Tr("Return"), cLabelStyle);
+    mCurrentReturnLabel = Text(styles, mReturnPanel, "mCurrentReturnLabel", QRect(20, 40, 100, 22), Tr("Current:"),
+                               cLabelStyle, rightCentred);
     mCurrentReturnDescription =
-        Text(mReturnPanel, "mCurrentReturnDescription", QRect(120, 40, 240, 22), QString(), cLabelStyle);
-    mReturnSocketLabel = Text(mReturnPanel, "mReturnSocketLabel", QRect(210, 70, 121, 22), QString(), cLabelStyle);
+        Text(styles, mReturnPanel, "mCurrentReturnDescription", QRect(120, 40, 240, 22), QString(), cLabelStyle);
+    mReturnSocketLabel =
+        Text(styles, mReturnPanel, "mReturnSocketLabel", QRect(210, 70, 121, 22), QString(), cLabelStyle);
     mReturnSourceSelect = selector(mReturnPanel, "mReturnSourceSelect", "InsertReturnSourceSelect",
                                    QRect(15, 90, 200, 40), cSendLeftOrder, 13);
     mReturnSocketValue = valueWidget(mReturnPanel, "mReturnSocketValue", QRect(230, 90, 80, 40));
     mReturnSocketStatus = status(mReturnPanel, "mReturnSocketStatus", QRect(313, 90, 40, 40));
     mReturnDescription =
-        Text(mReturnPanel, "mReturnDescription", QRect(10, 150, 351, 22), QString(), cDescriptionStyle);
+        Text(styles, mReturnPanel, "mReturnDescription", QRect(10, 150, 351, 22), QString(), cDescriptionStyle);
     mReturnSecondDescription =
-        Text(mReturnPanel, "mReturnSecondDescription", QRect(10, 170, 351, 22), QString(), cDescriptionStyle);
+        Text(styles, mReturnPanel, "mReturnSecondDescription", QRect(10, 170, 351, 22), QString(), cDescriptionStyle);
     mReturnSkarnResetWarning =
-        Text(mReturnPanel, "mReturnSkarnResetWarning", QRect(10, 192, 351, 22), QString(), cWarningStyle);
+        Text(styles, mReturnPanel, "mReturnSkarnResetWarning", QRect(10, 192, 351, 22), QString(), cWarningStyle);
     mReturnSkarnResetWarning->hide();
 
     // Scaled: the whole tree at once.
@@ -379,7 +384,7 @@ void cInsertForm::SetChannelAndInitState()
     connect(mReturnSocketDriver, &cUserControlDataRepresenter::TextChanged, this,
             &cInsertForm::ReturnSocketViewChanged);
 
-    const std::string selector = SurfacePrefix() + ChannelSelectorProtocol::cLiteName;
+    const std::string selector = SurfacePrefix(mServices.GetStyles()) + ChannelSelectorProtocol::cLiteName;
     const int offset = mInsertPoint == cChannel::INSERT_POINT_A ? 0 : 3;
     {
         cSyscallPollLocker lock;

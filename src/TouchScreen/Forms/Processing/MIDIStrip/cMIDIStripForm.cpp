@@ -62,9 +62,9 @@ QString Tr(const char* text)
     return QCoreApplication::translate("cMIDIStripForm", text);
 }
 
-std::string SurfacePrefix()
+std::string SurfacePrefix(const iUIStyles& styles)
 {
-    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
+    const cSurfaceDiscovery* discovery = styles.SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return surface ? std::string(surface->GetHostPrefix()) : std::string();
 }
@@ -72,6 +72,7 @@ std::string SurfacePrefix()
 
 cMIDIStripForm::cMIDIStripForm(const cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
+    , mStyles(services.GetStyles())
 {
     setObjectName(QStringLiteral("MIDIStripForm"));
     mHelpKey = QStringLiteral("MIDIStrip");
@@ -146,8 +147,8 @@ std::string cMIDIStripForm::StripName() const
 {
     if (!mChannel || mChannel->GetChannelType() != cChannel::CHANNEL_TYPE_MIDI)
         return std::string();
-    return UnitObjectName::Make(MIDIStripFormDetail::SurfacePrefix().c_str(), ChannelStripProtocol::cMIDINamePattern,
-                                int(mChannel->GetChannelStripTypeNumber()) + 1);
+    return UnitObjectName::Make(MIDIStripFormDetail::SurfacePrefix(mStyles).c_str(),
+                                ChannelStripProtocol::cMIDINamePattern, int(mChannel->GetChannelStripTypeNumber()) + 1);
 }
 
 void cMIDIStripForm::CreateDynamicChannelAssignments(UBYTE remove)

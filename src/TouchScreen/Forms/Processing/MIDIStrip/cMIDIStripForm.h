@@ -19,6 +19,7 @@ class cTouchScreenServices;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+class iUIStyles;
 
 class cMIDIStripForm : public cFormBase
 {
@@ -59,6 +60,7 @@ private:
     void CreateDynamicChannelAssignments(UBYTE remove);
     void CreatePermissionsBlocks();
 
+    const iUIStyles& mStyles;
     cStyledPanel* mMainPanel = nullptr;
     cChannel* mChannel = nullptr;
     cPermissionBlockingWidget* mPermissionBlock = nullptr;

@@ -33,13 +33,13 @@ unsigned char TitleBarHeight()
     return static_cast<unsigned char>(int(32 * cScreenScaling::GetScalingFactor()));
 }
 
-cStyledPanel* MakeTitledPanel(QWidget* owner, const QString& title, int width, int height)
+cStyledPanel* MakeTitledPanel(const iUIStyles& styles, QWidget* owner, const QString& title, int width, int height)
 {
     auto* panel = new cStyledPanel(owner);
     panel->setObjectName(QStringLiteral("Panel"));
     panel->setGeometry(0, 0, width, height);
     panel->SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
-    panel->SetFont(cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cTitleFontStyle), false);
+    panel->SetFont(styles.TouchScreenFonts()->Style(cTitleFontStyle), false);
     panel->SetTitle(title, TitleBarHeight(), Qt::Horizontal, Qt::AlignCenter);
     return panel;
 }

@@ -18,12 +18,13 @@ class cCPRHighlightWidget;
 class cListenHighlightWidget;
 class cStyledPanel;
 class QWidget;
+class iUIStyles;
 
 namespace OverviewPanels
 {
 // The titled panel "Panel" at (0, 0) of the given design size, title font
 // touch-screen style 1, bar height int(32 x scaling factor), centred.
-cStyledPanel* MakeTitledPanel(QWidget* owner, const QString& title, int width, int height);
+cStyledPanel* MakeTitledPanel(const iUIStyles& styles, QWidget* owner, const QString& title, int width, int height);
 // The panel's title bar height at the present scaling factor.
 unsigned char TitleBarHeight();
 // The surface's channel selector lite (ChannelSelectorLiteProtocol) behind the surface

@@ -30,9 +30,9 @@ constexpr int cNoticeStyle = 44;
 constexpr int cValueStyle = 25;
 constexpr UWORD cDelayUpper = 65535;
 
-const sFontStyle& Style(int entry)
+const sFontStyle& Style(const iUIStyles& styles, int entry)
 {
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
+    return styles.TouchScreenFonts()->Style(entry);
 }
 
 std::string EnginePrefixOf(const QWidget* panel)
@@ -115,12 +115,12 @@ void cDelayOverviewForm::CreateUI(const QString& prefix)
     BuildPanel(prefix, QCoreApplication::translate("cDelayOverviewForm", "Delay"));
     mBypassedText =
         new cTextDisplay(QCoreApplication::translate("cDelayOverviewForm", "Bypassed", "Processing control"),
-                         Style(cNoticeStyle), GetPanel());
+                         Style(mServices.GetStyles(), cNoticeStyle), GetPanel());
     mBypassedText->setObjectName(QStringLiteral("BypassedTextDisplay"));
     mBypassedText->setGeometry(14, mIsInput ? 37 : 71, 92, 25);
 
-    mDelayValue =
-        new cValueWidget(Style(cValueStyle), QSize(92, 25), cValueWidgetBase::ALWAYS_INACTIVE_BOX, GetPanel());
+    mDelayValue = new cValueWidget(Style(mServices.GetStyles(), cValueStyle), QSize(92, 25),
+                                   cValueWidgetBase::ALWAYS_INACTIVE_BOX, GetPanel());
     mDelayValue->setObjectName(QStringLiteral("DelayTextField"));
     mDelayValue->setGeometry(14, mIsInput ? 68 : 136, 92, 25);
     OverviewPanels::LetTouchesThrough(mDelayValue);

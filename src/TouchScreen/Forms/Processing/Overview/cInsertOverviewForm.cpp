@@ -28,9 +28,9 @@ constexpr int cBypassedStyle = 44;
 constexpr int cUnassignedStyle = 14;
 constexpr int cAssignedStyle = 46;
 
-const sFontStyle& Style(int entry)
+const sFontStyle& Style(const iUIStyles& styles, int entry)
 {
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
+    return styles.TouchScreenFonts()->Style(entry);
 }
 
 // The small Skarn logo from the holder's dynamics pictures; none without them.
@@ -108,10 +108,10 @@ void cInsertOverviewForm::CreateUI(const QString& prefix, const QString& title)
 {
     using namespace InsertOverviewFormDetail;
     BuildPanel(prefix, title);
-    mBypassedLabel = new cTextDisplay(QString(), Style(cBypassedStyle), GetPanel());
+    mBypassedLabel = new cTextDisplay(QString(), Style(mServices.GetStyles(), cBypassedStyle), GetPanel());
     mBypassedLabel->setObjectName(QStringLiteral("InsertBypassedLabel"));
     mBypassedLabel->setGeometry(14, mHalfHeight ? 37 : 71, 92, 25);
-    mAssignedLabel = new cTextDisplay(QString(), Style(cUnassignedStyle), GetPanel());
+    mAssignedLabel = new cTextDisplay(QString(), Style(mServices.GetStyles(), cUnassignedStyle), GetPanel());
     mAssignedLabel->setObjectName(QStringLiteral("InsertAssignedLabel"));
     mAssignedLabel->setGeometry(14, mHalfHeight ? 68 : 136, 92, 25);
     mDynamicsIcon = new cImageWidget(GetPanel());
@@ -190,7 +190,7 @@ void cInsertOverviewForm::InsertSignaledAssigned(bool assigned)
 {
     using namespace InsertOverviewFormDetail;
     mAssignedShown = assigned;
-    mAssignedLabel->SetFontStyle(Style(assigned ? cAssignedStyle : cUnassignedStyle));
+    mAssignedLabel->SetFontStyle(Style(mServices.GetStyles(), assigned ? cAssignedStyle : cUnassignedStyle));
     mAssignedLabel->SetText(assigned
                                 ? QCoreApplication::translate("cUICommonTr", "Assigned", "Audio source/destination")
                                 : QCoreApplication::translate("cUICommonTr", "Unassigned", "Audio source/destination"));

@@ -191,7 +191,7 @@ void cOverviewBlockPanel::BuildPanel(const QString& prefix, const QString& title
 {
     mPrefix = prefix;
     mTitle = title;
-    mPanel = OverviewPanels::MakeTitledPanel(this, title, width(), height());
+    mPanel = OverviewPanels::MakeTitledPanel(mServices.GetStyles(), this, title, width(), height());
 }
 
 void cOverviewBlockPanel::SetTitle(const QString& title)

@@ -58,9 +58,9 @@ const QRect cGainArea(20, 105, 79, 52);
 const QRect cTrimArea(20, 197, 79, 52);
 constexpr int cMixShift = 100;
 
-const sFontStyle& Style(int entry)
+const sFontStyle& Style(const iUIStyles& styles, int entry)
 {
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
+    return styles.TouchScreenFonts()->Style(entry);
 }
 
 QString Tr(const char* source, const char* comment)
@@ -68,23 +68,25 @@ QString Tr(const char* source, const char* comment)
     return QCoreApplication::translate("cPreampOverviewForm", source, comment);
 }
 
-cSwitchWidget* Indicator(QWidget* parent, const char* name, int style, const QString& onText)
+cSwitchWidget* Indicator(const iUIStyles& styles, QWidget* parent, const char* name, int style, const QString& onText)
 {
     auto* indicator = new cSwitchWidget(parent);
     indicator->setObjectName(QString::fromLatin1(name));
     SetSwitchWidgetStyleAndFonts(indicator, QStringLiteral("INDICATOR_ONLY"));
-    indicator->SetFonts(Style(style), Style(style), Style(style));
+    indicator->SetFonts(Style(styles, style), Style(styles, style), Style(styles, style));
     indicator->SetLabelText(QString(), onText);
     OverviewPanels::LetTouchesThrough(indicator);
     return indicator;
 }
 
-cLabeledComponent* LabeledValue(QWidget* parent, const char* name, const QString& caption, cValueWidget** value)
+cLabeledComponent* LabeledValue(const iUIStyles& styles, QWidget* parent, const char* name, const QString& caption,
+                                cValueWidget** value)
 {
-    *value = new cValueWidget(Style(cValueStyle), QSize(75, 25), cValueWidgetBase::ALWAYS_INACTIVE_BOX, nullptr);
+    *value =
+        new cValueWidget(Style(styles, cValueStyle), QSize(75, 25), cValueWidgetBase::ALWAYS_INACTIVE_BOX, nullptr);
     OverviewPanels::LetTouchesThrough(*value);
     auto* holder = new cLabeledComponent(parent);
-    holder->Init(caption, Style(cCaptionStyle), *value, 2, LABEL_ABOVE);
+    holder->Init(caption, Style(styles, cCaptionStyle), *value, 2, LABEL_ABOVE);
     holder->setObjectName(QString::fromLatin1(name));
     OverviewPanels::LetTouchesThrough(holder);
     return holder;
@@ -141,27 +143,29 @@ void cPreampOverviewForm::CreateUI(const QString& prefix, const QString& title)
 {
     using namespace PreampOverviewFormDetail;
     const int x = Column();
-    mPanel = OverviewPanels::MakeTitledPanel(this, title, width(), height());
+    mPanel = OverviewPanels::MakeTitledPanel(mServices.GetStyles(), this, title, width(), height());
 
-    mSourceDescription = new cTextDisplay(QString(), Style(cSourceStyle), mPanel);
+    mSourceDescription = new cTextDisplay(QString(), Style(mServices.GetStyles(), cSourceStyle), mPanel);
     mSourceDescription->setObjectName(QStringLiteral("SourceDescription"));
     mSourceDescription->setGeometry(x, 37, 92, 35);
 
-    m48VSwitch = Indicator(mPanel, "48VSwitch", c48VStyle, Tr("48V", "Processing control"));
+    m48VSwitch = Indicator(mServices.GetStyles(), mPanel, "48VSwitch", c48VStyle, Tr("48V", "Processing control"));
     m48VSwitch->setGeometry(x, 76, 92, 20);
 
-    mGain = LabeledValue(mPanel, "GainValue", Tr("Gain", "Processing control"), &mGainValue);
+    mGain = LabeledValue(mServices.GetStyles(), mPanel, "GainValue", Tr("Gain", "Processing control"), &mGainValue);
     mGain->setGeometry(x, 100, 92, 50);
 
-    mVirtualSoundCheckIndicator = new cTextDisplay(QStringLiteral("Virtual\nSoundCheck"), Style(cNoticeStyle), mPanel);
+    mVirtualSoundCheckIndicator =
+        new cTextDisplay(QStringLiteral("Virtual\nSoundCheck"), Style(mServices.GetStyles(), cNoticeStyle), mPanel);
     mVirtualSoundCheckIndicator->setObjectName(QStringLiteral("Overview Rozodid AvoviRuved Indicator"));
     mVirtualSoundCheckIndicator->setGeometry(14, 100, 92, 50);
     mVirtualSoundCheckIndicator->hide();
 
-    mPolaritySwitch = Indicator(mPanel, "PolaritySwitch", cPolarityStyle, Tr("Pol -", "Processing control"));
+    mPolaritySwitch =
+        Indicator(mServices.GetStyles(), mPanel, "PolaritySwitch", cPolarityStyle, Tr("Pol -", "Processing control"));
     mPolaritySwitch->setGeometry(x, 164, 92, 20);
 
-    mTrim = LabeledValue(mPanel, "TrimValue", Tr("Trim", "Processing control"), &mTrimValue);
+    mTrim = LabeledValue(mServices.GetStyles(), mPanel, "TrimValue", Tr("Trim", "Processing control"), &mTrimValue);
     mTrim->setGeometry(x, 188, 92, 50);
 
     mModelLogo = new cImageWidget(mPanel);

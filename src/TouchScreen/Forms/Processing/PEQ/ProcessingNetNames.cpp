@@ -15,12 +15,12 @@ namespace ProcessingNetNames
 {
 constexpr int cMaximumNameLength = 63;
 
-std::string Engine(const char* name)
+std::string Engine(const iUIStyles& styles, const char* name)
 {
     std::string prefix;
     {
         cSyscallPollLocker lock;
-        const cDiscovery* discovery = cTouchScreenServices::ProcessStyles().EngineDiscoveryIfMade();
+        const cDiscovery* discovery = styles.EngineDiscoveryIfMade();
         const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
         if (engine)
             prefix = engine->GetHostPrefix();
@@ -28,12 +28,12 @@ std::string Engine(const char* name)
     return UnitObjectName::Join(prefix, name);
 }
 
-std::string Surface(const char* name)
+std::string Surface(const iUIStyles& styles, const char* name)
 {
     std::string prefix;
     {
         cSyscallPollLocker lock;
-        const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
+        const cSurfaceDiscovery* discovery = styles.SurfaceDiscoveryIfMade();
         const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
         if (surface)
             prefix = surface->GetHostPrefix();
@@ -41,9 +41,9 @@ std::string Surface(const char* name)
     return UnitObjectName::Join(prefix, name);
 }
 
-std::string SelectorLite()
+std::string SelectorLite(const iUIStyles& styles)
 {
-    return Surface(ChannelSelectorProtocol::cLiteName);
+    return Surface(styles, ChannelSelectorProtocol::cLiteName);
 }
 
 std::string Format(const char* pattern, const char* first, const char* second)

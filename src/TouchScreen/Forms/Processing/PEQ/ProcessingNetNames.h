@@ -7,13 +7,15 @@
 
 #include <string>
 
+class iUIStyles;
+
 namespace ProcessingNetNames
 {
 // Empty (after a trace) when the prefix or the name is refused.
-std::string Engine(const char* name);
-std::string Surface(const char* name);
+std::string Engine(const iUIStyles& styles, const char* name);
+std::string Surface(const iUIStyles& styles, const char* name);
 // The surface's channel selector lite (ChannelSelectorLiteProtocol::cName).
-std::string SelectorLite();
+std::string SelectorLite(const iUIStyles& styles);
 // pattern with one or two "%s" filled in, at most 63 characters (longer is
 // traced and cut).
 std::string Format(const char* pattern, const char* first, const char* second = nullptr);

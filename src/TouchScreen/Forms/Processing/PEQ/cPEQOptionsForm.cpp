@@ -42,15 +42,15 @@ QString Tr(const char* source)
     return QCoreApplication::translate(cContext, source);
 }
 
-cSwitchWidget* LabelledSwitch(const char* member, const char* label, QWidget* parent, QLayout* layout)
+cSwitchWidget* LabelledSwitch(const iUIStyles& styles, const char* member, const char* label, QWidget* parent,
+                              QLayout* layout)
 {
     auto* holder = new cLabeledComponent(parent);
     holder->setObjectName(QString::fromLatin1(member));
     auto* button = new cSwitchWidget(holder);
     button->setFixedSize(55, 30);
     SetSwitchWidgetStyleAndFonts(button, QStringLiteral("LATCHING_GREY_GREEN"));
-    holder->Init(Tr(label), cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cLabelFont), button, 2,
-                 LABEL_ABOVE);
+    holder->Init(Tr(label), styles.TouchScreenFonts()->Style(cLabelFont), button, 2, LABEL_ABOVE);
     layout->addWidget(holder);
     return button;
 }
@@ -92,7 +92,7 @@ void cPEQOptionsForm::CreateUI()
     column->setObjectName(QStringLiteral("verticalLayout"));
     column->setSpacing(10);
     column->setContentsMargins(20, 80, 20, 20);
-    mFillCurvesSwitch = LabelledSwitch("mFillCurvesSwitch", "Fill Curves", this, column);
+    mFillCurvesSwitch = LabelledSwitch(mServices.GetStyles(), "mFillCurvesSwitch", "Fill Curves", this, column);
 
     mFullRangePanel = new cStyledPanel(this);
     mFullRangePanel->setObjectName(QStringLiteral("mFullRangePanel"));
@@ -100,10 +100,10 @@ void cPEQOptionsForm::CreateUI()
     auto* panelColumn = new QVBoxLayout(mFullRangePanel);
     panelColumn->setObjectName(QStringLiteral("verticalLayout_2"));
     panelColumn->setContentsMargins(60, 20, 20, 10);
-    mInputFullRangeSwitch =
-        LabelledSwitch("mInputFullRangeSwitch", "Input Full\nRange Enabled", mFullRangePanel, panelColumn);
-    mMixFullRangeSwitch =
-        LabelledSwitch("mMixFullRangeSwitch", "Mix Full\nRange Enabled", mFullRangePanel, panelColumn);
+    mInputFullRangeSwitch = LabelledSwitch(mServices.GetStyles(), "mInputFullRangeSwitch", "Input Full\nRange Enabled",
+                                           mFullRangePanel, panelColumn);
+    mMixFullRangeSwitch = LabelledSwitch(mServices.GetStyles(), "mMixFullRangeSwitch", "Mix Full\nRange Enabled",
+                                         mFullRangePanel, panelColumn);
 
     mFullRangePanel->SetStyle(QStringLiteral("SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
     mFullRangePanel->SetFont(mServices.GetStyles().TouchScreenFonts()->Style(cTitleFont), false);
@@ -139,8 +139,8 @@ void cPEQOptionsForm::CreateAssignments()
         mInputFullRangeDriver = new cSwitchControlDriverWrapper(mInputFullRangeSwitch, cInputSwitchName);
         mMixFullRangeDriver = new cSwitchControlDriverWrapper(mMixFullRangeSwitch, cMixSwitchName);
     }
-    const std::string input = ProcessingNetNames::Engine(cInputAttributesName);
-    const std::string mix = ProcessingNetNames::Engine(cMixAttributesName);
+    const std::string input = ProcessingNetNames::Engine(mServices.GetStyles(), cInputAttributesName);
+    const std::string mix = ProcessingNetNames::Engine(mServices.GetStyles(), cMixAttributesName);
     cSyscallPollLocker lock;
     if (!input.empty())
         links.push_back(

@@ -379,7 +379,7 @@ void cParametricForm::CreateSetupMenuPopup()
 void cParametricForm::CreateStaticAssignments()
 {
     using namespace ParametricFormDetail;
-    const std::string selector = ProcessingNetNames::SelectorLite();
+    const std::string selector = ProcessingNetNames::SelectorLite(mServices.GetStyles());
     const std::string graph = DriverName("%s PEQ Graph Widget");
     cSyscallPollLocker lock;
     for (int band = 0; band < cNumberOfBands; ++band)

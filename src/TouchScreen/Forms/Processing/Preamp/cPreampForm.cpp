@@ -480,8 +480,8 @@ void cPreampForm::CreateSetupMenuPopup()
 
 void cPreampForm::CreateStaticAssignments()
 {
-    const std::string selector = ProcessingNetNames::SelectorLite();
-    const std::string mapper = ProcessingNetNames::Engine(cChannelMapperName);
+    const std::string selector = ProcessingNetNames::SelectorLite(mServices.GetStyles());
+    const std::string mapper = ProcessingNetNames::Engine(mServices.GetStyles(), cChannelMapperName);
     if (selector.empty())
         return;
     cSyscallPollLocker lock;
@@ -498,7 +498,7 @@ void cPreampForm::CreateDynamicChannelAssignments(UBYTE remove)
         InstallOptionFilter(false);
         return;
     }
-    const std::string manager = ProcessingNetNames::Engine(cPreampOptionManagerName);
+    const std::string manager = ProcessingNetNames::Engine(mServices.GetStyles(), cPreampOptionManagerName);
     if (manager.empty())
         return;
     const UWORD parameter = UWORD(PARAMETER_BASE + mChannel->GetChannelStripTypeNumber());

@@ -517,12 +517,12 @@ void cPreampForm::CreateDynamicSocketAssignments(UBYTE remove)
         {
         case cSocket::LOC_SURFACE_LOCAL:
         case cSocket::LOC_SURFACE_DRAVEX:
-            links.mManager = ProcessingNetNames::Surface(cSurfaceSceneSafeManager);
+            links.mManager = ProcessingNetNames::Surface(mServices.GetStyles(), cSurfaceSceneSafeManager);
             break;
         case cSocket::LOC_TARVEX_LOCAL:
         case cSocket::LOC_TARVEX_DRAVEX_12:
         case cSocket::LOC_TARVEX_DRAVEX_34:
-            links.mManager = ProcessingNetNames::Engine(SceneManagerProtocol::cSafesManagerName);
+            links.mManager = ProcessingNetNames::Engine(mServices.GetStyles(), SceneManagerProtocol::cSafesManagerName);
             break;
         default:
             KV_ERR("Unhandled Socket");

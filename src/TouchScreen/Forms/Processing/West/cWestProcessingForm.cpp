@@ -123,9 +123,9 @@ double Scale()
 {
     return cScreenScaling::GetScalingFactor();
 }
-const sFontStyle& Font(int entry)
+const sFontStyle& Font(const iUIStyles& styles, int entry)
 {
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
+    return styles.TouchScreenFonts()->Style(entry);
 }
 cExternalControllerManager* Controllers(const cTouchScreenServices& services)
 {
@@ -365,9 +365,10 @@ void cWestProcessingForm::BuildRotaryQuarter(cRotaryWidget*& rotary, cLabeledCom
     rotary->SetBackground(ControlBackground());
     cUserControlDriverWrapper* rotaryDriver = Wrap(mServices, rotary, red ? cGainRotary : cTrimRotary);
     const char* label = red ? "Gain" : "Trim";
-    holder->Init(QCoreApplication::translate("cUICommonTr", label, "Processing control"), Font(cLabelFont), rotary, 2,
-                 LABEL_ABOVE);
-    value->Init(Font(cValueFont), Font(cUnitsFont), cValueWidgetBase::NO_BACKGROUND_BOX, nullptr);
+    holder->Init(QCoreApplication::translate("cUICommonTr", label, "Processing control"),
+                 Font(mServices.GetStyles(), cLabelFont), rotary, 2, LABEL_ABOVE);
+    value->Init(Font(mServices.GetStyles(), cValueFont), Font(mServices.GetStyles(), cUnitsFont),
+                cValueWidgetBase::NO_BACKGROUND_BOX, nullptr);
     cUserControlDriverWrapper* valueDriver = Wrap(mServices, value, red ? cGainValue : cTrimValue);
     InitValueBox(value, valueDriver);
     // Either control attached to the touch-screen rotary lights both.
@@ -394,10 +395,11 @@ void cWestProcessingForm::BuildFilterQuarter(bool lowPass)
     // The graph has no size of its own: it takes the room below its label.
     graph->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     cLabeledComponent* holder = lowPass ? mUi->mLPFGraph : mUi->mHPFGraph;
-    holder->Init(QCoreApplication::translate("cUICommonTr", lowPass ? "LPF" : "HPF"), Font(cLabelFont), graph, 2,
-                 LABEL_ABOVE);
+    holder->Init(QCoreApplication::translate("cUICommonTr", lowPass ? "LPF" : "HPF"),
+                 Font(mServices.GetStyles(), cLabelFont), graph, 2, LABEL_ABOVE);
     cValueWidget* value = lowPass ? mUi->mLPFValue : mUi->mHPFValue;
-    value->Init(Font(cValueFont), Font(cUnitsFont), cValueWidgetBase::NO_BACKGROUND_BOX, nullptr);
+    value->Init(Font(mServices.GetStyles(), cValueFont), Font(mServices.GetStyles(), cUnitsFont),
+                cValueWidgetBase::NO_BACKGROUND_BOX, nullptr);
     cUserControlDriverWrapper* driver = Wrap(mServices, value, lowPass ? cLPFValue : cHPFValue);
     InitValueBox(value, driver);
     if (lowPass)
@@ -466,8 +468,8 @@ void cWestProcessingForm::BuildHighlights()
 void cWestProcessingForm::Link()
 {
     using namespace WestProcessingFormDetail;
-    const std::string selectorName = ProcessingNetNames::SelectorLite();
-    const std::string mapperName = ProcessingNetNames::Engine(cChannelMapperName);
+    const std::string selectorName = ProcessingNetNames::SelectorLite(mServices.GetStyles());
+    const std::string mapperName = ProcessingNetNames::Engine(mServices.GetStyles(), cChannelMapperName);
     if (selectorName.empty())
         return; // traced by the name builder
     const char* selector = selectorName.c_str();

@@ -39,19 +39,19 @@ cSwitchWidget* MakeButton(QWidget* parent, const char* name, const char* style, 
 }
 } // namespace
 
-cDedodUriDiscoveryObject* TarvexDiscoveryObject()
+cDedodUriDiscoveryObject* TarvexDiscoveryObject(const iUIStyles& styles)
 {
-    return cTouchScreenServices::ProcessStyles().EngineDiscovery()->GetDedodUriDiscoveryObject();
+    return styles.EngineDiscovery()->GetDedodUriDiscoveryObject();
 }
 
-bool TarvexMixerConfiguration(sMixerConfigurationSettings& settings)
+bool TarvexMixerConfiguration(const iUIStyles& styles, sMixerConfigurationSettings& settings)
 {
-    return cTouchScreenServices::ProcessStyles().EngineDiscovery()->GetPublishedMixerConfiguration(settings);
+    return styles.EngineDiscovery()->GetPublishedMixerConfiguration(settings);
 }
 
-bool TarvexInputConfiguration(sInputConfigurationSettings& settings)
+bool TarvexInputConfiguration(const iUIStyles& styles, sInputConfigurationSettings& settings)
 {
-    return cTouchScreenServices::ProcessStyles().EngineDiscovery()->GetPublishedInputConfiguration(settings);
+    return styles.EngineDiscovery()->GetPublishedInputConfiguration(settings);
 }
 
 cSceneManagerIntermediateClient* SceneClient(const cTouchScreenServices& services)
@@ -70,9 +70,9 @@ QString Common(const char* text, const char* disambiguation)
     return QCoreApplication::translate(UITr::cCommon, text, disambiguation);
 }
 
-const sFontStyle& LabelFont()
+const sFontStyle& LabelFont(const iUIStyles& styles)
 {
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cLabelFont);
+    return styles.TouchScreenFonts()->Style(cLabelFont);
 }
 
 unsigned char PanelTitleHeight()
@@ -80,19 +80,19 @@ unsigned char PanelTitleHeight()
     return static_cast<unsigned char>(32 * cScreenScaling::GetScalingFactor());
 }
 
-const sFontStyle& Style(int entry)
+const sFontStyle& Style(const iUIStyles& styles, int entry)
 {
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
+    return styles.TouchScreenFonts()->Style(entry);
 }
 
-const sFontStyle& ValueFont()
+const sFontStyle& ValueFont(const iUIStyles& styles)
 {
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cValueFont);
+    return styles.TouchScreenFonts()->Style(cValueFont);
 }
 
-const sFontStyle& LargeMessageFont()
+const sFontStyle& LargeMessageFont(const iUIStyles& styles)
 {
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cLargeMessageFont);
+    return styles.TouchScreenFonts()->Style(cLargeMessageFont);
 }
 
 cSwitchWidget* MakeApplyButton(QWidget* parent)

@@ -3,7 +3,8 @@
 // What the Tarvex setup page's configuration forms share: the Tarvex's
 // discovery object and the configurations it publishes, the scene client's
 // states that hold Apply back, the Apply and Cancel buttons and the Yes/No
-// question every reconfiguration asks first.
+// question every reconfiguration asks first. The fonts and the discovery
+// are those of the styles the form was given.
 
 #include <QString>
 
@@ -11,6 +12,7 @@
 
 class cDedodUriDiscoveryObject;
 class cFormBase;
+class iUIStyles;
 class cPopupMessage;
 class cSceneManagerIntermediateClient;
 class cSwitchWidget;
@@ -23,23 +25,23 @@ struct sMixerConfigurationSettings;
 namespace ConfigFormParts
 {
 // The engine rack's discovery object; null while no Tarvex is found.
-cDedodUriDiscoveryObject* TarvexDiscoveryObject();
+cDedodUriDiscoveryObject* TarvexDiscoveryObject(const iUIStyles& styles);
 // The Tarvex's configurations as its discovery publishes them, read without
 // the dispatch lock; false, the record untouched, while no Tarvex is found.
-bool TarvexMixerConfiguration(sMixerConfigurationSettings& settings);
-bool TarvexInputConfiguration(sInputConfigurationSettings& settings);
+bool TarvexMixerConfiguration(const iUIStyles& styles, sMixerConfigurationSettings& settings);
+bool TarvexInputConfiguration(const iUIStyles& styles, sInputConfigurationSettings& settings);
 // The holder's scene client; null without the holder.
 cSceneManagerIntermediateClient* SceneClient(const cTouchScreenServices& services);
 // Whether scenes update themselves now; false without a client.
 bool IsSceneAutoUpdateOn(const cSceneManagerIntermediateClient* scenes);
 // A text of the shared context the forms' buttons and titles use.
 QString Common(const char* text, const char* disambiguation = nullptr);
-const sFontStyle& LabelFont();
+const sFontStyle& LabelFont(const iUIStyles& styles);
 // An entry of the touch screen's font styles.
-const sFontStyle& Style(int entry);
-const sFontStyle& ValueFont();
+const sFontStyle& Style(const iUIStyles& styles, int entry);
+const sFontStyle& ValueFont(const iUIStyles& styles);
 // What a page shows instead of its controls, such as while offline.
-const sFontStyle& LargeMessageFont();
+const sFontStyle& LargeMessageFont(const iUIStyles& styles);
 // The height of a titled panel's title at the screen scaling.
 unsigned char PanelTitleHeight();
 // "Apply" ("MOMENTARY_GREEN") and "Cancel" ("MOMENTARY_RED"), at least

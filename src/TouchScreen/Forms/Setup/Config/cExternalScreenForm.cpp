@@ -79,27 +79,28 @@ void cExternalScreenForm::CreateUI(cTouchScreenServices& services)
     mMainPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
 
     cExternalControllerManager* controllers = services.GetControllers();
-    const auto list = [this](const char* name, const QVector<sEntry>& entries) {
+    const auto list = [this, &services](const char* name, const QVector<sEntry>& entries) {
         auto* made = new cListSelectionWidget(this);
         made->setObjectName(QLatin1String(name));
-        made->Init(this, this, ConfigFormParts::ValueFont(),
-                   ConfigFormParts::Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
-                   ConfigFormParts::Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
-                   ConfigFormParts::Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED), Inactive());
+        made->Init(this, this, ConfigFormParts::ValueFont(services.GetStyles()),
+                   ConfigFormParts::Style(services.GetStyles(), cTouchScreenFontManager::STYLE_LIST_SELECTED),
+                   ConfigFormParts::Style(services.GetStyles(), cTouchScreenFontManager::STYLE_LIST_NORMAL),
+                   ConfigFormParts::Style(services.GetStyles(), cTouchScreenFontManager::STYLE_LIST_TOUCHED),
+                   Inactive());
         for (const sEntry& entry : entries)
             made->AddItem(entry.mText, false);
         return made;
     };
     // The list in its labelled place, its driver, and its slot.
-    const auto place = [this, controllers](cListSelectionWidget* list, const char* name, QRect where,
-                                           const QString& label, const char* driverName,
-                                           void (cExternalScreenForm::*slot)(int),
-                                           cListboxControlDriverWrapper*& driver) {
+    const auto place = [this, &services, controllers](cListSelectionWidget* list, const char* name, QRect where,
+                                                      const QString& label, const char* driverName,
+                                                      void (cExternalScreenForm::*slot)(int),
+                                                      cListboxControlDriverWrapper*& driver) {
         auto* made = new cLabeledComponent(this);
         made->setObjectName(QLatin1String(name));
         made->setGeometry(where);
         made->setMinimumSize(220, 55);
-        made->Init(label, ConfigFormParts::LabelFont(), list, 2, LABEL_ABOVE);
+        made->Init(label, ConfigFormParts::LabelFont(services.GetStyles()), list, 2, LABEL_ABOVE);
         {
             cSyscallPollLocker lock;
             driver = new cListboxControlDriverWrapper(list->GetUserControl(), driverName, controllers,

@@ -155,8 +155,8 @@ cMixerConfigForm::~cMixerConfigForm()
 void cMixerConfigForm::CreateUI()
 {
     using ConfigFormParts::Common;
-    const sFontStyle& label = ConfigFormParts::LabelFont();
-    const sFontStyle& value = ConfigFormParts::ValueFont();
+    const sFontStyle& label = ConfigFormParts::LabelFont(mServices.GetStyles());
+    const sFontStyle& value = ConfigFormParts::ValueFont(mServices.GetStyles());
     const QString panelStyle = QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER");
 
     mSetConfigPanel = new cStyledPanel(this);
@@ -339,7 +339,7 @@ void cMixerConfigForm::SetBuilderProgressSource(std::function<unsigned long()> p
 void cMixerConfigForm::InitialiseComponents()
 {
     sMixerConfigurationSettings current;
-    if (!ConfigFormParts::TarvexMixerConfiguration(current))
+    if (!ConfigFormParts::TarvexMixerConfiguration(mServices.GetStyles(), current))
         return;
     const UBYTE values[NUMBER_OF_FIELDS] = {
         UBYTE(current.mNumberOfMonoGroups / 2),
@@ -429,7 +429,7 @@ void cMixerConfigForm::ValidateConfiguration()
         mixesRemaining < 0 || edited.mNumberOfMonoFXSends + edited.mNumberOfStereoFXSends > cNumberOfFXSends;
     // Without the Tarvex there is nothing to change: both buttons stay off.
     sMixerConfigurationSettings current;
-    const bool found = ConfigFormParts::TarvexMixerConfiguration(current);
+    const bool found = ConfigFormParts::TarvexMixerConfiguration(mServices.GetStyles(), current);
     const bool changed = found && edited != current;
     mApplyAllowed = !invalid && changed;
     mChangedOrInvalid = found && (invalid || changed);
@@ -527,7 +527,7 @@ void cMixerConfigForm::DoMixerConfigTask()
 {
     cSyscallPollLocker lock;
     cSceneManagerIntermediateClient* scenes = ConfigFormParts::SceneClient(mServices);
-    cDedodUriDiscoveryObject* discovery = ConfigFormParts::TarvexDiscoveryObject();
+    cDedodUriDiscoveryObject* discovery = ConfigFormParts::TarvexDiscoveryObject(mServices.GetStyles());
     switch (mTaskState)
     {
     case TASK_IDLE:
@@ -609,7 +609,7 @@ void cMixerConfigForm::AbandonTask(const char* why)
 // recalled, so that nothing of the attempt remains.
 void cMixerConfigForm::RestoreConfigurationBeforeApply()
 {
-    cDedodUriDiscoveryObject* discovery = ConfigFormParts::TarvexDiscoveryObject();
+    cDedodUriDiscoveryObject* discovery = ConfigFormParts::TarvexDiscoveryObject(mServices.GetStyles());
     if (!discovery)
         return;
     KV_NOTIF("Mix config: the configuration before the apply is sent back");
@@ -648,7 +648,7 @@ void cMixerConfigForm::MixerConfigurationChanged()
         // for the configuration before it.
         mPendingApply = false;
         sMixerConfigurationSettings current;
-        if (mRestoringConfiguration && ConfigFormParts::TarvexMixerConfiguration(current) &&
+        if (mRestoringConfiguration && ConfigFormParts::TarvexMixerConfiguration(mServices.GetStyles(), current) &&
             current == mConfigurationBeforeApply)
         {
             mRestoringConfiguration = false;

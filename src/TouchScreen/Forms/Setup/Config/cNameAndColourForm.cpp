@@ -98,8 +98,8 @@ cNameAndColourForm::~cNameAndColourForm()
 void cNameAndColourForm::CreateUI()
 {
     using ConfigFormParts::Common;
-    const sFontStyle& label = ConfigFormParts::LabelFont();
-    const sFontStyle& value = ConfigFormParts::ValueFont();
+    const sFontStyle& label = ConfigFormParts::LabelFont(mServices.GetStyles());
+    const sFontStyle& value = ConfigFormParts::ValueFont(mServices.GetStyles());
     const UBYTE titleHeight = ConfigFormParts::PanelTitleHeight();
     const auto panel = [&](const char* name, QRect place, const QString& title) {
         auto* made = new cStyledPanel(this);
@@ -148,10 +148,11 @@ void cNameAndColourForm::CreateUI()
 
     mTypeSelect = new cListSelectionWidget(this);
     mTypeSelect->setObjectName(QStringLiteral("mTypeSelect"));
-    mTypeSelect->Init(this, this, value, ConfigFormParts::Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
-                      ConfigFormParts::Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
-                      ConfigFormParts::Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
-                      ConfigFormParts::Style(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
+    mTypeSelect->Init(this, this, value,
+                      ConfigFormParts::Style(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_SELECTED),
+                      ConfigFormParts::Style(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_NORMAL),
+                      ConfigFormParts::Style(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_TOUCHED),
+                      ConfigFormParts::Style(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_INACTIVE));
     if (cListSelectionPopup* popup = mTypeSelect->GetPopup())
         popup->mHelpKey = QStringLiteral("ChannelTypeSelect");
     mTypeSelect->setFixedSize(170, 35);
@@ -359,9 +360,9 @@ void cNameAndColourForm::DisconnectWidgets()
     controllers->DisconnectThisWidget(mEndBox);
 }
 
-bool cNameAndColourForm::IsStereoInputPair(UWORD input)
+bool cNameAndColourForm::IsStereoInputPair(UWORD input) const
 {
-    const cDedodUriDiscoveryObject* discovery = ConfigFormParts::TarvexDiscoveryObject();
+    const cDedodUriDiscoveryObject* discovery = ConfigFormParts::TarvexDiscoveryObject(mServices.GetStyles());
     const int pair = input / 2;
     return discovery && pair < cNumberOfInputPairs && discovery->GetInputConfiguration().mPairIsStereo[pair] != 0;
 }

@@ -117,7 +117,7 @@ private:
     void SetPermissionBlockingWidgets(eUserPermissions permission);
     void DisconnectWidgets();
     // Whether input n (0-based) is the left input of a stereo pair.
-    static bool IsStereoInputPair(UWORD input);
+    bool IsStereoInputPair(UWORD input) const;
     cPopupMessage* Ask(cPopupMessage*& popup, const QString& title, const QString& text);
     // A listener call for a key the form no longer shows is traced; true
     // when the key is the one shown.

@@ -26,20 +26,21 @@ namespace NetworkFormDetail
 constexpr int cUnitNameMaxLength = 16;
 const char* const cTitledPanelStyle = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
 
-cStyledPanel* Panel(QWidget* parent, const char* name, QRect place, const QString& title)
+cStyledPanel* Panel(const iUIStyles& styles, QWidget* parent, const char* name, QRect place, const QString& title)
 {
     auto* panel = new cStyledPanel(parent);
     panel->setObjectName(QLatin1String(name));
     panel->setGeometry(place);
     panel->SetStyle(QLatin1String(cTitledPanelStyle), false);
-    panel->SetFont(ConfigFormParts::LabelFont(), false);
+    panel->SetFont(ConfigFormParts::LabelFont(styles), false);
     panel->SetTitle(title, ConfigFormParts::PanelTitleHeight(), Qt::Horizontal, Qt::AlignHCenter);
     return panel;
 }
 
-cTextDisplay* Label(QWidget* parent, const char* name, QRect place, const QString& text, Qt::Alignment alignment)
+cTextDisplay* Label(const iUIStyles& styles, QWidget* parent, const char* name, QRect place, const QString& text,
+                    Qt::Alignment alignment)
 {
-    auto* label = new cTextDisplay(text, ConfigFormParts::LabelFont(), parent);
+    auto* label = new cTextDisplay(text, ConfigFormParts::LabelFont(styles), parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
     label->SetAlignment(alignment | Qt::AlignVCenter);
@@ -47,14 +48,14 @@ cTextDisplay* Label(QWidget* parent, const char* name, QRect place, const QStrin
     return label;
 }
 
-cSwitchWidget* Edit(QWidget* parent, const char* name, QRect place, const sFontStyle& disabled)
+cSwitchWidget* Edit(const iUIStyles& styles, QWidget* parent, const char* name, QRect place, const sFontStyle& disabled)
 {
     auto* edit = new cSwitchWidget(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(place);
     edit->SetStyle(QStringLiteral("TEXT_EDIT_BUTTON"), false);
     edit->SetNumberOfStates(1);
-    const sFontStyle& font = ConfigFormParts::LabelFont();
+    const sFontStyle& font = ConfigFormParts::LabelFont(styles);
     edit->SetFonts(font, font, disabled);
     return edit;
 }
@@ -73,9 +74,10 @@ cSwitchWidget* Button(QWidget* parent, const char* name, QRect place, const char
 
 using namespace NetworkFormDetail;
 
-cNetworkForm::cNetworkForm(cFormBase* parentForm, cNetworkConnectionCounter* counter,
+cNetworkForm::cNetworkForm(const iUIStyles& styles, cFormBase* parentForm, cNetworkConnectionCounter* counter,
                            cUINetworkSettingsManager* manager, bool showReset)
     : cSquishableWidget(parentForm, false, false)
+    , mStyles(styles)
     , mParentForm(parentForm)
     , mCounter(counter)
     , mManager(manager)
@@ -117,26 +119,29 @@ cSwitchWidget* cNetworkForm::GetAddressButton(int index) const
 void cNetworkForm::CreateUI()
 {
     const auto common = [](const char* text) { return ConfigFormParts::Common(text, "Button label"); };
-    mNetworkPanel = Panel(this, "mNetworkPanel", QRect(7, 7, 416, 488), tr("IP Settings"));
-    mUnitNamePanel = Panel(this, "mUnitNamePanel", QRect(429, 7, 334, 224), tr("Unit Name"));
-    mRemoteConnectionPanel = Panel(this, "mRemoteConnectionPanel", QRect(429, 237, 334, 258), tr("Connections"));
+    mNetworkPanel = Panel(mStyles, this, "mNetworkPanel", QRect(7, 7, 416, 488), tr("IP Settings"));
+    mUnitNamePanel = Panel(mStyles, this, "mUnitNamePanel", QRect(429, 7, 334, 224), tr("Unit Name"));
+    mRemoteConnectionPanel =
+        Panel(mStyles, this, "mRemoteConnectionPanel", QRect(429, 237, 334, 258), tr("Connections"));
 
-    const sFontStyle& disabled =
-        cTouchScreenServices::StylesFor(this).TouchScreenFonts()->Style(cTouchScreenFontManager::STYLE_LIST_INACTIVE);
-    mUnitNameEdit = Edit(mUnitNamePanel, "mUnitNameEdit", QRect(81, 105, 170, 30), ConfigFormParts::LabelFont());
-    mIPAddressEdit = Edit(mNetworkPanel, "mIPAddressEdit", QRect(220, 190, 150, 30), disabled);
-    mSubnetMaskEdit = Edit(mNetworkPanel, "mSubnetMaskEdit", QRect(220, 250, 150, 30), disabled);
-    mGatewayEdit = Edit(mNetworkPanel, "mGatewayEdit", QRect(220, 310, 150, 30), disabled);
+    const sFontStyle& disabled = mStyles.TouchScreenFonts()->Style(cTouchScreenFontManager::STYLE_LIST_INACTIVE);
+    mUnitNameEdit =
+        Edit(mStyles, mUnitNamePanel, "mUnitNameEdit", QRect(81, 105, 170, 30), ConfigFormParts::LabelFont(mStyles));
+    mIPAddressEdit = Edit(mStyles, mNetworkPanel, "mIPAddressEdit", QRect(220, 190, 150, 30), disabled);
+    mSubnetMaskEdit = Edit(mStyles, mNetworkPanel, "mSubnetMaskEdit", QRect(220, 250, 150, 30), disabled);
+    mGatewayEdit = Edit(mStyles, mNetworkPanel, "mGatewayEdit", QRect(220, 310, 150, 30), disabled);
 
     mIPAddressLabel =
-        Label(mNetworkPanel, "mIPAddressLabel", QRect(80, 190, 120, 30), tr("IP Address"), Qt::AlignRight);
+        Label(mStyles, mNetworkPanel, "mIPAddressLabel", QRect(80, 190, 120, 30), tr("IP Address"), Qt::AlignRight);
     mSubnetMaskLabel =
-        Label(mNetworkPanel, "mSubnetMaskLabel", QRect(80, 250, 120, 30), tr("Subnet Mask"), Qt::AlignRight);
-    mGatewayLabel = Label(mNetworkPanel, "mGatewayLabel", QRect(80, 310, 120, 30), tr("Gateway"), Qt::AlignRight);
+        Label(mStyles, mNetworkPanel, "mSubnetMaskLabel", QRect(80, 250, 120, 30), tr("Subnet Mask"), Qt::AlignRight);
+    mGatewayLabel =
+        Label(mStyles, mNetworkPanel, "mGatewayLabel", QRect(80, 310, 120, 30), tr("Gateway"), Qt::AlignRight);
     mResetButton = Button(mNetworkPanel, "mResetButton", QRect(165, 60, 101, 31), "MOMENTARY_RED", common("Reset"));
     mResetButton->setVisible(mShowReset);
 
-    mDHCPLabel = Label(mNetworkPanel, "mDDHCPLabel", QRect(80, 130, 120, 30), tr("DHCP Enabled"), Qt::AlignRight);
+    mDHCPLabel =
+        Label(mStyles, mNetworkPanel, "mDDHCPLabel", QRect(80, 130, 120, 30), tr("DHCP Enabled"), Qt::AlignRight);
     mDHCPButton = new cSwitchWidget(mNetworkPanel);
     mDHCPButton->setObjectName(QStringLiteral("mDHCPButton"));
     mDHCPButton->setGeometry(220, 130, 45, 30);
@@ -177,10 +182,10 @@ void cNetworkForm::CreateUI()
     mInvalidNamePopup = popup(tr("Unit Name"), tr("Invalid Unit Name."), BUTTONS_OK, WARNING_ICON);
     mInvalidNamePopup->setObjectName(QStringLiteral("InvalidUnitNamePopup"));
 
-    mConnectionCountLabel = Label(mRemoteConnectionPanel, "mConnectionCountLabel", QRect(40, 120, 190, 30),
+    mConnectionCountLabel = Label(mStyles, mRemoteConnectionPanel, "mConnectionCountLabel", QRect(40, 120, 190, 30),
                                   tr("Number of connections:"), Qt::AlignLeft);
-    mConnectionCountText =
-        Label(mRemoteConnectionPanel, "mConnectionCountText", QRect(254, 120, 40, 30), QString(), Qt::AlignHCenter);
+    mConnectionCountText = Label(mStyles, mRemoteConnectionPanel, "mConnectionCountText", QRect(254, 120, 40, 30),
+                                 QString(), Qt::AlignHCenter);
     NumberOfConnectionsChanged(mCounter ? mCounter->GetNumberOfConnections() : 0);
 }
 
@@ -385,22 +390,22 @@ void cNetworkForm::RestoreDefaultSettings()
     UpdateFormDirtyState();
 }
 
-cUnavailableNetworkForm::cUnavailableNetworkForm(QWidget* parent)
+cUnavailableNetworkForm::cUnavailableNetworkForm(const iUIStyles& styles, QWidget* parent)
     : QWidget(parent)
 {
     resize(790, 511);
     setObjectName(QStringLiteral("cUnavailableNetworkForm"));
-    CreateUI();
+    CreateUI(styles);
 }
 
-void cUnavailableNetworkForm::CreateUI()
+void cUnavailableNetworkForm::CreateUI(const iUIStyles& styles)
 {
     mNetworkPanel = new cStyledPanel(this);
     mNetworkPanel->setObjectName(QStringLiteral("mNetworkPanel"));
     mNetworkPanel->setGeometry(7, 7, 756, 488);
     mNetworkPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
-    mUnavailableLabel =
-        new cTextDisplay(tr("Network settings unavailable when offline"), ConfigFormParts::LargeMessageFont(), this);
+    mUnavailableLabel = new cTextDisplay(tr("Network settings unavailable when offline"),
+                                         ConfigFormParts::LargeMessageFont(styles), this);
     mUnavailableLabel->setObjectName(QStringLiteral("mUnavailableLabel"));
     mUnavailableLabel->setGeometry(128, 180, 500, 128);
     mUnavailableLabel->SetAlignment(Qt::AlignCenter);

@@ -24,15 +24,17 @@ class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
 class cUINetworkSettingsManager;
+class iUIStyles;
 
 class cNetworkForm : public cSquishableWidget
 {
     Q_OBJECT
 
 public:
-    // Neither object is owned; both must outlive the form.
-    cNetworkForm(cFormBase* parentForm, cNetworkConnectionCounter* counter, cUINetworkSettingsManager* manager,
-                 bool showReset);
+    // Neither object is owned; both must outlive the form, as must the
+    // styles it is drawn with.
+    cNetworkForm(const iUIStyles& styles, cFormBase* parentForm, cNetworkConnectionCounter* counter,
+                 cUINetworkSettingsManager* manager, bool showReset);
     ~cNetworkForm() override;
 
     void ActionPopupResult(cPopupMessage* popup, eMessageResult result);
@@ -73,6 +75,8 @@ private Q_SLOTS:
 
 private:
     void CreateUI();
+
+    const iUIStyles& mStyles;
     void ConnectSignalSlots();
     void UpdateEnabling();
     bool IsFormDirty() const;
@@ -125,12 +129,12 @@ class cUnavailableNetworkForm : public QWidget
     Q_OBJECT
 
 public:
-    explicit cUnavailableNetworkForm(QWidget* parent);
+    cUnavailableNetworkForm(const iUIStyles& styles, QWidget* parent);
 
     cTextDisplay* GetLabel() const { return mUnavailableLabel; }
 
 private:
-    void CreateUI();
+    void CreateUI(const iUIStyles& styles);
 
     cStyledPanel* mNetworkPanel = nullptr;
     cTextDisplay* mUnavailableLabel = nullptr;

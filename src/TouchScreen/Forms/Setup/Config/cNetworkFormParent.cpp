@@ -21,9 +21,10 @@ void ScaleAll(QWidget* widget)
 
 using namespace NetworkFormParentDetail;
 
-cNetworkFormParent::cNetworkFormParent(cNetworkConnectionCounter* counter, cUINetworkSettingsManager* manager,
-                                       bool showReset, QWidget* parent)
+cNetworkFormParent::cNetworkFormParent(const iUIStyles& styles, cNetworkConnectionCounter* counter,
+                                       cUINetworkSettingsManager* manager, bool showReset, QWidget* parent)
     : cFormBase(parent)
+    , mStyles(styles)
 {
     mHelpKey = QStringLiteral("Network");
     setObjectName(QStringLiteral("NetworkFormParent"));
@@ -31,20 +32,22 @@ cNetworkFormParent::cNetworkFormParent(cNetworkConnectionCounter* counter, cUINe
     new cPermissionBlockingWidget(this, this, eUserPermissionConfiguration);
 }
 
-cNetworkFormParent::cNetworkFormParent(cNetworkConnectionCounter* counter1, cUINetworkSettingsManager* manager1,
-                                       cNetworkConnectionCounter* counter2, cUINetworkSettingsManager* manager2,
-                                       QString title, bool showReset, QWidget* parent)
+cNetworkFormParent::cNetworkFormParent(const iUIStyles& styles, cNetworkConnectionCounter* counter1,
+                                       cUINetworkSettingsManager* manager1, cNetworkConnectionCounter* counter2,
+                                       cUINetworkSettingsManager* manager2, QString title, bool showReset,
+                                       QWidget* parent)
     : cFormBase(parent)
+    , mStyles(styles)
 {
     mHelpKey = QStringLiteral("Network");
     setObjectName(QStringLiteral("NetworkFormParent"));
     const int x = int(cScreenScaling::GetScalingFactor() * 1024 * 0.5);
-    mFirstNetworkForm = new cNetworkForm(this, counter1, manager1, showReset);
+    mFirstNetworkForm = new cNetworkForm(mStyles, this, counter1, manager1, showReset);
     mFirstNetworkForm->setObjectName(QStringLiteral("NetworkForm1"));
     mFirstNetworkForm->move(0, 0);
     mFirstNetworkForm->SetUnitNameKeyboardLocation(QPoint(x - 367, 65));
     mFirstNetworkForm->SetHostAddressKeyboardLocation(QPoint(x - 128, 108));
-    mSecondNetworkForm = new cNetworkForm(this, counter2, manager2, showReset);
+    mSecondNetworkForm = new cNetworkForm(mStyles, this, counter2, manager2, showReset);
     mSecondNetworkForm->setObjectName(QStringLiteral("NetworkForm2"));
     // Below the first, under its heading: neither covers the other's controls.
     mSecondNetworkForm->move(0, mFirstNetworkForm->height() + cSecondUnitGap);
@@ -52,7 +55,7 @@ cNetworkFormParent::cNetworkFormParent(cNetworkConnectionCounter* counter1, cUIN
     mSecondNetworkForm->SetHostAddressKeyboardLocation(QPoint(x - 128, 473));
     // As large as its two forms: the heading is centred on them.
     adjustSize();
-    auto* heading = new cTextDisplay(title, ConfigFormParts::ValueFont(), this);
+    auto* heading = new cTextDisplay(title, ConfigFormParts::ValueFont(mStyles), this);
     heading->setObjectName(QStringLiteral("mSecondUnitTitle"));
     heading->SetAlignment(Qt::AlignCenter);
     heading->setGeometry(width() / 2 - 200, mFirstNetworkForm->height() + cSecondUnitGap - 35, 400, 30);
@@ -74,7 +77,7 @@ void cNetworkFormParent::SetNetworkObjects(cNetworkConnectionCounter* counter, c
     mHelpSubKey = QStringLiteral("NetworkUnavailable");
     if (mUnavailableForm)
         return;
-    mUnavailableForm = new cUnavailableNetworkForm(this);
+    mUnavailableForm = new cUnavailableNetworkForm(mStyles, this);
     mUnavailableForm->move(0, 0);
     mUnavailableForm->show();
     ScaleAll(mUnavailableForm);
@@ -89,7 +92,7 @@ void cNetworkFormParent::ShowNetworkForm(cNetworkConnectionCounter* counter, cUI
                                          bool showReset)
 {
     delete mFirstNetworkForm;
-    mFirstNetworkForm = new cNetworkForm(this, counter, manager, showReset);
+    mFirstNetworkForm = new cNetworkForm(mStyles, this, counter, manager, showReset);
     mFirstNetworkForm->move(0, 0);
     ScaleAll(mFirstNetworkForm);
     // Shown also when the unit comes while the page is up.

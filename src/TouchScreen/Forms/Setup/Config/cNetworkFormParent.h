@@ -12,17 +12,19 @@ class cNetworkForm;
 class cTextDisplay;
 class cUINetworkSettingsManager;
 class cUnavailableNetworkForm;
+class iUIStyles;
 
 class cNetworkFormParent : public cFormBase
 {
     Q_OBJECT
 
 public:
-    cNetworkFormParent(cNetworkConnectionCounter* counter, cUINetworkSettingsManager* manager, bool showReset,
-                       QWidget* parent);
-    cNetworkFormParent(cNetworkConnectionCounter* counter1, cUINetworkSettingsManager* manager1,
-                       cNetworkConnectionCounter* counter2, cUINetworkSettingsManager* manager2, QString title,
+    // The styles its forms are drawn with must outlive it.
+    cNetworkFormParent(const iUIStyles& styles, cNetworkConnectionCounter* counter, cUINetworkSettingsManager* manager,
                        bool showReset, QWidget* parent);
+    cNetworkFormParent(const iUIStyles& styles, cNetworkConnectionCounter* counter1,
+                       cUINetworkSettingsManager* manager1, cNetworkConnectionCounter* counter2,
+                       cUINetworkSettingsManager* manager2, QString title, bool showReset, QWidget* parent);
 
     // A fresh network form on the pair, or the placeholder when either is
     // missing; edits not applied are dropped.
@@ -40,6 +42,7 @@ public:
 private:
     void ShowNetworkForm(cNetworkConnectionCounter* counter, cUINetworkSettingsManager* manager, bool showReset);
 
+    const iUIStyles& mStyles;
     cNetworkForm* mFirstNetworkForm = nullptr;
     cNetworkForm* mSecondNetworkForm = nullptr;
     cUnavailableNetworkForm* mUnavailableForm = nullptr;

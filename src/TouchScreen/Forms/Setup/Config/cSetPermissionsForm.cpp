@@ -74,7 +74,7 @@ void cSetPermissionsForm::CreateUI(const cTouchScreenServices& services)
     mDetailsPanel->setGeometry(380, 10, 361, 261);
     mDetailsPanel->SetStyle(QStringLiteral("GREY_INNER_SUB_PANEL"), false);
     auto* details = new QVBoxLayout(mDetailsPanel);
-    mDetailsTextDisplay = new cTextDisplay(QString(), ConfigFormParts::LabelFont(), mDetailsPanel);
+    mDetailsTextDisplay = new cTextDisplay(QString(), ConfigFormParts::LabelFont(services.GetStyles()), mDetailsPanel);
     mDetailsTextDisplay->setObjectName(QStringLiteral("mDetailsTextDisplay"));
     mDetailsTextDisplay->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     details->addWidget(mDetailsTextDisplay);

@@ -87,7 +87,7 @@ void cStereoConfigForm::CreateUI()
     auto* grid = new QWidget();
     grid->setObjectName(QStringLiteral("mChannelsGrid"));
     auto* gridLayout = new QGridLayout(grid);
-    const sFontStyle& label = ConfigFormParts::LabelFont();
+    const sFontStyle& label = ConfigFormParts::LabelFont(mServices.GetStyles());
     for (int pair = 0; pair < cNumberOfPairs; ++pair)
     {
         auto* cell = new QVBoxLayout();
@@ -163,7 +163,7 @@ void cStereoConfigForm::ConnectUISwitches()
 
 void cStereoConfigForm::InitialiseComponents()
 {
-    if (!ConfigFormParts::TarvexInputConfiguration(mPendingConfiguration))
+    if (!ConfigFormParts::TarvexInputConfiguration(mServices.GetStyles(), mPendingConfiguration))
         return;
     for (int pair = 0; pair < cNumberOfPairs; ++pair)
         mSwitches[pair]->SetState(mPendingConfiguration.mPairIsStereo[pair]);
@@ -181,7 +181,8 @@ void cStereoConfigForm::UpdateButtons()
 {
     // Without the Tarvex there is nothing to compare with or send to.
     sInputConfigurationSettings current;
-    mChanged = ConfigFormParts::TarvexInputConfiguration(current) && mPendingConfiguration != current;
+    mChanged =
+        ConfigFormParts::TarvexInputConfiguration(mServices.GetStyles(), current) && mPendingConfiguration != current;
     UpdateApplyButton(IsSystemBusy());
     mResetButton->setEnabled(mChanged);
 }
@@ -268,7 +269,7 @@ void cStereoConfigForm::ActionPopupResult(cPopupMessage* popup, eMessageResult r
 void cStereoConfigForm::ActionConfigChange()
 {
     mPendingApply = false;
-    cDedodUriDiscoveryObject* discovery = ConfigFormParts::TarvexDiscoveryObject();
+    cDedodUriDiscoveryObject* discovery = ConfigFormParts::TarvexDiscoveryObject(mServices.GetStyles());
     if (!discovery)
     {
         KV_ERR("Input configuration not applied: no Tarvex");

@@ -143,7 +143,7 @@ QString cUserProfilesForm::CommentSheet(QColor border, QColor background) const
 void cUserProfilesForm::CreateUI()
 {
     using ConfigFormParts::Common;
-    const sFontStyle& label = ConfigFormParts::LabelFont();
+    const sFontStyle& label = ConfigFormParts::LabelFont(mServices.GetStyles());
     const UBYTE titleHeight = ConfigFormParts::PanelTitleHeight();
     const QString titled = QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER");
 
@@ -153,7 +153,7 @@ void cUserProfilesForm::CreateUI()
     mOfflinePanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
     mOfflinePanel->hide();
     mUnavailableLabel = new cTextDisplay(tr("User profiles unavailable when offline"),
-                                         ConfigFormParts::LargeMessageFont(), mOfflinePanel);
+                                         ConfigFormParts::LargeMessageFont(mServices.GetStyles()), mOfflinePanel);
     mUnavailableLabel->setObjectName(QStringLiteral("mUnavailableLabel"));
     mUnavailableLabel->setGeometry(128, 180, 500, 128);
     mUnavailableLabel->SetAlignment(Qt::AlignCenter);
@@ -248,7 +248,7 @@ void cUserProfilesForm::CreateUI()
     mSceneSelect = new cListSelectionWidget(mSettingsPanel);
     mSceneSelect->setObjectName(QStringLiteral("mSceneSelect"));
     mSceneSelect->setGeometry(120, 270, 250, 35);
-    SoftkeySubFormParts::InitList(mSceneSelect, this);
+    SoftkeySubFormParts::InitList(mServices.GetStyles(), mSceneSelect, this);
     mSceneSelect->setFixedHeight(35);
     mSceneSelect->AddItemLater(tr("No Scene"), false);
     SoftkeySubFormParts::FillSceneList(mSceneSelect);

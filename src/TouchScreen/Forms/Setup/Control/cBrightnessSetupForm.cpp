@@ -102,7 +102,7 @@ void cBrightnessSetupForm::CreateUI()
         rotary->EnableExternalControlEffect(true);
         mCells[size_t(control)]->Init(
             QCoreApplication::translate("cBrightnessSetupForm", cControlTable[control].mLabel),
-            ConfigFormParts::LabelFont(), rotary, 2, LABEL_ABOVE);
+            ConfigFormParts::LabelFont(mServices.GetStyles()), rotary, 2, LABEL_ABOVE);
         mRotaries[size_t(control)] = rotary;
     }
     cExternalControllerManager* controllers = mServices.GetControllers();

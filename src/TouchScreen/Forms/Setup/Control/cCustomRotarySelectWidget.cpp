@@ -67,20 +67,20 @@ void cCustomRotarySelectWidget::CreateUI()
     mNamePanel = new cStyledPanel(this);
     mNamePanel->setObjectName(QStringLiteral("mNamePanel"));
     mNamePanel->setGeometry(5, 2, 530, 100);
-    mNamePanel->SetFont(ConfigFormParts::LabelFont(), false);
+    mNamePanel->SetFont(ConfigFormParts::LabelFont(mServices.GetStyles()), false);
     mNamePanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), true);
 
     mModeSelect = new cListSelectionWidget(mNamePanel);
     mModeSelect->setObjectName(QStringLiteral("mModeSelect"));
     mModeSelect->setFixedHeight(35);
-    SoftkeySubFormParts::InitList(mModeSelect, mForm);
+    SoftkeySubFormParts::InitList(mServices.GetStyles(), mModeSelect, mForm);
     for (const char* name : cModeNames)
         mModeSelect->AddItem(QCoreApplication::translate("Custom Rotary Modes", name), false);
     mFunctionComponent = new cLabeledComponent(mNamePanel);
     mFunctionComponent->setObjectName(QStringLiteral("mFunctionComponent"));
     mFunctionComponent->setGeometry(10, 20, 230, 60);
-    mFunctionComponent->Init(ConfigFormParts::Common("Custom %1").arg(int(mId) + 1), ConfigFormParts::LabelFont(),
-                             mModeSelect, 2, LABEL_ABOVE);
+    mFunctionComponent->Init(ConfigFormParts::Common("Custom %1").arg(int(mId) + 1),
+                             ConfigFormParts::LabelFont(mServices.GetStyles()), mModeSelect, 2, LABEL_ABOVE);
 
     mSetupButton = new cSwitchWidget(mNamePanel);
     mSetupButton->setObjectName(QStringLiteral("mSetupButton"));

@@ -81,7 +81,7 @@ void cMIDIForm::CreateUI()
     mControlsPanel = new cStyledPanel(this);
     mControlsPanel->setObjectName(QStringLiteral("mMIDIControlsPanel"));
     mControlsPanel->SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
-    mControlsPanel->SetFont(ConfigFormParts::LabelFont(), false);
+    mControlsPanel->SetFont(ConfigFormParts::LabelFont(mServices.GetStyles()), false);
     mControlsPanel->SetTitle(tr("MIDI Controls"), ConfigFormParts::PanelTitleHeight(), Qt::Horizontal,
                              Qt::AlignHCenter);
     mChannelPanel = new cStyledPanel(this);
@@ -126,7 +126,7 @@ void cMIDIForm::CreateUI()
 
     auto* channel = new QVBoxLayout(mChannelPanel);
     mChannelBox = new cValueWidget(nullptr);
-    mChannelBox->Init(ConfigFormParts::ValueFont(), cValueWidgetBase::PLAIN_BOX);
+    mChannelBox->Init(ConfigFormParts::ValueFont(mServices.GetStyles()), cValueWidgetBase::PLAIN_BOX);
     // 80 x 40, scaled with the form's children below (rounded).
     mChannelBox->setFixedSize(80, 40);
     cExternalControllerManager* controllers = mServices.GetControllers();
@@ -136,7 +136,8 @@ void cMIDIForm::CreateUI()
     mChannelTextField = new cLabeledComponent(mChannelPanel);
     mChannelTextField->setObjectName(QStringLiteral("mMIDIChannelTextField"));
     mChannelTextField->setMinimumSize(100, 90);
-    mChannelTextField->Init(tr("MIDI Channel"), ConfigFormParts::LabelFont(), mChannelBox, 10, LABEL_ABOVE);
+    mChannelTextField->Init(tr("MIDI Channel"), ConfigFormParts::LabelFont(mServices.GetStyles()), mChannelBox, 10,
+                            LABEL_ABOVE);
     channel->addWidget(mChannelTextField, 0, Qt::AlignHCenter);
     auto* buttons = new QHBoxLayout();
     const auto action = [this](const char* name, const char* style, const char* label) {

@@ -80,7 +80,7 @@ void cSpillsSetupForm::CreateUI(const cUIBankSwitcherManager* banks)
                           cLabeledComponent*& combo) {
         auto* made = new cListSelectionWidget(this);
         made->setFixedHeight(35);
-        SoftkeySubFormParts::InitList(made, this);
+        SoftkeySubFormParts::InitList(mServices.GetStyles(), made, this);
         made->AddItem(QLatin1String(first), false);
         made->AddItem(QLatin1String(second), false);
         made->SetCurrentIndex(0);
@@ -90,7 +90,7 @@ void cSpillsSetupForm::CreateUI(const cUIBankSwitcherManager* banks)
         // The component paints nothing itself: the style sheet draws its background.
         combo->setAttribute(Qt::WA_StyledBackground, true);
         combo->setGeometry(242, y, 180, 70);
-        combo->Init(label, SoftkeySubFormParts::LabelFont(), made, 2, LABEL_ABOVE);
+        combo->Init(label, SoftkeySubFormParts::LabelFont(mServices.GetStyles()), made, 2, LABEL_ABOVE);
         return made;
     };
     mOrderList = list("mOrderCombo", tr("Order"), "Numerical", "Strip", 120, mOrderCombo);

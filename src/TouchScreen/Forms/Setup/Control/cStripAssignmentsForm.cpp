@@ -93,9 +93,9 @@ cChannelManager* Channels(const cTouchScreenServices& services)
     return channels ? channels->GetChannelManager() : nullptr;
 }
 
-const cSurfaceHardwareDiscoveryBase* CurrentSurface()
+const cSurfaceHardwareDiscoveryBase* CurrentSurface(const iUIStyles& styles)
 {
-    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
+    const cSurfaceDiscovery* discovery = styles.SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* unit = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return unit ? unit->GetSurfaceHardwareDiscovery() : nullptr;
 }
@@ -180,7 +180,7 @@ cStripAssignmentsForm::cStripAssignmentsForm(cTouchScreenServices& services, QWi
     mManager = manager;
     if (!manager)
         KV_ERR("%s: the strip slots stay empty", SAF::cNullManager);
-    mSurface = surface ? surface : SAF::CurrentSurface();
+    mSurface = surface ? surface : SAF::CurrentSurface(services.GetStyles());
     if (mSurface)
         mBankList = mSurface->GetBankList();
     else
@@ -387,8 +387,8 @@ void cStripAssignmentsForm::CreateSetupMenuPopup()
     SetSwitchWidgetStyleAndFonts(mSyncSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
     auto* labelled = new cLabeledComponent(mSetupMenu->GetMenuPanel());
     labelled->setObjectName(QStringLiteral("SyncLayersComponent"));
-    labelled->Init(SAF::Tr("Sync Selected\nLayer With Surface"), SoftkeySubFormParts::LabelFont(), mSyncSwitch, 2,
-                   LABEL_ABOVE);
+    labelled->Init(SAF::Tr("Sync Selected\nLayer With Surface"), SoftkeySubFormParts::LabelFont(mServices.GetStyles()),
+                   mSyncSwitch, 2, LABEL_ABOVE);
     labelled->setGeometry(50, 50, 140, 100);
 
     const iUIPreferences* settings = mServices.GetPreferences();

@@ -47,10 +47,10 @@ unsigned char TitleHeight()
 }
 } // namespace SurfacePreferencesFormDetail
 
-eUnitType cSurfacePreferencesForm::CurrentSurfaceType()
+eUnitType cSurfacePreferencesForm::CurrentSurfaceType(const iUIStyles& styles)
 {
     cSyscallPollLocker lock;
-    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
+    const cSurfaceDiscovery* discovery = styles.SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* unit = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     const cSurfaceHardwareDiscoveryBase* hardware = unit ? unit->GetSurfaceHardwareDiscovery() : nullptr;
     return hardware ? hardware->GetUnitType() : eUnitTypeNone;
@@ -128,7 +128,7 @@ void cSurfacePreferencesForm::CreateUI(eUnitType surfaceType)
         label->setObjectName(QLatin1String(labelName));
         label->setMinimumSize(140, 40);
         label->setMaximumWidth(140);
-        label->SetFontStyle(ConfigFormParts::LabelFont());
+        label->SetFontStyle(ConfigFormParts::LabelFont(mServices.GetStyles()));
         label->SetText(text);
         label->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->SetTextWrapMode(Qt::TextWordWrap);

@@ -20,6 +20,7 @@ class cSwitchWidget;
 class cTextDisplay;
 class cTouchScreenServices;
 class cUIBankSwitcherManager;
+class iUIStyles;
 
 class cSurfacePreferencesForm : public cFormBase
 {
@@ -27,7 +28,7 @@ class cSurfacePreferencesForm : public cFormBase
 
 public:
     // The unit type of the surface found now; none without one.
-    static eUnitType CurrentSurfaceType();
+    static eUnitType CurrentSurfaceType(const iUIStyles& styles);
 
     // banks: the UI bank switcher manager (the holder's when null).
     cSurfacePreferencesForm(cTouchScreenServices& services, QWidget* parent, eUnitType surfaceType,

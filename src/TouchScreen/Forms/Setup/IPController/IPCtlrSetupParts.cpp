@@ -23,10 +23,10 @@ constexpr int cEditFontStyle = 14;
 constexpr int cEditDisabledFontStyle = 7;
 } // namespace
 
-void StylePanel(cStyledPanel* panel, bool repaint)
+void StylePanel(const iUIStyles& styles, cStyledPanel* panel, bool repaint)
 {
     panel->SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"), repaint);
-    panel->SetFont(cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cTitleFontStyle), false);
+    panel->SetFont(styles.TouchScreenFonts()->Style(cTitleFontStyle), false);
 }
 
 void SetPanelTitle(cStyledPanel* panel, const QString& title)
@@ -45,9 +45,9 @@ cSwitchWidget* Button(QWidget* parent, const char* name, QRect place, const char
     return button;
 }
 
-cSwitchWidget* TextEdit(QWidget* parent, const char* name, QRect place)
+cSwitchWidget* TextEdit(const iUIStyles& styles, QWidget* parent, const char* name, QRect place)
 {
-    const cTouchScreenFontManager* fonts = cTouchScreenServices::ProcessStyles().TouchScreenFonts();
+    const cTouchScreenFontManager* fonts = styles.TouchScreenFonts();
     auto* edit = new cSwitchWidget(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(place);

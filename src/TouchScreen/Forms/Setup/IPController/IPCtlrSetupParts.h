@@ -14,6 +14,7 @@ class cStyledPanel;
 class cSwitchWidget;
 class QString;
 class QWidget;
+class iUIStyles;
 
 namespace IPCtlrSetupParts
 {
@@ -24,12 +25,12 @@ constexpr int cAreaHeight = 600;
 // Sets the panel's title font and gives it the centred title at 32 (scaled).
 void SetPanelTitle(cStyledPanel* panel, const QString& title);
 // The grey-blue titled look and the title font, not yet titled.
-void StylePanel(cStyledPanel* panel, bool repaint);
+void StylePanel(const iUIStyles& styles, cStyledPanel* panel, bool repaint);
 
 // A button of the given switch style and its fonts, 30 high, labelled.
 cSwitchWidget* Button(QWidget* parent, const char* name, QRect place, const char* style, const QString& label);
 // A one-state text-edit button.
-cSwitchWidget* TextEdit(QWidget* parent, const char* name, QRect place);
+cSwitchWidget* TextEdit(const iUIStyles& styles, QWidget* parent, const char* name, QRect place);
 // A blocking popup on the owner's local layer, centred in the page's area,
 // its result going to receiver.
 cPopupMessage* MakePopup(cLayeredParent* owner, const QString& title, const QString& text, const sButtonDetail* buttons,

@@ -76,7 +76,7 @@ void cIPCtlrAvailableUnitsForm::CreateUI()
     mMainPanel = new cStyledPanel(this);
     mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
     mMainPanel->setGeometry(7, 7, 291, 336);
-    StylePanel(mMainPanel, true);
+    StylePanel(mServices.GetStyles(), mMainPanel, true);
     switch (mTargetIPControllerManagerType)
     {
     case eIPControllerLumbra:
@@ -92,7 +92,7 @@ void cIPCtlrAvailableUnitsForm::CreateUI()
         break;
     }
 
-    mTargetNameEdit = TextEdit(mMainPanel, "mTargetNameEdit", QRect(45, 50, 200, 30));
+    mTargetNameEdit = TextEdit(mServices.GetStyles(), mMainPanel, "mTargetNameEdit", QRect(45, 50, 200, 30));
     mUnitsListbox = new cZEMListboxWidget(mMainPanel);
     mUnitsListbox->setObjectName(QStringLiteral("mUnitsListbox"));
     mUnitsListbox->setGeometry(20, 100, 250, 171);

@@ -6,9 +6,10 @@
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrStatusManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 
-cIPCtlrMainBackgroundForm::cIPCtlrMainBackgroundForm(cIPCtlrUIManager* uiManager, cIPCtlrStatusManager* statusManager,
-                                                     QWidget* parent)
+cIPCtlrMainBackgroundForm::cIPCtlrMainBackgroundForm(const iUIStyles& styles, cIPCtlrUIManager* uiManager,
+                                                     cIPCtlrStatusManager* statusManager, QWidget* parent)
     : QWidget(parent)
+    , mStyles(styles)
     , mUIManager(uiManager)
     , mStatusManager(statusManager)
 {
@@ -24,7 +25,7 @@ void cIPCtlrMainBackgroundForm::CreateUI()
     mPanel = new cStyledPanel(this);
     mPanel->setObjectName(QStringLiteral("MainPanel"));
     mPanel->setFixedSize(cWidth, cHeight);
-    IPCtlrSetupParts::StylePanel(mPanel, false);
+    IPCtlrSetupParts::StylePanel(mStyles, mPanel, false);
     SelectionChangedSlot();
 }
 

@@ -14,6 +14,7 @@
 class cIPCtlrStatusManager;
 class cIPCtlrUIManager;
 class cStyledPanel;
+class iUIStyles;
 
 class cIPCtlrMainBackgroundForm : public QWidget
 {
@@ -22,7 +23,9 @@ public:
     static constexpr int cWidth = 756;
     static constexpr int cHeight = 488;
 
-    cIPCtlrMainBackgroundForm(cIPCtlrUIManager* uiManager, cIPCtlrStatusManager* statusManager, QWidget* parent);
+    // The styles it is drawn with must outlive it.
+    cIPCtlrMainBackgroundForm(const iUIStyles& styles, cIPCtlrUIManager* uiManager, cIPCtlrStatusManager* statusManager,
+                              QWidget* parent);
     ~cIPCtlrMainBackgroundForm() override;
 
     void CreateUI();
@@ -37,6 +40,7 @@ public Q_SLOTS:
     void SelectionChangedSlot();
 
 private:
+    const iUIStyles& mStyles;
     cIPCtlrUIManager* mUIManager;
     cIPCtlrStatusManager* mStatusManager;
     cStyledPanel* mPanel = nullptr;

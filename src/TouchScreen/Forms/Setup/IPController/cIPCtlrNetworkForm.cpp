@@ -23,10 +23,9 @@ namespace
 {
 constexpr int cLabelFontStyle = 14;
 
-cTextDisplay* Label(QWidget* parent, const char* name, int y, const QString& text)
+cTextDisplay* Label(const iUIStyles& styles, QWidget* parent, const char* name, int y, const QString& text)
 {
-    auto* label = new cTextDisplay(
-        text, cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cLabelFontStyle), parent);
+    auto* label = new cTextDisplay(text, styles.TouchScreenFonts()->Style(cLabelFontStyle), parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(30, y, 120, 30);
     label->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -40,14 +39,15 @@ QString Dotted(ULONG value)
 }
 } // namespace
 
-cIPCtlrNetworkForm::cIPCtlrNetworkForm(cFormBase* owner, cIPCtlrUINetworkSettingsManager* manager, QWidget* parent)
+cIPCtlrNetworkForm::cIPCtlrNetworkForm(const iUIStyles& styles, cFormBase* owner,
+                                       cIPCtlrUINetworkSettingsManager* manager, QWidget* parent)
     : cSquishableWidget(parent, true, false)
     , mOwnerForm(owner)
     , mNetworkSettingsManager(manager)
 {
     setObjectName(QStringLiteral("IPCtlrNetworkForm"));
     mKeyboardRect = cZEMScreenScaling::GetScaledGeometry(267, 198, 256, 241);
-    CreateUI();
+    CreateUI(styles);
     cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
     CreatePopups();
@@ -56,24 +56,24 @@ cIPCtlrNetworkForm::cIPCtlrNetworkForm(cFormBase* owner, cIPCtlrUINetworkSetting
 
 cIPCtlrNetworkForm::~cIPCtlrNetworkForm() = default;
 
-void cIPCtlrNetworkForm::CreateUI()
+void cIPCtlrNetworkForm::CreateUI(const iUIStyles& styles)
 {
     resize(cWidth, cHeight);
     mMainPanel = new cStyledPanel(this);
     mMainPanel->setGeometry(7, 7, 351, 321);
-    StylePanel(mMainPanel, true);
+    StylePanel(styles, mMainPanel, true);
     SetPanelTitle(mMainPanel, tr("Network Settings"));
     mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
 
-    Label(mMainPanel, "mDHCPLabel", 50, tr("DHCP Enabled"));
+    Label(styles, mMainPanel, "mDHCPLabel", 50, tr("DHCP Enabled"));
     mDHCPButton = Button(mMainPanel, "mDHCPButton", QRect(170, 50, 50, 30), "LATCHING_GREY_GREEN", QString());
     mDHCPButton->SetLabelText(tr("OFF"), tr("ON"));
-    Label(mMainPanel, "mIPAddressLabel", 100, tr("IP Address"));
-    mAddressButtons[eIPAddress] = TextEdit(mMainPanel, "mIPAddressEdit", QRect(170, 100, 150, 30));
-    Label(mMainPanel, "mSubnetMaskLabel", 150, tr("Subnet Mask"));
-    mAddressButtons[eSubnetMask] = TextEdit(mMainPanel, "mSubnetMaskEdit", QRect(170, 150, 150, 30));
-    Label(mMainPanel, "mGatewayLabel", 200, tr("Gateway"));
-    mAddressButtons[eGateway] = TextEdit(mMainPanel, "mGatewayEdit", QRect(170, 200, 150, 30));
+    Label(styles, mMainPanel, "mIPAddressLabel", 100, tr("IP Address"));
+    mAddressButtons[eIPAddress] = TextEdit(styles, mMainPanel, "mIPAddressEdit", QRect(170, 100, 150, 30));
+    Label(styles, mMainPanel, "mSubnetMaskLabel", 150, tr("Subnet Mask"));
+    mAddressButtons[eSubnetMask] = TextEdit(styles, mMainPanel, "mSubnetMaskEdit", QRect(170, 150, 150, 30));
+    Label(styles, mMainPanel, "mGatewayLabel", 200, tr("Gateway"));
+    mAddressButtons[eGateway] = TextEdit(styles, mMainPanel, "mGatewayEdit", QRect(170, 200, 150, 30));
     mApplyButton = Button(mMainPanel, "mApplyButton", QRect(50, 270, 100, 30), "MOMENTARY_GREEN", ButtonLabel("Apply"));
     mCancelButton =
         Button(mMainPanel, "mCancelButton", QRect(170, 270, 100, 30), "MOMENTARY_RED", ButtonLabel("Cancel"));

@@ -27,6 +27,7 @@ class cPopupMessage;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+class iUIStyles;
 enum eIPControllerManagerType : int;
 
 class cIPCtlrNetworkForm : public cSquishableWidget
@@ -43,7 +44,9 @@ public:
     };
 
     // Neither is owned; both outlive the form.
-    cIPCtlrNetworkForm(cFormBase* owner, cIPCtlrUINetworkSettingsManager* manager, QWidget* parent);
+    // The styles it is drawn with must outlive it.
+    cIPCtlrNetworkForm(const iUIStyles& styles, cFormBase* owner, cIPCtlrUINetworkSettingsManager* manager,
+                       QWidget* parent);
     ~cIPCtlrNetworkForm() override;
 
     void Display();
@@ -84,7 +87,7 @@ public Q_SLOTS:
     void ExternalCloseRequest(QPoint Pos);
 
 private:
-    void CreateUI();
+    void CreateUI(const iUIStyles& styles);
     void CreatePopups();
     void ConnectSignalSlots();
     // Address buttons enabled exactly when DHCP is off.

@@ -47,9 +47,9 @@ constexpr eChannelStripType cMixTypes[] = {eChannelStripMain,        eChannelStr
                                            eChannelStripMonoFXSend,  eChannelStripStereoFXSend, eChannelStripMonoMatrix,
                                            eChannelStripStereoMatrix};
 
-const sFontStyle& Font(int style)
+const sFontStyle& Font(const iUIStyles& styles, int style)
 {
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(style);
+    return styles.TouchScreenFonts()->Style(style);
 }
 
 QString Text(const char* text)
@@ -106,9 +106,10 @@ cListSelectionWidget* cIPCtlrQuickSetupOptionsForm::MakeList(QWidget* component,
     list->setObjectName(QLatin1String(name));
     // The fifth item style: no font, in red.
     static const sFontStyle unset;
-    list->Init(this, this, Font(cOptionsValueFont), Font(cTouchScreenFontManager::STYLE_LIST_SELECTED),
-               Font(cTouchScreenFontManager::STYLE_LIST_NORMAL), Font(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
-               unset);
+    list->Init(this, this, Font(mServices.GetStyles(), cOptionsValueFont),
+               Font(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_SELECTED),
+               Font(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_NORMAL),
+               Font(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_TOUCHED), unset);
     list->setFixedSize(180, 35);
     return list;
 }
@@ -159,13 +160,13 @@ void cIPCtlrQuickSetupOptionsForm::CreateUI()
     mUpperKeysLabeledComponent = new cLabeledComponent(mSoftControlsPanel);
     mUpperKeysLabeledComponent->setGeometry(170, 20, 180, 60);
     mUpperKeySelect = MakeList(mUpperKeysLabeledComponent, "mUpperKeySelect");
-    mUpperKeysLabeledComponent->Init(Text("Upper Strip Key Function"), Font(cOptionsLabelFont), mUpperKeySelect,
-                                     cLabelSpacing, LABEL_ABOVE);
+    mUpperKeysLabeledComponent->Init(Text("Upper Strip Key Function"), Font(mServices.GetStyles(), cOptionsLabelFont),
+                                     mUpperKeySelect, cLabelSpacing, LABEL_ABOVE);
     mLowerKeysLabeledComponent = new cLabeledComponent(mSoftControlsPanel);
     mLowerKeysLabeledComponent->setGeometry(170, 100, 180, 60);
     mLowerKeySelect = MakeList(mLowerKeysLabeledComponent, "mLowerKeySelect");
-    mLowerKeysLabeledComponent->Init(Text("Lower Strip Key Function"), Font(cOptionsLabelFont), mLowerKeySelect,
-                                     cLabelSpacing, LABEL_ABOVE);
+    mLowerKeysLabeledComponent->Init(Text("Lower Strip Key Function"), Font(mServices.GetStyles(), cOptionsLabelFont),
+                                     mLowerKeySelect, cLabelSpacing, LABEL_ABOVE);
     for (eSoftFunction function : mSoftKeyFunctions)
     {
         const QString name = cProjectUIUtility::GetSoftkeyFunctionName(function);
@@ -184,10 +185,11 @@ void cIPCtlrQuickSetupOptionsForm::CreateUI()
     {
         mPAFLNumberBox = new cValueWidget(this);
         mPAFLNumberBox->setObjectName(QStringLiteral("mPAFLNumberBox"));
-        mPAFLNumberBox->Init(Font(cOptionsValueFont), cValueWidgetBase::eDisplayStyle(0));
+        mPAFLNumberBox->Init(Font(mServices.GetStyles(), cOptionsValueFont), cValueWidgetBase::eDisplayStyle(0));
         mPAFLNumberBox->setFixedSize(80, 40);
-        mPAFLNumberComponent->Init(QCoreApplication::translate("cUICommonTr", "PAFL Number"), Font(cOptionsLabelFont),
-                                   mPAFLNumberBox, cLabelSpacing, LABEL_ABOVE);
+        mPAFLNumberComponent->Init(QCoreApplication::translate("cUICommonTr", "PAFL Number"),
+                                   Font(mServices.GetStyles(), cOptionsLabelFont), mPAFLNumberBox, cLabelSpacing,
+                                   LABEL_ABOVE);
         mPAFLNumberComponent->hide();
         static const cKVCCFormat plainNumber;
         cSyscallPollLocker lock;
@@ -202,8 +204,8 @@ void cIPCtlrQuickSetupOptionsForm::CreateUI()
     mCCLabeledComponent = new cLabeledComponent(mSoftControlsPanel);
     mCCLabeledComponent->setGeometry(170, 180, 180, 60);
     mCCShiftSelect = MakeList(mCCLabeledComponent, "mCCShiftSelect");
-    mCCLabeledComponent->Init(Text("Rotary Shift Function"), Font(cOptionsLabelFont), mCCShiftSelect, cLabelSpacing,
-                              LABEL_ABOVE);
+    mCCLabeledComponent->Init(Text("Rotary Shift Function"), Font(mServices.GetStyles(), cOptionsLabelFont),
+                              mCCShiftSelect, cLabelSpacing, LABEL_ABOVE);
     for (int shift : {eIPCtlrCCShiftUnused, eIPCtlrCCShiftPan})
         mCCShiftSelect->AddItem(QString::fromLatin1(cIPCtlrUIUtility::GetCCShiftFunctionName(shift)), false);
     mCCShiftSelect->UpdateList();

@@ -107,7 +107,7 @@ cIPCtlrSelectForm::cIPCtlrSelectForm(const cTouchScreenServices& services, bool 
     cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
 
-    mNetworkForm = new cIPCtlrNetworkForm(this, mNetworkSettingsManager.get(), this);
+    mNetworkForm = new cIPCtlrNetworkForm(mServices.GetStyles(), this, mNetworkSettingsManager.get(), this);
     mNetworkForm->hide();
     mUnitNameForm = new cIPCtlrUnitNameForm(mServices, this, mUnitNameNetObject.get(), this);
     mUnitNameForm->hide();
@@ -130,7 +130,8 @@ void cIPCtlrSelectForm::CreateUI()
     mBackgroundFrame = IPCtlrSetupParts::PageFrame(this, "mBackgroundFrame");
     mMainFrame = IPCtlrSetupParts::PageFrame(this, "mMainFrame");
 
-    mMainBackgroundForm = new cIPCtlrMainBackgroundForm(mUIManager, mStatusManager, mBackgroundFrame);
+    mMainBackgroundForm =
+        new cIPCtlrMainBackgroundForm(mServices.GetStyles(), mUIManager, mStatusManager, mBackgroundFrame);
 
     mLumbraSlotListbox = new cZEMListboxWidget(this);
     mLumbraSlotListbox->setObjectName(QStringLiteral("mLumbraSlotListbox"));
@@ -175,7 +176,7 @@ void cIPCtlrSelectForm::CreateUI()
     mUnitSettingsPanel->setObjectName(QStringLiteral("mUnitSettingsPanel"));
     mUnitSettingsPanel->setMinimumSize(150, 201);
     mUnitSettingsPanel->setGeometry(490, 150, 220, 201);
-    StylePanel(mUnitSettingsPanel, true);
+    StylePanel(mServices.GetStyles(), mUnitSettingsPanel, true);
     mNameSwitch =
         PageButton(mUnitSettingsPanel, "mNameSwitch", QRect(50, 60, 120, 35), "MOMENTARY_YELLOW", tr("Unit Name"));
     mNetworkSettingsSwitch = PageButton(mUnitSettingsPanel, "mNetworkSettingsSwitch", QRect(50, 130, 120, 35),

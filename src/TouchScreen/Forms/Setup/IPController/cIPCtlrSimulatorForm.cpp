@@ -109,7 +109,8 @@ cIPCtlrSimulatorForm::cIPCtlrSimulatorForm(const cTouchScreenServices& services,
 
     resize(cWidth, cHeight);
     mBackgroundFrame = IPCtlrSetupParts::PageFrame(this, "mBackgroundFrame");
-    mMainBackgroundForm = new cIPCtlrMainBackgroundForm(mUIManager, mStatusManager, mBackgroundFrame);
+    mMainBackgroundForm =
+        new cIPCtlrMainBackgroundForm(mServices.GetStyles(), mUIManager, mStatusManager, mBackgroundFrame);
     const auto place = [this](const sLinkTable& table, int model) {
         QWidget* simulator =
             MakeSimulator(mServices, model, table.mDesign, mNamePrefix + QLatin1String(table.mSimulatorName), this);

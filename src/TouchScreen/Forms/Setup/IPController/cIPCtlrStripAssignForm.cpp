@@ -65,9 +65,9 @@ QString TabLabel(const char* text)
     return QCoreApplication::translate("cUICommonTr", text, "Tab label");
 }
 
-const sFontStyle& Font(int style)
+const sFontStyle& Font(const iUIStyles& styles, int style)
 {
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(style);
+    return styles.TouchScreenFonts()->Style(style);
 }
 
 int Scaled(double design)
@@ -246,7 +246,8 @@ void cIPCtlrStripAssignForm::CreateDesignerLayout()
 void cIPCtlrStripAssignForm::CreateUI()
 {
     CreateDesignerLayout();
-    mMainBackgroundForm = new cIPCtlrMainBackgroundForm(mUIManager, mStatusManager, mBackgroundFrame);
+    mMainBackgroundForm =
+        new cIPCtlrMainBackgroundForm(mServices.GetStyles(), mUIManager, mStatusManager, mBackgroundFrame);
 
     // During a drag the receiver overlapping the dragged strip most is the target.
     mDragAndDropFramework = new cDragAndDropFramework(this);
@@ -284,7 +285,7 @@ void cIPCtlrStripAssignForm::CreateUI()
 
     mMixNameDisplay = new cTextDisplay(this);
     mMixNameDisplay->setObjectName(QStringLiteral("mMixNameDisplay"));
-    mMixNameDisplay->SetFontStyle(Font(cLabelFont));
+    mMixNameDisplay->SetFontStyle(Font(mServices.GetStyles(), cLabelFont));
     mMixNameDisplay->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mMixNameDisplay->setGeometry(65, 326, 200, 20);
 
@@ -294,15 +295,17 @@ void cIPCtlrStripAssignForm::CreateUI()
     mNumberOfLayersSelect->setObjectName(QStringLiteral("mNumberOfLayersSelect"));
     // The fifth item style: no font, in red.
     static const sFontStyle inactive;
-    mNumberOfLayersSelect->Init(this, this, Font(cValueFont), Font(cTouchScreenFontManager::STYLE_LIST_SELECTED),
-                                Font(cTouchScreenFontManager::STYLE_LIST_NORMAL),
-                                Font(cTouchScreenFontManager::STYLE_LIST_TOUCHED), inactive);
+    mNumberOfLayersSelect->Init(this, this, Font(mServices.GetStyles(), cValueFont),
+                                Font(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_SELECTED),
+                                Font(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_NORMAL),
+                                Font(mServices.GetStyles(), cTouchScreenFontManager::STYLE_LIST_TOUCHED), inactive);
     mNumberOfLayersSelect->setFixedSize(130, 35);
     for (int layers = 1; layers <= cLayers; ++layers)
         mNumberOfLayersSelect->AddItem(QString::number(layers), false);
     mNumberOfLayersSelect->UpdateList();
     mNumberOfLayersSelect->SetCurrentIndex(int(mUIManager->GetNumberOfLayers()) - 1);
-    mLayersLabeledComponent->Init(Text("Number of Layers"), Font(cLabelFont), mNumberOfLayersSelect, 2, LABEL_ABOVE);
+    mLayersLabeledComponent->Init(Text("Number of Layers"), Font(mServices.GetStyles(), cLabelFont),
+                                  mNumberOfLayersSelect, 2, LABEL_ABOVE);
 
     if (cExternalControllerManager* controllers = mServices.GetControllers())
     {

@@ -42,11 +42,11 @@ void cIPCtlrUnitNameForm::CreateUI()
     resize(cWidth, cHeight);
     mMainPanel = new cStyledPanel(this);
     mMainPanel->setGeometry(7, 7, 286, 191);
-    StylePanel(mMainPanel, true);
+    StylePanel(mServices.GetStyles(), mMainPanel, true);
     SetPanelTitle(mMainPanel, tr("Unit Name"));
     mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
 
-    mUnitNameEdit = TextEdit(mMainPanel, "mUnitNameEdit", QRect(40, 60, 200, 30));
+    mUnitNameEdit = TextEdit(mServices.GetStyles(), mMainPanel, "mUnitNameEdit", QRect(40, 60, 200, 30));
 
     mApplySwitch = Button(mMainPanel, "mApplySwitch", QRect(20, 140, 100, 30), "MOMENTARY_GREEN", ButtonLabel("Apply"));
     mCancelSwitch =

@@ -38,9 +38,9 @@ bool UserMaySetUp(const cTouchScreenServices& services)
     return permissions == nullptr || permissions->GetCurrentUserPermission(eUserPermissionIPControllerSetup);
 }
 
-const sFontStyle& Font(int entry)
+const sFontStyle& Font(const iUIStyles& styles, int entry)
 {
-    return cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(entry);
+    return styles.TouchScreenFonts()->Style(entry);
 }
 
 cSwitchWidget* MakeSwitch(QWidget* parent, const char* name, const QString& label, const char* style, QRect rect)

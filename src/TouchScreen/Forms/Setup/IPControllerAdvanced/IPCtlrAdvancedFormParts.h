@@ -13,6 +13,7 @@ class cIPCtlrUIManager;
 class cPopupMessage;
 class cSwitchWidget;
 class cTouchScreenServices;
+class iUIStyles;
 struct sButtonDetail;
 struct sFontStyle;
 
@@ -22,7 +23,7 @@ namespace IPCtlrAdvancedFormParts
 cIPCtlrUIManager* SideManager(const cTouchScreenServices& services, bool dedodUri);
 // True without a user profile manager.
 bool UserMaySetUp(const cTouchScreenServices& services);
-const sFontStyle& Font(int entry);
+const sFontStyle& Font(const iUIStyles& styles, int entry);
 cSwitchWidget* MakeSwitch(QWidget* parent, const char* name, const QString& label, const char* style, QRect rect);
 QWidget* MakeFrame(QWidget* parent, const char* name, QRect rect);
 // Apply, Discard, Cancel; and Discard, Cancel; each ended by BUTTON_NONE.

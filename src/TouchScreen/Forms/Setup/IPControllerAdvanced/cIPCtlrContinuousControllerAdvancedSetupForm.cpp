@@ -148,12 +148,13 @@ cIPCtlrContinuousControllerAdvancedSetupForm::cIPCtlrContinuousControllerAdvance
     mFunctionSelect = new cListSelectionWidget(functionComponent);
     mFunctionSelect->setObjectName(QStringLiteral("mFunctionSelect"));
     mFunctionSelect->setFixedSize(200, 35);
-    functionComponent->Init(Tr("Function"), Font(14), mFunctionSelect, 2, LABEL_ABOVE);
+    functionComponent->Init(Tr("Function"), Font(services.GetStyles(), 14), mFunctionSelect, 2, LABEL_ABOVE);
     if (owner)
-        mFunctionSelect->Init(owner, owner, Font(14), Font(cTouchScreenFontManager::STYLE_LIST_SELECTED),
-                              Font(cTouchScreenFontManager::STYLE_LIST_NORMAL),
-                              Font(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
-                              Font(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
+        mFunctionSelect->Init(owner, owner, Font(services.GetStyles(), 14),
+                              Font(services.GetStyles(), cTouchScreenFontManager::STYLE_LIST_SELECTED),
+                              Font(services.GetStyles(), cTouchScreenFontManager::STYLE_LIST_NORMAL),
+                              Font(services.GetStyles(), cTouchScreenFontManager::STYLE_LIST_TOUCHED),
+                              Font(services.GetStyles(), cTouchScreenFontManager::STYLE_LIST_INACTIVE));
     {
         const QByteArray driverName = QByteArray(dedodUri ? "IPCtlr DedodUri UI CC Function Select Adv Form"
                                                           : "IPCtlr Surface UI CC Function Select Adv Form")

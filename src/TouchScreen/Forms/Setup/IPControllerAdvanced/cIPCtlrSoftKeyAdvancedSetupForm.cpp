@@ -135,12 +135,13 @@ cIPCtlrSoftKeyAdvancedSetupForm::cIPCtlrSoftKeyAdvancedSetupForm(const cTouchScr
     mFunctionSelect = new cListSelectionWidget(functionComponent);
     mFunctionSelect->setObjectName(QStringLiteral("mFunctionSelect"));
     mFunctionSelect->setFixedSize(200, 35);
-    functionComponent->Init(Tr("Function"), Font(14), mFunctionSelect, 2, LABEL_ABOVE);
+    functionComponent->Init(Tr("Function"), Font(services.GetStyles(), 14), mFunctionSelect, 2, LABEL_ABOVE);
     if (owner)
-        mFunctionSelect->Init(owner, owner, Font(14), Font(cTouchScreenFontManager::STYLE_LIST_SELECTED),
-                              Font(cTouchScreenFontManager::STYLE_LIST_NORMAL),
-                              Font(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
-                              Font(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
+        mFunctionSelect->Init(owner, owner, Font(services.GetStyles(), 14),
+                              Font(services.GetStyles(), cTouchScreenFontManager::STYLE_LIST_SELECTED),
+                              Font(services.GetStyles(), cTouchScreenFontManager::STYLE_LIST_NORMAL),
+                              Font(services.GetStyles(), cTouchScreenFontManager::STYLE_LIST_TOUCHED),
+                              Font(services.GetStyles(), cTouchScreenFontManager::STYLE_LIST_INACTIVE));
     PopulateFunctionList();
     {
         const QByteArray driverName = QByteArray(dedodUri ? "IPCtlr DedodUri UI Switch Function Select Adv Form"
@@ -180,7 +181,7 @@ cIPCtlrSoftKeyAdvancedSetupForm::cIPCtlrSoftKeyAdvancedSetupForm(const cTouchScr
     mFXUnitSelectFrame = MakeFrame(mMainPanel, "mFXUnitSelectFrame", QRect(83, 140, 350, 165));
     mFXUnitSelect = new cFXUnitSelectForm(services, prefix + QStringLiteral("AdvForm FX Unit"), mFXUnitSelectFrame);
     mCustomMIDIFrame = MakeFrame(mMainPanel, "mCustomMIDIFrame", QRect(83, 136, 351, 147));
-    mCustomMIDI = new cCustomMIDISoftkeyForm(owner, mCustomMIDIFrame);
+    mCustomMIDI = new cCustomMIDISoftkeyForm(services.GetStyles(), owner, mCustomMIDIFrame);
     mSceneControlFrame = MakeFrame(mMainPanel, "mSceneControlFrame", QRect(134, 137, 251, 125));
     mSceneControl = new cSceneControlForm(services, owner, prefix + QStringLiteral("AdvForm NextGoPrev"),
                                           dedodUri ? cSceneControlForm::RECALL_ONLY_SCENE_CONTROL_MODES

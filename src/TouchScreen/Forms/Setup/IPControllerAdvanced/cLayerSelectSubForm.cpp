@@ -45,10 +45,10 @@ void cLayerSelectSubForm::CreateUI(const cTouchScreenServices& services)
     mLayerSelect->setObjectName(QStringLiteral("mLayerSelect"));
     mLayerSelect->setFixedSize(120, 35);
     if (mOwnerForm)
-        SoftkeySubFormParts::InitList(mLayerSelect, mOwnerForm);
+        SoftkeySubFormParts::InitList(services.GetStyles(), mLayerSelect, mOwnerForm);
     PopulateLayerCombo();
-    SoftkeySubFormParts::LayOut(mLayerComponent, QCoreApplication::translate("cLayerSelectSubForm", "Layer"),
-                                mLayerSelect);
+    SoftkeySubFormParts::LayOut(services.GetStyles(), mLayerComponent,
+                                QCoreApplication::translate("cLayerSelectSubForm", "Layer"), mLayerSelect);
     mLayerSelectDriver = SoftkeySubFormParts::MakeListDriver(
         services, mLayerSelect, QString(),
         mDedodUri ? "IPCtlr DedodUri UI Adv Form Layer Select" : "IPCtlr Surface UI Adv Form Layer Select", 0);

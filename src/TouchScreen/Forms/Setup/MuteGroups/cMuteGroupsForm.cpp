@@ -75,7 +75,7 @@ void cMuteGroupsForm::CreateUI()
     mMainPanel->setGeometry(0, 0, 770, 502);
     mMainPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
 
-    mTitleLabel = new cTextDisplay(QString(), ConfigFormParts::LabelFont(), mMainPanel);
+    mTitleLabel = new cTextDisplay(QString(), ConfigFormParts::LabelFont(mServices.GetStyles()), mMainPanel);
     mTitleLabel->setObjectName(QStringLiteral("mTitleLabel"));
     mTitleLabel->setGeometry(19, 20, 301, 30);
     mTitleLabel->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);

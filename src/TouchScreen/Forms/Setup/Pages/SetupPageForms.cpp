@@ -83,15 +83,14 @@ bool IPControllerManagersExist(const cTouchScreenServices& services, bool tarvex
 }
 
 // Until then an IP-controller page only says that it is not there.
-cFormBase* UnavailableIPControllerPage(bool tarvexSide, QWidget* parent)
+cFormBase* UnavailableIPControllerPage(const iUIStyles& styles, bool tarvexSide, QWidget* parent)
 {
     KV_ERR("The %s IP-controller managers do not exist yet: the page shows as unavailable",
            tarvexSide ? "Tarvex" : "surface");
     auto* page = new cFormBase(parent);
     page->setObjectName(QStringLiteral("IPControllerUnavailable"));
-    auto* text =
-        new cTextDisplay(QCoreApplication::translate("SetupPageForms", "IP controllers unavailable"),
-                         cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cUnavailableTextStyle), page);
+    auto* text = new cTextDisplay(QCoreApplication::translate("SetupPageForms", "IP controllers unavailable"),
+                                  styles.TouchScreenFonts()->Style(cUnavailableTextStyle), page);
     text->setObjectName(QStringLiteral("IPControllerUnavailableText"));
     text->SetAlignment(Qt::AlignCenter);
     text->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, 790, 500));
@@ -106,7 +105,7 @@ cFormBase* MakeRealForm(cTouchScreenServices& services, eTouchScreenType type, e
     const bool surfaceSide = form == F::SurfaceIPControllerSelect || form == F::SurfaceIPControllerSimulator ||
                              form == F::SurfaceIPControllerStripAssign;
     if ((tarvexSide || surfaceSide) && !IPControllerManagersExist(services, tarvexSide))
-        return Attached(UnavailableIPControllerPage(tarvexSide, parent), services);
+        return Attached(UnavailableIPControllerPage(services.GetStyles(), tarvexSide, parent), services);
     switch (form)
     {
     case F::MixerConfig:
@@ -140,7 +139,8 @@ cFormBase* MakeRealForm(cTouchScreenServices& services, eTouchScreenType type, e
     case F::SoftKeys:
         return new cSoftkeySetupForm(services, parent);
     case F::SurfacePreferences:
-        return new cSurfacePreferencesForm(services, parent, cSurfacePreferencesForm::CurrentSurfaceType());
+        return new cSurfacePreferencesForm(services, parent,
+                                           cSurfacePreferencesForm::CurrentSurfaceType(services.GetStyles()));
     case F::Dimmer:
         return new cPagedBrightnessForm(services, parent);
     case F::DCASpills:

@@ -233,7 +233,8 @@ cFormBase* cSetupPage::MakeForm(eSetupForm kind, QWidget* parent)
     if (kind == eSetupForm::Network)
     {
         const sNetworkObjects objects = NetworkObjects(mServices, NetworkOfSurface());
-        mNetwork = new cNetworkFormParent(objects.mCounter, objects.mSettings, true, parent ? parent : this);
+        mNetwork = new cNetworkFormParent(mServices.GetStyles(), objects.mCounter, objects.mSettings, true,
+                                          parent ? parent : this);
         form = mNetwork;
     }
     else

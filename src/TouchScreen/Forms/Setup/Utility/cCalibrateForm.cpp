@@ -54,17 +54,17 @@ cSwitchWidget* Button(const char* name)
     return button;
 }
 
-void StylePanel(cStyledPanel* panel, const QString& title)
+void StylePanel(const iUIStyles& styles, cStyledPanel* panel, const QString& title)
 {
     panel->SetStyle(QLatin1String(cPanelStyle), true);
-    panel->SetFont(ConfigFormParts::LabelFont(), false);
+    panel->SetFont(ConfigFormParts::LabelFont(styles), false);
     panel->SetTitle(title, ConfigFormParts::PanelTitleHeight(), Qt::Vertical, Qt::AlignHCenter);
 }
 } // namespace CalibrateFormDetail
 
 using namespace CalibrateFormDetail;
 
-cCalibrateForm::cCalibrateForm(QWidget* parent)
+cCalibrateForm::cCalibrateForm(const iUIStyles& styles, QWidget* parent)
     : cFormBase(parent)
 {
     setObjectName(QStringLiteral("CalibrateForm"));
@@ -73,21 +73,21 @@ cCalibrateForm::cCalibrateForm(QWidget* parent)
     cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
 
-    StylePanel(mTouchscreenPanel, tr("TouchScreen"));
-    mTouchscreenLabel->SetFontStyle(ConfigFormParts::LabelFont());
+    StylePanel(styles, mTouchscreenPanel, tr("TouchScreen"));
+    mTouchscreenLabel->SetFontStyle(ConfigFormParts::LabelFont(styles));
     mTouchscreenStartButton->hide();
     mTouchscreenLabel->SetText(QStringLiteral("Calibration not available on this OS"));
 
     mFaderCalibrationState = 0;
     {
         cSyscallPollLocker lock;
-        mFaderCalibrationClient = new cFaderCalibrationClient;
+        mFaderCalibrationClient = new cFaderCalibrationClient(styles);
     }
     mFaderCalibrationClient->CreateAssignments();
     connect(mFaderCalibrationClient, &cFaderCalibrationClient::Calibrated, this, &cCalibrateForm::NextFaderPosition,
             Qt::QueuedConnection);
 
-    StylePanel(mFaderPanel, tr("Motor Faders"));
+    StylePanel(styles, mFaderPanel, tr("Motor Faders"));
     SetSwitchWidgetStyleAndFonts(mFaderStartButton, QStringLiteral("MOMENTARY_DEFAULT"));
     mFaderStartButton->SetLabelText(tr("Calibrate"));
     connect(mFaderStartButton, &cSwitchWidget::Released, this, &cCalibrateForm::FaderCalibrationPressed);
@@ -95,7 +95,7 @@ cCalibrateForm::cCalibrateForm(QWidget* parent)
     mFaderNextButton->SetLabelText(tr("Next"));
     mFaderNextButton->hide();
     connect(mFaderNextButton, &cSwitchWidget::Released, this, &cCalibrateForm::CalibrateFaderPosition);
-    mFaderLabel->SetFontStyle(ConfigFormParts::LabelFont());
+    mFaderLabel->SetFontStyle(ConfigFormParts::LabelFont(styles));
     mFaderLabel->hide();
 
     // Calibrating the surface belongs to "Utility".

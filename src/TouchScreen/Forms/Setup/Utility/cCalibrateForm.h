@@ -14,6 +14,7 @@ class cFaderCalibrationClient;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+class iUIStyles;
 
 class cCalibrateForm : public cFormBase
 {
@@ -23,7 +24,8 @@ public:
     // How long a recorded point may go unconfirmed before "Next" asks again.
     static constexpr int cPendingRepressMs = 2000;
 
-    explicit cCalibrateForm(QWidget* parent);
+    // The styles it is drawn with must outlive it.
+    cCalibrateForm(const iUIStyles& styles, QWidget* parent);
     ~cCalibrateForm() override;
 
     void AboutToHideForm() override;

@@ -74,18 +74,18 @@ cAbstractListItem* Candidate(const QList<cAbstractListItem*>& list)
     return nullptr;
 }
 
-bool SurfaceUsable()
+bool SurfaceUsable(const iUIStyles& styles)
 {
-    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
+    const cSurfaceDiscovery* discovery = styles.SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return surface && surface->GetBootStatus() == 0 && surface->IsFirmwareVersionAccepted();
 }
 
 // Without an accepted surface the aggregator has no link to it, so the
 // surface's own log folder is copied instead.
-bool SurfaceLinked()
+bool SurfaceLinked(const iUIStyles& styles)
 {
-    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
+    const cSurfaceDiscovery* discovery = styles.SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return surface && surface->IsFirmwareVersionAccepted();
 }
@@ -217,7 +217,7 @@ cEventLogForm::cEventLogForm(cTouchScreenServices& services, QWidget* parent, co
                     &cEventLogForm::UnitDisconnectedDuringCopy);
         }
 
-    const bool surfaceUsable = SurfaceUsable();
+    const bool surfaceUsable = SurfaceUsable(mServices.GetStyles());
     if (surfaceUsable)
     {
         mListDriver = new cListboxControlDriverWrapper(mListbox, "Event Log List", mServices.GetControllers(),
@@ -706,7 +706,7 @@ void cEventLogForm::LogsFinishedCopyingToUSB(bool ReceivedRemoteLogs)
         return;
     }
     DumpSystemInfo();
-    if (!SurfaceLinked())
+    if (!SurfaceLinked(mServices.GetStyles()))
     {
         QString error;
         if (!CopyDirectoryRecursively(QDir::cleanPath(cFileLocations::SurfaceEventLogDirectory()),

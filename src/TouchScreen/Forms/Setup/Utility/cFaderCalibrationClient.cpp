@@ -14,9 +14,10 @@
 
 #include <vector>
 
-cFaderCalibrationClient::cFaderCalibrationClient()
+cFaderCalibrationClient::cFaderCalibrationClient(const iUIStyles& styles)
     : QObject(nullptr)
     , cNetObject(cObjectName, FaderCalibrationProtocol::cNumberOfParameters, false, false)
+    , mStyles(styles)
 {
     static const int cPointType = qRegisterMetaType<eFaderCalibrationPoint>("eFaderCalibrationPoint");
     Q_UNUSED(cPointType);
@@ -27,10 +28,10 @@ cFaderCalibrationClient::~cFaderCalibrationClient()
     Unregister();
 }
 
-std::string cFaderCalibrationClient::ManagerName()
+std::string cFaderCalibrationClient::ManagerName() const
 {
     std::string prefix;
-    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
+    const cSurfaceDiscovery* discovery = mStyles.SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     if (surface)
         prefix = surface->GetHostPrefix();

@@ -14,6 +14,8 @@
 
 #include <string>
 
+class iUIStyles;
+
 class cFaderCalibrationClient : public QObject, public cNetObject
 {
     Q_OBJECT
@@ -21,15 +23,16 @@ class cFaderCalibrationClient : public QObject, public cNetObject
 public:
     static constexpr const char* cObjectName = "Fader Calibration Client";
 
-    // Create under the message-dispatch lock.
-    cFaderCalibrationClient();
+    // Create under the message-dispatch lock. The surface's discovery is
+    // that of the styles given, which must outlive the client.
+    explicit cFaderCalibrationClient(const iUIStyles& styles);
     ~cFaderCalibrationClient() override;
     cFaderCalibrationClient(const cFaderCalibrationClient&) = delete;
     cFaderCalibrationClient& operator=(const cFaderCalibrationClient&) = delete;
 
     // The manager's name on the current surface: its host prefix, then the
     // manager's own name; the in-process surface's name without a discovery object.
-    static std::string ManagerName();
+    std::string ManagerName() const;
 
     // Queues the links with the system builder: the manager's confirmation to
     // this client, this client's four requests to the manager.
@@ -50,6 +53,8 @@ signals:
 
 private:
     void SendRequest(UWORD method, const UBYTE* point);
+
+    const iUIStyles& mStyles;
 };
 
 Q_DECLARE_METATYPE(eFaderCalibrationPoint)

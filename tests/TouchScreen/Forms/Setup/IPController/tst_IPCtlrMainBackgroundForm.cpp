@@ -13,7 +13,7 @@ protected:
     QSize FormDesignSize() const override { return QSize(790, 600); }
     cIPCtlrMainBackgroundForm* MakeForm()
     {
-        auto* form = new cIPCtlrMainBackgroundForm(UIManager(), StatusManager(), mForm);
+        auto* form = new cIPCtlrMainBackgroundForm(mServices.GetStyles(), UIManager(), StatusManager(), mForm);
         form->show();
         Settle();
         return form;

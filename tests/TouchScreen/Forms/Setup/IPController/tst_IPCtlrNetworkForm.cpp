@@ -37,7 +37,7 @@ protected:
         mManager = std::make_unique<cIPCtlrUINetworkSettingsManager>(
             cIPCtlrUINetworkSettingsManager::cDedodUriObjectName, holder);
         Pump();
-        mNetworkForm = new cIPCtlrNetworkForm(mForm, mManager.get(), nullptr);
+        mNetworkForm = new cIPCtlrNetworkForm(mServices.GetStyles(), mForm, mManager.get(), nullptr);
         mNetworkForm->SelectedManagerSlotChanged(eIPControllerFennix, 2);
         Pump();
         Settle();

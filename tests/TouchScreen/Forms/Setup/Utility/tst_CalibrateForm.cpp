@@ -11,6 +11,7 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
 #include "UtilityTestParts.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/Utility/cCalibrateForm.h"
 #include "TouchScreen/Forms/Setup/Utility/cFaderCalibrationClient.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
@@ -41,7 +42,7 @@ protected:
     void SetUp() override
     {
         cFormsWorldFixture::SetUp();
-        mCalibrate = new cCalibrateForm(nullptr);
+        mCalibrate = new cCalibrateForm(cTouchScreenServices::ProcessStyles(), nullptr);
         mCalibrate->setParent(mForm);
         mForm->AddChildForm(mCalibrate);
         mCalibrate->show();

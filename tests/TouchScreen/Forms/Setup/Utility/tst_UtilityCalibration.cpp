@@ -2,6 +2,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "Surface/Core/Root/cSurfacePanelSettings.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TestSupport/WaitUntil.h"
 #include "UtilityTestParts.h"
 #include "TestSupport/cLinkCommandRecorder.h"
@@ -31,7 +32,7 @@ protected:
         mManager.reset(new cFaderCalibrationManager([this] { return std::vector<iFaderCalibrationDriver*>{&mBoard}; }));
         {
             cSyscallPollLocker lock;
-            mClient.reset(new cFaderCalibrationClient);
+            mClient.reset(new cFaderCalibrationClient(cTouchScreenServices::ProcessStyles()));
         }
         Pump();
     }

@@ -42,12 +42,12 @@ sValueBox MakeValueBox(const cTouchScreenServices& services, QWidget* form, cons
     const QByteArray name = DriverName(prefix, spec.mSuffix);
     made.mBox = new cValueWidget(form);
     made.mBox->setObjectName(QString::fromLocal8Bit(name));
-    made.mBox->Init(ValueFont(), cValueWidgetBase::eDisplayStyle(spec.mDisplayStyle));
+    made.mBox->Init(ValueFont(services.GetStyles()), cValueWidgetBase::eDisplayStyle(spec.mDisplayStyle));
     made.mBox->setFixedSize(cBoxWidth, cBoxHeight);
     made.mComponent = new cLabeledComponent(form);
     made.mComponent->setObjectName(QLatin1String(spec.mComponentName));
     made.mComponent->setGeometry(place);
-    made.mComponent->Init(label, LabelFont(), made.mBox, cSpacing, LABEL_ABOVE);
+    made.mComponent->Init(label, LabelFont(services.GetStyles()), made.mBox, cSpacing, LABEL_ABOVE);
     cSyscallPollLocker lock;
     made.mWrapper = new cUserControlDriverWrapper(spec.mFormat, made.mBox, name.constData(), spec.mLower, spec.mUpper,
                                                   spec.mLevelType, services.GetControllers(), spec.mKind);
@@ -66,12 +66,12 @@ cSwitchWidget* MakeLatchingSwitch(QWidget* form, const char* name, const QString
     return button;
 }
 
-void InitList(cListSelectionWidget* list, cFormBase* owner)
+void InitList(const iUIStyles& styles, cListSelectionWidget* list, cFormBase* owner)
 {
-    const cTouchScreenFontManager* fonts = cTouchScreenServices::ProcessStyles().TouchScreenFonts();
+    const cTouchScreenFontManager* fonts = styles.TouchScreenFonts();
     // The fourth item style: no font, in red.
     static const sFontStyle unset;
-    list->Init(owner, owner, ValueFont(), fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
+    list->Init(owner, owner, ValueFont(styles), fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
                fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
                fonts->Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED), unset);
 }
@@ -94,9 +94,9 @@ cListboxControlDriverWrapper* MakeListDriver(const cTouchScreenServices& service
                                             cListboxControlDriverWrapper::eListboxType(type));
 }
 
-void LayOut(cLabeledComponent* component, const QString& text, QWidget* list)
+void LayOut(const iUIStyles& styles, cLabeledComponent* component, const QString& text, QWidget* list)
 {
-    component->Init(text, LabelFont(), list, cSpacing, LABEL_ABOVE);
+    component->Init(text, LabelFont(styles), list, cSpacing, LABEL_ABOVE);
 }
 
 QString Common(const char* text, const char* disambiguation)
@@ -104,14 +104,14 @@ QString Common(const char* text, const char* disambiguation)
     return ConfigFormParts::Common(text, disambiguation);
 }
 
-const sFontStyle& LabelFont()
+const sFontStyle& LabelFont(const iUIStyles& styles)
 {
-    return ConfigFormParts::LabelFont();
+    return ConfigFormParts::LabelFont(styles);
 }
 
-const sFontStyle& ValueFont()
+const sFontStyle& ValueFont(const iUIStyles& styles)
 {
-    return ConfigFormParts::ValueFont();
+    return ConfigFormParts::ValueFont(styles);
 }
 
 UWORD BoxValue(const cUserControlDriverWrapper* wrapper)

@@ -19,6 +19,7 @@ class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 class QWidget;
+class iUIStyles;
 struct sFontStyle;
 
 namespace SoftkeySubFormParts
@@ -51,15 +52,15 @@ sValueBox MakeValueBox(const cTouchScreenServices& services, QWidget* form, cons
 // A "LATCHING_GREY_GREEN" switch of 100 x 30 at place.
 cSwitchWidget* MakeLatchingSwitch(QWidget* form, const char* name, const QString& off, const QString& on, QPoint place);
 QString Common(const char* text, const char* disambiguation = nullptr);
-const sFontStyle& LabelFont();
-const sFontStyle& ValueFont();
+const sFontStyle& LabelFont(const iUIStyles& styles);
+const sFontStyle& ValueFont(const iUIStyles& styles);
 // The box's current value through its interpreter; 0 without one.
 UWORD BoxValue(const cUserControlDriverWrapper* wrapper);
 void Post(cUserControlDriverWrapper* wrapper, UWORD value);
 
 // A list of a sub-form: its popups on the owner form, in the touch screen's
 // list fonts.
-void InitList(cListSelectionWidget* list, cFormBase* owner);
+void InitList(const iUIStyles& styles, cListSelectionWidget* list, cFormBase* owner);
 // The 500 scenes in index order, scene number index + 1, each a live scene
 // item; the list repainted once at the end.
 void FillSceneList(cListSelectionWidget* list);
@@ -68,7 +69,7 @@ void FillSceneList(cListSelectionWidget* list);
 cListboxControlDriverWrapper* MakeListDriver(const cTouchScreenServices& services, cListSelectionWidget* list,
                                              const QString& prefix, const char* suffix, int type);
 // A label and its list laid out in their component.
-void LayOut(cLabeledComponent* component, const QString& text, QWidget* list);
+void LayOut(const iUIStyles& styles, cLabeledComponent* component, const QString& text, QWidget* list);
 
 // Tells a box's reports of the form's own posts from the user's changes. A
 // post reaches the box later, through the message queue, and the box then

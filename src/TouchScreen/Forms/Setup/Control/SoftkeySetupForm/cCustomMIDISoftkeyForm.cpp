@@ -4,16 +4,16 @@
 #include "TouchScreen/Forms/Keyboards/cCustomMIDIForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySubFormParts.h"
 
-cCustomMIDISoftkeyForm::cCustomMIDISoftkeyForm(cFormBase* hostForm, QWidget* parent)
+cCustomMIDISoftkeyForm::cCustomMIDISoftkeyForm(const iUIStyles& styles, cFormBase* hostForm, QWidget* parent)
     : QWidget(parent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("cCustomMIDISoftkeyForm"));
     resize(350, 147);
     setWindowTitle(tr("Form"));
-    const auto row = [this, hostForm](const char* labelName, const QString& text, int top, const char* boxName,
-                                      cTextDisplay*& label, cCustomMIDIForm*& box) {
-        label = new cTextDisplay(text, SoftkeySubFormParts::LabelFont(), this);
+    const auto row = [this, &styles, hostForm](const char* labelName, const QString& text, int top, const char* boxName,
+                                               cTextDisplay*& label, cCustomMIDIForm*& box) {
+        label = new cTextDisplay(text, SoftkeySubFormParts::LabelFont(styles), this);
         label->setObjectName(QLatin1String(labelName));
         label->setGeometry(0, top, 350, 20);
         box = new cCustomMIDIForm(this);

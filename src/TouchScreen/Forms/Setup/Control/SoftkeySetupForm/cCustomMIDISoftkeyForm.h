@@ -15,13 +15,14 @@
 class cCustomMIDIForm;
 class cFormBase;
 class cTextDisplay;
+class iUIStyles;
 
 class cCustomMIDISoftkeyForm : public QWidget
 {
     Q_OBJECT
 
 public:
-    cCustomMIDISoftkeyForm(cFormBase* hostForm, QWidget* parent);
+    cCustomMIDISoftkeyForm(const iUIStyles& styles, cFormBase* hostForm, QWidget* parent);
     ~cCustomMIDISoftkeyForm() override;
 
     void GetPressMIDIString(std::vector<UBYTE>& bytes, UBYTE maxLength) const;

@@ -26,8 +26,8 @@ cPAFLChannelSelectForm::cPAFLChannelSelectForm(const cTouchScreenServices& servi
     mFollowSurfaceSwitch->setFixedSize(100, 30);
     mFollowSurfaceComponent = new cLabeledComponent(this);
     mFollowSurfaceComponent->setGeometry(0, 0, 120, 90);
-    mFollowSurfaceComponent->Init(Common("Follow Surface\nPAFL Number"), LabelFont(), mFollowSurfaceSwitch, 2,
-                                  LABEL_ABOVE);
+    mFollowSurfaceComponent->Init(Common("Follow Surface\nPAFL Number"), LabelFont(services.GetStyles()),
+                                  mFollowSurfaceSwitch, 2, LABEL_ABOVE);
     mFollowSurfaceComponent->hide();
     const sValueBoxSpec number{"mChannelNumberCompenent", " Channel Number Driver", 1,     cNumberOfPAFLs,
                                &gFormatNoUnits,           cUserControl::DELTA,      false, 0};

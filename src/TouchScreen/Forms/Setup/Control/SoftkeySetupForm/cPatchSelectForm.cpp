@@ -16,22 +16,22 @@ cPatchSelectForm::cPatchSelectForm(const cTouchScreenServices& services, QString
 {
     setObjectName(QStringLiteral("cPatchSelectForm"));
     resize(251, 58);
-    CreateUI();
+    CreateUI(services.GetStyles());
     CreateDrivers(services, namePrefix);
     ConnectSignalSlots();
 }
 
 cPatchSelectForm::~cPatchSelectForm() = default;
 
-void cPatchSelectForm::CreateUI()
+void cPatchSelectForm::CreateUI(const iUIStyles& styles)
 {
-    mPatchLabel = new cTextDisplay(Common("Scene", "Button label"), LabelFont(), this);
+    mPatchLabel = new cTextDisplay(Common("Scene", "Button label"), LabelFont(styles), this);
     mPatchLabel->setObjectName(QStringLiteral("mPatchLabel"));
     mPatchLabel->setGeometry(0, 0, 250, 22);
     mPatchSelect = new cListSelectionWidget(this);
     mPatchSelect->setObjectName(QStringLiteral("mPatchSelect"));
     mPatchSelect->setGeometry(0, 22, 250, 35);
-    InitList(mPatchSelect, mOwner);
+    InitList(styles, mPatchSelect, mOwner);
     FillSceneList(mPatchSelect);
 }
 

@@ -14,6 +14,7 @@ class cListSelectionWidget;
 class cListboxControlDriverWrapper;
 class cTextDisplay;
 class cTouchScreenServices;
+class iUIStyles;
 
 class cPatchSelectForm : public QWidget
 {
@@ -41,7 +42,7 @@ private Q_SLOTS:
     void SelectedPatchChanged();
 
 private:
-    void CreateUI();
+    void CreateUI(const iUIStyles& styles);
     void CreateDrivers(const cTouchScreenServices& services, const QString& namePrefix);
     void ConnectSignalSlots();
 

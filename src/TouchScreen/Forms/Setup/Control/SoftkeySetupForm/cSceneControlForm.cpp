@@ -52,7 +52,7 @@ cSceneControlForm::cSceneControlForm(const cTouchScreenServices& services, cForm
     resize(251, 125);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setWindowTitle(QString());
-    CreateUI();
+    CreateUI(services.GetStyles());
     CreateDrivers(services, namePrefix);
     SetMode(SCENE_CONTROL_SPECIFIC_SCENE_RECALL);
     mAndNextButton->SetState(0);
@@ -63,21 +63,21 @@ cSceneControlForm::cSceneControlForm(const cTouchScreenServices& services, cForm
 
 cSceneControlForm::~cSceneControlForm() = default;
 
-void cSceneControlForm::CreateUI()
+void cSceneControlForm::CreateUI(const iUIStyles& styles)
 {
     mModeComponent = new cLabeledComponent(this);
     mModeComponent->setObjectName(QStringLiteral("mModeComponent"));
     mModeComponent->setGeometry(15, 0, 220, 57);
     mModeSelect = new cListSelectionWidget(mModeComponent);
     mModeSelect->setObjectName(QStringLiteral("mModeSelect"));
-    InitList(mModeSelect, mOwner);
+    InitList(styles, mModeSelect, mOwner);
     for (eSceneControlFormControlMode mode : mAllowedModes)
         mModeSelect->AddItemLater(QCoreApplication::translate("Scene NextGoPrevious Modes",
                                                               SceneControlFormDetail::SCENE_CONTROL_MODE_NAMES[mode]),
                                   false);
     mModeSelect->UpdateList();
     mModeSelect->SetCurrentIndex(0);
-    LayOut(mModeComponent, tr("Scene Function"), mModeSelect);
+    LayOut(styles, mModeComponent, tr("Scene Function"), mModeSelect);
 
     mAndNextButton = new cSwitchWidget(this);
     mAndNextButton->setObjectName(QStringLiteral("mAndNextButton"));
@@ -85,13 +85,13 @@ void cSceneControlForm::CreateUI()
     SetSwitchWidgetStyleAndFonts(mAndNextButton, QStringLiteral("LATCHING_GREY_GREEN"));
     mAndNextButton->SetLabelText(tr("Auto Increment"));
 
-    mPatchLabel = new cTextDisplay(Common("Scene", "Button label"), LabelFont(), this);
+    mPatchLabel = new cTextDisplay(Common("Scene", "Button label"), LabelFont(styles), this);
     mPatchLabel->setObjectName(QStringLiteral("mPatchLabel"));
     mPatchLabel->setGeometry(0, 68, 250, 22);
     mPatchSelect = new cListSelectionWidget(this);
     mPatchSelect->setObjectName(QStringLiteral("mPatchSelect"));
     mPatchSelect->setGeometry(0, 90, 250, 35);
-    InitList(mPatchSelect, mOwner);
+    InitList(styles, mPatchSelect, mOwner);
     FillSceneList(mPatchSelect);
 }
 

@@ -20,6 +20,7 @@ class cListboxControlDriverWrapper;
 class cSwitchWidget;
 class cTextDisplay;
 class cTouchScreenServices;
+class iUIStyles;
 
 enum eSceneControlFormControlMode : int
 {
@@ -75,7 +76,7 @@ private Q_SLOTS:
     void SelectedPatchChanged();
 
 private:
-    void CreateUI();
+    void CreateUI(const iUIStyles& styles);
     void CreateDrivers(const cTouchScreenServices& services, const QString& namePrefix);
     void ConnectSignalSlots();
     void ApplyVisibility(eSceneControlFormControlMode mode);

@@ -26,26 +26,26 @@ cSelMixPAFLComboForm::cSelMixPAFLComboForm(const cTouchScreenServices& services,
 {
     setObjectName(QStringLiteral("cSelMixPAFLComboForm"));
     resize(250, 135);
-    CreateUI(owner);
+    CreateUI(services.GetStyles(), owner);
     CreateDrivers(services, namePrefix);
 }
 
 cSelMixPAFLComboForm::~cSelMixPAFLComboForm() = default;
 
-void cSelMixPAFLComboForm::CreateUI(cFormBase* owner)
+void cSelMixPAFLComboForm::CreateUI(const iUIStyles& styles, cFormBase* owner)
 {
     mTypeSelectComponent = new cLabeledComponent(this);
     mTypeSelectComponent->setObjectName(QStringLiteral("mTypeSelectComponent"));
     mTypeSelectComponent->setGeometry(30, 0, 190, 57);
     mTypeSelect = new cListSelectionWidget(mTypeSelectComponent);
     mTypeSelect->setObjectName(QStringLiteral("mTypeSelect"));
-    InitList(mTypeSelect, owner);
+    InitList(styles, mTypeSelect, owner);
     mTypeSelect->setFixedSize(190, 35);
     for (const char* name : SelMixPAFLComboFormDetail::PAFL_COMBO_TYPE_NAMES)
         mTypeSelect->AddItem(QCoreApplication::translate("SelMixPAFL Combo Modes", name), false);
     mTypeSelect->UpdateList();
     mTypeSelect->SetCurrentIndex(0);
-    LayOut(mTypeSelectComponent, tr("Type"), mTypeSelect);
+    LayOut(styles, mTypeSelectComponent, tr("Type"), mTypeSelect);
     connect(mTypeSelect, &cListSelectionWidget::CurrentIndexChanged, this, &cSelMixPAFLComboForm::SelectedTypeChanged);
 
     mSceneSelectComponent = new cLabeledComponent(this);
@@ -53,11 +53,11 @@ void cSelMixPAFLComboForm::CreateUI(cFormBase* owner)
     mSceneSelectComponent->setGeometry(0, 74, 250, 57);
     mSceneSelect = new cListSelectionWidget(mSceneSelectComponent);
     mSceneSelect->setObjectName(QStringLiteral("mSceneSelect"));
-    InitList(mSceneSelect, owner);
+    InitList(styles, mSceneSelect, owner);
     mSceneSelect->AddItemLater(tr("No Scene"), false);
     FillSceneList(mSceneSelect);
     mSceneSelect->SetCurrentIndex(0);
-    LayOut(mSceneSelectComponent, tr("Scene"), mSceneSelect);
+    LayOut(styles, mSceneSelectComponent, tr("Scene"), mSceneSelect);
     connect(mSceneSelect, &cListSelectionWidget::CurrentIndexChanged, this, &cSelMixPAFLComboForm::FormControlsChanged);
 }
 

@@ -16,6 +16,7 @@ class cLabeledComponent;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
 class cTouchScreenServices;
+class iUIStyles;
 
 class cSelMixPAFLComboForm : public QWidget
 {
@@ -48,7 +49,7 @@ public Q_SLOTS:
     void SelectedTypeChanged(int Row);
 
 private:
-    void CreateUI(cFormBase* owner);
+    void CreateUI(const iUIStyles& styles, cFormBase* owner);
     void CreateDrivers(const cTouchScreenServices& services, const QString& namePrefix);
 
     cLabeledComponent* mTypeSelectComponent = nullptr;

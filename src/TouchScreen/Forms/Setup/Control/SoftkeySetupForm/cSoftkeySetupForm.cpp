@@ -99,10 +99,10 @@ QString Tr(const char* text, const char* disambiguation = nullptr)
     return QCoreApplication::translate("cSoftkeySetupForm", text, disambiguation);
 }
 
-int CurrentSurfaceSoftKeys()
+int CurrentSurfaceSoftKeys(const iUIStyles& styles)
 {
     cSyscallPollLocker lock;
-    const cSurfaceDiscovery* discovery = cTouchScreenServices::ProcessStyles().SurfaceDiscoveryIfMade();
+    const cSurfaceDiscovery* discovery = styles.SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* unit = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     const cSurfaceHardwareDiscoveryBase* hardware = unit ? unit->GetSurfaceHardwareDiscovery() : nullptr;
     return hardware ? hardware->GetNumberOfSoftKeys() : cSoftkeySetupForm::cNumberOfKeys;
@@ -119,7 +119,7 @@ eSoftFunction cSoftkeySetupForm::FunctionAt(int position)
 cSoftkeySetupForm::cSoftkeySetupForm(cTouchScreenServices& services, QWidget* parent, int softKeys)
     : cFormBase(parent)
     , mServices(services)
-    , mSoftKeys(softKeys >= 0 ? softKeys : SoftkeySetupFormDetail::CurrentSurfaceSoftKeys())
+    , mSoftKeys(softKeys >= 0 ? softKeys : SoftkeySetupFormDetail::CurrentSurfaceSoftKeys(services.GetStyles()))
 {
     cUIServices::Attach(this, &services);
     if (const iUISurfaceControls* controls = services.GetSurfaceControls())
@@ -163,12 +163,13 @@ void cSoftkeySetupForm::CreateUI()
     new cPermissionBlockingWidget(mSetupPanel, this, eUserPermissionControlSetup);
 
     mFunctionList = new cListSelectionWidget(this);
-    SoftkeySubFormParts::InitList(mFunctionList, this);
+    SoftkeySubFormParts::InitList(mServices.GetStyles(), mFunctionList, this);
     mFunctionList->setFixedSize(200, 35);
     mFunctionComponent = new cLabeledComponent(mSetupPanel);
     mFunctionComponent->setObjectName(QStringLiteral("mFunctionComponent"));
     mFunctionComponent->setGeometry(220, 18, 200, 57);
-    mFunctionComponent->Init(Tr("Function"), SoftkeySubFormParts::LabelFont(), mFunctionList, 2, eLabelAlignment(0));
+    mFunctionComponent->Init(Tr("Function"), SoftkeySubFormParts::LabelFont(mServices.GetStyles()), mFunctionList, 2,
+                             eLabelAlignment(0));
     for (eSoftFunction function : cFunctions)
         mFunctionList->AddItem(cProjectUIUtility::GetSoftkeyFunctionName(function), false);
     mFunctionList->SetCurrentIndex(0);
@@ -206,7 +207,7 @@ void cSoftkeySetupForm::CreateUI()
     mSoftkeyInactiveLabel = new cTextDisplay(mSetupPanel);
     mSoftkeyInactiveLabel->setObjectName(QStringLiteral("mSoftkeyInactiveLabel"));
     mSoftkeyInactiveLabel->setGeometry(430, 18, 200, 57);
-    mSoftkeyInactiveLabel->SetFontStyle(SoftkeySubFormParts::LabelFont());
+    mSoftkeyInactiveLabel->SetFontStyle(SoftkeySubFormParts::LabelFont(mServices.GetStyles()));
     mSoftkeyInactiveLabel->SetTextWrapMode(Qt::TextWordWrap);
     mSoftkeyInactiveLabel->SetText(Tr("Softkey unavailable for current surface."));
     mSoftkeyInactiveLabel->hide();
@@ -243,7 +244,7 @@ void cSoftkeySetupForm::CreateUI()
     mFXUnitSelectFrame = MakeFrame("mFXUnitSelectFrame", 145, 115, 350, 165);
     mFXUnit = new cFXUnitSelectForm(mServices, QStringLiteral("SoftkeySetupForm FX Unit"), mFXUnitSelectFrame);
     mCustomMIDIFrame = MakeFrame("mCustomMIDIFrame", 145, 111, 351, 147);
-    mCustomMIDI = new cCustomMIDISoftkeyForm(this, mCustomMIDIFrame);
+    mCustomMIDI = new cCustomMIDISoftkeyForm(mServices.GetStyles(), this, mCustomMIDIFrame);
     mSceneControlFrame = MakeFrame("mSceneControlFrame", 195, 112, 251, 125);
     mSceneControl = new cSceneControlForm(mServices, this, QStringLiteral("SoftkeySetupForm NextGoPrev"),
                                           cSceneControlForm::SURFACE_SCENE_CONTROL_MODES, mSceneControlFrame);

@@ -32,10 +32,10 @@ namespace
 constexpr UWORD cGainLowest = 0x7100;
 constexpr UWORD cGainHighest = 0x8F00;
 
-cCustomValueWidget* MakeValue(QSize size, bool fill, const char* style)
+cCustomValueWidget* MakeValue(const iUIStyles& styles, QSize size, bool fill, const char* style)
 {
-    auto* value = new cCustomValueWidget(cTouchScreenServices::ProcessStyles().TouchScreenFonts()->Style(cValueFont),
-                                         size, cValueWidgetBase::SLIDER_BOX, fill, nullptr);
+    auto* value = new cCustomValueWidget(styles.TouchScreenFonts()->Style(cValueFont), size,
+                                         cValueWidgetBase::SLIDER_BOX, fill, nullptr);
     value->SetCustomStyle(QString::fromLatin1(style));
     value->setAttribute(Qt::WA_TransparentForMouseEvents);
     return value;
@@ -72,12 +72,12 @@ void cSouthValueDisplay::Init(const cTouchScreenServices& services, const char* 
     cExternalControllerManager* manager = services.GetControllers();
     mBasePanel->SetStyle(QStringLiteral("SOUTH_MAIN"), false);
 
-    mWidthWidget = MakeValue(QSize(60, 30), true, "YELLOW_NO_LR");
+    mWidthWidget = MakeValue(services.GetStyles(), QSize(60, 30), true, "YELLOW_NO_LR");
     mWidthLabel->Init(QCoreApplication::translate("cSouthValueDisplay", "Width"), label, mWidthWidget, 2, LABEL_ABOVE);
-    mFrequencyWidget = MakeValue(QSize(80, 40), false, "GREEN_NO_LR");
+    mFrequencyWidget = MakeValue(services.GetStyles(), QSize(80, 40), false, "GREEN_NO_LR");
     mFreqLabel->Init(QCoreApplication::translate("cSouthValueDisplay", "Freq"), label, mFrequencyWidget, 2,
                      LABEL_ABOVE);
-    mGainWidget = MakeValue(QSize(80, 40), false, "RED_NO_LR");
+    mGainWidget = MakeValue(services.GetStyles(), QSize(80, 40), false, "RED_NO_LR");
     mGainLabel->Init(QCoreApplication::translate("cSouthValueDisplay", "Gain"), label, mGainWidget, 2, LABEL_ABOVE);
 
     cSyscallPollLocker lock;
@@ -96,17 +96,15 @@ void cSouthValueDisplay::Init(const cTouchScreenServices& services, const char* 
             static_cast<cValueWidgetBase*>(driver->parent())->ConnectToValueInterpreter(interpreter);
 }
 
-void cSouthValueDisplay::Link(const char* selector, UBYTE band)
+void cSouthValueDisplay::Link(const sSouthBandAddresses& band)
 {
     if (!mFrequencyDriver)
         return;
     cSyscallPollLocker lock;
-    mFrequencyDriver->LinkRange(ParameterLink::AtMethod(selector, SouthEQ::SelectorParameter(band, SouthEQ::eRange)),
-                                0);
-    mWidthDriver->Link(ParameterLink::AtMethod(selector, SouthEQ::SelectorParameter(band, SouthEQ::eWidth)), 0, true);
-    mFrequencyDriver->Link(ParameterLink::AtMethod(selector, SouthEQ::SelectorParameter(band, SouthEQ::eFrequency)), 0,
-                           true);
-    mGainDriver->Link(ParameterLink::AtMethod(selector, SouthEQ::SelectorParameter(band, SouthEQ::eGain)), 0, true);
+    mFrequencyDriver->LinkRange(band.mRange, 0);
+    mWidthDriver->Link(band.mWidth, 0, true);
+    mFrequencyDriver->Link(band.mFrequency, 0, true);
+    mGainDriver->Link(band.mGain, 0, true);
 }
 
 void cSouthValueDisplay::UpdateEQType(int type)
@@ -166,7 +164,11 @@ void cSouthValuePanel::Init(const cTouchScreenServices& services, int view, int 
 
 void cSouthValuePanel::CreateBandAssignments(UBYTE band, const char* selector)
 {
-    mValueDisplay->Link(selector, band);
+    using SouthEQ::SelectorParameter;
+    mValueDisplay->Link({ParameterLink::AtMethod(selector, SelectorParameter(band, SouthEQ::eRange)),
+                         ParameterLink::AtMethod(selector, SelectorParameter(band, SouthEQ::eWidth)),
+                         ParameterLink::AtMethod(selector, SelectorParameter(band, SouthEQ::eFrequency)),
+                         ParameterLink::AtMethod(selector, SelectorParameter(band, SouthEQ::eGain))});
     const SouthEQ::sBandTypeDrivers drivers =
         SouthEQ::CreateBandTypeDrivers(mBandTypeSwitch, mPanelName, band, selector, true);
     mBandTypeSwitchDriver = drivers.mSwitch;

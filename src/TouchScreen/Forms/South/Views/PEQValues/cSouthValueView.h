@@ -7,6 +7,7 @@
 //
 // GUI thread only; the drivers are made and deleted under the dispatch lock.
 
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/Widgets/Bases/cSquishableWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TouchScreen/Forms/South/cSouthConfigBase.h"
@@ -27,6 +28,16 @@ class cUserControlDataRepresenter;
 class cUserControlDriverWrapper;
 
 // One band's width, frequency and gain.
+// The parameters one band's values show: the frequency's range, the width,
+// the frequency and the gain.
+struct sSouthBandAddresses
+{
+    ParameterLink::sAddress mRange;
+    ParameterLink::sAddress mWidth;
+    ParameterLink::sAddress mFrequency;
+    ParameterLink::sAddress mGain;
+};
+
 class cSouthValueDisplay : public QWidget
 {
     Q_OBJECT
@@ -36,7 +47,7 @@ public:
     ~cSouthValueDisplay() override;
 
     void Init(const cTouchScreenServices& services, const char* name);
-    void Link(const char* selector, UBYTE band);
+    void Link(const sSouthBandAddresses& band);
     void UpdateEQType(int type);
 
     cLabeledComponent* WidthLabel() const { return mWidthLabel; }

@@ -103,7 +103,7 @@ void cSouthUnifiedPEQView::CreateUI(const std::string& surfacePrefix)
             CreateMultiBandAssignments(UBYTE(band), selector.c_str(), graph.c_str(), 0);
     }
     // One call links every band's value labels.
-    mFullRangePEQ->Link(selector.c_str(), 0);
+    mFullRangePEQ->Link(mFullRangePEQ->SelectorBands(selector));
     mFullRangePEQ->setEnabled(false);
     SouthEQ::CreateOverlays(mServices, this);
     Reconfigure();
