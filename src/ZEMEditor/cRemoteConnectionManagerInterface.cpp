@@ -72,6 +72,9 @@ void cRemoteConnectionManagerInterface::Construct(cMultiUnitFinder* finder)
     mSearchWindow->setInterval(cSearchWindowMs);
     connect(mSearchWindow, &QTimer::timeout, this, &cRemoteConnectionManagerInterface::UpdateUnitSearch);
     mSearchWindow->start();
+    mProgressTimer = new QTimer(this);
+    mProgressTimer->setSingleShot(true);
+    connect(mProgressTimer, &QTimer::timeout, this, &cRemoteConnectionManagerInterface::ShowProgress);
     sUnit custom;
     custom.mUnitName = QLatin1String(cCustomUnitName);
     mUnitNames->append(new cQmlUnit(custom, this));
@@ -272,11 +275,7 @@ void cRemoteConnectionManagerInterface::connectToUnit(bool LocalIsMaster, QStrin
 {
     mConnectingAsMaster = LocalIsMaster;
     Q_EMIT connectingAsMasterChanged();
-    if (mProgressBarLevel != 0.0f)
-    {
-        mProgressBarLevel = 0.0f;
-        Q_EMIT progressBarLevelChanged();
-    }
+    SetProgressBarLevel(0.0f);
 
     const QList<cQmlUnit*>& units = mUnitNames->toList();
     const auto selected =
@@ -422,6 +421,8 @@ void cRemoteConnectionManagerInterface::ActiveUsersUpdated()
 
 void cRemoteConnectionManagerInterface::connectedSlot()
 {
+    // Drawn with the page that follows, not after it.
+    ShowPendingProgress();
     setConnectionState(Connected);
     Q_EMIT connected();
 }
@@ -456,7 +457,26 @@ void cRemoteConnectionManagerInterface::setConnectionState(eConnectionState Stat
 
 void cRemoteConnectionManagerInterface::SetProgressBarLevel(float level)
 {
-    Update(mProgressBarLevel, level, &cRemoteConnectionManagerInterface::progressBarLevelChanged);
+    if (level == mProgressBarLevel)
+        return;
+    mProgressBarLevel = level;
+    if (level <= 0.0f || !mProgressShown.isValid() || mProgressShown.elapsed() >= cProgressShownEveryMs)
+        ShowProgress();
+    else if (!mProgressTimer->isActive())
+        mProgressTimer->start(static_cast<int>(cProgressShownEveryMs - mProgressShown.elapsed()));
+}
+
+void cRemoteConnectionManagerInterface::ShowProgress()
+{
+    mProgressTimer->stop();
+    mProgressShown.start();
+    Q_EMIT progressBarLevelChanged();
+}
+
+void cRemoteConnectionManagerInterface::ShowPendingProgress()
+{
+    if (mProgressTimer->isActive())
+        ShowProgress();
 }
 
 void cRemoteConnectionManagerInterface::SetAnySelected(bool anySelected)

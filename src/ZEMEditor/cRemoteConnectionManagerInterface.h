@@ -14,6 +14,7 @@
 #include "QtGUIComponents/qml/QQmlObjectListModelBase.h"
 #include "ZEMEditor/RemoteConnection/cRemoteUserLoginManager.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -65,6 +66,11 @@ public:
     // How long a search with no answer counts as still searching: a unit on
     // the network answers the first find, sent every second.
     static constexpr int cSearchWindowMs = 5000;
+    // The progress bar is told a new level at most this often (its last
+    // level always, the empty bar at once): every change draws the whole
+    // window again, which on a machine without a graphics card costs the
+    // connection its own time.
+    static constexpr int cProgressShownEveryMs = 250;
 
     static constexpr const char* cCustomUnitName = "Custom";
     // Connection types the manager takes.
@@ -99,7 +105,9 @@ public:
     cQmlUnit* GetUnit(int index) const;
     QList<cUserProfileLoginInfo> GetActiveUsers() const { return mActiveUsers; }
 
-    // Each stores the value and emits its change signal when it changes.
+    // Each stores the value and emits its change signal when it changes;
+    // the progress level's signal at most every cProgressShownEveryMs, at
+    // once for the empty bar.
     void SetProgressBarLevel(float level);
     void SetAnySelected(bool anySelected);
     void SetSurfaceTTLLow(bool low);
@@ -178,6 +186,9 @@ private:
         Q_EMIT(this->*changed)();
     }
 
+    // Emits the progress level's change now; the pending one, if any, now.
+    void ShowProgress();
+    void ShowPendingProgress();
     // Emits the search's change when the list or the window changed it.
     void UpdateUnitSearch();
 
@@ -187,6 +198,10 @@ private:
     QString mCurrentUnitName;
     QString mCurrentUnitIpAddress;
     float mProgressBarLevel = 0.0f;
+    // When the progress level's signal was last emitted, and the timer that
+    // tells a later level.
+    QElapsedTimer mProgressShown;
+    QTimer* mProgressTimer = nullptr;
     bool mSurfaceTTLLow = false;
     bool mDedodUriTTLLow = false;
     bool mAnySelected = false;

@@ -275,12 +275,9 @@ TEST_F(RemoteConnectionFacade, TypedAddresses_TheFormForTheQmlFourNumbersUpTo255
     EXPECT_EQ(facade.padTo2(123), QStringLiteral("123"));
 }
 
-TEST_F(RemoteConnectionFacade, Progress_ScenesFillTheFirst30Percent_LinksTheRest_SignalOnlyOnChange)
+TEST_F(RemoteConnectionFacade, Progress_ScenesFillTheFirst30Percent_LinksTheRest)
 {
     cRemoteConnectionManagerInterface& facade = MakeFacade();
-    int changes = 0;
-    QObject::connect(&facade, &cRemoteConnectionManagerInterface::progressBarLevelChanged, [&changes]() { ++changes; });
-
     struct sCase
     {
         bool mLinks;
@@ -310,17 +307,55 @@ TEST_F(RemoteConnectionFacade, Progress_ScenesFillTheFirst30Percent_LinksTheRest
         EXPECT_NEAR(facade.progressBarLevel(), c.mLevel, 1e-6f) << c.mFirst << "/" << c.mSecond;
         EXPECT_FALSE(std::isnan(facade.progressBarLevel()));
     }
-    // 0.15, 0.3, 0.65 and 1.0: the repeats emit nothing.
-    EXPECT_EQ(changes, 4);
-    const int before = changes;
-    Q_EMIT mManager->ParameterLinksMade(27874, 27874);
-    EXPECT_EQ(changes, before);
+}
 
-    // Connecting starts the bar again.
+// Every level told to the bar draws the whole window again: the bar is told
+// the first change at once, the changes that follow within a spell as one,
+// its last level, after the spell; a repeat tells nothing, and the empty bar
+// of a new attempt is told at once.
+TEST_F(RemoteConnectionFacade, ProgressIsToldAtOnceThenAtMostOnceASpell_TheLastLevelAlways)
+{
+    cRemoteConnectionManagerInterface& facade = MakeFacade();
+    std::vector<float> told;
+    QObject::connect(&facade, &cRemoteConnectionManagerInterface::progressBarLevelChanged,
+                     [&]() { told.push_back(facade.progressBarLevel()); });
+    auto tellWhenTold = [&](std::size_t count) {
+        return WaitUntil([&] {
+            QCoreApplication::processEvents();
+            return told.size() >= count;
+        });
+    };
+
+    Q_EMIT mManager->NumberOfScenesRemaingToSyncSignal(500);
+    EXPECT_EQ(told, std::vector<float>{0.15f});
+    Q_EMIT mManager->NumberOfScenesRemaingToSyncSignal(0);
+    Q_EMIT mManager->ParameterLinksMade(13937, 27874);
+    Q_EMIT mManager->ParameterLinksMade(27874, 27874);
+    ASSERT_TRUE(tellWhenTold(2));
+    EXPECT_EQ(told, (std::vector<float>{0.15f, 1.0f}));
+    // A repeat of the level tells nothing, now or later.
+    Q_EMIT mManager->ParameterLinksMade(27874, 27874);
+    EXPECT_EQ(told.size(), 2u);
+
+    // Connecting starts the bar again, at once.
     facade.GetUnit(0)->SetSelected(false);
     facade.connectToUnit(false, QString());
-    EXPECT_EQ(facade.progressBarLevel(), 0.0f);
-    EXPECT_EQ(changes, before + 1);
+    EXPECT_EQ(told, (std::vector<float>{0.15f, 1.0f, 0.0f}));
+}
+
+// The level still waiting for its spell when the connection is made is told
+// before "connected", so that it is drawn with the page that follows.
+TEST_F(RemoteConnectionFacade, ProgressWaitingWhenConnectedIsToldFirst)
+{
+    cRemoteConnectionManagerInterface& facade = MakeFacade();
+    std::vector<std::string> told;
+    QObject::connect(&facade, &cRemoteConnectionManagerInterface::progressBarLevelChanged,
+                     [&]() { told.push_back("level " + std::to_string(facade.progressBarLevel())); });
+    QObject::connect(&facade, &cRemoteConnectionManagerInterface::connected, [&]() { told.push_back("connected"); });
+    Q_EMIT mManager->ParameterLinksMade(0, 100);
+    Q_EMIT mManager->ParameterLinksMade(100, 100);
+    Q_EMIT mManager->ConnectedStateEnteredSignal();
+    EXPECT_EQ(told, (std::vector<std::string>{"level 0.300000", "level 1.000000", "connected"}));
 }
 
 TEST_F(RemoteConnectionFacade, ConnectWithNothingSelected_OnlySetsTheDirectionAndResetsProgress)

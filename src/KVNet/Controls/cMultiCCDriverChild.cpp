@@ -8,6 +8,10 @@ cMultiCCDriverChild::cMultiCCDriverChild(cMultiContinuousControllerDriverBase* p
     , mIndex(index)
 {
     CalculateRotaryScaleFactor();
+    // What the network writes is stored in this child and read back through
+    // the parent (its selection, enables and the encoder's pending movement),
+    // all of it read and written under the dispatch lock only.
+    WritesOnAnyThread();
 }
 
 cMultiCCDriverChild::~cMultiCCDriverChild()

@@ -54,6 +54,9 @@ public:
     // True once the object has said that its handling of parameter messages
     // may run on any thread (see HandleParametersOnAnyThread).
     bool HandlesParametersOnAnyThread() const { return mParametersOnAnyThread.load(std::memory_order_relaxed); }
+    // True once the object has said the same of its handling of replies
+    // (see HandleRepliesOnAnyThread).
+    bool HandlesRepliesOnAnyThread() const { return mRepliesOnAnyThread.load(std::memory_order_relaxed); }
 
     // The delete-list count held for an informer (0 when it is not listed).
     UWORD GetDeleteListCount(UWORD connectionId, UWORD handle) const;
@@ -103,6 +106,11 @@ protected:
     // message still goes to the object on the pump. Called once, from the
     // constructor.
     void HandleParametersOnAnyThread() { mParametersOnAnyThread.store(true, std::memory_order_relaxed); }
+    // The same for the replies it is sent (M_REPLY_OK and M_REPLY_FAIL), with
+    // the same promises for their handling: an object that waits for a
+    // unit's answers then has them from the reader that took them off the
+    // wire. Called once, from the constructor.
+    void HandleRepliesOnAnyThread() { mRepliesOnAnyThread.store(true, std::memory_order_relaxed); }
 
     cKVNetMessage mOutMessage;
 
@@ -166,4 +174,5 @@ private:
     std::atomic<bool> mTickWoken{true};
     std::atomic<bool> mTickResting{false};
     std::atomic<bool> mParametersOnAnyThread{false};
+    std::atomic<bool> mRepliesOnAnyThread{false};
 };

@@ -81,8 +81,8 @@ tObjectMadeHook gPreviousObjectMadeHook = nullptr;
 void NoteObjectMade(QObject* object)
 {
     if (tReaderDeliveryTo != nullptr)
-        KV_ERR("A Qt object was made while a connection's reader delivered to \"%s\", which takes parameters on "
-               "any thread: the object belongs to the reader's thread",
+        KV_ERR("A Qt object was made while a connection's reader delivered to \"%s\", which takes parameters or "
+               "replies on any thread: the object belongs to the reader's thread",
                tReaderDeliveryTo);
     if (gPreviousObjectMadeHook)
         gPreviousObjectMadeHook(object);
@@ -681,11 +681,16 @@ void cRegistryRouter::ReportLostMessage(const cKVNetMessage& message)
 
 const cNetObject* cRegistryRouter::ReaderDeliverable(const cKVNetMessage& message) const
 {
-    if (message.mMethod < PARAMETER_BASE || message.mDestination == KVNet::cRouterHandle || message.mDestination < 1 ||
+    const bool parameter = message.mMethod >= PARAMETER_BASE;
+    const bool reply = message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL;
+    if ((!parameter && !reply) || message.mDestination == KVNet::cRouterHandle || message.mDestination < 1 ||
         message.mDestination > cMaxHandles)
         return nullptr;
     const cNetObject* object = mState->mObjectTable[message.mDestination - 1];
-    return object != nullptr && object->HandlesParametersOnAnyThread() ? object : nullptr;
+    if (object == nullptr)
+        return nullptr;
+    const bool takes = parameter ? object->HandlesParametersOnAnyThread() : object->HandlesRepliesOnAnyThread();
+    return takes ? object : nullptr;
 }
 
 void cRegistryRouter::Deliver(cKVNetMessage& message)
@@ -788,8 +793,9 @@ bool cRegistryRouter::Poll(const std::atomic<bool>* stop)
                 break;
             }
             // A reader delivers only to an object that takes its parameters
-            // on any thread, under the lock so that the object stays; the
-            // first other message and all after it are left to the pump.
+            // (or its replies) on any thread, under the lock so that the
+            // object stays; the first other message and all after it are
+            // left to the pump.
             const cNetObject* const reached = byReader ? ReaderDeliverable(message) : nullptr;
             if (byReader && reached == nullptr)
             {

@@ -52,8 +52,9 @@ public:
     // no other thread is delivering and the dispatch lock is free, so that a
     // connection's reader hands what it received straight to the objects
     // instead of waking the pump and waiting for it to be scheduled. Only
-    // parameter messages to objects that take them on any thread
-    // (cNetObject::HandleParametersOnAnyThread) are delivered here. Gives the
+    // parameter messages and replies to objects that take them on any thread
+    // (cNetObject::HandleParametersOnAnyThread, HandleRepliesOnAnyThread) are
+    // delivered here. Gives the
     // rest back to the pump (the caller then wakes it) at the first other
     // message, when another thread holds or asks for the lock, or once `stop`
     // is set. True when everything queued was delivered here.

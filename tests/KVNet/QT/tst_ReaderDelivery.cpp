@@ -1,5 +1,7 @@
 #include "KVNet/Controls/ControlMethods.h"
 #include "KVNet/Controls/cContinuousController.h"
+#include "KVNet/Controls/cMultiCCDriverChild.h"
+#include "KVNet/Controls/cMultiContinuousControllerDriverBase.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cRegistryRouter.h"
@@ -42,10 +44,13 @@ constexpr bool cAnyThread = true;
 class cThreadNotingProbe : public cProbeObject
 {
 public:
-    explicit cThreadNotingProbe(const char* name, bool anyThread = false)
+    // With replies, it takes its replies on any thread instead.
+    explicit cThreadNotingProbe(const char* name, bool anyThread = false, bool replies = false)
         : cProbeObject(name)
     {
-        if (anyThread)
+        if (anyThread && replies)
+            HandleRepliesOnAnyThread();
+        else if (anyThread)
             HandleParametersOnAnyThread();
     }
     void EntrypointMessage(cKVNetMessage& message) override
@@ -227,6 +232,31 @@ TEST_F(ReaderDeliveryTest, AMessageArrivingWhileThePumpIsIdleIsDeliveredByTheRea
     EXPECT_EQ("KVNetRecv1", threads.back());
 }
 
+// An object that takes its replies on any thread (one that waits for a
+// unit's answers) has them, accepted or refused, from the reader; its
+// parameters, of which it did not say the same, still go to the pump, and so
+// do the replies to an object that takes only its parameters on any thread.
+TEST_F(ReaderDeliveryTest, RepliesReachOnlyAnObjectThatTakesThemOnAnyThreadOnTheReader)
+{
+    constexpr bool cReplies = true;
+    const tLockedObject<cThreadNotingProbe> replies =
+        MakeUnderLock<cThreadNotingProbe>("Reply Probe", cAnyThread, cReplies);
+    const tLockedObject<cThreadNotingProbe> parameters =
+        MakeUnderLock<cThreadNotingProbe>("Parameter Probe", cAnyThread);
+    for (const UWORD method : {UWORD(M_REPLY_OK), UWORD(M_REPLY_FAIL)})
+    {
+        const std::vector<std::string> threads = SendUntilOnReader(mUnit, *replies, 20, method);
+        ASSERT_FALSE(threads.empty()) << method;
+        EXPECT_EQ("KVNetRecv1", threads.back()) << method;
+    }
+    const std::vector<std::string> onPump{"SyscallThread"};
+    for (int round = 0; round < 20; ++round)
+    {
+        EXPECT_EQ(onPump, SendUntilOnReader(mUnit, *replies, 1)) << "round " << round;
+        EXPECT_EQ(onPump, SendUntilOnReader(mUnit, *parameters, 1, M_REPLY_OK)) << "round " << round;
+    }
+}
+
 // Every other object, whose handlers may emit signals, start timers or make
 // Qt objects, is reached by the pump alone, even while the reader delivers
 // to its neighbour; and so is every message that is not a parameter's.
@@ -355,30 +385,51 @@ TEST_F(ReaderDeliveryTest, ClosingTheConnectionWhileHoldingTheDispatchLockEndsAn
     EXPECT_TRUE(WaitUntil([&] { return DeliveredValues(*probe, 1) == std::vector<UWORD>{0x5A5A}; }));
 }
 
+// A multi-controller of one child, whose encoder never moves.
+class cStillMultiController : public cMultiContinuousControllerDriverBase
+{
+public:
+    explicit cStillMultiController(const char* childName)
+        : cMultiContinuousControllerDriverBase("Still Multi Controller", 1, nullptr)
+    {
+        CreateChild(0, childName);
+        SetEnabled(0, true);
+    }
+    ~cStillMultiController() override { Unregister(); }
+    SBYTE GetRotaryDelta() override { return 0; }
+};
+
 // The controls an FX unit and a dynamics unit keep of their remote unit's
-// parameters store what the unit sends and inform the rack's controls: the
+// parameters, and the children of a multi-controller (a surface rotary's
+// functions), store what the unit sends and inform the rack's controls: the
 // reader hands the unit's values to them, and their subscribers, which are
 // reached on the pump, still get every value in order.
-TEST_F(ReaderDeliveryTest, AnFXOrDynamicsUnitsControlTakesTheUnitsValuesOnTheReader)
+TEST_F(ReaderDeliveryTest, ControlsOfFXAndDynamicsUnitsAndMultiControllersTakeTheUnitsValuesOnTheReader)
 {
-    using tMake = std::function<cContinuousControllerDriver*()>;
+    using tControl = std::shared_ptr<cContinuousControllerDriver>;
+    using tMake = std::function<tControl()>;
     const std::vector<std::pair<const char*, tMake>> controls{
-        {"FX", [] { return new cFXUnit::cFXCCIntermediate("FX 01 Continuous Control Intermediate 01"); }},
+        {"FX", [] { return std::make_shared<cFXUnit::cFXCCIntermediate>("FX 01 Continuous Control Intermediate 01"); }},
         {"dynamics",
          [] {
-             return new cDynamicsUnitClient::cDyncCCIntermediate("Dyn 01 Continuous Control Intermediate 01", 0,
-                                                                 0xFFFF);
+             return std::make_shared<cDynamicsUnitClient::cDyncCCIntermediate>(
+                 "Dyn 01 Continuous Control Intermediate 01", 0, 0xFFFF);
+         }},
+        {"multi-controller child",
+         [] {
+             const auto parent = std::make_shared<cStillMultiController>("Still Multi Controller - Child 01");
+             return tControl(parent, parent->GetChild(0));
          }},
     };
     for (const auto& [kind, make] : controls)
     {
         SCOPED_TRACE(kind);
-        std::unique_ptr<cContinuousControllerDriver> control;
+        tControl control;
         tLockedObject<cThreadNotingProbe> rackControl = MakeUnderLock<cThreadNotingProbe>("Rack Control");
         std::vector<UWORD> informed;
         {
             cSyscallPollLocker lock;
-            control.reset(make());
+            control = make();
             rackControl->mLog = &informed;
             SubscribeLocally(*control->GetAudioObject(), M_CONTINUOUS_CONTROLLER_VALUE, *rackControl,
                              PARAMETER_BASE + 1);

@@ -54,6 +54,7 @@ cEmbeddedPatchLoopSearcher::cEmbeddedPatchLoopSearcher(const char* name, sEmbedd
     , mScene(scene)
     , mSceneData(std::make_unique<cDedodUriScene>())
 {
+    HandleRepliesOnAnyThread();
     ++mNumberOfPatchLoopSearchers;
     ConnectToUnit();
 }

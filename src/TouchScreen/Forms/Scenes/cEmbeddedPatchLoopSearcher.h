@@ -9,7 +9,11 @@
 //
 // Threads: the search runs on the GUI thread, which makes and deletes each
 // searcher under the dispatch lock and waits, without it, for its scene; the
-// answers arrive on the message pump, which sets done and wakes the waiter.
+// answers arrive under the dispatch lock, on the message pump or, for the
+// replies, on the reader of the connection they came over (their handling
+// makes no Qt object, emits nothing, starts no timer and posts only network
+// messages; its one lock, the done flag's, is never held while the dispatch
+// lock is taken), which sets done and wakes the waiter.
 
 #include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cSeekObject.h"

@@ -18,6 +18,8 @@
 #include "DedodUri/Protocol/YKIdentificationProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscallThread.h"
 #include "KVNet/Protocol/UnitFindStrings.h"
 #include "KVNet/QT/sUnit.h"
 #include "TouchScreen/Forms/Scenes/cEmbeddedPatchLoopSearcher.h"
@@ -31,6 +33,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <pthread.h>
 
 #include <atomic>
 #include <cstring>
@@ -334,4 +338,52 @@ TEST_F(EmbeddedLoopSearchOnUnits, ARefusalEndsAtOnce_SilenceAfterTheWait)
     timer.restart();
     EXPECT_EQ(Run(4, cSilent, 3), eLoopSearchNotAllUnitsReached);
     EXPECT_GE(timer.elapsed(), 250);
+}
+
+// Notes whether a searcher was given a reply by a connection's reader.
+class cSearcherRepliesOnReaders : public iDeliveryObserver
+{
+public:
+    cSearcherRepliesOnReaders() { gRegistryRouter->SetDeliveryObserver(this); }
+    ~cSearcherRepliesOnReaders() override { gRegistryRouter->SetDeliveryObserver(nullptr); }
+    cSearcherRepliesOnReaders(const cSearcherRepliesOnReaders&) = delete;
+    cSearcherRepliesOnReaders& operator=(const cSearcherRepliesOnReaders&) = delete;
+
+    // Under the dispatch lock.
+    void MessageDelivering(const cKVNetMessage& message) override
+    {
+        if (message.mMethod != M_REPLY_OK)
+            return;
+        const cNetObject* const object = gRegistryRouter->GetObject(message.mDestination);
+        if (dynamic_cast<const cEmbeddedPatchLoopSearcher*>(object) == nullptr)
+            return;
+        char name[16] = {};
+        ::pthread_getname_np(::pthread_self(), name, sizeof(name));
+        if (std::strncmp(name, "KVNetRecv", 9) == 0)
+            mByReader = true;
+    }
+    bool ByReader() const { return mByReader; }
+
+private:
+    std::atomic<bool> mByReader{false};
+};
+
+// With the program's own pump running, the units' answers (versions, scenes)
+// reach the searchers from the readers of their connections, with no hand-over
+// to the pump, and the search finds what it finds on the pump.
+TEST_F(EmbeddedLoopSearchOnUnits, TheUnitsRepliesAreTakenOnTheirConnectionsReaders)
+{
+    mSearch.mWaitMs = cWaitBoundMs;
+    const cSearcherRepliesOnReaders replies;
+    cSyscallThread pump;
+    pump.StartSyscall();
+    mSearch.mOriginScene = 4;
+    for (int run = 0; run < 20 && !replies.ByReader(); ++run)
+    {
+        EXPECT_EQ(cEmbeddedPatchLoopSearcher::Search(mSearch, cB, 8), eLoopSearchLoopDetected) << run;
+        EXPECT_EQ(cEmbeddedPatchLoopSearcher::Search(mSearch, cB, 20), eLoopSearchNoLoop) << run;
+    }
+    pump.QuitSyscallAndWait();
+    EXPECT_TRUE(replies.ByReader());
+    EXPECT_EQ(cEmbeddedPatchLoopSearcher::NumberOfPatchLoopSearchers(), 0);
 }
