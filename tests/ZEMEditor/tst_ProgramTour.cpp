@@ -3120,6 +3120,8 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         {"MetersUser1", HelpBubbleTable::cCustomMetersPage, eMetersKey, &cMetersTabs[3], nullptr},
         {"SurfaceSpills", HelpBubbleTable::cSpillsPage, eSetupSurfaceKey, &cSurfaceTabs[0],
          subTab(cSurfaceTabs[0], "DCASpills")},
+        // The first input's insert A with nothing patched to it.
+        {"InsertPage", HelpBubbleTable::cInsertPage, eProcessingKey, &cInputTabs[5], nullptr},
         // A dynamics unit patched into the first input's insert A: its face,
         // its options (opened from their tab with Setup lit, under whose tag
         // the south area offers no help) and its library.
