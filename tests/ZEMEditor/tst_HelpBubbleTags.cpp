@@ -31,24 +31,17 @@ const char* const cFormsNeverMade[] = {"cDateTimeForm", "cCalibrateForm", "cLang
 // are written (the test fails on a tag here that has them): the setup
 // screens' and the scene screen's own tags and those of the network and user
 // profile pages, shown on every page under them, whose bubbles would crowd
-// each page's own; a face the help writer does not open yet (the firmware
-// update of an unconnected surface); two whose forms never reach a help
-// path (the login panels, on the local layer of a form no path leads to,
-// and the name and colour panel, on the global layer); and two that show
-// only under another's tag (the signal generator's group within its pages,
+// each page's own; faces the help writer does not open yet (the firmware
+// update of an unconnected surface, a channel's insert holding an effect of
+// the rack, whose face's bubbles are laid out for the rack); two whose forms
+// never reach a help path (the login panels, on the local layer of a form no
+// path leads to, and the name and colour panel, on the global layer); and
+// two that show only under another's tag (the signal generator's group within its pages,
 // the custom meter editor within its setup panel).
-const char* const cTagsWithoutBubblesYet[] = {"TarvexSetup",
-                                              "SurfaceSetup",
-                                              "UtilitySetup",
-                                              "Scenes",
-                                              "Network",
-                                              "SurfaceNetwork",
-                                              "UserProfiles",
-                                              "Login",
-                                              "NameAndColourPopup",
-                                              "FirmwareUpdate",
-                                              "SigGenSettingsForm",
-                                              "CustomMetersSetup"};
+const char* const cTagsWithoutBubblesYet[] = {
+    "TarvexSetup",      "SurfaceSetup", "UtilitySetup",       "Scenes",         "Network",  "SurfaceNetwork",
+    "UserProfiles",     "Login",        "NameAndColourPopup", "FirmwareUpdate", "InsertFX", "SigGenSettingsForm",
+    "CustomMetersSetup"};
 
 QString ReadFile(const QString& path)
 {
@@ -74,19 +67,23 @@ std::map<QString, QString> Sources()
     return sources;
 }
 
-// The tags a source gives its forms and panels: the help key set in so many
-// words, and the tag a setup page, a mix assignment page or a delay options
-// panel is made with.
+// The tags a source gives its forms and panels: every tag a help key is set
+// to in so many words (each of a choice between several, too), and the tag a
+// setup page, a mix assignment page or a delay options panel is made with.
 QStringList TagsSetIn(const QString& source)
 {
-    static const QRegularExpression cKeySet(QStringLiteral(R"re(mHelpKey\s*=\s*QStringLiteral\("([^"]+)"\))re"));
+    static const QRegularExpression cKeySet(QStringLiteral(R"re(\bmHelpKey\s*=(?!=)([^;]*);)re"));
+    static const QRegularExpression cLiteral(QStringLiteral(R"re(QStringLiteral\("([^"]+)"\))re"));
     static const QRegularExpression cPageBuilt(QStringLiteral(R"re(\bBuild\(\s*"([^"]+)")re"));
     static const QRegularExpression cAssignmentMade(
         QStringLiteral(R"re(cMixAssignmentFormBase\([^;{]*,\s*"([^"]+)"\))re"));
     static const QRegularExpression cDelayOptionsMade(
         QStringLiteral(R"re(DelayOptionsPopup::Make\([^;]*?QStringLiteral\("([^"]+)"\))re"));
     QStringList tags;
-    for (const QRegularExpression* pattern : {&cKeySet, &cPageBuilt, &cAssignmentMade, &cDelayOptionsMade})
+    for (auto set = cKeySet.globalMatch(source); set.hasNext();)
+        for (auto literal = cLiteral.globalMatch(set.next().captured(1)); literal.hasNext();)
+            tags << literal.next().captured(1);
+    for (const QRegularExpression* pattern : {&cPageBuilt, &cAssignmentMade, &cDelayOptionsMade})
         for (auto match = pattern->globalMatch(source); match.hasNext();)
             tags << match.next().captured(1);
     return tags;
@@ -148,8 +145,10 @@ TEST(HelpBubbleTags, EveryTagAFormOrPanelSetsHasBubbles)
         }
     }
     // The scan finds the tags the way the forms set them: a few known ones,
-    // one of each way.
-    for (const char* known : {"HomeScreen", "TarvexSetup", "SigGen", "MixDelayOptions", "RTAOptions"})
+    // one of each way (the insert page's three, one of which it sets as the
+    // unit it shows is a dynamics unit, an effect or none).
+    for (const char* known : {"HomeScreen", "TarvexSetup", "SigGen", "MixDelayOptions", "RTAOptions",
+                              "InsertSocketAssign", "InsertFX", "InsertDynamics"})
         EXPECT_TRUE(seen.contains(QLatin1String(known))) << known;
 }
 } // namespace HelpBubbleTagsTest

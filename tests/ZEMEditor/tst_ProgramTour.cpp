@@ -3062,6 +3062,30 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         return tapControl("RecallSafes", "SceneManagerOnly",
                           "The selected scene's recall filter:<br />what a recall of this scene restores.");
     };
+    // The I/O patch turned full screen from its options panel, as a user
+    // turns it: Setup lit, the patch touched for its options, then their
+    // full-screen switch; the panel stays open over the whole-screen patch.
+    const auto openFullScreenOptions = [&]() -> ::testing::AssertionResult {
+        const QRect patch =
+            controlOf("IO", "The patch: each crossing joins a source to a destination.<br />"
+                            "Press a crossing to patch that source there; press it again to unpatch it.");
+        const QRect fullScreen = controlOf("IOPatchOptions", "On: the patches fill the whole screen.");
+        if (patch.isEmpty() || fullScreen.isEmpty())
+            return ::testing::AssertionFailure() << "no bubble of the patch or of its full-screen option";
+        const QImage before = Resting(TouchScreenShown());
+        const ::testing::AssertionResult setup = PressPanelKey(journey, "IOSetupOn", eSetupKey, true,
+                                                               [&]() { return Resting(TouchScreenShown()) != before; });
+        if (!setup)
+            return setup;
+        const ::testing::AssertionResult options = Step(
+            journey, "IOOptionsOpen", [&]() { return Tap(patch.center()); }, AtRest());
+        if (!options)
+            return options;
+        const QImage open = Resting(TouchScreenShown());
+        return Step(
+            journey, "IOFullScreenOn", [&]() { return Tap(fullScreen.center()); },
+            [&]() { return Resting(TouchScreenShown()) != open; });
+    };
     const struct
     {
         const char* mName;
@@ -3132,6 +3156,8 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         {"MetersUser1", HelpBubbleTable::cCustomMetersPage, eMetersKey, &cMetersTabs[3], nullptr},
         {"SurfaceSpills", HelpBubbleTable::cSpillsPage, eSetupSurfaceKey, &cSurfaceTabs[0],
          subTab(cSurfaceTabs[0], "DCASpills")},
+        // The first input's insert A with nothing patched to it.
+        {"InsertPage", HelpBubbleTable::cInsertPage, eProcessingKey, &cInputTabs[5], nullptr},
         // A dynamics unit patched into the first input's insert A: its face,
         // its options (opened from their tab with Setup lit, under whose tag
         // the south area offers no help) and its library.
@@ -3144,6 +3170,10 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         // The selected scene's recall filter, opened from the scene list.
         {"RecallSafes", HelpBubbleTable::cRecallFilterView, eScenesKey, &cScenesTabs[0], nullptr, cOwnRows, nullptr,
          cOwnRows, openRecallFilter},
+        // The I/O patch's options, open over the patch turned full screen
+        // by their switch; with Setup lit the south area offers no help.
+        {"IOFullScreenOptions", HelpBubbleTable::cIOPatchFullScreenOptions, eIOKey, &cIOTabs[0], nullptr, cOwnRows,
+         "South", cOwnRows, openFullScreenOptions},
     };
     for (std::size_t index = visited.mFirst; index < std::min(visited.mEnd, std::size(visits)); ++index)
     {

@@ -826,6 +826,17 @@ const sRow cRows[] = {
     {"RecallSceneSafes", cRecallFilterView, "Recall Filter Apply", "Stores the filter shown with the scene."},
     {"RecallSceneSafes", cRecallFilterView, "cancelButton", "Drops the edits and closes the filter."},
 
+    // A channel's insert with nothing patched to it: where its send goes
+    // and where its return comes from, chosen and applied.
+    {"InsertSocketAssign", cInsertPage, "UnassignSwitch", "Takes the send and return off the insert, after asking."},
+    {"InsertSocketAssign", cInsertPage, "ApplyButton", "Patches the send and return chosen."},
+    {"InsertSocketAssign", cInsertPage, "CancelButton", "Drops the choice and shows what is patched now."},
+    {"InsertSocketAssign", cInsertPage, "SendLeftTargetSelect",
+     "Where the send goes: a group of sockets,<br />a dynamics unit or an effect of the rack;<br />"
+     "the socket or unit beside it, once chosen."},
+    {"InsertSocketAssign", cInsertPage, "ReturnSourceSelect",
+     "Where the return comes from; a unit's return<br />follows its send."},
+
     // A dynamics unit in a channel's insert (the first free unit, 1): its
     // face, with both graphs shown, then its options and its library. The
     // view keys stay where they are on every page of the face; the rest are
@@ -833,6 +844,8 @@ const sRow cRows[] = {
     {"SkarnControlForm", cDynamicsFaceView, "OverviewModeSwitch",
      "The unit's pages: the top key shows both graphs;<br />"
      "the keys below it, the multiband compressor's page<br />or the dynamic equaliser's."},
+    {"InsertDynamics", cDynamicsFaceView, "DynamicsInsertForm: Insert A",
+     "A dynamics unit in the insert:<br />its face fills the page."},
     {"Skarn-OverviewMode", cDynamicsFaceView, "MultiBandGraphArea",
      "The multiband compressor: its bands and how much<br />each lowers the level. Touch it for its page."},
     {"Skarn-OverviewMode", cDynamicsFaceView, "DynamicEQGraphArea",
@@ -1085,6 +1098,7 @@ const sPage* PageOf(int view)
         {cDynamicsFaceView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
         {cDynamicsOptionsView, TFT_STATE_PROCESSING, {"Ins A", nullptr}, eChannelStripInput, "SkarnOptions"},
         {cDynamicsLibraryView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
+        {cInsertPage, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
     };
     for (const sPage& page : cPages)
         if (page.mView == view)

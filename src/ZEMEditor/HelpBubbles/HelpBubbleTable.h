@@ -146,6 +146,9 @@ constexpr int cRecallFilterView = 370;
 constexpr int cDynamicsFaceView = 371;
 constexpr int cDynamicsOptionsView = 372;
 constexpr int cDynamicsLibraryView = 373;
+// A channel's Ins A page with nothing patched to its insert: the send and
+// return chosen there.
+constexpr int cInsertPage = 374;
 // The FX rack's views: the rack with its first unit's program recalled from
 // the factory library as its Library key recalls it (the preset of that
 // name), looked at once the face of the tag shows; the rack itself with an

@@ -25,6 +25,9 @@ const QColor cDarkLegend(20, 20, 20);
 // The smallest and largest a legend is drawn, in pixels.
 constexpr int cLeastLegendPixels = 9;
 constexpr int cMostLegendPixels = 18;
+// The face's two page keys lie over the middle of its overview key, from this
+// far down: the overview key's legend is written above them.
+constexpr int cOverviewKeyLegendHeight = 52;
 // The master trim's caption is shown stretched into the side panel's place
 // of this size: its word is laid out for that place (the file has the
 // place's shape, at twice its size so that it stays sharp when scaled up).
@@ -92,7 +95,9 @@ QImage DrawFile(int index)
     case eKind::KEY_LIT_BLUE:
     case eKind::KEY_LIT_GREEN:
     case eKind::KEY_LIT_AMBER:
-        DrawLegend(painter, whole, legend, IsLit(file.mKind) ? cDarkLegend : cLightLegend);
+        DrawLegend(painter,
+                   index == SkarnOff || index == SkarnOn ? QRectF(0, 0, file.mWidth, cOverviewKeyLegendHeight) : whole,
+                   legend, IsLit(file.mKind) ? cDarkLegend : cLightLegend);
         break;
     case eKind::VALUE:
     case eKind::VALUE_DISABLED:

@@ -311,4 +311,26 @@ TEST(DynamicsImages, EveryLegendReadsOnItsGround)
         EXPECT_GE(ink, 20) << cFiles[i].mName;
     }
 }
+// The overview key lies under the face's two page keys (on the face at 0,22
+// 116x172; the page keys at 15,74 and 15,129, each 86x55): its legend reads
+// above them, where it shows, and none of it lies lower down.
+TEST(DynamicsImages, TheOverviewKeysLegendShowsAboveThePageKeys)
+{
+    using namespace DynamicsImageFiles;
+    const QRect pageKeys(15, 74 - 22, 86, 2 * 55);
+    for (eFile file : {SkarnOff, SkarnOn})
+    {
+        const QImage picture(Path(cFiles[file].mName));
+        ASSERT_EQ(picture.size(), QSize(116, 172)) << cFiles[file].mName;
+        const QColor ground = FileColour(file);
+        int above = 0;
+        int under = 0;
+        for (int y = 1; y < picture.height() - 1; ++y)
+            for (int x = 1; x < picture.width() - 1; ++x)
+                if (TextLegibility::ContrastRatio(picture.pixelColor(x, y), ground) >= TextLegibility::cLeastContrast)
+                    ++(y < pageKeys.top() ? above : under);
+        EXPECT_GE(above, 20) << cFiles[file].mName;
+        EXPECT_EQ(under, 0) << cFiles[file].mName;
+    }
+}
 } // namespace DynamicsImagesTest
