@@ -57,8 +57,10 @@ constexpr int cSideChainFont = 1;
 constexpr int cMeteringRepeaterValue = 0;
 constexpr int cInMeterType = 63;
 constexpr int cOutMeterType = 64;
-constexpr int cValueFontEntry = 20;
-constexpr int cUnitsFontEntry = 21;
+// The value boxes' value in Arial 11 and its units in Arial 9, both white: the
+// value the larger of the two, as on the FX units' faces.
+constexpr int cValueFontEntry = 37;
+constexpr int cUnitsFontEntry = 19;
 
 QString Tr(const char* text)
 {

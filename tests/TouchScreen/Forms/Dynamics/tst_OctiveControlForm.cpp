@@ -12,6 +12,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
@@ -40,6 +41,7 @@
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
+#include <QFontInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -766,6 +768,30 @@ TEST_P(OctiveControlFormBehaviour, EveryWidthStepAndCutBoostIndexTakesItsTablesE
         EXPECT_NEAR(form->DynEQGetRatioForCutBoost(static_cast<signed char>(54 - j)), -(1.0 - 1.0 / ratios[j - 1]),
                     1e-12)
             << "cut/boost index " << 54 - j;
+    }
+}
+
+// The value boxes write their value larger than its units, and neither
+// under 8 pixels at the screen's scale.
+TEST_P(OctiveControlForm, ValueBoxesWriteTheValueLargerThanItsUnits)
+{
+    tForm* f = Make(0);
+    const double scaling = cScreenScaling::GetScalingFactor();
+    const std::pair<cValueWidgetBase*, const char*> boxes[] = {
+        {f->GetMasterTrimControl(), "master trim"},
+        {f->GetMultiBCompControl(tForm::MBC_ACTIVE_GAIN, 0), "gain"},
+        {f->GetMultiBCompControl(tForm::MBC_ACTIVE_THRESHOLD, 0), "threshold"},
+        {f->GetDynEQThresholdControl(0), "dynamic-EQ threshold"},
+    };
+    for (const auto& [box, name] : boxes)
+    {
+        SCOPED_TRACE(name);
+        ASSERT_NE(box->GetTextDisplay(), nullptr);
+        ASSERT_NE(box->GetUnitsTextDisplay(), nullptr);
+        const int value = QFontInfo(box->GetTextDisplay()->ShownFont()).pixelSize();
+        const int units = QFontInfo(box->GetUnitsTextDisplay()->ShownFont()).pixelSize();
+        EXPECT_GT(value, units);
+        EXPECT_GE(units, 8 * scaling);
     }
 }
 
