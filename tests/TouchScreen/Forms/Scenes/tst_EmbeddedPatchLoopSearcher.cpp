@@ -19,6 +19,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSyscallThread.h"
 #include "KVNet/Protocol/UnitFindStrings.h"
 #include "KVNet/QT/sUnit.h"
