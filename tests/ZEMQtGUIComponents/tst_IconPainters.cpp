@@ -4,6 +4,7 @@
 
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInIcons.h"
 
 #include <QPainter>
@@ -304,6 +305,49 @@ TEST_F(IconPainters, IconsShowWhatTheySay)
         for (const QPoint& at : c.mClear)
             EXPECT_EQ(icon.pixelColor(at).alpha(), 0) << at.x() << "," << at.y();
     }
+}
+
+// Each kind of popup shows its own icon at the popup's size: the widget
+// popups by their icon number, the QML popups by "ICON_" and the kind's
+// name. None is blank, none is the picture for a name no drawing has, and
+// no two are alike.
+TEST_F(IconPainters, EachKindOfPopupHasItsOwnIcon)
+{
+    const struct
+    {
+        eMessageIcon mIcon;
+        const char* mName;
+    } kinds[] = {{WARNING_ICON, "WARNING"},
+                 {INFORMATION_ICON, "INFORMATION"},
+                 {QUESTION_ICON, "QUESTION"},
+                 {ERROR_ICON, "ERROR"},
+                 {POWER_ICON, "POWER"}};
+    SetScale(1.0);
+    const QSize side(44, 44);
+    const QImage unknown = Icon(side, "ICON_NO_SUCH_DRAWING").toImage();
+    cPopupMessage popup(nullptr, "Kinds", "x", PM_OK_ONLY, WARNING_ICON, true, true, nullptr, false);
+    std::vector<QImage> seen;
+    for (const auto& kind : kinds)
+    {
+        SCOPED_TRACE(kind.mName);
+        const QImage icon = popup.GetIconPixmap(kind.mIcon).toImage();
+        ASSERT_EQ(icon.size(), side);
+        EXPECT_EQ(Icon(side, QStringLiteral("ICON_") + QLatin1String(kind.mName)).toImage(), icon);
+        EXPECT_NE(icon, unknown);
+        QImage blank(side, icon.format());
+        blank.fill(Qt::transparent);
+        EXPECT_NE(icon, blank);
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            EXPECT_NE(icon, seen[i]) << "alike: " << kinds[i].mName;
+        seen.push_back(icon);
+    }
+    // The five side by side on the popups' own ground.
+    QImage sheet = cGraphicsFactory::Instance()->GetPanel(QSize(5 * 64 + 20, 64), "DEFAULT").toImage();
+    QPainter painter(&sheet);
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        painter.drawImage(QPoint(10 + 64 * static_cast<int>(i), 10), seen[i]);
+    painter.end();
+    EXPECT_TRUE(SaveToGallery(sheet, QStringLiteral("PopupIcons")));
 }
 
 TEST_F(IconPainters, EmptySizeIsNullAndDrawingsAreNeverStretched)
