@@ -103,10 +103,8 @@ endfunction()
 # nearly all of a test's time is spent in the code it tests.
 set(VANTOR_TEST_PROGRAM_OPTIONS "" CACHE STRING "Compile options of the test programs' own sources")
 
-# How many jobs ctest runs at once in this build (scripts/vantor-test gives it
-# two more than the cores it runs on), and on how many cores; 0 when not
-# given.
-set(VANTOR_TEST_JOBS 0 CACHE STRING "The number of tests ctest runs at once")
+# How many cores the tests of this build run on (scripts/vantor-test gives
+# it; ctest runs two more tests than that at once); 0 when not given.
 set(VANTOR_TEST_CORES 0 CACHE STRING "The number of cores the tests run on")
 
 # A test that runs a whole program beside its X server counts as PROCESSORS
