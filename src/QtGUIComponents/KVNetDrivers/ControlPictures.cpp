@@ -1,4 +1,5 @@
 #include "QtGUIComponents/KVNetDrivers/ControlPictures.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QImage>
 #include <QQmlEngine>
@@ -43,7 +44,6 @@ QPixmap FromSource(const QQuickItem* item, const QUrl& source, QSize size)
     const QImage image(QQmlFile::urlToLocalFileOrQrc(source));
     if (image.isNull())
         return QPixmap();
-    return QPixmap::fromImage(
-        image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return QPixmap::fromImage(image.size() == size ? image : cPictureWork::SmoothScaled(image, size));
 }
 } // namespace ControlPictures

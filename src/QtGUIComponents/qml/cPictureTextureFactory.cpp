@@ -1,4 +1,5 @@
 #include "QtGUIComponents/qml/cPictureTextureFactory.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QImage>
 #include <QQuickWindow>
@@ -27,7 +28,7 @@ QImage cPictureTextureFactory::image() const
 QImage cPictureTextureFactory::TextureImage(const QImage& picture)
 {
     if (picture.format() != QImage::Format_ARGB32_Premultiplied && picture.format() != QImage::Format_RGB32)
-        return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return cPictureWork::Converted(picture, QImage::Format_ARGB32_Premultiplied);
     return picture;
 }
 

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/qml/cPictureTextureFactory.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -26,7 +27,7 @@ QImage Fetch(const QString& path, const QSize& size)
     const bool guiThread = application != nullptr && QThread::currentThread() == application->thread();
     QImage picture = guiThread ? QPixmap(path).toImage() : QImage(path);
     if (!picture.isNull() && picture.size() != size)
-        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture = cPictureWork::SmoothScaled(picture, size);
     return cPictureTextureFactory::TextureImage(picture);
 }
 } // namespace QMLPictureFileImageProviderDetail

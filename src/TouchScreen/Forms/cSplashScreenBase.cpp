@@ -10,6 +10,7 @@
 #include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QHash>
 #include <QImageReader>
@@ -49,8 +50,8 @@ QPixmap TakeScaledPicture(double scale)
         const QPixmap picture(SPLASH_SCREEN_IMAGE);
         if (picture.isNull())
             return picture;
-        scaled = picture.scaled(qRound(picture.width() * scale), qRound(picture.height() * scale),
-                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled = cPictureWork::SmoothScaled(picture,
+                                            QSize(qRound(picture.width() * scale), qRound(picture.height() * scale)));
         QPixmapCache::insert(key, scaled);
     }
     ++PictureHolders()[key];

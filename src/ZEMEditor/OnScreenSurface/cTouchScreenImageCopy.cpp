@@ -1,6 +1,7 @@
 #include "ZEMEditor/OnScreenSurface/cTouchScreenImageCopy.h"
 
 #include "ZEMEditor/OnScreenSurface/iTouchScreenHost.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -360,7 +361,7 @@ bool cTouchScreenImageCopy::GrabTouchScreen()
     // Only the picture at the size it is drawn is kept, once, the full-size
     // grab not: an unchanged dialog at an unchanged size gives the picture
     // already shown, and the scene is not drawn again.
-    QImage scaled = grabbed.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage scaled = cPictureWork::SmoothScaled(grabbed, size);
     if (size == mPicture.size() && scaled == mPicture)
         return false;
     mPicture = std::move(scaled);

@@ -18,6 +18,7 @@
 #include "ZEMQtGUIComponents/Graphics/cImageManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QBoxLayout>
 #include <QSpacerItem>
@@ -145,8 +146,7 @@ void cRTAWidget::Init(const QString& name, UBYTE bands)
     mLogo = new cImageWidget(this);
     const QImage logo = cImageManager::Instance()->mImages[cLogoImage];
     const QSize logoSize(int(std::lround(logo.width() * scale)), int(std::lround(logo.height() * scale)));
-    mLogo->SetPixmap(QPixmap::fromImage(logo.scaled(logoSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
-                     cImageWidget::SCALE_MODE_NONE);
+    mLogo->SetPixmap(QPixmap::fromImage(cPictureWork::SmoothScaled(logo, logoSize)), cImageWidget::SCALE_MODE_NONE);
     mLogo->setFixedSize(logoSize);
     PlaceLogo();
 

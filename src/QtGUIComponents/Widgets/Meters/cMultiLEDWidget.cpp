@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QPainter>
 
@@ -66,7 +67,7 @@ sPulsingLEDImages::sPulsingLEDImages(QImage off, QImage on, UWORD frames)
         {
             const double fraction = static_cast<double>(i) / mFrameCount;
             const int alpha = std::clamp(static_cast<int>(fraction * fraction * 255.0), 0, 255);
-            layer = layer.convertToFormat(QImage::Format_ARGB32);
+            layer = cPictureWork::Converted(layer, QImage::Format_ARGB32);
             cDrawingUtility::ApplyAlpha(layer, static_cast<unsigned char>(alpha));
         }
         if (!canvas.isNull())

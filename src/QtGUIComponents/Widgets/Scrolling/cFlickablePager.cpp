@@ -1,6 +1,7 @@
 #include "QtGUIComponents/Widgets/Scrolling/cFlickablePager.h"
 
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -111,9 +112,9 @@ void cFlickablePagerTransition::RotationTransition(QPainter& painter)
         const QTransform current = QTransform().translate(w, 0).rotate(angle * degrees, Qt::YAxis).translate(-w, 0);
         const QTransform next = QTransform().rotate((angle - cDrawingUtility::PI / 2) * degrees, Qt::YAxis);
         if (!mCurrentPage.isNull())
-            painter.drawPixmap(x.first, 0, mCurrentPage.transformed(current, Qt::SmoothTransformation));
+            painter.drawPixmap(x.first, 0, cPictureWork::SmoothTransformed(mCurrentPage, current));
         if (!mNextPage.isNull())
-            painter.drawPixmap(x.second, 0, mNextPage.transformed(next, Qt::SmoothTransformation));
+            painter.drawPixmap(x.second, 0, cPictureWork::SmoothTransformed(mNextPage, next));
         return;
     }
     const double angle = std::acos(v + 1.0);
@@ -122,9 +123,9 @@ void cFlickablePagerTransition::RotationTransition(QPainter& painter)
     const QTransform previous =
         QTransform().translate(pw, 0).rotate(-(angle - cDrawingUtility::PI / 2) * degrees, Qt::YAxis).translate(-pw, 0);
     if (!mCurrentPage.isNull())
-        painter.drawPixmap(x.first, 0, mCurrentPage.transformed(current, Qt::SmoothTransformation));
+        painter.drawPixmap(x.first, 0, cPictureWork::SmoothTransformed(mCurrentPage, current));
     if (!mPreviousPage.isNull())
-        painter.drawPixmap(x.second, 0, mPreviousPage.transformed(previous, Qt::SmoothTransformation));
+        painter.drawPixmap(x.second, 0, cPictureWork::SmoothTransformed(mPreviousPage, previous));
 }
 
 void cFlickablePagerTransition::TranslateAndShrinkTransition(QPainter& painter)

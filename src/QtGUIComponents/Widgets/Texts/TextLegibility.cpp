@@ -1,4 +1,5 @@
 #include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QImage>
 #include <QRect>
@@ -54,7 +55,7 @@ QColor TextLegibility::GroundOf(const QImage& picture, const QRect& rect, const 
     const QRect within = rect.intersected(picture.rect());
     if (within.isEmpty())
         return QColor();
-    const QImage pixels = picture.copy(within).convertToFormat(QImage::Format_ARGB32);
+    const QImage pixels = cPictureWork::Converted(picture.copy(within), QImage::Format_ARGB32);
     // The ground's pixels by how bright they are: the middle one stands for
     // them, a gradient's or a grain's as well as a flat colour's.
     std::vector<std::pair<double, QRgb>> ground;

@@ -3,6 +3,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "TouchScreen/Core/MenuHandlers/MenuHandlerHolders.h"
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QPixmap>
 
@@ -23,9 +24,9 @@ cLoginMenuHandler::cLoginMenuHandler(cMenuHandlerParent* parent, eTouchScreenTyp
         if (picture && !splash.isNull())
         {
             const double factor = cScreenScaling::GetScalingFactor();
-            picture->SetPixmap(splash.scaled(RoundHalfAwayFromZero(splash.width() * factor),
-                                             RoundHalfAwayFromZero(splash.height() * factor), Qt::IgnoreAspectRatio,
-                                             Qt::SmoothTransformation));
+            picture->SetPixmap(
+                cPictureWork::SmoothScaled(splash, QSize(RoundHalfAwayFromZero(splash.width() * factor),
+                                                         RoundHalfAwayFromZero(splash.height() * factor))));
         }
         break;
     }

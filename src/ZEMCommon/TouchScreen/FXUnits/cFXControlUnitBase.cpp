@@ -3,6 +3,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QColor>
 #include <QPaintEvent>
@@ -67,9 +68,8 @@ void cFXControlUnitBase::paintEvent(QPaintEvent* event)
     {
         // Scaled smoothly, once per size: read pixel by pixel, a face
         // smaller than its design loses rows of its engraved names.
-        mScaledBackground = mBackgroundPixmap.size() == size()
-                                ? mBackgroundPixmap
-                                : mBackgroundPixmap.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        mScaledBackground = mBackgroundPixmap.size() == size() ? mBackgroundPixmap
+                                                               : cPictureWork::SmoothScaled(mBackgroundPixmap, size());
         if (mLabelsAtPixels != nullptr)
         {
             using namespace FXPanelFaces;

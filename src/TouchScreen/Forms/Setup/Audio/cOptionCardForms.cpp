@@ -23,6 +23,7 @@
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 #include "ZEMQtGUIComponents/Tabs/cTabWidgetStyles.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -44,7 +45,7 @@ cWavesOptionCardForm::cWavesOptionCardForm(QWidget* parent)
     if (logo.isNull())
         KV_ERR("The Waves logo is missing from the resources");
     const int width = int(267 * cScreenScaling::GetScalingFactor());
-    mImageWidget->SetPixmap(QPixmap::fromImage(logo.scaledToWidth(width, Qt::SmoothTransformation)),
+    mImageWidget->SetPixmap(QPixmap::fromImage(cPictureWork::SmoothScaledToWidth(logo, width)),
                             cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
 }
 

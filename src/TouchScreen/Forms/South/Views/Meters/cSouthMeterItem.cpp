@@ -3,6 +3,7 @@
 #include "QtGUIComponents/KVNetDrivers/ControlPictures.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterBarQmlItem.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QImage>
 #include <QPainter>
@@ -260,7 +261,7 @@ QSGNode* cSouthMeterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*
             // software renderer works out what an opaque node hides below it
             // on every frame, which costs more than blending these few pixels.
             std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(
-                mPicture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+                cPictureWork::Converted(mPicture.toImage(), QImage::Format_ARGB32_Premultiplied)));
             // Made once there is a texture to show: a node never draws without one.
             if (node->mLit == nullptr)
             {
