@@ -5,6 +5,8 @@
 // it shows something, so a test that painted nothing fails instead of
 // leaving a blank file behind. Include only from programs that link QtGui.
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -32,7 +34,7 @@ inline ::testing::AssertionResult HasContent(const QImage& picture)
 {
     if (picture.isNull())
         return ::testing::AssertionFailure() << "the picture is null";
-    const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage image = cPictureWork::Converted(picture, QImage::Format_ARGB32_Premultiplied);
     const QRgb first = image.pixel(0, 0);
     for (int y = 0; y < image.height(); ++y)
     {

@@ -5,6 +5,8 @@
 // same window painted whole from nothing. Equal once the repaints asked for
 // are done, unless a repaint missed rows or left stale ones.
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -15,10 +17,8 @@ namespace ShownPixels
 {
 inline QImage Shown(QWidget* window)
 {
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(window->winId())
-        .toImage()
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return cPictureWork::Converted(QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage(),
+                                   QImage::Format_ARGB32_Premultiplied);
 }
 
 inline QImage PaintedWhole(QWidget* window)

@@ -4,6 +4,7 @@
 // change what is seen. The pictures are written beside the test program
 // (ProgramGallery/).
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "cProgramProcess.h"
 
 #include "TestSupport/ColourProbes.h"
@@ -207,11 +208,11 @@ TEST(ProgramOnScreen, TheTouchScreenInTheMainWindowShowsItsClockGoingOn)
         }
         return changed;
     };
-    QImage before = screen.convertToFormat(QImage::Format_RGB32);
+    QImage before = cPictureWork::Converted(screen, QImage::Format_RGB32);
     QRect seconds;
     EXPECT_TRUE(WaitUntil(
         [&]() {
-            const QImage now = xvfb.Screenshot().convertToFormat(QImage::Format_RGB32);
+            const QImage now = cPictureWork::Converted(xvfb.Screenshot(), QImage::Format_RGB32);
             const QRect changed = changedRect(before, now);
             before = now;
             if (changed.isEmpty() || changed.width() > 100 || changed.height() > 100)
@@ -227,7 +228,7 @@ TEST(ProgramOnScreen, TheTouchScreenInTheMainWindowShowsItsClockGoingOn)
     // And they go on: the same place changes again.
     EXPECT_TRUE(WaitUntil(
         [&]() {
-            const QImage now = xvfb.Screenshot().convertToFormat(QImage::Format_RGB32);
+            const QImage now = cPictureWork::Converted(xvfb.Screenshot(), QImage::Format_RGB32);
             const QRect changed = changedRect(before, now);
             before = now;
             return !changed.isEmpty() && seconds.intersects(changed);

@@ -3,6 +3,8 @@
 // Expected colours where painters lay translucent fills over each other,
 // and whole-image comparison of two pixmaps.
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
@@ -37,7 +39,7 @@ inline QColor HalfAlpha(QColor colour)
 
 inline bool SameImage(const QPixmap& a, const QPixmap& b)
 {
-    return a.size() == b.size() &&
-           a.toImage().convertToFormat(QImage::Format_ARGB32) == b.toImage().convertToFormat(QImage::Format_ARGB32);
+    return a.size() == b.size() && cPictureWork::Converted(a.toImage(), QImage::Format_ARGB32) ==
+                                       cPictureWork::Converted(b.toImage(), QImage::Format_ARGB32);
 }
 } // namespace CompositingTest

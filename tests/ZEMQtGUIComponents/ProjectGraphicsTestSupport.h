@@ -3,6 +3,7 @@
 // Shared by the project graphics tests: the project painter behind a fresh
 // cache at a chosen screen scale, pixel probes, and the gallery folder.
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
@@ -25,13 +26,13 @@ namespace ProjectGraphicsTest
 {
 inline QColor Pixel(const QPixmap& pixmap, int x, int y)
 {
-    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32).pixelColor(x, y);
+    return cPictureWork::Converted(pixmap.toImage(), QImage::Format_ARGB32).pixelColor(x, y);
 }
 
 // Whether no pixel of the pixmap shows anything.
 inline bool IsFullyTransparent(const QPixmap& pixmap)
 {
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage image = cPictureWork::Converted(pixmap.toImage(), QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qAlpha(image.pixel(x, y)) != 0)

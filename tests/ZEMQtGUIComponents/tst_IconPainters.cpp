@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "ProjectGraphicsTestSupport.h"
 
 #include "TestSupport/ColourProbes.h"
@@ -41,7 +42,7 @@ QImage Drawn(const char* path)
     cDrawingUtility::SetHighQuality(painter);
     renderer.render(&painter, QRectF(0, 0, 32, 32));
     painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return cPictureWork::Converted(image, QImage::Format_ARGB32);
 }
 
 // The colours the icons' names give, or light grey on the dark screens.
@@ -85,7 +86,7 @@ const int cVSRecord = 2;
 // How many pixels of a region are, within a few steps, of a colour.
 int CountNear(const QPixmap& pixmap, const QRect& region, QColor colour)
 {
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage image = cPictureWork::Converted(pixmap.toImage(), QImage::Format_ARGB32);
     int count = 0;
     for (int y = region.top(); y <= region.bottom(); ++y)
         for (int x = region.left(); x <= region.right(); ++x)
@@ -155,7 +156,7 @@ TEST_F(IconPainters, TokenOrderPicksTheDrawing)
         SCOPED_TRACE(c.mName);
         const QPixmap icon = Icon(QSize(32, 32), c.mName);
         ASSERT_EQ(icon.size(), QSize(32, 32));
-        EXPECT_EQ(icon.toImage().convertToFormat(QImage::Format_ARGB32), Drawn(c.mDrawing));
+        EXPECT_EQ(cPictureWork::Converted(icon.toImage(), QImage::Format_ARGB32), Drawn(c.mDrawing));
     }
 }
 
@@ -247,7 +248,7 @@ TEST_F(IconPainters, EveryTokenOfTheTablePicksItsDrawing)
         auto found = drawn.find(row.mDrawing);
         if (found == drawn.end())
             found = drawn.emplace(row.mDrawing, Drawn(row.mDrawing)).first;
-        EXPECT_EQ(icon.toImage().convertToFormat(QImage::Format_ARGB32), found->second);
+        EXPECT_EQ(cPictureWork::Converted(icon.toImage(), QImage::Format_ARGB32), found->second);
     }
 }
 
@@ -297,7 +298,7 @@ TEST_F(IconPainters, IconsShowWhatTheySay)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.mName);
-        const QImage icon = Icon(QSize(32, 32), c.mName).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage icon = cPictureWork::Converted(Icon(QSize(32, 32), c.mName).toImage(), QImage::Format_ARGB32);
         ASSERT_EQ(icon.size(), QSize(32, 32));
         for (const QPoint& at : c.mDrawn)
             EXPECT_TRUE(OfHue(icon.pixelColor(at), c.mHue))

@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "ProjectGraphicsTestSupport.h"
 
 #include "TestSupport/ColourProbes.h"
@@ -81,7 +82,7 @@ TEST_F(ImageCaches, EveryPictureLoadsAtItsSizeShowingItsOwnColour)
     {
         const ProjectStandIns::sStandInImage& entry = ProjectStandIns::cImages[i];
         const QImage image =
-            QImage(QStringLiteral(":/") + QLatin1String(entry.mPath)).convertToFormat(QImage::Format_ARGB32);
+            cPictureWork::Converted(QImage(QStringLiteral(":/") + QLatin1String(entry.mPath)), QImage::Format_ARGB32);
         ASSERT_EQ(image.size(), QSize(entry.mWidth, entry.mHeight)) << entry.mPath;
         EXPECT_GT(CountOf(image, ProjectStandIns::StandInColour(i)), 0) << entry.mPath;
         for (int j = 0; j < i; ++j)
@@ -108,14 +109,14 @@ TEST_F(ImageCaches, NoStandInIsLeftInTheResources)
         if (path.endsWith(QLatin1String(".png")) && !plain.contains(path))
         {
             ++pictures;
-            const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+            const QImage image = cPictureWork::Converted(QImage(path), QImage::Format_ARGB32);
             ASSERT_FALSE(image.isNull()) << path.toStdString();
             EXPECT_FALSE(ColourProbe::IsFlatInAnEdge(image)) << path.toStdString() << ": a flat stand-in";
         }
         else if (path.endsWith(QLatin1String(".svg")))
         {
             ++drawings;
-            const QImage icon = QImage(path).scaled(32, 32).convertToFormat(QImage::Format_ARGB32);
+            const QImage icon = cPictureWork::Converted(QImage(path).scaled(32, 32), QImage::Format_ARGB32);
             ASSERT_FALSE(icon.isNull()) << path.toStdString();
             // A frame covers the middle of each side's band and leaves the
             // middle clear.
@@ -186,7 +187,7 @@ TEST_F(ImageCaches, PicturesOfAKnownKindAreDrawnAsWhatTheyAre)
 {
     InitProjectResources();
     const auto load = [](const char* path) {
-        const QImage image = QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_ARGB32);
+        const QImage image = cPictureWork::Converted(QImage(QString::fromLatin1(path)), QImage::Format_ARGB32);
         EXPECT_FALSE(image.isNull()) << path;
         return image;
     };
@@ -300,7 +301,7 @@ TEST_F(ImageCaches, SurfacesSocketsAndSketchesAreDrawnAsWhatTheyAre)
 {
     InitProjectResources();
     const auto load = [](const char* path) {
-        const QImage image = QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_ARGB32);
+        const QImage image = cPictureWork::Converted(QImage(QString::fromLatin1(path)), QImage::Format_ARGB32);
         EXPECT_FALSE(image.isNull()) << path;
         return image;
     };
@@ -778,8 +779,8 @@ TEST_F(FaderStyles, EveryImageSkinHasItsFileLineAndDisabledKnob)
                                  int(row.image.height() * 0.5 - row.line.height() * 0.5), row.line.width(),
                                  row.line.height(), row.colour);
         }
-        EXPECT_EQ(styles->mKnob.toImage().convertToFormat(QImage::Format_ARGB32),
-                  expected.toImage().convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(cPictureWork::Converted(styles->mKnob.toImage(), QImage::Format_ARGB32),
+                  cPictureWork::Converted(expected.toImage(), QImage::Format_ARGB32));
 
         // Disabled, only the overview skins still draw the knob: count the
         // pixels of the knob's centre colour shown enabled and disabled.

@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "ListTestSupport.h"
 
 #include "TestSupport/cTraceCapture.h"
@@ -27,7 +28,7 @@ QImage Paint(cAbstractListItem& item, QRect row = cRow)
     painter.setPen(QColor(209, 211, 212));
     item.CustomPaint(painter, row);
     painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return cPictureWork::Converted(image, QImage::Format_ARGB32);
 }
 
 // Slot k of the status icons in cRow at scale 1: the text rectangle is

@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "FormTestSupport.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -286,7 +287,7 @@ TEST_F(PopupMessage, ItsPictureIsPaintedWhenShownAndGivenBackWhenHidden)
     ASSERT_FALSE(popup.GetBackground().isNull());
     // The icon is painted into the panel at its top right.
     const QPixmap panel = cGraphicsFactory::Instance()->GetPanel(popup.Location().size(), "DEFAULT");
-    const QImage plain = panel.toImage().convertToFormat(first.format());
+    const QImage plain = cPictureWork::Converted(panel.toImage(), first.format());
     const QRect iconArea(popup.width() - 20 - 44, 10, 44, 44);
     EXPECT_NE(first.copy(iconArea), plain.copy(iconArea));
 

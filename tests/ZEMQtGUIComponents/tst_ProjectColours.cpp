@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "ProjectGraphicsTestSupport.h"
 
 #include "TestSupport/cTraceCapture.h"
@@ -19,7 +20,7 @@ using namespace ProjectGraphicsTest;
 // The bounding box of every pixel that shows anything.
 QRect CoveredRect(const QPixmap& pixmap)
 {
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage image = cPictureWork::Converted(pixmap.toImage(), QImage::Format_ARGB32);
     QRect covered;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "ProjectGraphicsTestSupport.h"
 
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
@@ -134,8 +135,8 @@ TEST_F(ProjectImageProvider, DerivedFacesAskTheCacheAgainWithoutDeadlock)
     // The pressed face's token goes whole, its opening asterisk too.
     const QPixmap up = cache->GetPixmapByKey(size, QStringLiteral("RED_OVAL_BUTTON *State:1"));
     ASSERT_FALSE(up.isNull());
-    EXPECT_EQ(down.convertToFormat(QImage::Format_ARGB32),
-              cProjectUIUtility::CreateDownFromUp(up, 0.95f).toImage().convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(cPictureWork::Converted(down, QImage::Format_ARGB32),
+              cPictureWork::Converted(cProjectUIUtility::CreateDownFromUp(up, 0.95f).toImage(), QImage::Format_ARGB32));
 
     // Through QML, whose provider runs on the image-loading thread.
     QQmlEngine engine;

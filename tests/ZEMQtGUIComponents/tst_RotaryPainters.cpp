@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "ProjectGraphicsTestSupport.h"
 
 // A named namespace keeps the using-directive out of the unity batch.
@@ -151,7 +152,7 @@ TEST_F(RotaryPainters, SelectionGlowPanAndUnknown)
     else
     {
         // At s = 1 the image keeps its size.
-        const QImage scaled = panImage.convertToFormat(QImage::Format_ARGB32);
+        const QImage scaled = cPictureWork::Converted(panImage, QImage::Format_ARGB32);
         const int x = (80 - scaled.width()) / 2;
         const int y = (60 - scaled.height()) / 2;
         const QPoint middle(scaled.width() / 2, scaled.height() / 2);

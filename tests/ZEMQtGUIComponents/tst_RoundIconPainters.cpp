@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "ProjectGraphicsTestSupport.h"
 
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInIcons.h"
@@ -32,7 +33,7 @@ QColor Fader()
 // pale fill.
 int CountCaption(const QPixmap& pixmap, const QRect& region)
 {
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage image = cPictureWork::Converted(pixmap.toImage(), QImage::Format_ARGB32);
     int count = 0;
     for (int y = region.top(); y <= region.bottom(); ++y)
         for (int x = region.left(); x <= region.right(); ++x)

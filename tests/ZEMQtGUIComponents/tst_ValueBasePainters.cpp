@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "ProjectGraphicsTestSupport.h"
 
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
@@ -23,7 +24,7 @@ QColor GradientEndOverBlack()
 // The most opaque pixel of a rectangle: a label's colour, unblended.
 QColor StrongestPixel(const QPixmap& pixmap, const QRect& rect)
 {
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage image = cPictureWork::Converted(pixmap.toImage(), QImage::Format_ARGB32);
     QColor best(0, 0, 0, 0);
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x <= rect.right(); ++x)
@@ -34,7 +35,7 @@ QColor StrongestPixel(const QPixmap& pixmap, const QRect& rect)
 
 QImage Region(const QPixmap& pixmap, const QRect& rect)
 {
-    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32).copy(rect);
+    return cPictureWork::Converted(pixmap.toImage(), QImage::Format_ARGB32).copy(rect);
 }
 
 class ValueBasePainters : public cProjectPainterTest

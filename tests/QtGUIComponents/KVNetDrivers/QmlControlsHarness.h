@@ -7,6 +7,7 @@
 // warning, touches and drags given as mouse events (with the keys held), a
 // picture of the view once its images have loaded, and colour probes on it.
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
@@ -242,7 +243,7 @@ public:
     {
         EXPECT_TRUE(WaitForQuickImages(mView->quickWindow()->contentItem())) << "images still loading";
         Settle();
-        return mView->grabFramebuffer().convertToFormat(QImage::Format_ARGB32);
+        return cPictureWork::Converted(mView->grabFramebuffer(), QImage::Format_ARGB32);
     }
     // What deleteLater and QML's destroy() left, deleted now (no event loop runs in the tests).
     static void DeleteDeferred() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "TestSupport/cTraceCapture.h"
@@ -249,7 +250,7 @@ TEST(DrawingUtility, HaloGlowsAroundTheInnerRectangleOnly)
 {
     const QPixmap halo = cDrawingUtility::DrawHalo(QColor(255, 0, 0), QRectF(10, 10, 40, 20), QRect(0, 0, 60, 40), 5);
     ASSERT_EQ(halo.size(), QSize(60, 40));
-    const QImage image = halo.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage image = cPictureWork::Converted(halo.toImage(), QImage::Format_ARGB32);
     EXPECT_EQ(image.pixelColor(30, 20).alpha(), 0); // the middle stays clear
     EXPECT_GT(image.pixelColor(30, 8).alpha(), 0);  // just above the top edge
     EXPECT_EQ(image.pixelColor(30, 8).red(), 255);

@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "QtGUIComponents/Widgets/Meters/cHistogramWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cPeakBandMeterWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cStereoReadyMeterContainer.h"
@@ -154,8 +155,8 @@ TEST_F(MeterVariantsTest, StereoContainer_RightMeterMadeLaterAsTheLeftWasSetUp)
     reference.Init(-12288, 0, cMeterWidget::METER_STYLE_DEFAULT_NO_BALLISTICS, nullptr, 4608);
     reference.SetStereoChannel(cMeterWidget::RIGHT_CHANNEL);
     reference.SetDisplayStateToggle(false);
-    EXPECT_EQ(right->grab().toImage().convertToFormat(QImage::Format_ARGB32),
-              reference.grab().toImage().convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(cPictureWork::Converted(right->grab().toImage(), QImage::Format_ARGB32),
+              cPictureWork::Converted(reference.grab().toImage(), QImage::Format_ARGB32));
 }
 
 TEST_F(MeterVariantsTest, PeakBand_SwapsItsPairsWithoutAskingAgain)

@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "QtGUIComponents/qml/iQmlEngineSource.h"
@@ -229,7 +230,7 @@ TEST_F(QQuickWidgetWithOwnContextTest, HiddenPage_HoldsNoSceneGraph_AndDrawsTheS
 
     const auto shown = [&] {
         host.show();
-        return DrawnFrame(page).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return cPictureWork::Converted(DrawnFrame(page), QImage::Format_ARGB32_Premultiplied);
     };
     const QImage first = shown();
     const bool openGL = window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;

@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "QtGUIComponents/KVNetDrivers/QmlControlsHarness.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "ZEMEditor/OnScreenSurface/cQmlAssignmentsUtility.h"
@@ -717,8 +718,8 @@ int PixelsDiffering(const QImage& a, const QImage& b, const QRect& leftOut = QRe
 {
     if (a.size() != b.size())
         return a.width() * a.height();
-    const QImage first = a.convertToFormat(QImage::Format_RGB32);
-    const QImage second = b.convertToFormat(QImage::Format_RGB32);
+    const QImage first = cPictureWork::Converted(a, QImage::Format_RGB32);
+    const QImage second = cPictureWork::Converted(b, QImage::Format_RGB32);
     int differing = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)

@@ -5,6 +5,7 @@
 // each test, and the UI manager holder with the channel model when a test
 // asks for it.
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/ColourProbes.h"
@@ -69,7 +70,7 @@ protected:
 
 inline QImage Picture(QWidget& widget)
 {
-    return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    return cPictureWork::Converted(widget.grab().toImage(), QImage::Format_ARGB32);
 }
 
 inline ::testing::AssertionResult SaveToGallery(const QImage& picture, const QString& name)

@@ -4,6 +4,7 @@
 // with white lines), labels on and off, the bypass applied once, the base's
 // traces, and the type styles with "UnhandledGEQType".
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "EQViewsTestSupport.h"
 
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
@@ -143,7 +144,7 @@ TEST_F(GraphicEQWidget, EachStyleDrawsItsBackgroundLogoAndMarks)
         SCOPED_TRACE(row.mStyle);
         Make(QString::fromLatin1(row.mStyle), true);
         const QImage picture = EQViewsTest::Picture(*mBank);
-        const QImage background = mBank->BackgroundPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage background = cPictureWork::Converted(mBank->BackgroundPixmap().toImage(), QImage::Format_ARGB32);
         const int middle = mBank->width() / 2;
         if (row.mTexture)
             // The texture's colour within its grain.
@@ -163,7 +164,7 @@ TEST_F(GraphicEQWidget, EachStyleDrawsItsBackgroundLogoAndMarks)
     // An unknown style draws white lines: the 0 dB line crosses the middle.
     Make(QStringLiteral("NO_SUCH_FADER"), false);
     EQViewsTest::Picture(*mBank);
-    const QImage scale = mBank->ScalePixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage scale = cPictureWork::Converted(mBank->ScalePixmap().toImage(), QImage::Format_ARGB32);
     int white = 0;
     for (int y = 0; y < scale.height(); ++y)
     {
@@ -186,7 +187,7 @@ struct sMark
 };
 std::vector<sMark> MarksOfTheFirstStrip(const cGraphicEQWidget& bank)
 {
-    const QImage scale = bank.ScalePixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage scale = cPictureWork::Converted(bank.ScalePixmap().toImage(), QImage::Format_ARGB32);
     const int left = bank.Fader(0)->x();
     const int right = bank.Fader(1)->x() - 1;
     std::vector<sMark> marks;
@@ -254,7 +255,7 @@ TEST_F(GraphicEQWidget, LabelsOnAndOffAndAtOneAndAHalf)
     EXPECT_EQ(mBank->Label(0), nullptr);
     EXPECT_EQ(mBank->Fader(0)->y(), 15);
     EXPECT_EQ(mBank->UsableWidth(), 700 / 28 * 28) << "no width kept for dB numbers";
-    const QImage background = mBank->BackgroundPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage background = cPictureWork::Converted(mBank->BackgroundPixmap().toImage(), QImage::Format_ARGB32);
     EXPECT_TRUE(EQViewsTest::PixelNear(background, 10, 9, QColor(40, 40, 40))) << "no logo without labels";
     mBank->FaderConnectedToExternalControlChanged(3);
     EXPECT_TRUE(EQViewsTest::SaveToGallery(EQViewsTest::Picture(*mBank), QStringLiteral("GEQBankOverview_1")));

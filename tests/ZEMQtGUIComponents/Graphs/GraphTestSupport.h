@@ -4,6 +4,7 @@
 // and ticks itself), the project fonts, the screen scale put back after
 // each test, a widget's picture and a gallery folder of their own.
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
@@ -39,7 +40,7 @@ protected:
 // The widget as it paints now.
 inline QImage Picture(QWidget& widget)
 {
-    return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    return cPictureWork::Converted(widget.grab().toImage(), QImage::Format_ARGB32);
 }
 
 inline ::testing::AssertionResult SaveToGallery(const QImage& picture, const QString& name)

@@ -2,6 +2,7 @@
 // for the models, and the three QML files loaded through the QML engine
 // (headless, no warnings) with the bound graph following its drivers.
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "GraphTestSupport.h"
 
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
@@ -193,7 +194,7 @@ TEST_F(CompressorCurveQml, TheQmlFilesLoadAndTheBoundGraphFollowsItsDrivers)
     // active fill at half alpha over the black background) to show.
     const QColor fill(54, 99, 128);
     ASSERT_TRUE(WaitUntil([&] {
-        picture = view.grabFramebuffer().convertToFormat(QImage::Format_ARGB32);
+        picture = cPictureWork::Converted(view.grabFramebuffer(), QImage::Format_ARGB32);
         return ColourProbe::Near(picture.pixelColor(60, 88), fill, 6);
     })) << ColourProbe::Describe(picture.pixelColor(60, 88));
 

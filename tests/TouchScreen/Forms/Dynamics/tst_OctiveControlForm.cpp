@@ -4,6 +4,7 @@
 // automatic types; the dynamic-EQ page's values on the graph; the side
 // chain's locked switches and the unassign question.
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "cDynamicsFormsWorldFixture.h"
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
@@ -490,8 +491,8 @@ TEST_P(OctiveControlFormBehaviour, WithoutASourceTheBandsAreSelfKeyedAndLocked)
     cDynamicsImages* images = mHolder->GetDynamicsImages();
     ASSERT_NE(images, nullptr);
     const auto shows = [form](const QImage& image) {
-        return form->GetSideChainImage()->GetPixmap().toImage().convertToFormat(QImage::Format_ARGB32) ==
-               image.convertToFormat(QImage::Format_ARGB32);
+        return cPictureWork::Converted(form->GetSideChainImage()->GetPixmap().toImage(), QImage::Format_ARGB32) ==
+               cPictureWork::Converted(image, QImage::Format_ARGB32);
     };
     ASSERT_FALSE(shows(images->GetOctiveSideChainActive()));
     SelectMode(2);
@@ -587,7 +588,7 @@ TEST_P(OctiveControlForm, TheGalleryShowsEveryModeBandCountStereoLayoutAndBypass
                     SCOPED_TRACE(name.toStdString());
                     SelectMode(mode);
                     Settle();
-                    const QImage image = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                    const QImage image = cPictureWork::Converted(form->grab().toImage(), QImage::Format_RGB32);
                     ASSERT_TRUE(Gallery::Save(image, QStringLiteral("DynamicsForms"), name));
                     // The form's own placeholder colour never shows through.
                     bool placeholder = false;
@@ -640,7 +641,7 @@ TEST_P(OctiveControlForm, TheGraphsShowTheFormsBackgroundBetweenTheirLines)
         SelectMode(c.mMode);
         Settle();
         ASSERT_TRUE(c.mGraph->isVisibleTo(form)) << c.mName;
-        const QImage image = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage image = cPictureWork::Converted(form->grab().toImage(), QImage::Format_RGB32);
         const QRect area(c.mGraph->mapTo(form, QPoint(0, 0)), c.mGraph->size());
         int shown = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)

@@ -2,6 +2,7 @@
 // bar and the border rings, the threshold marker's rows, and the repaint
 // rectangles it asks for.
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsThresholdMeterWidget.h"
 
 #include "TestSupport/GalleryImages.h"
@@ -45,7 +46,7 @@ protected:
         mMeter->show();
         QApplication::processEvents();
     }
-    QImage Picture() const { return mMeter->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Picture() const { return cPictureWork::Converted(mMeter->grab().toImage(), QImage::Format_RGB32); }
     std::vector<QRect> Requests(QSignalSpy& spy) const
     {
         std::vector<QRect> rects;

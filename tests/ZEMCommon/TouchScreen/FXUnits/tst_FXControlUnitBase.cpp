@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -132,7 +133,7 @@ TEST_F(FXControlUnitBaseTest, EveryEffectsStandInFaceFillsThePanelAtBothScales)
             continue;
         ++shown;
         const QString name = QString::fromLatin1(row.getter);
-        const QImage face = QImage(QString::fromLatin1(row.file)).convertToFormat(QImage::Format_ARGB32);
+        const QImage face = cPictureWork::Converted(QImage(QString::fromLatin1(row.file)), QImage::Format_ARGB32);
         ASSERT_EQ(face.size(), QSize(790, 272)) << row.getter;
         cScreenScaling::SetScalingFactor(1.0);
         cEchoPanel panel(&unit, (images.*row.get)());

@@ -2,6 +2,7 @@
 // drawn panels place their widgets by the scaled design rectangles, the list
 // panels in fixed pixels whatever the scale.
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "FXControlUnitTestSupport.h"
 
 #include "TestSupport/ColourProbes.h"
@@ -165,9 +166,10 @@ TEST_F(FXControlUnitFaceScaledDown, TheFacesNamesKeepEveryRowOfTheirLetters)
     panel->show();
     Pump();
     const QImage shown = Face(panel);
-    const QImage face = QImage(QStringLiteral(":/FXIMBCompDynEQ/DynamicEQ/DynamicEQFXUnitBackground.png"))
-                            .scaled(panel->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                            .convertToFormat(QImage::Format_ARGB32);
+    const QImage face =
+        cPictureWork::Converted(QImage(QStringLiteral(":/FXIMBCompDynEQ/DynamicEQ/DynamicEQFXUnitBackground.png"))
+                                    .scaled(panel->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                                QImage::Format_ARGB32);
     ASSERT_EQ(shown.size(), face.size());
     // The names under the bands' in keys and the trim box's.
     for (const QRect& design : {QRect(662, 47, 60, 16), QRect(723, 96, 60, 16), QRect(676, 137, 60, 16)})

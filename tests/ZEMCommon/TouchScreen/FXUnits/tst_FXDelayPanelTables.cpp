@@ -5,6 +5,7 @@
 // their drivers. The linked delay panels: every widget's place and the names
 // of their step and meter drivers.
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "FXControlUnitTestSupport.h"
 
 #include "TestSupport/DriverNamed.h"
@@ -112,8 +113,8 @@ QRect DesignedRect(const QRect& r)
 
 bool SamePicture(const QPixmap& shown, const QImage& expected)
 {
-    return !expected.isNull() &&
-           shown.toImage().convertToFormat(QImage::Format_ARGB32) == expected.convertToFormat(QImage::Format_ARGB32);
+    return !expected.isNull() && cPictureWork::Converted(shown.toImage(), QImage::Format_ARGB32) ==
+                                     cPictureWork::Converted(expected, QImage::Format_ARGB32);
 }
 } // namespace FXTapDelayPanelTablesTest
 

@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cLEDWidget.h"
@@ -37,7 +38,7 @@ using FXImageFiles::FileIndex;
 QImage ResourceOf(const char* path)
 {
     const char* bare = path[0] == ':' ? path + 2 : path;
-    return QImage(QStringLiteral(":/") + QLatin1String(bare)).convertToFormat(QImage::Format_ARGB32);
+    return cPictureWork::Converted(QImage(QStringLiteral(":/") + QLatin1String(bare)), QImage::Format_ARGB32);
 }
 
 // The colour the listed file's picture shows at a point.
@@ -56,7 +57,7 @@ QColor ColourOf(const char* path, QPoint at)
     const FXImageFiles::sFile& file = FXImageFiles::cFiles[index];
     if (image.size() != QSize(file.mWidth, file.mHeight))
         return ::testing::AssertionFailure() << path << " has the wrong size";
-    if (image.convertToFormat(QImage::Format_ARGB32) != ResourceOf(path))
+    if (cPictureWork::Converted(image, QImage::Format_ARGB32) != ResourceOf(path))
         return ::testing::AssertionFailure() << path << " shows another picture";
     return ::testing::AssertionSuccess();
 }

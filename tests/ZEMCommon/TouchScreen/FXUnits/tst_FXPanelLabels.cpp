@@ -5,6 +5,7 @@
 // a face label or a text drawn beneath it, and every text stands whole in
 // its box, clear of the panel's other texts.
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "FXControlUnitTestSupport.h"
 #include "FXPanelModes.h"
 
@@ -123,11 +124,11 @@ QRect InkOf(const QImage& picture, const QRect& place, const QSize& panel)
 // The face whose picture the panel shows; null for a panel with none listed.
 const sFace* FaceOf(const cFXControlUnitBase* panel)
 {
-    const QImage shown = panel->GetBackgroundPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage shown = cPictureWork::Converted(panel->GetBackgroundPixmap().toImage(), QImage::Format_ARGB32);
     for (const sFace& face : cFaces)
     {
-        const QImage picture =
-            QImage(QStringLiteral(":/") + QLatin1String(face.mBackground)).convertToFormat(QImage::Format_ARGB32);
+        const QImage picture = cPictureWork::Converted(QImage(QStringLiteral(":/") + QLatin1String(face.mBackground)),
+                                                       QImage::Format_ARGB32);
         if (!shown.isNull() && picture == shown)
             return &face;
     }

@@ -2,6 +2,7 @@
 // rotary speaker's separation pot following the microphone switch, the
 // sub-harmonic meters' steps, and the four memory-test panels' lamps.
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "FXControlUnitTestSupport.h"
 
 #include "TestSupport/cLinkCommandRecorder.h"
@@ -49,10 +50,10 @@ constexpr int cDimensionProgram = 39;
 // unlit one: the nearer of the two over the few pixels around it.
 bool LitAt(cMeterWidget* meter, const sMeterWidgetImages* images, QPoint point)
 {
-    const QImage shown = meter->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage shown = cPictureWork::Converted(meter->grab().toImage(), QImage::Format_ARGB32);
     const auto scaled = [&shown](const QImage& picture) {
-        return picture.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_ARGB32);
+        return cPictureWork::Converted(picture.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                                       QImage::Format_ARGB32);
     };
     const QImage lit = scaled(images->mLitImage);
     const QImage unlit = scaled(images->mUnlitImage);

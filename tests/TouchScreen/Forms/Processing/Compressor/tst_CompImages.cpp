@@ -4,6 +4,7 @@
 // its files were missing is kept; the needle lookups and the knob angles;
 // the pictures drawn as what they are, the needles moving over the scale.
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "TestSupport/ColourProbes.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cLEDWidget.h"
@@ -191,8 +192,8 @@ const sKnobCase cKnobCases[] = {
 bool Shows(const QImage& picture, const QString& path)
 {
     const QImage file(path);
-    return !file.isNull() && picture.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
-                                 file.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return !file.isNull() && cPictureWork::Converted(picture, QImage::Format_ARGB32_Premultiplied) ==
+                                 cPictureWork::Converted(file, QImage::Format_ARGB32_Premultiplied);
 }
 bool Shows(const QImage& picture, const char* path)
 {
@@ -416,7 +417,7 @@ TEST(CompImages, NoFlatStandInIsLeftInTheSkins)
         if (!path.startsWith(QLatin1String(":/Comp")) || !path.endsWith(QLatin1String(".png")))
             continue;
         ++pictures;
-        const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        const QImage image = cPictureWork::Converted(QImage(path), QImage::Format_ARGB32);
         ASSERT_FALSE(image.isNull()) << path.toStdString();
         EXPECT_FALSE(IsFlatInAnEdge(image)) << path.toStdString() << ": a flat stand-in";
     }
@@ -427,7 +428,7 @@ namespace
 {
 QImage Load(const char* path)
 {
-    const QImage image = QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_ARGB32);
+    const QImage image = cPictureWork::Converted(QImage(QString::fromLatin1(path)), QImage::Format_ARGB32);
     EXPECT_FALSE(image.isNull()) << path;
     return image;
 }

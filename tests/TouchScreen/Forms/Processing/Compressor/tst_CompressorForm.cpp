@@ -4,6 +4,7 @@
 // permissions; the skinned panels with their LEDs, needles, legends, radio
 // buttons and hit areas; pictures of every model at both scales.
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "../Gate/cDynamicsWorld.h"
 
 #include "AES-Standards/ParameterConversions.h"
@@ -90,8 +91,8 @@ protected:
     {
         const QImage picture(QStringLiteral(":/") + QString::fromLatin1(CompSkinFiles::cFiles[file].mPath));
         return !picture.isNull() &&
-               widget->GetPixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
-                   picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+               cPictureWork::Converted(widget->GetPixmap().toImage(), QImage::Format_ARGB32_Premultiplied) ==
+                   cPictureWork::Converted(picture, QImage::Format_ARGB32_Premultiplied);
     }
     QColor PixelAt(const QImage& picture, QPoint design) const
     {

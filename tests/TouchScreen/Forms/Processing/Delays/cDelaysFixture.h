@@ -6,6 +6,7 @@
 // configuration the test may change; user permissions the test grants and
 // takes away, and a stand-in of the surface's selector lite.
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "../cProcessingPageFixture.h"
 
 #include "DedodUri/Core/Channels/cDelaySettings.h"
@@ -84,7 +85,7 @@ public:
 // Whether any pixel has the colour exactly (design-time colours must not show).
 inline bool HasColour(const QImage& picture, QColor colour)
 {
-    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage image = cPictureWork::Converted(picture, QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (QColor::fromRgba(image.pixel(x, y)).rgb() == colour.rgb())

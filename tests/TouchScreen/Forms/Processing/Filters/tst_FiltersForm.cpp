@@ -2,6 +2,7 @@
 // table, the controls following the selected channel, a drag on the graph,
 // the rotary hand-over and the permission overlay.
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "../TableChecks.h"
 #include "../cProcessingPageFixture.h"
 
@@ -254,7 +255,7 @@ TEST_P(FiltersForm, GeometryAndRender)
     for (const QWidget* highlight : form.findChildren<cHighlightWidget*>())
         EXPECT_TRUE(highlight->isHidden()) << highlight->objectName().toStdString();
 
-    const QImage picture = form.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = cPictureWork::Converted(form.grab().toImage(), QImage::Format_ARGB32);
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("FilterTab") + Suffix()));
     // The two panels differ from the graph between them.
     EXPECT_FALSE(ColourProbe::Near(picture.pixelColor(At(200), At(347)), picture.pixelColor(At(200), At(450)), 2));

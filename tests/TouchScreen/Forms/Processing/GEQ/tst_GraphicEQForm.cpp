@@ -4,6 +4,7 @@
 // the GUI thread, the permission and meter by channel, the rotary let go
 // under the overlay, the analyser, and the layout.
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "../TableChecks.h"
 #include "../cProcessingPageFixture.h"
 
@@ -315,7 +316,7 @@ TEST_P(GraphicEQForm, GeometryAndRender)
     ExpectListEntries(form.GetTypeList(), {"Constant-Q", "Proportional-Q", "Digi-GEQ", "Hybrid"});
     Settle();
 
-    const QImage picture = form.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = cPictureWork::Converted(form.grab().toImage(), QImage::Format_ARGB32);
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("GEQTab") + Suffix()));
     // The gap between the two panels shows the form, not a panel.
     EXPECT_FALSE(ColourProbe::Near(picture.pixelColor(At(400), At(424)), picture.pixelColor(At(400), At(470)), 2));
