@@ -35,6 +35,24 @@ function(vantor_add_protocol name)
   target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
 endfunction()
 
+# A GUI test program built only under ThreadSanitizer (VANTOR_TSAN, opt-in,
+# outside CI): the system's Qt is not instrumented, so the program's own
+# QMutex calls are made visible to the sanitizer (what Qt does inside itself
+# is not).
+#
+#   vantor_add_thread_test(KVNetThreadTests
+#       SOURCES t.cpp ...
+#       DEPENDS KVNetCore)
+function(vantor_add_thread_test name)
+  if(NOT VANTOR_TSAN)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  vantor_add_test(${name} GUI
+    SOURCES ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/TestSupport/QMutexHappensBefore.cpp
+    DEPENDS ${ARG_DEPENDS})
+endfunction()
+
 function(vantor_add_test name)
   # A benchmark build adds the folders of the fixtures it links, without
   # their tests.

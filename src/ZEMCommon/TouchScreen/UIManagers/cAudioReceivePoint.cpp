@@ -101,15 +101,21 @@ void cAudioReceivePoint::SetChannelStripKey()
 void cAudioReceivePoint::UpdateDescription()
 {
     const QString text = AudioPointCommon::DescriptionOf(Words(), *this);
-    if (AudioPointCommon::Replace(mTexts.mDescription, text))
-        emit DescriptionChanged(text, this);
+    if (!AudioPointCommon::Replace(mTexts.mDescription, text))
+        return;
+    emit DescriptionChanged(text, this);
+    if (cAudioSendPoint* source = GetSendPoint())
+        source->ReceivePointDescriptionChanged(text, this);
 }
 
 void cAudioReceivePoint::UpdateParentBasedName()
 {
     const QString text = AudioPointCommon::ParentBasedNameOf(Words(), *this);
-    if (AudioPointCommon::Replace(mTexts.mParentBasedName, text))
-        emit ParentBasedNameChanged(text, this);
+    if (!AudioPointCommon::Replace(mTexts.mParentBasedName, text))
+        return;
+    emit ParentBasedNameChanged(text, this);
+    if (cAudioSendPoint* source = GetSendPoint())
+        source->UpdateFirstReceivePointsParentBasedName(text, this);
 }
 
 void cAudioReceivePoint::UpdateAllDescriptions()
@@ -128,16 +134,14 @@ void cAudioReceivePoint::SetSendPoint(cAudioSendPoint* point)
     cAudioSendPoint* previous = GetSendPoint();
     if (!point || (previous && previous->Equals(point)))
         return;
+    // No connection is made or broken here: a table received on the
+    // message pump repatches points whose signals the GUI thread is emitting.
+    // The point and its source tell each other of their texts by calls
+    // (UpdateDescription, UpdateParentBasedName), made on the GUI thread.
     if (previous)
-    {
         previous->RemoveReceivePoint(this);
-        disconnect(previous, &cAudioSendPoint::ParentBasedNameChanged, this,
-                   &cAudioReceivePoint::UpdateSendPointsParentBasedName);
-    }
     mSendPoint.store(point, std::memory_order_release);
     point->AddReceivePoint(this);
-    connect(point, &cAudioSendPoint::ParentBasedNameChanged, this,
-            &cAudioReceivePoint::UpdateSendPointsParentBasedName);
     if (!mManager)
         return;
     mManager->ChangedReceivePoint(this);

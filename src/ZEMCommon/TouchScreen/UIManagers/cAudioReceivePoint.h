@@ -91,6 +91,8 @@ public:
     static bool AudioTargetCompare(const cAudioReceivePoint* a, const cAudioReceivePoint* b);
 
 public slots:
+    // Called by the send points that list it as their owner-based names
+    // change, on the GUI thread.
     void UpdateSendPointsParentBasedName(QString text, cAudioSendPoint* point);
 
 signals:

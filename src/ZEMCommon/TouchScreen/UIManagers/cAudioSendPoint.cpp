@@ -109,8 +109,11 @@ void cAudioSendPoint::UpdateDescription()
 void cAudioSendPoint::UpdateParentBasedName()
 {
     const QString text = AudioPointCommon::ParentBasedNameOf(Words(), *this);
-    if (AudioPointCommon::Replace(mTexts.mParentBasedName, text))
-        emit ParentBasedNameChanged(text, this);
+    if (!AudioPointCommon::Replace(mTexts.mParentBasedName, text))
+        return;
+    emit ParentBasedNameChanged(text, this);
+    for (cAudioReceivePoint* point : GetReceivePoints())
+        point->UpdateSendPointsParentBasedName(text, this);
 }
 
 void cAudioSendPoint::UpdateAllDescriptions()
@@ -132,8 +135,12 @@ cAudioReceivePoint* cAudioSendPoint::GetFirstReceivePoint() const
 
 QList<cAudioReceivePoint*> cAudioSendPoint::GetReceivePoints() const
 {
+    // A copy of its own, made under the lock: a shared one would be read here
+    // while the pump's next change to the list reallocates it in place.
     QMutexLocker lock(&mMutex);
-    return mReceivePoints;
+    QList<cAudioReceivePoint*> points = mReceivePoints;
+    points.detach();
+    return points;
 }
 
 QString cAudioSendPoint::GetReceivePointsParentBasedName() const
@@ -166,7 +173,6 @@ void cAudioSendPoint::AddReceivePoint(cAudioReceivePoint* point)
         // unpatched point.
         if (mInvalidHeld > 0 && mReceivePoints.removeOne(mManager->GetInvalidTargetPoint()))
             --mInvalidHeld;
-        connect(point, &cAudioReceivePoint::DescriptionChanged, this, &cAudioSendPoint::ReceivePointDescriptionChanged);
         AppendReceivePoint(point);
     }
     ReportListChange();
@@ -178,11 +184,6 @@ void cAudioSendPoint::RemoveReceivePoint(cAudioReceivePoint* point)
         QMutexLocker lock(&mMutex);
         if (!mReceivePoints.isEmpty())
         {
-            if (mReceivePoints.first() == point)
-                disconnect(point, &cAudioReceivePoint::ParentBasedNameChanged, this,
-                           &cAudioSendPoint::UpdateFirstReceivePointsParentBasedName);
-            disconnect(point, &cAudioReceivePoint::DescriptionChanged, this,
-                       &cAudioSendPoint::ReceivePointDescriptionChanged);
             if (mReceivePoints.removeOne(point) && IsInvalidTarget(point))
                 --mInvalidHeld;
             if (mReceivePoints.isEmpty() && mManager)
@@ -241,11 +242,7 @@ void cAudioSendPoint::ReceivePointChangesComplete()
         QMutexLocker lock(&mMutex);
         if (!mReceivePoints.isEmpty())
         {
-            disconnect(mReceivePoints.first(), &cAudioReceivePoint::ParentBasedNameChanged, this,
-                       &cAudioSendPoint::UpdateFirstReceivePointsParentBasedName);
             std::sort(mReceivePoints.begin(), mReceivePoints.end(), &cAudioReceivePoint::AudioTargetCompare);
-            connect(mReceivePoints.first(), &cAudioReceivePoint::ParentBasedNameChanged, this,
-                    &cAudioSendPoint::UpdateFirstReceivePointsParentBasedName);
             first = mReceivePoints.first()->GetParentBasedName();
             listed = true;
         }

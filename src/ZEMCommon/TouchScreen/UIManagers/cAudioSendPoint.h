@@ -99,6 +99,8 @@ public:
     void PrintReceivePoints() const;
 
 public slots:
+    // Called by the receive points it feeds as their texts change, on the
+    // GUI thread.
     void ReceivePointDescriptionChanged(QString description, cAudioReceivePoint* point);
     void UpdateFirstReceivePointsParentBasedName(QString name, cAudioReceivePoint* point);
 

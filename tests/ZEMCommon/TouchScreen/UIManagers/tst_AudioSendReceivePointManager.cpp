@@ -16,8 +16,11 @@
 #include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
+#include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -453,6 +456,85 @@ TEST_F(AudioSendReceivePointManagerTest, ReceivedTablesReportOnTheGUIThread)
     EXPECT_EQ(std::count(mLog.begin(), mLog.end(), "V5"), 0);
     EXPECT_EQ(std::count(mLog.begin(), mLog.end(), "V1"), 20);
     EXPECT_EQ(std::count(mLog.begin(), mLog.end(), "S5"), 20);
+}
+
+// Tables applied on the pump thread while the user renames the channels the
+// patched points are named after: a point's description changes and is
+// announced on the GUI thread while the pump repatches the same points, and
+// at the end every point has the last table's source and the last name.
+TEST_F(AudioSendReceivePointManagerTest, TablesOnThePumpWhileTheirPointsAreRenamed)
+{
+    cUINameColourManager names(cUINameColourManager::cObjectName, sUnitAddress{}, sUnitAddress{});
+    mManager.reset();
+    mManager = std::make_unique<cAudioSendReceivePointManager>(cAudioSendReceivePointManager::cObjectName, &names,
+                                                               nullptr, sUnitAddress{});
+    constexpr int cRounds = 40;
+    std::atomic<bool> done{false};
+    std::thread pump([&] {
+        tBytes inputs(384, 0);
+        for (int round = 0; round < cRounds; ++round)
+        {
+            for (int input = 0; input < 128; ++input)
+            {
+                inputs[std::size_t(3 * input)] = eAudioSourceDedodUriInput;
+                inputs[std::size_t(3 * input + 2)] = UBYTE((input + round) % 64);
+            }
+            Post(mManager->GetHandle(), 0x1000, inputs.data(), 384, 0xFFFF, 0);
+            Pump();
+        }
+        done = true;
+    });
+    int renames = 0;
+    while (!done || renames < 3)
+    {
+        const QString name = QStringLiteral("N%1").arg(renames++ % 100);
+        for (int input = 0; input < 128; ++input)
+            names.SetName(sChannelStripKey(eChannelStripInput, UBYTE(input)), name);
+        QCoreApplication::processEvents();
+    }
+    pump.join();
+    Pump();
+    QCoreApplication::processEvents();
+    const QString last = QStringLiteral("N%1").arg((renames - 1) % 100);
+    for (int input = 0; input < 128; ++input)
+    {
+        cAudioReceivePoint* point = Receive(eAudioTargetInputChannelSource, UWORD(input));
+        cAudioSendPoint* source = Send(eAudioSourceDedodUriInput, UWORD((input + cRounds - 1) % 64));
+        EXPECT_EQ(point->GetSendPoint(), source) << input;
+        EXPECT_TRUE(source->GetReceivePoints().contains(point)) << input;
+        EXPECT_TRUE(point->GetDescription().contains(last)) << input << " " << point->GetDescription().toStdString();
+    }
+
+    // What a point and its source tell each other follows the patch the pump
+    // made last: input 0 moves from local input 39 to mono group output 0.
+    cAudioReceivePoint* input0 = Receive(eAudioTargetInputChannelSource, 0);
+    cAudioSendPoint* before = input0->GetSendPoint();
+    cAudioSendPoint* group = Send(eAudioSourceMonoGroupOutput, 0);
+    std::thread repatch([&] {
+        tBytes inputs(384, 0);
+        inputs[0] = eAudioSourceMonoGroupOutput;
+        Post(mManager->GetHandle(), 0x1000, inputs.data(), 384, 0xFFFF, 0);
+        Pump();
+    });
+    repatch.join();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return group->GetFirstReceivePoint() == input0;
+    }));
+    QSignalSpy groupNamed(input0, &cAudioReceivePoint::SendPointsParentBasedNameChanged);
+    QSignalSpy listed(group, &cAudioSendPoint::ConcatenatedReceivePointDescriptionsChanged);
+    QSignalSpy firstNamed(group, &cAudioSendPoint::FirstReceivePointsParentBasedNameChanged);
+    QSignalSpy unlisted(before, &cAudioSendPoint::ConcatenatedReceivePointDescriptionsChanged);
+    names.SetName(sChannelStripKey(eChannelStripMonoGroup, 0), QStringLiteral("Bass"));
+    ASSERT_EQ(groupNamed.count(), 1);
+    EXPECT_TRUE(groupNamed.at(0).at(0).toString().contains("Bass")) << groupNamed.at(0).at(0).toString().toStdString();
+    names.SetName(sChannelStripKey(eChannelStripInput, 0), QStringLiteral("Kick"));
+    ASSERT_EQ(listed.count(), 1);
+    EXPECT_TRUE(listed.at(0).at(0).toString().contains("Kick")) << listed.at(0).at(0).toString().toStdString();
+    ASSERT_EQ(firstNamed.count(), 1);
+    EXPECT_TRUE(firstNamed.at(0).at(0).toString().contains("Kick"));
+    EXPECT_EQ(unlisted.count(), 0);
+    mManager.reset();
 }
 
 // The 30 tables as the manager links them: 29 tables of one kind each and the
