@@ -27,7 +27,13 @@ cStaticKVNetMessPool::cStaticKVNetMessPool(ULONG messageSize, ULONG initialCount
 {
     if (mGrowthStep == 0)
         mGrowthStep = 1;
-    CreateNewMessages(initialCount);
+    // Counted as made in advance, but made a chunk at a time as they are
+    // first taken, as a growth step's are: a program that never has more
+    // than a few hundred out at once holds no more than that many records,
+    // not 25,000 of them.
+    mCreated = initialCount;
+    mUnmade = initialCount;
+    mFree.reserve(initialCount);
 }
 
 cStaticKVNetMessPool::~cStaticKVNetMessPool()

@@ -52,9 +52,10 @@ private:
     ULONG mOut = 0;
     ULONG mPeakOut = 0;
     ULONG mCreated = 0;
-    // Records of the last growth step not made yet: a step of the queue's
-    // pool is 25000 records, made a chunk at a time as they are needed, so
-    // the poster that finds the pool empty makes a chunk, never the whole step.
+    // Records counted but not made yet (the initial count's and the last
+    // growth step's): a step of the queue's pool is 25000 records, made a
+    // chunk at a time as they are needed, so the poster that finds the pool
+    // empty makes a chunk, never the whole step.
     ULONG mUnmade = 0;
     std::vector<cKVNetMessage*> mFree; // a stack: last returned, first out
 };

@@ -172,6 +172,38 @@ TEST(KVNetMessagePool, StaticPoolGrowsByItsStep)
         pool.Return(p);
 }
 
+// The 25,000 records the queue's pool starts with are counted from the start
+// but made a chunk at a time as they are first taken: a program that has a
+// few hundred out at once holds a few hundred, each a whole 256-byte record.
+TEST(KVNetMessagePool, TheInitialRecordsAreMadeAsTheyAreFirstTaken)
+{
+    cKVNetMessagePool pool;
+    const cStaticKVNetMessPool& records = pool.StaticPool();
+    EXPECT_EQ(records.CreatedCount(), 25000u);
+    EXPECT_EQ(records.FreeCount(), 25000u);
+    EXPECT_EQ(records.MadeCount(), 0u);
+
+    std::vector<sPooledMessage> taken;
+    for (ULONG i = 0; i < cStaticKVNetMessPool::cMakeChunk + 1; ++i)
+        taken.push_back(pool.Take(256));
+    EXPECT_EQ(records.MadeCount(), 2 * cStaticKVNetMessPool::cMakeChunk);
+    EXPECT_EQ(records.CreatedCount(), 25000u);
+    EXPECT_EQ(records.FreeCount(), 25000u - taken.size());
+    for (const sPooledMessage& p : taken)
+    {
+        ASSERT_NE(p.mMessage, nullptr);
+        EXPECT_FALSE(p.mDynamic);
+        EXPECT_GE(p.mMessage->mAllocatedLength, 256u);
+    }
+    for (const sPooledMessage& p : taken)
+        pool.Return(p);
+    // Given back, they are taken again before anything more is made.
+    const sPooledMessage again = pool.Take(16);
+    EXPECT_EQ(again.mMessage, taken.back().mMessage);
+    EXPECT_EQ(records.MadeCount(), 2 * cStaticKVNetMessPool::cMakeChunk);
+    pool.Return(again);
+}
+
 // The poster that finds the queue's pool empty holds the queue lock (and,
 // posting from a delivery, the dispatch lock): it grows the pool by a whole
 // step in the count but makes only a chunk of records, the rest as needed.
