@@ -5,8 +5,6 @@
 // it shows something, so a test that painted nothing fails instead of
 // leaving a blank file behind. Include only from programs that link QtGui.
 
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -34,16 +32,15 @@ inline ::testing::AssertionResult HasContent(const QImage& picture)
 {
     if (picture.isNull())
         return ::testing::AssertionFailure() << "the picture is null";
-    const QImage image = cPictureWork::Converted(picture, QImage::Format_ARGB32_Premultiplied);
-    const QRgb first = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); ++y)
-    {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (line[x] != first)
+    // Read premultiplied: every fully transparent pixel reads alike. Read
+    // pixel by pixel, as converting a large picture whole would share it out
+    // over Qt's pool, with a wait that can flip a bit of this stack.
+    const QRgb first = qPremultiply(picture.pixel(0, 0));
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qPremultiply(picture.pixel(x, y)) != first)
                 return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "the " << image.width() << " x " << image.height()
+    return ::testing::AssertionFailure() << "the " << picture.width() << " x " << picture.height()
                                          << " picture is one colour all over (ARGB 0x"
                                          << QString::number(first, 16).toStdString() << ")";
 }

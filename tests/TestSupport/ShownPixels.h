@@ -5,8 +5,6 @@
 // same window painted whole from nothing. Equal once the repaints asked for
 // are done, unless a repaint missed rows or left stale ones.
 
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
-
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -17,8 +15,10 @@ namespace ShownPixels
 {
 inline QImage Shown(QWidget* window)
 {
-    return cPictureWork::Converted(QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage(),
-                                   QImage::Format_ARGB32_Premultiplied);
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 inline QImage PaintedWhole(QWidget* window)
