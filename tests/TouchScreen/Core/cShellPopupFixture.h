@@ -137,8 +137,8 @@ protected:
         cRouterFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
         cScreenScaling::SetScalingFactor(Scale());
-        ProgramFonts::Start();
-        UIWorld::InstallGraphics();
+        UIWorld::UseFonts();
+        UIWorld::UseGraphics();
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         mQuickNames = std::make_unique<cQuickNameManager>();
         mHolder = UIWorld::MakeHolder();
@@ -168,8 +168,6 @@ protected:
         mQuickNames.reset();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();
     }

@@ -26,8 +26,8 @@ protected:
         cRouterFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
         cScreenScaling::SetScalingFactor(Scale());
-        ProgramFonts::Start();
-        UIWorld::InstallGraphics();
+        UIWorld::UseFonts();
+        UIWorld::UseGraphics();
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         MakeServers();
         mHolder = UIWorld::MakeHolder();
@@ -54,8 +54,6 @@ protected:
         UIWorld::DropHolder();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();
     }

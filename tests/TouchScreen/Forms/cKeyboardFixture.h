@@ -95,8 +95,8 @@ protected:
     void SetUp() override
     {
         cScreenScaling::SetScalingFactor(Scale());
-        ProgramFonts::Start();
-        UIWorld::InstallGraphics();
+        UIWorld::UseFonts();
+        UIWorld::UseGraphics();
         mServices.SetGlobalLayer(&mWindowLayer);
         mForm = new KeyboardWorld::cFlatForm(nullptr);
         cUIServices::Attach(&mWindowLayer.mWindow, &mServices);
@@ -112,8 +112,6 @@ protected:
         mWindowLayer.mWindow.hide();
         delete mForm.data();
         mFormHolder.reset();
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
     }
 

@@ -113,8 +113,8 @@ protected:
             RememberKnownState();
         }
         cScreenScaling::SetScalingFactor(Scale());
-        ProgramFonts::Start();
-        UIWorld::InstallGraphics();
+        UIWorld::UseFonts();
+        UIWorld::UseGraphics();
         mConfiguration.mMixer = mCore->GetMixerConfiguration();
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         mHolder = UIWorld::MakeHolder();
@@ -138,8 +138,6 @@ protected:
         UIWorld::DropHolder();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cSharedAudioCoreFixture::TearDown();
     }

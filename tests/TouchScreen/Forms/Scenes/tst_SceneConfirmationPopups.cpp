@@ -109,8 +109,8 @@ protected:
     {
         cRouterFixture::SetUp();
         cScreenScaling::SetScalingFactor(1.0);
-        ProgramFonts::Start();
-        UIWorld::InstallGraphics();
+        UIWorld::UseFonts();
+        UIWorld::UseGraphics();
         mWindow = std::make_unique<QWidget>();
         mWindow->resize(1024, 768);
         mWindow->show();
@@ -132,8 +132,6 @@ protected:
         mClient.reset();
         mController.reset();
         Pump();
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cRouterFixture::TearDown();
     }
     void Settle()

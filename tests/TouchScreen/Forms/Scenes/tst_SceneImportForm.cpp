@@ -144,8 +144,8 @@ protected:
     {
         cRouterFixture::SetUp();
         cScreenScaling::SetScalingFactor(1.0);
-        ProgramFonts::Start();
-        UIWorld::InstallGraphics();
+        UIWorld::UseFonts();
+        UIWorld::UseGraphics();
         mManager = std::make_unique<cProbeObject>(SIP::cName, SIP::cNumberOfParameters);
         mClient = std::make_unique<cSceneImportManagerClient>("");
         Settle();
@@ -172,8 +172,6 @@ protected:
         mClient.reset();
         mManager.reset();
         Pump();
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cRouterFixture::TearDown();
     }
     void Settle()

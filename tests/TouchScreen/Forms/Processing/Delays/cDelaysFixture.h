@@ -127,8 +127,8 @@ protected:
         cSharedAudioCoreFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
         cScreenScaling::SetScalingFactor(GetParam());
-        ProgramFonts::Start();
-        UIWorld::InstallGraphics();
+        UIWorld::UseFonts();
+        UIWorld::UseGraphics();
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         // The value lists of the socket, FX and Skarn choices.
         cProjectUIUtility::Init();
@@ -151,8 +151,6 @@ protected:
         UIWorld::DropHolder();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cSharedAudioCoreFixture::TearDown();
     }
