@@ -7,8 +7,8 @@
 // manager holder, the program's composition root, made and taken down there
 // and nowhere else.
 //
-// A case enters the world at its scaling (Enter, or SetScale then UseFonts
-// and UseGraphics) and leaves it (Leave). The program's faces are registered
+// A case enters the world at its scaling (Enter, or sets the scaling and
+// calls UseFonts and UseGraphics). The program's faces are registered
 // once; the font styles and the graphics (with the pictures their caches
 // hold) are made again only when a case's scaling differs from the one they
 // were made at, so that what a case draws is what a fresh world at its
@@ -107,57 +107,46 @@ inline void UseFonts()
         ProgramFonts::Rescale();
 }
 
-// The project's graphics factories at the current screen scaling: the
-// switch images and graphics are drawn afresh when the scaling changed
-// since they were installed (or a case took them down itself).
-inline void UseGraphics()
+// The project's graphics factories afresh, at the scaling now set: in place
+// of the world's or any an earlier case left, their switch images and
+// graphics drawn again.
+inline void InstallGraphics()
 {
-    sWorld& world = World();
-    const double scale = cScreenScaling::GetScalingFactor();
     if (GraphicsInstalled())
-    {
-        if (world.mGraphicsScale == scale)
-            return;
         UninstallProjectGraphics();
-    }
     cSwitchImageFactory::DeleteInstance();
     cGraphicsFactory::DeleteInstance();
     InstallProjectGraphics();
+    sWorld& world = World();
     world.mGraphics = gProjectGraphicsFactory;
     world.mSwitches = gProjectSwitchImageFactory;
-    world.mGraphicsScale = scale;
+    world.mGraphicsScale = cScreenScaling::GetScalingFactor();
 }
 
-// A case's screen scaling, with the fonts and graphics at it.
+// For the worlds outside the touch screen's areas that install the graphics
+// for each case themselves.
+inline void UninstallGraphics()
+{
+    UninstallProjectGraphics();
+    ForgetGraphics();
+}
+
+// The project's graphics factories at the current screen scaling, kept from
+// the cases before: drawn afresh only when the scaling changed since they
+// were installed (or a case took them down, or put stand-ins in).
+inline void UseGraphics()
+{
+    if (GraphicsInstalled() && World().mGraphicsScale == cScreenScaling::GetScalingFactor())
+        return;
+    InstallGraphics();
+}
+
+// A case's screen scaling, with the fonts and graphics at it. A case sets
+// the scaling back to 1 as it ends; the fonts and graphics stay for the next.
 inline void Enter(double scale)
 {
     cScreenScaling::SetScalingFactor(scale);
     UseFonts();
     UseGraphics();
-}
-
-// After a case: the scaling back at its default; the fonts and graphics stay
-// for the next case.
-inline void Leave()
-{
-    cScreenScaling::SetScalingFactor(1.0);
-}
-
-// For the worlds outside the touch screen's areas that install the
-// graphics themselves: the project's graphics factories, in place of any an
-// earlier test left, drawn afresh at the scaling now set.
-inline void InstallGraphics()
-{
-    if (GraphicsInstalled())
-        UninstallProjectGraphics();
-    ForgetGraphics();
-    cSwitchImageFactory::DeleteInstance();
-    cGraphicsFactory::DeleteInstance();
-    InstallProjectGraphics();
-}
-
-inline void UninstallGraphics()
-{
-    UninstallProjectGraphics();
 }
 } // namespace UIWorld

@@ -136,9 +136,7 @@ protected:
         cTemporaryDataRoot::UseSandboxedSettings();
         cRouterFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
-        cScreenScaling::SetScalingFactor(Scale());
-        UIWorld::UseFonts();
-        UIWorld::UseGraphics();
+        UIWorld::Enter(Scale());
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         mQuickNames = std::make_unique<cQuickNameManager>();
         mHolder = UIWorld::MakeHolder();

@@ -25,9 +25,7 @@ protected:
         cTemporaryDataRoot::UseSandboxedSettings();
         cRouterFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
-        cScreenScaling::SetScalingFactor(Scale());
-        UIWorld::UseFonts();
-        UIWorld::UseGraphics();
+        UIWorld::Enter(Scale());
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         MakeServers();
         mHolder = UIWorld::MakeHolder();

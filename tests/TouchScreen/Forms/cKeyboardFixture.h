@@ -94,9 +94,7 @@ class cKeyboardFixture : public ::testing::TestWithParam<double>
 protected:
     void SetUp() override
     {
-        cScreenScaling::SetScalingFactor(Scale());
-        UIWorld::UseFonts();
-        UIWorld::UseGraphics();
+        UIWorld::Enter(Scale());
         mServices.SetGlobalLayer(&mWindowLayer);
         mForm = new KeyboardWorld::cFlatForm(nullptr);
         cUIServices::Attach(&mWindowLayer.mWindow, &mServices);

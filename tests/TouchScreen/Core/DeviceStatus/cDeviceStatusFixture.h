@@ -27,9 +27,7 @@ protected:
     {
         cTemporaryDataRoot::UseSandboxedSettings();
         cRouterFixture::SetUp();
-        cScreenScaling::SetScalingFactor(Scale());
-        UIWorld::UseFonts();
-        UIWorld::UseGraphics();
+        UIWorld::Enter(Scale());
     }
     void TearDown() override
     {

@@ -112,9 +112,7 @@ protected:
             UseEngineMixer(WorldMixer());
             RememberKnownState();
         }
-        cScreenScaling::SetScalingFactor(Scale());
-        UIWorld::UseFonts();
-        UIWorld::UseGraphics();
+        UIWorld::Enter(Scale());
         mConfiguration.mMixer = mCore->GetMixerConfiguration();
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         mHolder = UIWorld::MakeHolder();

@@ -152,9 +152,7 @@ protected:
         ASSERT_TRUE(mEngineScenes.isValid());
         ASSERT_TRUE(mSurfaceScenes.isValid());
         cRouterFixture::SetUp();
-        cScreenScaling::SetScalingFactor(Scale());
-        UIWorld::UseFonts();
-        UIWorld::UseGraphics();
+        UIWorld::Enter(Scale());
         // The shared lists the value boxes pick from (the scene numbers).
         cProjectUIUtility::Init();
         mEngineStorage = std::make_unique<cZEMSceneStorageManager>(mEngineScenes.path());

@@ -108,9 +108,7 @@ protected:
     void SetUp() override
     {
         cRouterFixture::SetUp();
-        cScreenScaling::SetScalingFactor(1.0);
-        UIWorld::UseFonts();
-        UIWorld::UseGraphics();
+        UIWorld::Enter(1.0);
         mWindow = std::make_unique<QWidget>();
         mWindow->resize(1024, 768);
         mWindow->show();

@@ -143,9 +143,7 @@ protected:
     void SetUp() override
     {
         cRouterFixture::SetUp();
-        cScreenScaling::SetScalingFactor(1.0);
-        UIWorld::UseFonts();
-        UIWorld::UseGraphics();
+        UIWorld::Enter(1.0);
         mManager = std::make_unique<cProbeObject>(SIP::cName, SIP::cNumberOfParameters);
         mClient = std::make_unique<cSceneImportManagerClient>("");
         Settle();

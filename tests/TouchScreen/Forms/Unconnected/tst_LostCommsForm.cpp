@@ -58,9 +58,7 @@ class LostCommsForm : public ::testing::Test
 protected:
     void SetUp() override
     {
-        cScreenScaling::SetScalingFactor(1.0);
-        UIWorld::UseFonts();
-        UIWorld::UseGraphics();
+        UIWorld::Enter(1.0);
         mServices.SetGlobalLayer(&mGlobalLayer);
         mServices.SetShell(&mShell);
         RegisterUnconnectedForms(mForms);

@@ -126,9 +126,7 @@ protected:
         cTemporaryDataRoot::UseSandboxedSettings();
         cSharedAudioCoreFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
-        cScreenScaling::SetScalingFactor(GetParam());
-        UIWorld::UseFonts();
-        UIWorld::UseGraphics();
+        UIWorld::Enter(GetParam());
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         // The value lists of the socket, FX and Skarn choices.
         cProjectUIUtility::Init();

@@ -29,9 +29,7 @@ protected:
     void SetUp() override
     {
         cRouterFixture::SetUp();
-        cScreenScaling::SetScalingFactor(1.0);
-        UIWorld::UseFonts();
-        UIWorld::UseGraphics();
+        UIWorld::Enter(1.0);
     }
     void TearDown() override
     {
