@@ -136,9 +136,7 @@ protected:
         cTemporaryDataRoot::UseSandboxedSettings();
         cRouterFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
-        cScreenScaling::SetScalingFactor(Scale());
-        ProgramFonts::Start();
-        UIWorld::InstallGraphics();
+        UIWorld::Enter(Scale());
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         mQuickNames = std::make_unique<cQuickNameManager>();
         mHolder = UIWorld::MakeHolder();
@@ -168,8 +166,6 @@ protected:
         mQuickNames.reset();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();
     }

@@ -25,9 +25,7 @@ protected:
         cTemporaryDataRoot::UseSandboxedSettings();
         cRouterFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
-        cScreenScaling::SetScalingFactor(Scale());
-        ProgramFonts::Start();
-        UIWorld::InstallGraphics();
+        UIWorld::Enter(Scale());
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         MakeServers();
         mHolder = UIWorld::MakeHolder();
@@ -54,8 +52,6 @@ protected:
         UIWorld::DropHolder();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();
     }

@@ -94,9 +94,7 @@ class cKeyboardFixture : public ::testing::TestWithParam<double>
 protected:
     void SetUp() override
     {
-        cScreenScaling::SetScalingFactor(Scale());
-        ProgramFonts::Start();
-        UIWorld::InstallGraphics();
+        UIWorld::Enter(Scale());
         mServices.SetGlobalLayer(&mWindowLayer);
         mForm = new KeyboardWorld::cFlatForm(nullptr);
         cUIServices::Attach(&mWindowLayer.mWindow, &mServices);
@@ -112,8 +110,6 @@ protected:
         mWindowLayer.mWindow.hide();
         delete mForm.data();
         mFormHolder.reset();
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
     }
 

@@ -4,7 +4,7 @@
 // manager's exit, a lost permission, a touch outside with the owner's veto,
 // a resize that reopens) and the override help tag pushed and popped once.
 
-#include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/cRouterFixture.h"
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -92,7 +92,7 @@ protected:
         cRouterFixture::SetUp();
         cScreenScaling::SetScalingFactor(1.0);
         cUIServices::RegisterMetaTypes();
-        ProgramFonts::Start();
+        UIWorld::UseFonts();
         mSetup = std::make_unique<cUISetupSwitchManager>("");
         Pump();
         mForm = new cMenuOwnerForm;
@@ -115,7 +115,6 @@ protected:
         mClosed.reset();
         mHolder.reset();
         mSetup.reset();
-        ProgramFonts::Stop();
         cRouterFixture::TearDown();
     }
     // The surface's setup key shows the tab; a touch on it.

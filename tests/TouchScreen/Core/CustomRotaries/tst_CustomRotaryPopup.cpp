@@ -14,7 +14,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
-#include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
@@ -130,7 +130,7 @@ protected:
     {
         cRouterFixture::SetUp();
         cScreenScaling::SetScalingFactor(1.0);
-        ProgramFonts::Start();
+        UIWorld::UseFonts();
         cGraphicsFactory::DeleteInstance();
         gProjectGraphicsFactory = &mGraphics;
         cSwitchImageFactory::DeleteInstance();
@@ -155,7 +155,6 @@ protected:
         gProjectSwitchImageFactory = nullptr;
         cProjectUIUtility::CleanUp();
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cGraphicsFactory::DeleteInstance();
         gProjectGraphicsFactory = nullptr;

@@ -27,16 +27,11 @@ protected:
     {
         cTemporaryDataRoot::UseSandboxedSettings();
         cRouterFixture::SetUp();
-        cScreenScaling::SetScalingFactor(Scale());
-        ProgramFonts::Start();
-        cGraphicsFactory::DeleteInstance();
-        UIWorld::InstallGraphics();
+        UIWorld::Enter(Scale());
     }
     void TearDown() override
     {
         Settle();
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();
     }

@@ -49,14 +49,12 @@ protected:
         cTemporaryDataRoot::UseSandboxedSettings();
         cRouterFixture::SetUp();
         cScreenScaling::SetScalingFactor(GetParam());
-        cGraphicsFactory::DeleteInstance();
-        UIWorld::InstallGraphics();
+        UIWorld::UseGraphics();
         MakeWindow(TOUCH_SCREEN_TYPE_UNIFIED);
     }
     void TearDown() override
     {
         mDialog.reset();
-        UIWorld::UninstallGraphics();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();
     }

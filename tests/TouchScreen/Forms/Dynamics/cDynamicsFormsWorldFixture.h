@@ -93,7 +93,7 @@ protected:
         mServices.SetUserPermissions(nullptr);
         cFormsWorldFixture::TearDown();
         cUIManagerHolder::SetUIImageCaches(nullptr);
-        cFXGUIFontManager::Cleanup();
+        ProgramFonts::StopWithFX();
         FXIdentityLists::Drop();
         gExternalControlSuspendMouseControl = false;
     }

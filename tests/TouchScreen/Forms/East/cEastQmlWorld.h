@@ -5,7 +5,7 @@
 // and deleted again before the holder goes.
 
 #include "cEastPageWorld.h"
-#include "../ProgramQmlEngine.h"
+#include "TestSupport/UIWorldQml.h"
 
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -26,13 +26,13 @@ protected:
     {
         cEastPageWorld::SetUp();
         RegisterKVNetDriversQmlTypes();
-        ProgramQmlEngine::Install();
+        UIWorld::UseQmlEngine();
     }
     // What holds QML items goes first (the test deletes it), then the engine.
     void TearDown() override
     {
         Settle();
-        ProgramQmlEngine::Remove();
+        UIWorld::LeaveQml();
         cEastPageWorld::TearDown();
     }
     static QQuickItem* Find(QQuickWidget* widget, const QString& name)

@@ -135,9 +135,8 @@ protected:
         cRouterFixture::SetUp();
         cScreenScaling::SetScalingFactor(mScale);
         cIOScreenCellSize::mIOScreenCellSize = int(50 * mScale);
-        ProgramFonts::Start();
-        cGraphicsFactory::DeleteInstance();
-        UIWorld::InstallGraphics();
+        UIWorld::UseFonts();
+        UIWorld::UseGraphics();
         RegisterIOQmlTypes();
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         mNames =
@@ -170,8 +169,6 @@ protected:
         mNames.reset();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cIOScreenCellSize::mIOScreenCellSize = 50;
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();

@@ -10,7 +10,7 @@
 #include "TouchScreen/Forms/IO/cIOForm.h"
 #include "TouchScreen/Forms/IO/cIOOptionsForm.h"
 
-#include "../ProgramQmlEngine.h"
+#include "TestSupport/UIWorldQml.h"
 #include "../cFormsWorldFixture.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -40,7 +40,7 @@ protected:
         cIOScreenCellSize::mIOScreenCellSize = At(50);
         RegisterKVNetDriversQmlTypes();
         cQuickPinchZoom::RegisterQmlTypes();
-        ProgramQmlEngine::Install();
+        UIWorld::UseQmlEngine();
         cQMLEngineManager::Instance();
         RegisterIOForms(mForms);
     }
@@ -48,7 +48,7 @@ protected:
     {
         mIOHolder.reset();
         Settle();
-        ProgramQmlEngine::Remove();
+        UIWorld::LeaveQml();
         cIOScreenCellSize::mIOScreenCellSize = 50;
         cFormsWorldFixture::TearDown();
     }

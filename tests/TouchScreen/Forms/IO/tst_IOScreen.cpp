@@ -40,7 +40,7 @@
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMQtGUIComponents/Controls/QuickPinchZoom.h"
 #include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
-#include "../ProgramQmlEngine.h"
+#include "TestSupport/UIWorldQml.h"
 #include "cIOGridFixture.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/QuickFrames.h"
@@ -130,7 +130,7 @@ protected:
         cIOGridFixture::SetUp();
         RegisterKVNetDriversQmlTypes();
         cQuickPinchZoom::RegisterQmlTypes();
-        ProgramQmlEngine::Install();
+        UIWorld::UseQmlEngine();
         cQMLEngineManager::Instance();
         gWarnings.clear();
         gPrevious = qInstallMessageHandler(&Collect);
@@ -144,7 +144,7 @@ protected:
             cSyscallPollLocker lock;
             mCards.reset();
         }
-        ProgramQmlEngine::Remove();
+        UIWorld::LeaveQml();
         cIOGridFixture::TearDown();
     }
     // The screen in its host, shown unless show is false.

@@ -89,7 +89,7 @@ protected:
     {
         cRouterFixture::SetUp();
         UseScale(1.0);
-        UIWorld::InstallGraphics();
+        UIWorld::UseGraphics();
         RegisterProcessingForms(mForms);
         RegisterProcessingForms(mForms);
         // The pages' own makers are tested with their areas: here every page is a stand-in.
@@ -119,8 +119,6 @@ protected:
         mNames.reset();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cTabWidgetStyles::Reset();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();
@@ -130,7 +128,7 @@ protected:
         cTouchScreenFontManager::Cleanup();
         cTabWidgetStyles::Reset();
         cScreenScaling::SetScalingFactor(scale);
-        ProgramFonts::Start();
+        UIWorld::UseFonts();
     }
     cProcessingForm* Make()
     {

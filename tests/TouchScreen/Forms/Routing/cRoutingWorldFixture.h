@@ -112,9 +112,7 @@ protected:
             UseEngineMixer(WorldMixer());
             RememberKnownState();
         }
-        cScreenScaling::SetScalingFactor(Scale());
-        ProgramFonts::Start();
-        UIWorld::InstallGraphics();
+        UIWorld::Enter(Scale());
         mConfiguration.mMixer = mCore->GetMixerConfiguration();
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         mHolder = UIWorld::MakeHolder();
@@ -138,8 +136,6 @@ protected:
         UIWorld::DropHolder();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cSharedAudioCoreFixture::TearDown();
     }

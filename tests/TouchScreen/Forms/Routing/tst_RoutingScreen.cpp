@@ -35,7 +35,7 @@
 #include "ZEMQtGUIComponents/Highlights/HighlightQmlTypes.h"
 #include "ZEMQtGUIComponents/Highlights/TargetHighlightBackEnd.h"
 #include "cRoutingWorldFixture.h"
-#include "../ProgramQmlEngine.h"
+#include "TestSupport/UIWorldQml.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -128,7 +128,7 @@ protected:
         RegisterKVNetDriversQmlTypes();
         cKVCCFormat::RegisterQmlTypes();
         RegisterHighlightQmlTypes();
-        ProgramQmlEngine::Install();
+        UIWorld::UseQmlEngine();
         mBeforeHolderGoes = [this] {
             {
                 cSyscallPollLocker lock;
@@ -140,7 +140,7 @@ protected:
             // The views' items and loaders given up late (a repeater's, a
             // loader's) go before their engine: else the process's end
             // deletes them, their incubators after the engine.
-            ProgramQmlEngine::Remove();
+            UIWorld::LeaveQml();
         };
     }
     void MakeWidget()

@@ -152,9 +152,7 @@ protected:
         ASSERT_TRUE(mEngineScenes.isValid());
         ASSERT_TRUE(mSurfaceScenes.isValid());
         cRouterFixture::SetUp();
-        cScreenScaling::SetScalingFactor(Scale());
-        ProgramFonts::Start();
-        UIWorld::InstallGraphics();
+        UIWorld::Enter(Scale());
         // The shared lists the value boxes pick from (the scene numbers).
         cProjectUIUtility::Init();
         mEngineStorage = std::make_unique<cZEMSceneStorageManager>(mEngineScenes.path());
@@ -181,8 +179,6 @@ protected:
         mSurfaceStorage.reset();
         mEngineStorage.reset();
         cProjectUIUtility::CleanUp();
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();
     }

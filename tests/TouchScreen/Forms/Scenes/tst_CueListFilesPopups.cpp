@@ -103,7 +103,7 @@ protected:
     {
         cRouterFixture::SetUp();
         UseScale(1.0);
-        UIWorld::InstallGraphics();
+        UIWorld::UseGraphics();
         mController = std::make_unique<cProbeObject>(SMI::cName, SMI::cNumberOfParameters);
         mClient = std::make_unique<cSceneManagerIntermediateClient>(sSceneClientServices{});
         Settle();
@@ -116,8 +116,6 @@ protected:
         mClient.reset();
         mController.reset();
         Pump();
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();
     }
@@ -125,7 +123,7 @@ protected:
     {
         cTouchScreenFontManager::Cleanup();
         cScreenScaling::SetScalingFactor(scale);
-        ProgramFonts::Start();
+        UIWorld::UseFonts();
     }
     void Settle()
     {

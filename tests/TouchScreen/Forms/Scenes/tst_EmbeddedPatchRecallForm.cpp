@@ -101,7 +101,7 @@ protected:
     {
         cEngineScenesFixture::SetUp();
         UseScale(1.0);
-        UIWorld::InstallGraphics();
+        UIWorld::UseGraphics();
         cProjectUIUtility::Init();
         mRecall = std::make_unique<cEmbeddedPatchRecall>();
         mIdentification = std::make_unique<cIdentificationStandIn>();
@@ -115,8 +115,6 @@ protected:
         mIdentification.reset();
         mRecall.reset();
         cProjectUIUtility::CleanUp();
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cEngineScenesFixture::TearDown();
     }
     void UseScale(double scale)

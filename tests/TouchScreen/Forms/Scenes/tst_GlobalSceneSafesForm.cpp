@@ -47,9 +47,8 @@ protected:
     {
         ASSERT_TRUE(mRoot.isValid());
         cRouterFixture::SetUp();
-        ProgramFonts::Start();
-        cGraphicsFactory::DeleteInstance();
-        UIWorld::InstallGraphics();
+        UIWorld::UseFonts();
+        UIWorld::UseGraphics();
         cProjectUIUtility::Init();
         cQMLEngineManager::Instance();
         mEngineStorage =
@@ -84,8 +83,6 @@ protected:
         mEngineStorage.reset();
         cQMLEngineManager::DeleteInstance();
         cProjectUIUtility::CleanUp();
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cRouterFixture::TearDown();
     }
     static void Settle()

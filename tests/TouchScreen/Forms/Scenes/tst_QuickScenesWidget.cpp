@@ -53,9 +53,8 @@ protected:
     {
         cScreenScaling::SetScalingFactor(Scale());
         cIOScreenCellSize::SetForScalingFactor(Scale());
-        ProgramFonts::Start();
-        cGraphicsFactory::DeleteInstance();
-        UIWorld::InstallGraphics();
+        UIWorld::UseFonts();
+        UIWorld::UseGraphics();
         cQMLEngineManager::SetScalingFactorGetters(&cScreenScaling::GetScalingFactor,
                                                    &cScreenScaling::GetQMLFontScalingFactor);
         cQMLEngineManager::Instance();
@@ -100,8 +99,6 @@ protected:
         mMutes.reset();
         SettleSafes();
         cQMLEngineManager::DeleteInstance();
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cIOScreenCellSize::mIOScreenCellSize = 50;
         cScreenScaling::SetScalingFactor(1.0);
     }

@@ -108,9 +108,7 @@ protected:
     void SetUp() override
     {
         cRouterFixture::SetUp();
-        cScreenScaling::SetScalingFactor(1.0);
-        ProgramFonts::Start();
-        UIWorld::InstallGraphics();
+        UIWorld::Enter(1.0);
         mWindow = std::make_unique<QWidget>();
         mWindow->resize(1024, 768);
         mWindow->show();
@@ -132,8 +130,6 @@ protected:
         mClient.reset();
         mController.reset();
         Pump();
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cRouterFixture::TearDown();
     }
     void Settle()

@@ -143,9 +143,7 @@ protected:
     void SetUp() override
     {
         cRouterFixture::SetUp();
-        cScreenScaling::SetScalingFactor(1.0);
-        ProgramFonts::Start();
-        UIWorld::InstallGraphics();
+        UIWorld::Enter(1.0);
         mManager = std::make_unique<cProbeObject>(SIP::cName, SIP::cNumberOfParameters);
         mClient = std::make_unique<cSceneImportManagerClient>("");
         Settle();
@@ -172,8 +170,6 @@ protected:
         mClient.reset();
         mManager.reset();
         Pump();
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cRouterFixture::TearDown();
     }
     void Settle()

@@ -67,9 +67,8 @@ protected:
         cRouterFixture::SetUp();
         cScreenScaling::SetScalingFactor(Scale());
         cIOScreenCellSize::SetForScalingFactor(Scale());
-        ProgramFonts::Start();
-        cGraphicsFactory::DeleteInstance();
-        UIWorld::InstallGraphics();
+        UIWorld::UseFonts();
+        UIWorld::UseGraphics();
         cQMLEngineManager::SetScalingFactorGetters(&cScreenScaling::GetScalingFactor,
                                                    &cScreenScaling::GetQMLFontScalingFactor);
         cQMLEngineManager::Instance();
@@ -109,8 +108,6 @@ protected:
     {
         cChannelModelFixture::TearDown();
         cQMLEngineManager::DeleteInstance();
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cIOScreenCellSize::mIOScreenCellSize = 50;
         cScreenScaling::SetScalingFactor(1.0);
     }

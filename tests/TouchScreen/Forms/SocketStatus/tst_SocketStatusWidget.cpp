@@ -33,8 +33,8 @@ protected:
     void SetUp() override
     {
         cRouterFixture::SetUp();
-        ProgramFonts::Start();
-        UIWorld::InstallGraphics();
+        UIWorld::UseFonts();
+        UIWorld::UseGraphics();
         mPoints = std::make_unique<cAudioSendReceivePointManager>(cAudioSendReceivePointManager::cObjectName, nullptr,
                                                                   nullptr, sUnitAddress{});
         mServices.mPoints = mPoints.get();
@@ -46,8 +46,6 @@ protected:
         mSockets.clear();
         mPoints.reset();
         Pump();
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cRouterFixture::TearDown();
     }
     cSocket* Make(cSocket::eSocketType type, int index)

@@ -7,7 +7,7 @@
 // window.
 
 #include "../Processing/cProcessingPageFixture.h"
-#include "../ProgramQmlEngine.h"
+#include "TestSupport/UIWorldQml.h"
 
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
@@ -48,7 +48,7 @@ protected:
         RegisterSouthQmlTypes();
         // The value lists the width drivers show.
         cProjectUIUtility::Init();
-        ProgramQmlEngine::Install();
+        UIWorld::UseQmlEngine();
         QDir().mkpath(cFileLocations::SouthConfigDirectory());
         using namespace ChannelSelectorProtocol;
         mLite = std::make_unique<ProcessingPageTest::cSelectorLite>(
@@ -72,7 +72,7 @@ protected:
         mSouthHolders.clear();
         Settle();
         // Items given up late go before their engine.
-        ProgramQmlEngine::Remove();
+        UIWorld::LeaveQml();
         mProcessingManager.reset();
         mSettingsManager.reset();
         mRepeater.reset();

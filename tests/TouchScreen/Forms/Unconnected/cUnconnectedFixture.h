@@ -56,7 +56,7 @@ protected:
     {
         cDiscoveryFixture::SetUp();
         SetScale(1.0);
-        UIWorld::InstallGraphics();
+        UIWorld::UseGraphics();
         mServices.SetGlobalLayer(&mGlobalLayer);
         mServices.SetShell(&mShell);
         RegisterUnconnectedForms(mForms);
@@ -68,8 +68,6 @@ protected:
         mSurfaceIdentification.reset();
         mTarvexIdentification.reset();
         mBankSwitcherManager.reset();
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cDiscoveryFixture::TearDown();
     }

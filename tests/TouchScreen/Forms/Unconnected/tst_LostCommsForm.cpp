@@ -58,19 +58,12 @@ class LostCommsForm : public ::testing::Test
 protected:
     void SetUp() override
     {
-        cScreenScaling::SetScalingFactor(1.0);
-        ProgramFonts::Start();
-        UIWorld::InstallGraphics();
+        UIWorld::Enter(1.0);
         mServices.SetGlobalLayer(&mGlobalLayer);
         mServices.SetShell(&mShell);
         RegisterUnconnectedForms(mForms);
     }
-    void TearDown() override
-    {
-        Hide();
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
-    }
+    void TearDown() override { Hide(); }
 
     // The form goes before its holder, as when the shell replaces it: a
     // question still up leaves the global layer through the holder.

@@ -6,7 +6,7 @@
 
 #include "cBankFixture.h"
 
-#include "../../ProgramQmlEngine.h"
+#include "TestSupport/UIWorldQml.h"
 
 #include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
@@ -89,9 +89,9 @@ protected:
     {
         Scale = GetParam();
         cScreenScaling::SetScalingFactor(Scale);
-        ProgramQmlEngine::Install();
-        ProgramFonts::Start();
-        UIWorld::InstallGraphics();
+        UIWorld::UseQmlEngine();
+        UIWorld::UseFonts();
+        UIWorld::UseGraphics();
         cBankFixture::SetUp();
         BankPage::RegisterQmlTypes();
         cQMLEngineManager::Instance();
@@ -117,9 +117,7 @@ protected:
         QCoreApplication::processEvents();
         mWarnings.reset();
         cBankFixture::TearDown();
-        ProgramQmlEngine::Remove();
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
+        UIWorld::LeaveQml();
         cScreenScaling::SetScalingFactor(1.0);
     }
     cMultiChannelWidget* Show(int bank)

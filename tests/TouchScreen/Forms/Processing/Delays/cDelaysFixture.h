@@ -127,9 +127,7 @@ protected:
         cTemporaryDataRoot::UseSandboxedSettings();
         cSharedAudioCoreFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
-        cScreenScaling::SetScalingFactor(GetParam());
-        ProgramFonts::Start();
-        UIWorld::InstallGraphics();
+        UIWorld::Enter(GetParam());
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         // The value lists of the socket, FX and Skarn choices.
         cProjectUIUtility::Init();
@@ -152,8 +150,6 @@ protected:
         UIWorld::DropHolder();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cSharedAudioCoreFixture::TearDown();
     }

@@ -91,7 +91,7 @@ protected:
     {
         cRouterFixture::SetUp();
         UseScale(1.0);
-        UIWorld::InstallGraphics();
+        UIWorld::UseGraphics();
         RegisterProcessingForms(mForms);
         mConfiguration.mMixer = sMixerConfigurationSettings::Default();
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
@@ -113,8 +113,6 @@ protected:
         mNames.reset();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cTabWidgetStyles::Reset();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();
@@ -124,7 +122,7 @@ protected:
         cTouchScreenFontManager::Cleanup();
         cTabWidgetStyles::Reset();
         cScreenScaling::SetScalingFactor(scale);
-        ProgramFonts::Start();
+        UIWorld::UseFonts();
     }
     cProcessingForm* MakeForm()
     {

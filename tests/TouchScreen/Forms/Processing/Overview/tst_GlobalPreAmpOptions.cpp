@@ -42,7 +42,7 @@ protected:
     {
         cRouterFixture::SetUp();
         UseScale(1.0);
-        UIWorld::InstallGraphics();
+        UIWorld::UseGraphics();
         mStorage = std::make_unique<cNonVolatileStorageManager>(mRoot.filePath("AudioCore.sram"), 0x4000, false, true);
     }
     void TearDown() override
@@ -53,8 +53,6 @@ protected:
         mManager.reset();
         Pump();
         mStorage.reset();
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();
     }
@@ -62,7 +60,7 @@ protected:
     {
         cTouchScreenFontManager::Cleanup();
         cScreenScaling::SetScalingFactor(scale);
-        ProgramFonts::Start();
+        UIWorld::UseFonts();
     }
     // The manager with a listener on every input's flag.
     void MakeManager()

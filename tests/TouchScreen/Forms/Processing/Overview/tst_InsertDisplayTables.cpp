@@ -62,16 +62,14 @@ protected:
     void SetUp() override
     {
         cRouterFixture::SetUp();
-        UIWorld::InstallGraphics();
+        UIWorld::UseGraphics();
         cTouchScreenFontManager::Cleanup();
         cScreenScaling::SetScalingFactor(1.0);
-        ProgramFonts::Start();
+        UIWorld::UseFonts();
     }
     void TearDown() override
     {
         Pump();
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cTabWidgetStyles::Reset();
         cRouterFixture::TearDown();
     }

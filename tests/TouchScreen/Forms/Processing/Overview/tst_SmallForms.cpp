@@ -29,15 +29,11 @@ protected:
     void SetUp() override
     {
         cRouterFixture::SetUp();
-        cScreenScaling::SetScalingFactor(1.0);
-        ProgramFonts::Start();
-        UIWorld::InstallGraphics();
+        UIWorld::Enter(1.0);
     }
     void TearDown() override
     {
         Pump();
-        UIWorld::UninstallGraphics();
-        ProgramFonts::Stop();
         cRouterFixture::TearDown();
     }
 };

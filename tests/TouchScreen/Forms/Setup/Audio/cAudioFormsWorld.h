@@ -5,7 +5,7 @@
 // reach QML items by name and wait on the pump.
 
 #include "../../cFormsWorldFixture.h"
-#include "../../ProgramQmlEngine.h"
+#include "TestSupport/UIWorldQml.h"
 
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Core/cSyscall.h"
@@ -26,7 +26,7 @@ protected:
     {
         cFormsWorldFixture::SetUp();
         RegisterKVNetDriversQmlTypes();
-        ProgramQmlEngine::Install();
+        UIWorld::UseQmlEngine();
     }
     // A test deletes its forms in mBeforeWorldGoes; the QML engine goes next.
     void TearDown() override
@@ -35,7 +35,7 @@ protected:
         if (mBeforeWorldGoes)
             mBeforeWorldGoes();
         Settle();
-        ProgramQmlEngine::Remove();
+        UIWorld::LeaveQml();
         cFormsWorldFixture::TearDown();
     }
 

@@ -1,7 +1,7 @@
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrSimulatorForm.h"
 
 #include "cIPCtlrPagesWorld.h"
-#include "../../ProgramQmlEngine.h"
+#include "TestSupport/UIWorldQml.h"
 
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
@@ -247,7 +247,7 @@ protected:
     {
         IPCtlrSimulatorFormTest::SetUp();
         RegisterKVNetDriversQmlTypes();
-        ProgramQmlEngine::Install();
+        UIWorld::UseQmlEngine();
         mServices.SetIPCtlrSimulatorMaker([](int model, QSize design, const QString& prefix, QWidget* parent) {
             return new cIPCtlrSimWidget(model == cIPCtlrSimulatorForm::cFennixModel ? eIPCtlrSimFennix
                                                                                     : eIPCtlrSimLumbra,
@@ -259,7 +259,7 @@ protected:
         delete mSimulatorPage;
         mSimulatorPage = nullptr;
         Settle();
-        ProgramQmlEngine::Remove();
+        UIWorld::LeaveQml();
         IPCtlrSimulatorFormTest::TearDown();
     }
 };

@@ -4,7 +4,7 @@
 // the UI manager holder, so that the side's IP-controller UI manager links to
 // Lumbra slot 1 and mirrors its settings.
 
-#include "../../ProgramQmlEngine.h"
+#include "TestSupport/UIWorldQml.h"
 #include "../../cFormsWorldFixture.h"
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
@@ -133,14 +133,14 @@ class cIPCtlrQmlWorld : public cIPCtlrAdvancedWorld
 protected:
     void SetUp() override
     {
-        ProgramQmlEngine::Install();
         cIPCtlrAdvancedWorld::SetUp();
+        UIWorld::UseQmlEngine();
         cQMLEngineManager::Instance();
     }
     void TearDown() override
     {
         QCoreApplication::processEvents();
-        ProgramQmlEngine::Remove();
+        UIWorld::LeaveQml();
         cIPCtlrAdvancedWorld::TearDown();
     }
     // Through the visual tree: a repeater's items are no QObject children.

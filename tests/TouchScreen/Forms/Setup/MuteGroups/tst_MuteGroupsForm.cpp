@@ -7,7 +7,7 @@
 #include "TouchScreen/Forms/Setup/MuteGroups/cMuteGroupsQuickWidget.h"
 
 #include "../../Routing/cRoutingWorldFixture.h"
-#include "../../ProgramQmlEngine.h"
+#include "TestSupport/UIWorldQml.h"
 #include "../DesignedLayout.h"
 #include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
@@ -56,7 +56,7 @@ protected:
     {
         cRoutingWorldFixture::SetUp();
         RegisterKVNetDriversQmlTypes();
-        ProgramQmlEngine::Install();
+        UIWorld::UseQmlEngine();
         cTouchScreenStates::Set(&mStates);
         mLinks = std::make_unique<cLinkCommandRecorder>();
         mForm = new cMuteGroupsForm(mServices, &mWindowLayer.mWindow);
@@ -70,7 +70,7 @@ protected:
             }
             delete mForm;
             Settle();
-            ProgramQmlEngine::Remove();
+            UIWorld::LeaveQml();
             cTouchScreenStates::Set(nullptr);
         };
     }
