@@ -3,6 +3,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "ZEMQtGUIComponents/ChannelStrips/StripLayoutManager.h"
@@ -42,9 +43,7 @@ int cStripLayoutRowLabels::Width()
     const int designed = int(15 * cScreenScaling::GetScalingFactor());
     const cFontManager* fonts = cFontManager::Instance();
     const QFont& shown = fonts->mWhite7Bold.mFont->mFont;
-    sFont scaled;
-    ScaleFont(scaled, fonts->mFont7Bold, float(cScreenScaling::GetFontScale()));
-    if (shown.pointSize() <= scaled.mFont.pointSize())
+    if (!TextLegibility::RaisedToReadable(shown, fonts->mFont7Bold))
         return designed;
     const QFontMetrics metrics(shown);
     int widest = 0;

@@ -103,6 +103,13 @@ void TextLegibility::ScaleFontReadably(sFont& destination, const QFont& source, 
         destination.mFont.setPointSize(least);
 }
 
+bool TextLegibility::RaisedToReadable(const QFont& shown, const QFont& base)
+{
+    sFont scaled;
+    ScaleFont(scaled, base, float(cScreenScaling::GetFontScale()));
+    return shown.pointSize() > scaled.mFont.pointSize();
+}
+
 QColor TextLegibility::ReadableOn(const QColor& text, const QColor& ground)
 {
     constexpr int cSteps = 64;

@@ -37,6 +37,10 @@ int LeastReadablePoints();
 // ScaleFont, and a font that the scale takes under the readable size raised
 // to it: the sizes of a small screen's scale stay readable.
 void ScaleFontReadably(sFont& destination, const QFont& source, float scale);
+// Whether the font set's font made from the base font at the screen's font
+// scale was raised to the readable size: a box laid out for the scaled size
+// may need more room for it.
+bool RaisedToReadable(const QFont& shown, const QFont& base);
 
 // The colour, where it stands too close to the ground to read, mixed with
 // white (on a dark ground) or black (on a light one) by the least share
