@@ -847,7 +847,7 @@ protected:
                     all[fault] << misfit;
             }
         }
-        const std::string scale = mGallery.endsWith(QStringLiteral("Scale1")) ? "scale 1" : "the default scale";
+        const std::string scale = mScaleName.isEmpty() ? "the default scale" : mScaleName.toStdString();
         for (int f = 0; f < faults.size(); ++f)
         {
             std::cout << counted[f].toStdString() << " at " << scale << ": " << all[f].size() << std::endl;
@@ -1457,7 +1457,9 @@ protected:
         eHomeToSetupTarvex,
         // The surface's and the utility's setup pages, the processing of an
         // input, a main and an aux, and the first input's fader.
-        eSetupSurfaceToProcessing
+        eSetupSurfaceToProcessing,
+        // The surface's and the utility's setup pages alone.
+        eSetupSurfaceAndUtility
     };
     void VisitScreens(eScreenWalk walk);
     // Help turned on and off on each screen of one part of the help visits:
@@ -1479,6 +1481,12 @@ protected:
     // The touch screen at its native size, its pictures in a gallery of
     // their own.
     void AtTheNativeScale();
+    // The touch screen at the scale a screen 768 pixels high gives it, its
+    // pictures in a gallery of their own.
+    void AtTheSmallScreensScale();
+    // The touch screen at a scale (just above one of the fiftieths the
+    // program cuts it to), its pictures in the gallery named.
+    void AtTheScale(double scaling, const QString& gallery);
     // The program's orderly quit, with no QML warning and no ERROR line
     // past those already seen at the stops.
     void EndTour();
@@ -1489,6 +1497,8 @@ protected:
 
     // Where the pictures go: the gallery of the tour's scaling.
     QString mGallery = QLatin1String(cGallery);
+    // The name of the tour's scaling, empty for the default one.
+    QString mScaleName;
     QTemporaryDir mTextFitDir;
     // Each stop's texts that do not fit, in the order the stops were made.
     std::vector<std::pair<std::string, QStringList>> mTextMisfits;
@@ -1689,6 +1699,7 @@ void ProgramTour::VisitScreens(eScreenWalk walk)
     screenTabs("SetupSurface", eSetupSurfaceKey, cSurfaceTabs, int(std::size(cSurfaceTabs)));
     screenTabs("SetupUtility", eSetupUtilityKey, cUtilityTabs, int(std::size(cUtilityTabs)));
 
+    const std::size_t processingStops = stops.size();
     // With no channel selected, the processing key lights and brings back
     // the home screen; a channel selected on the on-screen surface's strips
     // then shows its processing, on its first tab, and its tabs each.
@@ -1759,7 +1770,11 @@ void ProgramTour::VisitScreens(eScreenWalk walk)
     if (walk == eHomeToSetupTarvex)
         stops.erase(stops.begin() + std::ptrdiff_t(secondWalk), stops.end());
     else
+    {
+        if (walk == eSetupSurfaceAndUtility)
+            stops.erase(stops.begin() + std::ptrdiff_t(processingStops), stops.end());
         stops.erase(stops.begin(), stops.begin() + std::ptrdiff_t(secondWalk));
+    }
     VisitAll(stops);
 
     EndTour();
@@ -3260,11 +3275,24 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
 // program turns the stored share of the screen's height into a scaling
 // (0.5 at none, the screen's height over 844 at all of it) and cuts that to
 // fiftieths, so a share just above 1's gives 1.
-void ProgramTour::AtTheNativeScale()
+void ProgramTour::AtTheScale(double scaling, const QString& gallery)
 {
     const double largest = cScreenSize.height() / 844.0;
-    mProgram.SetSetting(QLatin1String(gSettingsKeyWindowedTouchscreenSize), (1.01 - 0.5) / (largest - 0.5));
-    mGallery = QLatin1String(cGallery) + QStringLiteral("Scale1");
+    mProgram.SetSetting(QLatin1String(gSettingsKeyWindowedTouchscreenSize), (scaling - 0.5) / (largest - 0.5));
+    mGallery = QLatin1String(cGallery) + gallery;
+    mScaleName = QStringLiteral("scale %1").arg(std::floor(scaling * 50) / 50);
+}
+
+void ProgramTour::AtTheNativeScale()
+{
+    AtTheScale(1.01, QStringLiteral("Scale1"));
+}
+
+// A screen 768 pixels high gives the touch screen two thirds of the height
+// of its design (its height x 0.6733 / 768, cut to fiftieths): 0.66.
+void ProgramTour::AtTheSmallScreensScale()
+{
+    AtTheScale(0.661, QStringLiteral("Scale066"));
 }
 
 TEST_F(ProgramTour, AtTheNativeScale_FromStartThroughTheHomeToTheSetupTarvexScreens)
@@ -3339,4 +3367,18 @@ TEST_F(ProgramTour, AtTheNativeScale_FromStartThroughTheSetupSurfaceToTheProcess
 {
     AtTheNativeScale();
     VisitScreens(eSetupSurfaceToProcessing);
+}
+
+TEST_F(ProgramTour, AtTheSmallScreensScale_FromStartThroughTheHomeToTheSetupTarvexScreens)
+{
+    AtTheSmallScreensScale();
+    VisitScreens(eHomeToSetupTarvex);
+}
+
+// The processing screens are left out at this scale: the tour's probes do
+// not tell the input's processing there yet.
+TEST_F(ProgramTour, AtTheSmallScreensScale_FromStartThroughTheSetupSurfaceAndUtilityPages)
+{
+    AtTheSmallScreensScale();
+    VisitScreens(eSetupSurfaceAndUtility);
 }

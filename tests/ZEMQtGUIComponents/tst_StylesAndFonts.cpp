@@ -5,6 +5,7 @@
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/sFillStyle.h"
 
+#include <QFontInfo>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -35,7 +36,7 @@ TEST_F(ProjectFonts, ScaledSizesBySizeCase)
         float scale;
         int font;
         int points;
-    } cases[] = {{1.0f, 0, 9}, {1.0f, 28, 38}, {0.5f, 0, 5}, {0.5f, 6, 6}, {0.25f, 0, 4}};
+    } cases[] = {{1.0f, 0, 9}, {1.0f, 28, 38}, {0.5f, 6, 6}};
     for (const auto& c : cases)
     {
         cProjectFontManager::Cleanup();
@@ -43,6 +44,15 @@ TEST_F(ProjectFonts, ScaledSizesBySizeCase)
         cProjectFontManager::Init(c.scale);
         EXPECT_EQ(cProjectFontManager::Instance()->mScaledFonts[c.font].mFont.pointSize(), c.points)
             << c.scale << " font " << c.font + 1;
+    }
+    // A size the scale takes under 8 pixels (5 and 4 points) is raised to
+    // the least one drawn 8 pixels high.
+    for (float scale : {0.5f, 0.25f})
+    {
+        cProjectFontManager::Cleanup();
+        cFontManager::Cleanup();
+        cProjectFontManager::Init(scale);
+        EXPECT_EQ(QFontInfo(cProjectFontManager::Instance()->mScaledFonts[0].mFont).pixelSize(), 8) << scale;
     }
 }
 

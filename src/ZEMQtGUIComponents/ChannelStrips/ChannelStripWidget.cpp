@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 #include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
+#include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -211,7 +212,17 @@ void cChannelStripWidget::FitNumberLabel(QWidget* holder)
     const int pad = std::max(0, int((36 * s - metrics.height() * lines.size()) * 0.5));
     holder->layout()->setContentsMargins(0, pad, 0, pad);
     mNumberLabel->SetText(lines.first());
-    mNumberLabel->SetFontStyle(cFontManager::Instance()->mWhite7Bold);
+    const sFontStyle& smaller = cFontManager::Instance()->mWhite7Bold;
+    mNumberLabel->SetFontStyle(smaller);
+    const int room = width() - margins.left() - margins.right();
+    const int needed = QFontMetrics(smaller.mFont->mFont).horizontalAdvance(lines.first()) - 1;
+    if (needed > room && needed > 0)
+    {
+        mNarrowNumberFont.mFont = smaller.mFont->mFont;
+        mNarrowNumberFont.mFont.setStretch(std::max(cFittedTextStyle::cNarrowestStretch, 100 * room / needed));
+        mNarrowNumberFont.mMetricsValid = false;
+        mNumberLabel->SetFontStyle(sFontStyle(&mNarrowNumberFont, smaller.mColour));
+    }
     QString rest;
     for (int i = 1; i < lines.size(); ++i)
         rest += lines.at(i) + QLatin1Char('\n');

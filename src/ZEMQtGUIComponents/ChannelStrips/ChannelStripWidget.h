@@ -130,6 +130,9 @@ private:
     QVBoxLayout* mNamePanelLayout = nullptr;
     cTextDisplay* mNumberLabel = nullptr;
     cTextDisplay* mSecondNumberLabel = nullptr;
+    // The number's first line in narrower letters, where even the smaller
+    // style is wider than the strip (the readable size of a small screen).
+    sFont mNarrowNumberFont;
     cTextDisplay* mNameText = nullptr;
     int mMinimumWidth = 0;
     mutable QSize mSizeHintCache;

@@ -2,11 +2,14 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "ZEMQtGUIComponents/ChannelStrips/StripLayoutManager.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -30,9 +33,25 @@ cStripLayoutRowLabels::cStripLayoutRowLabels(QWidget* parent)
     {
         mLabels[i] =
             new cTextDisplay(QString::fromLatin1(cRowLabelTexts[i]), cFontManager::Instance()->mWhite7Bold, this);
-        mLabels[i]->setFixedSize(int(15 * s), int(20 * s));
+        mLabels[i]->setFixedSize(Width(), int(20 * s));
     }
     UpdatePositions();
+}
+
+int cStripLayoutRowLabels::Width()
+{
+    const int designed = int(15 * cScreenScaling::GetScalingFactor());
+    const cFontManager* fonts = cFontManager::Instance();
+    const QFont& shown = fonts->mWhite7Bold.mFont->mFont;
+    if (!TextLegibility::RaisedToReadable(shown, fonts->mFont7Bold))
+        return designed;
+    const QFontMetrics metrics(shown);
+    int widest = 0;
+    for (const char* text : cRowLabelTexts)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(text)));
+    // The letters' own room at their sides lets a text a pixel wider than
+    // its box show whole.
+    return std::max(designed, widest - 1);
 }
 
 void cStripLayoutRowLabels::UpdatePositions()
@@ -104,9 +123,8 @@ cStripLayoutRow::cStripLayoutRow(bool fixedSlots, UBYTE stripsPerRow, bool showL
     mHorizontalLayout->setStretch(2, 1);
 
     cZEMScreenScaling::ScaleLayout(mHorizontalLayout);
-    const int labelWidth = int(15 * cScreenScaling::GetScalingFactor());
-    mLeftMeterLabels->setFixedWidth(labelWidth);
-    mRightMeterLabels->setFixedWidth(labelWidth);
+    mLeftMeterLabels->setFixedWidth(cStripLayoutRowLabels::Width());
+    mRightMeterLabels->setFixedWidth(cStripLayoutRowLabels::Width());
     if (mFixedSlots)
         for (UBYTE slot = 0; slot < mStripsPerRow; ++slot)
             InsertStrip(slot, NewBlank(mManager && mManager->IsEditable()));

@@ -30,6 +30,9 @@ class cStripLayoutRowLabels : public QWidget
 public:
     explicit cStripLayoutRowLabels(QWidget* parent);
 
+    // 15 design units, or as wide as the widest label needs where the
+    // labels' font was raised to the readable size (a small screen's scale).
+    static int Width();
     void UpdatePositions();
     void SetAlignment(QFlags<Qt::AlignmentFlag> alignment);
     cTextDisplay* GetLabel(int index) const { return mLabels[index]; }

@@ -1,5 +1,7 @@
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
+
 #include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
 
 #include <QColor>
@@ -242,7 +244,7 @@ cProjectFontManager::cProjectFontManager(float fontScale)
     {
         const sBaseFont& base = cBaseFonts[i];
         mBaseFonts[i] = QFont(*base.mFamily, base.mPointSize, base.mWeight, base.mItalic);
-        ScaleFont(mScaledFonts[i], mBaseFonts[i], fontScale);
+        TextLegibility::ScaleFontReadably(mScaledFonts[i], mBaseFonts[i], fontScale);
     }
     const QColor* colours = StyleColours();
     for (int i = 0; i < cStyleCount; ++i)

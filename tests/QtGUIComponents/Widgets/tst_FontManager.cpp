@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Bases/cWidgetConstants.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 
@@ -29,6 +30,25 @@ TEST(Fonts, ScaleFontTruncatesAndKeepsAFloorOfFour)
         EXPECT_FALSE(font.mMetricsValid);
         EXPECT_EQ(font.mHeight, 0);
     }
+}
+
+// The managers' fonts of a small screen's scale: a two-thirds scale takes 6
+// to 9 points under 8 pixels (trunc(9 x 0.66 + 2) = 7), which are raised to
+// the least size drawn 8 pixels high; the sizes the scale leaves above it
+// are as scaled.
+TEST(FontManager, TheScaledFontsOfASmallScreenAreDrawnAtLeastEightPixelsHigh)
+{
+    cFontManager::Cleanup();
+    cFontManager::Init(float(0.66 / cScreenScaling::GetPlatformDpiFontScale()));
+    cFontManager* manager = cFontManager::Instance();
+    for (const sFont* font : {&manager->mScaledFont6, &manager->mScaledFont6Bold, &manager->mScaledFont7,
+                              &manager->mScaledFont8DemiBold, &manager->mScaledFont9, &manager->mScaledFont10})
+        EXPECT_EQ(QFontInfo(font->mFont).pixelSize(), 8) << font->mFont.pointSize() << " points";
+    EXPECT_GT(QFontInfo(manager->mScaledFont14.mFont).pixelSize(), 8);
+    EXPECT_EQ(manager->mScaledFont24.mFont.pointSize(),
+              int(24 * 0.66f / cScreenScaling::GetPlatformDpiFontScale() + 2));
+    cFontManager::Cleanup();
+    cFontManager::Init(1.0f);
 }
 
 TEST(Fonts, MetricsAreCachedOnFirstUse)

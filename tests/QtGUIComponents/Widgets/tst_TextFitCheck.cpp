@@ -1,11 +1,13 @@
 #include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
 #include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TestSupport/WaitUntil.h"
 #include "WidgetTestSupport.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -233,6 +235,53 @@ TEST(TextLegibility, TheContrastOfTwoColoursIsTheRatioOfTheirLuminances)
         EXPECT_NEAR(TextLegibility::ContrastRatio(c.mGround, c.mText), c.mRatio, 0.006);
         EXPECT_EQ(TextLegibility::ContrastFault(c.mText, c.mGround).isEmpty(), c.mRatio >= 3.0);
     }
+}
+
+// A colour too close to its ground is mixed towards white on a dark ground
+// and black on a light one just until it reads, its hue kept; one that
+// reads already is left as it is.
+TEST(TextLegibility, AFaintColourIsLightenedOrDarkenedJustUntilItReads)
+{
+    const QColor slate(82, 87, 92);
+    const struct
+    {
+        QColor mText;
+        QColor mGround;
+    } cases[] = {{QColor(237, 28, 36), slate},
+                 {QColor(15, 15, 200), slate},
+                 {QColor(200, 80, 200), slate},
+                 {QColor(30, 30, 30), QColor(46, 46, 53)},
+                 {QColor(255, 255, 0), QColor(255, 255, 255)}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mText.name().toStdString() + " on " + c.mGround.name().toStdString());
+        const QColor readable = TextLegibility::ReadableOn(c.mText, c.mGround);
+        EXPECT_GE(TextLegibility::ContrastRatio(readable, c.mGround), 3.0);
+        EXPECT_LT(TextLegibility::ContrastRatio(readable, c.mGround), 3.3);
+        EXPECT_NEAR(readable.hueF(), c.mText.hueF(), 0.02);
+    }
+    for (const QColor& reads : {QColor(140, 197, 64), QColor(255, 255, 255)})
+        EXPECT_EQ(TextLegibility::ReadableOn(reads, slate), reads);
+}
+
+// A style already at the readable floor, too wide for its box: its letters
+// are made narrower at the floor's height, not a pixel smaller.
+TEST(FittedTextStyle, AStyleAtTheReadableFloorIsNarrowedNotMadeSmaller)
+{
+    sFont font;
+    font.mFont = QFont(QStringLiteral("Arial"));
+    font.mFont.setPixelSize(cFittedTextStyle::cSmallestPixels);
+    const QColor white(255, 255, 255);
+    const sFontStyle style(&font, &white);
+    QWidget parent;
+    cTextDisplay display(QStringLiteral("Bus Unavailable"), style, &parent);
+    const int wide = QFontMetrics(font.mFont).horizontalAdvance(display.GetText());
+    display.resize(wide * 3 / 4, 14);
+    cFittedTextStyle fitted;
+    fitted.Apply(style, {&display});
+    EXPECT_EQ(QFontInfo(display.ShownFont()).pixelSize(), 8);
+    EXPECT_LT(display.ShownFont().stretch(), 100);
+    EXPECT_TRUE(cFittedTextStyle::Fits(&display));
 }
 
 // A text display's text, on the page's ground: it is too small under 8

@@ -61,7 +61,7 @@ protected:
     virtual void MakeServers() {}
     double Scale() const { return GetParam(); }
     int At(double design) const { return int(design * Scale()); }
-    QString Suffix() const { return Scale() == 1.0 ? QStringLiteral("_s1") : QStringLiteral("_s1.5"); }
+    QString Suffix() const { return QStringLiteral("_s%1").arg(Scale()); }
     static void Settle()
     {
         for (int i = 0; i < 3; ++i)

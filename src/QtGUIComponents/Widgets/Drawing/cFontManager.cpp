@@ -1,6 +1,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 
 #include "QtGUIComponents/Widgets/Bases/cWidgetConstants.h"
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 
 #include <QColor>
 #include <QFontMetrics>
@@ -101,7 +102,7 @@ cFontManager::cFontManager(float s)
         {&mScaledFont20Bold, &mFont20Bold}, {&mScaledFont24Bold, &mFont24Bold},
         {&mScaledFont24, &mFont24}};
     for (const auto& [destination, source] : scaled)
-        ScaleFont(*destination, *source, s);
+        TextLegibility::ScaleFontReadably(*destination, *source, s);
 
     const sWidgetPalette& palette = WidgetPalette();
     const QColor* white = &palette.mWhite;

@@ -1,6 +1,9 @@
 #include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 #include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -86,6 +89,41 @@ QColor TextLegibility::GroundOf(const QImage& picture, const QRect& rect, const 
     std::nth_element(middleOf.begin(), middle, middleOf.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     return QColor(qRed(middle->second), qGreen(middle->second), qBlue(middle->second));
+}
+
+int TextLegibility::LeastReadablePoints()
+{
+    return int(std::ceil(cSmallestPixels / cScreenScaling::GetPlatformDpiFontScale() - 1e-6));
+}
+
+void TextLegibility::ScaleFontReadably(sFont& destination, const QFont& source, float scale)
+{
+    ScaleFont(destination, source, scale);
+    const int least = LeastReadablePoints();
+    if (destination.mFont.pointSize() < least)
+        destination.mFont.setPointSize(least);
+}
+
+bool TextLegibility::RaisedToReadable(const QFont& shown, const QFont& base)
+{
+    sFont scaled;
+    ScaleFont(scaled, base, float(cScreenScaling::GetFontScale()));
+    return shown.pointSize() > scaled.mFont.pointSize();
+}
+
+QColor TextLegibility::ReadableOn(const QColor& text, const QColor& ground)
+{
+    constexpr int cSteps = 64;
+    const QColor towards = RelativeLuminance(ground) < 0.18 ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    QColor mixed = text;
+    for (int step = 1; step <= cSteps && ContrastRatio(mixed, ground) + 1e-6 < cLeastContrast; ++step)
+    {
+        const double share = double(step) / cSteps;
+        const auto mix = [share](int from, int to) { return int(std::lround(from + share * (to - from))); };
+        mixed = QColor(mix(text.red(), towards.red()), mix(text.green(), towards.green()),
+                       mix(text.blue(), towards.blue()), text.alpha());
+    }
+    return mixed;
 }
 
 QString TextLegibility::SizeFault(double pixels)

@@ -9,8 +9,10 @@
 #include <QColor>
 #include <QString>
 
+class QFont;
 class QImage;
 class QRect;
+struct sFont;
 
 namespace TextLegibility
 {
@@ -28,6 +30,22 @@ QColor Over(const QColor& text, const QColor& ground);
 // text's own colour and those blended half way to it, which its letters
 // paint. Invalid where the rectangle holds no pixel of the picture.
 QColor GroundOf(const QImage& picture, const QRect& rect, const QColor& text);
+
+// The least point size whose letters the platform draws cSmallestPixels
+// high, at its dots per inch.
+int LeastReadablePoints();
+// ScaleFont, and a font that the scale takes under the readable size raised
+// to it: the sizes of a small screen's scale stay readable.
+void ScaleFontReadably(sFont& destination, const QFont& source, float scale);
+// Whether the font set's font made from the base font at the screen's font
+// scale was raised to the readable size: a box laid out for the scaled size
+// may need more room for it.
+bool RaisedToReadable(const QFont& shown, const QFont& base);
+
+// The colour, where it stands too close to the ground to read, mixed with
+// white (on a dark ground) or black (on a light one) by the least share
+// that reads: its hue kept.
+QColor ReadableOn(const QColor& text, const QColor& ground);
 
 // What is wrong with a text drawn so many pixels high: empty for nothing.
 QString SizeFault(double pixels);

@@ -68,9 +68,10 @@ void cFittedTextStyle::Apply(const sFontStyle& style, const std::vector<cTextDis
     for (int pixels = largest; pixels >= mSmallestPixels; --pixels)
         if (TryFont(style, displays, pixels, QFont::Unstretched))
             return;
-    // At the floor, narrower letters of the same height; then, that no text
-    // is cut, smaller ones still.
-    const int floor = std::min(largest, mSmallestPixels);
+    // At the floor (or at the style's own size, where that is the floor
+    // already), narrower letters of the same height; then, that no text is
+    // cut, smaller ones still.
+    const int floor = std::min(largest + 1, mSmallestPixels);
     for (int stretch = QFont::Unstretched - 10; stretch >= cNarrowestStretch; stretch -= 10)
         if (TryFont(style, displays, floor, stretch))
             return;

@@ -13,6 +13,7 @@
 // does not read it as it is destroyed). GUI thread.
 
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 
 #include <QStringList>
 
@@ -24,7 +25,8 @@ class cTextDisplay;
 class cFittedTextStyle
 {
 public:
-    static constexpr int cSmallestPixels = 7;
+    // The smallest text that reads (the legibility check's floor).
+    static constexpr int cSmallestPixels = int(TextLegibility::cSmallestPixels);
     // The narrowest letters, in percent of their width.
     static constexpr int cNarrowestStretch = 60;
 

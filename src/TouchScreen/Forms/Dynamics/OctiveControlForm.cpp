@@ -51,9 +51,13 @@
 namespace
 {
 constexpr char cFormContext[] = "cOctiveControlForm";
-constexpr int cUnitNameFont = 10;
+// The unit's name in Arial 13 light grey (the project's style 30, at index
+// 29): it is read against the dark side panel.
+constexpr int cUnitNameFont = 29;
 constexpr int cInsertBypassedFont = 12;
-constexpr int cSideChainFont = 1;
+// The side-chain source in Arial 10 light grey: its whole line, the feet of
+// its letters too, stands in the key's 14-unit-high text box.
+constexpr int cSideChainFont = 17;
 constexpr int cMeteringRepeaterValue = 0;
 constexpr int cInMeterType = 63;
 constexpr int cOutMeterType = 64;

@@ -516,6 +516,12 @@ void cFXForm::Resize()
     mButtonScrollArea->setGeometry(Scaled(9, 5, 772, 92));
     mButtonStrip->setGeometry(Scaled(0, 0, 1547, 78));
     mButtonScrollArea->viewport()->setFixedHeight(mButtonStrip->height());
+    // The scroll bar under the strip keeps its own height at any scale: on
+    // a small screen's the area grows to hold both, so that the bar does not
+    // cover the keys' second name line.
+    const int bar = mButtonScrollArea->horizontalScrollBar()->sizeHint().height();
+    if (mButtonStrip->height() + bar > mButtonScrollArea->height())
+        mButtonScrollArea->resize(mButtonScrollArea->width(), mButtonStrip->height() + bar);
     for (int i = 0; i < cUnits; ++i)
         mFXButton[size_t(i)]->move(int(97 * i * Factor()), 0);
     if (mLibraryForm)

@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
@@ -14,9 +15,11 @@
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace FXUnitButton
@@ -80,10 +83,21 @@ cFXUnitButton::cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, QWidget* pa
     cFontManager* fonts = cFontManager::Instance();
     auto* number = new cTextDisplay(QString::number(int(mFXUnit->GetFXUnitNumber()) + 1), fonts->mBlack16, this);
     number->setGeometry(cZEMScreenScaling::GetScaledGeometry(1, 0, 24, 45));
+    QRect receive = cZEMScreenScaling::GetScaledGeometry(0, 49, 90, 12);
+    QRect program = cZEMScreenScaling::GetScaledGeometry(0, 62, 90, 12);
+    // Where a small screen's scale raised the names' font to the readable
+    // size, each line is as tall as the font's, the two ending at the foot.
+    if (TextLegibility::RaisedToReadable(fonts->mScaledFont8DemiBold.mFont, fonts->mFont8DemiBold))
+    {
+        const int line = QFontMetrics(fonts->mScaledFont8DemiBold.mFont).height();
+        const int top = std::min(receive.y(), height() - 2 * line);
+        receive = QRect(receive.x(), top, receive.width(), line);
+        program = QRect(program.x(), top + line, program.width(), line);
+    }
     mReceivePointNameDisplay = new cTextDisplay(mFXUnit->GetFirstReceivePointName(), fonts->mWhite8DemiBold, this);
-    mReceivePointNameDisplay->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 49, 90, 12));
+    mReceivePointNameDisplay->setGeometry(receive);
     mProgramNameDisplay = new cTextDisplay(mFXUnit->GetProgramName(), fonts->mWhite8DemiBold, this);
-    mProgramNameDisplay->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 62, 90, 12));
+    mProgramNameDisplay->setGeometry(program);
     mEffectNameDisplay = new cTextDisplay(QString(), fonts->mWhite8DemiBold, this);
     mEffectNameDisplay->setGeometry(cZEMScreenScaling::GetScaledGeometry(
         FXUnitButton::cNameX, FXUnitButton::cNameY, FXUnitButton::cNameWidth, FXUnitButton::cNameHeight));

@@ -22,6 +22,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/DriverNamed.h"
 #include "TestSupport/WidgetPlaces.h"
@@ -43,6 +44,7 @@
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -96,8 +98,30 @@ class OctiveControlFormBehaviour : public OctiveControlForm
 {
 };
 
+// What the form shows, also at the scale of a screen 768 pixels high.
+class OctiveControlFormTexts : public OctiveControlForm
+{
+};
+
 INSTANTIATE_TEST_SUITE_P(Scales, OctiveControlForm, ::testing::Values(1.0, 1.5));
 INSTANTIATE_TEST_SUITE_P(Scale, OctiveControlFormBehaviour, ::testing::Values(1.0));
+INSTANTIATE_TEST_SUITE_P(Scales, OctiveControlFormTexts, ::testing::Values(0.66, 1.0, 1.5));
+
+// The side panel's unit name and side-chain source stand whole in their
+// boxes and read against the panel and the key under them: the unit name
+// was near-black on the dark panel, the source's letters cut at their feet.
+TEST_P(OctiveControlFormTexts, TheSidePanelsUnitNameAndSideChainSourceCanBeRead)
+{
+    Make(0);
+    SelectMode(0);
+    Settle();
+    for (const sTextMisfit& misfit : cTextFitCheck::Check({mControl.get()}, {}, eTextCheck::FitAndLegibility))
+        if (misfit.mText == QLatin1String("Skarn: 1") || misfit.mText == QLatin1String("Self Keyed"))
+            ADD_FAILURE() << misfit.Describe().toStdString();
+    // The source's whole line, its letters' feet too, in its box.
+    const cTextDisplay* source = mControl->GetSideChainSourceLabel();
+    EXPECT_LE(QFontMetrics(source->ShownFont()).height(), source->height() + 1) << source->height();
+}
 
 TEST_P(OctiveControlForm, TheFrameNamesTheUnitAndLaysOutItsStereoMeters)
 {

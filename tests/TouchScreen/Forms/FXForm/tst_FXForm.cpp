@@ -37,7 +37,9 @@
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 
+#include <QAbstractScrollArea>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QStringList>
@@ -1090,6 +1092,28 @@ TEST_P(FXFormPictures, TheTapTempoCaptionReadsOnTheScreensGround)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FXFormPictures, ::testing::Values(1.0, 1.5));
+
+// The slot keys' strip on the screens of each scale, down to a screen 768
+// pixels high: the strip's scroll area shows the keys whole above its
+// scroll bar (which keeps its own height at any scale).
+class FXFormKeyStrip : public FXFormPictures
+{
+};
+INSTANTIATE_TEST_SUITE_P(Scales, FXFormKeyStrip, ::testing::Values(0.66, 1.0, 1.5));
+
+TEST_P(FXFormKeyStrip, TheScrollAreaShowsTheKeysWholeAboveItsScrollBar)
+{
+    BuildPage();
+    mPage->show();
+    Settle();
+    const cFXUnitButton* key = mPage->findChildren<cFXUnitButton*>().value(0);
+    ASSERT_NE(key, nullptr);
+    const QWidget* strip = key->parentWidget();
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(strip->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    EXPECT_GE(area->viewport()->height(), key->y() + key->height());
+    EXPECT_GE(area->height(), strip->height() + area->horizontalScrollBar()->sizeHint().height());
+}
 
 // ---------------------------------------------------------------------------
 // The link tables on their own, where the patching model cannot make the patch.

@@ -253,6 +253,30 @@ TEST_F(FXUnitButtons, ALeftPressAsksToSelect_ALogoFollowsTheUnitType)
 
 INSTANTIATE_TEST_SUITE_P(Scales, FXUnitButtonPictures, ::testing::Values(1.0, 1.5));
 
+// The slot keys at the scale of a screen 768 pixels high, whose names'
+// font is raised to the readable size.
+class FXUnitButtonsOnASmallScreen : public FXUnitButtonPictures
+{
+};
+INSTANTIATE_TEST_SUITE_P(Scale, FXUnitButtonsOnASmallScreen, ::testing::Values(0.66));
+
+// Both name lines stand whole in the key, one under the other: each as
+// tall as its font's line (each box was shorter than its line), the second
+// ending inside the key.
+TEST_P(FXUnitButtonsOnASmallScreen, BothNameLinesStandWholeInTheKey)
+{
+    const cFXUnitButton& button = *mButtons[0];
+    const cTextDisplay* receive = button.GetReceivePointNameDisplay();
+    const cTextDisplay* program = button.GetProgramNameDisplay();
+    for (const cTextDisplay* line : {receive, program})
+    {
+        EXPECT_GE(QFontInfo(line->ShownFont()).pixelSize(), 8);
+        EXPECT_GE(line->height(), QFontMetrics(line->ShownFont()).height()) << line->GetText().toStdString();
+        EXPECT_LE(line->geometry().bottom(), button.height() - 1) << line->GetText().toStdString();
+    }
+    EXPECT_LE(receive->geometry().bottom(), program->geometry().top() - 1);
+}
+
 // A program's name of up to the 18 characters a library name holds stands
 // whole on one line of the slot key, a long one written smaller; a short
 // one keeps the key's size.

@@ -44,7 +44,8 @@ Item {
             // The active tab's face is bright: its name is black there.
             color: !tab.enabled ? "grey" : (tab.active ? "black" : "white")
             font.family: tab.fontFamily
-            font.pixelSize: Math.max(1, tab.fontPixelSize)
+            // At least 8 pixels, the smallest text that reads.
+            font.pixelSize: Math.max(8, tab.fontPixelSize)
             font.bold: tab.active
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
@@ -56,7 +57,8 @@ Item {
             text: tab.subtitle
             color: tab.active ? "#1e1e1e" : "#d1d3d4"
             font.family: tab.fontFamily
-            font.pixelSize: Math.max(1, 0.75 * tab.fontPixelSize)
+            // At least 8 pixels, the smallest text that reads.
+            font.pixelSize: Math.max(8, 0.75 * tab.fontPixelSize)
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
         }

@@ -26,7 +26,8 @@ Rectangle {
         rotation: -90
         text: header.titleText
         font.family: "Arial"
-        font.pixelSize: 0.8 * header.cellSize
+        // At least 8 pixels, the smallest text that reads.
+        font.pixelSize: Math.max(8, 0.8 * header.cellSize)
         color: "#d7d7d7"
     }
 }

@@ -10,6 +10,8 @@ Rectangle {
     property int column: 1
     property int row: 1
     readonly property real s: _screenScalingFactor
+    // The zoom of the matrix the cell is shown in.
+    readonly property real shownZoom: typeof zoomFactor !== "undefined" ? Math.max(zoomFactor, 0.01) : 1
     readonly property bool assignedValid: backend !== null && backend.Assigned && !backend.AssignedInvalid
     readonly property bool exists: backend !== null && backend.Exists
     readonly property bool invalidShown: backend !== null && (backend.AssignedInvalid || !backend.Exists)
@@ -91,7 +93,10 @@ Rectangle {
         anchors.centerIn: parent
         text: cell.backend !== null ? cell.backend.SocketIndex + 1 : ""
         font.family: "Arial"
-        font.pixelSize: 0.5 * cell.cellSize
+        // At least 8 pixels on the screen, the smallest text that reads, at
+        // the zoom shown (within the cell: a matrix zoomed out is an
+        // overview).
+        font.pixelSize: Math.min(0.75 * cell.cellSize, Math.max(8 / cell.shownZoom, 0.5 * cell.cellSize))
         color: cell.assignedValid ? Qt.hsla(0, 0, 0.35, 1) : "#d7d7d7"
     }
     Image {

@@ -25,7 +25,8 @@ Rectangle {
             (Math.min(header.viewPortRight - header.width, 0) + Math.max(header.viewPortLeft, 0)) / 2))
         text: header.titleText
         font.family: "Arial"
-        font.pixelSize: 0.8 * header.cellSize
+        // At least 8 pixels, the smallest text that reads.
+        font.pixelSize: Math.max(8, 0.8 * header.cellSize)
         color: "#d7d7d7"
     }
 }

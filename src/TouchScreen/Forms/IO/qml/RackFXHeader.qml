@@ -27,7 +27,8 @@ Rectangle {
         wrapMode: Text.WordWrap
         text: cell.backend !== null ? cell.backend.UnitName : ""
         font.family: "Arial"
-        font.pixelSize: 0.55 * cell.cellSize
+        // At least 8 pixels, the smallest text that reads.
+        font.pixelSize: Math.max(8, 0.55 * cell.cellSize)
         color: "#d1d3d4"
     }
     Column {
@@ -45,7 +46,8 @@ Rectangle {
                     anchors.centerIn: parent
                     text: "OP" + (index + 1)
                     font.family: "Arial"
-                    font.pixelSize: 0.6 * cell.cellSize
+                    // At least 8 pixels, the smallest text that reads.
+                    font.pixelSize: Math.max(8, 0.6 * cell.cellSize)
                     color: "#d1d3d4"
                 }
             }

@@ -9,6 +9,8 @@ Rectangle {
     property int row: 0
     property bool output: false
     readonly property real s: _screenScalingFactor
+    // The zoom of the matrix the cell is shown in.
+    readonly property real shownZoom: typeof zoomFactor !== "undefined" ? Math.max(zoomFactor, 0.01) : 1
     readonly property bool virtualShown: backend !== null && backend.virtualInputActive
         && _config.soundCheckBackend.modeDriver !== null
         && _config.soundCheckBackend.modeDriver.integerValue === 2
@@ -34,7 +36,10 @@ Rectangle {
         visible: cell.backend !== null && cell.backend.Stereo
         text: qsTr("St", "Abbreviation of Stereo")
         font.family: "Arial"
-        font.pixelSize: 0.5 * cell.cellSize
+        // At least 8 pixels on the screen, the smallest text that reads, at
+        // the zoom shown (within the cell: a matrix zoomed out is an
+        // overview).
+        font.pixelSize: Math.min(0.75 * cell.cellSize, Math.max(8 / cell.shownZoom, 0.5 * cell.cellSize))
         color: "#d7d7d7"
     }
     Text {
@@ -59,7 +64,10 @@ Rectangle {
         elide: Text.ElideRight
         text: cell.backend !== null ? cell.backend.name : ""
         font.family: "Arial"
-        font.pixelSize: 0.65 * cell.cellSize
+        // At least 8 pixels on the screen, the smallest text that reads, at
+        // the zoom shown (within the cell: a matrix zoomed out is an
+        // overview).
+        font.pixelSize: Math.min(0.75 * cell.cellSize, Math.max(8 / cell.shownZoom, 0.65 * cell.cellSize))
         color: cell.virtualShown && typeof _virtualSoundCheckColour !== "undefined" ? _virtualSoundCheckColour
                                                                                    : "#d7d7d7"
     }

@@ -92,7 +92,15 @@ Item {
         remembered = kept
     }
 
-    readonly property real groupWidth: 80 * s
+    // 80 wide, or wider where the readable floor of a small screen's scale
+    // makes the groups' subtitle wider than that.
+    readonly property real groupWidth: Math.max(80 * s, Math.ceil(subtitleMetrics.width) + 2 * 4 + 2)
+    TextMetrics {
+        id: subtitleMetrics
+        font.family: "Arial"
+        font.pixelSize: 8
+        text: bar.inputs ? qsTr("Input Sockets") : qsTr("Output Sockets")
+    }
     readonly property real groupHeight: 40 * s
     readonly property real tarvexSlideWidth: tarvexOpen ? tarvexRow.width + groupWidth + 6 * s - 4 * s : groupWidth - 8 * s
     readonly property real surfaceSlideWidth: tarvexOpen ? groupWidth - 8 * s : surfaceRow.width + groupWidth + 6 * s - 4 * s

@@ -66,7 +66,8 @@ Rectangle {
         text: tile.backend ? tile.backend.reallyShortName : ""
         color: "#d1d3d4"
         font.family: "Arial"
-        font.pixelSize: Math.max(1, tile.height / 4.2)
+        // At least 8 pixels, the smallest text that reads.
+        font.pixelSize: Math.max(8, tile.height / 4.2)
     }
     Text {
         y: parent.height * 0.58
@@ -77,6 +78,7 @@ Rectangle {
         color: "white"
         elide: Text.ElideRight
         font.family: "Arial"
-        font.pixelSize: Math.max(1, tile.height / 3.5)
+        // At least 8 pixels, the smallest text that reads.
+        font.pixelSize: Math.max(8, tile.height / 3.5)
     }
 }
