@@ -237,33 +237,6 @@ TEST(TextLegibility, TheContrastOfTwoColoursIsTheRatioOfTheirLuminances)
     }
 }
 
-// A colour too close to its ground is mixed towards white on a dark ground
-// and black on a light one just until it reads, its hue kept; one that
-// reads already is left as it is.
-TEST(TextLegibility, AFaintColourIsLightenedOrDarkenedJustUntilItReads)
-{
-    const QColor slate(82, 87, 92);
-    const struct
-    {
-        QColor mText;
-        QColor mGround;
-    } cases[] = {{QColor(237, 28, 36), slate},
-                 {QColor(15, 15, 200), slate},
-                 {QColor(200, 80, 200), slate},
-                 {QColor(30, 30, 30), QColor(46, 46, 53)},
-                 {QColor(255, 255, 0), QColor(255, 255, 255)}};
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.mText.name().toStdString() + " on " + c.mGround.name().toStdString());
-        const QColor readable = TextLegibility::ReadableOn(c.mText, c.mGround);
-        EXPECT_GE(TextLegibility::ContrastRatio(readable, c.mGround), 3.0);
-        EXPECT_LT(TextLegibility::ContrastRatio(readable, c.mGround), 3.3);
-        EXPECT_NEAR(readable.hueF(), c.mText.hueF(), 0.02);
-    }
-    for (const QColor& reads : {QColor(140, 197, 64), QColor(255, 255, 255)})
-        EXPECT_EQ(TextLegibility::ReadableOn(reads, slate), reads);
-}
-
 // A style already at the readable floor, too wide for its box: its letters
 // are made narrower at the floor's height, not a pixel smaller.
 TEST(FittedTextStyle, AStyleAtTheReadableFloorIsNarrowedNotMadeSmaller)

@@ -111,21 +111,6 @@ bool TextLegibility::RaisedToReadable(const QFont& shown, const QFont& base)
     return shown.pointSize() > scaled.mFont.pointSize();
 }
 
-QColor TextLegibility::ReadableOn(const QColor& text, const QColor& ground)
-{
-    constexpr int cSteps = 64;
-    const QColor towards = RelativeLuminance(ground) < 0.18 ? QColor(255, 255, 255) : QColor(0, 0, 0);
-    QColor mixed = text;
-    for (int step = 1; step <= cSteps && ContrastRatio(mixed, ground) + 1e-6 < cLeastContrast; ++step)
-    {
-        const double share = double(step) / cSteps;
-        const auto mix = [share](int from, int to) { return int(std::lround(from + share * (to - from))); };
-        mixed = QColor(mix(text.red(), towards.red()), mix(text.green(), towards.green()),
-                       mix(text.blue(), towards.blue()), text.alpha());
-    }
-    return mixed;
-}
-
 QString TextLegibility::SizeFault(double pixels)
 {
     if (pixels + 1e-6 >= cSmallestPixels)

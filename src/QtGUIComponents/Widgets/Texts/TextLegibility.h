@@ -42,11 +42,6 @@ void ScaleFontReadably(sFont& destination, const QFont& source, float scale);
 // may need more room for it.
 bool RaisedToReadable(const QFont& shown, const QFont& base);
 
-// The colour, where it stands too close to the ground to read, mixed with
-// white (on a dark ground) or black (on a light one) by the least share
-// that reads: its hue kept.
-QColor ReadableOn(const QColor& text, const QColor& ground);
-
 // What is wrong with a text drawn so many pixels high: empty for nothing.
 QString SizeFault(double pixels);
 // What is wrong with a text of the colour over the ground: empty for

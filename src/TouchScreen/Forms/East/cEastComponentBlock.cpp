@@ -10,7 +10,6 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
-#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
@@ -265,9 +264,8 @@ cEastComponentBlock::cEastComponentBlock(const cTouchScreenServices& services, U
         mLabels[i]->setFixedSize(Truncated(70), Truncated(20));
         mLabels[i]->SetBackground(background);
         mControlColours[i] = EnumToColour(EastBlock::ColourOf(mBlock, i));
-        mTextColours[i] = TextLegibility::ReadableOn(mControlColours[i], background);
-        mValueFontStyles[i] = new sFontStyle(&fonts->mScaledFont12, &mTextColours[i]);
-        mUnitsFontStyles[i] = new sFontStyle(&fonts->mScaledFont11, &mTextColours[i]);
+        mValueFontStyles[i] = new sFontStyle(&fonts->mScaledFont12, &mControlColours[i]);
+        mUnitsFontStyles[i] = new sFontStyle(&fonts->mScaledFont11, &mControlColours[i]);
         mSecondLabels[i] = new cTextDisplay(GetControlLabel2(i), *mValueFontStyles[i], this);
         mSecondLabels[i]->setObjectName(QStringLiteral("ControlSecondLabel%1").arg(i));
         ListenToLabelChanges(i);
@@ -611,7 +609,7 @@ void cEastComponentBlock::SetFontColours(UBYTE index)
     }
     if (images != nullptr)
         mRotaries[index]->SetAffinePotImages(images, true);
-    mShownColours[index] = yellowThreshold || greenRelease ? mHighlightColour : mControlColours[entry];
+    mShownColours[index] = *value->mColour;
     mSecondLabels[index]->SetFontStyle(*value);
     mValueWidgets[index]->SetValueTextFontStyle(*value);
     mValueWidgets[index]->SetUnitsTextFontStyle(*units);

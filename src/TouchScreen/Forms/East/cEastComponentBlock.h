@@ -140,8 +140,7 @@ public:
     cCompressorTypeWatcher* GetCompressorTypeWatcher() const { return mCompressorTypeWatcher; }
     cGateTypeWatcher* GetGateTypeWatcher() const { return mGateTypeWatcher; }
     int GetSwipeThreshold() const { return mSwipeThreshold; }
-    // The colour of a control's value now (its texts show it lightened
-    // where it is too dark to read on the block's slate).
+    // The colour a control's value text is drawn in now.
     QColor GetValueColour(int index) const;
     // The LED colour the row's rotary gets while the block is linked.
     eRGBLEDColours GetRotaryLEDColour(UBYTE index) const;
@@ -279,12 +278,8 @@ private:
     QRect mSpecialBlockRect2;
     SLONG mSwipeThreshold = 0;
 
-    // The controls' colours.
+    // The colours the font styles point at (a style holds its colour's address).
     QColor mControlColours[cControls];
-    // The colours the font styles point at (a style holds its colour's
-    // address): the controls' colours, lightened, hue kept, where they are
-    // too dark to read on the block's slate.
-    QColor mTextColours[cControls];
     QColor mHighlightColour;
     QColor mShownColours[cControls];
     // What the row links were made with.

@@ -1,9 +1,6 @@
 #include "cEastBlockWorld.h"
 
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
-#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
-#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
-#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
@@ -79,37 +76,6 @@ TEST_P(EastBlockPictures, DynamicsBlocksByModel)
             delete block;
             Settle();
         }
-}
-
-// The dynamics blocks' values and units read on the block's slate in every
-// knob's colour: the red and blue ones lightened (their hue kept), each
-// control's own colour still the one its knob has.
-TEST_P(EastBlockPictures, TheValuesReadOnTheSlateInEveryKnobsColour)
-{
-    Select(eChannelStripInput, 0);
-    for (eSoftRotaryBlockType type :
-         {eSoftRotaryBlockGate1, eSoftRotaryBlockGate2, eSoftRotaryBlockComp1, eSoftRotaryBlockComp2})
-    {
-        SCOPED_TRACE(int(type));
-        cEastComponentBlock* block = Make(Block(type, eSoftRotaryFollowSel, sChannelStripKey(eChannelStripInput, 0)));
-        block->ForceControls(true);
-        block->show();
-        Settle();
-        for (const sTextMisfit& misfit : cTextFitCheck::Check({block}, {}, eTextCheck::FitAndLegibility))
-            if (misfit.mFault == eTextFault::Contrast)
-                ADD_FAILURE() << misfit.Describe().toStdString();
-        for (int control = 0; control < 3; ++control)
-        {
-            const QColor knob = block->GetValueColour(control);
-            const QColor text = block->GetValueWidget(control)->GetTextDisplay()->ShownColour();
-            if (knob == QColor(237, 28, 36))
-                EXPECT_TRUE(text.red() > text.green() && text.red() > text.blue()) << text.name().toStdString();
-            if (knob == QColor(15, 15, 200))
-                EXPECT_TRUE(text.blue() > text.red() && text.blue() > text.green()) << text.name().toStdString();
-        }
-        delete block;
-        Settle();
-    }
 }
 
 // The side-chain panel: its gradient at alpha 205 over the panel colour,
