@@ -1,5 +1,5 @@
 // The touch screen's help: every help tag a form or panel of the program
-// gives itself (as its help key, or through the base that takes the tag
+// gives itself (as its help key or its second one, or through the base that takes the tag
 // from it) has its bubbles in the help file the build writes. The tags are
 // read from the sources, so that a form added later is held to it too; the
 // FX faces, whose tags come from their layouts, are checked on the real
@@ -37,11 +37,17 @@ const char* const cFormsNeverMade[] = {"cDateTimeForm", "cCalibrateForm", "cLang
 // never reach a help path (the login panels, on the local layer of a form no
 // path leads to, and the name and colour panel, on the global layer); and
 // two that show only under another's tag (the signal generator's group within its pages,
-// the custom meter editor within its setup panel).
+// the custom meter editor within its setup panel). And the second tags a
+// form adds in a state whose controls are the bubbles of its other tags (an
+// input's PEQ and compressor pages, the scene list under its recall filter,
+// whose own form has its bubbles) or in a state the help writer does not
+// bring about (the update's manual scope, the embedded patch recall, the
+// routing's surround panel, a soft key set to mute).
 const char* const cTagsWithoutBubblesYet[] = {
-    "TarvexSetup",      "SurfaceSetup", "UtilitySetup",       "Scenes",         "Network",  "SurfaceNetwork",
-    "UserProfiles",     "Login",        "NameAndColourPopup", "FirmwareUpdate", "InsertFX", "SigGenSettingsForm",
-    "CustomMetersSetup"};
+    "TarvexSetup",       "SurfaceSetup", "UtilitySetup",       "Scenes",         "Network",     "SurfaceNetwork",
+    "UserProfiles",      "Login",        "NameAndColourPopup", "FirmwareUpdate", "InsertFX",    "SigGenSettingsForm",
+    "CustomMetersSetup", "PEQInput",     "CompressorInput",    "RecallFilter",   "ManualScope", "EmbeddedPatchRecall",
+    "SurroundControls",  "Softkeys-Mute"};
 
 QString ReadFile(const QString& path)
 {
@@ -67,12 +73,13 @@ std::map<QString, QString> Sources()
     return sources;
 }
 
-// The tags a source gives its forms and panels: every tag a help key is set
-// to in so many words (each of a choice between several, too), and the tag a
+// The tags a source gives its forms and panels: every tag a help key or a
+// second help key is set to in so many words (each of a choice between
+// several, too), and the tag a
 // setup page, a mix assignment page or a delay options panel is made with.
 QStringList TagsSetIn(const QString& source)
 {
-    static const QRegularExpression cKeySet(QStringLiteral(R"re(\bmHelpKey\s*=(?!=)([^;]*);)re"));
+    static const QRegularExpression cKeySet(QStringLiteral(R"re(\bmHelp(?:Sub)?Key\s*=(?!=)([^;]*);)re"));
     static const QRegularExpression cLiteral(QStringLiteral(R"re(QStringLiteral\("([^"]+)"\))re"));
     static const QRegularExpression cPageBuilt(QStringLiteral(R"re(\bBuild\(\s*"([^"]+)")re"));
     static const QRegularExpression cAssignmentMade(
@@ -148,7 +155,7 @@ TEST(HelpBubbleTags, EveryTagAFormOrPanelSetsHasBubbles)
     // one of each way (the insert page's three, one of which it sets as the
     // unit it shows is a dynamics unit, an effect or none).
     for (const char* known : {"HomeScreen", "TarvexSetup", "SigGen", "MixDelayOptions", "RTAOptions",
-                              "InsertSocketAssign", "InsertFX", "InsertDynamics"})
+                              "InsertSocketAssign", "InsertFX", "InsertDynamics", "Skarn-MBCMode", "Skarn-DynEQMode"})
         EXPECT_TRUE(seen.contains(QLatin1String(known))) << known;
 }
 } // namespace HelpBubbleTagsTest

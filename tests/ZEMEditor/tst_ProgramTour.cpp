@@ -2793,6 +2793,7 @@ namespace ProgramTourTest
 // over one. The mixer configuration's fields of mixes (the first row's
 // bubble speaks for all), 70 by 40 a column apart (80) and a row apart (55);
 // the USB drive's show keys, twins of the system side's, a list apart (464).
+// And captions beside crowded controls, which no bubble hides either.
 struct sUncoveredControl
 {
     const char* mVisit;
@@ -2811,6 +2812,15 @@ const sUncoveredControl cUncoveredControls[] = {
     {"UtilitySetup", "USB Info", QRect(762, 502, 119, 29)},
     {"UtilitySetup", "USB Delete", QRect(610, 540, 119, 31)},
     {"UtilitySetup", "USB Rename", QRect(762, 540, 119, 31)},
+    // Captions crowded by the bubbles around them.
+    {"TarvexSetup", "the Mixes Remaining caption", QRect(712, 221, 169, 19)},
+    {"TarvexSetup", "the FX Remaining caption", QRect(712, 396, 169, 19)},
+    {"TarvexNameColour", "the Type caption", QRect(340, 173, 37, 19)},
+    {"TarvexNameColour", "the Start caption", QRect(602, 173, 35, 19)},
+    {"TarvexNameColour", "the End caption", QRect(706, 173, 29, 19)},
+    {"DynamicsLibrary", "the east area's Ratio caption", QRect(950, 446, 69, 19)},
+    {"DynamicsLibrary", "the east area's Thres caption", QRect(921, 496, 67, 19)},
+    {"IOFullScreenOptions", "the caption of the reassigning warning", QRect(312, 248, 400, 27)},
 };
 } // namespace ProgramTourTest
 
@@ -3057,6 +3067,48 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
                 return bubble.mControl;
         return QRect();
     };
+    // The dynamics face's other pages, each opened by a touch on its graph
+    // on the page with both graphs; the top of the view keys' large key
+    // (the two page keys lie over the rest of it) brings that page back.
+    const auto dynamicsOverview = [&]() -> ::testing::AssertionResult {
+        const QRect keys = controlOf("SkarnControlForm", "The unit's pages: the top key shows both graphs;<br />"
+                                                         "the keys below it, the multiband compressor's page<br />"
+                                                         "or the dynamic equaliser's.");
+        if (keys.isEmpty())
+            return ::testing::AssertionFailure() << "no bubble of the dynamics face's view keys";
+        // The equaliser's page shows the face's ground where the page with
+        // both graphs does: the key is pressed on either, and the face
+        // waited for at rest.
+        return Step(
+            journey, "DynamicsOverviewKey", [&]() { return Tap(QPoint(keys.center().x(), keys.top() + 12)); },
+            AtRest());
+    };
+    const auto openDynamicsPage = [&](const char* step, const char* graphText) -> ::testing::AssertionResult {
+        const ::testing::AssertionResult overview = dynamicsOverview();
+        if (!overview)
+            return overview;
+        const QRect graph = controlOf("Skarn-OverviewMode", graphText);
+        if (graph.isEmpty())
+            return ::testing::AssertionFailure() << "no bubble of the graph that opens " << step;
+        const QImage before = Resting(TouchScreenShown());
+        return Step(
+            journey, step, [&]() { return Tap(graph.center()); },
+            [&]() { return Resting(TouchScreenShown()) != before; });
+    };
+    const auto openDynamicsMBC = [&]() {
+        return openDynamicsPage("DynamicsMBCPage", "The multiband compressor: its bands and how much<br />"
+                                                   "each lowers the level. Touch it for its page.");
+    };
+    const auto openDynamicsDynEQ = [&]() {
+        return openDynamicsPage("DynamicsDynEQPage", "The dynamic equaliser: its four bands.<br />"
+                                                     "Touch it for its page.");
+    };
+    const auto overviewThenOptions = [&]() -> ::testing::AssertionResult {
+        const ::testing::AssertionResult overview = dynamicsOverview();
+        if (!overview)
+            return overview;
+        return openDynamicsOptions();
+    };
     const auto tapControl = [&](const char* step, const char* tag, const char* text) -> ::testing::AssertionResult {
         const QRect control = controlOf(tag, text);
         if (control.isEmpty())
@@ -3178,8 +3230,13 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         // the south area offers no help) and its library.
         {"DynamicsFace", HelpBubbleTable::cDynamicsFaceView, eProcessingKey, &cInputTabs[5], nullptr, cOwnRows, nullptr,
          cOwnRows, patchDynamicsUnit},
+        // Its multiband compressor's page and its dynamic equaliser's.
+        {"DynamicsMBC", HelpBubbleTable::cDynamicsMBCView, eProcessingKey, &cInputTabs[5], nullptr, cOwnRows, nullptr,
+         cOwnRows, openDynamicsMBC},
+        {"DynamicsDynEQ", HelpBubbleTable::cDynamicsDynEQView, eProcessingKey, &cInputTabs[5], nullptr, cOwnRows,
+         nullptr, cOwnRows, openDynamicsDynEQ},
         {"DynamicsOptions", HelpBubbleTable::cDynamicsOptionsView, eProcessingKey, &cInputTabs[5], nullptr, cOwnRows,
-         "South", cOwnRows, openDynamicsOptions},
+         "South", cOwnRows, overviewThenOptions},
         {"DynamicsLibrary", HelpBubbleTable::cDynamicsLibraryView, eProcessingKey, &cInputTabs[5], nullptr, cOwnRows,
          nullptr, cOwnRows, openDynamicsLibrary},
         // The selected scene's recall filter, opened from the scene list.

@@ -1,5 +1,8 @@
 #include "ZEMEditor/HelpBubbles/HelpBubbleTable.h"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <map>
 
 namespace HelpBubbleTable
@@ -861,6 +864,23 @@ const sRow cRows[] = {
      "The unit this insert uses;<br />a stereo channel uses a pair."},
     {"SkarnOptions", cDynamicsOptionsView, "SkarnMBCTypeSwitchLayout",
      "On: the multiband compressor has three bands;<br />off, four. The switch shows what the unit reports."},
+    // The multiband compressor's page: the first band's column stands for
+    // the other three beside it.
+    {"Skarn-MBCMode", cDynamicsMBCView, "Insert A: Unit: 1 Dyn ParamControl 2",
+     "The band's threshold: above it the band is compressed.<br />The columns to the right are the other bands'."},
+    {"Skarn-MBCMode", cDynamicsMBCView, "Insert A: Unit: 1 Dyn ParamControl 10", "The band's make-up gain."},
+    {"Skarn-MBCMode", cDynamicsMBCView, "Insert A: Unit: 1 Dyn ParamControl 14",
+     "The band's ratio: how strongly it is compressed."},
+    {"Skarn-MBCMode", cDynamicsMBCView, "Insert A: Unit: 1 Dyn ParamControl 24",
+     "How fast the band's compressor acts."},
+    {"Skarn-MBCMode", cDynamicsMBCView, "Insert A: Unit: 1 Dyn ParamControl 28", "How fast it lets go."},
+    // The dynamic equaliser's page, the same way.
+    {"Skarn-DynEQMode", cDynamicsDynEQView, "Insert A: Unit: 1 Dyn ParamControl 44",
+     "The band's threshold: where it starts to cut or boost.<br />The columns to the right are the other bands'."},
+    {"Skarn-DynEQMode", cDynamicsDynEQView, "Insert A: Unit: 1 Dyn ParamControl 32", "The band's width."},
+    {"Skarn-DynEQMode", cDynamicsDynEQView, "Insert A: Unit: 1 Dyn ParamControl 48",
+     "Whether the band acts above its threshold or below it."},
+    {"Skarn-DynEQMode", cDynamicsDynEQView, "Insert A: Unit: 1 Dyn ParamControl 52", "How fast the band lets go."},
     {"DynamnicsLibrary", cDynamicsLibraryView, "Skarn Library List Box Insert A",
      "The dynamics libraries. Press one to select it."},
     {"DynamnicsLibrary", cDynamicsLibraryView, "RecallButton",
@@ -908,6 +928,12 @@ const sKeptClear cKeptClear[] = {
     {TFT_STATE_SETUP_TARVEX, "Mixer Config Form Aux Stereo Field"},
     {TFT_STATE_SETUP_TARVEX, "Mixer Config Form Matrix Stereo Field"},
     {TFT_STATE_SETUP_TARVEX, "FXRemainingField"},
+    // The captions of the mixes and FX left.
+    {TFT_STATE_SETUP_TARVEX, "MixesRemainingLabel"},
+    {TFT_STATE_SETUP_TARVEX, "FXRemainingLabel"},
+    // Its Apply and Cancel keys, close together under the fields.
+    {TFT_STATE_SETUP_TARVEX, "ApplyButton"},
+    {TFT_STATE_SETUP_TARVEX, "ResetButton"},
     // The scene manager's embedded recall key.
     {TFT_STATE_SCENES, "EmbeddedPatchRecallButton"},
     // The USB drive's keys, twins of the system side's.
@@ -935,12 +961,34 @@ const sKeptClear cKeptClear[] = {
     {cDynamicsFaceView, "TrimSelInvisible"},
     {cDynamicsFaceView, "HPFSelInvisible"},
     {cDynamicsFaceView, "LPFSelInvisible"},
+    // The south area's first band's heading, under the bypass.
+    {cDynamicsFaceView, "Small South View 2 LF Width DriverValueTextDisplay"},
     // The dynamics library's list and the column of its buttons.
     {cDynamicsLibraryView, "Skarn Library List Box Insert A"},
     {cDynamicsLibraryView, "RecallButton"},
     {cDynamicsLibraryView, "StoreNewButton"},
     {cDynamicsLibraryView, "OverwriteButton"},
     {cDynamicsLibraryView, "DeleteButton"},
+    // The insert page's Apply and Cancel, side by side.
+    {cInsertPage, "ApplyButton"},
+    {cInsertPage, "CancelButton"},
+};
+
+// Keys that write their name across their middle: their own bubble's tip
+// stops inside the edge nearest it, short of the name.
+const sKeptClear cTipsAtEdge[] = {
+    {TFT_STATE_SETUP_TARVEX, "ApplyButton"},
+    {TFT_STATE_SETUP_TARVEX, "ResetButton"},
+    {cNameColourPage, "SelectAllButton"},
+    {cNameColourPage, "NameEditButton"},
+    {cNameColourPage, "NameResetButton"},
+    {cNameColourPage, "ColourResetButton"},
+    {cDynamicsLibraryView, "RecallButton"},
+    {cDynamicsLibraryView, "StoreNewButton"},
+    {cDynamicsLibraryView, "OverwriteButton"},
+    {cDynamicsLibraryView, "DeleteButton"},
+    {cInsertPage, "ApplyButton"},
+    {cInsertPage, "CancelButton"},
 };
 
 // The same forms under the same tags: a mix's delay page shows the inputs'
@@ -1098,6 +1146,8 @@ const sPage* PageOf(int view)
         {cDynamicsFaceView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
         {cDynamicsOptionsView, TFT_STATE_PROCESSING, {"Ins A", nullptr}, eChannelStripInput, "SkarnOptions"},
         {cDynamicsLibraryView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
+        {cDynamicsMBCView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
+        {cDynamicsDynEQView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
         {cInsertPage, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
     };
     for (const sPage& page : cPages)
@@ -1130,6 +1180,23 @@ const sKeptClear* KeptClear()
 std::size_t KeptClearCount()
 {
     return sizeof(cKeptClear) / sizeof(cKeptClear[0]);
+}
+
+bool TipStopsAtEdge(int view, const char* control)
+{
+    return std::any_of(std::begin(cTipsAtEdge), std::end(cTipsAtEdge), [&](const sKeptClear& key) {
+        return key.mView == view && std::strcmp(key.mControl, control) == 0;
+    });
+}
+
+bool KeepsCaptionsClear(int view)
+{
+    // The mixer configuration's captions, the name and colour page's, the
+    // full-screen patch's options, the dynamics unit's face and library
+    // (and the areas beside them) and the insert page's.
+    static const int cViews[] = {TFT_STATE_SETUP_TARVEX, cNameColourPage,      cIOPatchFullScreenOptions,
+                                 cDynamicsFaceView,      cDynamicsLibraryView, cInsertPage};
+    return std::find(std::begin(cViews), std::end(cViews), view) != std::end(cViews);
 }
 
 const int* SharingViews()

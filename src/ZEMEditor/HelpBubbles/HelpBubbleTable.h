@@ -146,6 +146,11 @@ constexpr int cRecallFilterView = 370;
 constexpr int cDynamicsFaceView = 371;
 constexpr int cDynamicsOptionsView = 372;
 constexpr int cDynamicsLibraryView = 373;
+// The same face on its multiband compressor's page and on its dynamic
+// equaliser's, each chosen with its view key as a touch chooses it, and
+// the face put back on the page with both graphs after.
+constexpr int cDynamicsMBCView = 375;
+constexpr int cDynamicsDynEQView = 376;
 // A channel's Ins A page with nothing patched to its insert: the send and
 // return chosen there.
 constexpr int cInsertPage = 374;
@@ -221,6 +226,14 @@ struct sKeptClear
 };
 const sKeptClear* KeptClear();
 std::size_t KeptClearCount();
+
+// True for a key of the view that writes its name across its middle: its
+// bubble's tip stops inside its edge.
+bool TipStopsAtEdge(int view, const char* control);
+
+// Views crowded with captions: each box and its tip keep off the shown
+// captions where there is room.
+bool KeepsCaptionsClear(int view);
 
 // Views with no rows of their own that show bubbles of other views' tags
 // (pages that share their tags): looked at too, so that those bubbles are

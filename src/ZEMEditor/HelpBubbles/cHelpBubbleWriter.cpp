@@ -2,8 +2,10 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
@@ -326,6 +328,21 @@ bool ShowsOwnLabel(QWidget* window, const std::vector<QWidget*>& forms, const ch
     return false;
 }
 
+// The places of the shown texts of the form that say something: captions,
+// values and labels of their own.
+std::vector<QRect> ShownCaptions(QWidget* window, QWidget* form)
+{
+    std::vector<QRect> places;
+    for (cTextDisplay* text : form->findChildren<cTextDisplay*>())
+        if (text->isVisibleTo(window) && !text->GetText().trimmed().isEmpty())
+        {
+            const QRect place = DesignRect(text->mapTo(window, QPoint(0, 0)), text->size());
+            if (!place.isEmpty())
+                places.push_back(place);
+        }
+    return places;
+}
+
 // A bubble's outline as it paints it: its box and its tip.
 QPainterPath BubbleOutline(const QRect& box, QPoint target)
 {
@@ -515,7 +532,9 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
             continue;
         const QRect control = findControl(row.mControl);
         if (!control.isEmpty() && path.contains(QString::fromLatin1(row.mTag)))
-            found.push_back({&row, control, ShowsOwnLabel(dialog, forms, row.mControl)});
+            found.push_back(
+                {&row, control,
+                 ShowsOwnLabel(dialog, forms, row.mControl) || HelpBubbleTable::TipStopsAtEdge(screen, row.mControl)});
         else
             missing.push_back(&row);
     }
@@ -598,17 +617,46 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
                     for (const QRect& place : FindControls(dialog, form, HelpBubbleTable::KeptClear()[i].mControl))
                         keptClear.push_back(place);
     controls.insert(controls.end(), keptClear.begin(), keptClear.end());
+    // On a view crowded with captions, each box and its tip keep off the
+    // shown captions where there is room; a caption inside a control is
+    // part of it.
+    std::vector<QRect> captions;
+    if (HelpBubbleTable::KeepsCaptionsClear(screen))
+    {
+        std::vector<QRect> wholeControls = keptClear;
+        for (const sFound& f : found)
+            wholeControls.push_back(f.mControl);
+        for (const sLaid* laid : shownToo)
+            wholeControls.push_back(laid->mControl);
+        for (QWidget* form : forms)
+            if (form)
+                for (const QRect& place : ShownCaptions(dialog, form))
+                    if (std::none_of(wholeControls.begin(), wholeControls.end(),
+                                     [&place](const QRect& control) { return control.contains(place); }))
+                        captions.push_back(place);
+    }
+    // Bubbles whose place is settled before the others are laid out.
+    std::vector<sPlacement> pinned(found.size(), sPlacement{QRect(), false, QPoint()});
     // Laid out in the table's order; a bubble that finds no place with the
     // tips clear is laid out before the others in the next attempt, while
     // that leaves fewer such bubbles.
-    const auto layOut = [&](const std::vector<std::size_t>& order, std::vector<sPlacement>& boxes,
-                            std::vector<std::size_t>& crossing) {
+    const auto layOut = [&](const std::vector<std::size_t>& order, const std::vector<QRect>& captionsClear,
+                            std::vector<sPlacement>& boxes, std::vector<std::size_t>& crossing) {
         std::vector<QPainterPath> outlines = fixedOutlines;
         boxes.assign(found.size(), sPlacement{QRect(), false, QPoint()});
         crossing.clear();
         std::vector<QRect> laid = fixedBoxes;
+        for (std::size_t i = 0; i < found.size(); ++i)
+            if (pinned[i].mBox.isValid())
+            {
+                boxes[i] = pinned[i];
+                laid.push_back(pinned[i].mBox);
+                outlines.push_back(BubbleOutline(pinned[i].mBox, pinned[i].mTarget));
+            }
         for (std::size_t i : order)
         {
+            if (pinned[i].mBox.isValid())
+                continue;
             const sFound& f = found[i];
             const QSize size = BoxSize(QString::fromLatin1(f.mRow->mTag), QString::fromUtf8(f.mRow->mText));
             std::vector<QRect> others;
@@ -625,7 +673,18 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
             for (const QRect& kept : keptClear)
                 if (kept != f.mControl)
                     tipsKeepClearOf.push_back(kept);
-            const sPlacement placement = PlaceBox(f.mControl, size, others, tipsKeepClearOf, outlines, f.mOwnLabel);
+            sPlacement placement{QRect(), false, QPoint()};
+            if (!captionsClear.empty())
+            {
+                std::vector<QRect> othersAndCaptions = others;
+                for (const QRect& caption : captionsClear)
+                    othersAndCaptions.push_back(caption.adjusted(-cMargin, -cMargin, cMargin, cMargin));
+                std::vector<QRect> tipsAndCaptions = tipsKeepClearOf;
+                tipsAndCaptions.insert(tipsAndCaptions.end(), captionsClear.begin(), captionsClear.end());
+                placement = PlaceBox(f.mControl, size, othersAndCaptions, tipsAndCaptions, outlines, f.mOwnLabel);
+            }
+            if (!placement.mTipsClear)
+                placement = PlaceBox(f.mControl, size, others, tipsKeepClearOf, outlines, f.mOwnLabel);
             if (!placement.mTipsClear)
                 crossing.push_back(i);
             boxes[i] = placement;
@@ -652,36 +711,65 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
         sortedBy([](QPoint p) { return p.x(); }),
         sortedBy([](QPoint p) { return -p.x(); }),
     };
-    std::vector<sPlacement> boxes;
-    std::vector<std::size_t> crossing(found.size() + 1);
-    for (const std::vector<std::size_t>& start : starts)
-    {
-        std::vector<std::size_t> order = start;
-        std::vector<sPlacement> startBoxes;
-        std::vector<std::size_t> startCrossing;
-        layOut(order, startBoxes, startCrossing);
-        for (std::size_t attempt = 0; attempt < found.size() && !startCrossing.empty(); ++attempt)
+    const auto layOutBest = [&](const std::vector<QRect>& captionsClear, std::vector<sPlacement>& boxes,
+                                std::vector<std::size_t>& crossing) {
+        crossing.assign(found.size() + 1, 0);
+        for (const std::vector<std::size_t>& start : starts)
         {
-            std::vector<std::size_t> next = startCrossing;
-            for (std::size_t i : order)
-                if (std::find(startCrossing.begin(), startCrossing.end(), i) == startCrossing.end())
-                    next.push_back(i);
-            std::vector<sPlacement> nextBoxes;
-            std::vector<std::size_t> nextCrossing;
-            layOut(next, nextBoxes, nextCrossing);
-            if (nextCrossing.size() >= startCrossing.size())
+            std::vector<std::size_t> order = start;
+            std::vector<sPlacement> startBoxes;
+            std::vector<std::size_t> startCrossing;
+            layOut(order, captionsClear, startBoxes, startCrossing);
+            for (std::size_t attempt = 0; attempt < found.size() && !startCrossing.empty(); ++attempt)
+            {
+                std::vector<std::size_t> next = startCrossing;
+                for (std::size_t i : order)
+                    if (std::find(startCrossing.begin(), startCrossing.end(), i) == startCrossing.end())
+                        next.push_back(i);
+                std::vector<sPlacement> nextBoxes;
+                std::vector<std::size_t> nextCrossing;
+                layOut(next, captionsClear, nextBoxes, nextCrossing);
+                if (nextCrossing.size() >= startCrossing.size())
+                    break;
+                order = next;
+                startBoxes = nextBoxes;
+                startCrossing = nextCrossing;
+            }
+            if (startCrossing.size() < crossing.size())
+            {
+                boxes = startBoxes;
+                crossing = startCrossing;
+            }
+            if (crossing.empty())
                 break;
-            order = next;
-            startBoxes = nextBoxes;
-            startCrossing = nextCrossing;
         }
-        if (startCrossing.size() < crossing.size())
+    };
+    // Off the captions, unless that leaves more tips crossing than a layout
+    // that lets boxes lie on them.
+    std::vector<sPlacement> boxes;
+    std::vector<std::size_t> crossing;
+    // The bubble shown beside every screen, laid out on the first, keeps
+    // the place it has among this screen's bubbles laid out without
+    // captions: every other screen's bubbles are laid out clear of it, and
+    // its place does not follow one screen's captions.
+    if (!captions.empty() && layEveryScreen)
+    {
+        layOutBest({}, boxes, crossing);
+        for (std::size_t i = 0; i < found.size(); ++i)
+            if (found[i].mRow->mScreen == HelpBubbleTable::cEveryScreen)
+                pinned[i] = boxes[i];
+    }
+    layOutBest(captions, boxes, crossing);
+    if (!captions.empty() && !crossing.empty())
+    {
+        std::vector<sPlacement> plainBoxes;
+        std::vector<std::size_t> plainCrossing;
+        layOutBest({}, plainBoxes, plainCrossing);
+        if (plainCrossing.size() < crossing.size())
         {
-            boxes = startBoxes;
-            crossing = startCrossing;
+            boxes = plainBoxes;
+            crossing = plainCrossing;
         }
-        if (crossing.empty())
-            break;
     }
     for (const std::size_t i : crossing)
     {
@@ -878,6 +966,10 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
         return PatchDynamicsInsert(dialog);
     if (view == HelpBubbleTable::cDynamicsLibraryView)
         return PatchDynamicsInsert(dialog) && OpenDynamicsLibrary(dialog);
+    if (view == HelpBubbleTable::cDynamicsMBCView)
+        return PatchDynamicsInsert(dialog) && ShowDynamicsPage(dialog, cOctiveControlForm::GRAPH_MULTIBAND);
+    if (view == HelpBubbleTable::cDynamicsDynEQView)
+        return PatchDynamicsInsert(dialog) && ShowDynamicsPage(dialog, cOctiveControlForm::GRAPH_DYNEQ);
     if (view == HelpBubbleTable::cIPFennixSimulatorPage)
         return SelectIPController(dialog, eIPControllerFennix);
     if (const HelpBubbleTable::sFXFace* face = HelpBubbleTable::FXFaceOf(view))
@@ -1233,6 +1325,18 @@ bool cHelpBubbleWriter::PatchDynamicsInsert(cUserInterfaceDialog* dialog)
     return false;
 }
 
+bool cHelpBubbleWriter::ShowDynamicsPage(cUserInterfaceDialog* dialog, int page)
+{
+    cDynamicsInsertForm* dynamics = ShownDynamicsInsert(dialog);
+    cRadioButtonContainer* keys = dynamics ? dynamics->GetCurrentOctiveControlForm()->GetGraphModeButtons() : nullptr;
+    if (!keys)
+        return false;
+    // As a touch on the page's view key chooses it.
+    if (keys->GetSelectedIndex() != page)
+        keys->SetSelectedButtonIndex(UBYTE(page));
+    return keys->GetSelectedIndex() == page;
+}
+
 bool cHelpBubbleWriter::OpenDynamicsLibrary(cUserInterfaceDialog* dialog)
 {
     cDynamicsInsertForm* dynamics = ShownDynamicsInsert(dialog);
@@ -1268,6 +1372,10 @@ void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
             popup->Close();
     if (view == HelpBubbleTable::cDynamicsLibraryView)
         UnpatchDynamicsInsert(dialog);
+    // The face on its page with both graphs again, as the views after it
+    // were laid out with.
+    if (view == HelpBubbleTable::cDynamicsMBCView || view == HelpBubbleTable::cDynamicsDynEQView)
+        ShowDynamicsPage(dialog, cOctiveControlForm::GRAPH_OVERVIEW);
     // Closed as its Cancel closes it: nothing is stored.
     if (view == HelpBubbleTable::cRecallFilterView)
         if (auto* scenes = qobject_cast<cScenesForm*>(ShownWidget(dialog, cScenesForm::cObjectName)))

@@ -102,6 +102,9 @@ private:
     // shows. And the insert unassigned again, as a confirmed Unassign does.
     bool PatchDynamicsInsert(cUserInterfaceDialog* dialog);
     bool OpenDynamicsLibrary(cUserInterfaceDialog* dialog);
+    // The shown dynamics face on that page of its view keys: true once it
+    // is there.
+    bool ShowDynamicsPage(cUserInterfaceDialog* dialog, int page);
     void UnpatchDynamicsInsert(cUserInterfaceDialog* dialog);
     // Puts back what the preparation changed that later views show.
     void RestoreView(cUserInterfaceDialog* dialog, int view);
