@@ -62,6 +62,9 @@ cRemoteConnectionManagerInterface::~cRemoteConnectionManagerInterface()
         delete unit;
     }
     ClearActiveUserList();
+    // A name whose store has not started yet is stored here; one under way
+    // is waited for as the writer goes.
+    StoreLastConnectedUnit();
 }
 
 void cRemoteConnectionManagerInterface::Construct(cMultiUnitFinder* finder)
@@ -312,8 +315,40 @@ void cRemoteConnectionManagerInterface::connectToUnit(bool LocalIsMaster, QStrin
     else
         KV_ERR("No remote connection manager: not connecting");
 
-    QSettings().setValue(QLatin1String(gSettingsKeyLastConnectedUnit), mCurrentUnitName);
+    RememberLastConnectedUnit(mCurrentUnitName);
     mLastConnectedUnit = mCurrentUnitName;
+}
+
+void cRemoteConnectionManagerInterface::RememberLastConnectedUnit(const QString& name)
+{
+    {
+        std::lock_guard<std::mutex> lock(mUnitToStoreLock);
+        const bool jobQueued = mUnitToStoreWaiting;
+        mUnitToStore = name;
+        mUnitToStoreWaiting = true;
+        if (jobQueued)
+            return;
+    }
+    mSettingsWriter.Run([this]() { StoreLastConnectedUnit(); });
+}
+
+void cRemoteConnectionManagerInterface::StoreLastConnectedUnit()
+{
+    // One store at a time, so that a later name is never overwritten by an earlier one.
+    std::lock_guard<std::mutex> storing(mStoringLock);
+    QString name;
+    {
+        std::lock_guard<std::mutex> lock(mUnitToStoreLock);
+        if (!mUnitToStoreWaiting)
+            return;
+        name = mUnitToStore;
+        mUnitToStoreWaiting = false;
+    }
+    QSettings settings;
+    settings.setValue(QLatin1String(gSettingsKeyLastConnectedUnit), name);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        KV_ERR("The unit connected last could not be stored in %s", qPrintable(settings.fileName()));
 }
 
 void cRemoteConnectionManagerInterface::cancelConnection()

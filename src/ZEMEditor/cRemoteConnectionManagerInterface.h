@@ -10,6 +10,7 @@
 // connection manager, which it reaches through the application. Several may
 // exist at once, each reading the same manager. GUI thread only.
 
+#include "Common/Qt/cFileWorker.h"
 #include "KVNet/QT/sUnit.h"
 #include "QtGUIComponents/qml/QQmlObjectListModelBase.h"
 #include "ZEMEditor/RemoteConnection/cRemoteUserLoginManager.h"
@@ -19,6 +20,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <mutex>
 
 template<class ItemType>
 class QQmlObjectListModel;
@@ -191,6 +194,12 @@ private:
     void ShowPendingProgress();
     // Emits the search's change when the list or the window changed it.
     void UpdateUnitSearch();
+    // The unit asked for is stored in the settings off this thread: storing
+    // them writes the whole file and flushes it to the disk, which can take
+    // hundreds of milliseconds on a busy disk, just as the attempt starts.
+    // Only the latest name waiting is stored.
+    void RememberLastConnectedUnit(const QString& name);
+    void StoreLastConnectedUnit();
 
     QQmlObjectListModel<cQmlUnit>* mUnitNames = nullptr;
     QTimer* mSearchWindow = nullptr;
@@ -213,4 +222,10 @@ private:
     bool mConnectingAsMaster = false;
     // The manager outlives every facade in the program; a test's may not.
     QPointer<cRemoteConnectionManager> mManager;
+    std::mutex mStoringLock;
+    std::mutex mUnitToStoreLock;
+    QString mUnitToStore;
+    bool mUnitToStoreWaiting = false;
+    // Last: it goes (waiting for a store under way) before what its job uses.
+    cFileWorker mSettingsWriter;
 };

@@ -27,13 +27,22 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QUrl>
+#include <QLockFile>
 #include <QSettings>
+#include <QStateMachine>
+#include <QAbstractState>
+#include <QUrl>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace RemoteConnectionFacadeTest
@@ -89,6 +98,13 @@ protected:
     static void SetLastConnectedUnit(const char* name)
     {
         QSettings().setValue(QLatin1String(gSettingsKeyLastConnectedUnit), QLatin1String(name));
+    }
+    // The unit connected last is stored off the GUI thread.
+    static bool LastConnectedUnitStored(const char* name)
+    {
+        return WaitUntil([name]() {
+            return QSettings().value(QLatin1String(gSettingsKeyLastConnectedUnit)).toString() == QLatin1String(name);
+        });
     }
 
     cMultiUnitFinder mFinder;
@@ -389,7 +405,7 @@ TEST_F(RemoteConnectionFacade, ConnectToAFoundUnit_NameAddressAndKindGoToTheMana
     EXPECT_EQ(mManager->GetDedodUriHostName(), "10.0.0.1");
     EXPECT_EQ(mManager->GetConnectionType(), cRemoteConnectionManagerInterface::cTarvexOnly);
     EXPECT_FALSE(mManager->GetLocalIsMaster());
-    EXPECT_EQ(QSettings().value(QLatin1String(gSettingsKeyLastConnectedUnit)).toString(), QStringLiteral("Rack"));
+    EXPECT_TRUE(LastConnectedUnitStored("Rack"));
 
     // A second facade selects the unit connected last.
     mFacade.reset();
@@ -429,7 +445,60 @@ TEST_F(RemoteConnectionFacade, ConnectToATypedAddress_OnlyAPlainIPv4AddressReach
     EXPECT_EQ(mManager->GetConnectionType(), cRemoteConnectionManagerInterface::cUnknownUnit);
     // The manager's attempt cleared the old text.
     EXPECT_TRUE(facade.connectionFailureReason().isEmpty());
-    EXPECT_EQ(QSettings().value(QLatin1String(gSettingsKeyLastConnectedUnit)).toString(), QStringLiteral("Custom"));
+    EXPECT_TRUE(LastConnectedUnitStored("Custom"));
+}
+
+// Storing the settings writes their file and waits for the disk; a disk that
+// is slow to answer (or a file another program holds) must not hold up the
+// attempt: the settings file is held by another thread until the test lets it
+// go, or for 20 s at most (a held lock file is taken as stale after 30 s).
+TEST_F(RemoteConnectionFacade, ConnectWhileTheSettingsFileIsHeld_TheAttemptStartsAtOnce_TheUnitIsStoredOnceFree)
+{
+    mFinder.SingleUnitFound(Unit("Rack", "10.0.0.1"));
+    cRemoteConnectionManagerInterface& facade = MakeFacade();
+    facade.GetUnit(1)->SetSelected(true);
+    // The manager's state machine starts in the event loop.
+    const auto* machine =
+        mManager->findChild<QStateMachine*>(QLatin1String(cRemoteConnectionManager::cStateMachineName));
+    ASSERT_TRUE(machine && WaitUntil([machine]() { return machine->isRunning(); }));
+
+    const QString lockName = QSettings().fileName() + QStringLiteral(".lock");
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false;
+    bool letGo = false;
+    std::atomic<bool> released{false};
+    std::thread holder([&]() {
+        QLockFile lock(lockName);
+        std::unique_lock<std::mutex> guard(mutex);
+        held = lock.tryLock(0);
+        changed.notify_all();
+        changed.wait_for(guard, std::chrono::seconds(20), [&letGo]() { return letGo; });
+        released = true;
+    });
+    {
+        std::unique_lock<std::mutex> guard(mutex);
+        changed.wait(guard, [&]() { return held; });
+    }
+
+    facade.connectToUnit(false, QString());
+    // The attempt began while the file was still held; what it goes on to do
+    // is not this test's.
+    const QSet<QAbstractState*> states = machine->configuration();
+    const bool startedWhileHeld =
+        !released && std::any_of(states.begin(), states.end(), [](const QAbstractState* state) {
+            return state->objectName() == QLatin1String("Connecting");
+        });
+    EXPECT_EQ(mManager->GetUnitName(), "Rack");
+    mManager.reset();
+    {
+        std::lock_guard<std::mutex> guard(mutex);
+        letGo = true;
+    }
+    changed.notify_all();
+    holder.join();
+    EXPECT_TRUE(startedWhileHeld);
+    EXPECT_TRUE(LastConnectedUnitStored("Rack"));
 }
 
 TEST_F(RemoteConnectionFacade, ManagerReports_StateWarningsAndQuestionsReachTheQml)

@@ -3,6 +3,7 @@
 #include "KVNet/Core/cTrace.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -104,6 +105,8 @@ bool OpenToSave(QSaveFile& file)
 
 bool SaveWhole(const QString& path, const QByteArray& bytes)
 {
+    QElapsedTimer took;
+    took.start();
     QSaveFile file(path);
     if (!OpenToSave(file))
         return false;
@@ -115,6 +118,12 @@ bool SaveWhole(const QString& path, const QByteArray& bytes)
             return false;
         written += count;
     }
-    return file.commit();
+    const bool saved = file.commit();
+    // The commit waits for the disk: a slow one holds up the thread storing
+    // (the message pump, the GUI thread), which is said here, so that such a
+    // hold can be told from other work.
+    if (took.elapsed() >= cSlowSaveMs)
+        KV_TRACE("Storing %s took %lld ms: the disk is slow", qPrintable(path), static_cast<long long>(took.elapsed()));
+    return saved;
 }
 } // namespace StoredFileNames

@@ -50,5 +50,7 @@ bool KeepCopyOfRefusedFile(const QString& path, const char* what);
 // streams into it; SaveWhole writes bytes so and is false, the old file as
 // it was, when any step fails.
 bool OpenToSave(QSaveFile& file);
+// A save that takes this long or longer is traced.
+constexpr qint64 cSlowSaveMs = 100;
 bool SaveWhole(const QString& path, const QByteArray& bytes);
 } // namespace StoredFileNames

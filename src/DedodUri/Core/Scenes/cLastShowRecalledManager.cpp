@@ -46,10 +46,14 @@ void cLastShowRecalledManager::ReadLastShowRecalled()
     }
     if (!line.isEmpty())
         mLastShowRecalled = line;
+    mNameInFile = line;
 }
 
 void cLastShowRecalledManager::WriteLastShowRecalled(const QString& name)
 {
+    if (mNameInFile == name)
+        return;
+    mNameInFile.reset();
     const QString path = cFileLocations::DedodUriLastRecalledShowFilePath();
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
@@ -58,7 +62,9 @@ void cLastShowRecalledManager::WriteLastShowRecalled(const QString& name)
         return;
     }
     // Whole or not at all: a full disk leaves the name stored before.
-    if (!StoredFileNames::SaveWhole(path, name.toUtf8() + '\n'))
+    if (StoredFileNames::SaveWhole(path, name.toUtf8() + '\n'))
+        mNameInFile = name;
+    else
         KV_ERR("Could not write to file %s", path.toLocal8Bit().constData());
 }
 

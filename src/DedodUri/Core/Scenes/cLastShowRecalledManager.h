@@ -18,6 +18,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class cLastShowRecalledManager : public cNetObject
 {
 public:
@@ -46,4 +48,8 @@ private:
     bool TakeName(const cKVNetMessage& message, int offset, QString& name) const;
 
     QString mLastShowRecalled;
+    // The name the file is known to hold (read at the start or written): the
+    // same name is not written again, since each connection hands it over
+    // and each write waits for the disk, on the message pump.
+    std::optional<QString> mNameInFile;
 };

@@ -174,8 +174,11 @@ bool cUserProfileManager::WriteUserProfile(const QString& path, const cUserProfi
 
 void cUserProfileManager::WriteUserProfile(UWORD id)
 {
-    if (IsValidID(id))
-        WriteUserProfile(GetUserProfileFilePath(id), mProfiles[id]);
+    if (!IsValidID(id) || (mInFile[id] && *mInFile[id] == mProfiles[id]))
+        return;
+    mInFile[id].reset();
+    if (WriteUserProfile(GetUserProfileFilePath(id), mProfiles[id]))
+        mInFile[id] = mProfiles[id];
 }
 
 void cUserProfileManager::WriteDefaultUserProfile(UWORD id)
@@ -192,8 +195,14 @@ void cUserProfileManager::ReadAndStoreUserProfile(UWORD id)
     const QString path = GetUserProfileFilePath(id);
     // A refused file is kept whole beside the one written in its place, which
     // holds what could be read of it (or the default).
-    if (!ReadUserProfile(path, profile) && StoredFileNames::KeepRefusedFile(path, "User profile file"))
-        WriteUserProfile(path, profile);
+    const bool exists = QFile::exists(path);
+    if (ReadUserProfile(path, profile))
+    {
+        if (exists)
+            mInFile[id] = profile;
+    }
+    else if (StoredFileNames::KeepRefusedFile(path, "User profile file") && WriteUserProfile(path, profile))
+        mInFile[id] = profile;
     SetUserProfile(profile, id);
 }
 
@@ -230,6 +239,8 @@ void cUserProfileManager::RemoveAdminUserProfileFile()
 
 void cUserProfileManager::RemoveAllUserProfilesFiles()
 {
+    for (std::optional<cUserProfile>& inFile : mInFile)
+        inFile.reset();
     QDir folder(cFileLocations::UserProfilesDirectory());
     if (folder.exists() && !folder.removeRecursively())
         KV_ERR("Failed to delete folder %s", folder.path().toLocal8Bit().constData());

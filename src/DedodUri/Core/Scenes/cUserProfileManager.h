@@ -24,6 +24,8 @@
 
 #include <QString>
 
+#include <optional>
+
 QT_BEGIN_NAMESPACE
 class QTextStream;
 QT_END_NAMESPACE
@@ -83,4 +85,8 @@ private:
     static bool IsValidID(UWORD id);
 
     cUserProfile mProfiles[cNumberOfUsers];
+    // What each profile's file is known to hold (read whole or written):
+    // a profile that would write the same again is not written, since a
+    // connection receives every profile and each write waits for the disk.
+    std::optional<cUserProfile> mInFile[cNumberOfUsers];
 };

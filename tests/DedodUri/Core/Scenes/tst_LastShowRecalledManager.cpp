@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,6 +167,35 @@ TEST_F(LastShowRecalledManager, ShowManagerName_IsStoredWrittenAndPassedOnToTheO
     EXPECT_EQ(mManager->GetLastShowRecalled(), QStringLiteral("Festival Main Stage 2026"));
     tBytes sixteen = Text("Festival Main St", false);
     EXPECT_EQ(SyncAnswer(), sixteen);
+}
+
+// Each connection hands the name over again: the name the file holds (read at
+// the start or written) is not written again, since each write waits for the
+// disk on the message pump; it is still passed on. A write makes a new file,
+// renamed over the old one.
+TEST_F(LastShowRecalledManager, TheNameTheFileHoldsAlready_IsNotWrittenAgain_AnotherIs)
+{
+    WriteFile("Festival Main Stage 2026\n");
+    Build();
+    Subscribe(*mManager, *mPeer, PARAMETER_BASE + 4, cShowManagerName);
+    const auto fileNumber = [this]() {
+        struct stat status = {};
+        return ::stat(mPath.toLocal8Bit().constData(), &status) == 0 ? status.st_ino : ino_t(0);
+    };
+    const ino_t read = fileNumber();
+    ASSERT_NE(read, ino_t(0));
+
+    Send(cShowManagerName, Text("Festival Main Stage 2026", true), *mShowManager);
+    EXPECT_EQ(fileNumber(), read);
+    EXPECT_EQ(mPeer->ReceivedWith(PARAMETER_BASE + 4).size(), 1u);
+
+    Send(cShowManagerName, Text("Encore", true), *mShowManager);
+    const ino_t written = fileNumber();
+    EXPECT_NE(written, read);
+    EXPECT_EQ(FileBytes(), QByteArray("Encore\n"));
+    Send(cShowManagerName, Text("Encore", true), *mShowManager);
+    EXPECT_EQ(fileNumber(), written);
+    EXPECT_EQ(mManager->GetLastShowRecalled(), QStringLiteral("Encore"));
 }
 
 TEST_F(LastShowRecalledManager, PeerName_IsStoredAndWritten_ButNotPassedOn)

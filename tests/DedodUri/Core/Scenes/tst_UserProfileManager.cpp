@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace UserProfileManagerTest
 {
 using tBytes = std::vector<UBYTE>;
@@ -318,6 +320,44 @@ TEST_F(UserProfileManager, ProfileMessage_FromAllowedSenders_IsStoredWrittenAndF
     EXPECT_EQ(capture.Printed().find(std::to_string(Someone().mPassword)), std::string::npos);
     EXPECT_EQ(capture.Printed().find("CAFE1234"), std::string::npos);
     EXPECT_EQ(capture.Printed().find("cafe1234"), std::string::npos);
+}
+
+// A connection hands over every profile of the unit, most of them as stored
+// already: those are not written again (each write waits for the disk, on
+// the message pump), and still go on to the profiles' other holders; a
+// changed one is written, and a file read back at the next start counts as
+// holding what it holds. A write makes a new file, renamed over the old one.
+TEST_F(UserProfileManager, AProfileItsFileHoldsAlready_IsNotWrittenAgain_AChangedOneIs)
+{
+    Build();
+    Subscribe(*mManager, *mWatcher, PARAMETER_BASE + 4, PARAMETER_BASE + 4);
+    const auto fileNumber = [this](UWORD id) {
+        struct stat status = {};
+        return ::stat(FilePath(id).toLocal8Bit().constData(), &status) == 0 ? status.st_ino : ino_t(0);
+    };
+    const ino_t user = fileNumber(4);
+    const ino_t admin = fileNumber(0);
+    ASSERT_NE(user, ino_t(0));
+    ASSERT_NE(admin, ino_t(0));
+
+    Send(4, MessageBytes(mManager->GetUserProfile(4)));
+    Send(0, MessageBytes(mManager->GetUserProfile(0)));
+    EXPECT_EQ(fileNumber(4), user);
+    EXPECT_EQ(fileNumber(0), admin);
+    EXPECT_EQ(mWatcher->ReceivedWith(PARAMETER_BASE + 4).size(), 1u);
+
+    Send(4, MessageBytes(Someone()));
+    const ino_t changed = fileNumber(4);
+    EXPECT_NE(changed, user);
+    EXPECT_EQ(ReadLines(FilePath(4)), TextForm(Someone()));
+    Send(4, MessageBytes(Someone()));
+    EXPECT_EQ(fileNumber(4), changed);
+    EXPECT_EQ(mWatcher->ReceivedWith(PARAMETER_BASE + 4).size(), 3u);
+
+    Build();
+    Send(4, MessageBytes(Someone()));
+    EXPECT_EQ(fileNumber(4), changed);
+    EXPECT_TRUE(mManager->GetUserProfile(4) == Someone());
 }
 
 TEST_F(UserProfileManager, Sync_AnswersTheStoredProfile_InvalidIDsAreTraced)
