@@ -59,7 +59,7 @@ function(vantor_add_test name)
   if(NOT VANTOR_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "GUI" "SHARDS" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "SHARDS" "SOURCES;DEPENDS;CASES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${VANTOR_TEST_PROGRAM_OPTIONS})
   if(ARG_GUI)
@@ -78,13 +78,34 @@ function(vantor_add_test name)
   vantor_build_defaults(${name} Test)
   # SHARDS n: the program runs as n tests, each with a share of its cases
   # (GoogleTest's sharding), so a long program spreads over the cores.
+  # CASES Suite.Case ...: the program runs as one test per case, NAME.Case,
+  # each with that case alone. A test's name stays its case's, so the times
+  # ctest keeps for it (and tests/test-costs.txt) stay with it when cases
+  # are added or moved, as a shard's number would not. Beside them the test
+  # NAMECaseList fails when the program has a case none of them runs.
   set(test_names ${name})
+  set(test_filters "")
   if(ARG_SHARDS)
     set(test_names "")
     math(EXPR last "${ARG_SHARDS} - 1")
     foreach(shard RANGE ${last})
       list(APPEND test_names ${name}.${shard})
     endforeach()
+  elseif(ARG_CASES)
+    set(test_names "")
+    foreach(test_case ${ARG_CASES})
+      string(REGEX REPLACE "^[^.]*[.]" "" case_name "${test_case}")
+      list(APPEND test_names ${name}.${case_name})
+      list(APPEND test_filters --gtest_filter=${test_case})
+    endforeach()
+    set(case_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.cases)
+    list(JOIN ARG_CASES "\n" case_lines)
+    file(CONFIGURE OUTPUT ${case_file} CONTENT "${case_lines}\n" @ONLY)
+    add_test(NAME ${name}CaseList
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DCASES=${case_file}
+                -P ${PROJECT_SOURCE_DIR}/cmake/vantor-check-test-cases.cmake)
+    set_tests_properties(${name}CaseList PROPERTIES TIMEOUT 120
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
   endif()
   # GUI programs: Qt keeps some of what its Gui and Quick libraries make
   # (images and textures of the software scene graph, pointer devices) until
@@ -105,7 +126,11 @@ function(vantor_add_test name)
   set(environment "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;ASAN_OPTIONS=${asan_options};UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${lsan_suppressions};TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
   set(shard 0)
   foreach(test_name ${test_names})
-    add_test(NAME ${test_name} COMMAND ${name} --gtest_brief=1)
+    set(test_filter "")
+    if(test_filters)
+      list(POP_FRONT test_filters test_filter)
+    endif()
+    add_test(NAME ${test_name} COMMAND ${name} --gtest_brief=1 ${test_filter})
     set(test_environment ${environment})
     if(ARG_SHARDS)
       list(APPEND test_environment "GTEST_TOTAL_SHARDS=${ARG_SHARDS}" "GTEST_SHARD_INDEX=${shard}")
@@ -113,6 +138,25 @@ function(vantor_add_test name)
     endif()
     set_tests_properties(${test_name} PROPERTIES TIMEOUT 600 ENVIRONMENT "${test_environment}")
   endforeach()
+endfunction()
+
+# The cases of SUITE (TEST and TEST_F) in SOURCE, in their order, as
+# Suite.Case in RESULT, for vantor_add_test's CASES; the folder is configured
+# again when SOURCE changes, so that a case added there becomes a test.
+function(vantor_test_cases result suite source)
+  get_filename_component(source ${source} ABSOLUTE)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  file(READ ${source} text)
+  string(REGEX MATCHALL "TEST(_F)?\\([ \t\r\n]*${suite}[ \t\r\n]*,[ \t\r\n]*[A-Za-z0-9_]+[ \t\r\n]*\\)" found "${text}")
+  set(cases "")
+  foreach(declaration ${found})
+    string(REGEX REPLACE "^.*,[ \t\r\n]*([A-Za-z0-9_]+)[ \t\r\n]*\\)$" "\\1" case_name "${declaration}")
+    list(APPEND cases ${suite}.${case_name})
+  endforeach()
+  if(NOT cases)
+    message(FATAL_ERROR "No case of ${suite} found in ${source}")
+  endif()
+  set(${result} ${cases} PARENT_SCOPE)
 endfunction()
 
 # Options for the test programs' own sources, after the build type's: not

@@ -36,6 +36,7 @@ commit(tests/Test.cpp "one")
 function(write_program path text code)
     file(WRITE "${path}" "#!/bin/sh\n"
                          "echo run >> '${runs}'\n"
+                         "echo \"links $(ip -o link | wc -l) midi $VANTOR_TCP_MIDI_PORT\" > \"$2/../network.txt\"\n"
                          "for f in HelpBubbles.txt Version.txt HelpBubblePlaces.txt; do\n"
                          "  echo \"${text} $(wc -l < '${runs}')\" > \"$2/$f\"\n"
                          "done\n"
@@ -105,6 +106,19 @@ endfunction()
 
 make_build(first "presets" "-O1" 3 0)
 step(first TRUE 1 "first 1")
+# The program met no port another program on this machine holds: its own
+# network (its loopback alone) where the system allows one, and MIDI over
+# TCP on any free port.
+file(READ "${WORK}/first/Resources/network.txt" network)
+string(STRIP "${network}" network)
+execute_process(COMMAND unshare --net true RESULT_VARIABLE unshared OUTPUT_QUIET ERROR_QUIET)
+set(expected_network "midi 0")
+if(unshared EQUAL 0)
+    set(expected_network "links 1 midi 0")
+endif()
+if(NOT network MATCHES "${expected_network}$")
+    message(FATAL_ERROR "The help writer's program ran beside the machine's ports: \"${network}\"")
+endif()
 # A new folder of the same sources, options and data (another number of
 # test jobs and cores): taken, not run; its files are newer than its program, though
 # what was kept is older.

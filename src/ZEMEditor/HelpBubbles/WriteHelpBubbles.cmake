@@ -141,12 +141,22 @@ foreach(sub .config data cache tmp runtime)
     file(MAKE_DIRECTORY "${HOME_FOLDER}/${sub}")
 endforeach()
 file(CHMOD "${HOME_FOLDER}/runtime" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+# The program opens its servers as it starts (KVNet on 51321, MIDI over TCP
+# on 51325): beside a program already running on this machine they would
+# meet "address already in use". Where the system allows, it runs in a
+# network of its own, holding its loopback alone; elsewhere MIDI over TCP
+# takes any free port.
+set(own_network "")
+execute_process(COMMAND unshare --net true RESULT_VARIABLE unshared OUTPUT_QUIET ERROR_QUIET)
+if(unshared EQUAL 0)
+    set(own_network unshare --net -- sh -c "ip link set lo up && exec \"$0\" \"$@\"")
+endif()
 execute_process(
     COMMAND "${CMAKE_COMMAND}" -E env
             "HOME=${HOME_FOLDER}" "XDG_CONFIG_HOME=${HOME_FOLDER}/.config" "XDG_DATA_HOME=${HOME_FOLDER}/data"
             "XDG_CACHE_HOME=${HOME_FOLDER}/cache" "XDG_RUNTIME_DIR=${HOME_FOLDER}/runtime" "TMPDIR=${HOME_FOLDER}/tmp"
-            QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software ASAN_OPTIONS=detect_leaks=0
-            "${PROGRAM}" --write-help-bubbles "${FOLDER}"
+            QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software ASAN_OPTIONS=detect_leaks=0 VANTOR_TCP_MIDI_PORT=0
+            ${own_network} "${PROGRAM}" --write-help-bubbles "${FOLDER}"
     RESULT_VARIABLE result
     OUTPUT_VARIABLE output
     ERROR_VARIABLE output

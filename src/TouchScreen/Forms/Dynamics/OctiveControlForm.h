@@ -57,8 +57,9 @@ public:
     // this name and a suffix, within the 63 characters a name may take.
     static constexpr int cNameSize = 40;
     static constexpr int cNetObjectNameLimit = 63;
-    // The longest suffix the form adds to its name.
-    static constexpr char cLongestSuffix[] = " DynEQ Meter Netobject";
+    // The longest suffix added to the form's name: its side chain popup's
+    // channel list.
+    static constexpr char cLongestSuffix[] = " Side Chain Select Channel List";
 
     enum eGraphMode : UBYTE
     {

@@ -51,6 +51,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -172,6 +173,22 @@ TEST_P(OctiveControlFormBehaviour, ANameTooLongForItsNetworkObjectsIsTraced)
         cTraceCapture trace;
         Make(0, false, "Insert A");
         EXPECT_FALSE(trace.Contains("too long"));
+    }
+    // "<name>: Unit: 2" and the longest name given to a network object of the
+    // form, its side chain popup's channel list (" Side Chain Select Channel
+    // List", 31 characters), within the 63 a name may take: a form's name of
+    // 32 characters leaves every name whole, one of 33 would not, and is
+    // traced.
+    for (const auto& [name, tooLong] :
+         {std::pair{"Insert A of channel Vox", false}, std::pair{"Insert A of channel Vox1", true}})
+    {
+        SCOPED_TRACE(name);
+        cTraceCapture trace;
+        Make(1, false, name);
+        // Told by the form itself, before any name is refused.
+        EXPECT_EQ(trace.Contains("too long for its network objects"), tooLong) << trace.Printed();
+        if (!tooLong)
+            EXPECT_FALSE(trace.Contains("too long")) << trace.Printed();
     }
     cTraceCapture trace;
     tForm* form = Make(1, false, "Insert A of a channel with a name far too long");
