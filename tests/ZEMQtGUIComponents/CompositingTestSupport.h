@@ -3,11 +3,11 @@
 // Expected colours where painters lay translucent fills over each other,
 // and whole-image comparison of two pixmaps.
 
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
-
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
+
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 namespace CompositingTest
 {

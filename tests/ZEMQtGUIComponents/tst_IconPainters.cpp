@@ -1,5 +1,5 @@
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "ProjectGraphicsTestSupport.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include "TestSupport/ColourProbes.h"
 

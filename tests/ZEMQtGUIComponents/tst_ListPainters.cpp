@@ -1,5 +1,5 @@
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "ListTestSupport.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMQtGUIComponents/Lists/cListWidgetPainters.h"

@@ -1,5 +1,5 @@
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "FormTestSupport.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"

@@ -1,5 +1,5 @@
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "ProjectGraphicsTestSupport.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
 #include "TestSupport/cTraceCapture.h"

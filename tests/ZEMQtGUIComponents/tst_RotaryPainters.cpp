@@ -1,5 +1,5 @@
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "ProjectGraphicsTestSupport.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 // A named namespace keeps the using-directive out of the unity batch.
 namespace RotaryPainterTests

@@ -1,4 +1,5 @@
 #include "QtGUIComponents/KVNetDrivers/ControlPictures.h"
+
 #include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QImage>

@@ -1,4 +1,5 @@
 #include "QtGUIComponents/qml/cPictureTextureFactory.h"
+
 #include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QImage>

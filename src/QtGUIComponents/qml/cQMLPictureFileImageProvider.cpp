@@ -1,8 +1,8 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "QtGUIComponents/qml/cQMLPictureFileImageProvider.h"
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/qml/cPictureTextureFactory.h"
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QCoreApplication>
 #include <QImage>

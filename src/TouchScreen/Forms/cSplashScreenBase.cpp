@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "TouchScreen/Forms/cSplashScreenBase.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 
@@ -10,7 +11,6 @@
 #include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QHash>
 #include <QImageReader>

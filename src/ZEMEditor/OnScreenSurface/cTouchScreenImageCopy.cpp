@@ -1,7 +1,7 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "ZEMEditor/OnScreenSurface/cTouchScreenImageCopy.h"
 
 #include "ZEMEditor/OnScreenSurface/iTouchScreenHost.h"
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -29,11 +29,12 @@ cStripLayoutRowLabels::cStripLayoutRowLabels(QWidget* parent)
     : QWidget(parent)
 {
     const double s = cScreenScaling::GetScalingFactor();
+    const int width = Width();
     for (int i = 0; i < 4; ++i)
     {
         mLabels[i] =
             new cTextDisplay(QString::fromLatin1(cRowLabelTexts[i]), cFontManager::Instance()->mWhite7Bold, this);
-        mLabels[i]->setFixedSize(Width(), int(20 * s));
+        mLabels[i]->setFixedSize(width, int(20 * s));
     }
     UpdatePositions();
 }
@@ -123,8 +124,9 @@ cStripLayoutRow::cStripLayoutRow(bool fixedSlots, UBYTE stripsPerRow, bool showL
     mHorizontalLayout->setStretch(2, 1);
 
     cZEMScreenScaling::ScaleLayout(mHorizontalLayout);
-    mLeftMeterLabels->setFixedWidth(cStripLayoutRowLabels::Width());
-    mRightMeterLabels->setFixedWidth(cStripLayoutRowLabels::Width());
+    const int labelWidth = cStripLayoutRowLabels::Width();
+    mLeftMeterLabels->setFixedWidth(labelWidth);
+    mRightMeterLabels->setFixedWidth(labelWidth);
     if (mFixedSlots)
         for (UBYTE slot = 0; slot < mStripsPerRow; ++slot)
             InsertStrip(slot, NewBlank(mManager && mManager->IsEditable()));

@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "ZEMQtGUIComponents/Graphs/RTAWidget.h"
 
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
@@ -18,7 +19,6 @@
 #include "ZEMQtGUIComponents/Graphics/cImageManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QBoxLayout>
 #include <QSpacerItem>

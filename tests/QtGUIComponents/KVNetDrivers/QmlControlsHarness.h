@@ -7,13 +7,13 @@
 // warning, touches and drags given as mouse events (with the keys held), a
 // picture of the view once its images have loaded, and colour probes on it.
 
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"

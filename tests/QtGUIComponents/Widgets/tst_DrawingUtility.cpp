@@ -1,6 +1,6 @@
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "TestSupport/cTraceCapture.h"
 #include "WidgetTestSupport.h"
 

@@ -1,13 +1,13 @@
 // Pictures scaled, transformed and converted away from Qt's shared-out wait
 // come out as Qt's own calls make them, from any thread, the pool's own too.
 
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
-
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QThreadPool>
 #include <QTransform>
+
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <gtest/gtest.h>
 

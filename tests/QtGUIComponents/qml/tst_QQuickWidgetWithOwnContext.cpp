@@ -1,8 +1,8 @@
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "QtGUIComponents/qml/iQmlEngineSource.h"
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 

@@ -1,5 +1,5 @@
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "QtGUIComponents/KVNetDrivers/QmlControlsHarness.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "ZEMEditor/OnScreenSurface/cQmlAssignmentsUtility.h"
 #include "ZEMEditor/OnScreenSurface/cQmlGeneralUtility.h"

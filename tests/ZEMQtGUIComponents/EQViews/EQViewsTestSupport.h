@@ -5,8 +5,8 @@
 // each test, and the UI manager holder with the channel model when a test
 // asks for it.
 
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"

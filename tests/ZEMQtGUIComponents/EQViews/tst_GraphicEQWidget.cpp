@@ -4,8 +4,8 @@
 // with white lines), labels on and off, the bypass applied once, the base's
 // traces, and the type styles with "UnhandledGEQType".
 
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "EQViewsTestSupport.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"

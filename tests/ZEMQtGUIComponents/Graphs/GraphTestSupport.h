@@ -4,8 +4,8 @@
 // and ticks itself), the project fonts, the screen scale put back after
 // each test, a widget's picture and a gallery folder of their own.
 
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cRouterFixture.h"

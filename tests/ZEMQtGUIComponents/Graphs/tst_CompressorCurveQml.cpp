@@ -2,8 +2,8 @@
 // for the models, and the three QML files loaded through the QML engine
 // (headless, no warnings) with the bound graph following its drivers.
 
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "GraphTestSupport.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"

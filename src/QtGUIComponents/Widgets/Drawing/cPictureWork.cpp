@@ -12,8 +12,9 @@
 
 namespace
 {
-// Qt shares out work on a picture from twice this many pixels; below it the
-// work stays on the calling thread.
+// Qt shares out work on a picture of twice this many pixels or more; a
+// picture of half that is handed to the pool already, so that nothing near
+// Qt's own limit stays on the calling thread.
 constexpr qint64 cSharedOutPixels = qint64(1) << 16;
 
 bool SharedOutByQt(const QImage& picture)

@@ -1,8 +1,8 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "QtGUIComponents/Widgets/Meters/cMultiLEDWidget.h"
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QPainter>
 

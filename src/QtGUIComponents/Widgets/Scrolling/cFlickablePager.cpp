@@ -1,7 +1,7 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "QtGUIComponents/Widgets/Scrolling/cFlickablePager.h"
 
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

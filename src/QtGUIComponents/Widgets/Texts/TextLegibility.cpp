@@ -1,8 +1,8 @@
 #include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,9 +1,9 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "TouchScreen/Core/MenuHandlers/cLoginMenuHandler.h"
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "TouchScreen/Core/MenuHandlers/MenuHandlerHolders.h"
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QPixmap>
 

@@ -1,9 +1,9 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QColor>
 #include <QPaintEvent>

@@ -2,9 +2,9 @@
 // bar and the border rings, the threshold marker's rows, and the repaint
 // rectangles it asks for.
 
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsThresholdMeterWidget.h"
 
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/UIWorld.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"

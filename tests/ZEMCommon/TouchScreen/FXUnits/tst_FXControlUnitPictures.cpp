@@ -2,8 +2,8 @@
 // drawn panels place their widgets by the scaled design rectangles, the list
 // panels in fixed pixels whatever the scale.
 
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "FXControlUnitTestSupport.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"

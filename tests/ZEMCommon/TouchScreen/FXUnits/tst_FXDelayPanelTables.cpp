@@ -5,8 +5,8 @@
 // their drivers. The linked delay panels: every widget's place and the names
 // of their step and meter drivers.
 
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "FXControlUnitTestSupport.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include "TestSupport/DriverNamed.h"
 

@@ -1,8 +1,8 @@
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cLEDWidget.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMultiLEDWidget.h"

@@ -5,9 +5,9 @@
 // a face label or a text drawn beneath it, and every text stands whole in
 // its box, clear of the panel's other texts.
 
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "FXControlUnitTestSupport.h"
 #include "FXPanelModes.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"

@@ -2,8 +2,8 @@
 // rotary speaker's separation pot following the microphone switch, the
 // sub-harmonic meters' steps, and the four memory-test panels' lamps.
 
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "FXControlUnitTestSupport.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include "TestSupport/cLinkCommandRecorder.h"
 

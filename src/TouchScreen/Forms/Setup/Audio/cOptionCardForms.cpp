@@ -1,3 +1,4 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "TouchScreen/Forms/Setup/Audio/cOptionCardForms.h"
 
 #include "KVNet/Core/cTrace.h"
@@ -23,7 +24,6 @@
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 #include "ZEMQtGUIComponents/Tabs/cTabWidgetStyles.h"
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QImage>
 #include <QPixmap>

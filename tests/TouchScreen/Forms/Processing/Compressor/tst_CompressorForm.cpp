@@ -4,8 +4,8 @@
 // permissions; the skinned panels with their LEDs, needles, legends, radio
 // buttons and hit areas; pictures of every model at both scales.
 
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "../Gate/cDynamicsWorld.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include "AES-Standards/ParameterConversions.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"

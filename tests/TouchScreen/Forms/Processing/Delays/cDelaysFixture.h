@@ -6,8 +6,8 @@
 // configuration the test may change; user permissions the test grants and
 // takes away, and a stand-in of the surface's selector lite.
 
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "../cProcessingPageFixture.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include "DedodUri/Core/Channels/cDelaySettings.h"
 #include "KVNet/Core/cRegistryRouter.h"

@@ -2,9 +2,9 @@
 // table, the controls following the selected channel, a drag on the graph,
 // the rotary hand-over and the permission overlay.
 
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "../TableChecks.h"
 #include "../cProcessingPageFixture.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include "AES-Standards/ParameterConversions.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"

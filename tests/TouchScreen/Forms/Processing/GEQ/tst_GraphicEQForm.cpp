@@ -4,9 +4,9 @@
 // the GUI thread, the permission and meter by channel, the rotary let go
 // under the overlay, the analyser, and the layout.
 
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "../TableChecks.h"
 #include "../cProcessingPageFixture.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "QtGUIComponents/KVNetDrivers/cStereoReadyMeterDriverWrapper.h"

@@ -1,9 +1,9 @@
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "TouchScreen/Forms/South/Views/Meters/cSouthMeterItem.h"
 
 #include "QtGUIComponents/KVNetDrivers/ControlPictures.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterBarQmlItem.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
-#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QImage>
 #include <QPainter>
