@@ -33,7 +33,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 #include <memory>
 #include <utility>

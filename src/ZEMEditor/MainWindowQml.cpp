@@ -6,7 +6,7 @@
 #include "ZEMEditor/cProgramWindowBackEnd.h"
 
 #include <QtGlobal>
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 void RegisterMainWindowQml()
 {

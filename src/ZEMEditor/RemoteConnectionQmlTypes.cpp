@@ -5,7 +5,7 @@
 #include "ZEMEditor/cRemoteConnectionManagerInterface.h"
 #include "ZEMEditor/cUserProfileLoginInfoQObject.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 void RegisterRemoteConnectionQmlTypes()
 {

@@ -14,7 +14,7 @@
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotStringDriver.h"
 #include "QtGUIComponents/KVNetDrivers/cRotaryDialQmlItem.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 void RegisterKVNetDriversQmlTypes()
 {

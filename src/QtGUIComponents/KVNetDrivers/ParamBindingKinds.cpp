@@ -2,7 +2,7 @@
 
 #include "KVNet/Protocol/ParameterFamily.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 #include <cctype>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include "ZEMEditor/OfflineSystem/cUSBDriveSelector.h"
 #include "ZEMEditor/OfflineSystem/cUnitType.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 void RegisterOfflineSystemQmlTypes()
 {

@@ -19,7 +19,8 @@
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
 #include <QByteArray>
-#include <QtQml>
+#include <QQmlEngine>
+#include <QtQml/qqml.h>
 
 #include <cstdio>
 #include <cstring>

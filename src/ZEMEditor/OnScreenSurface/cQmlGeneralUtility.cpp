@@ -2,7 +2,7 @@
 
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 cQmlGeneralUtility::cQmlGeneralUtility(QObject* parent)
     : QObject(parent)

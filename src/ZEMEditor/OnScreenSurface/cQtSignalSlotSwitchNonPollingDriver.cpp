@@ -7,7 +7,7 @@
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QThread>
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 #include <utility>
 

@@ -21,7 +21,7 @@
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QSettings>
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace
 {

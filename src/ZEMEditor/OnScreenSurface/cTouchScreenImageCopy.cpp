@@ -14,7 +14,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 #include <algorithm>
 #include <utility>

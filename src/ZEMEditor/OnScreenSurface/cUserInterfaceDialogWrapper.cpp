@@ -3,7 +3,7 @@
 #include "ZEMEditor/OnScreenSurface/iTouchScreenHost.h"
 
 #include <QWidget>
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace
 {

@@ -9,7 +9,7 @@
 #include <QSequentialAnimationGroup>
 #include <QSet>
 #include <QWheelEvent>
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 #include <algorithm>
 #include <cmath>

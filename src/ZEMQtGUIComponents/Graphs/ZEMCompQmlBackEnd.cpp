@@ -4,7 +4,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "ZEMQtGUIComponents/Graphs/CompressorCurve.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 #include <cmath>
 #include <vector>

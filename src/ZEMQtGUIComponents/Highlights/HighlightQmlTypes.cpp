@@ -3,7 +3,7 @@
 #include "ZEMQtGUIComponents/Highlights/ListenHighlightBackEnd.h"
 #include "ZEMQtGUIComponents/Highlights/TargetHighlightBackEnd.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 void RegisterHighlightQmlTypes()
 {

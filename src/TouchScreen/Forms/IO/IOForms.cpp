@@ -21,7 +21,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 void RegisterIOQmlTypes()
 {

@@ -29,7 +29,7 @@
 #include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 #include <algorithm>
 #include <iterator>

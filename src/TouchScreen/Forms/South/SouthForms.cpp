@@ -10,7 +10,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 void RegisterSouthQmlTypes()
 {

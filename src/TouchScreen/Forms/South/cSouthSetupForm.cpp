@@ -8,7 +8,7 @@
 #include "TouchScreen/Forms/South/cSouthConfigModel.h"
 
 #include <QQmlContext>
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 cSouthSetupForm::cSouthSetupForm(const cTouchScreenServices& services, eTouchScreenType type, const char* typeString,
                                  const std::string& surfacePrefix, QWidget* parent)

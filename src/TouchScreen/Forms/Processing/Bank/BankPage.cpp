@@ -13,7 +13,7 @@
 #include "ZEMQtGUIComponents/Graphs/ZEMCompQmlBackEnd.h"
 
 #include <QPointer>
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 static void InitBankResources()
 {

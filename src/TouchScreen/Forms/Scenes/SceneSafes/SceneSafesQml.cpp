@@ -8,7 +8,7 @@
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "ZEMQtGUIComponents/Controls/QuickPinchZoom.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 // At global scope: the resource's initialiser is a global function.
 static void InitResources()

@@ -10,7 +10,7 @@
 
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 static void InitSetupAudioResources()
 {
