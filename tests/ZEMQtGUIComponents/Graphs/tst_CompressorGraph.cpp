@@ -76,6 +76,27 @@ protected:
     std::unique_ptr<cProbeObject> mProbe;
 };
 
+// The scale's grid at 0, -20, -40 and -60 dB, -60 the last: on a 460-pixel
+// square (5 pixels per dB) the columns 359, 259, 159 and 59 and the rows 100,
+// 200, 300 and 400, in the grid's grey over the background.
+TEST_F(CompressorGraph, GridLinesAtEveryTwentyDBDownToMinus60)
+{
+    Make(QSize(460, 460));
+    const QImage picture = GraphTest::Picture(*mGraph);
+    const QColor grid(29, 29, 29);
+    const QColor background(11, 11, 11);
+    for (int x : {359, 259, 159, 59})
+    {
+        EXPECT_TRUE(PixelNear(picture, x, 20, grid, 4)) << "column " << x;
+        EXPECT_TRUE(PixelNear(picture, x + 3, 20, background, 4)) << "beside column " << x;
+    }
+    for (int y : {100, 200, 300, 400})
+    {
+        EXPECT_TRUE(PixelNear(picture, 30, y, grid, 4)) << "row " << y;
+        EXPECT_TRUE(PixelNear(picture, 30, y + 3, background, 4)) << "beside row " << y;
+    }
+}
+
 TEST_F(CompressorGraph, Geometry_AndHandlesOfA200By150Graph)
 {
     cCompressorGraphWidget& graph = Make(QSize(200, 150));

@@ -96,6 +96,26 @@ TEST_F(GateGraph, GeometryAndDrops)
     EXPECT_FLOAT_EQ(graph.GetThreshold(), -72);
 }
 
+// The scale's grid at 0, -20, -40 and -60 dB, -60 the last: on a 460 x 230
+// graph (5 pixels per dB across, 2.5 down) the columns 360, 260, 160 and 60
+// and the rows 50, 100, 150 and 200, in the grid's grey over the background.
+TEST_F(GateGraph, GridLinesAtEveryTwentyDBDownToMinus60)
+{
+    Make(460, 230);
+    const QImage picture = GraphPicture();
+    const QColor grid(29, 29, 29);
+    for (int x : {360, 260, 160, 60})
+    {
+        EXPECT_TRUE(PixelNear(picture, x, 10, grid, 4)) << "column " << x;
+        EXPECT_TRUE(PixelNear(picture, x + 3, 10, cBackground, 4)) << "beside column " << x;
+    }
+    for (int y : {50, 100, 150, 200})
+    {
+        EXPECT_TRUE(PixelNear(picture, 30, y, grid, 4)) << "row " << y;
+        EXPECT_TRUE(PixelNear(picture, 30, y + 3, cBackground, 4)) << "beside row " << y;
+    }
+}
+
 TEST_F(GateGraph, Drags_OverlappingHandles_AndTheDriver)
 {
     qRegisterMetaType<cGateGraph::eGateDragPoint>();
