@@ -82,19 +82,8 @@ protected:
 TEST_F(CompressorGraph, GridLinesAtEveryTwentyDBDownToMinus60)
 {
     Make(QSize(460, 460));
-    const QImage picture = GraphTest::Picture(*mGraph);
-    const QColor grid(29, 29, 29);
-    const QColor background(11, 11, 11);
-    for (int x : {359, 259, 159, 59})
-    {
-        EXPECT_TRUE(PixelNear(picture, x, 20, grid, 4)) << "column " << x;
-        EXPECT_TRUE(PixelNear(picture, x + 3, 20, background, 4)) << "beside column " << x;
-    }
-    for (int y : {100, 200, 300, 400})
-    {
-        EXPECT_TRUE(PixelNear(picture, 30, y, grid, 4)) << "row " << y;
-        EXPECT_TRUE(PixelNear(picture, 30, y + 3, background, 4)) << "beside row " << y;
-    }
+    GraphTest::ExpectGridLines(GraphTest::Picture(*mGraph), {359, 259, 159, 59}, 20, {100, 200, 300, 400}, 30,
+                               QColor(11, 11, 11));
 }
 
 TEST_F(CompressorGraph, Geometry_AndHandlesOfA200By150Graph)

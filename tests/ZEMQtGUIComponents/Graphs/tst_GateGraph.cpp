@@ -102,18 +102,7 @@ TEST_F(GateGraph, GeometryAndDrops)
 TEST_F(GateGraph, GridLinesAtEveryTwentyDBDownToMinus60)
 {
     Make(460, 230);
-    const QImage picture = GraphPicture();
-    const QColor grid(29, 29, 29);
-    for (int x : {360, 260, 160, 60})
-    {
-        EXPECT_TRUE(PixelNear(picture, x, 10, grid, 4)) << "column " << x;
-        EXPECT_TRUE(PixelNear(picture, x + 3, 10, cBackground, 4)) << "beside column " << x;
-    }
-    for (int y : {50, 100, 150, 200})
-    {
-        EXPECT_TRUE(PixelNear(picture, 30, y, grid, 4)) << "row " << y;
-        EXPECT_TRUE(PixelNear(picture, 30, y + 3, cBackground, 4)) << "beside row " << y;
-    }
+    GraphTest::ExpectGridLines(GraphPicture(), {360, 260, 160, 60}, 10, {50, 100, 150, 200}, 30, cBackground);
 }
 
 TEST_F(GateGraph, Drags_OverlappingHandles_AndTheDriver)
