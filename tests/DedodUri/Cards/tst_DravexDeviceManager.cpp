@@ -411,6 +411,35 @@ TEST(DravexTexts, CommandAndCardStrings)
 
 // Replays the expander-reply fuzzing corpus: every input runs to its end
 // under the sanitizers without reading outside what it received.
+// The three device types, each row whole; other codes are unknown.
+TEST(DravexTexts, EveryDeviceTypeRow)
+{
+    struct sRow
+    {
+        UBYTE mCode;
+        const char* mName;
+        int mInputs;
+        int mOutputs;
+        const char* mFirmware;
+    };
+    const sRow rows[] = {
+        {0, "Ferrun Proto", 32, 32, "19"},
+        {1, "Ferrun", 32, 32, "19"},
+        {4, "Kolbix", 16, 8, "14"},
+    };
+    for (const sRow& row : rows)
+    {
+        const cDravexDeviceManager::sDeviceType* type = cDravexDeviceManager::FindDeviceType(row.mCode);
+        ASSERT_NE(type, nullptr) << int(row.mCode);
+        EXPECT_STREQ(type->mName, row.mName);
+        EXPECT_EQ(type->mInputs, row.mInputs) << row.mName;
+        EXPECT_EQ(type->mOutputs, row.mOutputs) << row.mName;
+        EXPECT_STREQ(type->mFirmware, row.mFirmware) << row.mName;
+    }
+    for (UBYTE code : {2, 3, 5, 255})
+        EXPECT_EQ(cDravexDeviceManager::FindDeviceType(code), nullptr) << int(code);
+}
+
 TEST(DravexReturnBytesCorpus, EveryInputRunsCleanly)
 {
     cTraceCapture trace;

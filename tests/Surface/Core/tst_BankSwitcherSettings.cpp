@@ -62,6 +62,41 @@ protected:
     QTemporaryDir mDir;
 };
 
+// The mix banks' fresh-store table, entry by entry (k = layer x strips +
+// strip): mains 0-5, mono auxes 0-5, stereo auxes 0-2, stereo group 0, mono FX
+// sends 0-3, FX returns 0-3, input 46, then stereo matrix 0 at 28, mono wedge 0
+// at 30 and stereo IEM 0 at 31; every other entry none.
+TEST_F(BankSwitcherSettings, FreshStoreMixBanksHoldTheDefaultTableEntryByEntry)
+{
+    using BankSwitcherSettingsTest::tPairs;
+    tPairs expected(48, {0, 0});
+    for (int k = 0; k < 6; ++k)
+        expected[k] = {8, k};
+    for (int k = 6; k < 12; ++k)
+        expected[k] = {4, k - 6};
+    for (int k = 12; k < 15; ++k)
+        expected[k] = {5, k - 12};
+    expected[15] = {3, 0};
+    for (int k = 16; k < 20; ++k)
+        expected[k] = {6, k - 16};
+    for (int k = 20; k < 24; ++k)
+        expected[k] = {12, k - 20};
+    expected[24] = {1, 46};
+    expected[28] = {11, 0};
+    expected[30] = {14, 0};
+    expected[31] = {15, 0};
+
+    sBanks banks = Open(8);
+    for (int bank = 1; bank < 3; ++bank)
+    {
+        ASSERT_TRUE(banks.mBanks[bank]->WriteDefaultsIfLost([](UBYTE) { return false; }));
+        const tPairs pairs = BankSwitcherSettingsTest::Pairs(banks.mBanks[bank]->EncodeAll());
+        ASSERT_EQ(pairs.size(), expected.size());
+        for (size_t k = 0; k < expected.size(); ++k)
+            EXPECT_EQ(pairs[k], expected[k]) << "bank " << bank << " entry " << k;
+    }
+}
+
 TEST_F(BankSwitcherSettings, FreshStoreDefaultsAreKeptAcrossARestart)
 {
     using BankSwitcherSettingsTest::tPairs;

@@ -40,8 +40,19 @@ TEST(GEQFaderLaw, GainsBeyondTheRangeGoToTheFadersEnds)
     EXPECT_EQ(GEQFaderLaw::GainToPosition(0x73FF), 0);
     EXPECT_EQ(GEQFaderLaw::GainToPosition(0x8C01), 255);
     EXPECT_EQ(GEQFaderLaw::GainToPosition(0xFFFF), 255);
-    EXPECT_STREQ(GEQFaderLaw::BandLabel(16), "1.25k");
+    EXPECT_STREQ(GEQFaderLaw::BandLabel(-1), "");
     EXPECT_STREQ(GEQFaderLaw::BandLabel(28), "");
+}
+
+TEST(GEQFaderLaw, EveryBandHasItsFiveCharacterLabel)
+{
+    const char* const labels[28] = {
+        " 31  ", " 40  ", " 50  ", " 63  ", " 80  ", " 100 ", " 125 ", " 160 ", " 200 ", " 250 ",
+        " 315 ", " 400 ", " 500 ", " 630 ", " 800 ", " 1k  ", "1.25k", "1.6k ", " 2k  ", "2.5k ",
+        "3.15k", " 4k  ", " 5k  ", "6.3k ", " 8k  ", " 10k ", "12.5k", " 16k ",
+    };
+    for (int band = 0; band < 28; ++band)
+        EXPECT_STREQ(GEQFaderLaw::BandLabel(band), labels[band]) << "band " << band;
 }
 
 TEST(GEQFaderLaw, RTAMessagesAreLengthChecked)

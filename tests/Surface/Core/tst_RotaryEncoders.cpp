@@ -503,6 +503,53 @@ TEST_F(RotaryBoard, StripRotaryMovesOnlyItsSelectedChild)
     EXPECT_EQ(level.GetNumberOfLEDBarLEDs(), 9);
 }
 
+// The ranges the board gives: every strip rotary's children 0 to 5, and each
+// PEQ band's frequency and width, full-size (two rotaries) and compact (the
+// two children of one).
+TEST_F(RotaryBoard, EveryStripChildAndPEQBandHasItsRange)
+{
+    struct sRange
+    {
+        UWORD mLower;
+        UWORD mUpper;
+    };
+    const sRange children[6] = {{0x6800, 0x9800}, {0, 74},          {0x5800, 0x8A00},
+                                {0x5800, 0x8A00}, {0x5800, 0x8A00}, {0x5800, 0x8A00}};
+    const sRange frequencies[4] = {{10699, 26007}, {14420, 36707}, {32098, 54709}, {41314, 56622}};
+    const sRange width = {0, 6272};
+    for (int unitType : {8, 12})
+    {
+        SCOPED_TRACE(testing::Message() << "unit type " << unitType);
+        mBoard.reset();
+        mDiscovery.reset();
+        Pump();
+        Build(unitType);
+        for (UBYTE strip = 0; strip < mBoard->GetNumberOfStrips(); ++strip)
+            for (int child = 0; child < 6; ++child)
+            {
+                const cMultiCCDriverChild& c = *mBoard->GetStripRotary(strip)->GetChild(UBYTE(child));
+                EXPECT_EQ(c.GetLower(), children[child].mLower) << "strip " << strip + 1 << " child " << child;
+                EXPECT_EQ(c.GetUpper(), children[child].mUpper) << "strip " << strip + 1 << " child " << child;
+                EXPECT_EQ(c.IsLevelType(), child >= 2) << "strip " << strip + 1 << " child " << child;
+            }
+        for (int band = 0; band < 4; ++band)
+        {
+            if (const cZEMMultiContinuousControllerDriver* multi = mBoard->GetPEQFrequencyWidthRotary(band))
+            {
+                EXPECT_EQ(multi->GetChild(0)->GetLower(), frequencies[band].mLower) << "band " << band;
+                EXPECT_EQ(multi->GetChild(0)->GetUpper(), frequencies[band].mUpper) << "band " << band;
+                EXPECT_EQ(multi->GetChild(1)->GetLower(), width.mLower) << "band " << band;
+                EXPECT_EQ(multi->GetChild(1)->GetUpper(), width.mUpper) << "band " << band;
+                continue;
+            }
+            EXPECT_EQ(mBoard->GetPEQFrequencyRotary(band)->GetLower(), frequencies[band].mLower) << "band " << band;
+            EXPECT_EQ(mBoard->GetPEQFrequencyRotary(band)->GetUpper(), frequencies[band].mUpper) << "band " << band;
+            EXPECT_EQ(mBoard->GetPEQWidthRotary(band)->GetLower(), width.mLower) << "band " << band;
+            EXPECT_EQ(mBoard->GetPEQWidthRotary(band)->GetUpper(), width.mUpper) << "band " << band;
+        }
+    }
+}
+
 TEST_F(RotaryBoard, HookBuildsTheBoardOnTheKeyAndLEDDriver)
 {
     SetConsoleId(13);

@@ -132,6 +132,16 @@ protected:
             std::vector<cBankSwitcherSpillInterface*>{mBanks[0].get(), mBanks[1].get(), mBanks[2].get()}, &mChannels);
     }
     void Member(UBYTE input, UBYTE dca) { mOwned[input]->SetDCAAssign(true, dca); }
+    // Manual layout in strip order, two strips a bank, inputs 0, 2 and 5 in DCA 0.
+    void BuildManualStripOrderWithInputs025InDCA0()
+    {
+        mLayout = eSpillLayoutManual;
+        mOrder = eSpillOrderStrip;
+        Build(2, 2, 2);
+        Member(0, 0);
+        Member(2, 0);
+        Member(5, 0);
+    }
     void Setting(void (cSpillManager::*set)(const cKVNetMessage&), UWORD method, UBYTE value)
     {
         cKVNetMessage message(1);
@@ -192,12 +202,7 @@ TEST_F(SpillManager, OneBankShowsTheDCAOnEveryLayer)
 
 TEST_F(SpillManager, ManualLayoutAndStripOrder)
 {
-    mLayout = eSpillLayoutManual;
-    mOrder = eSpillOrderStrip;
-    Build(2, 2, 2);
-    Member(0, 0);
-    Member(2, 0);
-    Member(5, 0);
+    BuildManualStripOrderWithInputs025InDCA0();
     // Input 0 on layer 2 of bank 0, input 2 on layer 0 of bank 2, input 5 nowhere.
     mBanks[0]->mConfigs[2 * 2 + 1] = SpillManagerTest::Config(eChannelStripInput, 0);
     mBanks[2]->mConfigs[0] = SpillManagerTest::Config(eChannelStripInput, 2);
@@ -227,6 +232,19 @@ TEST_F(SpillManager, ManualLayoutAndStripOrder)
     EXPECT_EQ(mOrder, eSpillOrderNumerical);
     Setting(&cSpillManager::SetSpillBank, cSpillManager::cFirstSpillBankMethod + 3, 1);
     EXPECT_TRUE(mCapture.Contains("Bank out of range"));
+}
+
+// Strip order looks through every layer, the sixth included: a member placed
+// only there comes before one placed nowhere.
+TEST_F(SpillManager, StripOrderFindsAMemberOnTheLastLayer)
+{
+    BuildManualStripOrderWithInputs025InDCA0();
+    // Input 2 on layer 0 of bank 2, input 5 on layer 5 of bank 1, input 0 nowhere.
+    mBanks[2]->mConfigs[0] = SpillManagerTest::Config(eChannelStripInput, 2);
+    mBanks[1]->mConfigs[5 * 2 + 1] = SpillManagerTest::Config(eChannelStripInput, 5);
+    mSpill->ToggleSpill(eBankLeft, 0, 0, eChannelStripDCA, 0);
+    EXPECT_EQ(mBanks[0]->Layer(0), (tTexts{"13.0", "1.2"}));
+    EXPECT_EQ(mBanks[1]->Layer(0), (tTexts{"1.5", "1.0"}));
 }
 
 TEST_F(SpillManager, SpillModeHidesAndReturnsTheSpill_AndFreezeInhibitsTheFlash)

@@ -146,6 +146,26 @@ TEST(SurfaceMeterSegments, CountTheThresholdsTheShiftedLevelExceeds)
     }
 }
 
+// Each threshold of both tables: a value at it lights the segments below it,
+// one step above it lights one more.
+TEST(SurfaceMeterSegments, EveryThresholdOfBothTablesIsExceededStrictly)
+{
+    const int full[21] = {-10240, -7680, -5120, -4608, -4096, -3584, -3072, -2688, -2304, -1920, -1536,
+                          -1152,  -768,  -384,  0,     384,   768,   1152,  1536,  2304,  3072};
+    const int compact[9] = {-10240, -5120, -3072, -1536, -768, 0, 768, 1536, 3072};
+    for (int i = 0; i < 21; ++i)
+    {
+        EXPECT_EQ(cSurfaceMeterDisplayDriver::SegmentsFor(full[i], false), i) << "at full threshold " << full[i];
+        EXPECT_EQ(cSurfaceMeterDisplayDriver::SegmentsFor(full[i] + 1, false), i + 1) << "past " << full[i];
+    }
+    for (int i = 0; i < 9; ++i)
+    {
+        EXPECT_EQ(cSurfaceMeterDisplayDriver::SegmentsFor(compact[i], true), i)
+            << "at compact threshold " << compact[i];
+        EXPECT_EQ(cSurfaceMeterDisplayDriver::SegmentsFor(compact[i] + 1, true), i + 1) << "past " << compact[i];
+    }
+}
+
 TEST_F(SurfacePanelLEDs, Meter_RedrawsOnlyWhenItsSegmentsChange)
 {
     cSurfaceMeterDisplayDriver meter("Test Panel Meter", &mPanel, 4, false);

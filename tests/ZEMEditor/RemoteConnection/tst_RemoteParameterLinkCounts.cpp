@@ -125,6 +125,32 @@ TEST_F(RemoteParameterLinkCounts, MeteringLinksComeApart_ThroughTheLocalRepeater
     EXPECT_EQ(mEnvironment.mCalls, std::vector<std::string>({"Metering(Tarvex-1/Metering Sources,0,1)"}));
 }
 
+// With a surface, each screen's event-log clients, one per server of the
+// units, each fed by its own server first (0x1001, server to client).
+TEST_F(RemoteParameterLinkCounts, EveryEventLogClientIsFedByItsOwnServer)
+{
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Tarvex-1/Event Log Server", "Tarvex"},
+        {"Desk-1/Event Log Server", "Surface"},
+        {"Desk-1/Surface Processing Event Log Echo", "Processing TouchScreen"},
+        {"Desk-1/Surface Settings Event Log Echo", "Settings TouchScreen"},
+        {"Desk-1/Surface External App Event Log Echo", "External Screen"},
+    };
+    cLinkCommandRecorder recorder;
+    cRemoteParameterLinkManager manager(&mCards, mEnvironment);
+    manager.CreateAssignments(cTarvex, cDesk, false);
+    for (const char* screen : {"Home Screen", "Event Log Form"})
+        for (const auto& pair : pairs)
+        {
+            const std::string client = std::string(screen) + " " + pair.second + " Event Log Client";
+            std::vector<std::string> sources;
+            for (const sParameterLinkingCommand& command : recorder.Commands())
+                if (client == command.mDestinationPath && command.mSourceMethod == 0x1001)
+                    sources.push_back(command.mSourcePath);
+            EXPECT_EQ(sources, std::vector<std::string>({pair.first})) << client;
+        }
+}
+
 TEST_F(RemoteParameterLinkCounts, Directions_FollowTheMasterSide_ExceptWhatOnlyTheUnitKnows)
 {
     for (bool localIsMaster : {false, true})

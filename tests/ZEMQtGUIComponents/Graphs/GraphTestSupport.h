@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace GraphTest
 {
 class cGraphFixture : public cRouterFixture
@@ -66,5 +68,23 @@ inline ::testing::AssertionResult NearbyPixelNear(const QImage& picture, int x, 
                 return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "no pixel around (" << x << ", " << y << ") is near "
                                          << ColourProbe::Describe(expected);
+}
+// A dynamics graph's scale grid: the pen's grey (29, 29, 29) on each of the
+// columns (looked at on row atY) and rows (looked at on column atX), and the
+// background three pixels past each.
+inline void ExpectGridLines(const QImage& picture, std::initializer_list<int> columns, int atY,
+                            std::initializer_list<int> rows, int atX, QColor background)
+{
+    const QColor grid(29, 29, 29);
+    for (int x : columns)
+    {
+        EXPECT_TRUE(PixelNear(picture, x, atY, grid, 4)) << "column " << x;
+        EXPECT_TRUE(PixelNear(picture, x + 3, atY, background, 4)) << "beside column " << x;
+    }
+    for (int y : rows)
+    {
+        EXPECT_TRUE(PixelNear(picture, atX, y, grid, 4)) << "row " << y;
+        EXPECT_TRUE(PixelNear(picture, atX, y + 3, background, 4)) << "beside row " << y;
+    }
 }
 } // namespace GraphTest

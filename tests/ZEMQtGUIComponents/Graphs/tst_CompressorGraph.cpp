@@ -76,6 +76,16 @@ protected:
     std::unique_ptr<cProbeObject> mProbe;
 };
 
+// The scale's grid at 0, -20, -40 and -60 dB, -60 the last: on a 460-pixel
+// square (5 pixels per dB) the columns 359, 259, 159 and 59 and the rows 100,
+// 200, 300 and 400, in the grid's grey over the background.
+TEST_F(CompressorGraph, GridLinesAtEveryTwentyDBDownToMinus60)
+{
+    Make(QSize(460, 460));
+    GraphTest::ExpectGridLines(GraphTest::Picture(*mGraph), {359, 259, 159, 59}, 20, {100, 200, 300, 400}, 30,
+                               QColor(11, 11, 11));
+}
+
 TEST_F(CompressorGraph, Geometry_AndHandlesOfA200By150Graph)
 {
     cCompressorGraphWidget& graph = Make(QSize(200, 150));

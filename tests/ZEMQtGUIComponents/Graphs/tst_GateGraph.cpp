@@ -96,6 +96,15 @@ TEST_F(GateGraph, GeometryAndDrops)
     EXPECT_FLOAT_EQ(graph.GetThreshold(), -72);
 }
 
+// The scale's grid at 0, -20, -40 and -60 dB, -60 the last: on a 460 x 230
+// graph (5 pixels per dB across, 2.5 down) the columns 360, 260, 160 and 60
+// and the rows 50, 100, 150 and 200, in the grid's grey over the background.
+TEST_F(GateGraph, GridLinesAtEveryTwentyDBDownToMinus60)
+{
+    Make(460, 230);
+    GraphTest::ExpectGridLines(GraphPicture(), {360, 260, 160, 60}, 10, {50, 100, 150, 200}, 30, cBackground);
+}
+
 TEST_F(GateGraph, Drags_OverlappingHandles_AndTheDriver)
 {
     qRegisterMetaType<cGateGraph::eGateDragPoint>();

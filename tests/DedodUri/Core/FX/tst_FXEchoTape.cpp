@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 class FXEchoTapeTest : public cFXFamilyFixture
@@ -358,6 +359,52 @@ TEST_F(FXEchoTapeTest, Echo_EdgeCases_LevelsIntensityHeadsAndTone)
             Change(IFX_ECHO_PROG, IFX_ECHO_MODE_SELECT_PARAM, IFX_NO_SPARAM, StepWord(m.mMode));
         for (int n = 0; n < 3; ++n)
             EXPECT_EQ(LastWrite(w, 'Y', R(n)), m.mGains[n]);
+    }
+}
+
+// Every row of the routine's four tables: the head gains of each mode, the
+// feedback of each intensity step, the tone of each bass and treble step and
+// the boost of each tenth of the repeat rate.
+TEST_F(FXEchoTapeTest, Echo_EveryModeIntensityToneAndBoostStep)
+{
+    constexpr ULONG cBlend = 0x666665;
+    const ULONG modes[7][3] = {
+        {cUnityWord, 0, 0},  {0, cUnityWord, 0},  {0, 0, cUnityWord},       {cBlend, cBlend, 0},
+        {0, cBlend, cBlend}, {cBlend, 0, cBlend}, {cBlend, cBlend, cBlend},
+    };
+    const float intensityDB[32] = {-90, -30,   -25,  -20, -15,  -12, -10, -8, -7,  -6, -5,  -4.5, -4,  -3.5, -3,  -2.5,
+                                   -2,  -1.75, -1.5, -1,  -0.5, 0,   0.5, 1,  1.5, 2,  2.5, 3,    3.5, 4,    4.5, 5};
+    const UWORD tone[11] = {0x7600, 0x7800, 0x7B00, 0x7D00, 0x7F00, 0x8000, 0x8100, 0x8300, 0x8500, 0x8800, 0x8A00};
+    const UWORD boost[11] = {0x8000, 0x8000, 0x8000, 0x8100, 0x8100, 0x8100, 0x8100, 0x8200, 0x8200, 0x8300, 0x8300};
+
+    MakeUnit();
+    Recall(IFX_ECHO_PROG, {});
+    // Mode 1 last: the recall has set it already, and only a change is written.
+    for (int mode : {2, 3, 4, 5, 6, 7, 1})
+    {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        const std::vector<sFXDSPWord> w =
+            Change(IFX_ECHO_PROG, IFX_ECHO_MODE_SELECT_PARAM, IFX_NO_SPARAM, StepWord(mode));
+        for (int n = 0; n < 3; ++n)
+            EXPECT_EQ(LastWrite(w, 'Y', R(n)), modes[mode - 1][n]) << "R+" << n;
+    }
+    for (int step = 1; step <= 32; ++step)
+        EXPECT_EQ(cFXManagerDriver::GetEchoIntensityCoeff(step),
+                  ULONG(std::pow(10.0f, 0.05f * intensityDB[step - 1]) / 3.9810717f * 8388607.0f))
+            << "intensity " << step;
+    for (int step = 0; step <= 10; ++step)
+    {
+        SCOPED_TRACE(testing::Message() << "tone step " << step);
+        Change(IFX_ECHO_PROG, IFX_ECHO_BASS_PARAM, IFX_NO_SPARAM, StepWord(step));
+        EXPECT_EQ(mNet->GetPEQGain(1), tone[step]);
+        Change(IFX_ECHO_PROG, IFX_ECHO_TREBLE_PARAM, IFX_NO_SPARAM, StepWord(step));
+        EXPECT_EQ(mNet->GetPEQGain(0), tone[step]);
+    }
+    for (int rate = 0; rate <= 100; ++rate)
+    {
+        Change(IFX_ECHO_PROG, IFX_ECHO_REPEAT_RATE_PARAM, IFX_NO_SPARAM, StepWord(rate));
+        EXPECT_EQ(mNet->GetPEQGain(4), boost[rate / 10]) << "repeat rate " << rate;
+        EXPECT_EQ(mNet->GetPEQGain(6), boost[rate / 10]) << "repeat rate " << rate;
     }
 }
 

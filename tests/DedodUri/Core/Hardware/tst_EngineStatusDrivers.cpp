@@ -155,6 +155,9 @@ TEST_F(EngineStatusDrivers, WordClockOut_FreshStoreRunsAt96kAndRatesMapToHardwar
     }
     EXPECT_STREQ(cWordClockOutSelector::RateName(0), "Off");
     EXPECT_STREQ(cWordClockOutSelector::RateName(1), "44.1kHz");
+    EXPECT_STREQ(cWordClockOutSelector::RateName(2), "48kHz");
+    EXPECT_STREQ(cWordClockOutSelector::RateName(3), "96kHz");
+    EXPECT_EQ(cWordClockOutSelector::RateName(4), nullptr);
 
     cTraceCapture trace;
     EXPECT_EQ(cWordClockOutSelectorDriver::HardwareByte(7), 0);

@@ -386,6 +386,58 @@ TEST_F(DCALevelsAndMutes, ColdStart_LocksTheSlotsBeyondTheNamedDCAs_AndARebuildK
 // ---------------------------------------------------------------------------
 // Levels, mutes and the 0 dB lock
 
+// Each method range at its first and last index, the last DCA (31) and the
+// last PAFL bus (9) included, by the method numbers of the object's table.
+TEST_F(DCALevelsAndMutes, EveryMethodRange_ReachesItsFirstAndLastIndex)
+{
+    Destroy();
+    mConfiguration.mNumberOfPAFLs = 10;
+    Build();
+
+    Send(4561, {0}); // force DCA 31 off: it is locked from cold start
+    EXPECT_FALSE(mDCAs->GetDCA(31).mForceTo0dB);
+    SendWord(4096, GainToUWORD(cMinus10dB));
+    SendWord(4127, GainToUWORD(cMinus5dB));
+    EXPECT_EQ(mDCAs->GetDCA(0).mGain.mCurrent, cMinus10dB);
+    EXPECT_EQ(mDCAs->GetDCA(31).mGain.mCurrent, cMinus5dB);
+    Send(4530, {1});
+    EXPECT_TRUE(mDCAs->GetDCA(0).mForceTo0dB);
+    EXPECT_EQ(mDCAs->GetDCA(0).mGain.mCurrent, 0);
+    Send(4128, {1});
+    Send(4159, {1});
+    EXPECT_TRUE(mDCAs->GetDCA(0).mMute);
+    EXPECT_TRUE(mDCAs->GetDCA(31).mMute);
+    struct sBusRange
+    {
+        UWORD mFirst;
+        UBYTE mValue;
+        bool (cDCALevelsAndMutes::*mRead)(UBYTE) const;
+    };
+    const sBusRange busRanges[] = {
+        {4480, 1, &cDCALevelsAndMutes::GetAddMode},
+        {4510, 1, &cDCALevelsAndMutes::GetInputAFLMode},
+        {4520, 0, &cDCALevelsAndMutes::GetOutputAFLMode},
+    };
+    for (const sBusRange& range : busRanges)
+    {
+        Send(range.mFirst, {range.mValue});
+        Send(UWORD(range.mFirst + 9), {range.mValue});
+        EXPECT_EQ((mDCAs.get()->*range.mRead)(0), range.mValue != 0) << range.mFirst;
+        EXPECT_EQ((mDCAs.get()->*range.mRead)(9), range.mValue != 0) << range.mFirst + 9;
+    }
+    Send(4160, {1});
+    Send(4479, {1});
+    EXPECT_TRUE(mDCAs->GetDCA(0).mPAFL[0]);
+    EXPECT_TRUE(mDCAs->GetDCA(31).mPAFL[9]);
+    Send(4500);
+    Send(4509);
+    EXPECT_FALSE(mDCAs->GetDCA(0).mPAFL[0]);
+    EXPECT_FALSE(mDCAs->GetDCA(31).mPAFL[9]);
+    Send(4561, {1});
+    EXPECT_TRUE(mDCAs->GetDCA(31).mForceTo0dB);
+    EXPECT_EQ(mDCAs->GetDCA(31).mGain.mCurrent, 0);
+}
+
 TEST_F(DCALevelsAndMutes, LevelAndMute_ReachTheFourMixersInOrderAndMIDI_AndThePassOnSkipsTheSender)
 {
     SendGain(2, cMinus10dB);

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -133,6 +134,32 @@ protected:
                 names.push_back(std::to_string(message.GetDataBufferUWORD(0)));
         return names;
     }
+    // A manual-scope absolute update of the listed scenes (a count word, then
+    // each scene's word), its eight filter areas sent one by one.
+    void ApplyAbsoluteManualUpdate(const std::vector<UBYTE>& scenes, const cDedodUriSceneSafesOrRecallFilter& scope)
+    {
+        Send(cSceneManager::SET_MANUAL_UPDATE_SCOPE_COMMAND, {1});
+        Send(cSceneManager::SET_ABSOLUTE_UPDATE_MODE_COMMAND, {1});
+        Send(cSceneManager::APPLY_UPDATE_COMMAND, scenes);
+        for (UBYTE index = 1; index <= 8; ++index)
+        {
+            cKVNetMessage& out = mClient->mOutMessage;
+            cDedodUriScene carrier;
+            carrier.mRecallFilter = scope;
+            mManager->SendRecallFilters(0, mClient->GetHandle(), PARAMETER_BASE + 7, carrier);
+            Pump();
+            const auto areas = mClient->ReceivedWith(PARAMETER_BASE + 7);
+            ASSERT_EQ(areas.size(), 8u);
+            out = areas[index - 1];
+            out.mConnectionId = 0;
+            out.mSource = mClient->GetHandle();
+            out.mDestination = mManager->GetHandle();
+            out.mMethod = cSceneManager::APPLY_UPDATE_COMMAND;
+            mClient->ClearReceived();
+            SyscallSendMessage(out);
+            Pump();
+        }
+    }
     // A recall of scene 4 (with its ganging and an embedded recall) held
     // before its records while the system builder is busy.
     void HoldARecallOfSceneFour()
@@ -210,6 +237,105 @@ TEST_F(DedodUriSceneManagerTest, StoreList_FollowsTheMixerConfigurationThenTheOp
     EXPECT_EQ(queue[0].mSceneNumber, 3);
     EXPECT_TRUE(queue[size_t(dynamic)].mSendStoredStatus);
     EXPECT_FALSE(queue[size_t(dynamic + 2)].mRelativeUpdate);
+    mManager->mActionQueue.clear();
+}
+
+// The fixed part of the store list, after the mixes, row by row: each
+// row's instances numbered from 1 (a single object by its bare name), with
+// the row's relative-update and send-stored-status flags.
+TEST_F(DedodUriSceneManagerTest, StoreList_EndsWithEveryRowOfTheSystemObjectTable)
+{
+    struct sRow
+    {
+        int mCount;
+        const char* mName;
+        bool mRelative;
+        bool mSendStored;
+    };
+    // clang-format off
+    const sRow rows[] = {
+        {1, "FX Send Mixer", true, true},
+        {1, "FX Return Mixer", true, true},
+        {16, "FX Manager %02d", false, false},
+        {16, "Parametric EQ, FX Return Left %02d", false, false},
+        {16, "Parametric EQ, FX Return Right %02d", false, false},
+        {1, "Input Mixer", true, true},
+        {1, "Global Direct Outputs", false, false},
+        {1, "Input Channel Name Colour Manager", false, true},
+        {1, "Mono Group Channel Name Colour Manager", false, true},
+        {1, "Stereo Group Channel Name Colour Manager", false, true},
+        {1, "Mono Aux Channel Name Colour Manager", false, true},
+        {1, "Stereo Aux Channel Name Colour Manager", false, true},
+        {1, "Mono FX Send Channel Name Colour Manager", false, true},
+        {1, "Stereo FX Send Channel Name Colour Manager", false, true},
+        {1, "Main Channel Name Colour Manager", false, true},
+        {1, "Mono Matrix Channel Name Colour Manager", false, true},
+        {1, "Stereo Matrix Channel Name Colour Manager", false, true},
+        {1, "FX Return Channel Name Colour Manager", false, true},
+        {1, "DCA Channel Name Colour Manager", false, true},
+        {1, "Monitor Channel Name Colour Manager", false, true},
+        {1, "Channel Mapper", false, true},
+        {1, "Output Socket Polarity", false, true},
+        {1, "Channel Ganging", false, false},
+        {128, "Delay, Input Channel %02d", false, false},
+        {128, "Stereo Image Input Channel %02d", false, false},
+        {128, "Preamp Model Input Channel %02d", false, false},
+        {128, "Digital Attenuator Input Channel %02d", false, false},
+        {128, "Highpass Filter Input Channel %02d", false, false},
+        {128, "Lowpass Filter Input Channel %02d", false, false},
+        {128, "Direct Output, Input Channel %02d", false, false},
+        {128, "Gate, Input Channel %02d", false, false},
+        {128, "Gate side chain source, Input Channel %02d", false, false},
+        {128, "SCF Gate, Input Channel %02d", false, false},
+        {128, "Insert 1, Input Channel %02d", false, false},
+        {128, "Insert 2, Input Channel %02d", false, false},
+        {128, "Parametric EQ, Input Channel %02d", false, false},
+        {128, "Compressor, Input Channel %02d", false, false},
+        {128, "Compressor side chain source, Input Channel %02d", false, false},
+        {1, "Mix Mixer", true, true},
+        {1, "DCA Levels and Mutes", true, true},
+        {64, "DedodUri Analogue Input, Number %02d", true, false},
+        {64, "DedodUri Dravex Analogue Input, Number %02d", true, false},
+        {32, "DedodUri Dravex Digital Input, Number %02d", false, false},
+        {32, "DedodUri Dravex Digital Output, Number %02d", false, false},
+        {1, "Dedoduri Dravex NetObject", false, false},
+        {1, "Talkback Highpass Filter", false, false},
+        {1, "FX Global Tap Tempo", false, false},
+        {16, "DedodUri Lumbra Manager %02d", false, false},
+        {16, "DedodUri Fennix Manager %02d", false, false},
+        {64, "Dynamics Unit %02d", false, false},
+    };
+    // clang-format on
+    std::vector<std::string> expected;
+    std::vector<std::pair<bool, bool>> flags;
+    for (const sRow& row : rows)
+        for (int n = 1; n <= row.mCount; ++n)
+        {
+            char name[64];
+            if (row.mCount > 1)
+                std::snprintf(name, sizeof name, row.mName, n);
+            else
+                std::snprintf(name, sizeof name, "%s", row.mName);
+            expected.push_back(name);
+            flags.emplace_back(row.mRelative, row.mSendStored);
+        }
+
+    cSceneManager::sSceneObjectInfo entry;
+    entry.mSceneNumber = 3;
+    entry.mRelativeUpdate = true;
+    entry.mSendStoredStatus = true;
+    mManager->AddAllObjectsToSceneQueue(entry);
+    const auto& queue = mManager->mActionQueue;
+    ASSERT_GE(queue.size(), expected.size());
+    const size_t first = queue.size() - expected.size();
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        const auto& queued = queue[first + i];
+        ASSERT_EQ(std::string(queued.mObjectName), expected[i]) << "store list entry " << i << " of the table";
+        EXPECT_EQ(queued.mRelativeUpdate, flags[i].first) << expected[i];
+        EXPECT_EQ(queued.mSendStoredStatus, flags[i].second) << expected[i];
+        EXPECT_EQ(queued.mSceneNumber, 3) << expected[i];
+    }
     mManager->mActionQueue.clear();
 }
 
@@ -734,36 +860,32 @@ TEST_F(DedodUriSceneManagerTest, ManualUpdate_RightMemberOfAStereoPairFollowsThe
     filter.mInputs[1].mDelay = true; // the right member's own record is not used
     filter.mInputs[0].mDelay = false;
     filter.mInputs[2].mDelay = false;
-    auto apply = [&](const cDedodUriSceneSafesOrRecallFilter& scope) {
-        Send(cSceneManager::SET_MANUAL_UPDATE_SCOPE_COMMAND, {1});
-        Send(cSceneManager::SET_ABSOLUTE_UPDATE_MODE_COMMAND, {1});
-        Send(cSceneManager::APPLY_UPDATE_COMMAND, {0, 2, 0, 3, 0, 4});
-        for (UBYTE index = 1; index <= 8; ++index)
-        {
-            cKVNetMessage& out = mClient->mOutMessage;
-            cDedodUriScene carrier;
-            carrier.mRecallFilter = scope;
-            mManager->SendRecallFilters(0, mClient->GetHandle(), PARAMETER_BASE + 7, carrier);
-            Pump();
-            const auto areas = mClient->ReceivedWith(PARAMETER_BASE + 7);
-            ASSERT_EQ(areas.size(), 8u);
-            out = areas[index - 1];
-            out.mConnectionId = 0;
-            out.mSource = mClient->GetHandle();
-            out.mDestination = mManager->GetHandle();
-            out.mMethod = cSceneManager::APPLY_UPDATE_COMMAND;
-            mClient->ClearReceived();
-            SyscallSendMessage(out);
-            Pump();
-        }
-    };
-    apply(filter);
+    ApplyAbsoluteManualUpdate({0, 2, 0, 3, 0, 4}, filter);
     EXPECT_TRUE(mLog.empty());
 
     filter.mInputs[0].mDelay = true;
-    apply(filter);
+    ApplyAbsoluteManualUpdate({0, 2, 0, 3, 0, 4}, filter);
     EXPECT_EQ(mLog, std::vector<std::string>({"Delay, Input Channel 01 15", "Delay, Input Channel 02 15"}));
     EXPECT_EQ(mManager->UpdateScope(), cSceneManager::SCENE_UPDATE_NO_SCOPE);
+}
+
+// A manual update of the FX sends' source selects reaches the last mono FX
+// send as well as the first.
+TEST_F(DedodUriSceneManagerTest, ManualUpdate_OfTheFXSendsReachesEveryMonoFXSend)
+{
+    mConfiguration.mMixer.mNumberOfMonoFXSends = 4;
+    mConfiguration.mMixer.mNumberOfStereoFXSends = 0;
+    AddObject("Send Source Select, Mono FX 01 ");
+    AddObject("Send Source Select, Mono FX 04 ");
+    PutScene(3, {"Send Source Select, Mono FX 01 ", "Send Source Select, Mono FX 04 "});
+
+    cDedodUriSceneSafesOrRecallFilter filter;
+    filter.mMixerConfiguration = mConfiguration.mMixer;
+    for (int fx = 0; fx < 4; ++fx)
+        filter.mFXSends[fx].mSendSourceSelect = true;
+    ApplyAbsoluteManualUpdate({0, 1, 0, 3}, filter);
+    EXPECT_EQ(mLog,
+              std::vector<std::string>({"Send Source Select, Mono FX 01  15", "Send Source Select, Mono FX 04  15"}));
 }
 
 TEST_F(DedodUriSceneManagerTest, ManualUpdate_ARefusedFilterAreaIsAnsweredOnceWithAFailure)

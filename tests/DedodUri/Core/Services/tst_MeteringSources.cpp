@@ -43,6 +43,19 @@ TEST(MeterLevelLookup, TableHitsItsFixedPointsAndTheIdealCurve)
     }
 }
 
+// The seven fixed entries one by one, then each curve at both of its ends,
+// where a curve taken one entry too far or too short still lies within the
+// tolerance of the ideal line above.
+TEST(MeterLevelLookup, FixedEntriesAndEveryCurvesEndsHoldTheirValues)
+{
+    const std::pair<int, SWORD> cases[] = {
+        {0, -32767},  {1, -21551},  {2, -20038},  {3, -19109},  {4, -18497},   {5, -18025},   {6, -17602}, {7, -17174},
+        {62, -12397}, {63, -12333}, {510, -7736}, {511, -7683}, {4094, -3109}, {4095, -3068}, {16382, 14}, {16383, 14},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cMeterLevelTodBConvertLookup::Entry(c.first), c.second) << "entry " << c.first;
+}
+
 TEST(MeterLevelLookup, LevelsIndexEveryOtherEntryAndSaturateAtZerodB)
 {
     const std::pair<ULONG, SWORD> cases[] = {

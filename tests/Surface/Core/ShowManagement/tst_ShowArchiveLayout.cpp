@@ -54,6 +54,52 @@ TEST(ShowSections, ListOrderFoldersAndStepTotals)
 // ---------------------------------------------------------------------------
 // "Version.dat"
 
+// Every file the sections write, folder by folder as the section list gives
+// them, is one a show holds; a name a letter off is not.
+TEST(ShowSections, EveryFileOfEverySectionIsOneAShowHolds)
+{
+    const QStringList held = {
+        "Show/Version.dat",
+        "Show/MixConfig/MixConfig.dat",
+        "Show/InputConfig/InputConfig.dat",
+        "Show/CustomMetering/Custom1.dat",
+        "Show/QuickName/ChannelQuickName.dat",
+        "Show/Preferences/Preferences.dat",
+        "Show/SignalGenerator/SignalGenerator.dat",
+        "Show/Talkback/Talkback.dat",
+        "Show/PEQAttributes/Input Type PEQ Attributes.dat",
+        "Show/PEQAttributes/Mix Type PEQ Attributes.dat",
+        "Show/AudioClockSource/AudioClockSource.dat",
+        "Show/WordClockOut/WordClockOut.dat",
+        "Show/MeteringSourcesGlobal/MeteringSourcesGlobal.dat",
+        "Show/SurfaceAESSampleRate/SurfaceAESSampleRate.dat",
+        "Show/MIDI/MIDISettings.dat",
+        "Show/WordClockBNCController/SurfaceWordClockBNCController.dat",
+        "Show/WordClockBNCController/DedodUriWordClockBNCController.dat",
+        "Show/SceneSafes/DedodUriSceneSafes.dat",
+        "Show/SceneSafes/SurfaceSceneSafes.dat",
+        "Show/BankSwitcher/BankSwitcher.dat",
+        "Show/PAFLSettings/PAFLSettings.dat",
+        "Show/PreAmpOption/PreAmpOption.dat",
+        "Show/Scenes/Evening.cue",
+        "Show/Scenes/Cuelist.dat",
+        "Show/Scenes/LastLoadedCuelist.dat",
+        "Show/Scenes/SceneUpdateFilters.dat",
+        "Show/ProcessingOrdering/InputProcessingOrdering.dat",
+        "Show/MeteringRepeater/MeteringRepeater.dat",
+        "Show/IPController/Surface_IPControllers.dat",
+        "Show/IPController/Dedoduri_IPControllers.dat",
+        "Show/ExternalScreen/ExternalScreenAppType.dat",
+        "Show/ExternalScreen/ExternalScreenVGAOffset.dat",
+        "Show/VirtualSoundCheck/VirtualSoundCheck.dat",
+    };
+    EXPECT_EQ(EntriesNoShowHolds(held).join(QStringLiteral(", ")).toStdString(), "");
+    const QStringList misnamed = {"Show/Scenes/SceneUpdateFilter.dat", "Show/MeteringRepeater/MeteringRepeaters.dat",
+                                  "Show/Talkback/Talkback.txt"};
+    EXPECT_EQ(EntriesNoShowHolds(misnamed).join(QStringLiteral(", ")).toStdString(),
+              misnamed.join(QStringLiteral(", ")).toStdString());
+}
+
 TEST(ShowVersion, ValidAndCurrent)
 {
     EXPECT_EQ(CurrentShowVersion(), 8);

@@ -133,6 +133,8 @@ TEST_F(GlobalSceneSafesForm, PollsWhileShownAndApplyAndCancelFollowTheTree)
     timer.start();
     ASSERT_TRUE(WaitUntil([&] { return widget->dirty(); }));
     EXPECT_GE(timer.elapsed(), 450) << "the first poll comes half a second later";
+    // Within half a second of the edit, bounded five times over for a loaded machine.
+    EXPECT_LT(timer.elapsed(), 2500) << "the first poll comes half a second later";
 
     widget->apply();
     Settle();
