@@ -69,9 +69,13 @@ void cFileStoreBehind::StoreWaiting()
             mInFile.erase(path);
         }
         const QString folder = QFileInfo(path).absolutePath();
+        if (!QDir().mkpath(folder))
+        {
+            KV_ERR("Could not create the data folder %s", qPrintable(folder));
+            continue;
+        }
         // Whole or not at all: a full disk leaves what was stored before.
-        const bool stored = QDir().mkpath(folder) && StoredFileNames::SaveWhole(path, bytes);
-        if (!stored)
+        if (!StoredFileNames::SaveWhole(path, bytes))
         {
             KV_ERR("Could not write file %s", qPrintable(path));
             continue;

@@ -5,6 +5,7 @@
 #include "TestSupport/SmallFileSystem.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cAskFixture.h"
+#include "TestSupport/cErrorThreadLogger.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -314,46 +314,6 @@ TEST_F(YKBoxIdentificationBase, UnitNameTheFileHoldsAlready_IsNotWrittenAgain_AC
     mIdentification = new cTestIdentification;
     EXPECT_EQ(UnitNameFile(), "Gallery");
     EXPECT_NE(written, UnitNameFileInode());
-}
-
-namespace
-{
-// Notes the thread each error is reported on.
-class cErrorThreadLogger : public cEventLogger
-{
-public:
-    void EventLoggerReportEvent(const char*) override {}
-    void EventLoggerReportNotification(const char*) override {}
-    void EventLoggerReportErrorEvent(const char*) override { Note(); }
-    void EventLoggerReportExplicitErrorEvent(const char*) override { Note(); }
-    void EventLoggerReportHistory(const char*) override {}
-    bool HasErrorBeenReported() const override { return false; }
-    void PermanentlyRemoveAllLogs() override {}
-    void CopyEventLogs() override {}
-    void ArchiveEventLogs(const char*) override {}
-
-    bool Reported() const
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        return mReported;
-    }
-    std::thread::id Thread() const
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        return mThread;
-    }
-
-private:
-    void Note()
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        mReported = true;
-        mThread = std::this_thread::get_id();
-    }
-    mutable std::mutex mMutex;
-    bool mReported = false;
-    std::thread::id mThread;
-};
 }
 
 // The message pump sets the name as a connection is made: it does not wait
