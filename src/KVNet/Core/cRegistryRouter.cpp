@@ -907,17 +907,27 @@ void cRegistryRouter::EntrypointMessage(cKVNetMessage& message)
 
 void cRegistryRouter::FindObject(cKVNetMessage& message)
 {
-    mState->mReplyMessage.mConnectionId = message.mConnectionId;
-    mState->mReplyMessage.mDestination = message.mSource;
-    mState->mReplyMessage.mSource = KVNet::cRouterHandle;
+    // Addressed as it is sent: the dispatch lock may have been let go since
+    // the find arrived, and another find may have used the reply meanwhile.
+    const UWORD connectionId = message.mConnectionId;
+    const UWORD asker = message.mSource;
+    const auto reply = [this, connectionId, asker](const cNetObject* found) {
+        cKVNetMessage& answer = mState->mReplyMessage;
+        answer.mConnectionId = connectionId;
+        answer.mDestination = asker;
+        answer.mSource = KVNet::cRouterHandle;
+        answer.mMethod = found ? M_REPLY_OK : M_REPLY_FAIL;
+        answer.SetLength(found ? 2 : 0);
+        if (found)
+            answer.SetDataBufferUWORD(0, found->GetHandle());
+        SyscallSendMessage(answer);
+    };
 
     if (!message.HasStringAt(0))
     {
         KV_ERR("Find request without a terminated name (length %d, source %d, connection %d) - refused",
                message.mLength, message.mSource, message.mConnectionId);
-        mState->mReplyMessage.mMethod = M_REPLY_FAIL;
-        mState->mReplyMessage.SetLength(0);
-        SyscallSendMessage(mState->mReplyMessage);
+        reply(nullptr);
         return;
     }
     const char* name = message.GetDataBufferString(0);
@@ -928,14 +938,22 @@ void cRegistryRouter::FindObject(cKVNetMessage& message)
         if (message.mConnectionId != KVNet::cLocalConnection)
         {
             KV_ERR("Find for \"%s\" from connection %d names a host - refused", name, message.mConnectionId);
-            mState->mReplyMessage.mMethod = M_REPLY_FAIL;
-            mState->mReplyMessage.SetLength(0);
-            SyscallSendMessage(mState->mReplyMessage);
+            reply(nullptr);
             return;
         }
         const std::string host(name, slash - name);
         const std::string objectName(slash + 1);
+        // Reaching a host not yet connected waits for the TCP connect, up to
+        // its time-out: the dispatch lock is let go meanwhile, or a user's
+        // key, the keep-alives' handlers and every other thread that touches
+        // an object would wait for the connect too. Only a lock this thread
+        // holds once can go: an outer holder relies on it still.
+        const bool letGo = IsDispatchLockHeldByCurrentThread() && mState->mDispatchDepth == 1;
+        if (letGo)
+            MessagesPollUnLock();
         const UWORD connection = NetworkFindConnection(host.c_str());
+        if (letGo)
+            MessagesPollLock();
         if (connection != KVNet::cNoConnection)
         {
             // Forward the request; the remote router answers the asker directly.
@@ -945,23 +963,10 @@ void cRegistryRouter::FindObject(cKVNetMessage& message)
             SendNetworkMessage(message);
             return;
         }
-        mState->mReplyMessage.mMethod = M_REPLY_FAIL;
-        mState->mReplyMessage.SetLength(0);
-        SyscallSendMessage(mState->mReplyMessage);
+        reply(nullptr);
         return;
     }
-    if (cNetObject* object = mState->mNameMap->Find(name))
-    {
-        mState->mReplyMessage.mMethod = M_REPLY_OK;
-        mState->mReplyMessage.SetLength(2);
-        mState->mReplyMessage.SetDataBufferUWORD(0, object->GetHandle());
-    }
-    else
-    {
-        mState->mReplyMessage.mMethod = M_REPLY_FAIL;
-        mState->mReplyMessage.SetLength(0);
-    }
-    SyscallSendMessage(mState->mReplyMessage);
+    reply(mState->mNameMap->Find(name));
 }
 
 void cRegistryRouter::cState::RunScanList(cScanList& list, bool tock)

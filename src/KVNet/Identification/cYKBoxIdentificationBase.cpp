@@ -1,7 +1,7 @@
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
 
-#include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
+#include "Common/Qt/cFileStoreBehind.h"
 #include "Common/Version/VantorVersion.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cKVNetWriter.h"
@@ -9,9 +9,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <atomic>
@@ -36,6 +34,13 @@ bool IdentificationIsPrintable(char c)
 {
     return c >= 0x20 && c <= 0x7E;
 }
+
+// Every identification object of the program stores the one unit name file.
+cFileStoreBehind& UnitNameFileStore()
+{
+    static cFileStoreBehind store;
+    return store;
+}
 }
 
 void cYKBoxIdentificationBase::SetSettingsSenderCheck(tSettingsSenderCheck check)
@@ -54,6 +59,7 @@ cYKBoxIdentificationBase::cYKBoxIdentificationBase(const char* name, UWORD numbe
 cYKBoxIdentificationBase::~cYKBoxIdentificationBase()
 {
     Unregister();
+    UnitNameFileStore().Flush();
 }
 
 void cYKBoxIdentificationBase::SetConnectedUnitConnections(const std::vector<UWORD>& connections)
@@ -226,22 +232,23 @@ void cYKBoxIdentificationBase::SetUnitName(const char* text)
 
 void cYKBoxIdentificationBase::WriteUnitNameToFile()
 {
-    const QString path = cFileLocations::UnitNameFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    // Whole or not at all: a full disk leaves the name stored before.
-    if (!StoredFileNames::SaveWhole(path, QByteArray(mUnitName, static_cast<int>(std::strlen(mUnitName)))))
-        KV_ERR("Could not write file %s", qPrintable(path));
+    // Off the message pump, which sets the name as a connection is made, and
+    // only when the file does not hold it already.
+    UnitNameFileStore().Store(cFileLocations::UnitNameFilePath(),
+                              QByteArray(mUnitName, static_cast<int>(std::strlen(mUnitName))));
 }
 
 void cYKBoxIdentificationBase::ReadUnitNameFromFile()
 {
     QFile file(cFileLocations::UnitNameFilePath());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
     {
         KV_ERR("Could not open file %s", qPrintable(file.fileName()));
         return;
     }
-    const QByteArray line = QString::fromLocal8Bit(file.readLine()).toLocal8Bit();
+    const QByteArray whole = file.readAll();
+    UnitNameFileStore().Holds(file.fileName(), whole);
+    const QByteArray line = QString::fromLocal8Bit(whole.left(whole.indexOf('\n'))).toLocal8Bit();
     std::memset(mUnitName, 0, sizeof mUnitName);
     int length = 0;
     for (int i = 0; i < line.size() && i < cUnitNameLength; ++i)

@@ -3,7 +3,9 @@
 #include "KVNet/Core/cNetworkLayer.h"
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
 #include "TestSupport/SmallFileSystem.h"
+#include "TestSupport/WaitUntil.h"
 #include "TestSupport/cAskFixture.h"
+#include "TestSupport/cErrorThreadLogger.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QDir>
@@ -15,7 +17,10 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 // Captures what would leave for the network and reports a chosen number of connections.
 class cFakeIdentificationNetwork : public iNetworkLayer
@@ -92,6 +97,17 @@ protected:
             return "<missing>";
         return file.readAll().toStdString();
     }
+    // The name file is stored off the thread that sets the name.
+    static bool UnitNameFileBecomes(const std::string& text)
+    {
+        return WaitUntil([&] { return UnitNameFile() == text; });
+    }
+    static ino_t UnitNameFileInode()
+    {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(cFileLocations::UnitNameFilePath()).constData(), &status) == 0 ? status.st_ino
+                                                                                                       : 0;
+    }
     // Subscribes the asker to sourceMethod on destinationMethod.
     void SubscribeAsker(UWORD destinationMethod, UWORD sourceMethod, bool sync)
     {
@@ -147,7 +163,7 @@ TEST_F(YKBoxIdentificationBase, SetUnitName_CutsBlanksAndKeepsPrintableText)
         SCOPED_TRACE(c.stored);
         AskText(cYKBoxIdentificationBase::M_SET_UNIT_NAME, c.payload);
         EXPECT_STREQ(mIdentification->GetUnitName(), c.stored.c_str());
-        EXPECT_EQ(UnitNameFile(), c.stored);
+        EXPECT_TRUE(UnitNameFileBecomes(c.stored)) << UnitNameFile();
         Ask(cYKBoxIdentificationBase::M_GET_UNIT_NAME);
         std::string expected = c.stored;
         expected.resize(16, '\0');
@@ -255,6 +271,7 @@ TEST_F(YKBoxIdentificationBase, UnitNameFile_ReadBackAndUnwritableFileTraced)
 {
     mIdentification->SetUnitName("Balcony");
     mIdentification->SetUnitName("Changed");
+    ASSERT_TRUE(UnitNameFileBecomes("Changed"));
     {
         QFile file(cFileLocations::UnitNameFilePath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -268,6 +285,51 @@ TEST_F(YKBoxIdentificationBase, UnitNameFile_ReadBackAndUnwritableFileTraced)
     ASSERT_TRUE(QDir().mkpath(cFileLocations::UnitNameFilePath())); // a folder where the file should be
     mIdentification->SetUnitName("Gallery");
     EXPECT_STREQ(mIdentification->GetUnitName(), "Gallery");
+    EXPECT_TRUE(WaitUntil([&] { return trace.Contains("Could not write file"); }));
+}
+
+// Each connection hands the program the unit's name again: a name the file
+// holds already (as read, or as written last) is not written again.
+TEST_F(YKBoxIdentificationBase, UnitNameTheFileHoldsAlready_IsNotWrittenAgain_AChangedOneIs)
+{
+    mIdentification->SetUnitName("Balcony");
+    ASSERT_TRUE(UnitNameFileBecomes("Balcony"));
+    const ino_t written = UnitNameFileInode();
+    ASSERT_NE(0u, written);
+    mIdentification->SetUnitName("Balcony");
+    AskText(cYKBoxIdentificationBase::M_SET_UNIT_NAME, std::string("Balcony\0", 8));
+    // Going, it stores what still waits.
+    delete mIdentification;
+    mIdentification = new cTestIdentification;
+    EXPECT_EQ(written, UnitNameFileInode());
+
+    mIdentification->ReadUnitNameFromFile();
+    mIdentification->SetUnitName("Balcony");
+    delete mIdentification;
+    mIdentification = new cTestIdentification;
+    EXPECT_EQ(written, UnitNameFileInode());
+
+    mIdentification->SetUnitName("Gallery");
+    delete mIdentification;
+    mIdentification = new cTestIdentification;
+    EXPECT_EQ(UnitNameFile(), "Gallery");
+    EXPECT_NE(written, UnitNameFileInode());
+}
+
+// The message pump sets the name as a connection is made: it does not wait
+// for the disk, the store is made (and its failure told) on another thread.
+TEST_F(YKBoxIdentificationBase, UnitNameIsStoredOffTheThreadThatSetsIt)
+{
+    cTraceCapture trace;
+    cErrorThreadLogger logger;
+    cEventLogger* const previous = cEventLogger::InstanceQuiet();
+    cEventLogger::SetInstance(&logger);
+    ASSERT_TRUE(QDir().mkpath(cFileLocations::UnitNameFilePath())); // a folder where the file should be
+    AskText(cYKBoxIdentificationBase::M_SET_UNIT_NAME, std::string("Balcony\0", 8));
+    EXPECT_STREQ(mIdentification->GetUnitName(), "Balcony");
+    EXPECT_TRUE(WaitUntil([&] { return logger.Reported(); }));
+    EXPECT_NE(std::this_thread::get_id(), logger.Thread());
+    cEventLogger::SetInstance(previous);
     EXPECT_TRUE(trace.Contains("Could not write file"));
 }
 
@@ -279,7 +341,7 @@ TEST_F(YKBoxIdentificationBase, OnASmallDisk_Child)
     if (SmallFileSystem::Folder().isEmpty())
         GTEST_SKIP() << "run by YKBoxIdentificationBase.FullDiskOrReadOnlyFolder_KeepsTheUnitNameStoredBefore";
     mIdentification->SetUnitName("Balcony");
-    ASSERT_EQ(UnitNameFile(), "Balcony");
+    ASSERT_TRUE(UnitNameFileBecomes("Balcony"));
     const QString folder = QFileInfo(cFileLocations::UnitNameFilePath()).absolutePath();
     for (const SmallFileSystem::sNoRoom& c : SmallFileSystem::NoRoomCases(folder))
     {
@@ -288,8 +350,8 @@ TEST_F(YKBoxIdentificationBase, OnASmallDisk_Child)
         cTraceCapture trace;
         mIdentification->SetUnitName("Gallery");
         EXPECT_STREQ(mIdentification->GetUnitName(), "Gallery");
+        EXPECT_TRUE(WaitUntil([&] { return trace.Contains("Could not write file"); })) << trace.Printed();
         EXPECT_EQ(UnitNameFile(), "Balcony");
-        EXPECT_TRUE(trace.Contains("Could not write file")) << trace.Printed();
     }
 }
 

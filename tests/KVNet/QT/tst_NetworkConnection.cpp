@@ -33,10 +33,20 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace
 {
@@ -76,6 +86,62 @@ cKVNetMessage HostFindRequest()
     find.SetDataBufferString(0, name.constData());
     return find;
 }
+
+// A loopback listener that never accepts, its accept queue filled: the
+// kernel drops a further connect's SYN, so that connect hangs until the
+// connecting side gives up or the listener closes.
+class cFullListener
+{
+public:
+    cFullListener()
+    {
+        mListener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (mListener < 0 || ::bind(mListener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(mListener, 0) != 0 ||
+            ::getsockname(mListener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        mPort = ntohs(address.sin_port);
+        // Fillers until one is left unanswered: the queue is then full.
+        for (int i = 0; i < 8 && !mFull; ++i)
+        {
+            const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            if (filler < 0)
+                return;
+            mFillers.push_back(filler);
+            ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            pollfd watch{filler, POLLOUT, 0};
+            mFull = ::poll(&watch, 1, 500) == 0;
+        }
+    }
+    ~cFullListener()
+    {
+        Close();
+        for (const int filler : mFillers)
+            ::close(filler);
+    }
+    cFullListener(const cFullListener&) = delete;
+    cFullListener& operator=(const cFullListener&) = delete;
+
+    bool Full() const { return mFull; }
+    UWORD Port() const { return mPort; }
+    // The connect waiting on it is then refused at its next try.
+    void Close()
+    {
+        if (mListener >= 0)
+            ::close(mListener);
+        mListener = -1;
+    }
+
+private:
+    int mListener = -1;
+    UWORD mPort = 0;
+    bool mFull = false;
+    std::vector<int> mFillers;
+};
 
 // Decodes what a bare socket receives and notes each frame in arrival order:
 // "util <first payload byte>" or "message <method>".
@@ -489,6 +555,53 @@ TEST_F(NetworkConnectionTest, HostFindArrivingFromThePeerIsRefusedNotForwarded)
     EXPECT_TRUE(capture.Contains("names a host - refused"));
     EXPECT_EQ(0, counts.count());
     EXPECT_EQ(1, mManager->GetNumberOfConnections());
+}
+
+TEST_F(NetworkConnectionTest, FindNamingAHostStillConnectingLeavesTheDispatchLockToOtherThreads)
+{
+    cFullListener listener;
+    ASSERT_TRUE(listener.Full());
+    mManager->SetKVNetPort(listener.Port());
+    mManager->SetConnectTimeoutMs(8000);
+    cTraceCapture capture;
+    cProbeObject asker("Find Asker");
+    const QByteArray name("127.0.0.1/Some Object");
+    Post(KVNet::cRouterHandle, M_REG_FIND_OBJECT, reinterpret_cast<const UBYTE*>(name.constData()), name.size() + 1,
+         asker.GetHandle(), KVNet::cLocalConnection);
+
+    // The message thread delivers the find, which starts the connect.
+    std::atomic<bool> delivered{false};
+    std::thread messageThread([&] {
+        Pump();
+        delivered = true;
+    });
+    const auto waitFor = [](const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!condition() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return condition();
+    };
+    EXPECT_TRUE(waitFor([&] { return mManager->GetNumberOfConnections() == 1 || delivered; }));
+
+    // Another thread, as a user's key does, takes the lock while the connect waits.
+    std::atomic<int> connectionsSeen{-1};
+    std::atomic<bool> deliveredBeforeLock{false};
+    std::thread other([&] {
+        cSyscallPollLocker lock;
+        deliveredBeforeLock = delivered.load();
+        connectionsSeen = mManager->GetNumberOfConnections();
+    });
+    EXPECT_TRUE(waitFor([&] { return connectionsSeen != -1; }));
+    listener.Close();
+    other.join();
+    messageThread.join();
+
+    EXPECT_FALSE(deliveredBeforeLock) << "the other thread waited for the whole connect";
+    EXPECT_EQ(1, connectionsSeen.load()) << "the attempt had ended when the other thread had the lock";
+    // The attempt fails, and the asker is told.
+    Pump();
+    ASSERT_EQ(1u, asker.ReceivedWith(M_REPLY_FAIL).size());
+    EXPECT_EQ(0, mManager->GetNumberOfConnections());
 }
 
 TEST_F(NetworkConnectionTest, LocalDisconnectSaysByeAndEndsOnce)

@@ -1,14 +1,11 @@
 #include "DedodUri/Core/Scenes/cLastShowRecalledManager.h"
 
-#include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstring>
@@ -30,12 +27,14 @@ void cLastShowRecalledManager::ReadLastShowRecalled()
     QFile file(path);
     if (!file.exists())
         return;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
     {
         KV_ERR("Could not open file %s", path.toLocal8Bit().constData());
         return;
     }
-    QTextStream stream(&file);
+    const QByteArray whole = file.readAll();
+    mFileStore.Holds(path, whole);
+    QTextStream stream(whole);
     stream.setCodec("UTF-8");
     const QString line = stream.readLine(cMaxNameLength + 1);
     if (line.size() > cMaxNameLength)
@@ -46,26 +45,11 @@ void cLastShowRecalledManager::ReadLastShowRecalled()
     }
     if (!line.isEmpty())
         mLastShowRecalled = line;
-    mNameInFile = line;
 }
 
 void cLastShowRecalledManager::WriteLastShowRecalled(const QString& name)
 {
-    if (mNameInFile == name)
-        return;
-    mNameInFile.reset();
-    const QString path = cFileLocations::DedodUriLastRecalledShowFilePath();
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-    {
-        KV_ERR("Could not create the data folder %s", folder.toLocal8Bit().constData());
-        return;
-    }
-    // Whole or not at all: a full disk leaves the name stored before.
-    if (StoredFileNames::SaveWhole(path, name.toUtf8() + '\n'))
-        mNameInFile = name;
-    else
-        KV_ERR("Could not write to file %s", path.toLocal8Bit().constData());
+    mFileStore.Store(cFileLocations::DedodUriLastRecalledShowFilePath(), name.toUtf8() + '\n');
 }
 
 bool cLastShowRecalledManager::TakeName(const cKVNetMessage& message, int offset, QString& name) const

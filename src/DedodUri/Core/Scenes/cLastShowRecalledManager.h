@@ -12,13 +12,13 @@
 // program is connected to only.
 //
 // Threads: built in the engine root's constructor; everything else runs on
-// the message pump under the dispatch lock, the file writes included.
+// the message pump under the dispatch lock, but for the file's writes, made
+// on a file worker of its own.
 
+#include "Common/Qt/cFileStoreBehind.h"
 #include "KVNet/Core/cNetObject.h"
 
 #include <QString>
-
-#include <optional>
 
 class cLastShowRecalledManager : public cNetObject
 {
@@ -39,7 +39,8 @@ public:
 
     const QString& GetLastShowRecalled() const { return mLastShowRecalled; }
     void ReadLastShowRecalled();
-    // Written as a temporary file and renamed over the old one.
+    // Written off the calling thread as a temporary file renamed over the
+    // old one; not at all when the file holds the name already.
     void WriteLastShowRecalled(const QString& name);
 
 private:
@@ -48,8 +49,8 @@ private:
     bool TakeName(const cKVNetMessage& message, int offset, QString& name) const;
 
     QString mLastShowRecalled;
-    // The name the file is known to hold (read at the start or written): the
-    // same name is not written again, since each connection hands it over
-    // and each write waits for the disk, on the message pump.
-    std::optional<QString> mNameInFile;
+    // Each connection hands the name over, on the message pump: the store
+    // knows what the file holds (read at the start or written) and writes
+    // only a changed name, off the pump.
+    cFileStoreBehind mFileStore;
 };

@@ -29,6 +29,19 @@ QTextStream& operator<<(QTextStream& stream, const cUserProfile& profile)
     return stream;
 }
 
+namespace
+{
+// The file's text of a profile, or null when it cannot be made.
+QByteArray UserProfileFileText(const cUserProfile& profile)
+{
+    QByteArray text;
+    QTextStream stream(&text, QIODevice::WriteOnly);
+    stream << profile;
+    stream.flush();
+    return stream.status() == QTextStream::Ok ? text : QByteArray();
+}
+}
+
 cUserProfileManager::cUserProfileManager(bool)
     : cNetObject(cObjectName, cNumberOfUsers, false, false)
 {
@@ -158,15 +171,11 @@ bool cUserProfileManager::ReadUserProfile(const QString& path, cUserProfile& pro
 
 bool cUserProfileManager::WriteUserProfile(const QString& path, const cUserProfile& profile)
 {
-    const QByteArray fileName = path.toLocal8Bit();
-    QByteArray text;
-    QTextStream stream(&text, QIODevice::WriteOnly);
-    stream << profile;
-    stream.flush();
+    const QByteArray text = UserProfileFileText(profile);
     // Whole or not at all: a full disk leaves the stored profile as it was.
-    if (stream.status() != QTextStream::Ok || !StoredFileNames::SaveWhole(path, text))
+    if (text.isNull() || !StoredFileNames::SaveWhole(path, text))
     {
-        KV_ERR("Could not write file %s", fileName.constData());
+        KV_ERR("Could not write file %s", path.toLocal8Bit().constData());
         return false;
     }
     return true;
@@ -174,11 +183,15 @@ bool cUserProfileManager::WriteUserProfile(const QString& path, const cUserProfi
 
 void cUserProfileManager::WriteUserProfile(UWORD id)
 {
-    if (!IsValidID(id) || (mInFile[id] && *mInFile[id] == mProfiles[id]))
+    if (!IsValidID(id))
         return;
-    mInFile[id].reset();
-    if (WriteUserProfile(GetUserProfileFilePath(id), mProfiles[id]))
-        mInFile[id] = mProfiles[id];
+    const QByteArray text = UserProfileFileText(mProfiles[id]);
+    if (text.isNull())
+    {
+        KV_ERR("Could not write file %s", GetUserProfileFilePath(id).toLocal8Bit().constData());
+        return;
+    }
+    mFileStore.Store(GetUserProfileFilePath(id), text);
 }
 
 void cUserProfileManager::WriteDefaultUserProfile(UWORD id)
@@ -193,16 +206,18 @@ void cUserProfileManager::ReadAndStoreUserProfile(UWORD id)
         return;
     cUserProfile profile = GetDefaultUserProfile(id);
     const QString path = GetUserProfileFilePath(id);
+    // The file as the last profile received left it.
+    mFileStore.Flush();
     // A refused file is kept whole beside the one written in its place, which
     // holds what could be read of it (or the default).
     const bool exists = QFile::exists(path);
     if (ReadUserProfile(path, profile))
     {
         if (exists)
-            mInFile[id] = profile;
+            mFileStore.Holds(path, UserProfileFileText(profile));
     }
     else if (StoredFileNames::KeepRefusedFile(path, "User profile file") && WriteUserProfile(path, profile))
-        mInFile[id] = profile;
+        mFileStore.Holds(path, UserProfileFileText(profile));
     SetUserProfile(profile, id);
 }
 
@@ -232,6 +247,8 @@ void cUserProfileManager::CreateMissingUserProfiles()
 void cUserProfileManager::RemoveAdminUserProfileFile()
 {
     const QString path = GetUserProfileFilePath(0);
+    mFileStore.Flush();
+    mFileStore.Forget(path);
     if (QFile::exists(path) && !QFile::remove(path))
         KV_ERR("Failed to delete file %s", path.toLocal8Bit().constData());
     KV_HISTORY("Admin User Profile reset");
@@ -239,8 +256,9 @@ void cUserProfileManager::RemoveAdminUserProfileFile()
 
 void cUserProfileManager::RemoveAllUserProfilesFiles()
 {
-    for (std::optional<cUserProfile>& inFile : mInFile)
-        inFile.reset();
+    mFileStore.Flush();
+    for (UWORD id = 0; id < cNumberOfUsers; ++id)
+        mFileStore.Forget(GetUserProfileFilePath(id));
     QDir folder(cFileLocations::UserProfilesDirectory());
     if (folder.exists() && !folder.removeRecursively())
         KV_ERR("Failed to delete folder %s", folder.path().toLocal8Bit().constData());

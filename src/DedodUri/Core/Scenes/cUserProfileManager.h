@@ -17,14 +17,14 @@
 // never traced.
 //
 // Threads: built in the engine root's constructor; everything else runs on
-// the message pump under the dispatch lock, the file writes included.
+// the message pump under the dispatch lock, but for the writes of the
+// profiles received, made on a file worker of the manager's own.
 
+#include "Common/Qt/cFileStoreBehind.h"
 #include "KVNet/Core/cNetObject.h"
 #include "ZEMCommon/Services/cUserProfile.h"
 
 #include <QString>
-
-#include <optional>
 
 QT_BEGIN_NAMESPACE
 class QTextStream;
@@ -66,6 +66,8 @@ public:
     static bool ReadUserProfile(const QString& path, cUserProfile& profile);
     // Written as a temporary file and renamed over the old one.
     static bool WriteUserProfile(const QString& path, const cUserProfile& profile);
+    // The same, off the calling thread, and not at all when the file holds
+    // the stored profile already.
     void WriteUserProfile(UWORD id);
     void WriteDefaultUserProfile(UWORD id);
 
@@ -85,8 +87,8 @@ private:
     static bool IsValidID(UWORD id);
 
     cUserProfile mProfiles[cNumberOfUsers];
-    // What each profile's file is known to hold (read whole or written):
-    // a profile that would write the same again is not written, since a
-    // connection receives every profile and each write waits for the disk.
-    std::optional<cUserProfile> mInFile[cNumberOfUsers];
+    // A connection hands every profile over, on the message pump: the store
+    // knows what each file holds (read whole or written) and writes only a
+    // changed profile, off the pump.
+    cFileStoreBehind mFileStore;
 };

@@ -8,6 +8,8 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
 #include "TestSupport/SmallFileSystem.h"
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cErrorThreadLogger.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
@@ -23,6 +25,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace LastShowRecalledManagerTest
@@ -88,6 +91,11 @@ protected:
     {
         QFile file(mPath);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    }
+    // The file is written off the message pump.
+    bool FileBecomes(const QByteArray& bytes) const
+    {
+        return WaitUntil([&] { return FileBytes() == bytes; });
     }
     void WriteFile(const QByteArray& bytes)
     {
@@ -155,7 +163,7 @@ TEST_F(LastShowRecalledManager, ShowManagerName_IsStoredWrittenAndPassedOnToTheO
     Send(cShowManagerName, payload, *mShowManager);
 
     EXPECT_EQ(mManager->GetLastShowRecalled(), QStringLiteral("Festival Main Stage 2026"));
-    EXPECT_EQ(FileBytes(), QByteArray("Festival Main Stage 2026\n"));
+    EXPECT_TRUE(FileBecomes("Festival Main Stage 2026\n")) << FileBytes().constData();
     ASSERT_EQ(mPeer->ReceivedWith(PARAMETER_BASE + 4).size(), 1u);
     EXPECT_EQ(Payload(mPeer->ReceivedWith(PARAMETER_BASE + 4)[0]), payload);
     EXPECT_TRUE(mShowManager->ReceivedWith(PARAMETER_BASE + 4).empty());
@@ -186,16 +194,20 @@ TEST_F(LastShowRecalledManager, TheNameTheFileHoldsAlready_IsNotWrittenAgain_Ano
     ASSERT_NE(read, ino_t(0));
 
     Send(cShowManagerName, Text("Festival Main Stage 2026", true), *mShowManager);
-    EXPECT_EQ(fileNumber(), read);
     EXPECT_EQ(mPeer->ReceivedWith(PARAMETER_BASE + 4).size(), 1u);
+    // Going, the manager stores what still waits.
+    mManager.reset();
+    EXPECT_EQ(fileNumber(), read);
 
+    Build();
     Send(cShowManagerName, Text("Encore", true), *mShowManager);
+    EXPECT_TRUE(FileBecomes("Encore\n"));
     const ino_t written = fileNumber();
     EXPECT_NE(written, read);
-    EXPECT_EQ(FileBytes(), QByteArray("Encore\n"));
     Send(cShowManagerName, Text("Encore", true), *mShowManager);
-    EXPECT_EQ(fileNumber(), written);
     EXPECT_EQ(mManager->GetLastShowRecalled(), QStringLiteral("Encore"));
+    mManager.reset();
+    EXPECT_EQ(fileNumber(), written);
 }
 
 TEST_F(LastShowRecalledManager, PeerName_IsStoredAndWritten_ButNotPassedOn)
@@ -209,7 +221,7 @@ TEST_F(LastShowRecalledManager, PeerName_IsStoredAndWritten_ButNotPassedOn)
     cYKBoxIdentificationBase::SetSettingsSenderCheck(&AcceptConnectionTwo);
     Send(cName, Text("Matinee", false), *mPeer, 2);
     EXPECT_EQ(mManager->GetLastShowRecalled(), QStringLiteral("Matinee"));
-    EXPECT_EQ(FileBytes(), QByteArray("Matinee\n"));
+    EXPECT_TRUE(FileBecomes("Matinee\n"));
     EXPECT_TRUE(mShowManager->Received().empty());
     tBytes padded = Text("Matinee", false);
     padded.resize(17, 0);
@@ -252,10 +264,10 @@ TEST_F(LastShowRecalledManager, DamagedOrRefusedNames_AreTraced_AndChangeNothing
     // An empty name is a name like any other.
     Send(cShowManagerName, Text("", true), *mShowManager);
     EXPECT_EQ(mManager->GetLastShowRecalled(), QString());
-    EXPECT_EQ(FileBytes(), QByteArray("\n"));
+    EXPECT_TRUE(FileBecomes("\n"));
 }
 
-TEST_F(LastShowRecalledManager, UnwritableFolder_IsTraced_AndTheNameKeptInMemory)
+TEST_F(LastShowRecalledManager, UnwritableFolder_IsTracedOffTheMessagePump_AndTheNameKeptInMemory)
 {
     // A file where the data folder should be.
     const QString dataFolder = QFileInfo(mPath).absolutePath();
@@ -266,8 +278,15 @@ TEST_F(LastShowRecalledManager, UnwritableFolder_IsTraced_AndTheNameKeptInMemory
 
     Build();
     cTraceCapture capture;
+    // The store is made, and its failure told, off the message pump.
+    cErrorThreadLogger logger;
+    cEventLogger* const previous = cEventLogger::InstanceQuiet();
+    cEventLogger::SetInstance(&logger);
     Send(cName, Text("Matinee", false), *mPeer);
     EXPECT_EQ(mManager->GetLastShowRecalled(), QStringLiteral("Matinee"));
+    EXPECT_TRUE(WaitUntil([&] { return logger.Reported(); }));
+    EXPECT_NE(std::this_thread::get_id(), logger.Thread());
+    cEventLogger::SetInstance(previous);
     EXPECT_TRUE(capture.Contains("Could not create the data folder")) << capture.Printed();
 }
 } // namespace LastShowRecalledManagerTest
@@ -283,16 +302,16 @@ TEST_F(LastShowRecalledManager, OnASmallDisk_Child)
         GTEST_SKIP() << "run by LastShowRecalledManager.FullDiskOrReadOnlyFolder_KeepsTheNameStoredBefore";
     Build();
     Send(cName, Text("Matinee", false), *mPeer);
-    const QByteArray stored = FileBytes();
-    ASSERT_EQ(stored, QByteArray("Matinee\n"));
+    const QByteArray stored("Matinee\n");
+    ASSERT_TRUE(FileBecomes(stored));
     for (const SmallFileSystem::sNoRoom& c : SmallFileSystem::NoRoomCases(QFileInfo(mPath).absolutePath()))
     {
         SCOPED_TRACE(c.mWhy);
         ASSERT_TRUE(c.mMake());
         cTraceCapture capture;
         Send(cName, Text("Evening", false), *mPeer);
+        EXPECT_TRUE(WaitUntil([&] { return capture.Contains("Could not write file"); })) << capture.Printed();
         EXPECT_EQ(FileBytes(), stored);
-        EXPECT_TRUE(capture.Contains("Could not write to file")) << capture.Printed();
         EXPECT_EQ(mManager->GetLastShowRecalled(), QStringLiteral("Evening"));
     }
 }

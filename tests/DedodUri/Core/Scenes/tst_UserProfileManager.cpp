@@ -10,6 +10,8 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
 #include "TestSupport/SmallFileSystem.h"
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cErrorThreadLogger.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
@@ -27,6 +29,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -255,7 +258,7 @@ TEST_F(UserProfileManager, Administrator_KeepsNameActiveAndPermissions_AndIsRebu
     expected.mLoginScene = other.mLoginScene;
     std::strcpy(expected.mComment, other.mComment);
     EXPECT_TRUE(mManager->GetUserProfile(0) == expected);
-    EXPECT_EQ(ReadLines(FilePath(0)), TextForm(expected));
+    EXPECT_TRUE(WaitUntil([&] { return ReadLines(FilePath(0)) == TextForm(expected); }));
     // Subscribers hear the administrator as stored, not as sent.
     const std::vector<cKVNetMessage> heard = mWatcher->ReceivedWith(PARAMETER_BASE);
     ASSERT_EQ(heard.size(), 1u);
@@ -305,7 +308,7 @@ TEST_F(UserProfileManager, ProfileMessage_FromAllowedSenders_IsStoredWrittenAndF
     // The local system: stored, written and forwarded unchanged to the others.
     Send(4, payload);
     EXPECT_TRUE(mManager->GetUserProfile(4) == Someone());
-    EXPECT_EQ(ReadLines(FilePath(4)), TextForm(Someone()));
+    EXPECT_TRUE(WaitUntil([&] { return ReadLines(FilePath(4)) == TextForm(Someone()); }));
     ASSERT_EQ(mWatcher->ReceivedWith(PARAMETER_BASE + 4).size(), 1u);
     EXPECT_EQ(Payload(mWatcher->ReceivedWith(PARAMETER_BASE + 4)[0]), payload);
     EXPECT_TRUE(mSender->ReceivedWith(PARAMETER_BASE + 4).empty());
@@ -342,22 +345,46 @@ TEST_F(UserProfileManager, AProfileItsFileHoldsAlready_IsNotWrittenAgain_AChange
 
     Send(4, MessageBytes(mManager->GetUserProfile(4)));
     Send(0, MessageBytes(mManager->GetUserProfile(0)));
+    EXPECT_EQ(mWatcher->ReceivedWith(PARAMETER_BASE + 4).size(), 1u);
+    // Going, the manager stores what still waits.
+    mManager.reset();
     EXPECT_EQ(fileNumber(4), user);
     EXPECT_EQ(fileNumber(0), admin);
-    EXPECT_EQ(mWatcher->ReceivedWith(PARAMETER_BASE + 4).size(), 1u);
-
-    Send(4, MessageBytes(Someone()));
-    const ino_t changed = fileNumber(4);
-    EXPECT_NE(changed, user);
-    EXPECT_EQ(ReadLines(FilePath(4)), TextForm(Someone()));
-    Send(4, MessageBytes(Someone()));
-    EXPECT_EQ(fileNumber(4), changed);
-    EXPECT_EQ(mWatcher->ReceivedWith(PARAMETER_BASE + 4).size(), 3u);
 
     Build();
     Send(4, MessageBytes(Someone()));
+    EXPECT_TRUE(WaitUntil([&] { return ReadLines(FilePath(4)) == TextForm(Someone()); }));
+    const ino_t changed = fileNumber(4);
+    EXPECT_NE(changed, user);
+    Send(4, MessageBytes(Someone()));
+    mManager.reset();
     EXPECT_EQ(fileNumber(4), changed);
+
+    Build();
+    Send(4, MessageBytes(Someone()));
     EXPECT_TRUE(mManager->GetUserProfile(4) == Someone());
+    mManager.reset();
+    EXPECT_EQ(fileNumber(4), changed);
+}
+
+// A profile a connection hands over is written off the message pump: the
+// pump does not wait for the disk, and a write that fails is told from the
+// file worker.
+TEST_F(UserProfileManager, AProfileReceivedIsWrittenOffTheMessagePump)
+{
+    Build();
+    ASSERT_TRUE(QFile::remove(FilePath(4)));
+    ASSERT_TRUE(QDir().mkpath(FilePath(4))); // a folder where the file should be
+    cTraceCapture capture;
+    cErrorThreadLogger logger;
+    cEventLogger* const previous = cEventLogger::InstanceQuiet();
+    cEventLogger::SetInstance(&logger);
+    Send(4, MessageBytes(Someone()));
+    EXPECT_TRUE(mManager->GetUserProfile(4) == Someone());
+    EXPECT_TRUE(WaitUntil([&] { return logger.Reported(); }));
+    EXPECT_NE(std::this_thread::get_id(), logger.Thread());
+    cEventLogger::SetInstance(previous);
+    EXPECT_TRUE(capture.Contains("Could not write file")) << capture.Printed();
 }
 
 TEST_F(UserProfileManager, Sync_AnswersTheStoredProfile_InvalidIDsAreTraced)

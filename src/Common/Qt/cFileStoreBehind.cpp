@@ -1,0 +1,86 @@
+#include "Common/Qt/cFileStoreBehind.h"
+
+#include "Common/Qt/StoredFileNames.h"
+#include "KVNet/Core/cTrace.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+cFileStoreBehind::~cFileStoreBehind()
+{
+    Flush();
+}
+
+void cFileStoreBehind::Store(const QString& path, const QByteArray& bytes)
+{
+    {
+        std::lock_guard<std::mutex> lock(mLock);
+        const auto inFile = mInFile.find(path);
+        if (inFile != mInFile.end() && inFile->second == bytes)
+        {
+            // What waited would only have been overwritten by these again.
+            mWaiting.erase(path);
+            return;
+        }
+        mWaiting[path] = bytes;
+        if (mJobQueued)
+            return;
+        mJobQueued = true;
+    }
+    mWorker.Run([this]() { StoreWaiting(); });
+}
+
+void cFileStoreBehind::Holds(const QString& path, const QByteArray& bytes)
+{
+    std::lock_guard<std::mutex> lock(mLock);
+    mInFile[path] = bytes;
+}
+
+void cFileStoreBehind::Forget(const QString& path)
+{
+    std::lock_guard<std::mutex> lock(mLock);
+    mInFile.erase(path);
+    mWaiting.erase(path);
+}
+
+void cFileStoreBehind::Flush()
+{
+    StoreWaiting();
+}
+
+void cFileStoreBehind::StoreWaiting()
+{
+    std::lock_guard<std::mutex> storing(mStoring);
+    for (;;)
+    {
+        QString path;
+        QByteArray bytes;
+        {
+            std::lock_guard<std::mutex> lock(mLock);
+            if (mWaiting.empty())
+            {
+                mJobQueued = false;
+                return;
+            }
+            const auto next = mWaiting.begin();
+            path = next->first;
+            bytes = next->second;
+            mWaiting.erase(next);
+            mInFile.erase(path);
+        }
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!QDir().mkpath(folder))
+        {
+            KV_ERR("Could not create the data folder %s", qPrintable(folder));
+            continue;
+        }
+        // Whole or not at all: a full disk leaves what was stored before.
+        if (!StoredFileNames::SaveWhole(path, bytes))
+        {
+            KV_ERR("Could not write file %s", qPrintable(path));
+            continue;
+        }
+        std::lock_guard<std::mutex> lock(mLock);
+        mInFile[path] = bytes;
+    }
+}
