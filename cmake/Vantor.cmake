@@ -78,6 +78,14 @@ function(vantor_add_test name)
   vantor_build_defaults(${name} Test)
   # SHARDS n: the program runs as n tests, each with a share of its cases
   # (GoogleTest's sharding), so a long program spreads over the cores.
+  # Shards also cost less CPU than one process in the sanitised build: there
+  # a case costs more the longer its process has run (a delay tab's case
+  # 0.83 CPU-s in a fresh process, 1.2 after sixty cases), because once
+  # AddressSanitizer's quarantine of freed memory is full, every block is
+  # handed out from memory it took back, cold in the caches, instead of
+  # fresh. What the cases leave does not grow (the live objects and heap of
+  # a case run sixty times stay the same). The processing tabs' program run
+  # whole took 100.7 CPU-s, its 14 shards 86.1.
   # CASES Suite.Case ...: the program runs as one test per case, NAME.Case,
   # each with that case alone. A test's name stays its case's, so the times
   # ctest keeps for it (and tests/test-costs.txt) stay with it when cases

@@ -403,11 +403,19 @@ protected:
     // Outlive the widget, which TearDown deletes.
     std::unique_ptr<sHighlightServices> mServices;
 };
+
+// What the screen does whatever the scale (its links to the engine and
+// back, its rebuilds, help tags and bindings): at the design scale only.
+// Sizes, places, touches and pictures are checked at each scale by
+// RoutingScreenTest's own cases.
+class RoutingScreenBehaviour : public RoutingScreenTest
+{
+};
 } // namespace
 
 // For each routing type: the row of another channel on the selected
 // channel's screen switched (as its QML does) reaches the engine and back.
-TEST_P(RoutingScreenTest, EachRoutingTypeReachesTheEngineAndBack)
+TEST_P(RoutingScreenBehaviour, EachRoutingTypeReachesTheEngineAndBack)
 {
     MakeWidget();
     cChannel* input = Channel(eChannelStripInput, 7);
@@ -480,7 +488,7 @@ TEST_P(RoutingScreenTest, EachRoutingTypeReachesTheEngineAndBack)
 
 // Hiding takes every link down and gives None; showing links the holder's
 // channel again. No channel (or a MIDI strip) gives None and "None".
-TEST_P(RoutingScreenTest, HidingUnlinksAndShowingRelinks)
+TEST_P(RoutingScreenBehaviour, HidingUnlinksAndShowingRelinks)
 {
     MakeWidget();
     EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::None);
@@ -710,7 +718,7 @@ TEST_P(RoutingScreenTest, AViewMadeAgainKeepsItsTabAndItsScroll)
 
 // A mixer configuration change rebuilds every row and relinks the same
 // channel; in LR+M an input has two main rows; in 5.1 the main rows are 5.1.
-TEST_P(RoutingScreenTest, AMixerChangeRebuildsAndRelinks_MainRowsByMode)
+TEST_P(RoutingScreenBehaviour, AMixerChangeRebuildsAndRelinks_MainRowsByMode)
 {
     MakeWidget();
     cChannel* input = Channel(eChannelStripInput, 7);
@@ -754,7 +762,7 @@ TEST_P(RoutingScreenTest, AMixerChangeRebuildsAndRelinks_MainRowsByMode)
 
 // The second help tag follows the selected channel's kind and the surround
 // popup; each change hides the help shown.
-TEST_P(RoutingScreenTest, HelpTagsFollowTheChannelAndTheSurroundPopup)
+TEST_P(RoutingScreenBehaviour, HelpTagsFollowTheChannelAndTheSurroundPopup)
 {
     MakeWidget();
     const std::pair<cChannel*, const char*> cases[] = {
@@ -781,7 +789,7 @@ TEST_P(RoutingScreenTest, HelpTagsFollowTheChannelAndTheSurroundPopup)
 
 // A configuration change while the system builder is busy returns at once
 // and destroys nothing; the rows are rebuilt once the builder is idle.
-TEST_P(RoutingScreenTest, ARebuildWaitsForTheBuilderWithoutBlocking)
+TEST_P(RoutingScreenBehaviour, ARebuildWaitsForTheBuilderWithoutBlocking)
 {
     MakeWidget();
     Show(Channel(eChannelStripInput, 7));
@@ -1026,7 +1034,7 @@ TEST_P(RoutingScreenTest, ARebuildMakesAndDeletesABoundedNumberOfRowsATurn_AndEn
 
 // A rebuild leaves nothing of the old destination groups behind: their
 // models and filters go with them.
-TEST_P(RoutingScreenTest, RebuildsLeaveNoModelOfTheOldGroupsBehind)
+TEST_P(RoutingScreenBehaviour, RebuildsLeaveNoModelOfTheOldGroupsBehind)
 {
     MakeWidget();
     Show(Channel(eChannelStripInput, 7));
@@ -1045,7 +1053,7 @@ TEST_P(RoutingScreenTest, RebuildsLeaveNoModelOfTheOldGroupsBehind)
 // An FX return gives Input with the destination rows but no direct-output
 // links; an input links its direct output; a stereo aux's source list goes
 // to "Left" and drives "Right"; outCount leaves hidden rows out.
-TEST_P(RoutingScreenTest, DirectOutputsSendSourcesAndHiddenRows)
+TEST_P(RoutingScreenBehaviour, DirectOutputsSendSourcesAndHiddenRows)
 {
     MakeWidget();
     const auto linksTo = [this](const char* text) {
@@ -1102,7 +1110,7 @@ TEST_P(RoutingScreenTest, DirectOutputsSendSourcesAndHiddenRows)
 // unlinked, then linked once, on the FX return's sends to the aux (on
 // 0x2280 + 64 k + b, pre/post 0x2A80 + 64 k + b for the aux's bus b, one k
 // for both), never on a mix of the old address and the new.
-TEST_P(RoutingScreenTest, ASendsSwitchesMoveToTheNewMixerInOneLinkEach)
+TEST_P(RoutingScreenBehaviour, ASendsSwitchesMoveToTheNewMixerInOneLinkEach)
 {
     MakeWidget();
     cChannel* aux = First(eChannelStripMonoAux, 1);
@@ -1484,7 +1492,7 @@ TEST_P(RoutingScreenTest, AnInputsPanelLoadsRightInItsPlaceInTheDetail)
 
 // A row's switches are bound once, by the row, whatever shows them: the mix
 // view's overview bar and detail panel of an input, and no binding in any view.
-TEST_P(RoutingScreenTest, ARowsSwitchesAreBoundOnceForEveryViewThatShowsThem)
+TEST_P(RoutingScreenBehaviour, ARowsSwitchesAreBoundOnceForEveryViewThatShowsThem)
 {
     MakeWidget();
     Show(First(eChannelStripMonoAux));
@@ -1919,7 +1927,7 @@ TEST_P(RoutingScreenTest, TheDirectOutputHighlightFollowsTheServicesChannel)
 
 // The direct output's level reads as the engine's gain offset in dB with
 // one decimal place: 0x8000 is 0 dB, a step of 256 one dB.
-TEST_P(RoutingScreenTest, TheDirectOutputLevelReadsInDecibels)
+TEST_P(RoutingScreenBehaviour, TheDirectOutputLevelReadsInDecibels)
 {
     MakeWidget();
     Show(Channel(eChannelStripInput, 7));
@@ -1942,3 +1950,4 @@ TEST_P(RoutingScreenTest, TheDirectOutputLevelReadsInDecibels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RoutingScreenTest, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, RoutingScreenBehaviour, ::testing::Values(1.0));

@@ -109,6 +109,13 @@ protected:
     std::unique_ptr<cMixDelayForm> mMix;
 };
 
+// What the tabs do whatever the scale (units, texts, permissions, the
+// builder and the Setup key): at the design scale only. Sizes, places and
+// pictures are checked at each scale by the tabs' own cases.
+class DelayTabBehaviour : public DelayTabs
+{
+};
+
 TEST_P(DelayTabs, InputTabLaysOutItsEditorsAndOptions)
 {
     cInputDelayForm* form = MakeInput();
@@ -149,7 +156,7 @@ TEST_P(DelayTabs, InputTabLaysOutItsEditorsAndOptions)
     EXPECT_FALSE(DelaysWorld::HasColour(picture, QColor(194, 194, 194)));
 }
 
-TEST_P(DelayTabs, StoredUnitsAndTemperatureReachTheEditorsAndSurviveARebuild)
+TEST_P(DelayTabBehaviour, StoredUnitsAndTemperatureReachTheEditorsAndSurviveARebuild)
 {
     SetOnSettings([](cDelaySettings& s) {
         s.SetInputUnits(eDelayUnitsMetres);
@@ -259,7 +266,7 @@ TEST_P(DelayTabs, MixPagesFollowTheSelectedMix)
     cTabWidgetStyles::Reset();
 }
 
-TEST_P(DelayTabs, MixUnitsReachEveryPage)
+TEST_P(DelayTabBehaviour, MixUnitsReachEveryPage)
 {
     cMixDelayForm* mix = MakeMix();
     SetOnSettings([](cDelaySettings& s) {
@@ -279,7 +286,7 @@ TEST_P(DelayTabs, MixUnitsReachEveryPage)
 
 // A link to an object nobody registers keeps the builder busy: the pages wait
 // for it without blocking the GUI thread, and are rebuilt at the bound.
-TEST_P(DelayTabs, ConfigurationChangeWaitsForTheBuilderWithoutBlocking)
+TEST_P(DelayTabBehaviour, ConfigurationChangeWaitsForTheBuilderWithoutBlocking)
 {
     cMixDelayForm* mix = MakeMix();
     const QList<cChannelDelayWidget*> before = mix->GetPage(P::PAGE_AUX)->GetContainer()->GetDelayWidgets();
@@ -346,7 +353,7 @@ TEST_P(DelayTabs, TheOptionsPopupOpensInTheProcessingBlue)
 // The options need the delay permission of what they set: the input tab's
 // the inputs' (14); the mix tab's that of the page shown (14 for the groups,
 // 21 for the auxes, mains and matrices).
-TEST_P(DelayTabs, OptionsAskForThePermissionOfTheShownDelays)
+TEST_P(DelayTabBehaviour, OptionsAskForThePermissionOfTheShownDelays)
 {
     DelaysWorld::cPermissions permissions;
     cUIServices services;
@@ -380,7 +387,7 @@ TEST_P(DelayTabs, OptionsAskForThePermissionOfTheShownDelays)
 // On the processing screen, as the shell makes it, each delay tab's options
 // tab follows the surface's Setup key: the pages are built where they find
 // the screen's services.
-TEST_P(DelayTabs, OnTheProcessingScreenTheOptionsTabFollowsTheSetupKey)
+TEST_P(DelayTabBehaviour, OnTheProcessingScreenTheOptionsTabFollowsTheSetupKey)
 {
     using namespace ProcessingPages;
     cTouchScreenForms forms(mServices);
@@ -419,4 +426,5 @@ TEST_P(DelayTabs, OnTheProcessingScreenTheOptionsTabFollowsTheSetupKey)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, DelayTabs, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, DelayTabBehaviour, ::testing::Values(1.0));
 } // namespace

@@ -125,6 +125,13 @@ TEST(DelayUnitsTable, DelayWordsInEveryUnit)
     EXPECT_FALSE(DelayUnits::NeedsTemperature(4));
 }
 
+// What the form does whatever the scale (the stored units, the temperature
+// and the shared parameter): at the design scale only. Lists, captions,
+// places and pictures are checked at each scale by the form's own cases.
+class DelayUnitsBehaviour : public DelayUnitsForm
+{
+};
+
 TEST_P(DelayUnitsForm, KindsBuildTheirListsCaptionsAndPlaces)
 {
     cDelayUnitsForm* input = Make(K::INPUT_DELAYS);
@@ -201,7 +208,7 @@ TEST_P(DelayUnitsForm, KindsBuildTheirListsCaptionsAndPlaces)
                               QStringLiteral("DelayUnitsForm_PAFL") + Suffix()));
 }
 
-TEST_P(DelayUnitsForm, ShowsAndSetsTheStoredUnits)
+TEST_P(DelayUnitsBehaviour, ShowsAndSetsTheStoredUnits)
 {
     SetOnSettings([](cDelaySettings& s) { s.SetMixUnits(eDelayUnitsFeet); });
     cDelayUnitsForm* input = Make(K::INPUT_DELAYS);
@@ -233,7 +240,7 @@ TEST_P(DelayUnitsForm, ShowsAndSetsTheStoredUnits)
     EXPECT_FALSE(input->GetTemperatureField()->isEnabled());
 }
 
-TEST_P(DelayUnitsForm, TemperatureFollowsTheSettingsWhateverTheUnits)
+TEST_P(DelayUnitsBehaviour, TemperatureFollowsTheSettingsWhateverTheUnits)
 {
     cDelayUnitsForm* mix = Make(K::MIX_DELAYS);
     QSignalSpy temperature(mix, &cDelayUnitsForm::TemperatureChanged);
@@ -261,7 +268,7 @@ TEST_P(DelayUnitsForm, TemperatureFollowsTheSettingsWhateverTheUnits)
     EXPECT_GE(mSettings->GetTemperature(), 27648);
 }
 
-TEST_P(DelayUnitsForm, PAFLAndMixListsShareOneParameter)
+TEST_P(DelayUnitsBehaviour, PAFLAndMixListsShareOneParameter)
 {
     cDelayUnitsForm* mix = Make(K::MIX_DELAYS);
     cDelayUnitsForm* pafl = Make(K::PAFL_DELAYS);
@@ -277,4 +284,5 @@ TEST_P(DelayUnitsForm, PAFLAndMixListsShareOneParameter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, DelayUnitsForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, DelayUnitsBehaviour, ::testing::Values(1.0));
 } // namespace

@@ -50,6 +50,14 @@ class InsertForm : public cInsertFormFixture
 {
 };
 
+// What the page does whatever the scale (its choices, patching, model
+// reports, permissions and the dirty state): at the design scale only.
+// Sizes, places and pictures are checked at each scale by InsertForm's own
+// cases.
+class InsertFormBehaviour : public InsertForm
+{
+};
+
 TEST_P(InsertForm, LaysOutItsPanelsWithNamesOfItsOwn)
 {
     Select(eChannelStripInput, 0);
@@ -139,7 +147,7 @@ TEST_P(InsertForm, MonoAndStereoSendsAndReturns)
     EXPECT_EQ(form->mReturnSocketStatus->GetSocket(), form->ReturnSockets()[sockets - 2]);
 }
 
-TEST_P(InsertForm, BothSidesKeepOneKind)
+TEST_P(InsertFormBehaviour, BothSidesKeepOneKind)
 {
     Select(eChannelStripInput, 0);
     cInsertForm* form = Make();
@@ -172,7 +180,7 @@ TEST_P(InsertForm, BothSidesKeepOneKind)
     EXPECT_EQ(form->SendLeftSocketDriver()->GetText(), QStringLiteral("1"));
 }
 
-TEST_P(InsertForm, ApplyPatchesTheChannelAndTheButtonsFollowTheModel)
+TEST_P(InsertFormBehaviour, ApplyPatchesTheChannelAndTheButtonsFollowTheModel)
 {
     Select(eChannelStripInput, 0);
     cInsertForm* form = Make();
@@ -230,7 +238,7 @@ TEST_P(InsertForm, ApplyPatchesTheChannelAndTheButtonsFollowTheModel)
     EXPECT_TRUE(form->mOperatingLevelModeSelect->isHidden());
 }
 
-TEST_P(InsertForm, AHalfMadeAssignmentShowsTheCrossAndCannotBeCancelled)
+TEST_P(InsertFormBehaviour, AHalfMadeAssignmentShowsTheCrossAndCannotBeCancelled)
 {
     Select(eChannelStripInput, 0);
     cInsertForm* form = Make();
@@ -254,7 +262,7 @@ TEST_P(InsertForm, AHalfMadeAssignmentShowsTheCrossAndCannotBeCancelled)
     EXPECT_TRUE(form->mCancelCross->isHidden());
 }
 
-TEST_P(InsertForm, InsertBIgnoresMixesAndTheStereoPairRefreshes)
+TEST_P(InsertFormBehaviour, InsertBIgnoresMixesAndTheStereoPairRefreshes)
 {
     Select(eChannelStripInput, 2);
     cInsertForm* b = Make(cChannel::INSERT_POINT_B);
@@ -525,7 +533,7 @@ TEST_P(InsertForm, SocketRangesFitEveryLocation)
 // The three selectors' choices in list order with their values, the socket
 // location of each socket choice, and the value sets of "Rack FX" and
 // "Skarn" on a mono and a stereo channel.
-TEST_P(InsertForm, TheSelectorsHoldTheTabledChoicesLocationsAndValueSets)
+TEST_P(InsertFormBehaviour, TheSelectorsHoldTheTabledChoicesLocationsAndValueSets)
 {
     Select(eChannelStripInput, 0);
     cInsertForm* form = Make();
@@ -602,7 +610,7 @@ TEST_P(InsertForm, TheSelectorsHoldTheTabledChoicesLocationsAndValueSets)
 
 // Each kind of choice names its value box on both sides, and a Skarn unit
 // already in use warns on both sides that it will be reset.
-TEST_P(InsertForm, EachChoiceNamesItsValueAndABusySkarnUnitWarns)
+TEST_P(InsertFormBehaviour, EachChoiceNamesItsValueAndABusySkarnUnitWarns)
 {
     Select(eChannelStripInput, 0);
     cInsertForm* form = Make();
@@ -707,7 +715,7 @@ TEST_P(InsertForm, TheOtherSideFollowsOnlyTheUsersHand)
 
 // Apply sends the in switch's "In" (0) to the selector lite's insert A
 // parameter; a confirmed Unassign sends "Out" (1).
-TEST_P(InsertForm, ApplyAndUnassignSetTheInSwitchAtTheSelector)
+TEST_P(InsertFormBehaviour, ApplyAndUnassignSetTheInSwitchAtTheSelector)
 {
     const UWORD inA = UWORD(ChannelSelectorProtocol::P_FIRST_INSERT + 1);
     DelaysWorld::cByteProbe selector(ChannelSelectorProtocol::cLiteName,
@@ -741,7 +749,7 @@ TEST_P(InsertForm, ApplyAndUnassignSetTheInSwitchAtTheSelector)
 
 // A handler that sets off others (a send kind that turns the return, whose
 // value then changes) runs the dirty test once, at its outermost level.
-TEST_P(InsertForm, OneDirtyTestPerOuterHandler)
+TEST_P(InsertFormBehaviour, OneDirtyTestPerOuterHandler)
 {
     Select(eChannelStripInput, 0);
     cInsertForm* form = Make();
@@ -771,7 +779,7 @@ TEST_P(InsertForm, OneDirtyTestPerOuterHandler)
 }
 
 // The page is covered while the user lacks the output and FX patchbay right.
-TEST_P(InsertForm, ThePatchbayPermissionCoversThePage)
+TEST_P(InsertFormBehaviour, ThePatchbayPermissionCoversThePage)
 {
     DelaysWorld::cPermissions permissions;
     cUIServices services;
@@ -903,4 +911,5 @@ TEST_P(InsertForm, EveryWidgetOfThePageAsDesigned)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, InsertForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, InsertFormBehaviour, ::testing::Values(1.0));
 } // namespace

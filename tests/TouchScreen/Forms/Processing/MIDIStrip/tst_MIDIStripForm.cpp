@@ -105,7 +105,14 @@ TEST_P(MIDIStripForm, LinksEveryRowToTheSelectedStripAndMovesThemWithIt)
         Gallery::Save(Render(form), QStringLiteral("TouchScreenGallery"), QStringLiteral("MIDIStripPage") + Suffix()));
 }
 
-TEST_P(MIDIStripForm, RowObjectsTakeCountedMessagesAndRefuseShortOnes)
+// What the rows do whatever the scale (their messages, edits, switches and
+// the permission): at the design scale only. Places and pictures are
+// checked at each scale by MIDIStripForm's own cases.
+class MIDIStripBehaviour : public MIDIStripForm
+{
+};
+
+TEST_P(MIDIStripBehaviour, RowObjectsTakeCountedMessagesAndRefuseShortOnes)
 {
     cMIDIStripForm* form = Make();
     const cMIDIStripForm::sRow& fader = form->Row(0);
@@ -141,7 +148,7 @@ TEST_P(MIDIStripForm, RowObjectsTakeCountedMessagesAndRefuseShortOnes)
     }
 }
 
-TEST_P(MIDIStripForm, EditsAndLocalSwitchesGoOut)
+TEST_P(MIDIStripBehaviour, EditsAndLocalSwitchesGoOut)
 {
     cMIDIStripForm* form = Make();
     const cMIDIStripForm::sRow& gain = form->Row(1);
@@ -233,7 +240,7 @@ TEST_P(MIDIStripForm, EveryRowStandsWhereTabledWithItsNamesAndLocalSwitch)
 // On the processing screen, as the shell makes it, the MIDI Strip tab's page
 // covers its rows while the user lacks the "MIDI" permission, and follows
 // the permission as it is given and taken away.
-TEST_P(MIDIStripForm, OnTheProcessingScreenThePanelFollowsTheMIDIPermission)
+TEST_P(MIDIStripBehaviour, OnTheProcessingScreenThePanelFollowsTheMIDIPermission)
 {
     using namespace ProcessingPages;
     DelaysWorld::cPermissions permissions;
@@ -262,4 +269,5 @@ TEST_P(MIDIStripForm, OnTheProcessingScreenThePanelFollowsTheMIDIPermission)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, MIDIStripForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, MIDIStripBehaviour, ::testing::Values(1.0));
 } // namespace

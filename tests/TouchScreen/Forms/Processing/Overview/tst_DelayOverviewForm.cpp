@@ -74,9 +74,15 @@ protected:
     std::vector<double> mExponents;
     std::vector<const cKVCCFormat*> mFormats;
 };
+
+// What the panel's driver and links do whatever the scale: at the design
+// scale only. The notice's picture is checked at each scale.
+class DelayOverviewBehaviour : public DelayOverviewForm
+{
+};
 } // namespace
 
-TEST_P(DelayOverviewForm, TemperatureGivesTheSpeedOfSound_UnitsTheFormat_BadPayloadsRefused)
+TEST_P(DelayOverviewBehaviour, TemperatureGivesTheSpeedOfSound_UnitsTheFormat_BadPayloadsRefused)
 {
     Make(true);
     mExponents.clear();
@@ -116,7 +122,7 @@ TEST_P(DelayOverviewForm, TemperatureGivesTheSpeedOfSound_UnitsTheFormat_BadPayl
     EXPECT_NEAR(mExponents.back(), 331.3, 1e-4);
 }
 
-TEST_P(DelayOverviewForm, LinksMoveWithTheSelection_AConfigurationChangeRemovesThemFirst)
+TEST_P(DelayOverviewBehaviour, LinksMoveWithTheSelection_AConfigurationChangeRemovesThemFirst)
 {
     Make(true);
     cLinkCommandRecorder links;
@@ -192,3 +198,4 @@ TEST_P(DelayOverviewForm, BypassedNoticeFollowsTheDelay_TheSwitchIsNeverSeen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, DelayOverviewForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, DelayOverviewBehaviour, ::testing::Values(1.0));

@@ -179,6 +179,11 @@ protected:
     cFormHolder* mHolderWidget = nullptr;
     cInsertsInPopup* mPopup = nullptr;
 };
+
+// What the LEDs show whatever the scale: at the design scale only.
+class InsertsInPopupBehaviour : public InsertsInPopup
+{
+};
 } // namespace
 
 TEST_P(InsertsInPopup, AnInputOpensItCentredAndTitled_AMixHalfAsWide_ADCANothing)
@@ -245,7 +250,7 @@ TEST_P(InsertsInPopup, ATouchOutsideClosesAndTurnsTheKeyOff_TouchesInsideNeverPa
     EXPECT_FALSE(mPopup->IsOpen());
 }
 
-TEST_P(InsertsInPopup, LEDsFollowTheAssignedAndInInserts)
+TEST_P(InsertsInPopupBehaviour, LEDsFollowTheAssignedAndInInserts)
 {
     cInsertsInForm* form = mPopup->GetInsertsInForm();
     cInsertSummaryWidget* a = form->GetInsertASummary();
@@ -390,6 +395,7 @@ TEST_P(InsertsInPopup, SummaryAndOverviewBlockFollowTheChannelsPatching)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, InsertsInPopup, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, InsertsInPopupBehaviour, ::testing::Values(1.0));
 
 namespace
 {
