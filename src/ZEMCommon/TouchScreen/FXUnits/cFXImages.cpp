@@ -191,6 +191,18 @@ const sTypeImages& TypeImages(eFXUnitType type)
 {
     return int(type) >= 0 && int(type) < FX_NUM_UNIT_TYPES ? cTypeImages[type] : cNone;
 }
+// Whether every pixel of a picture with an alpha channel is fully opaque.
+bool EveryPixelOpaque(const QImage& picture)
+{
+    for (int y = 0; y < picture.height(); ++y)
+    {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(row[x]) != 255)
+                return false;
+    }
+    return true;
+}
 } // namespace FXImagesCatalogue
 
 cFXImages::cFXImages()
@@ -216,7 +228,13 @@ cFXImages::~cFXImages()
 
 QImage cFXImages::Load(const char* path)
 {
-    return QImage(QString::fromLatin1(path));
+    QImage picture(QString::fromLatin1(path));
+    // An opaque picture is kept in the form a pixmap of it takes, the same
+    // pixels without an alpha channel: a panel's pixmap made from it then
+    // shares the catalogue's pixels instead of holding a copy of its own.
+    if (picture.format() == QImage::Format_ARGB32 && FXImagesCatalogue::EveryPixelOpaque(picture))
+        picture.reinterpretAsFormat(QImage::Format_RGB32);
+    return picture;
 }
 
 QImage cFXImages::LoadPicture(QImage& slot, const char* path)

@@ -427,6 +427,23 @@ TEST_F(FXControlUnits, EveryPanelTakesItsPicturesFromItsContext_AndBuildsAndPain
     }
 }
 
+// An empty slot's panel draws the catalogue's face itself, not a copy of its
+// pixels: each empty slot would hold one more.
+TEST_F(FXControlUnits, AnEmptySlotsPanelHoldsTheCataloguesFace_NotACopy)
+{
+    cFXImages own;
+    sFXUnitContext withPictures;
+    withPictures.mImages = &own;
+    DeletePanel();
+    {
+        cSyscallPollLocker lock;
+        mPanel = new cNullFXControlUnit("FXForm", mForm.get(), Unit(cUnit), withPictures);
+    }
+    const QImage face = own.GetNullFXUnitBackground();
+    ASSERT_FALSE(face.isNull());
+    EXPECT_EQ(mPanel->GetBackgroundPixmap().toImage().constBits(), face.constBits());
+}
+
 TEST_F(FXControlUnits, LosingTheParametersRightCoversThePanel_AndLetsTheControllerGoOfItsControlsOnly)
 {
     cRecordingRelease release;
