@@ -957,6 +957,9 @@ const sRow cRows[] = {
 // The MIDI strip's rows that a neighbour's bubble speaks for, and the
 // crowded controls of other views that no other bubble's box or tip covers.
 const sKeptClear cKeptClear[] = {
+    // The home screen's firmware line, above the user logged in.
+    {cHomeScreen, "FirmwareVersionLabel"},
+    {cHomeScreen, "FirmwareVersionText"},
     // The mixer configuration's other fields of mixes, for which the first
     // row's bubble speaks.
     {TFT_STATE_SETUP_TARVEX, "Mixer Config Form Group Stereo Field"},

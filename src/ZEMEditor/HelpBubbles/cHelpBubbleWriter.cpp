@@ -752,17 +752,17 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     // that lets boxes lie on them.
     std::vector<sPlacement> boxes;
     std::vector<std::size_t> crossing;
-    // The bubble shown beside every screen, laid out on the first, keeps
-    // the place it has among this screen's bubbles laid out without
-    // captions: every other screen's bubbles are laid out clear of it, and
-    // its place does not follow one screen's captions.
-    if (!captions.empty() && layEveryScreen)
-    {
-        layOutBest({}, boxes, crossing);
+    // The bubble shown beside every screen is laid out by its own area
+    // alone, before the first screen's: every screen's bubbles, this one's
+    // too, are laid out clear of it, so that its place follows no screen's
+    // layout.
+    if (layEveryScreen)
         for (std::size_t i = 0; i < found.size(); ++i)
             if (found[i].mRow->mScreen == HelpBubbleTable::cEveryScreen)
-                pinned[i] = boxes[i];
-    }
+                pinned[i] =
+                    PlaceBox(found[i].mControl,
+                             BoxSize(QString::fromLatin1(found[i].mRow->mTag), QString::fromUtf8(found[i].mRow->mText)),
+                             {}, {}, {}, found[i].mOwnLabel);
     layOutBest(captions, boxes, crossing);
     if (!captions.empty() && !crossing.empty())
     {
