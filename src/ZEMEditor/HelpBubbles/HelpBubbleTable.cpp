@@ -868,6 +868,17 @@ const sRow cRows[] = {
     {"RecallFilter", cRecallFilterView, "content",
      "A cell for each setting: touch it to block it<br />(a recall leaves it as it is) or to allow it again."},
 
+    // A channel's insert patched to an effect of the rack.
+    {"InsertFX", cInsertFXView, "Insert A In Switch", "Switches the insert in or out."},
+    {"InsertFX", cInsertFXView, "UnassignSwitch", "Takes the effect off the insert, after asking."},
+    {"InsertFX", cInsertFXView, "LibrarySwitch", "Opens the library of the effect's programs."},
+    {"InsertFX", cInsertFXView, "FX Insert Control Insert A Dry", "The level of the channel's own signal."},
+    {"InsertFX", cInsertFXView, "FX Insert Control Insert A Wet", "The level of the effect's return."},
+    {"InsertFX", cInsertFXView, "PEQ", "Opens the equaliser of the effect's return."},
+    // The face of the effect in the rack's first unit, here empty.
+    {"InsertFXFace", cInsertFXView, "FXControlUnitBase:Insert A FX 0 Empty Rack:1",
+     "The face of the rack's effect patched here:<br />its controls set that unit, as on the FX screen."},
+
     // A channel's insert with nothing patched to it: where its send goes
     // and where its return comes from, chosen and applied.
     {"InsertSocketAssign", cInsertPage, "UnassignSwitch", "Takes the send and return off the insert, after asking."},
@@ -1194,6 +1205,7 @@ const sPage* PageOf(int view)
         {cSoftkeyMuteView, TFT_STATE_SETUP_SURFACE, {"Control", "SoftKeys"}},
         {cEmbeddedRecallView, TFT_STATE_SCENES, {"Scene Manager", nullptr}},
         {cManualScopeView, TFT_STATE_SCENES, {"Update", nullptr}},
+        {cInsertFXView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
     };
     for (const sPage& page : cPages)
         if (page.mView == view)

@@ -164,6 +164,10 @@ constexpr int cEmbeddedRecallView = 378;
 // The update's scope chosen by hand, as its Manual key opens it, and
 // closed after as its Close key closes it.
 constexpr int cManualScopeView = 379;
+// A channel's insert patched to the rack's effect, as a user patches it on
+// the Ins A page (the send's "FX" chosen, the return following it, and
+// Apply): the effect's face on the page; unassigned after.
+constexpr int cInsertFXView = 380;
 // The FX rack's views: the rack with its first unit's program recalled from
 // the factory library as its Library key recalls it (the preset of that
 // name), looked at once the face of the tag shows; the rack itself with an

@@ -982,6 +982,8 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
         return OpenEmbeddedRecall(dialog);
     if (view == HelpBubbleTable::cManualScopeView)
         return OpenManualScope(dialog);
+    if (view == HelpBubbleTable::cInsertFXView)
+        return PatchFXInsert(dialog);
     if (const HelpBubbleTable::sFXFace* face = HelpBubbleTable::FXFaceOf(view))
         return RecallFXPreset(dialog, face->mPreset, face->mTag);
     if (view == HelpBubbleTable::cFXBackPanelView || view == HelpBubbleTable::cFXLibraryView)
@@ -1321,6 +1323,17 @@ bool cHelpBubbleWriter::PatchDynamicsInsert(cUserInterfaceDialog* dialog)
     return ShownDynamicsInsert(dialog) || PatchInsert(dialog, eSourceSkarn);
 }
 
+bool cHelpBubbleWriter::PatchFXInsert(cUserInterfaceDialog* dialog)
+{
+    // "FX" chosen for the send (the return follows it, at the rack's first
+    // unit), then Apply.
+    const cInsertForm* insert = ShownInsertA(dialog);
+    const cFormBase* face = insert && insert->GetMode() == cInsertForm::MODE_FX && insert->GetShownFXUnit() >= 0
+                                ? insert->GetFXControlUnit(insert->GetShownFXUnit())
+                                : nullptr;
+    return (face && face->isVisibleTo(dialog)) || PatchInsert(dialog, eSourceRackFX);
+}
+
 bool cHelpBubbleWriter::PatchInsert(cUserInterfaceDialog* dialog, int source)
 {
     cInsertForm* insert = ShownInsertA(dialog);
@@ -1451,7 +1464,7 @@ void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
     if (view == HelpBubbleTable::cCustomRotaryPopupView)
         if (cCustomRotaryPopup* popup = FirstCustomRotaryPopup(dialog))
             popup->Close();
-    if (view == HelpBubbleTable::cDynamicsLibraryView)
+    if (view == HelpBubbleTable::cDynamicsLibraryView || view == HelpBubbleTable::cInsertFXView)
         UnpatchInsert(dialog);
     // The face on its page with both graphs again, as the views after it
     // were laid out with.

@@ -105,6 +105,9 @@ private:
     // The shown dynamics face on that page of its view keys: true once it
     // is there.
     bool ShowDynamicsPage(cUserInterfaceDialog* dialog, int page);
+    // The shown Ins A page's insert patched to the rack's effect as a user
+    // patches it: true once its face shows there.
+    bool PatchFXInsert(cUserInterfaceDialog* dialog);
     // The send chosen as that source (the return following it), then
     // Apply, once: false until the unit's face shows. And the insert
     // unassigned again, as a confirmed Unassign does.
