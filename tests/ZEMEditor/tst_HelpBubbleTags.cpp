@@ -31,23 +31,27 @@ const char* const cFormsNeverMade[] = {"cDateTimeForm", "cCalibrateForm", "cLang
 // are written (the test fails on a tag here that has them): the setup
 // screens' and the scene screen's own tags and those of the network and user
 // profile pages, shown on every page under them, whose bubbles would crowd
-// each page's own; faces the help writer does not open yet (the firmware
-// update of an unconnected surface, a channel's insert holding an effect of
-// the rack, whose face's bubbles are laid out for the rack); two whose forms
+// each page's own; a face the help writer does not open (the firmware
+// update of an unconnected surface); two whose forms
 // never reach a help path (the login panels, on the local layer of a form no
 // path leads to, and the name and colour panel, on the global layer); and
 // two that show only under another's tag (the signal generator's group within its pages,
-// the custom meter editor within its setup panel). And the second tags a
-// form adds in a state whose controls are the bubbles of its other tags (an
-// input's PEQ and compressor pages, the scene list under its recall filter,
-// whose own form has its bubbles) or in a state the help writer does not
-// bring about (the update's manual scope, the embedded patch recall, the
-// routing's surround panel, a soft key set to mute).
-const char* const cTagsWithoutBubblesYet[] = {
-    "TarvexSetup",       "SurfaceSetup", "UtilitySetup",       "Scenes",         "Network",     "SurfaceNetwork",
-    "UserProfiles",      "Login",        "NameAndColourPopup", "FirmwareUpdate", "InsertFX",    "SigGenSettingsForm",
-    "CustomMetersSetup", "PEQInput",     "CompressorInput",    "RecallFilter",   "ManualScope", "EmbeddedPatchRecall",
-    "SurroundControls",  "Softkeys-Mute"};
+// the custom meter editor within its setup panel). And a second tag a form
+// adds in a state the help writer does not bring about: the routing's
+// surround panel, shown only with a 5.1 main in the mixer configuration.
+const char* const cTagsWithoutBubblesYet[] = {"TarvexSetup",
+                                              "SurfaceSetup",
+                                              "UtilitySetup",
+                                              "Scenes",
+                                              "Network",
+                                              "SurfaceNetwork",
+                                              "UserProfiles",
+                                              "Login",
+                                              "NameAndColourPopup",
+                                              "FirmwareUpdate",
+                                              "SigGenSettingsForm",
+                                              "CustomMetersSetup",
+                                              "SurroundControls"};
 
 QString ReadFile(const QString& path)
 {
@@ -153,9 +157,11 @@ TEST(HelpBubbleTags, EveryTagAFormOrPanelSetsHasBubbles)
     }
     // The scan finds the tags the way the forms set them: a few known ones,
     // one of each way (the insert page's three, one of which it sets as the
-    // unit it shows is a dynamics unit, an effect or none).
-    for (const char* known : {"HomeScreen", "TarvexSetup", "SigGen", "MixDelayOptions", "RTAOptions",
-                              "InsertSocketAssign", "InsertFX", "InsertDynamics", "Skarn-MBCMode", "Skarn-DynEQMode"})
+    // unit it shows is a dynamics unit, an effect or none, and the tag it
+    // gives an effect's face).
+    for (const char* known :
+         {"HomeScreen", "TarvexSetup", "SigGen", "MixDelayOptions", "RTAOptions", "InsertSocketAssign", "InsertFX",
+          "InsertDynamics", "InsertFXFace", "Skarn-MBCMode", "Skarn-DynEQMode"})
         EXPECT_TRUE(seen.contains(QLatin1String(known))) << known;
 }
 } // namespace HelpBubbleTagsTest

@@ -2789,7 +2789,7 @@ TEST_F(ProgramTour, Journey_HelpOnTheFacesOpenedFromTheirPages_ItsBubblesShowAnd
 namespace ProgramTourTest
 {
 // Controls that have no bubble of their own, with a neighbour's bubble
-// speaking for them, in design units: no bubble shown on their screen lies
+// speaking for them, in design units: no bubble shown on their screen (box or tip) lies
 // over one. The mixer configuration's fields of mixes (the first row's
 // bubble speaks for all), 70 by 40 a column apart (80) and a row apart (55);
 // the USB drive's show keys, twins of the system side's, a list apart (464).
@@ -2821,6 +2821,8 @@ const sUncoveredControl cUncoveredControls[] = {
     {"DynamicsLibrary", "the east area's Ratio caption", QRect(950, 446, 69, 19)},
     {"DynamicsLibrary", "the east area's Thres caption", QRect(921, 496, 67, 19)},
     {"IOFullScreenOptions", "the caption of the reassigning warning", QRect(312, 248, 400, 27)},
+    // The home screen's firmware line, above the user logged in.
+    {"Home", "the firmware line", QRect(407, 395, 197, 13)},
 };
 } // namespace ProgramTourTest
 
@@ -2853,6 +2855,8 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         QRect mBox;
         QRect mControl;
         QString mText;
+        // Where its tip points.
+        QPoint mTarget;
     };
     std::vector<sBubble> bubbles;
     QFile file(BuildPath("src/Resources/Help/HelpBubbles.txt"));
@@ -2872,7 +2876,8 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         ASSERT_EQ(room.size(), 11) << place->toStdString();
         const QPoint topLeft(fields[1].toInt(), fields[2].toInt());
         bubbles.push_back({fields[0], topLeft, QRect(topLeft, QSize(room[5].toInt(), room[6].toInt())),
-                           QRect(room[7].toInt(), room[8].toInt(), room[9].toInt(), room[10].toInt()), fields[5]});
+                           QRect(room[7].toInt(), room[8].toInt(), room[9].toInt(), room[10].toInt()), fields[5],
+                           QPoint(fields[3].toInt(), fields[4].toInt())});
     }
     // The south area shows the selected channel's: until one is selected in
     // the journey it is empty, and its bubble is not shown.
@@ -2911,6 +2916,20 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         if (control.width() * control.height() < cTouchScreenWidth * cTouchScreenHeight / 8)
             return control;
         return QRect(control.center() - QPoint(12, 12), QSize(24, 24));
+    };
+    // Whether the line from a bubble's target to its box's middle, along
+    // which its tip runs, crosses the place outside the box.
+    const auto tipCrosses = [](const sBubble& bubble, const QRect& place) {
+        const QPointF from(bubble.mTarget);
+        const QPointF to(bubble.mBox.center());
+        constexpr int cSteps = 200;
+        for (int step = 0; step <= cSteps; ++step)
+        {
+            const QPoint p = (from + (to - from) * (double(step) / cSteps)).toPoint();
+            if (!bubble.mBox.contains(p) && place.contains(p))
+                return true;
+        }
+        return false;
     };
     const auto clearOfEachOther = [&](const std::string& at, const std::vector<const sBubble*>& shown) {
         const QRect screen(0, 0, cTouchScreenWidth, cTouchScreenHeight);
@@ -3314,9 +3333,15 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         for (const sUncoveredControl& control : cUncoveredControls)
             if (at == control.mVisit)
                 for (const sBubble* bubble : shown)
+                {
                     EXPECT_FALSE(bubble->mBox.intersects(control.mPlace))
                         << at << ": the bubble of " << bubble->mTag.toStdString() << " at " << bubble->mProbe.x() << ","
                         << bubble->mProbe.y() << " lies on " << control.mName;
+                    // Its tip runs from the box towards the point it shows.
+                    EXPECT_FALSE(tipCrosses(*bubble, control.mPlace))
+                        << at << ": the tip of the bubble of " << bubble->mTag.toStdString() << " at "
+                        << bubble->mProbe.x() << "," << bubble->mProbe.y() << " runs over " << control.mName;
+                }
         const QImage helpOn = TouchScreenShown();
         if (std::abs(Scaling() - 1.0) < 0.01)
             for (const sBubble* bubble : shown)

@@ -117,6 +117,9 @@ const sRow cRows[] = {
     {"PEQ", cPEQPage, "Channel PEQ Low Shelf Switch", "Makes the lowest band a shelf instead of a bell."},
     {"PEQ", cPEQPage, "Channel PEQ High Shelf Switch", "Makes the highest band a shelf instead of a bell."},
     {"PEQ", cPEQPage, "Channel PEQ In Out Switch", "Switches the equaliser in or out."},
+    // Only an input's curve shows its preamp's filters.
+    {"PEQInput", cPEQPage, "Channel LPF Graph Widget",
+     "On an input the curve shows the preamp's high-pass<br />and low-pass filters too: set them on the Filter page."},
 
     {"Compressor", cCompPage, "SideChainSourceSwitch",
      "The signal the compressor follows: this channel's own or another's."},
@@ -131,6 +134,10 @@ const sRow cRows[] = {
     {"Compressor", cCompPage, "Comp Parallel Switch",
      "Parallel compression: mixes the dry signal with the compressed one."},
     {"Compressor", cCompPage, "Comp In Out Switch", "Switches the compressor in or out."},
+    // An input's meters beside the curve.
+    {"CompressorInput", cCompPage, "Processing Comp GR Meter", "How far the compressor<br />lowers the input now."},
+    {"CompressorInput", cCompPage, "CompressorOutputMeter",
+     "The input's level after its compressor;<br />a stereo input has two bars."},
 
     {"Delay", cDelayPage, "ChannelDelayWidgetContainer",
      "The channels' delays, a row each: the time by which<br />each channel is held back, and its bypass."},
@@ -241,6 +248,22 @@ const sRow cRows[] = {
     {"SceneManagerOnly", TFT_STATE_SCENES, "CopyButton", "Copies the selected scene."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "PasteButton", "Pastes the copied scene into the selected one."},
 
+    // The selected scene's embedded recalls: scenes of other units that a
+    // recall of this scene recalls too.
+    {"EmbeddedPatchRecall", cEmbeddedRecallView, "Embedded Scene Recall Unit Name",
+     "The unit whose scene a recall of this scene recalls too."},
+    {"EmbeddedPatchRecall", cEmbeddedRecallView, "Embedded Scene Recall Scene Number",
+     "The number of that unit's scene."},
+    {"EmbeddedPatchRecall", cEmbeddedRecallView, "Embedded Scene Recall Delay Name",
+     "How long after this scene's recall<br />that unit's scene is recalled."},
+    {"EmbeddedPatchRecall", cEmbeddedRecallView, "AddPatchRecallAddButton",
+     "Adds the unit's scene to this scene's recalls."},
+    {"EmbeddedPatchRecall", cEmbeddedRecallView, "Embeded Scenes List",
+     "The scenes of other units that this scene recalls.<br />Press one to select it."},
+    {"EmbeddedPatchRecall", cEmbeddedRecallView, "CurrentPatchRecallRemoveButton",
+     "Takes the selected recall off the list."},
+    {"EmbeddedPatchRecall", cEmbeddedRecallView, "CloseButton", "Closes the embedded recalls."},
+
     // The scene update page.
     {"UpdateSceneSafes", cSceneUpdatePage, "Update Scenes List",
      "The scenes an update writes into.<br />Touch scenes to select them."},
@@ -251,6 +274,14 @@ const sRow cRows[] = {
      "Absolute writes the settings as they are;<br />Relative adds the change made to each scene's own."},
     {"UpdateSceneSafes", cSceneUpdatePage, "ApplyButton", "Updates the selected scenes."},
     {"UpdateSceneSafes", cSceneUpdatePage, "CancelButton", "Ends the update without changing a scene."},
+    // The update's scope, chosen by hand.
+    {"ManualScope", cManualScopeView, "tabBar",
+     "The parts of the system, a tab each:<br />the settings of the one pressed show below."},
+    {"ManualScope", cManualScopeView, "allOnButton", "Update All: the update writes every setting."},
+    {"ManualScope", cManualScopeView, "allOffButton", "Update None: the update writes no setting."},
+    {"ManualScope", cManualScopeView, "content",
+     "A cell for each setting: touch it to have the update<br />write it into the scenes, or to leave it out again."},
+    {"ManualScope", cManualScopeView, "Update Filter Apply", "Closes the scope: the update writes what is chosen."},
 
     // The cue list editor.
     {"ScenePlaylistEditor", cCueListPage, "Scenes Play List All List",
@@ -677,6 +708,10 @@ const sRow cRows[] = {
     {"Softkeys", cSoftKeysPage, "Function", "What the soft key does when pressed."},
     {"Softkeys", cSoftKeysPage, "ApplyButton", "Gives the soft key the function chosen."},
     {"Softkeys", cSoftKeysPage, "ResetButton", "Drops the choice: back to the key's function now."},
+    // A soft key set to mute a channel.
+    {"Softkeys-Mute", cSoftkeyMuteView, "ChannelSelectFrame", "The channel the key mutes: its kind, then its number."},
+    {"Softkeys-Mute", cSoftkeyMuteView, "InvertLEDFrame",
+     "On: the key lights while the channel is not muted,<br />and goes dark when it is."},
     {"Brightness", cDimmerPage, "TFT LED Brightness Rotary", "The touch screen's brightness."},
     {"Brightness", cDimmerPage, "LED Strip LED Brightness Rotary", "The LED strip's brightness."},
     {"Brightness", cDimmerPage, "LED Strip Balance LED Brightness Rotary", "The LED strip's balance."},
@@ -828,6 +863,21 @@ const sRow cRows[] = {
     {"RecallSceneSafes", cRecallFilterView, "allOffButton", "Allow All: the scene recalls every setting."},
     {"RecallSceneSafes", cRecallFilterView, "Recall Filter Apply", "Stores the filter shown with the scene."},
     {"RecallSceneSafes", cRecallFilterView, "cancelButton", "Drops the edits and closes the filter."},
+    // What the scene manager shows in place of its list while the filter is
+    // open.
+    {"RecallFilter", cRecallFilterView, "content",
+     "A cell for each setting: touch it to block it<br />(a recall leaves it as it is) or to allow it again."},
+
+    // A channel's insert patched to an effect of the rack.
+    {"InsertFX", cInsertFXView, "Insert A In Switch", "Switches the insert in or out."},
+    {"InsertFX", cInsertFXView, "UnassignSwitch", "Takes the effect off the insert, after asking."},
+    {"InsertFX", cInsertFXView, "LibrarySwitch", "Opens the library of the effect's programs."},
+    {"InsertFX", cInsertFXView, "FX Insert Control Insert A Dry", "The level of the channel's own signal."},
+    {"InsertFX", cInsertFXView, "FX Insert Control Insert A Wet", "The level of the effect's return."},
+    {"InsertFX", cInsertFXView, "PEQ", "Opens the equaliser of the effect's return."},
+    // The face of the effect in the rack's first unit, here empty.
+    {"InsertFXFace", cInsertFXView, "FXControlUnitBase:Insert A FX 0 Empty Rack:1",
+     "The face of the rack's effect patched here:<br />its controls set that unit, as on the FX screen."},
 
     // A channel's insert with nothing patched to it: where its send goes
     // and where its return comes from, chosen and applied.
@@ -918,6 +968,9 @@ const sRow cRows[] = {
 // The MIDI strip's rows that a neighbour's bubble speaks for, and the
 // crowded controls of other views that no other bubble's box or tip covers.
 const sKeptClear cKeptClear[] = {
+    // The home screen's firmware line, above the user logged in.
+    {cHomeScreen, "FirmwareVersionLabel"},
+    {cHomeScreen, "FirmwareVersionText"},
     // The mixer configuration's other fields of mixes, for which the first
     // row's bubble speaks.
     {TFT_STATE_SETUP_TARVEX, "Mixer Config Form Group Stereo Field"},
@@ -1149,6 +1202,10 @@ const sPage* PageOf(int view)
         {cDynamicsMBCView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
         {cDynamicsDynEQView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
         {cInsertPage, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
+        {cSoftkeyMuteView, TFT_STATE_SETUP_SURFACE, {"Control", "SoftKeys"}},
+        {cEmbeddedRecallView, TFT_STATE_SCENES, {"Scene Manager", nullptr}},
+        {cManualScopeView, TFT_STATE_SCENES, {"Update", nullptr}},
+        {cInsertFXView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
     };
     for (const sPage& page : cPages)
         if (page.mView == view)

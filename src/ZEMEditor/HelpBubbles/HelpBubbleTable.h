@@ -154,6 +154,20 @@ constexpr int cDynamicsDynEQView = 376;
 // A channel's Ins A page with nothing patched to its insert: the send and
 // return chosen there.
 constexpr int cInsertPage = 374;
+// The first soft key's setup with Mute chosen as its function, as a touch
+// on the function list chooses it (not applied), and its function before
+// chosen again after.
+constexpr int cSoftkeyMuteView = 377;
+// The selected scene's embedded recalls, opened as its Embedded Recall key
+// opens them, and closed after.
+constexpr int cEmbeddedRecallView = 378;
+// The update's scope chosen by hand, as its Manual key opens it, and
+// closed after as its Close key closes it.
+constexpr int cManualScopeView = 379;
+// A channel's insert patched to the rack's effect, as a user patches it on
+// the Ins A page (the send's "FX" chosen, the return following it, and
+// Apply): the effect's face on the page; unassigned after.
+constexpr int cInsertFXView = 380;
 // The FX rack's views: the rack with its first unit's program recalled from
 // the factory library as its Library key recalls it (the preset of that
 // name), looked at once the face of the tag shows; the rack itself with an

@@ -18,11 +18,14 @@
 #include "TouchScreen/Forms/Dynamics/OctiveControlForm.h"
 #include "TouchScreen/Forms/IO/cIOForm.h"
 #include "TouchScreen/Forms/Processing/Inserts/cInsertForm.h"
+#include "TouchScreen/Forms/Scenes/cEmbeddedPatchRecallForm.h"
 #include "TouchScreen/Forms/Scenes/cScenesForm.h"
+#include "TouchScreen/Forms/Scenes/cScenesUpdateForm.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cSocketSourceChooser.h"
 #include "TouchScreen/Forms/Setup/Config/cNetworkFormParent.h"
 #include "TouchScreen/Forms/Setup/Config/cSetPermissionsForm.h"
 #include "TouchScreen/Forms/Setup/Config/cUserProfilesForm.h"
+#include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/cSoftkeySetupForm.h"
 #include "TouchScreen/Forms/Setup/Control/cCustomRotarySelectWidget.h"
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrSimulatorForm.h"
 #include "TouchScreen/Forms/South/cSouthConfigModel.h"
@@ -46,6 +49,7 @@
 #include "ZEMQtGUIComponents/Lists/cScenesListboxWidget.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
 #include "ZEMQtGUIComponents/Popups/cHelpBubble.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "ZEMQtGUIComponents/Tabs/TabBar.h"
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
 
@@ -748,17 +752,17 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     // that lets boxes lie on them.
     std::vector<sPlacement> boxes;
     std::vector<std::size_t> crossing;
-    // The bubble shown beside every screen, laid out on the first, keeps
-    // the place it has among this screen's bubbles laid out without
-    // captions: every other screen's bubbles are laid out clear of it, and
-    // its place does not follow one screen's captions.
-    if (!captions.empty() && layEveryScreen)
-    {
-        layOutBest({}, boxes, crossing);
+    // The bubble shown beside every screen is laid out by its own area
+    // alone, before the first screen's: every screen's bubbles, this one's
+    // too, are laid out clear of it, so that its place follows no screen's
+    // layout.
+    if (layEveryScreen)
         for (std::size_t i = 0; i < found.size(); ++i)
             if (found[i].mRow->mScreen == HelpBubbleTable::cEveryScreen)
-                pinned[i] = boxes[i];
-    }
+                pinned[i] =
+                    PlaceBox(found[i].mControl,
+                             BoxSize(QString::fromLatin1(found[i].mRow->mTag), QString::fromUtf8(found[i].mRow->mText)),
+                             {}, {}, {}, found[i].mOwnLabel);
     layOutBest(captions, boxes, crossing);
     if (!captions.empty() && !crossing.empty())
     {
@@ -972,6 +976,14 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
         return PatchDynamicsInsert(dialog) && ShowDynamicsPage(dialog, cOctiveControlForm::GRAPH_DYNEQ);
     if (view == HelpBubbleTable::cIPFennixSimulatorPage)
         return SelectIPController(dialog, eIPControllerFennix);
+    if (view == HelpBubbleTable::cSoftkeyMuteView)
+        return ChooseSoftkeyMute(dialog);
+    if (view == HelpBubbleTable::cEmbeddedRecallView)
+        return OpenEmbeddedRecall(dialog);
+    if (view == HelpBubbleTable::cManualScopeView)
+        return OpenManualScope(dialog);
+    if (view == HelpBubbleTable::cInsertFXView)
+        return PatchFXInsert(dialog);
     if (const HelpBubbleTable::sFXFace* face = HelpBubbleTable::FXFaceOf(view))
         return RecallFXPreset(dialog, face->mPreset, face->mTag);
     if (view == HelpBubbleTable::cFXBackPanelView || view == HelpBubbleTable::cFXLibraryView)
@@ -1306,18 +1318,32 @@ cDynamicsInsertForm* ShownDynamicsInsert(QWidget* window)
 
 bool cHelpBubbleWriter::PatchDynamicsInsert(cUserInterfaceDialog* dialog)
 {
-    if (ShownDynamicsInsert(dialog))
-        return true;
+    // "Skarn" chosen for the send (the return follows it, at the rack's
+    // first free unit), then Apply.
+    return ShownDynamicsInsert(dialog) || PatchInsert(dialog, eSourceSkarn);
+}
+
+bool cHelpBubbleWriter::PatchFXInsert(cUserInterfaceDialog* dialog)
+{
+    // "FX" chosen for the send (the return follows it, at the rack's first
+    // unit), then Apply.
+    const cInsertForm* insert = ShownInsertA(dialog);
+    const cFormBase* face = insert && insert->GetMode() == cInsertForm::MODE_FX && insert->GetShownFXUnit() >= 0
+                                ? insert->GetFXControlUnit(insert->GetShownFXUnit())
+                                : nullptr;
+    return (face && face->isVisibleTo(dialog)) || PatchInsert(dialog, eSourceRackFX);
+}
+
+bool cHelpBubbleWriter::PatchInsert(cUserInterfaceDialog* dialog, int source)
+{
     cInsertForm* insert = ShownInsertA(dialog);
     if (!insert || mPrepareSteps > 0)
         return false;
     ++mPrepareSteps;
-    // "Skarn" chosen for the send (the return follows it, at the rack's
-    // first free unit), then Apply.
-    cInsertForm::SetSelection(insert->mSendLeftTargetSelect, eSourceSkarn);
-    if (cInsertForm::SelectionOf(insert->mReturnSourceSelect) != eSourceSkarn)
+    cInsertForm::SetSelection(insert->mSendLeftTargetSelect, source);
+    if (cInsertForm::SelectionOf(insert->mReturnSourceSelect) != source)
     {
-        KV_ERR("Help bubbles: the insert's return did not follow its send to a dynamics unit");
+        KV_ERR("Help bubbles: the insert's return did not follow its send (%d)", source);
         ++mFaults;
         return true;
     }
@@ -1348,7 +1374,7 @@ bool cHelpBubbleWriter::OpenDynamicsLibrary(cUserInterfaceDialog* dialog)
     return library->isVisibleTo(dialog);
 }
 
-void cHelpBubbleWriter::UnpatchDynamicsInsert(cUserInterfaceDialog* dialog)
+void cHelpBubbleWriter::UnpatchInsert(cUserInterfaceDialog* dialog)
 {
     cInsertForm* insert = ShownInsertA(dialog);
     if (!insert)
@@ -1359,8 +1385,76 @@ void cHelpBubbleWriter::UnpatchDynamicsInsert(cUserInterfaceDialog* dialog)
     insert->ActionPopupResult(insert->mUnassignPopup, eMessageResult(0));
 }
 
+bool cHelpBubbleWriter::ChooseSoftkeyMute(cUserInterfaceDialog* dialog)
+{
+    auto* softkeys = qobject_cast<cSoftkeySetupForm*>(ShownWidget(dialog, "SoftkeySetupForm"));
+    if (!softkeys)
+        return false;
+    cListSelectionWidget* functions = softkeys->GetFunctionList();
+    const QString mute = cProjectUIUtility::GetSoftkeyFunctionName(eSoftFunctionMute);
+    if (functions->GetSelectedItemText() == mute)
+        return true;
+    if (mPrepareSteps++ > 0)
+        return false;
+    mSoftkeyFunctionBefore = functions->CurrentIndex();
+    for (int i = 0; i < functions->Count() && functions->GetSelectedItemText() != mute; ++i)
+        functions->SetCurrentIndex(i);
+    if (functions->GetSelectedItemText() != mute)
+    {
+        KV_ERR("Help bubbles: no soft key function '%s' to choose", qPrintable(mute));
+        ++mFaults;
+        return true;
+    }
+    return false;
+}
+
+void cHelpBubbleWriter::RestoreSoftkeyFunction(cUserInterfaceDialog* dialog)
+{
+    auto* softkeys = qobject_cast<cSoftkeySetupForm*>(ShownWidget(dialog, "SoftkeySetupForm"));
+    if (softkeys && mSoftkeyFunctionBefore >= 0)
+        softkeys->GetFunctionList()->SetCurrentIndex(mSoftkeyFunctionBefore);
+    mSoftkeyFunctionBefore = -1;
+}
+
+bool cHelpBubbleWriter::OpenEmbeddedRecall(cUserInterfaceDialog* dialog)
+{
+    auto* scenes = qobject_cast<cScenesForm*>(ShownWidget(dialog, cScenesForm::cObjectName));
+    if (!scenes)
+        return false;
+    if (scenes->GetEmbeddedRecallForm()->isVisibleTo(dialog))
+        return true;
+    if (mPrepareSteps++ > 0)
+        return false;
+    // A scene touched in the list when none is selected, then its key.
+    if (scenes->GetSceneList()->GetSelectedIndex() < 0)
+        scenes->GetSceneList()->SetSelectedIndex(0);
+    scenes->EmbeddedPatchRecallButtonPressed();
+    return false;
+}
+
+bool cHelpBubbleWriter::OpenManualScope(cUserInterfaceDialog* dialog)
+{
+    auto* update = qobject_cast<cScenesUpdateForm*>(ShownWidget(dialog, cScenesUpdateForm::cObjectName));
+    if (!update || !update->GetUpdateScopePopup())
+        return false;
+    if (update->GetUpdateScopePopup()->isVisibleTo(dialog))
+        return true;
+    if (mPrepareSteps++ == 0)
+        update->ManualScopeButtonPressed();
+    return false;
+}
+
 void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
 {
+    if (view == HelpBubbleTable::cSoftkeyMuteView)
+        RestoreSoftkeyFunction(dialog);
+    if (view == HelpBubbleTable::cEmbeddedRecallView)
+        if (auto* scenes = qobject_cast<cScenesForm*>(ShownWidget(dialog, cScenesForm::cObjectName)))
+            scenes->GetEmbeddedRecallForm()->Close();
+    // Closed as its Close key closes it.
+    if (view == HelpBubbleTable::cManualScopeView)
+        if (auto* update = qobject_cast<cScenesUpdateForm*>(ShownWidget(dialog, cScenesUpdateForm::cObjectName)))
+            update->ManualScopeSafesPopupClosed();
     if (const HelpBubbleTable::sPage* page = HelpBubbleTable::PageOf(view))
         if (page->mList)
             if (cListSelectionWidget* list = ListTagged(dialog, page->mList))
@@ -1370,8 +1464,8 @@ void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
     if (view == HelpBubbleTable::cCustomRotaryPopupView)
         if (cCustomRotaryPopup* popup = FirstCustomRotaryPopup(dialog))
             popup->Close();
-    if (view == HelpBubbleTable::cDynamicsLibraryView)
-        UnpatchDynamicsInsert(dialog);
+    if (view == HelpBubbleTable::cDynamicsLibraryView || view == HelpBubbleTable::cInsertFXView)
+        UnpatchInsert(dialog);
     // The face on its page with both graphs again, as the views after it
     // were laid out with.
     if (view == HelpBubbleTable::cDynamicsMBCView || view == HelpBubbleTable::cDynamicsDynEQView)

@@ -99,13 +99,29 @@ private:
     // The shown Ins A page's insert patched to a dynamics unit as a user
     // patches it: true once the unit's face shows there. Its library opened
     // over the face as the surface's library key opens it: true once it
-    // shows. And the insert unassigned again, as a confirmed Unassign does.
+    // shows.
     bool PatchDynamicsInsert(cUserInterfaceDialog* dialog);
     bool OpenDynamicsLibrary(cUserInterfaceDialog* dialog);
     // The shown dynamics face on that page of its view keys: true once it
     // is there.
     bool ShowDynamicsPage(cUserInterfaceDialog* dialog, int page);
-    void UnpatchDynamicsInsert(cUserInterfaceDialog* dialog);
+    // The shown Ins A page's insert patched to the rack's effect as a user
+    // patches it: true once its face shows there.
+    bool PatchFXInsert(cUserInterfaceDialog* dialog);
+    // The send chosen as that source (the return following it), then
+    // Apply, once: false until the unit's face shows. And the insert
+    // unassigned again, as a confirmed Unassign does.
+    bool PatchInsert(cUserInterfaceDialog* dialog, int source);
+    void UnpatchInsert(cUserInterfaceDialog* dialog);
+    // The first soft key's function chosen as Mute, as a touch on the
+    // function list chooses it: true once the page shows it; and the
+    // function shown before chosen again.
+    bool ChooseSoftkeyMute(cUserInterfaceDialog* dialog);
+    void RestoreSoftkeyFunction(cUserInterfaceDialog* dialog);
+    // The selected scene's embedded recalls, and the update's scope chosen
+    // by hand, opened as their keys open them: true once they show.
+    bool OpenEmbeddedRecall(cUserInterfaceDialog* dialog);
+    bool OpenManualScope(cUserInterfaceDialog* dialog);
     // Puts back what the preparation changed that later views show.
     void RestoreView(cUserInterfaceDialog* dialog, int view);
     void CheckViews();
@@ -152,5 +168,7 @@ private:
     // Who was logged in on the user profile page before the permissions were
     // opened as another; -1 while they are not.
     int mLoggedInBefore = -1;
+    // The soft key's function before Mute was chosen; -1 while it is not.
+    int mSoftkeyFunctionBefore = -1;
     int mFaults = 0;
 };

@@ -859,6 +859,9 @@ cFormBase* cInsertForm::CreateFXControlUnit(int rackIndex)
     mFXControlUnits[size_t(rackIndex)] = unit;
     if (unit)
     {
+        // The face's bubbles on this page are not the FX screen's: it sits
+        // elsewhere here.
+        unit->mHelpKey = QStringLiteral("InsertFXFace");
         unit->move(0, mSendPanel->y());
         AddChildForm(unit);
     }

@@ -371,6 +371,9 @@ TEST_P(InsertForm, FXUnitControlsFollowTheUnitAndItsType)
     EXPECT_EQ(unit->objectName(), QStringLiteral("FX control unit Insert A FX 3 3"));
     EXPECT_FALSE(unit->isHidden());
     EXPECT_EQ(unit->pos(), QPoint(0, form->mSendPanel->y()));
+    // Its bubbles are this page's, not the FX screen's, where it sits
+    // elsewhere.
+    EXPECT_EQ(unit->mHelpKey, QStringLiteral("InsertFXFace"));
     cFormBase* control = form->GetFXInsertControlForm();
     ASSERT_NE(control, nullptr);
     EXPECT_FALSE(control->isHidden());
@@ -396,6 +399,7 @@ TEST_P(InsertForm, FXUnitControlsFollowTheUnitAndItsType)
     Settle();
     cFormBase* rebuilt = form->GetFXControlUnit(3);
     ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->mHelpKey, QStringLiteral("InsertFXFace"));
     EXPECT_FALSE(rebuilt->isHidden());
     EXPECT_EQ(rebuilt->pos(), QPoint(0, form->mSendPanel->y()));
     EXPECT_EQ(ChildCount(form, rebuilt), 1);
