@@ -200,7 +200,7 @@ constexpr std::array<sException, 6> cExceptions{{
      eTextFault::Contrast},
     // The overview strips' indicator lamps: frame and legend in the lamp's
     // colour, dimmed to a fifth while off.
-    {"/Strip \\d+/(Polarity|Phantom|Pad|SRC|Mute)/QQuickText", nullptr, eTextFault::Contrast},
+    {"/Strip \\d+/(Polarity|Phantom|Pad|SRC|Mute)/Legend", nullptr, eTextFault::Contrast},
 }};
 
 bool Excepted(const QString& where, const QString& text, eTextFault fault)
