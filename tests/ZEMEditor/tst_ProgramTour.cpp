@@ -1901,6 +1901,30 @@ TEST_F(ProgramTour, InTheMainWindow_TheThumbnailEnlargesAndTheTabsKeysChooseItsS
     EndTour();
 }
 
+// The main window on a laptop's screen, 1366 x 768, as a fresh start there
+// opens it (the touch screen inside it, as its thumbnail): the on-screen
+// surface's strips, meters and keys at that window's size, every text whole
+// and readable.
+TEST_F(ProgramTour, OnALaptopsScreen_TheMainWindowsSurfaceShowsEveryTextWholeAndReadable)
+{
+    const QSize laptop(1366, 768);
+    mXvfb.Stop();
+    mDisplay = mXvfb.Start(QStringLiteral("%1x%2x24").arg(laptop.width()).arg(laptop.height()));
+    ASSERT_FALSE(mDisplay.isEmpty()) << mXvfb.Problem().toStdString();
+    mProgram.SetPlatform(QStringLiteral("xcb"), mDisplay);
+    mProgram.SetSetting(QLatin1String(gSettingsKeyWindowedTouchscreen), false);
+    mGallery = QLatin1String(cGallery) + QStringLiteral("Laptop");
+    mScaleName = QStringLiteral("the main window at 1366 x 768");
+    ASSERT_TRUE(mProgram.StartAndWaitUntilBuilt()) << mProgram.ErrorOutput().toStdString();
+    const std::vector<sStop> stops = {
+        {"MainWindow", nullptr,
+         [](const QImage& screen) { return Shows(screen, cTabBarProbe, cTabBarColour) && ColoursIn(screen, 16) >= 16; },
+         QRect(QPoint(0, 0), laptop)},
+    };
+    VisitAll(stops);
+    EndTour();
+}
+
 // The journeys a sound engineer walks, each from a fresh start through the
 // screens and keys a user presses, each step checked by what the program
 // shows after it; each ends with its picture in the gallery and the program
