@@ -65,8 +65,15 @@ bool CanIsolateNetwork()
 
 cXvfb::~cXvfb()
 {
+    Stop();
+}
+
+void cXvfb::Stop()
+{
     if (mConnection)
         xcb_disconnect(mConnection);
+    mConnection = nullptr;
+    mDisplay.clear();
     if (mProcess.state() == QProcess::NotRunning)
         return;
     mProcess.terminate();

@@ -45,6 +45,8 @@ public:
     // The display's name (":N"); empty, with the reason in Problem(), when
     // the server cannot start.
     QString Start(const QString& screenSize = QStringLiteral("1920x1080x24"));
+    // Ends the server (before a start on a screen of another size).
+    void Stop();
     QString Display() const { return mDisplay; }
     QString Problem() const { return mProblem; }
 

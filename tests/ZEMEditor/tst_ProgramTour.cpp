@@ -279,6 +279,14 @@ const QRect cEastZone(912, 60, 112, 535);
 // links have brought its values, which may come after the screen has shown
 // and stood still with its strips blank.
 const QRect cFirstStripGainReadout(130, 110, 38, 18);
+// Its letters written in white: so many pixels white in every channel at
+// scale 1, fewer by the square of a smaller scale; under the scale below,
+// whose letters are a few pixels high and drawn light grey to their middle,
+// pixels lighter than the grey of a value whose control is still off.
+constexpr int cGainReadoutWhite = 200;
+constexpr int cGainReadoutLight = 150;
+constexpr double cGainReadoutSmallScale = 0.9;
+constexpr double cGainReadoutPixels = 10;
 const QPoint cSouthFirstBandProbe(106, 617);
 const QColor cSouthFirstBandColour(145, 54, 195);
 // The selected channel's name in the North West corner, in its type's
@@ -1457,9 +1465,7 @@ protected:
         eHomeToSetupTarvex,
         // The surface's and the utility's setup pages, the processing of an
         // input, a main and an aux, and the first input's fader.
-        eSetupSurfaceToProcessing,
-        // The surface's and the utility's setup pages alone.
-        eSetupSurfaceAndUtility
+        eSetupSurfaceToProcessing
     };
     void VisitScreens(eScreenWalk walk);
     // Help turned on and off on each screen of one part of the help visits:
@@ -1699,7 +1705,6 @@ void ProgramTour::VisitScreens(eScreenWalk walk)
     screenTabs("SetupSurface", eSetupSurfaceKey, cSurfaceTabs, int(std::size(cSurfaceTabs)));
     screenTabs("SetupUtility", eSetupUtilityKey, cUtilityTabs, int(std::size(cUtilityTabs)));
 
-    const std::size_t processingStops = stops.size();
     // With no channel selected, the processing key lights and brings back
     // the home screen; a channel selected on the on-screen surface's strips
     // then shows its processing, on its first tab, and its tabs each.
@@ -1711,9 +1716,11 @@ void ProgramTour::VisitScreens(eScreenWalk walk)
         if (type == eInputChannel)
         {
             const auto bankShown = stops.back().mShown;
-            stops.back().mShown = [bankShown, designRect](const QImage& touchScreen) {
+            stops.back().mShown = [bankShown, designRect, scaling](const QImage& touchScreen) {
                 return bankShown(touchScreen) &&
-                       BrightPixels(touchScreen, designRect(cFirstStripGainReadout), 200) >= 10;
+                       BrightPixels(touchScreen, designRect(cFirstStripGainReadout),
+                                    scaling < cGainReadoutSmallScale ? cGainReadoutLight : cGainReadoutWhite) >=
+                           cGainReadoutPixels * scaling * scaling;
             };
         }
         for (int tab = 1; tab < count; ++tab)
@@ -1770,11 +1777,7 @@ void ProgramTour::VisitScreens(eScreenWalk walk)
     if (walk == eHomeToSetupTarvex)
         stops.erase(stops.begin() + std::ptrdiff_t(secondWalk), stops.end());
     else
-    {
-        if (walk == eSetupSurfaceAndUtility)
-            stops.erase(stops.begin() + std::ptrdiff_t(processingStops), stops.end());
         stops.erase(stops.begin(), stops.begin() + std::ptrdiff_t(secondWalk));
-    }
     VisitAll(stops);
 
     EndTour();
@@ -1893,6 +1896,30 @@ TEST_F(ProgramTour, InTheMainWindow_TheThumbnailEnlargesAndTheTabsKeysChooseItsS
              return ColoursIn(picture, 12) >= 12 && ShareChanged(picture, homeThumbnail) > 0.05;
          },
          thumbnail},
+    };
+    VisitAll(stops);
+    EndTour();
+}
+
+// The main window on a laptop's screen, 1366 x 768, as a fresh start there
+// opens it (the touch screen inside it, as its thumbnail): the on-screen
+// surface's strips, meters and keys at that window's size, every text whole
+// and readable.
+TEST_F(ProgramTour, OnALaptopsScreen_TheMainWindowsSurfaceShowsEveryTextWholeAndReadable)
+{
+    const QSize laptop(1366, 768);
+    mXvfb.Stop();
+    mDisplay = mXvfb.Start(QStringLiteral("%1x%2x24").arg(laptop.width()).arg(laptop.height()));
+    ASSERT_FALSE(mDisplay.isEmpty()) << mXvfb.Problem().toStdString();
+    mProgram.SetPlatform(QStringLiteral("xcb"), mDisplay);
+    mProgram.SetSetting(QLatin1String(gSettingsKeyWindowedTouchscreen), false);
+    mGallery = QLatin1String(cGallery) + QStringLiteral("Laptop");
+    mScaleName = QStringLiteral("the main window at 1366 x 768");
+    ASSERT_TRUE(mProgram.StartAndWaitUntilBuilt()) << mProgram.ErrorOutput().toStdString();
+    const std::vector<sStop> stops = {
+        {"MainWindow", nullptr,
+         [](const QImage& screen) { return Shows(screen, cTabBarProbe, cTabBarColour) && ColoursIn(screen, 16) >= 16; },
+         QRect(QPoint(0, 0), laptop)},
     };
     VisitAll(stops);
     EndTour();
@@ -3457,10 +3484,8 @@ TEST_F(ProgramTour, AtTheSmallScreensScale_FromStartThroughTheHomeToTheSetupTarv
     VisitScreens(eHomeToSetupTarvex);
 }
 
-// The processing screens are left out at this scale: the tour's probes do
-// not tell the input's processing there yet.
-TEST_F(ProgramTour, AtTheSmallScreensScale_FromStartThroughTheSetupSurfaceAndUtilityPages)
+TEST_F(ProgramTour, AtTheSmallScreensScale_FromStartThroughTheSetupSurfaceToTheProcessingScreens)
 {
     AtTheSmallScreensScale();
-    VisitScreens(eSetupSurfaceAndUtility);
+    VisitScreens(eSetupSurfaceToProcessing);
 }

@@ -200,7 +200,7 @@ constexpr std::array<sException, 6> cExceptions{{
      eTextFault::Contrast},
     // The overview strips' indicator lamps: frame and legend in the lamp's
     // colour, dimmed to a fifth while off.
-    {"/Strip \\d+/(Polarity|Phantom|Pad|SRC|Mute)/QQuickText", nullptr, eTextFault::Contrast},
+    {"/Strip \\d+/(Polarity|Phantom|Pad|SRC|Mute)/Legend", nullptr, eTextFault::Contrast},
 }};
 
 bool Excepted(const QString& where, const QString& text, eTextFault fault)
@@ -425,11 +425,16 @@ bool HidesWhole(const QQuickItem* item, const QRectF& inScene, int levels)
                        [&](const QQuickItem* child) { return HidesWhole(child, inScene, levels - 1); });
 }
 
-// Whether something the scene paints after a text hides it whole: a panel
-// or picture laid over it.
-bool HiddenUnder(const QQuickItem* item, const QQuickItem* root, const QRectF& inScene)
+// How many levels into an item painted after a text the check looks for
+// what covers the text.
+constexpr int cLevelsLooked = 4;
+
+// The first item, among those the scene paints after an item (the later
+// siblings of the item and of each of its parents up to the root), for
+// which found gives an item (itself or one of its children).
+template<typename Found>
+const QQuickItem* PaintedAfter(const QQuickItem* item, const QQuickItem* root, const Found& found)
 {
-    constexpr int cLevelsLooked = 4;
     for (const QQuickItem* node = item; node != nullptr && node != root; node = node->parentItem())
     {
         const QQuickItem* parent = node->parentItem();
@@ -441,11 +446,62 @@ bool HiddenUnder(const QQuickItem* item, const QQuickItem* root, const QRectF& i
         {
             const QQuickItem* sibling = siblings[i];
             const bool after = sibling->z() > node->z() || (sibling->z() == node->z() && i > at);
-            if (sibling != node && after && HidesWhole(sibling, inScene, cLevelsLooked))
-                return true;
+            if (sibling == node || !after)
+                continue;
+            if (const QQuickItem* over = found(sibling))
+                return over;
         }
     }
-    return false;
+    return nullptr;
+}
+
+// Whether something the scene paints after a text hides it whole: a panel
+// or picture laid over it.
+bool HiddenUnder(const QQuickItem* item, const QQuickItem* root, const QRectF& inScene)
+{
+    return PaintedAfter(item, root, [&](const QQuickItem* sibling) {
+               return HidesWhole(sibling, inScene, cLevelsLooked) ? sibling : nullptr;
+           }) != nullptr;
+}
+
+// The part of an item's face that a scene shows: a picture, an item that
+// paints itself or an opaque rectangle (a key's or a knob's face), within
+// the boxes that clip it; empty for anything else.
+QRectF OpaqueFace(const QQuickItem* item, const QRectF& clip)
+{
+    if (item->opacity() < 0.99 || item->width() <= 0 || item->height() <= 0)
+        return QRectF();
+    const bool face = IsA(item, "QQuickImage") || IsA(item, "QQuickPaintedItem") ||
+                      (IsA(item, "QQuickRectangle") && item->property("color").value<QColor>().alphaF() >= 0.99);
+    return face ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).intersected(clip) : QRectF();
+}
+
+// The first control, in an item and its children (a few levels down), whose
+// face meets the letters (in the scene) by more than the overlap slack.
+const QQuickItem* FaceOver(const QQuickItem* item, const QRectF& letters, QRectF clip, int levels)
+{
+    if (levels < 0 || !item->isVisible() || item->opacity() < 0.99)
+        return nullptr;
+    if (item->clip())
+        clip = clip.intersected(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+    const QRectF shared = OpaqueFace(item, clip).intersected(letters);
+    if (shared.width() > cOverlapSlack && shared.height() > cOverlapSlack)
+        return item;
+    const QList<QQuickItem*> children = item->childItems();
+    for (const QQuickItem* child : children)
+        if (const QQuickItem* over = FaceOver(child, letters, clip, levels - 1))
+            return over;
+    return nullptr;
+}
+
+// A control the scene paints after a text over part of its letters (a key
+// beside a row of tabs that runs under it): what a sibling of the text, or
+// of one of its parents, shows there.
+const QQuickItem* CoveredBy(const QQuickItem* item, const QQuickItem* root, const QRectF& letters, const QRectF& bounds)
+{
+    const QRectF scene = root->mapRectToScene(bounds);
+    return PaintedAfter(item, root,
+                        [&](const QQuickItem* sibling) { return FaceOver(sibling, letters, scene, cLevelsLooked); });
 }
 
 void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QRectF& bounds, const QString& where,
@@ -508,7 +564,16 @@ void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QRectF& bounds, c
             }
             // A text scrolled or slid out of sight is not read.
             const QRectF inScene = item->mapRectToScene(painted);
-            if (shown != nullptr && !aside && !HiddenUnder(item, root, inScene))
+            const bool hidden = aside || HiddenUnder(item, root, inScene);
+            if (!cut && !hidden)
+                if (const QQuickItem* over = CoveredBy(
+                        item, root, Letters({inScene, line * inScene.height() / std::max(painted.height(), 1.0)}),
+                        bounds))
+                {
+                    misfits.append({name, text, QStringLiteral("covered by %1").arg(Where(over))});
+                    cut = true;
+                }
+            if (shown != nullptr && !hidden)
             {
                 const QColor drawn = QuickTextColour(item);
                 AddLegibility(misfits, name, text, QuickTextPixels(item, line), drawn,

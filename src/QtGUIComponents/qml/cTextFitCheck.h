@@ -8,7 +8,8 @@
 // caption wider than the control it labels, and a text wrapped into more
 // lines than its box holds, among them), runs over its own box (a Qt Quick
 // text that nothing clips), elided, or overlaps a neighbouring text of the
-// same parent. A text whose own box is placed
+// same parent, or lies partly under a control the scene paints after it
+// (a key's or a knob's face, an opaque panel). A text whose own box is placed
 // past the edge of a box that clips it (slid aside, scrolled) is not cut
 // there, unless it is wider or taller than that box. Each text shown, and
 // each text code paints into a widget or a picture (cPaintedTexts), is also

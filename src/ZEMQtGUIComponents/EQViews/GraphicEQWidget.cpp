@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 #include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
@@ -16,10 +17,12 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSpacerItem>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -349,9 +352,20 @@ void cGraphicEQWidget::FitLabels()
     std::unique_ptr<sFont> connected = FittedFont(mConnectedLabelStyle.mFont, mBands, room);
     mFittedLabelFont.swap(label);
     mFittedConnectedFont.swap(connected);
-    // The labels let go of the fonts they had before those fonts go.
+    // The labels let go of the fonts they had before those fonts go. A
+    // label whose font is at the readable size (raised to it, or fitted
+    // down to it and narrowed: a small screen's scale) is as tall as its
+    // font's line, where its 9 scaled pixels would cut its letters.
+    const int scaledHeight = int(9 * cScreenScaling::GetScalingFactor());
     for (int i = 0; i < mBands; ++i)
-        mLabels[i]->SetFontStyle(ShownLabelStyle(i));
+    {
+        const sFontStyle style = ShownLabelStyle(i);
+        mLabels[i]->SetFontStyle(style);
+        const bool atTheFloor =
+            style.mFont != nullptr && style.mFont->mFont.pointSize() <= TextLegibility::LeastReadablePoints();
+        mLabels[i]->setFixedHeight(atTheFloor ? std::max(scaledHeight, QFontMetrics(style.mFont->mFont).height())
+                                              : scaledHeight);
+    }
 }
 
 sFontStyle cGraphicEQWidget::ShownLabelStyle(int band) const

@@ -3,6 +3,8 @@
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
+#include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Selection/cUISelectionListeners.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
@@ -42,8 +44,14 @@ QFont FittingLabelFont(QFont font, double room, int first, int last)
             width = std::max(width, metrics.horizontalAdvance(QString::fromLatin1(Label(band))));
         return width;
     };
-    while (font.pointSize() > 4 && widest(font) > room)
+    const int readable = TextLegibility::LeastReadablePoints();
+    while (font.pointSize() > readable && widest(font) > room)
         font.setPointSize(font.pointSize() - 1);
+    // At the readable size the letters are narrowed instead.
+    constexpr int cStretchStep = 5;
+    for (int stretch = 100 - cStretchStep; widest(font) > room && stretch >= cFittedTextStyle::cNarrowestStretch;
+         stretch -= cStretchStep)
+        font.setStretch(stretch);
     return font;
 }
 } // namespace GEQBands

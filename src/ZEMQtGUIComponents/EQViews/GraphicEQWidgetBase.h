@@ -20,8 +20,10 @@ constexpr int cCount = 28;
 double Frequency(int band);
 // The label under band n ("31" to "16k").
 const char* Label(int band);
-// The font, or whole points smaller (not below 4) until the labels of the
-// bands first to last are each at most room pixels wide in it. GUI thread.
+// The font, or whole points smaller until the labels of the bands first to
+// last are each at most room pixels wide in it; at the least readable size
+// (TextLegibility) its letters narrowed instead, down to the fitted style's
+// narrowest. GUI thread.
 QFont FittingLabelFont(QFont font, double room, int first = 0, int last = cCount - 1);
 } // namespace GEQBands
 

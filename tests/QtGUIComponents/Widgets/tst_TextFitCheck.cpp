@@ -209,6 +209,60 @@ TEST_F(TextFitCheck, AQuickTextWiderThanItsClippingBoxIsCut_OrThanItsOwnRunsOver
     EXPECT_TRUE(misfits[2].mHow.startsWith(QLatin1String("passes its box: needs"))) << misfits[2].mHow.toStdString();
 }
 
+// A row of tabs that runs under a key painted after it, as a page lays out
+// a bar of tabs and the keys at its right: the tab under the key is
+// covered; a text under a see-through frame, one over a key painted before
+// it, one whose neighbour's face is scrolled out of its clipping box, and
+// one under a panel laid over it whole (not read then) are not.
+TEST_F(TextFitCheck, AQuickTextPartlyUnderAControlPaintedAfterItIsCovered)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick 2.0
+        Item {
+            width: 300; height: 200
+            Row {
+                x: 10; y: 10; spacing: 4
+                Text { objectName: "first"; text: "Port 1"; font.pixelSize: 12 }
+                Text { objectName: "last"; text: "Port 3"; font.pixelSize: 12 }
+            }
+            Item {
+                x: 72; y: 5
+                Rectangle { objectName: "plusKey"; width: 30; height: 30; radius: 15; color: "white" }
+            }
+            Text { objectName: "framed"; x: 10; y: 60; text: "Framed"; font.pixelSize: 12 }
+            Rectangle { x: 5; y: 55; width: 60; height: 25; color: "transparent"; border.width: 1 }
+            Rectangle { x: 100; y: 55; width: 60; height: 25; color: "grey" }
+            Text { objectName: "onKey"; x: 105; y: 60; text: "On key"; font.pixelSize: 12 }
+            Text { objectName: "scrolled"; x: 10; y: 110; text: "Scrolled"; font.pixelSize: 12 }
+            Item {
+                x: 0; y: 140; width: 200; height: 40; clip: true
+                Rectangle { objectName: "rowAway"; y: -30; width: 100; height: 25; color: "grey" }
+            }
+            Text { objectName: "shaded"; x: 200; y: 110; text: "Shaded"; font.pixelSize: 12 }
+            Rectangle { x: 190; y: 100; width: 100; height: 40; color: "#20242a" }
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    auto* root = qobject_cast<QQuickItem*>(made.get());
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    auto* last = root->findChild<QQuickItem*>(QStringLiteral("last"));
+    ASSERT_NE(last, nullptr);
+    // Laid out: the second tab's last letters run under the key at 72
+    // (one over a text's middle is a panel laid over it, not read then).
+    ASSERT_GT(last->mapToScene(QPointF(last->width(), 0)).x(), 72 + 4);
+    ASSERT_LT(last->mapToScene(QPointF(last->width() / 2, 0)).x(), 72);
+
+    const QList<sTextMisfit> misfits = cTextFitCheck::CheckItem(root, QRectF(0, 0, 300, 200), QStringLiteral("page"));
+    QStringList found;
+    for (const sTextMisfit& misfit : misfits)
+        found << misfit.Describe();
+    ASSERT_EQ(misfits.size(), 1) << found.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(misfits[0].mText, QStringLiteral("Port 3"));
+    EXPECT_EQ(misfits[0].mHow, QStringLiteral("covered by plusKey")) << misfits[0].mHow.toStdString();
+}
+
 // The contrast of colour pairs whose ratios the web's accessibility
 // guidelines publish, either way round.
 struct sContrastCase

@@ -10,6 +10,7 @@
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
@@ -17,6 +18,7 @@
 #include "ZEMQtGUIComponents/EQViews/GraphicEQWidget.h"
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
@@ -344,5 +346,42 @@ TEST_F(GraphicEQWidget, EveryBandHasItsCentreFrequencyAndLabel)
         ASSERT_NE(mBank->Label(band), nullptr) << band;
         EXPECT_EQ(mBank->Label(band)->GetText(), QString::fromLatin1(bands[band].mLabel)) << band;
     }
+}
+} // namespace GEQBankTests
+
+namespace GEQBankTests
+{
+// The widest label ("12k5") fitted to the room of its band: a font that
+// holds it stays as it is; one that does not is made smaller, down to the
+// least readable size and no further; narrower rooms than that size holds
+// narrow its letters instead, to 60 % of their width at the most.
+TEST(GraphicEQBandLabels, ALabelTooWideForItsRoomIsMadeSmallerDownToTheReadableSizeThenNarrowed)
+{
+    const int readable = TextLegibility::LeastReadablePoints();
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(readable + 3);
+    const auto width = [](const QFont& f) { return QFontMetricsF(f).horizontalAdvance(QStringLiteral("12k5")); };
+    QFont atTheFloor = font;
+    atTheFloor.setPointSize(readable);
+    const double floorWidth = width(atTheFloor);
+
+    const QFont roomy = GEQBands::FittingLabelFont(font, width(font) + 1, 26, 26);
+    EXPECT_EQ(roomy.pointSize(), readable + 3);
+    EXPECT_EQ(roomy.stretch(), QFont::AnyStretch);
+
+    const QFont smaller = GEQBands::FittingLabelFont(font, floorWidth + 1, 26, 26);
+    EXPECT_EQ(smaller.pointSize(), readable);
+    EXPECT_EQ(smaller.stretch(), QFont::AnyStretch);
+
+    const double narrowRoom = floorWidth * 0.8;
+    const QFont narrowed = GEQBands::FittingLabelFont(font, narrowRoom, 26, 26);
+    EXPECT_EQ(narrowed.pointSize(), readable);
+    EXPECT_LT(narrowed.stretch(), 100);
+    EXPECT_GE(narrowed.stretch(), 60);
+    EXPECT_LE(width(narrowed), narrowRoom);
+
+    const QFont narrowest = GEQBands::FittingLabelFont(font, floorWidth * 0.3, 26, 26);
+    EXPECT_EQ(narrowest.pointSize(), readable);
+    EXPECT_EQ(narrowest.stretch(), 60);
 }
 } // namespace GEQBankTests

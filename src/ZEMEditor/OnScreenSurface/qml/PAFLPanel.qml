@@ -56,7 +56,8 @@ Rectangle {
                     text: modelData[0]
                     color: "white"
                     font.family: "Arial"
-                    font.pixelSize: Math.max(1, 9 * paflPanel.heightScalingFactor)
+                    // At least 8 pixels, the smallest text that reads.
+                    font.pixelSize: Math.max(8, 9 * paflPanel.heightScalingFactor)
                 }
             }
         }

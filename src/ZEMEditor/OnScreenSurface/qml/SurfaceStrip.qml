@@ -30,6 +30,24 @@ Item {
     readonly property real smallestText: 8
     function legend(size) { return Math.max(smallestText, size) }
     function placed(small, large) { return (smallView ? small : large) * heightFactor }
+    // A key's width: its share of the strip, or, where a narrow strip
+    // makes that narrower than its legend at the readable size, the
+    // legend's width and a pixel each side.
+    function keyWidth(share, legend) { return Math.max(share, Math.ceil(legend.advanceWidth) + 2) }
+    TextMetrics {
+        id: muteLegend
+        font.family: "Arial"
+        font.bold: true
+        font.pixelSize: Math.floor(surfaceStrip.legend(surfaceStrip.sized(26, 57) * 0.45) + 1e-6)
+        text: qsTr("Mute")
+    }
+    TextMetrics {
+        id: paflLegend
+        font.family: "Arial"
+        font.bold: true
+        font.pixelSize: Math.floor(surfaceStrip.legend(surfaceStrip.sized(46, 85) * 0.3) + 1e-6)
+        text: qsTr("PAFL")
+    }
 
     // Pre/post and on: keys that light from the LED and write the switch on release.
     Rectangle {
@@ -121,14 +139,15 @@ Item {
         objectName: "muteKey"
         x: (surfaceStrip.width - width) / 2
         y: surfaceStrip.placed(114, 348)
-        width: surfaceStrip.sized(50, 105)
+        width: surfaceStrip.keyWidth(surfaceStrip.sized(50, 105), muteLegend)
         height: surfaceStrip.sized(26, 57)
         styleText: "BUTTON_EDITOR_RED_RECT_BUTTON"
-        text: qsTr("Mute")
-        fontPixelSize: surfaceStrip.legend(height * 0.45)
+        text: muteLegend.text
+        fontPixelSize: muteLegend.font.pixelSize
         driver: surfaceStrip.channel ? surfaceStrip.channel.muteSwitchDriver : null
     }
     Row {
+        id: dcaRow
         anchors.horizontalCenter: muteKey.horizontalCenter
         y: muteKey.y + muteKey.height + surfaceStrip.sized(1, 2)
         spacing: surfaceStrip.sized(2, 4)
@@ -140,6 +159,7 @@ Item {
                    ? "red" : Qt.rgba(139 / 255, 139 / 255, 139 / 255, 1)
         }
         Text {
+            id: dcaLegend
             text: "DCA"
             color: "white"
             font.family: "Arial"
@@ -147,9 +167,13 @@ Item {
         }
     }
     Controls.FactoryButton2 {
+        id: selKey
         objectName: "selKey"
         x: (surfaceStrip.width - width) / 2
-        y: surfaceStrip.placed(155, 459)
+        // Below the DCA legend's letters (a line leaves 15 % of its height
+        // under them), where the legend's readable size on a narrow strip
+        // reaches past its share.
+        y: Math.max(surfaceStrip.placed(155, 459), dcaRow.y + dcaLegend.y + 0.85 * dcaLegend.height)
         width: surfaceStrip.sized(50, 105)
         height: surfaceStrip.sized(28, 62)
         styleText: "BUTTON_EDITOR_GREEN_OVAL_BUTTON"
@@ -160,7 +184,7 @@ Item {
     Controls.FactoryButton2 {
         objectName: "mixKey"
         x: (surfaceStrip.width - width) / 2
-        y: surfaceStrip.placed(191, 551)
+        y: Math.max(surfaceStrip.placed(191, 551), selKey.y + selKey.height + surfaceStrip.sized(1, 2))
         width: surfaceStrip.sized(50, 105)
         height: surfaceStrip.sized(26, 57)
         styleText: "BUTTON_EDITOR_BLUE_RECT_BUTTON"
@@ -177,11 +201,11 @@ Item {
         objectName: "paflKey"
         x: (surfaceStrip.width - width) / 2
         y: surfaceStrip.placed(228, 632)
-        width: surfaceStrip.sized(46, 85)
+        width: surfaceStrip.keyWidth(surfaceStrip.sized(46, 85), paflLegend)
         height: width
         styleText: "BUTTON_EDITOR_ORANGE_ROUND_BUTTON"
-        text: qsTr("PAFL")
-        fontPixelSize: surfaceStrip.legend(height * 0.3)
+        text: paflLegend.text
+        fontPixelSize: paflLegend.font.pixelSize
         driver: surfaceStrip.channel ? surfaceStrip.channel.paflSwitchDriver : null
     }
 

@@ -29,14 +29,22 @@ Item {
     Text {
         id: label
         anchors.top: rotary.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        // As wide as the knob, or as its value where the readable size
+        // makes that wider (a small knob of a small screen's scale).
+        width: Math.max(parent.width, valueWidth.advanceWidth + 1)
+        x: width > parent.width ? (parent.width - width) / 2 : 0
         height: 16 * labelled.scaleFactor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         font.family: "Arial"
-        font.pixelSize: Math.max(1, Math.round(11 * labelled.scaleFactor))
+        // At least 8 pixels, the smallest text that reads.
+        font.pixelSize: Math.max(8, Math.round(11 * labelled.scaleFactor))
         color: labelled.enabled ? "white" : "grey"
+        TextMetrics {
+            id: valueWidth
+            font: label.font
+            text: label.text
+        }
     }
 }

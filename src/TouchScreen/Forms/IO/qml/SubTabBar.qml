@@ -102,9 +102,55 @@ Item {
         text: bar.inputs ? qsTr("Input Sockets") : qsTr("Output Sockets")
     }
     readonly property real groupHeight: 40 * s
+    // The width the bar may take before what lies right of it (the
+    // zoom keys); none when 0. Where the open row's tabs would pass it
+    // (a small screen's scale, whose fonts are larger for their boxes),
+    // the gaps between its tabs narrow first, then the margins inside
+    // them, each to a pixel, so that no tab runs under what lies there.
+    property real room: 0
+    readonly property real tabSpacing: 6 * s
+    readonly property real tabMargin: 4 * s
+    // Bumped as tabs are made: the rows' text widths read them again.
+    property int tabsMade: 0
+    function textsWidth(repeater) {
+        let width = 0
+        for (let i = 0; i < repeater.count && tabsMade >= 0; ++i) {
+            const tab = repeater.itemAt(i)
+            if (tab)
+                width += Math.ceil(tab.textObject.implicitWidth)
+        }
+        return width
+    }
+    // The bar's width with a row open at its full gaps and margins.
+    function fullWidth(repeater) {
+        const count = repeater.count
+        return textsWidth(repeater) + count * 2 * tabMargin * _screenScalingFactor
+               + Math.max(0, count - 1) * tabSpacing + 2 * groupWidth + 22 * s
+    }
+    // How far that passes the room.
+    function overflow(repeater) {
+        return room <= 0 || repeater.count === 0 ? 0 : Math.max(0, fullWidth(repeater) - room)
+    }
+    function spacingOf(repeater) {
+        const count = repeater.count
+        return count < 2 ? tabSpacing : Math.max(1, tabSpacing - overflow(repeater) / (count - 1))
+    }
+    function marginOf(repeater) {
+        const count = repeater.count
+        if (count === 0)
+            return tabMargin
+        const left = overflow(repeater) - (count - 1) * (tabSpacing - spacingOf(repeater))
+        return Math.max(1 / _screenScalingFactor, tabMargin - left / (2 * count * _screenScalingFactor))
+    }
+    readonly property real tarvexSpacing: spacingOf(tarvexRepeater)
+    readonly property real tarvexMargin: marginOf(tarvexRepeater)
+    readonly property real surfaceSpacing: spacingOf(surfaceRepeater)
+    readonly property real surfaceMargin: marginOf(surfaceRepeater)
     readonly property real tarvexSlideWidth: tarvexOpen ? tarvexRow.width + groupWidth + 6 * s - 4 * s : groupWidth - 8 * s
     readonly property real surfaceSlideWidth: tarvexOpen ? groupWidth - 8 * s : surfaceRow.width + groupWidth + 6 * s - 4 * s
-    width: 16 * s + tarvexSlideWidth + surfaceSlideWidth + 12 * s
+    // The bar's own box keeps its full width (what help points at), its
+    // open row narrowed inside it.
+    width: fullWidth(tarvexOpen ? tarvexRepeater : surfaceRepeater)
     height: groupHeight
 
     // The open group's slide-out lies right of the closed group's tab.
@@ -124,10 +170,11 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 4 * s
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 6 * s
+            spacing: bar.surfaceSpacing
             visible: !tarvexOpen
             Repeater {
                 id: surfaceRepeater
+                onItemAdded: ++bar.tabsMade
                 model: Math.max(0, Math.min(tabCount2, tabNameList.length - tabCount1))
                 Controls.Tab {
                     readonly property int myId: bar.tabIdAt(tabCount1 + index)
@@ -135,7 +182,7 @@ Item {
                     tabId: myId
                     style: bar.tabStyle
                     height: 32 * s
-                    margin: 4 * s
+                    margin: bar.surfaceMargin
                     resizeToFit: true
                     scaleFactor: _screenScalingFactor
                     fontPixelSize: 11 * _fontScalingFactor * 4 / 3
@@ -161,10 +208,11 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 4 * s
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 6 * s
+            spacing: bar.tarvexSpacing
             visible: tarvexOpen
             Repeater {
                 id: tarvexRepeater
+                onItemAdded: ++bar.tabsMade
                 model: Math.min(tabCount1, tabNameList.length)
                 Controls.Tab {
                     readonly property int myId: bar.tabIdAt(index)
@@ -172,7 +220,7 @@ Item {
                     tabId: myId
                     style: bar.tabStyle
                     height: 32 * s
-                    margin: 4 * s
+                    margin: bar.tarvexMargin
                     resizeToFit: true
                     scaleFactor: _screenScalingFactor
                     fontPixelSize: 11 * _fontScalingFactor * 4 / 3

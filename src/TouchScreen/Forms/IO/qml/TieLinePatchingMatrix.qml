@@ -22,6 +22,7 @@ Item {
 
     SubTabBar {
         id: socketLocationTabs
+        room: zoomButtons.x - x - 4 * s
         objectName: "socketLocationTabs"
         anchors.top: parent.top
         anchors.topMargin: 4 * s

@@ -110,7 +110,7 @@ Item {
             anchors.rightMargin: 15 * s
             anchors.bottom: parent.bottom
             font.family: rootRectangle.fontFamily
-            font.pixelSize: 8 * s
+            font.pixelSize: Math.max(8, 8 * s)
             color: textColour
             text: ["Main", "Aux", "Ip", "FXRet", "Grp"][backEnd.panType]
         }

@@ -38,11 +38,17 @@ Item {
             ctx.stroke()
         }
     }
-    Text {
+    ReadableText {
         id: text
+        objectName: "Legend"
         anchors.centerIn: parent
+        // The frame's width: its letters may touch the frame's sides, as
+        // they do at full size.
+        room: indicator.width + 2
+        fillsRoom: false
         font.family: rootRectangle.fontFamily
-        font.pixelSize: 8 * indicator.s
+        // At least 8 pixels, the smallest text that reads.
+        font.pixelSize: Math.max(8, 8 * indicator.s)
         color: indicator.colour
         opacity: frame.opacity
         text: indicator.label

@@ -73,18 +73,23 @@ Item {
                 stripIndex: inputStrip.stripIndex
                 onClicked: owner.preampMousePressed(localMyChannel)
             }
-            Text {
+            ReadableText {
                 id: sourceText
-                width: parent.width
+                readonly property bool atTheFloor: 9 * s < 8
+                room: parent.width
+                narrows: atTheFloor
+                x: (parent.width - width) / 2
                 y: 3 * s
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 // A name a fraction of a pixel wider than the strip ("Tarvex Input 10")
                 // is drawn that much smaller rather than cut; the rest keep size 9.
-                fontSizeMode: Text.HorizontalFit
+                // Where that size is under the readable 8 pixels (a small screen's
+                // scale), the name is 8 pixels high, its letters narrowed to fit.
+                fontSizeMode: atTheFloor ? Text.FixedSize : Text.HorizontalFit
                 minimumPixelSize: 8 * s
                 font.family: rootRectangle.fontFamily
-                font.pixelSize: 9 * s
+                font.pixelSize: Math.max(8, 9 * s)
                 color: textColour
                 text: owner.sourceStrings[stripIndex] !== undefined ? owner.sourceStrings[stripIndex] : ""
             }
@@ -383,11 +388,12 @@ Item {
             }
             Text {
                 visible: backEnd.hasPan
-                anchors.right: parent.right
-                anchors.rightMargin: 15 * s
+                // Right of the mute lamp where the readable size of a
+                // small screen's scale would reach it.
+                x: Math.max(muteIndicator.x + muteIndicator.width + 2 * s, parent.width - 15 * s - width)
                 anchors.bottom: parent.bottom
                 font.family: rootRectangle.fontFamily
-                font.pixelSize: 8 * s
+                font.pixelSize: Math.max(8, 8 * s)
                 color: textColour
                 text: backEnd.panIsAux ? "Aux" : "Main"
             }

@@ -53,18 +53,23 @@ Item {
             stripIndex: mixStrip.stripIndex
             onClicked: owner.preampMousePressed(localMyChannel)
         }
-        Text {
+        ReadableText {
             id: sourceText
-            width: parent.width
+            readonly property bool atTheFloor: 9 * s < 8
+            room: parent.width
+            narrows: atTheFloor
+            x: (parent.width - width) / 2
             y: 3 * s
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             // A name a fraction of a pixel wider than the strip ("Tarvex Input 10")
             // is drawn that much smaller rather than cut; the rest keep size 9.
-            fontSizeMode: Text.HorizontalFit
+            // Where that size is under the readable 8 pixels (a small screen's
+            // scale), the name is 8 pixels high, its letters narrowed to fit.
+            fontSizeMode: atTheFloor ? Text.FixedSize : Text.HorizontalFit
             minimumPixelSize: 8 * s
             font.family: rootRectangle.fontFamily
-            font.pixelSize: 9 * s
+            font.pixelSize: Math.max(8, 9 * s)
             color: textColour
             text: owner.sourceStrings[stripIndex] !== undefined ? owner.sourceStrings[stripIndex] : ""
         }
@@ -236,7 +241,7 @@ Item {
             anchors.rightMargin: 15 * s
             anchors.bottom: parent.bottom
             font.family: rootRectangle.fontFamily
-            font.pixelSize: 8 * s
+            font.pixelSize: Math.max(8, 8 * s)
             color: textColour
             text: ["Main", "Aux", "Mtx", "Ip", "FXRet", "Grp"][backEnd.panType]
         }
