@@ -75,6 +75,7 @@ void cTouchScreenServices::SetUIManagerHolder(cUIManagerHolder* holder)
     mSystemStatus = holder;
     mMixModel = holder;
     mShellForms = holder;
+    mDialogHost = holder;
 }
 
 void cTouchScreenServices::SetPrefixes(const QString& engine, const QString& surface)

@@ -139,6 +139,8 @@ public:
     iUIMixModel* GetMixModel() const { return mMixModel; }
     void SetShellForms(iUIShellForms* forms) { mShellForms = forms; }
     iUIShellForms* GetShellForms() const { return mShellForms; }
+    void SetDialogHost(iUIDialogHost* host) { mDialogHost = host; }
+    iUIDialogHost* GetDialogHost() const { return mDialogHost; }
     // The units' discovery-object name prefixes: empty for the program's own
     // system, a remote unit's host name and a slash otherwise.
     void SetPrefixes(const QString& engine, const QString& surface);
@@ -274,6 +276,7 @@ private:
     iUISystemStatus* mSystemStatus = nullptr;
     iUIMixModel* mMixModel = nullptr;
     iUIShellForms* mShellForms = nullptr;
+    iUIDialogHost* mDialogHost = nullptr;
     const cTouchScreenForms* mForms = nullptr;
     QString mEnginePrefix;
     QString mSurfacePrefix;

@@ -8,9 +8,10 @@
 // rack, bank switcher and IP controllers; the user profiles, preferences,
 // names and colours, send and receive points, pictures, notifications, the
 // memory's clients, the surface's controls, the units' status, the mix's
-// routing and the shell's own forms, which the UI manager holder implements;
-// and the typed signals of the mixer's configuration, of the channels, of the
-// units' connections and of the current user.
+// routing, the shell's own forms and what the touch-screen dialog hands it,
+// which the UI manager holder implements; and the typed signals of the
+// mixer's configuration, of the channels, of the units' connections, of the
+// dialog and of the current user.
 
 #include "KVNet/Core/KVTypes.h"
 #include "ZEMCommon/Audio/eCopyPasteReset.h"
@@ -153,6 +154,18 @@ Q_SIGNALS:
     void SurfaceNetworkConnectionCounterChanged();
     void TarvexNetworkSettingsManagerChanged();
     void SurfaceNetworkSettingsManagerChanged();
+};
+
+// What the UI manager holder announces for the touch-screen dialog: beside
+// the units, that the dialog made its user interface.
+class cUIDialogSignals : public cUIUnitSignals
+{
+    Q_OBJECT
+public:
+    using cUIUnitSignals::cUIUnitSignals;
+
+Q_SIGNALS:
+    void UserInterfaceDialogCreated();
 };
 
 // The channels of the client channel model as the forms use them: the
@@ -386,6 +399,18 @@ public:
     virtual QWidget* GetNorthWestCornerForm() const = 0;
 };
 
+// What the touch-screen dialog hands the holder: the object through which
+// it announces that its user interface was made, and the north-west corner
+// form it shows (null: none), which the shell's forms find.
+class iUIDialogHost
+{
+public:
+    virtual ~iUIDialogHost() = default;
+    virtual cUIDialogSignals* DialogSignals() = 0;
+    virtual QWidget* GetNorthWestCornerForm() const = 0;
+    virtual void SetNorthWestCornerForm(QWidget* form) = 0;
+};
+
 // What the user-profile manager announces of the current user: the user
 // changed, a permission was given or taken.
 class cUserPermissionSignals : public QObject
@@ -515,6 +540,10 @@ public:
     virtual void ConnectListenHighlightBackEnd(cListenHighlightBackEnd* backEnd) = 0;
     // Whether the listen key is held.
     virtual bool GetListenSwitchState() const { return false; }
+    // Switches listening off and clears the active source.
+    virtual void Reset() {}
+    // The notification popups run: what is heard already is shown.
+    virtual void NotificationPopupManagerReady() {}
 };
 
 // The services of one user interface: one object, made by the program and

@@ -55,6 +55,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
 
@@ -306,7 +307,10 @@ TEST_F(DialogBuilding, TheHolderKeepsTheNorthWestForm_UntilItGoes_AndItsSelectio
 {
     cUIManagerHolder* holder = UIWorld::MakeHolder();
     mServices.SetUIManagerHolder(holder);
+    QSignalSpy made(holder, &cUIDialogSignals::UserInterfaceDialogCreated);
     BuildLoggedIn();
+    // The holder hears once that the interface was made.
+    EXPECT_EQ(made.count(), 1);
     cFormHolder* corner = mDialog->GetCornerHolder(false);
     ASSERT_NE(corner, nullptr);
     EXPECT_EQ(holder->GetNorthWestCornerForm(), corner->GetForm());

@@ -43,9 +43,7 @@
 #include "TouchScreen/Core/MenuHandlers/cUtilitySetupMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/cWestMenuHandler.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
-#include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationPopupManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
 #include "ZEMQtGUIComponents/Popups/cHelpViewer.h"
@@ -434,17 +432,18 @@ std::string cUserInterfaceDialog::SurfacePrefix() const
     return mSurfacePrefix ? mSurfacePrefix() : std::string();
 }
 
-cUIManagerHolder* cUserInterfaceDialog::Holder() const
+const cTouchScreenServices* cUserInterfaceDialog::Services() const
 {
-    return mForms ? mForms->Services().GetUIManagerHolder() : nullptr;
+    return mForms ? &mForms->Services() : nullptr;
 }
 
 cUIUserProfileManager* cUserInterfaceDialog::UserProfiles() const
 {
     if (mProfiles)
         return mProfiles;
-    cUIManagerHolder* holder = Holder();
-    return holder ? holder->GetUIUserProfileManager() : nullptr;
+    const cTouchScreenServices* services = Services();
+    iUIUserProfiles* profiles = services ? services->GetUserProfiles() : nullptr;
+    return profiles ? profiles->GetUIUserProfileManager() : nullptr;
 }
 
 cSystemBusyStatusClient* cUserInterfaceDialog::GetBusyStatusClient() const
@@ -967,8 +966,8 @@ void cUserInterfaceDialog::CreateUserInterface()
     // The banner follows the engine's mode through a network driver.
     if (!mBanner && mEnginePrefix && mLayout)
         mBanner = new cVirtualSoundCheckNotification(mLayout, this);
-    if (cUIManagerHolder* holder = Holder())
-        emit holder->UserInterfaceDialogCreated();
+    if (iUIDialogHost* host = Services() ? Services()->GetDialogHost() : nullptr)
+        emit host->DialogSignals()->UserInterfaceDialogCreated();
 }
 
 void cUserInterfaceDialog::CreateHelp()
@@ -981,33 +980,38 @@ void cUserInterfaceDialog::CreateHelp()
         mHelp = new cTouchScreenHelp(*this, mHelpViewer);
     }
     // No library form intermediate is kept by the window yet.
-    mHelp->ConnectHelpHideSignals(Holder());
+    mHelp->ConnectHelpHideSignals(Services());
 }
 
 void cUserInterfaceDialog::CreateNotificationPopups()
 {
     if (mNotificationPopups || !mSurfacePrefix || !mLayout)
         return;
-    cUIManagerHolder* holder = Holder();
+    const cTouchScreenServices* services = Services();
+    iUINotifications* notifications = services ? services->GetNotifications() : nullptr;
     const std::string prefix = SurfacePrefix();
     {
         cSyscallPollLocker lock;
         mNotificationPopups = new cNotificationPopupManager(
-            mType, mLayout, holder ? holder->GetNotificationPopupProxy() : nullptr, prefix.c_str());
+            mType, mLayout, notifications ? notifications->GetNotificationPopupProxy() : nullptr, prefix.c_str());
     }
     mNotificationPopups->AddToGlobalLayer();
-    cUIListenManager* listen = holder ? holder->GetUIListenManager() : nullptr;
+    iUIListenManager* listen = services ? services->GetListenManager() : nullptr;
     if (!listen)
         return;
-    // A touch on the listen notification cancels listening.
-    QPointer<cUIListenManager> guard(listen);
-    mNotificationPopups->SetListenReset([guard]() {
-        if (guard)
-            guard->Reset();
+    // A touch on the listen notification cancels listening; a manager that
+    // is an object may go first, and is then left alone.
+    QObject* listenObject = dynamic_cast<QObject*>(listen);
+    const QPointer<QObject> guard(listenObject);
+    mNotificationPopups->SetListenReset([listen, listenObject, guard]() {
+        if (!listenObject || guard)
+            listen->Reset();
     });
     // The popups' state machines start with the event loop: the name of
     // what is heard already is shown once they run.
-    QMetaObject::invokeMethod(listen, &cUIListenManager::NotificationPopupManagerReady, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        listenObject ? listenObject : this, [listen]() { listen->NotificationPopupManagerReady(); },
+        Qt::QueuedConnection);
 }
 
 void cUserInterfaceDialog::CreateCommonNetObjects()
@@ -1076,15 +1080,16 @@ void cUserInterfaceDialog::CreateCornerForms()
                                                         "NorthWestCornerFormHolder", &northWest);
     cFormHolder* east = MenuHandlerHolders::BuildHolder(mType, mForms, cNorthEastCornerForm, arguments, size,
                                                         "NorthEastCornerFormHolder", &northEast);
-    if (cUIManagerHolder* holder = Holder(); holder && northWest)
+    if (iUIDialogHost* host = Services() ? Services()->GetDialogHost() : nullptr; host && northWest)
     {
-        // The holder keeps the form for the scenes form; it must not keep
-        // it once the form is gone with the main widget.
-        holder->SetNorthWestCornerForm(northWest);
-        QPointer<cUIManagerHolder> guard(holder);
-        connect(northWest, &QObject::destroyed, holder, [guard, northWest]() {
-            if (guard && guard->GetNorthWestCornerForm() == northWest)
-                guard->SetNorthWestCornerForm(nullptr);
+        // The host keeps the form for the scenes form; it must not keep it
+        // once the form is gone with the main widget.
+        host->SetNorthWestCornerForm(northWest);
+        cUIDialogSignals* context = host->DialogSignals();
+        const QPointer<cUIDialogSignals> guard(context);
+        connect(northWest, &QObject::destroyed, context, [host, guard, northWest]() {
+            if (guard && host->GetNorthWestCornerForm() == northWest)
+                host->SetNorthWestCornerForm(nullptr);
         });
     }
     if (auto* corner = dynamic_cast<iSceneIndicationCorner*>(northWest); corner && northEast)
@@ -1107,9 +1112,9 @@ void cUserInterfaceDialog::DisplayUserInterface()
     CreateCornerForms();
     if (!mNotificationWidget && mMainWidget)
     {
-        cUIManagerHolder* holder = Holder();
-        mNotificationWidget =
-            new cNotificationWidget(mLayout, this, holder ? holder->GetNotificationWidgetState() : nullptr);
+        iUINotifications* notifications = Services() ? Services()->GetNotifications() : nullptr;
+        mNotificationWidget = new cNotificationWidget(
+            mLayout, this, notifications ? notifications->GetNotificationWidgetState() : nullptr);
     }
     if (mType != TOUCH_SCREEN_TYPE_EXTERNAL)
     {
@@ -1126,11 +1131,11 @@ void cUserInterfaceDialog::DisplayUserInterface()
         mKeys->SetTFTState(mCurrentTFTState);
     else
         TFTSwitchStateChanged(mCurrentTFTState);
-    if (cUIManagerHolder* holder = Holder())
+    if (iUIChannels* channels = Services() ? Services()->GetChannels() : nullptr)
     {
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cUserInterfaceDialog::ChangeChannel,
-                Qt::UniqueConnection);
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this,
+                &cUserInterfaceDialog::ChangeChannel, Qt::UniqueConnection);
+        ChangeChannel(channels->GetCurrentlySelectedChannel());
     }
     StartBuildingScreensAhead();
 }

@@ -15,8 +15,8 @@
 // What the window is given rather than knows (each may be absent; then the
 // part is skipped): the menu handlers' maker, the screen-select keys, the
 // builder of the connected interface, the FX unit of a selected channel,
-// the program's form makers, the user-profile manager (the UI manager
-// holder's unless another is given) and the units' name prefixes, without
+// the program's form makers, the user-profile manager (the services'
+// unless another is given) and the units' name prefixes, without
 // which the window makes none of its own network objects.
 //
 // The connected interface is built once the user profiles are known: the
@@ -62,7 +62,7 @@ class cShowRecallActivationClient;
 class cTFTSoftRotaryManager;
 class cTFTSwitchRotaryManager;
 class cTouchScreenHelp;
-class cUIManagerHolder;
+class cTouchScreenServices;
 class cUITalkbackNetObject;
 class cUIUserProfileManager;
 class cVirtualSoundCheckNotification;
@@ -156,7 +156,7 @@ public:
     // surface's prefixes; without, it makes none.
     void SetUnitPrefixes(tUnitPrefix enginePrefix, tUnitPrefix surfacePrefix);
     // Borrowed; outlives the window or is replaced first. Without one the
-    // UI manager holder's is used, and without that nobody needs a login.
+    // services' is used, and without that nobody needs a login.
     void SetUserProfileManager(cUIUserProfileManager* profiles) { mProfiles = profiles; }
     // Milliseconds since the epoch when the program started, for the
     // build-time line.
@@ -186,8 +186,8 @@ public:
     void ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes subType) override;
     void ShowLostCommsScreen(bool surfaceReportsLostComms, bool surfaceLostComms, bool engineLostComms) override;
     void RemoteConnectionStateChanging() override { emit RemoteConnectionStateChangingSignal(); }
-    // The forms' list, and with it the services the window takes the holder
-    // from (none before: no holder).
+    // The forms' list, and with it the services the window takes the user
+    // interface's managers from (none before: no managers).
     void ServeForms(const cTouchScreenForms* forms) override;
     // Made with the interface, gone with it; null before.
     cSystemBusyStatusClient* GetBusyStatusClient() const override;
@@ -357,8 +357,8 @@ private:
     iDialogMenuHandler* VisibleProcessingHandler() const;
     void DeleteMainWidget();
     cUIUserProfileManager* UserProfiles() const;
-    // The holder of the services the forms were served with; null before.
-    cUIManagerHolder* Holder() const;
+    // The services the forms were served with; null before.
+    const cTouchScreenServices* Services() const;
     std::string EnginePrefix() const;
     std::string SurfacePrefix() const;
     void CreateSurfaceLockDriver();

@@ -6,12 +6,12 @@
 #include "Surface/Protocol/BankSwitcherProtocol.h"
 #include "Surface/Protocol/SurfacePanelProtocol.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Banks/cUIBankSwitcherManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Popups/cHelpViewer.h"
@@ -93,22 +93,29 @@ void cTouchScreenHelp::LinkSwitches(const std::string& surfacePrefix)
         mHomeSwitch->Link(ParameterLink::AtMethod(surfaceHome.c_str(), PARAMETER_BASE), 0, 1);
 }
 
-void cTouchScreenHelp::ConnectHelpHideSignals(cUIManagerHolder* holder)
+void cTouchScreenHelp::ConnectHelpHideSignals(const cTouchScreenServices* services)
 {
-    if (!holder)
+    if (!services)
         return;
     const eTouchScreenType type = mDialog.GetTouchScreenType();
-    if (cUISetupSwitchManager* setup = holder->GetUISetupSwitchManager())
+    iUISurfaceControls* controls = services->GetSurfaceControls();
+    if (cUISetupSwitchManager* setup = controls ? controls->GetUISetupSwitchManager() : nullptr)
         connect(setup, &cUISetupSwitchManager::SetupSwitchState, this, &cTouchScreenHelp::HideHelp,
                 Qt::UniqueConnection);
     if (type == TOUCH_SCREEN_TYPE_SETTINGS || type == TOUCH_SCREEN_TYPE_UNIFIED)
-        if (cSceneManagerIntermediateClient* scenes = holder->GetSceneManagerIntermediateClient())
+    {
+        iUIMemory* memory = services->GetMemory();
+        if (cSceneManagerIntermediateClient* scenes = memory ? memory->GetSceneManagerIntermediateClient() : nullptr)
             connect(scenes, &cSceneManagerIntermediateClient::SurfaceUpdateSwitchIsPressed, this,
                     &cTouchScreenHelp::HideHelp, Qt::UniqueConnection);
+    }
     if (type != TOUCH_SCREEN_TYPE_PROCESSING && type != TOUCH_SCREEN_TYPE_UNIFIED)
         return;
-    connect(holder, &cUIManagerHolder::ChannelChanged, this, &cTouchScreenHelp::HideHelp, Qt::UniqueConnection);
-    if (cUIBankSwitcherManager* banks = holder->GetUIBankSwitcherManager())
+    if (iUIChannels* channels = services->GetChannels())
+        connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cTouchScreenHelp::HideHelp,
+                Qt::UniqueConnection);
+    iUIBankSwitcher* switcher = services->GetBankSwitcher();
+    if (cUIBankSwitcherManager* banks = switcher ? switcher->GetUIBankSwitcherManager() : nullptr)
         connect(banks, &cUIBankSwitcherManager::BankSwitcherLayerChange, this, &cTouchScreenHelp::HideHelp,
                 Qt::UniqueConnection);
 }

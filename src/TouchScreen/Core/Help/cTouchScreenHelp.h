@@ -25,7 +25,7 @@
 class cHelpLinkedObject;
 class cHelpViewer;
 class cQtSignalSlotSwitchDriver;
-class cUIManagerHolder;
+class cTouchScreenServices;
 class cUserInterfaceDialog;
 
 class cTouchScreenHelp : public QObject, public iOverrideHelpTags
@@ -52,8 +52,9 @@ public:
     void LinkSwitches(const std::string& surfacePrefix);
     // Hides the help on what changes the screen under it: the setup switch,
     // the surface's scene update key (Settings and Unified), the selected
-    // channel and the banks' layers (Processing and Unified).
-    void ConnectHelpHideSignals(cUIManagerHolder* holder);
+    // channel and the banks' layers (Processing and Unified), each as the
+    // services hand it out; nothing without services.
+    void ConnectHelpHideSignals(const cTouchScreenServices* services);
 
     // The help tags of one form and its linked children, in order.
     static QStringList BuildHelpPath(const cHelpLinkedObject* linked);

@@ -92,7 +92,7 @@ class iUIFXRack;
 class iUIDynamicsModel;
 class iUIDynamicsRack;
 
-class cUIManagerHolder : public cUIUnitSignals,
+class cUIManagerHolder : public cUIDialogSignals,
                          public iUIChannels,
                          public iUISockets,
                          public iUIFXRackSource,
@@ -108,7 +108,8 @@ class cUIManagerHolder : public cUIUnitSignals,
                          public iUISurfaceControls,
                          public iUISystemStatus,
                          public iUIMixModel,
-                         public iUIShellForms
+                         public iUIShellForms,
+                         public iUIDialogHost
 {
     Q_OBJECT
 public:
@@ -205,7 +206,7 @@ public:
 
     // Held, not owned: set by the touch-screen dialog and the home screen.
     QWidget* GetNorthWestCornerForm() const override { return mNorthWestCornerForm; }
-    void SetNorthWestCornerForm(QWidget* form) { mNorthWestCornerForm = form; }
+    void SetNorthWestCornerForm(QWidget* form) override { mNorthWestCornerForm = form; }
     QWidget* GetHomeScreen() const override { return mHomeScreen; }
     void SetHomeScreen(QWidget* homeScreen) override { mHomeScreen = homeScreen; }
 
@@ -221,6 +222,7 @@ public:
     QObject* GetTarvexNetworkSettingsManager() const override { return mTarvexNetworkSettings; }
     QObject* GetSurfaceNetworkSettingsManager() const override { return mSurfaceNetworkSettings; }
     cUIUnitSignals* UnitSignals() override { return this; }
+    cUIDialogSignals* DialogSignals() override { return this; }
 
     // Follows the scene intermediate client's auto-update and preview-mode
     // states: its AutoUpdateStatusChangedSignal(bool) and
@@ -347,7 +349,6 @@ Q_SIGNALS:
     void ShowHelpInContext();
     void IncreaseFontSizeAdjuster();
     void DecreaseFontSizeAdjuster();
-    void UserInterfaceDialogCreated();
     void RecallingShow();
 
 private:

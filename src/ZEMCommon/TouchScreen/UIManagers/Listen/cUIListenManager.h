@@ -114,7 +114,7 @@ public:
     // Informs the surface's listen switch, from any thread.
     void SendToListenSwitch(bool on);
     // Switches listening off and clears the active source.
-    void Reset();
+    void Reset() override;
     void ListenSwitchStateChanged(bool on);
 
     static QString GetMonitorSourcePointName(eMonitorSourcePoint point);
@@ -132,7 +132,7 @@ public Q_SLOTS:
     void DynamicsMonitorSourcePressed(eMonitorSourcePoint SourcePoint, UBYTE DynamicsUnitNumber, bool DynamicsStereo);
     void ChannelMonitorSourcePointClicked(eMonitorSourcePoint SourcePoint, sChannelStripKey Channel);
     void ChannelChanged(cChannel* Channel);
-    void NotificationPopupManagerReady();
+    void NotificationPopupManagerReady() override;
     void HighlightWidgetIsVisible();
 
 Q_SIGNALS:
