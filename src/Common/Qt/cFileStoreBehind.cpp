@@ -22,6 +22,13 @@ void cFileStoreBehind::Store(const QString& path, const QByteArray& bytes)
             mWaiting.erase(path);
             return;
         }
+        if (path == mUnderWayPath && bytes == mUnderWayBytes)
+        {
+            // Being written now: what the file holds once it is renamed.
+            mWaiting.erase(path);
+            mUnderWayAskedAgain = true;
+            return;
+        }
         mWaiting[path] = bytes;
         if (mJobQueued)
             return;
@@ -41,6 +48,8 @@ void cFileStoreBehind::Forget(const QString& path)
     std::lock_guard<std::mutex> lock(mLock);
     mInFile.erase(path);
     mWaiting.erase(path);
+    if (path == mUnderWayPath)
+        mUnderWayAskedAgain = false;
 }
 
 void cFileStoreBehind::Flush()
@@ -67,20 +76,35 @@ void cFileStoreBehind::StoreWaiting()
             bytes = next->second;
             mWaiting.erase(next);
             mInFile.erase(path);
+            mUnderWayPath = path;
+            mUnderWayBytes = bytes;
+            mUnderWayAskedAgain = false;
         }
-        const QString folder = QFileInfo(path).absolutePath();
-        if (!QDir().mkpath(folder))
-        {
-            KV_ERR("Could not create the data folder %s", qPrintable(folder));
-            continue;
-        }
-        // Whole or not at all: a full disk leaves what was stored before.
-        if (!StoredFileNames::SaveWhole(path, bytes))
-        {
-            KV_ERR("Could not write file %s", qPrintable(path));
-            continue;
-        }
+        const bool stored = Write(path, bytes);
         std::lock_guard<std::mutex> lock(mLock);
-        mInFile[path] = bytes;
+        if (stored)
+            mInFile[path] = bytes;
+        else if (mUnderWayAskedAgain && mWaiting.count(path) == 0)
+            mWaiting[path] = bytes;
+        mUnderWayPath.clear();
+        mUnderWayBytes.clear();
+        mUnderWayAskedAgain = false;
     }
+}
+
+bool cFileStoreBehind::Write(const QString& path, const QByteArray& bytes)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+    {
+        KV_ERR("Could not create the data folder %s", qPrintable(folder));
+        return false;
+    }
+    // Whole or not at all: a full disk leaves what was stored before.
+    if (!StoredFileNames::SaveWhole(path, bytes))
+    {
+        KV_ERR("Could not write file %s", qPrintable(path));
+        return false;
+    }
+    return true;
 }
