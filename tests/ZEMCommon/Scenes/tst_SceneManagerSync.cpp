@@ -578,6 +578,10 @@ public:
         }
         cKVNetMessage arriving(message);
         arriving.mConnectionId = cConnection;
+        // A data length past any scene's, as a garbled or foreign peer sends.
+        if (mGarbleLength != 0 && message.mMethod == M_REPLY_OK && message.mLength == 4 &&
+            message.GetDataBufferULONG(0) == mGarbleLength)
+            arriving.SetDataBufferULONG(0, 0xFFFFFFFF);
         if (mHoldRepliesOf != KVNet::cNoHandle && message.mSource == mHoldRepliesOf &&
             (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL))
         {
@@ -604,6 +608,8 @@ public:
 
     std::vector<std::string> mEvents;
     bool mLoseFetches = false;
+    // A scene answer announcing this data length announces an impossible one.
+    ULONG mGarbleLength = 0;
     // The replies of the object with this handle are held back until released.
     UWORD mHoldRepliesOf = KVNet::cNoHandle;
     std::vector<cKVNetMessage> mHeld;
@@ -766,5 +772,33 @@ TEST_F(SceneSyncOverANetworkTest, LateAnswersAreFiledUnderTheScenesTheyAnswer)
     EXPECT_FALSE(trace.Contains("malformed"));
     EXPECT_EQ(mLocal->SyncQueueSize(), 0u);
     EXPECT_EQ(mLocal->State(), cSceneManager::IDLE);
+}
+
+// The unit's answer for scene 3 announces an impossible data length, and the
+// rest of that answer (its three slices) still follows: the scene is left
+// out with the reason traced, and no slice of it is taken as the answer to
+// another scene's request, so every other scene is filed under its own
+// number with its own contents.
+TEST_F(SceneSyncOverANetworkTest, AGarbledAnswerIsLeftOutAndTheRestOfItAnswersNoOtherScene)
+{
+    cTraceCapture trace;
+    StoreBothSides();
+    cTestScene seven = MakeScene("Remote seven", {{"Object E", {7, 7}}}, 0x77);
+    ASSERT_TRUE(mRemoteStorage->SaveScene(7, seven));
+    mNetwork.mGarbleLength = 80022;
+    LinkToTheUnitsManager();
+    for (int tick = 0; tick < cSceneManager::cQuietTicksAfterGarble; ++tick)
+        Tick();
+    Pump();
+
+    EXPECT_TRUE(trace.Contains("Scene data length 4294967295 refused"));
+    EXPECT_EQ(mLocal->ScenesLeftOut(), std::vector<UWORD>{3});
+    mLocal->TakeOverHeldScenes();
+    std::vector<UWORD> filed = AllScenes();
+    filed.erase(filed.begin() + 3);
+    EXPECT_EQ(mLocal->mFiled, filed);
+    for (UWORD scene : {0, 5, 7})
+        EXPECT_TRUE(SameScene(*mLocalStorage, *mRemoteStorage, scene)) << scene;
+    EXPECT_EQ(mLocal->SyncQueueSize(), 0u);
 }
 }
