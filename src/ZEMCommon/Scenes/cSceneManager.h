@@ -566,6 +566,9 @@ private:
     // A fetched answer could not be read: the answers still owed are set
     // aside (their scenes stay queued) until the remote is quiet.
     void SetAsideAnswersInFlight(UWORD scene);
+    // Ends the link to the remote, its queue kept: owed answers, a fetch
+    // running and the received scenes held are given up.
+    void DropLink(const char* why);
     // A reply before the common dispatch: true when taken here.
     bool InterceptReply(cKVNetMessage& message);
     void QuietTick();

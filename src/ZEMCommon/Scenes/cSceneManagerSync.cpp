@@ -572,19 +572,24 @@ void cSceneManager::SetRemoteSceneManager(const char* name, bool localIsMaster)
         GetObjectHandle(name);
         return;
     }
+    DropLink("the link was removed");
+    mRemoteName.clear();
+    mSyncQueue.clear();
+    mSeekingRemote = false;
+}
+
+void cSceneManager::DropLink(const char* why)
+{
     // A store, update or recall running uses no link (the connection may
     // close during one): the link goes at once and the work goes on, so that
     // what it files is not queued for a remote gone.
     if (mFetching)
-        AbandonUpload("the link was removed");
+        AbandonUpload(why);
     if (mState == IDLE || mState == LINK_CLEARED || mState == SYNCING)
         mState = LINK_CLEARED;
-    mRemoteName.clear();
     mRemoteConnection = KVNet::cNoConnection;
     mRemoteHandle = KVNet::cNoHandle;
-    mSyncQueue.clear();
     mOwedAnswers.clear();
-    mSeekingRemote = false;
     mLinked = false;
     mAwaitingPushAcknowledgement = false;
     mSettingAsideAnswers = false;
@@ -1025,6 +1030,17 @@ void cSceneManager::TransferConnectionTerminated(UWORD connectionId)
 {
     if (connectionId == KVNet::cLocalConnection)
         return;
+    // The remote's answers cannot come any more; an answer on a connection
+    // that takes the same number later is not theirs. What was not synchronised
+    // stays queued, so the sync is never taken as complete.
+    if (mLinked && connectionId == mRemoteConnection)
+    {
+        KV_ERR("%s - the connection to the remote scene manager closed with %d scenes still to synchronise; the "
+               "scenes stay as they were",
+               GetName(), int(mSyncQueue.size()));
+        DropLink("its connection closed");
+        return;
+    }
     if (mUploadInProgress && !mFetching && connectionId == mUploadSenderConnection)
     {
         AbandonUpload("its sender's connection closed");

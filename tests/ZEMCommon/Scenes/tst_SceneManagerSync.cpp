@@ -801,4 +801,31 @@ TEST_F(SceneSyncOverANetworkTest, AGarbledAnswerIsLeftOutAndTheRestOfItAnswersNo
         EXPECT_TRUE(SameScene(*mLocalStorage, *mRemoteStorage, scene)) << scene;
     EXPECT_EQ(mLocal->SyncQueueSize(), 0u);
 }
+
+// The unit's connection closes while the pull waits for its answers, and
+// those answers then arrive on a connection that took the same number: none
+// is taken, the scenes received so far are given up, the manager's own
+// scenes stay as they were, and what was not synchronised stays queued, so
+// the sync is never taken as complete.
+TEST_F(SceneSyncOverANetworkTest, TheUnitsConnectionClosingMidPullKeepsTheOwnScenes)
+{
+    cTraceCapture trace;
+    StoreBothSides();
+    mNetwork.mHoldRepliesOf = mRemote->GetHandle();
+    LinkToTheUnitsManager();
+    ASSERT_FALSE(mNetwork.mHeld.empty());
+
+    gRegistryRouter->ConnectionTerminated(cLoopbackUnitLayer::cConnection);
+    Pump();
+    mNetwork.ReleaseReplies();
+    Pump();
+
+    EXPECT_TRUE(trace.Contains("the connection to the remote scene manager closed"));
+    mLocal->TakeOverHeldScenes();
+    EXPECT_TRUE(mLocal->mFiled.empty());
+    cTestScene five;
+    ASSERT_TRUE(mLocalStorage->LoadScene(5, five));
+    EXPECT_EQ(five, MakeScene("Local five", {{"Object A", {1, 2, 3}}}, 0x11));
+    EXPECT_EQ(mLocal->SyncQueueSize(), size_t(MAX_SCENES));
+}
 }
