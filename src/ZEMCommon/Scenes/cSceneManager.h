@@ -308,6 +308,10 @@ public:
     // at most: the remote answers them in turn, so that its round trip and
     // its reading of the next scenes overlap the filing of this one.
     static constexpr size_t cFetchesAhead = 4;
+    // After a remote's answer that could not be read, its answers in flight
+    // (the rest of that one among them) cannot be told apart: they are set
+    // aside until it has sent nothing for this many ticks.
+    static constexpr int cQuietTicksAfterGarble = 25;
     // A scene the remote did not answer for in time, while linking, and one
     // whose answer could not be filed: left out of the sync. A late answer
     // still comes in its turn, and takes the scene over after all.
@@ -559,6 +563,15 @@ private:
     void AbandonUpload(const char* reason);
     // Linked and idle: the sync queue's next pair, which may have waited for an upload.
     void ResumeSync();
+    // A fetched answer could not be read: the answers still owed are set
+    // aside (their scenes stay queued) until the remote is quiet.
+    void SetAsideAnswersInFlight(UWORD scene);
+    // Ends the link to the remote, its queue kept: owed answers, a fetch
+    // running and the received scenes held are given up.
+    void DropLink(const char* why);
+    // A reply before the common dispatch: true when taken here.
+    bool InterceptReply(cKVNetMessage& message);
+    void QuietTick();
     // A recall, store or update works on the working scene (it must not be swapped).
     bool IsWorkingSceneInUse() const;
     // What waited for the working scene to be free: a scene whose file was
@@ -624,6 +637,9 @@ private:
     UWORD mUploadSenderConnection = KVNet::cNoConnection;
     UWORD mUploadSenderHandle = KVNet::cNoHandle;
     int mTransferWaitTicks = 0;
+    // Set aside: the remote's answers, until it has been quiet for a while.
+    bool mSettingAsideAnswers = false;
+    int mQuietTicks = 0;
     // Received current settings wait in the upload scene for the working scene.
     bool mCurrentSettingsWaiting = false;
     // The working scene's file was replaced while it was in use.

@@ -20,6 +20,67 @@ bool cSceneManager::InterceptMessage(cKVNetMessage& message)
     switch (message.mMethod)
     {
     case M_REPLY_OK:
+    case M_REPLY_FAIL:
+        if (mSettingAsideAnswers && IsFromRemote(message))
+        {
+            mQuietTicks = 0;
+            return true;
+        }
+        return InterceptReply(message);
+    case UPLOAD_START_COMMAND:
+        SceneUploadStart(message);
+        return true;
+    case UPLOAD_COMMAND:
+        if (!mUploadInProgress || mFetching || !IsFromUploadSender(message))
+        {
+            KV_ERR("Scene upload message from %d/%d refused: no upload of that sender is running",
+                   int(message.mConnectionId), int(message.mSource));
+            SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+            return true;
+        }
+        mTransferWaitTicks = 0;
+        return false;
+    case LOOPBACK_TEST_COMMAND:
+        SceneUploadDownloadLoopbackTest();
+        return true;
+    case SCENE_CHANGED_PARAMETER:
+        SceneHeaderChanged(message);
+        return true;
+    case SET_RELATIVE_UPDATE_MODE_COMMAND:
+    case SET_ABSOLUTE_UPDATE_MODE_COMMAND:
+        if (RequirePayload(message, 1, "Scene update mode"))
+        {
+            const bool on = message.GetDataBufferUBYTE(0) != 0;
+            if (message.mMethod == SET_RELATIVE_UPDATE_MODE_COMMAND)
+                SetRelativeSceneUpdateMode(on);
+            else
+                SetAbsoluteSceneUpdateMode(on);
+        }
+        return true;
+    case SET_MANUAL_UPDATE_SCOPE_COMMAND:
+        SetManualSceneUpdateScope(message);
+        return true;
+    case SET_AUTO_UPDATE_SCOPE_COMMAND:
+        SetAutoSceneUpdateScope(message);
+        return true;
+    case APPLY_UPDATE_COMMAND:
+        ApplySceneUpdate(message);
+        return true;
+    case CANCEL_UPDATE_COMMAND:
+        CancelSceneUpdate(&message);
+        return true;
+    case UPDATE_STATUS_PARAMETER:
+        UpdateStatusReceived(message);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool cSceneManager::InterceptReply(cKVNetMessage& message)
+{
+    if (message.mMethod == M_REPLY_OK)
+    {
         // The loopback test's download comes back from this manager itself.
         if (mLoopbackTest && message.mConnectionId == KVNet::cLocalConnection && message.mSource == GetHandle())
         {
@@ -75,72 +136,24 @@ bool cSceneManager::InterceptMessage(cKVNetMessage& message)
             return true;
         }
         return false;
-    case M_REPLY_FAIL:
-        if (IsFromRemote(message) && !mOwedAnswers.empty())
-        {
-            mTransferWaitTicks = 0;
-            ++mRemoteAnswers;
-            if (mOwedAnswers.front().mHeader)
-            {
-                HeaderAnswered(nullptr);
-                return true;
-            }
-            return mOwedAnswers.front().mPush ? PushAnswered(false) : FetchRefused();
-        }
-        if (!IsSeekPending() && mState == SYNCING)
-        {
-            KV_TRACE("Refusal from handle %d ignored while syncing", int(message.mSource));
-            return true;
-        }
-        return false;
-    case UPLOAD_START_COMMAND:
-        SceneUploadStart(message);
-        return true;
-    case UPLOAD_COMMAND:
-        if (!mUploadInProgress || mFetching || !IsFromUploadSender(message))
-        {
-            KV_ERR("Scene upload message from %d/%d refused: no upload of that sender is running",
-                   int(message.mConnectionId), int(message.mSource));
-            SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
-            return true;
-        }
-        mTransferWaitTicks = 0;
-        return false;
-    case LOOPBACK_TEST_COMMAND:
-        SceneUploadDownloadLoopbackTest();
-        return true;
-    case SCENE_CHANGED_PARAMETER:
-        SceneHeaderChanged(message);
-        return true;
-    case SET_RELATIVE_UPDATE_MODE_COMMAND:
-    case SET_ABSOLUTE_UPDATE_MODE_COMMAND:
-        if (RequirePayload(message, 1, "Scene update mode"))
-        {
-            const bool on = message.GetDataBufferUBYTE(0) != 0;
-            if (message.mMethod == SET_RELATIVE_UPDATE_MODE_COMMAND)
-                SetRelativeSceneUpdateMode(on);
-            else
-                SetAbsoluteSceneUpdateMode(on);
-        }
-        return true;
-    case SET_MANUAL_UPDATE_SCOPE_COMMAND:
-        SetManualSceneUpdateScope(message);
-        return true;
-    case SET_AUTO_UPDATE_SCOPE_COMMAND:
-        SetAutoSceneUpdateScope(message);
-        return true;
-    case APPLY_UPDATE_COMMAND:
-        ApplySceneUpdate(message);
-        return true;
-    case CANCEL_UPDATE_COMMAND:
-        CancelSceneUpdate(&message);
-        return true;
-    case UPDATE_STATUS_PARAMETER:
-        UpdateStatusReceived(message);
-        return true;
-    default:
-        return false;
     }
+    if (IsFromRemote(message) && !mOwedAnswers.empty())
+    {
+        mTransferWaitTicks = 0;
+        ++mRemoteAnswers;
+        if (mOwedAnswers.front().mHeader)
+        {
+            HeaderAnswered(nullptr);
+            return true;
+        }
+        return mOwedAnswers.front().mPush ? PushAnswered(false) : FetchRefused();
+    }
+    if (!IsSeekPending() && mState == SYNCING)
+    {
+        KV_TRACE("Refusal from handle %d ignored while syncing", int(message.mSource));
+        return true;
+    }
+    return false;
 }
 
 bool cSceneManager::IsFromRemote(const cKVNetMessage& message) const
@@ -485,10 +498,37 @@ void cSceneManager::RefuseUpload(const cKVNetMessage& message, const char* reaso
     const bool fetch = mFetching;
     const UWORD target = mUploadTarget;
     AbandonUpload(reason);
-    if (fetch)
-        FetchAnswered(target, false);
-    else
+    if (!fetch)
+    {
         SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    FetchAnswered(target, false);
+    SetAsideAnswersInFlight(target);
+}
+
+void cSceneManager::SetAsideAnswersInFlight(UWORD scene)
+{
+    // Answers carry no scene number: the rest of the unreadable one would be
+    // taken as the answers to the next requests, and every scene after it
+    // filed under another's number.
+    KV_ERR("%s - the remote scene manager's answer for scene %d could not be read; its answers in flight are set "
+           "aside until it is quiet, and the %d scenes they answer are asked for again",
+           GetName(), int(scene) + 1, int(mOwedAnswers.size()));
+    mOwedAnswers.clear();
+    mAwaitingPushAcknowledgement = false;
+    mSettingAsideAnswers = true;
+    mQuietTicks = 0;
+}
+
+void cSceneManager::QuietTick()
+{
+    if (++mQuietTicks < cQuietTicksAfterGarble)
+        return;
+    mSettingAsideAnswers = false;
+    mQuietTicks = 0;
+    KV_TRACE("%s - the remote scene manager is quiet: the sync goes on", GetName());
+    ContinueSync(mState == SYNCING);
 }
 
 void cSceneManager::SceneUploadDownloadLoopbackTest()
@@ -521,6 +561,7 @@ void cSceneManager::SetRemoteSceneManager(const char* name, bool localIsMaster)
         }
         mRemoteName = name;
         mOwedAnswers.clear();
+        mSettingAsideAnswers = false;
         mScenesLeftOut.clear();
         mRemoteAnswers = 0;
         mHoldingReceived = !localIsMaster;
@@ -531,21 +572,27 @@ void cSceneManager::SetRemoteSceneManager(const char* name, bool localIsMaster)
         GetObjectHandle(name);
         return;
     }
+    DropLink("the link was removed");
+    mRemoteName.clear();
+    mSyncQueue.clear();
+    mSeekingRemote = false;
+}
+
+void cSceneManager::DropLink(const char* why)
+{
     // A store, update or recall running uses no link (the connection may
     // close during one): the link goes at once and the work goes on, so that
     // what it files is not queued for a remote gone.
     if (mFetching)
-        AbandonUpload("the link was removed");
+        AbandonUpload(why);
     if (mState == IDLE || mState == LINK_CLEARED || mState == SYNCING)
         mState = LINK_CLEARED;
-    mRemoteName.clear();
     mRemoteConnection = KVNet::cNoConnection;
     mRemoteHandle = KVNet::cNoHandle;
-    mSyncQueue.clear();
     mOwedAnswers.clear();
-    mSeekingRemote = false;
     mLinked = false;
     mAwaitingPushAcknowledgement = false;
+    mSettingAsideAnswers = false;
     if (mHoldingReceived && !mHeldScenes.empty())
         KV_TRACE("%s - %d received scenes given up: the scenes stay as they were", GetName(), int(mHeldScenes.size()));
     mHoldingReceived = false;
@@ -738,6 +785,10 @@ void cSceneManager::RequestSceneFromRemoteSceneManager(UWORD scene)
 
 void cSceneManager::SyncScenes(cKVNetMessage*)
 {
+    // Nothing is asked for while answers are set aside: none could be told
+    // from those set aside.
+    if (mSettingAsideAnswers)
+        return;
     if (IsSyncQueueEmpty())
     {
         RaiseContinue();
@@ -936,6 +987,11 @@ void cSceneManager::TransferTick()
         mSeekingRemote = false;
         KV_TRACE("Seek Remote Scene Manager Failed");
     }
+    if (mSettingAsideAnswers)
+    {
+        QuietTick();
+        return;
+    }
     if (!mUploadInProgress && mOwedAnswers.empty())
     {
         mTransferWaitTicks = 0;
@@ -974,6 +1030,17 @@ void cSceneManager::TransferConnectionTerminated(UWORD connectionId)
 {
     if (connectionId == KVNet::cLocalConnection)
         return;
+    // The remote's answers cannot come any more; an answer on a connection
+    // that takes the same number later is not theirs. What was not synchronised
+    // stays queued, so the sync is never taken as complete.
+    if (mLinked && connectionId == mRemoteConnection)
+    {
+        KV_ERR("%s - the connection to the remote scene manager closed with %d scenes still to synchronise; the "
+               "scenes stay as they were",
+               GetName(), int(mSyncQueue.size()));
+        DropLink("its connection closed");
+        return;
+    }
     if (mUploadInProgress && !mFetching && connectionId == mUploadSenderConnection)
     {
         AbandonUpload("its sender's connection closed");

@@ -578,6 +578,10 @@ public:
         }
         cKVNetMessage arriving(message);
         arriving.mConnectionId = cConnection;
+        // A data length past any scene's, as a garbled or foreign peer sends.
+        if (mGarbleLength != 0 && message.mMethod == M_REPLY_OK && message.mLength == 4 &&
+            message.GetDataBufferULONG(0) == mGarbleLength)
+            arriving.SetDataBufferULONG(0, 0xFFFFFFFF);
         if (mHoldRepliesOf != KVNet::cNoHandle && message.mSource == mHoldRepliesOf &&
             (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL))
         {
@@ -604,6 +608,8 @@ public:
 
     std::vector<std::string> mEvents;
     bool mLoseFetches = false;
+    // A scene answer announcing this data length announces an impossible one.
+    ULONG mGarbleLength = 0;
     // The replies of the object with this handle are held back until released.
     UWORD mHoldRepliesOf = KVNet::cNoHandle;
     std::vector<cKVNetMessage> mHeld;
@@ -766,5 +772,60 @@ TEST_F(SceneSyncOverANetworkTest, LateAnswersAreFiledUnderTheScenesTheyAnswer)
     EXPECT_FALSE(trace.Contains("malformed"));
     EXPECT_EQ(mLocal->SyncQueueSize(), 0u);
     EXPECT_EQ(mLocal->State(), cSceneManager::IDLE);
+}
+
+// The unit's answer for scene 3 announces an impossible data length, and the
+// rest of that answer (its three slices) still follows: the scene is left
+// out with the reason traced, and no slice of it is taken as the answer to
+// another scene's request, so every other scene is filed under its own
+// number with its own contents.
+TEST_F(SceneSyncOverANetworkTest, AGarbledAnswerIsLeftOutAndTheRestOfItAnswersNoOtherScene)
+{
+    cTraceCapture trace;
+    StoreBothSides();
+    cTestScene seven = MakeScene("Remote seven", {{"Object E", {7, 7}}}, 0x77);
+    ASSERT_TRUE(mRemoteStorage->SaveScene(7, seven));
+    mNetwork.mGarbleLength = 80022;
+    LinkToTheUnitsManager();
+    for (int tick = 0; tick < cSceneManager::cQuietTicksAfterGarble; ++tick)
+        Tick();
+    Pump();
+
+    EXPECT_TRUE(trace.Contains("Scene data length 4294967295 refused"));
+    EXPECT_EQ(mLocal->ScenesLeftOut(), std::vector<UWORD>{3});
+    mLocal->TakeOverHeldScenes();
+    std::vector<UWORD> filed = AllScenes();
+    filed.erase(filed.begin() + 3);
+    EXPECT_EQ(mLocal->mFiled, filed);
+    for (UWORD scene : {0, 5, 7})
+        EXPECT_TRUE(SameScene(*mLocalStorage, *mRemoteStorage, scene)) << scene;
+    EXPECT_EQ(mLocal->SyncQueueSize(), 0u);
+}
+
+// The unit's connection closes while the pull waits for its answers, and
+// those answers then arrive on a connection that took the same number: none
+// is taken, the scenes received so far are given up, the manager's own
+// scenes stay as they were, and what was not synchronised stays queued, so
+// the sync is never taken as complete.
+TEST_F(SceneSyncOverANetworkTest, TheUnitsConnectionClosingMidPullKeepsTheOwnScenes)
+{
+    cTraceCapture trace;
+    StoreBothSides();
+    mNetwork.mHoldRepliesOf = mRemote->GetHandle();
+    LinkToTheUnitsManager();
+    ASSERT_FALSE(mNetwork.mHeld.empty());
+
+    gRegistryRouter->ConnectionTerminated(cLoopbackUnitLayer::cConnection);
+    Pump();
+    mNetwork.ReleaseReplies();
+    Pump();
+
+    EXPECT_TRUE(trace.Contains("the connection to the remote scene manager closed"));
+    mLocal->TakeOverHeldScenes();
+    EXPECT_TRUE(mLocal->mFiled.empty());
+    cTestScene five;
+    ASSERT_TRUE(mLocalStorage->LoadScene(5, five));
+    EXPECT_EQ(five, MakeScene("Local five", {{"Object A", {1, 2, 3}}}, 0x11));
+    EXPECT_EQ(mLocal->SyncQueueSize(), size_t(MAX_SCENES));
 }
 }
