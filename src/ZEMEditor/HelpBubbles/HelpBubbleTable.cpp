@@ -425,6 +425,14 @@ const sRow cRows[] = {
      "The DCAs: a lit tile is a DCA the input is assigned to.<br />Touch a tile to assign it or take it off."},
     {"RoutingInput", TFT_STATE_ROUTING, "directOutRotary",
      "The level of the input's direct output.<br />Drag to turn it."},
+    // The input's 5.1 controls, over the routing, with a 5.1 main.
+    {"SurroundControls", cSurroundView, "surroundLevel", "Level: the input's send to the 5.1 main."},
+    {"SurroundControls", cSurroundView, "surroundMode",
+     "How the input is panned across the front:<br />LR, LCR, or LCR+ with a divergence knob."},
+    {"SurroundControls", cSurroundView, "surroundPad",
+     "Where the input sits among the speakers: drag to move<br />the dot, left to right and front to rear."},
+    {"SurroundControls", cSurroundView, "surroundLFE", "LFE: the input's send to the LFE."},
+    {"SurroundControls", cSurroundView, "surroundNonLFE", "Non-LFE: the input's level into the other mains."},
 
     // Ganging.
     {"Ganging", TFT_STATE_GANGING, "TabBar",
@@ -1206,6 +1214,7 @@ const sPage* PageOf(int view)
         {cEmbeddedRecallView, TFT_STATE_SCENES, {"Scene Manager", nullptr}},
         {cManualScopeView, TFT_STATE_SCENES, {"Update", nullptr}},
         {cInsertFXView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
+        {cSurroundView, TFT_STATE_ROUTING, {nullptr, nullptr}},
     };
     for (const sPage& page : cPages)
         if (page.mView == view)
