@@ -134,6 +134,10 @@ const sRow cRows[] = {
     {"Compressor", cCompPage, "Comp Parallel Switch",
      "Parallel compression: mixes the dry signal with the compressed one."},
     {"Compressor", cCompPage, "Comp In Out Switch", "Switches the compressor in or out."},
+    // The library and the side chain's filter, on a mix's page too (a view
+    // that shares them, below): laid out with the others they show with.
+    {"Compressor", cCompPage, "Library Button", "Loads or stores the compressor's settings from the library."},
+    {"Compressor", cCompPage, "Comp Side Chain In Out Switch", "Switches the filter on the side chain in or out."},
     // An input's meters beside the curve.
     {"CompressorInput", cCompPage, "Processing Comp GR Meter", "How far the compressor<br />lowers the input now."},
     {"CompressorInput", cCompPage, "CompressorOutputMeter",
@@ -153,8 +157,6 @@ const sRow cRows[] = {
     {"GEQ", cMixGEQPage, "GEQTypeList", "How the bands behave: Constant-Q, Proportional-Q,<br />Digi-GEQ or Hybrid."},
     {"GEQ", cMixGEQPage, "GEQ Fader Flip Switch",
      "Puts the bands on the surface's faders,<br />as the surface's fader-flip key does."},
-    {"Compressor", cMixCompPage, "Library Button", "Loads or stores the compressor's settings from the library."},
-    {"Compressor", cMixCompPage, "Comp Side Chain In Out Switch", "Switches the filter on the side chain in or out."},
     // A mix's delay page shows the general delay bubble of the inputs' page
     // (a view that shares it, below); its options panel has its own.
     {"MixDelayOptions", cMixDelayOptions, "MixUnitsList",
@@ -1053,11 +1055,12 @@ const sKeptClear cTipsAtEdge[] = {
 };
 
 // The same forms under the same tags: a mix's delay page shows the inputs'
-// delay bubble, the surface's network (offline and connected), I/O port and
-// IP controller pages those of the rack unit's.
+// delay bubble and its compressor page the inputs' compressor bubbles, the
+// surface's network (offline and connected), I/O port and IP controller
+// pages those of the rack unit's.
 const int cSharingViews[] = {cMixDelayPage,          cSurfaceNetworkPage,      cSurfaceNetworkSettingsPage,
                              cSurfaceIOPortPage,     cSurfaceIPControllerPage, cSurfaceIPQuickSetupPage,
-                             cSurfaceIPAdvancedPage, cSurfaceIPSimulatorPage};
+                             cSurfaceIPAdvancedPage, cSurfaceIPSimulatorPage,  cMixCompPage};
 }
 
 const sFXFace* FXFaceOf(int view)

@@ -617,6 +617,17 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     }
     for (const sFound& f : found)
         controls.push_back(f.mControl);
+    // And the controls here of the rows of other views whose tags this path
+    // shows, laid out later: their bubbles will point at them here too.
+    for (const auto& control : view.mControls)
+    {
+        const HelpBubbleTable::sRow* row = control.first;
+        const bool here = std::any_of(found.begin(), found.end(), [row](const sFound& f) { return f.mRow == row; });
+        const bool laid =
+            std::any_of(shownToo.begin(), shownToo.end(), [row](const sLaid* l) { return l->mRow == row; });
+        if (!here && !laid && !control.second.empty())
+            controls.push_back(control.second.front());
+    }
     // Of an area that fills much of the screen (a list, a matrix) only the
     // place the tip points at is kept clear.
     for (QRect& control : controls)
