@@ -36,9 +36,7 @@ const char* const cFormsNeverMade[] = {"cDateTimeForm", "cCalibrateForm", "cLang
 // never reach a help path (the login panels, on the local layer of a form no
 // path leads to, and the name and colour panel, on the global layer); and
 // two that show only under another's tag (the signal generator's group within its pages,
-// the custom meter editor within its setup panel). And a second tag a form
-// adds in a state the help writer does not bring about: the routing's
-// surround panel, shown only with a 5.1 main in the mixer configuration.
+// the custom meter editor within its setup panel).
 const char* const cTagsWithoutBubblesYet[] = {"TarvexSetup",
                                               "SurfaceSetup",
                                               "UtilitySetup",
@@ -50,8 +48,7 @@ const char* const cTagsWithoutBubblesYet[] = {"TarvexSetup",
                                               "NameAndColourPopup",
                                               "FirmwareUpdate",
                                               "SigGenSettingsForm",
-                                              "CustomMetersSetup",
-                                              "SurroundControls"};
+                                              "CustomMetersSetup"};
 
 QString ReadFile(const QString& path)
 {

@@ -1477,7 +1477,8 @@ protected:
         eScreens,
         eSetupPages,
         eControllerSurfaceAndNetworkPages,
-        eFaces
+        eFaces,
+        ePanelsAndPages
     };
     void HelpOnEachScreen(eHelpVisits part);
     // The factory FX presets from first up to end (the table's rows), each
@@ -2813,6 +2814,15 @@ TEST_F(ProgramTour, Journey_HelpOnTheFacesOpenedFromTheirPages_ItsBubblesShowAnd
     HelpOnEachScreen(eHelpVisits::eFaces);
 }
 
+// An input's equaliser and compressor pages; the selected scene's embedded
+// recalls and the update's scope chosen by hand, each opened by its key; a
+// soft key set to Mute on the function list; and the rack's effect patched
+// into an input's insert A, its face on the page.
+TEST_F(ProgramTour, Journey_HelpOnTheInputsPagesAndThePanelsOpenedFromThem_ItsBubblesShowAndGoAgain)
+{
+    HelpOnEachScreen(eHelpVisits::ePanelsAndPages);
+}
+
 namespace ProgramTourTest
 {
 // Controls that have no bubble of their own, with a neighbour's bubble
@@ -2869,7 +2879,8 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
     } parts[] = {{"Help", 0, 13},
                  {"HelpSetupPages", 13, 21},
                  {"HelpControllerSurfaceNetworkPages", 21, 31},
-                 {"HelpFaces", 31, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpFaces", 31, 39},
+                 {"HelpPanelsAndPages", 39, std::numeric_limits<std::size_t>::max()}};
     const auto& visited = parts[std::size_t(part)];
     const std::string journey = visited.mJourney;
     // Each bubble of the help file, with the room its box takes at any scale
@@ -3062,6 +3073,7 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
     // clear of its text.
     const QPoint sendSelection(245, 264);
     const QPoint skarnRow(506, 116);
+    const QPoint fxRow(506, 162);
     const QPoint insertApply(830, 79);
     const QPoint unassignedRow(420, 70);
     const auto blue = [](const QColor& c) { return c.blue() > c.red() + 80 && c.blue() > c.green() + 20; };
@@ -3174,6 +3186,83 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
             return selected;
         return tapControl("RecallSafes", "SceneManagerOnly",
                           "The selected scene's recall filter:<br />what a recall of this scene restores.");
+    };
+    // The rack's effect patched into insert A: "FX" chosen for the send
+    // (the return follows it), then Apply; its face shows on the page.
+    const auto patchFXUnit = [&]() -> ::testing::AssertionResult {
+        const ::testing::AssertionResult listed = Step(
+            journey, "InsertSendList", [&]() { return Tap(sendSelection); },
+            [&]() { return blue(colourAt(unassignedRow)); });
+        if (!listed)
+            return listed;
+        const ::testing::AssertionResult chosen = Step(
+            journey, "InsertSendFX", [&]() { return Tap(fxRow); }, [&]() { return !blue(colourAt(unassignedRow)); });
+        if (!chosen)
+            return chosen;
+        const QImage before = Resting(TouchScreenShown());
+        return Step(
+            journey, "InsertFXApply", [&]() { return Tap(insertApply); },
+            [&]() { return Resting(TouchScreenShown()) != before; });
+    };
+    // A key pressed that opens a panel over the page: the page changes.
+    const auto openWith = [&](const char* step, QPoint key) -> ::testing::AssertionResult {
+        const QImage before = Resting(TouchScreenShown());
+        return Step(
+            journey, step, [&]() { return Tap(key); }, [&]() { return Resting(TouchScreenShown()) != before; });
+    };
+    // The first scene selected in the list, then its Embedded Recall key.
+    const QPoint embeddedRecallKey(617, 513);
+    const auto openEmbeddedRecalls = [&]() -> ::testing::AssertionResult {
+        const QRect list = controlOf("SceneManagerOnly", "The scenes. Press one to select it:<br />"
+                                                         "the controls on the right act on the selected scene.");
+        if (list.isEmpty())
+            return ::testing::AssertionFailure() << "no bubble of the scene list";
+        const ::testing::AssertionResult selected = Step(
+            journey, "FirstScene", [&]() { return Tap(QPoint(list.center().x(), list.top() + 15)); }, AtRest());
+        if (!selected)
+            return selected;
+        return openWith("EmbeddedRecallOpen", embeddedRecallKey);
+    };
+    // The update's Manual scope key.
+    const QPoint manualScopeKey(614, 334);
+    const auto openManualScope = [&]() { return openWith("ManualScopeOpen", manualScopeKey); };
+    // The first soft key's function list opened, and Mute (its second row)
+    // chosen there.
+    const QPoint softkeyFunction(455, 152);
+    const QPoint muteRow(504, 112);
+    const auto chooseSoftkeyMute = [&]() -> ::testing::AssertionResult {
+        const ::testing::AssertionResult listed = Step(
+            journey, "SoftkeyFunctionList", [&]() { return Tap(softkeyFunction); },
+            [&]() { return blue(colourAt(unassignedRow)); });
+        if (!listed)
+            return listed;
+        Gallery::Save(TouchScreenShown(), mGallery, QStringLiteral("JourneyHelp_SoftkeyFunctionList"));
+        const QImage before = Resting(TouchScreenShown());
+        return Step(
+            journey, "SoftkeyMute", [&]() { return Tap(muteRow); },
+            [&]() { return !blue(colourAt(unassignedRow)) && Resting(TouchScreenShown()) != before; });
+    };
+    // The first custom rotary set to a send's level on its list (the
+    // third row; the list opens beside the selection, its current row lit
+    // blue), then its channel setup opened by its Set Channel key.
+    const QPoint customRotaryFunction(270, 201);
+    const QPoint customRotaryCurrentRow(400, 207);
+    const QPoint sendLevelRow(502, 281);
+    const QPoint setChannelKey(602, 205);
+    const auto openCustomRotarySetup = [&]() -> ::testing::AssertionResult {
+        const ::testing::AssertionResult listed = Step(
+            journey, "CustomRotaryFunctionList", [&]() { return Tap(customRotaryFunction); },
+            [&]() { return blue(colourAt(customRotaryCurrentRow)); });
+        if (!listed)
+            return listed;
+        const QImage before = Resting(TouchScreenShown());
+        const ::testing::AssertionResult chosen = Step(
+            journey, "CustomRotarySendLevel", [&]() { return Tap(sendLevelRow); },
+            [&]() { return !blue(colourAt(customRotaryCurrentRow)) && Resting(TouchScreenShown()) != before; });
+        if (!chosen)
+            return chosen;
+        Gallery::Save(TouchScreenShown(), mGallery, QStringLiteral("JourneyHelp_CustomRotarySendLevel"));
+        return openWith("CustomRotarySetChannel", setChannelKey);
     };
     // The I/O patch turned full screen from its options panel, as a user
     // turns it: Setup lit, the patch touched for its options, then their
@@ -3292,6 +3381,24 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         // by their switch; with Setup lit the south area offers no help.
         {"IOFullScreenOptions", HelpBubbleTable::cIOPatchFullScreenOptions, eIOKey, &cIOTabs[0], nullptr, cOwnRows,
          "South", cOwnRows, openFullScreenOptions},
+        // The first input's equaliser and compressor pages.
+        {"InputPEQ", HelpBubbleTable::cPEQPage, eProcessingKey, &cInputTabs[6], nullptr},
+        {"InputComp", HelpBubbleTable::cCompPage, eProcessingKey, &cInputTabs[7], nullptr},
+        // The update's scope chosen by hand.
+        {"ManualScope", HelpBubbleTable::cManualScopeView, eScenesKey, &cScenesTabs[1], nullptr, cOwnRows, nullptr,
+         cOwnRows, openManualScope},
+        // The rack's effect on the first input's insert A.
+        {"InsertFX", HelpBubbleTable::cInsertFXView, eProcessingKey, &cInputTabs[5], nullptr, cOwnRows, nullptr,
+         cOwnRows, patchFXUnit},
+        // The first soft key set to Mute on its function list.
+        {"SoftkeyMute", HelpBubbleTable::cSoftkeyMuteView, eSetupSurfaceKey, &cSurfaceTabs[0],
+         subTab(cSurfaceTabs[0], "SoftKeys"), cOwnRows, nullptr, cOwnRows, chooseSoftkeyMute},
+        // The first custom rotary's channel setup.
+        {"CustomRotarySetup", HelpBubbleTable::cCustomRotaryPopupView, eSetupSurfaceKey, &cSurfaceTabs[0],
+         subTab(cSurfaceTabs[0], "SurfacePrefs"), cOwnRows, nullptr, cOwnRows, openCustomRotarySetup},
+        // The selected scene's embedded recalls.
+        {"EmbeddedRecalls", HelpBubbleTable::cEmbeddedRecallView, eScenesKey, &cScenesTabs[0], nullptr, cOwnRows,
+         nullptr, cOwnRows, openEmbeddedRecalls},
     };
     for (std::size_t index = visited.mFirst; index < std::min(visited.mEnd, std::size(visits)); ++index)
     {

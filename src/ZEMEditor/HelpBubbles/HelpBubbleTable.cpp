@@ -134,6 +134,10 @@ const sRow cRows[] = {
     {"Compressor", cCompPage, "Comp Parallel Switch",
      "Parallel compression: mixes the dry signal with the compressed one."},
     {"Compressor", cCompPage, "Comp In Out Switch", "Switches the compressor in or out."},
+    // The library and the side chain's filter, on a mix's page too (a view
+    // that shares them, below): laid out with the others they show with.
+    {"Compressor", cCompPage, "Library Button", "Loads or stores the compressor's settings from the library."},
+    {"Compressor", cCompPage, "Comp Side Chain In Out Switch", "Switches the filter on the side chain in or out."},
     // An input's meters beside the curve.
     {"CompressorInput", cCompPage, "Processing Comp GR Meter", "How far the compressor<br />lowers the input now."},
     {"CompressorInput", cCompPage, "CompressorOutputMeter",
@@ -153,8 +157,6 @@ const sRow cRows[] = {
     {"GEQ", cMixGEQPage, "GEQTypeList", "How the bands behave: Constant-Q, Proportional-Q,<br />Digi-GEQ or Hybrid."},
     {"GEQ", cMixGEQPage, "GEQ Fader Flip Switch",
      "Puts the bands on the surface's faders,<br />as the surface's fader-flip key does."},
-    {"Compressor", cMixCompPage, "Library Button", "Loads or stores the compressor's settings from the library."},
-    {"Compressor", cMixCompPage, "Comp Side Chain In Out Switch", "Switches the filter on the side chain in or out."},
     // A mix's delay page shows the general delay bubble of the inputs' page
     // (a view that shares it, below); its options panel has its own.
     {"MixDelayOptions", cMixDelayOptions, "MixUnitsList",
@@ -425,6 +427,14 @@ const sRow cRows[] = {
      "The DCAs: a lit tile is a DCA the input is assigned to.<br />Touch a tile to assign it or take it off."},
     {"RoutingInput", TFT_STATE_ROUTING, "directOutRotary",
      "The level of the input's direct output.<br />Drag to turn it."},
+    // The input's 5.1 controls, over the routing, with a 5.1 main.
+    {"SurroundControls", cSurroundView, "surroundLevel", "Level: the input's send to the 5.1 main."},
+    {"SurroundControls", cSurroundView, "surroundMode",
+     "How the input is panned across the front:<br />LR, LCR, or LCR+ with a divergence knob."},
+    {"SurroundControls", cSurroundView, "surroundPad",
+     "Where the input sits among the speakers: drag to move<br />the dot, left to right and front to rear."},
+    {"SurroundControls", cSurroundView, "surroundLFE", "LFE: the input's send to the LFE."},
+    {"SurroundControls", cSurroundView, "surroundNonLFE", "Non-LFE: the input's level into the other mains."},
 
     // Ganging.
     {"Ganging", TFT_STATE_GANGING, "TabBar",
@@ -1045,11 +1055,12 @@ const sKeptClear cTipsAtEdge[] = {
 };
 
 // The same forms under the same tags: a mix's delay page shows the inputs'
-// delay bubble, the surface's network (offline and connected), I/O port and
-// IP controller pages those of the rack unit's.
+// delay bubble and its compressor page the inputs' compressor bubbles, the
+// surface's network (offline and connected), I/O port and IP controller
+// pages those of the rack unit's.
 const int cSharingViews[] = {cMixDelayPage,          cSurfaceNetworkPage,      cSurfaceNetworkSettingsPage,
                              cSurfaceIOPortPage,     cSurfaceIPControllerPage, cSurfaceIPQuickSetupPage,
-                             cSurfaceIPAdvancedPage, cSurfaceIPSimulatorPage};
+                             cSurfaceIPAdvancedPage, cSurfaceIPSimulatorPage,  cMixCompPage};
 }
 
 const sFXFace* FXFaceOf(int view)
@@ -1206,6 +1217,7 @@ const sPage* PageOf(int view)
         {cEmbeddedRecallView, TFT_STATE_SCENES, {"Scene Manager", nullptr}},
         {cManualScopeView, TFT_STATE_SCENES, {"Update", nullptr}},
         {cInsertFXView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
+        {cSurroundView, TFT_STATE_ROUTING, {nullptr, nullptr}},
     };
     for (const sPage& page : cPages)
         if (page.mView == view)

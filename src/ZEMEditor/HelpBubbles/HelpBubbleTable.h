@@ -168,6 +168,13 @@ constexpr int cManualScopeView = 379;
 // the Ins A page (the send's "FX" chosen, the return following it, and
 // Apply): the effect's face on the page; unassigned after.
 constexpr int cInsertFXView = 380;
+// The selected input's 5.1 controls, opened as a touch on its main send's
+// surround square opens them, with a 5.1 main applied first on the mixer
+// configuration page as a user applies it (the list's "5.1 Surround",
+// Apply, and Yes to its question); closed after, and the mains layout
+// before applied again the same way. Looked at after every other view: a
+// new configuration rebuilds the strips the others show.
+constexpr int cSurroundView = 381;
 // The FX rack's views: the rack with its first unit's program recalled from
 // the factory library as its Library key recalls it (the preset of that
 // name), looked at once the face of the tag shows; the rack itself with an

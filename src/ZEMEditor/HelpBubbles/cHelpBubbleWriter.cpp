@@ -3,6 +3,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -22,6 +23,7 @@
 #include "TouchScreen/Forms/Scenes/cScenesForm.h"
 #include "TouchScreen/Forms/Scenes/cScenesUpdateForm.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cSocketSourceChooser.h"
+#include "TouchScreen/Forms/Setup/Config/cMixerConfigForm.h"
 #include "TouchScreen/Forms/Setup/Config/cNetworkFormParent.h"
 #include "TouchScreen/Forms/Setup/Config/cSetPermissionsForm.h"
 #include "TouchScreen/Forms/Setup/Config/cUserProfilesForm.h"
@@ -37,6 +39,8 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUniversalBackPanel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
@@ -48,6 +52,7 @@
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Lists/cScenesListboxWidget.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Popups/cHelpBubble.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "ZEMQtGUIComponents/Tabs/TabBar.h"
@@ -84,6 +89,9 @@ constexpr int cMargin = 4;
 constexpr int cStepMs = 200;
 constexpr qint64 cStartTimeoutMs = 180000;
 constexpr qint64 cScreenTimeoutMs = 20000;
+// A new mixer configuration rebuilds the system's links: each apply may
+// take this long.
+constexpr qint64 cApplyTimeoutMs = 240000;
 // Each screen has its controls built when first shown: a screen, a tab or a
 // panel asked for is looked at after this, and its bubbles are written once
 // its controls stand still between two looks (a loaded machine takes more
@@ -389,6 +397,9 @@ cHelpBubbleWriter::cHelpBubbleWriter(const QString& folder, QObject* parent)
     }
     mScreens.insert(mScreens.end(), HelpBubbleTable::SharingViews(),
                     HelpBubbleTable::SharingViews() + HelpBubbleTable::SharingViewCount());
+    // The view that applies another mixer configuration comes last.
+    std::stable_partition(mScreens.begin(), mScreens.end(),
+                          [](int view) { return view != HelpBubbleTable::cSurroundView; });
     mStart = QDateTime::currentMSecsSinceEpoch();
     connect(&mTimer, &QTimer::timeout, this, &cHelpBubbleWriter::Step);
     mTimer.start(cStepMs);
@@ -606,6 +617,17 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     }
     for (const sFound& f : found)
         controls.push_back(f.mControl);
+    // And the controls here of the rows of other views whose tags this path
+    // shows, laid out later: their bubbles will point at them here too.
+    for (const auto& control : view.mControls)
+    {
+        const HelpBubbleTable::sRow* row = control.first;
+        const bool here = std::any_of(found.begin(), found.end(), [row](const sFound& f) { return f.mRow == row; });
+        const bool laid =
+            std::any_of(shownToo.begin(), shownToo.end(), [row](const sLaid* l) { return l->mRow == row; });
+        if (!here && !laid && !control.second.empty())
+            controls.push_back(control.second.front());
+    }
     // Of an area that fills much of the screen (a list, a matrix) only the
     // place the tip points at is kept clear.
     for (QRect& control : controls)
@@ -817,6 +839,20 @@ void cHelpBubbleWriter::Step()
         return;
     }
     const int screen = mScreens[mScreenIndex];
+    if (mRestoring)
+    {
+        if (now - mPrepareStart > cApplyTimeoutMs)
+        {
+            KV_ERR("Help bubbles: view %d could not be put back as it was", screen);
+            ++mFaults;
+        }
+        else if (!RestoreViewSteps(dialog, screen))
+            return;
+        mRestoring = false;
+        ++mScreenIndex;
+        mScreenRequested = false;
+        return;
+    }
     const sPanel* panel = PanelOf(screen);
     const HelpBubbleTable::sPage* page = HelpBubbleTable::PageOf(screen);
     // The south area's meter view is looked at over the home screen.
@@ -937,8 +973,15 @@ void cHelpBubbleWriter::Step()
             if (cFormContextMenu* menu = MenuTagged(dialog, page->mMenu))
                 if (menu->IsOpen())
                     menu->ForceClose();
-        ++mScreenIndex;
-        mScreenRequested = false;
+        // What takes more steps to put back is put back before the next.
+        if (RestoreViewSteps(dialog, screen))
+        {
+            ++mScreenIndex;
+            mScreenRequested = false;
+            return;
+        }
+        mRestoring = true;
+        mPrepareStart = now;
     }
 }
 
@@ -946,7 +989,7 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
 {
     if (mPrepareSteps == 0)
         mPrepareStart = now;
-    if (now - mPrepareStart > cScreenTimeoutMs)
+    if (now - mPrepareStart > (view == HelpBubbleTable::cSurroundView ? cApplyTimeoutMs : cScreenTimeoutMs))
     {
         KV_ERR("Help bubbles: view %d did not come into the state its bubbles are found in", view);
         ++mFaults;
@@ -984,6 +1027,14 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
         return OpenManualScope(dialog);
     if (view == HelpBubbleTable::cInsertFXView)
         return PatchFXInsert(dialog);
+    if (view == HelpBubbleTable::cSurroundView)
+    {
+        // Its controls are looked at from when they show.
+        if (OpenSurroundControls(dialog))
+            return true;
+        mScreenStart = now;
+        return false;
+    }
     if (const HelpBubbleTable::sFXFace* face = HelpBubbleTable::FXFaceOf(view))
         return RecallFXPreset(dialog, face->mPreset, face->mTag);
     if (view == HelpBubbleTable::cFXBackPanelView || view == HelpBubbleTable::cFXLibraryView)
@@ -1442,6 +1493,131 @@ bool cHelpBubbleWriter::OpenManualScope(cUserInterfaceDialog* dialog)
     if (mPrepareSteps++ == 0)
         update->ManualScopeButtonPressed();
     return false;
+}
+
+namespace HelpBubbleWriting
+{
+// The mains layout the rack unit has, or -1 before it tells.
+int MainsLayout()
+{
+    sMixerConfigurationSettings settings;
+    return cDiscovery::Instance() && cDiscovery::Instance()->GetPublishedMixerConfiguration(settings)
+               ? int(settings.mMainMixMode)
+               : -1;
+}
+
+cMixerConfigForm* ShownMixerConfigForm(QWidget* window)
+{
+    for (cMixerConfigForm* form : window->findChildren<cMixerConfigForm*>())
+        if (form->isVisibleTo(window))
+            return form;
+    return nullptr;
+}
+
+// The shown items of that object name in the main area's Qt Quick views.
+QQuickItem* ShownItem(cUserInterfaceDialog* dialog, const char* name)
+{
+    cFormHolder* main = dialog->GetSlot(FORM_POSITION_MAIN);
+    if (!main)
+        return nullptr;
+    for (QQuickWidget* view : main->findChildren<QQuickWidget*>())
+        if (view->isVisibleTo(dialog) && view->rootObject())
+            for (QQuickItem* item : ItemsNamed(view->rootObject(), QString::fromLatin1(name)))
+                if (item->isVisible())
+                    return item;
+    return nullptr;
+}
+}
+
+bool cHelpBubbleWriter::ApplyMainsLayout(cUserInterfaceDialog* dialog, int mode)
+{
+    cMixerConfigForm* form = ShownMixerConfigForm(dialog);
+    const bool applying = form && (form->GetTaskState() != cMixerConfigForm::TASK_IDLE || form->IsApplyPending());
+    if (MainsLayout() == mode && !applying)
+    {
+        mApplySteps = 0;
+        return true;
+    }
+    if (!form)
+    {
+        // The rack unit's setup, its Config group and its Mixer Config
+        // page, each pressed once the last shows.
+        if (dialog->GetCurrentTFTState() != TFT_STATE_SETUP_TARVEX)
+            dialog->SetTFTState(TFT_STATE_SETUP_TARVEX);
+        else if (!PressTab(dialog->GetSlot(FORM_POSITION_MAIN), "Mixer Config"))
+            PressTab(dialog->GetSlot(FORM_POSITION_MAIN), "Config");
+        return false;
+    }
+    if (form->GetFailurePopup()->IsDisplaying())
+    {
+        KV_ERR("Help bubbles: the mixer configuration with mains layout %d was not applied", mode);
+        ++mFaults;
+        QMetaObject::invokeMethod(form->GetFailurePopup(), "ReportPositiveAction");
+        mApplySteps = 0;
+        return true;
+    }
+    if (applying)
+        return false;
+    switch (mApplySteps)
+    {
+    case 0:
+        // The layout chosen in the mains list, as a touch on its row chooses
+        // it, then Apply.
+        form->GetMainsSelect()->SetCurrentIndex(mode);
+        if (!form->GetApplyButton()->isEnabled())
+            return false;
+        ++mApplySteps;
+        form->ApplyButtonClicked();
+        return false;
+    case 1:
+        // Yes to its question.
+        if (!form->GetConfirmationPopup()->IsDisplaying())
+            return false;
+        ++mApplySteps;
+        QMetaObject::invokeMethod(form->GetConfirmationPopup(), "ReportPositiveAction");
+        return false;
+    default:
+        // The apply ended, and the unit has the layout (or another step is
+        // waited for).
+        return false;
+    }
+}
+
+bool cHelpBubbleWriter::OpenSurroundControls(cUserInterfaceDialog* dialog)
+{
+    ++mPrepareSteps;
+    if (mMainsLayoutBefore < 0)
+        mMainsLayoutBefore = MainsLayout();
+    if (mMainsLayoutBefore < 0 || !ApplyMainsLayout(dialog, eMainMix51Surround))
+        return false;
+    if (dialog->GetCurrentTFTState() != TFT_STATE_ROUTING)
+    {
+        dialog->SetTFTState(TFT_STATE_ROUTING);
+        return false;
+    }
+    if (ShownItem(dialog, "surroundPopup"))
+        return true;
+    if (QQuickItem* square = ShownItem(dialog, "surroundSmall"))
+        QMetaObject::invokeMethod(square, "openPopup");
+    return false;
+}
+
+bool cHelpBubbleWriter::CloseSurroundControls(cUserInterfaceDialog* dialog)
+{
+    // Closed as a touch beside its panel closes it.
+    if (QQuickItem* popup = ShownItem(dialog, "surroundPopup"))
+        popup->setVisible(false);
+    if (mMainsLayoutBefore < 0 || !ApplyMainsLayout(dialog, mMainsLayoutBefore))
+        return mMainsLayoutBefore < 0;
+    mMainsLayoutBefore = -1;
+    return true;
+}
+
+bool cHelpBubbleWriter::RestoreViewSteps(cUserInterfaceDialog* dialog, int view)
+{
+    if (view == HelpBubbleTable::cSurroundView)
+        return CloseSurroundControls(dialog);
+    return true;
 }
 
 void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)

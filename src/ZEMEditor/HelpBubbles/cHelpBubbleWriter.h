@@ -122,8 +122,20 @@ private:
     // by hand, opened as their keys open them: true once they show.
     bool OpenEmbeddedRecall(cUserInterfaceDialog* dialog);
     bool OpenManualScope(cUserInterfaceDialog* dialog);
+    // That mains layout applied on the mixer configuration page as a user
+    // applies it: true once the rack unit has it and no apply runs (at
+    // once when it has it already).
+    bool ApplyMainsLayout(cUserInterfaceDialog* dialog, int mode);
+    // The shown routing's 5.1 controls opened as a touch on the surround
+    // square opens them, with a 5.1 main applied first: true once they
+    // show. And closed again, and the mains layout before applied: true
+    // once it is.
+    bool OpenSurroundControls(cUserInterfaceDialog* dialog);
+    bool CloseSurroundControls(cUserInterfaceDialog* dialog);
     // Puts back what the preparation changed that later views show.
     void RestoreView(cUserInterfaceDialog* dialog, int view);
+    // What takes more than one step to put back: true once it is back.
+    bool RestoreViewSteps(cUserInterfaceDialog* dialog, int view);
     void CheckViews();
     void Finish();
 
@@ -170,5 +182,11 @@ private:
     int mLoggedInBefore = -1;
     // The soft key's function before Mute was chosen; -1 while it is not.
     int mSoftkeyFunctionBefore = -1;
+    // The mains layout before the 5.1 main was applied; -1 while it is not.
+    int mMainsLayoutBefore = -1;
+    // Steps taken in the apply of a mains layout; and whether the view
+    // looked at is being put back.
+    int mApplySteps = 0;
+    bool mRestoring = false;
     int mFaults = 0;
 };

@@ -1321,6 +1321,36 @@ TEST_F(SurfacePanels, TheModeKeysTable)
     }
 }
 
+// On the narrow strips of the main window's overview (1920 and 1366 wide
+// screens) the legends keep their readable size and the keys stack under
+// each other with a gap: Mute, the DCA legend (Sel below its letters), Sel,
+// Mix and PAFL, each a pixel at least below the last, and all above the
+// fader.
+TEST_F(SurfacePanels, OnTheOverviewsNarrowStripsNoKeyOrLegendTouchesTheNext)
+{
+    for (const char* size : {"width: 48; height: 341", "width: 34; height: 241"})
+    {
+        QQuickItem* strip = Panel("SurfaceStrip", QByteArray("smallView: true; ") + size);
+        ASSERT_NE(strip, nullptr) << size;
+        const auto find = [&](const char* name) { return ControlsTest::cControlsHarness::Find(strip, name); };
+        QQuickItem* mute = find("muteKey");
+        QQuickItem* legend = find("dcaLegend");
+        QQuickItem* sel = find("selKey");
+        QQuickItem* mix = find("mixKey");
+        QQuickItem* pafl = find("paflKey");
+        QQuickItem* fader = find("faderArea");
+        ASSERT_TRUE(mute && legend && sel && mix && pafl && fader) << size;
+        const auto top = [&](QQuickItem* item) { return item->mapToItem(strip, QPointF(0, 0)).y(); };
+        const auto bottom = [&](QQuickItem* item) { return top(item) + item->height(); };
+        EXPECT_GE(top(legend) - bottom(mute), 1.0) << size << ": the DCA legend under Mute";
+        EXPECT_GE(top(sel) - (top(legend) + legend->baselineOffset()), 1.0) << size << ": Sel under the DCA letters";
+        EXPECT_GE(top(mix) - bottom(sel), 1.0) << size << ": Mix under Sel";
+        EXPECT_GE(top(pafl) - bottom(mix), 1.0) << size << ": PAFL under Mix";
+        EXPECT_LE(bottom(pafl), top(fader)) << size << ": PAFL above the fader";
+        mHarness->Destroy(strip);
+    }
+}
+
 TEST_F(SurfacePanels, TheStripKeysAndLEDsAtBothViewSizes)
 {
     struct sKey

@@ -25,6 +25,9 @@ Item {
     readonly property real meterWidth: Math.round(Math.max((smallView ? 6 : 14) * minFactor, 1))
 
     function sized(small, large) { return (smallView ? small : large) * minFactor }
+    // The gap between two keys stacked one under the other: their share,
+    // and never less than a pixel, so that no legend touches the next key.
+    readonly property real keyGap: Math.max(1, sized(1, 2))
     // A legend's size: its share of its key, but never under the 8 pixels
     // a text needs to be read.
     readonly property real smallestText: 8
@@ -149,7 +152,7 @@ Item {
     Row {
         id: dcaRow
         anchors.horizontalCenter: muteKey.horizontalCenter
-        y: muteKey.y + muteKey.height + surfaceStrip.sized(1, 2)
+        y: muteKey.y + muteKey.height + surfaceStrip.keyGap
         spacing: surfaceStrip.sized(2, 4)
         SquareLight {
             objectName: "dcaMuteLed"
@@ -160,6 +163,7 @@ Item {
         }
         Text {
             id: dcaLegend
+            objectName: "dcaLegend"
             text: "DCA"
             color: "white"
             font.family: "Arial"
@@ -170,10 +174,11 @@ Item {
         id: selKey
         objectName: "selKey"
         x: (surfaceStrip.width - width) / 2
-        // Below the DCA legend's letters (a line leaves 15 % of its height
-        // under them), where the legend's readable size on a narrow strip
-        // reaches past its share.
-        y: Math.max(surfaceStrip.placed(155, 459), dcaRow.y + dcaLegend.y + 0.85 * dcaLegend.height)
+        // A gap below the DCA legend's letters (they end at its baseline),
+        // where the legend's readable size on a narrow strip reaches past
+        // its share.
+        y: Math.max(surfaceStrip.placed(155, 459),
+                    dcaRow.y + dcaLegend.y + dcaLegend.baselineOffset + surfaceStrip.keyGap)
         width: surfaceStrip.sized(50, 105)
         height: surfaceStrip.sized(28, 62)
         styleText: "BUTTON_EDITOR_GREEN_OVAL_BUTTON"
@@ -182,9 +187,10 @@ Item {
         driver: surfaceStrip.channel ? surfaceStrip.channel.selSwitchDriver : null
     }
     Controls.FactoryButton2 {
+        id: mixKey
         objectName: "mixKey"
         x: (surfaceStrip.width - width) / 2
-        y: Math.max(surfaceStrip.placed(191, 551), selKey.y + selKey.height + surfaceStrip.sized(1, 2))
+        y: Math.max(surfaceStrip.placed(191, 551), selKey.y + selKey.height + surfaceStrip.keyGap)
         width: surfaceStrip.sized(50, 105)
         height: surfaceStrip.sized(26, 57)
         styleText: "BUTTON_EDITOR_BLUE_RECT_BUTTON"
@@ -200,7 +206,7 @@ Item {
     Controls.FactoryButton2 {
         objectName: "paflKey"
         x: (surfaceStrip.width - width) / 2
-        y: surfaceStrip.placed(228, 632)
+        y: Math.max(surfaceStrip.placed(228, 632), mixKey.y + mixKey.height + surfaceStrip.keyGap)
         width: surfaceStrip.keyWidth(surfaceStrip.sized(46, 85), paflLegend)
         height: width
         styleText: "BUTTON_EDITOR_ORANGE_ROUND_BUTTON"

@@ -117,11 +117,13 @@ Item {
             }
             SurroundRotary {
                 host: popup
+                objectName: "surroundLFE"
                 label: qsTr("LFE")
                 driver: popup.backend ? popup.backend.lfeBackend : null
             }
             SurroundRotary {
                 host: popup
+                objectName: "surroundNonLFE"
                 label: qsTr("Non-LFE")
                 driver: popup.backend ? popup.backend.nonLFEBackend : null
             }
