@@ -136,11 +136,15 @@ if(NOT cache STREQUAL "")
     endif()
 endif()
 
-file(REMOVE_RECURSE "${HOME_FOLDER}")
-foreach(sub .config data cache tmp runtime)
-    file(MAKE_DIRECTORY "${HOME_FOLDER}/${sub}")
-endforeach()
-file(CHMOD "${HOME_FOLDER}/runtime" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+# A fresh home of the program's own for each run.
+function(make_home)
+    file(REMOVE_RECURSE "${HOME_FOLDER}")
+    foreach(sub .config data cache tmp runtime)
+        file(MAKE_DIRECTORY "${HOME_FOLDER}/${sub}")
+    endforeach()
+    file(CHMOD "${HOME_FOLDER}/runtime" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+endfunction()
+make_home()
 # The program opens its servers as it starts (KVNet on 51321, MIDI over TCP
 # on 51325): beside a program already running on this machine they would
 # meet "address already in use". Where the system allows, it runs in a
@@ -151,17 +155,24 @@ execute_process(COMMAND unshare --net true RESULT_VARIABLE unshared OUTPUT_QUIET
 if(unshared EQUAL 0)
     set(own_network unshare --net -- sh -c "ip link set lo up && exec \"$0\" \"$@\"")
 endif()
-execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env
-            "HOME=${HOME_FOLDER}" "XDG_CONFIG_HOME=${HOME_FOLDER}/.config" "XDG_DATA_HOME=${HOME_FOLDER}/data"
-            "XDG_CACHE_HOME=${HOME_FOLDER}/cache" "XDG_RUNTIME_DIR=${HOME_FOLDER}/runtime" "TMPDIR=${HOME_FOLDER}/tmp"
-            QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software ASAN_OPTIONS=detect_leaks=0 VANTOR_TCP_MIDI_PORT=0
-            ${own_network} "${PROGRAM}" --write-help-bubbles "${FOLDER}"
-    RESULT_VARIABLE result
-    OUTPUT_VARIABLE output
-    ERROR_VARIABLE output
-    TIMEOUT 900)
-if(NOT result EQUAL 0)
+# The writer places each bubble once its screen has settled; on a machine so
+# loaded that a screen is still moving when it is measured, a run can fail
+# where the next one passes. A failure is said and the run made once more;
+# only a second failure stops the build, with what that run traced.
+foreach(attempt 1 2)
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" -E env
+                "HOME=${HOME_FOLDER}" "XDG_CONFIG_HOME=${HOME_FOLDER}/.config" "XDG_DATA_HOME=${HOME_FOLDER}/data"
+                "XDG_CACHE_HOME=${HOME_FOLDER}/cache" "XDG_RUNTIME_DIR=${HOME_FOLDER}/runtime" "TMPDIR=${HOME_FOLDER}/tmp"
+                QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software ASAN_OPTIONS=detect_leaks=0 VANTOR_TCP_MIDI_PORT=0
+                ${own_network} "${PROGRAM}" --write-help-bubbles "${FOLDER}"
+        RESULT_VARIABLE result
+        OUTPUT_VARIABLE output
+        ERROR_VARIABLE output
+        TIMEOUT 900)
+    if(result EQUAL 0)
+        break()
+    endif()
     string(REGEX MATCHALL "ERROR: [^\n]*" errors "${output}")
     string(REPLACE ";" "\n" errors "${errors}")
     if(errors STREQUAL "")
@@ -175,8 +186,13 @@ if(NOT result EQUAL 0)
         endif()
     endif()
     file(REMOVE "${FOLDER}/HelpBubbles.txt")
-    message(FATAL_ERROR "The help bubbles were not written (${result}):\n${errors}")
-endif()
+    if(attempt EQUAL 1)
+        message(WARNING "The help bubbles were not written (${result}); writing them once more:\n${errors}")
+        make_home()
+    else()
+        message(FATAL_ERROR "The help bubbles were not written (${result}):\n${errors}")
+    endif()
+endforeach()
 file(REMOVE_RECURSE "${HOME_FOLDER}")
 
 if(cache STREQUAL "")
