@@ -7,6 +7,7 @@
 // beside it.
 
 #include "TestSupport/BuildPaths.h"
+#include "TestSupport/ProgramFonts.h"
 
 #include "Common/Qt/cFileLocations.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -43,6 +44,10 @@ protected:
     {
         // The fonts as the program has them at scale 1: its own faces, at the
         // design's pixel sizes on this platform's dots per inch.
+        // Made afresh: a case before this one (the program run in this
+        // process) may have left them at another scale, which a second Init
+        // keeps.
+        ProgramFonts::Stop();
         cApplicationUtility::RegisterFonts();
         cFontManager::Init(static_cast<float>(1.0 / cScreenScaling::GetPlatformDpiFontScale()));
         cScreenScaling::SetScalingFactor(1.0);
@@ -55,7 +60,9 @@ protected:
     {
         mViewer.reset();
         cFileLocations::SetFactoryDataFolder(QString());
-        cApplicationUtility::UnRegisterFonts();
+        // The fonts go with the faces they were made from: a later case
+        // drawing with them would find their faces gone.
+        ProgramFonts::Stop();
     }
 
     // The bubble of the row of that tag and control, or null.

@@ -28,7 +28,16 @@ void Age(cLostCommsReceiverWorker& worker, int periods)
 using tWarnings = std::vector<std::pair<int, bool>>;
 }
 
-TEST(LostCommsReceiver, WarnsOnceAfterFiveSilentPeriodsAndWithdrawsAfterAKeepAlive)
+// A spy records the warning's connection as a UWORD, which only the
+// connection manager makes known to Qt's meta types: a case run first, or
+// alone, must not depend on another having made one.
+class LostCommsReceiver : public ::testing::Test
+{
+protected:
+    LostCommsReceiver() { qRegisterMetaType<UWORD>("UWORD"); }
+};
+
+TEST_F(LostCommsReceiver, WarnsOnceAfterFiveSilentPeriodsAndWithdrawsAfterAKeepAlive)
 {
     cLostCommsReceiverWorker worker(0);
     QSignalSpy warnings(&worker, &cLostCommsReceiverWorker::UnitLowTTLWarning);
@@ -47,7 +56,7 @@ TEST(LostCommsReceiver, WarnsOnceAfterFiveSilentPeriodsAndWithdrawsAfterAKeepAli
     EXPECT_EQ((tWarnings{{7, true}, {7, false}}), Warnings(warnings));
 }
 
-TEST(LostCommsReceiver, RunningOutReportsTheLossOnceAndStopsWatching)
+TEST_F(LostCommsReceiver, RunningOutReportsTheLossOnceAndStopsWatching)
 {
     cTraceCapture capture;
     cLostCommsReceiverWorker worker(0);
@@ -68,7 +77,7 @@ TEST(LostCommsReceiver, RunningOutReportsTheLossOnceAndStopsWatching)
     EXPECT_EQ(1, capture.CountPrinted("Communication lost to unit - "));
 }
 
-TEST(LostCommsReceiver, KeepAliveForAnUnwatchedIdAndDoubleRegistration)
+TEST_F(LostCommsReceiver, KeepAliveForAnUnwatchedIdAndDoubleRegistration)
 {
     cTraceCapture capture;
     cLostCommsReceiverWorker worker(0);
@@ -85,7 +94,7 @@ TEST(LostCommsReceiver, KeepAliveForAnUnwatchedIdAndDoubleRegistration)
     EXPECT_EQ(0, worker.TimeToLive(71));
 }
 
-TEST(LostCommsReceiver, LowWarningOutlivesCloseAndIsWithdrawnWhenWatchedAgain)
+TEST_F(LostCommsReceiver, LowWarningOutlivesCloseAndIsWithdrawnWhenWatchedAgain)
 {
     cLostCommsReceiverWorker worker(0);
     QSignalSpy warnings(&worker, &cLostCommsReceiverWorker::UnitLowTTLWarning);

@@ -53,11 +53,9 @@ inline ::testing::AssertionResult SaveToGallery(const QImage& picture, const QSt
 class DriversFixture : public cRouterFixture
 {
 protected:
-    void SetUp() override
-    {
-        cRouterFixture::SetUp();
-        cFontManager::Init(1.0f);
-    }
+    // The fonts are made before the members of a fixture made from this one,
+    // which may draw with them: a case run first, or alone, finds them too.
+    DriversFixture() { cFontManager::Init(1.0f); }
     void TearDown() override
     {
         DriversTest::Settle();

@@ -12,6 +12,7 @@
 #include "TestSupport/WaitUntil.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -165,6 +166,10 @@ TEST_F(PEQGraph, BandsFollowTheDriverAndDragsGoBack)
         graph.AppendBand(&band);
     graph.setDriver(peq);
     graph.setQMLPEQObjectAndStart(nullptr);
+    // The graph's ticks are the test's own: its timer, due every 20 ms, would
+    // also tick whenever a delivery below lets the events run late.
+    for (QTimer* timer : graph.findChildren<QTimer*>())
+        timer->stop();
     EXPECT_EQ(bands[2].GetGain(), 768); // loaded from the driver
 
     graph.InternalActionTick();

@@ -5,6 +5,7 @@
 // aging itself.
 
 #include "KVNet/Core/KVTypes.h"
+#include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
 
 #include <functional>
@@ -26,8 +27,9 @@ protected:
     void Age(int count);
     // Runs one pass of the sender's keep-alives on its thread.
     void SendKeepAlives();
-    // Processes events (and pumps the router) until the condition holds; bounded.
-    bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+    // Processes events (and pumps the router) until the condition holds;
+    // bounded, by default as every wait on a loaded machine is.
+    bool WaitFor(const std::function<bool()>& condition, int timeoutMs = cWaitBoundMs);
 
     cNetworkConnection* mManager = nullptr;
 };

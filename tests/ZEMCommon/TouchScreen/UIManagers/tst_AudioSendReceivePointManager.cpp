@@ -435,8 +435,14 @@ TEST_F(AudioSendReceivePointManagerTest, ReceivedTablesReportOnTheGUIThread)
     tBytes inputs(384, 0);
     for (int input = 0; input < 128; ++input)
         inputs[std::size_t(3 * input)] = eAudioSourceDynamicsUnitOutput;
+    // The pump starts once the GUI thread reads, which reads again once the
+    // pump is done: a loaded machine may run either thread to its end before
+    // the other starts.
+    std::atomic<bool> reading{false};
     std::atomic<bool> done{false};
     std::thread pump([&] {
+        while (!reading)
+            std::this_thread::yield();
         for (int round = 0; round < 20; ++round)
         {
             inputs[2] = UBYTE(round % 2);
@@ -447,8 +453,12 @@ TEST_F(AudioSendReceivePointManagerTest, ReceivedTablesReportOnTheGUIThread)
     });
     int reads = 0;
     while (!done)
+    {
         reads += Send(eAudioSourceDynamicsUnitOutput, 0)->GetReceivePoints().size();
+        reading = true;
+    }
     pump.join();
+    reads += Send(eAudioSourceDynamicsUnitOutput, 0)->GetReceivePoints().size();
     EXPECT_GT(reads, 0);
     ASSERT_TRUE(WaitUntil([&] { return std::count(mLog.begin(), mLog.end(), "R1") == 20; }));
     EXPECT_TRUE(channel.mOnGUIThread);

@@ -392,8 +392,13 @@ TEST_F(UINameColourManagerTest, UnitChangesReachListenersOnTheGUIThread)
     cNameLog log;
     for (UBYTE input = 0; input < 16; ++input)
         mManager->ListenToNameChanges(&log, {eChannelStripInput, input});
+    // The pump starts once the GUI thread has read: a loaded machine may run
+    // either thread to its end before the other starts.
+    std::atomic<bool> reading{false};
     std::atomic<bool> done{false};
     std::thread pump([&] {
+        while (!reading)
+            std::this_thread::yield();
         for (int round = 0; round < 20; ++round)
             for (UBYTE input = 0; input < 16; ++input)
             {
@@ -408,6 +413,7 @@ TEST_F(UINameColourManagerTest, UnitChangesReachListenersOnTheGUIThread)
     {
         for (UBYTE input = 0; input < 16; ++input)
             reads += mManager->GetName({eChannelStripInput, input}).isEmpty() ? 0 : 1;
+        reading = true;
         QThread::yieldCurrentThread();
     }
     pump.join();
