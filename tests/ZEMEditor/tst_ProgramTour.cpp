@@ -1100,10 +1100,16 @@ protected:
         // composed with OpenGL) each time the home screen's clock turns and
         // each time the text-fit check draws it: a drawing there counts once
         // the window's picture, the clock aside, is no longer as it was when
-        // the stretch began.
+        // the stretch began. A touch screen inside the main window (none of
+        // its own) shows there as a copy, the clock's turns with it, in a
+        // place the watch does not know: there what is drawn is left to the
+        // lines and the processor's time.
+        const bool ownWindow = !mTouchScreen.isEmpty();
         const int side = mTouchScreen.width() * cSidePanelWidth / cTouchScreenWidth;
-        const QRect window = mTouchScreen.adjusted(-side, -1, side, 1);
-        const auto stillWindow = [this]() {
+        const QRect window = ownWindow ? mTouchScreen.adjusted(-side, -1, side, 1) : QRect(QPoint(0, 0), cScreenSize);
+        const auto stillWindow = [this, ownWindow]() {
+            if (!ownWindow)
+                return QImage();
             mScreen = mXvfb.Screenshot();
             return Resting(TouchScreenWindowShown());
         };
