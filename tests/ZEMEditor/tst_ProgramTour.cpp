@@ -1104,7 +1104,7 @@ protected:
         // its own) shows there as a copy, the clock's turns with it, in a
         // place the watch does not know: there what is drawn is left to the
         // lines and the processor's time.
-        const bool ownWindow = !mTouchScreen.isEmpty();
+        const bool ownWindow = !TouchScreenArea(mXvfb.FindWindows(QLatin1String(cProgramWindowClass))).isEmpty();
         const int side = mTouchScreen.width() * cSidePanelWidth / cTouchScreenWidth;
         const QRect window = ownWindow ? mTouchScreen.adjusted(-side, -1, side, 1) : QRect(QPoint(0, 0), cScreenSize);
         const auto stillWindow = [this, ownWindow]() {
