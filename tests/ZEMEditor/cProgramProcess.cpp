@@ -13,12 +13,14 @@
 #include <QThread>
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sched.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -73,6 +75,7 @@ void cXvfb::Stop()
     if (mConnection)
         xcb_disconnect(mConnection);
     mConnection = nullptr;
+    mDamage = 0;
     mDisplay.clear();
     if (mProcess.state() == QProcess::NotRunning)
         return;
@@ -161,18 +164,8 @@ QImage cXvfb::Screenshot()
             QThread::msleep(quint64(early));
     }
     mSinceLastPicture.start();
-    if (!mConnection)
-    {
-        const QByteArray display = mDisplay.toLocal8Bit();
-        mConnection = xcb_connect(display.constData(), nullptr);
-        if (xcb_connection_has_error(mConnection) != 0)
-        {
-            xcb_disconnect(mConnection);
-            mConnection = nullptr;
-            mProblem = QStringLiteral("the X server %1 cannot be reached for a picture").arg(mDisplay);
-            return QImage();
-        }
-    }
+    if (!Connection())
+        return QImage();
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(mConnection)).data;
     bool thirtyTwoBits = false;
     for (auto format = xcb_setup_pixmap_formats_iterator(xcb_get_setup(mConnection)); format.rem > 0;
@@ -210,6 +203,141 @@ QImage cXvfb::Screenshot()
     return QImage(
         xcb_get_image_data(reply), width, height, width * 4, QImage::Format_RGB32, [](void* data) { free(data); },
         reply);
+}
+
+xcb_connection_t* cXvfb::Connection()
+{
+    if (mConnection)
+        return mConnection;
+    const QByteArray display = mDisplay.toLocal8Bit();
+    mConnection = xcb_connect(display.constData(), nullptr);
+    if (xcb_connection_has_error(mConnection) != 0)
+    {
+        xcb_disconnect(mConnection);
+        mConnection = nullptr;
+        mProblem = QStringLiteral("the X server %1 cannot be reached").arg(mDisplay);
+    }
+    return mConnection;
+}
+
+namespace
+{
+// The DAMAGE extension's requests and its one event, as the wire carries
+// them (its protocol, version 1.1): the header's first two bytes and its
+// length are filled in by xcb.
+xcb_extension_t gDamageExtension = {"DAMAGE", 0};
+enum eDamageRequest : quint8
+{
+    eDamageQueryVersion = 0,
+    eDamageCreate = 1,
+    eDamageDestroy = 2,
+};
+// Every drawing reported as the rectangle it drew, none merged or left out.
+constexpr quint8 cDamageReportRawRectangles = 0;
+struct sDamageQueryVersion
+{
+    quint8 mMajorOpcode, mMinorOpcode;
+    quint16 mLength;
+    quint32 mClientMajor, mClientMinor;
+};
+struct sDamageCreate
+{
+    quint8 mMajorOpcode, mMinorOpcode;
+    quint16 mLength;
+    quint32 mDamage, mDrawable;
+    quint8 mLevel, mPad[3];
+};
+struct sDamageDestroy
+{
+    quint8 mMajorOpcode, mMinorOpcode;
+    quint16 mLength;
+    quint32 mDamage;
+};
+struct sDamageNotify
+{
+    quint8 mResponseType, mLevel;
+    quint16 mSequence;
+    quint32 mDrawable, mDamage, mTimestamp;
+    qint16 mX, mY;
+    quint16 mWidth, mHeight;
+};
+static_assert(sizeof(sDamageQueryVersion) == 12 && sizeof(sDamageCreate) == 16 && sizeof(sDamageDestroy) == 8,
+              "the requests' wire sizes");
+
+// Sends one request of the extension; its sequence number.
+template<typename T>
+unsigned int SendDamageRequest(xcb_connection_t* connection, T& request, eDamageRequest opcode, bool replied)
+{
+    iovec parts[3];
+    parts[2].iov_base = &request;
+    parts[2].iov_len = sizeof request;
+    xcb_protocol_request_t protocol = {1, &gDamageExtension, opcode, replied ? quint8(0) : quint8(1)};
+    return xcb_send_request(connection, XCB_REQUEST_CHECKED, parts + 2, &protocol);
+}
+} // namespace
+
+bool cXvfb::WatchDrawing()
+{
+    StopWatchingDrawing();
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return false;
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &gDamageExtension);
+    if (!extension || !extension->present)
+    {
+        mProblem = QStringLiteral("the X server %1 cannot tell what is drawn (no DAMAGE extension)").arg(mDisplay);
+        return false;
+    }
+    // The server takes the extension's requests once the client has said
+    // which version it speaks.
+    sDamageQueryVersion version = {0, 0, 0, 1, 1};
+    xcb_generic_error_t* error = nullptr;
+    free(xcb_wait_for_reply(connection, SendDamageRequest(connection, version, eDamageQueryVersion, true), &error));
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const quint32 damage = error ? 0 : xcb_generate_id(connection);
+    sDamageCreate create = {0, 0, 0, damage, screen->root, cDamageReportRawRectangles, {}};
+    if (!error)
+        error = xcb_request_check(connection, {SendDamageRequest(connection, create, eDamageCreate, false)});
+    if (error)
+    {
+        mProblem = QStringLiteral("the X server %1 refused to watch what is drawn (error %2)")
+                       .arg(mDisplay)
+                       .arg(error->error_code);
+        free(error);
+        return false;
+    }
+    mDamage = damage;
+    mDamageEvent = extension->first_event;
+    return true;
+}
+
+QRegion cXvfb::Drawn()
+{
+    QRegion drawn;
+    if (!mConnection || mDamage == 0)
+        return drawn;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(mConnection))
+    {
+        if ((event->response_type & 0x7f) == mDamageEvent)
+        {
+            const auto* notify = reinterpret_cast<const sDamageNotify*>(event);
+            if (notify->mDamage == mDamage)
+                drawn += QRect(notify->mX, notify->mY, notify->mWidth, notify->mHeight);
+        }
+        free(event);
+    }
+    return drawn;
+}
+
+void cXvfb::StopWatchingDrawing()
+{
+    if (!mConnection || mDamage == 0)
+        return;
+    sDamageDestroy destroy = {0, 0, 0, mDamage};
+    free(xcb_request_check(mConnection, {SendDamageRequest(mConnection, destroy, eDamageDestroy, false)}));
+    mDamage = 0;
+    // What the watch reported and was not asked for goes with it.
+    Drawn();
 }
 
 bool cXvfb::Click(QPoint position)
@@ -451,22 +579,32 @@ bool cProgram::StartAndWaitFor(const char* line)
     return false;
 }
 
+namespace
+{
+// The fields of a stat line past the program's name, which may hold spaces:
+// the state, then from the twelfth on the user and system ticks.
+QStringList StatFields(const QString& stat)
+{
+    return stat.mid(stat.lastIndexOf(QLatin1Char(')')) + 2).split(QLatin1Char(' '));
+}
+} // namespace
+
+double cProgram::CPUSeconds() const
+{
+    const QStringList own = StatFields(ReadSystemFile(QStringLiteral("/proc/%1/stat").arg(mProcess.processId())));
+    const double ticks = double(::sysconf(_SC_CLK_TCK));
+    return own.size() > 12 ? (own[11].toDouble() + own[12].toDouble()) / ticks : -1;
+}
+
 QString cProgram::Standing() const
 {
     const QString process = QStringLiteral("/proc/%1").arg(mProcess.processId());
-    // The fields of a stat line past the program's name, which may hold
-    // spaces: the state, then from the twelfth on the user and system ticks.
-    const auto fields = [](const QString& stat) {
-        return stat.mid(stat.lastIndexOf(QLatin1Char(')')) + 2).split(QLatin1Char(' '));
-    };
-    const QStringList own = fields(ReadSystemFile(process + QStringLiteral("/stat")));
-    const double ticks = double(::sysconf(_SC_CLK_TCK));
-    const double cpuSeconds = own.size() > 12 ? (own[11].toDouble() + own[12].toDouble()) / ticks : -1;
+    const double cpuSeconds = CPUSeconds();
     QMap<QString, int> threads;
     for (const QString& thread : QDir(process + QStringLiteral("/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
     {
         const QString task = process + QStringLiteral("/task/") + thread;
-        const QStringList stat = fields(ReadSystemFile(task + QStringLiteral("/stat")));
+        const QStringList stat = StatFields(ReadSystemFile(task + QStringLiteral("/stat")));
         const QString wchan = ReadSystemFile(task + QStringLiteral("/wchan"));
         ++threads[stat.value(0) + QLatin1Char(' ') +
                   (wchan.isEmpty() || wchan == QLatin1String("0") ? QStringLiteral("-") : wchan)];

@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -53,6 +54,15 @@ public:
     // The whole screen as it is now (the root window's picture);
     // null, with the reason in Problem(), when it cannot be taken.
     QImage Screenshot();
+    // What is drawn on the screen, as the server tells it (its DAMAGE
+    // extension): every drawing into a window, also one that leaves its
+    // pixels as they were. Watched from WatchDrawing() until
+    // StopWatchingDrawing(); Drawn() gives what was drawn since the watch
+    // began or Drawn() was last asked, in screen coordinates. False, with
+    // the reason in Problem(), where the server cannot tell.
+    bool WatchDrawing();
+    QRegion Drawn();
+    void StopWatchingDrawing();
     // Mouse and keys through the server's XTest extension (xdotool); false,
     // with the reason in Problem(), when the tool fails.
     bool Click(QPoint position);
@@ -79,9 +89,16 @@ private:
     // The ids of the windows of that class, each with its place.
     QList<QPair<QString, QRect>> Windows(const QString& instanceName);
     bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr);
+    // The connection to the server, made on first use; null, with the
+    // reason in Problem(), when the server cannot be reached.
+    xcb_connection_t* Connection();
 
     QProcess mProcess;
     xcb_connection_t* mConnection = nullptr;
+    // The watch on the root window's drawing, 0 while there is none, and
+    // the number of the first of the extension's events.
+    quint32 mDamage = 0;
+    int mDamageEvent = 0;
     QElapsedTimer mSinceLastPicture;
     QString mDisplay;
     QString mProblem;
@@ -141,6 +158,9 @@ public:
     // The resident memory of the running program in KiB (VmRSS); -1 when
     // it does not run or cannot be read.
     long ResidentKiB() const;
+    // The processor time the running program has used so far, its own and
+    // the system's on its behalf, in seconds; -1 when it cannot be read.
+    double CPUSeconds() const;
     // A TCP connection to a port the running program listens on at
     // loopback, made in the program's own network where it runs in one: a
     // socket descriptor the caller closes, or -1 (problem says why).

@@ -33,6 +33,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -69,12 +70,26 @@ constexpr int cStopTimeoutMs = 30000;
 // A show store packs every scene of both sides: in a sanitised build on a
 // loaded machine that takes a minute or more.
 constexpr int cShowStoreTimeoutMs = 180000;
-// After each journey nothing is pressed for a while: a program at rest
-// writes a line now and then, a loop thousands a second.
+// After each journey nothing is pressed: the program comes to rest. The
+// watch ends once it has seen the program quiet for cQuietMs on end (no
+// line written; nothing drawn on the screen, but for the touch screen's
+// window where only a change of its picture counts, the home screen's clock
+// aside; no more than cRestCores of the processor used), and fails when no
+// such stretch comes within cIdleMs. The timers the program runs at rest
+// repeat every 2.5 s or sooner (the processing screens' corner indication;
+// the event log's flush, the hot-plug poll and the touch screen's copy
+// every second): a stretch of cQuietMs holds two ticks of each, so that one
+// which writes or draws at every tick is never quiet.
 constexpr int cIdleMs = 30000;
+constexpr int cQuietMs = 6000;
+// At rest the program checks twice a second, for at most a sixth of its
+// time, whether its texts fit (the tour's switch), drawing its windows again
+// off the screen: a quarter of a core in a sanitised build.
+constexpr double cRestCores = 0.6;
+// How often the watch looks at the program.
+constexpr int cIdleLookMs = 100;
 // Two pictures of a stop this far apart that are the same: it is at rest.
 constexpr qint64 cRestMs = 250;
-constexpr double cIdleLinesPerSecond = 3;
 // The program's report of the texts it shows that do not fit their boxes or
 // cannot be read: its switch (the file each of its checks writes), the
 // first line of the file, and how long a stop may wait for a check (twice a
@@ -673,6 +688,16 @@ bool TabLit(const QImage& touchScreen, const sTab& tab)
     return false;
 }
 
+// The last line of a trace that is not empty (a trace ends with a line's
+// end).
+QString LastLine(const QStringList& trace)
+{
+    for (auto line = trace.crbegin(); line != trace.crend(); ++line)
+        if (!line->isEmpty())
+            return *line;
+    return QString();
+}
+
 // The lines of a list past the first seen, joined; seen is then all.
 // A loop writes thousands: the first few tell it, with their count.
 std::string NewLines(const QStringList& lines, int& seen)
@@ -1065,30 +1090,92 @@ protected:
         EXPECT_TRUE(internal.empty()) << during << ": " << internal;
     }
 
-    // Nothing pressed for a while after what the test did: the program
-    // writes no more than a few lines a second meanwhile, and no fault.
+    // Nothing pressed after what the test did: the program comes to rest
+    // within a bound, and writes no fault meanwhile.
     void ExpectQuietWhileIdle(const std::string& after)
     {
+        const bool watched = mXvfb.WatchDrawing();
+        EXPECT_TRUE(watched) << mXvfb.Problem().toStdString();
+        // The touch screen's window is drawn again whole (its widgets are
+        // composed with OpenGL) each time the home screen's clock turns and
+        // each time the text-fit check draws it: a drawing there counts once
+        // the window's picture, the clock aside, is no longer as it was when
+        // the stretch began. A touch screen inside the main window (none of
+        // its own) shows there as a copy, the clock's turns with it, in a
+        // place the watch does not know: there what is drawn is left to the
+        // lines and the processor's time.
+        const bool ownWindow = !TouchScreenArea(mXvfb.FindWindows(QLatin1String(cProgramWindowClass))).isEmpty();
+        const int side = mTouchScreen.width() * cSidePanelWidth / cTouchScreenWidth;
+        const QRect window = ownWindow ? mTouchScreen.adjusted(-side, -1, side, 1) : QRect(QPoint(0, 0), cScreenSize);
+        const auto stillWindow = [this, ownWindow]() {
+            if (!ownWindow)
+                return QImage();
+            mScreen = mXvfb.Screenshot();
+            return Resting(TouchScreenWindowShown());
+        };
+        QImage still = stillWindow();
         mProgram.ReadOutput();
         const int before = mProgram.Trace().size();
+        // The stretch being watched: since when, the lines and processor
+        // time at its start; and how the one before ended.
+        int lines = before;
+        double cpuSeconds = mProgram.CPUSeconds();
+        QElapsedTimer quiet;
+        quiet.start();
+        std::string broken = "none was quiet yet";
+        const auto again = [&](const std::string& why) {
+            broken = why + " after " + std::to_string(quiet.elapsed()) + " ms quiet";
+            lines = mProgram.Trace().size();
+            cpuSeconds = mProgram.CPUSeconds();
+            still = stillWindow();
+            quiet.start();
+        };
         QElapsedTimer idle;
         idle.start();
+        QElapsedTimer sinceLook;
         // A program that ends meanwhile ends the watch.
-        WaitUntil(
+        const bool rested = WaitUntil(
             [&]() {
+                if (sinceLook.isValid() && !sinceLook.hasExpired(cIdleLookMs))
+                    return false;
+                sinceLook.start();
                 mProgram.ReadOutput();
-                return !mProgram.Running();
+                if (!mProgram.Running())
+                    return true;
+                const QStringList trace = mProgram.Trace();
+                const QRegion drawn = mXvfb.Drawn();
+                const QRegion elsewhere = drawn.subtracted(window);
+                if (trace.size() != lines)
+                    again("a line written (\"" + LastLine(trace).left(160).toStdString() + "\")");
+                else if (!elsewhere.isEmpty())
+                {
+                    const QRect where = elsewhere.boundingRect();
+                    again("a drawing at " + std::to_string(where.x()) + ", " + std::to_string(where.y()) + " (" +
+                          std::to_string(where.width()) + " x " + std::to_string(where.height()) + ")");
+                }
+                else if (!drawn.isEmpty() && stillWindow() != still)
+                    again("a change in the touch screen's window");
+                else if (quiet.elapsed() >= cQuietMs)
+                {
+                    const double cores = (mProgram.CPUSeconds() - cpuSeconds) * 1000.0 / double(quiet.elapsed());
+                    if (cores <= cRestCores)
+                        return true;
+                    again(QString::number(cores, 'f', 2).toStdString() + " of a core used");
+                }
+                return false;
             },
             cIdleMs);
+        mXvfb.StopWatchingDrawing();
         const int written = mProgram.Trace().size() - before;
-        const double perSecond = written * 1000.0 / double(idle.elapsed());
         RecordProperty("idle_lines_after_" + after, written);
-        EXPECT_LE(perSecond, cIdleLinesPerSecond)
-            << "idle after " << after << ": " << written << " lines in " << idle.elapsed() << " ms, the last:\n"
-            << mProgram.Trace()
-                   .mid(std::max(before, mProgram.Trace().size() - 6))
-                   .join(QLatin1Char('\n'))
-                   .toStdString();
+        RecordProperty("idle_ms_after_" + after, int(idle.elapsed()));
+        EXPECT_TRUE(rested) << "idle after " << after << ": not quiet for " << cQuietMs << " ms on end within "
+                            << cIdleMs << " ms; the last stretch ended with " << broken << "; " << written
+                            << " lines written, the last:\n"
+                            << mProgram.Trace()
+                                   .mid(std::max(before, mProgram.Trace().size() - 6))
+                                   .join(QLatin1Char('\n'))
+                                   .toStdString();
         EXPECT_TRUE(mProgram.Running()) << "the program ended by itself after " << after << ": "
                                         << mProgram.Ending().toStdString();
         ExpectNoNewFaults("idle after " + after);
