@@ -52,6 +52,7 @@
 #include <QFileInfo>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPalette>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -590,7 +591,17 @@ void cApplication::CreateTouchScreen()
         mWindowedContainer->resize(width + 2 * side, height);
         mWindowedContainer->setMinimumSize(mWindowedContainer->size());
         mWindowedContainer->setMaximumSize(mWindowedContainer->width(), mWindowedContainer->height() + 1);
-        mWindowedContainer->setStyleSheet(QStringLiteral("background-color:black;"));
+        // Black behind the touch screen and its keys, from the palette the
+        // widgets inside inherit. Not from a style sheet: one without a
+        // selector would also paint every frame and plain widget inside the
+        // touch screen's forms black, and send each of the screens'
+        // thousands of widgets through the style-sheet style, with a palette
+        // and rule caches of its own.
+        QPalette black = mWindowedContainer->palette();
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            black.setColor(role, Qt::black);
+        mWindowedContainer->setPalette(black);
+        mWindowedContainer->setAutoFillBackground(true);
 
         mUserInterfaceDialog = mParts.Provider<iTouchScreenParts>().CreateTouchScreenDialog(mWindowedContainer);
         Q_EMIT UserInterfaceDialogChanged();

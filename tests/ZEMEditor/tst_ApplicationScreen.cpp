@@ -9,7 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
+#include <QImage>
+#include <QPalette>
 #include <QSettings>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -127,6 +131,39 @@ TEST_F(ApplicationScreen, WindowedTouchScreen_BuiltToScaleAndItsGeometryKept)
     mApplication->setTouchscreenSettings(true, mApplication->windowedTouchScreenSize());
     ASSERT_NE(mApplication->GetWindowedContainer(), nullptr);
     EXPECT_EQ(mApplication->GetWindowedContainer()->pos(), moved);
+}
+
+// The windowed touch screen's window is black around what it holds, and
+// what it holds draws as it would anywhere: a frame or a plain widget inside
+// a screen shows the screen behind it, not the window's black, and nothing
+// inside goes through the style-sheet style.
+TEST_F(ApplicationScreen, WindowedTouchScreen_BlackAroundItsScreens_NotInsideThem)
+{
+    mApplication->setTouchscreenSettings(true, mApplication->windowedTouchScreenSize());
+    QWidget* window = mApplication->GetWindowedContainer();
+    ASSERT_NE(window, nullptr);
+    // Only the window and what this test puts in it, where the touch screen
+    // and its keys are.
+    for (QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->hide();
+    auto* screen = new QWidget(window);
+    screen->setGeometry(10, 10, 60, 40);
+    QPalette red = screen->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    screen->setPalette(red);
+    screen->setAutoFillBackground(true);
+    auto* frame = new QFrame(screen);
+    frame->setGeometry(0, 0, 30, 40);
+    auto* plain = new QWidget(screen);
+    plain->setGeometry(30, 0, 30, 40);
+    screen->show();
+
+    const QImage shown = window->grab(QRect(0, 0, 80, 60)).toImage();
+    EXPECT_EQ(QColor(shown.pixel(5, 5)), QColor(Qt::black));
+    EXPECT_EQ(QColor(shown.pixel(25, 30)), QColor(Qt::red));
+    EXPECT_EQ(QColor(shown.pixel(55, 30)), QColor(Qt::red));
+    for (const QWidget* widget : {window, screen, static_cast<QWidget*>(frame), plain})
+        EXPECT_STRNE(widget->style()->metaObject()->className(), "QStyleSheetStyle");
 }
 
 // Ended at once (a signal), the program writes its exit files and nothing

@@ -5,7 +5,9 @@
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Forms/cChangeMenuLayerWrapper.h"
 
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -348,7 +350,51 @@ TEST_F(FormBase, Form_WithoutOverride_NeverHoldsBackATabChange)
     cRecordingForm form;
     cTabLinkedObject* page = &form;
     EXPECT_TRUE(page->TabCanClose());
-    EXPECT_EQ(form.styleSheet(), QStringLiteral("background-color: transparent"));
+}
+
+// A control that paints its whole area itself.
+class cOpaqueControl : public QWidget
+{
+public:
+    explicit cOpaqueControl(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::blue); }
+};
+
+// The form shows what lies behind it and draws its controls as they draw
+// themselves: not through the style-sheet style, which would give each of
+// its widgets a style, a palette and rule caches of its own and take the
+// opaque painting from the controls that paint their whole area.
+TEST_F(FormBase, Form_DrawsNoBackgroundAndLeavesItsControlsTheirOwnPainting)
+{
+    QWidget behind;
+    behind.setAutoFillBackground(true);
+    QPalette red = behind.palette();
+    red.setColor(QPalette::Window, Qt::red);
+    behind.setPalette(red);
+    behind.resize(60, 40);
+    auto* form = new cRecordingForm(&behind);
+    form->setGeometry(0, 0, 60, 40);
+    auto* control = new cOpaqueControl(form);
+    control->setGeometry(30, 0, 30, 40);
+    auto* container = new QWidget(form);
+    container->setGeometry(0, 20, 30, 20);
+    behind.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&behind));
+
+    const QImage shown = behind.grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(10, 10)), QColor(Qt::red));
+    EXPECT_EQ(QColor(shown.pixel(10, 30)), QColor(Qt::red));
+    EXPECT_EQ(QColor(shown.pixel(45, 20)), QColor(Qt::blue));
+    EXPECT_TRUE(control->testAttribute(Qt::WA_OpaquePaintEvent));
+    for (const QWidget* widget : {static_cast<QWidget*>(form), static_cast<QWidget*>(control), container})
+        EXPECT_STRNE(widget->style()->metaObject()->className(), "QStyleSheetStyle")
+            << widget->objectName().toStdString();
 }
 
 class FormHolder : public cFormTest

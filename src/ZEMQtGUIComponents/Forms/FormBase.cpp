@@ -15,7 +15,13 @@ const char* const cTouchScreenTypeTags[] = {"Pr", "Se", "Un", "Ex"};
 cFormBase::cFormBase(QWidget* parent)
     : cTabLinkedSquishableWidget(parent, true, false)
 {
-    setStyleSheet("background-color: transparent");
+    // A form draws no background: as a child widget that does not fill its
+    // background it shows what lies behind it already. It carries no style
+    // sheet for that: a sheet would draw it and every widget inside it
+    // through the style-sheet style, with a style, a palette and rule caches
+    // of their own for each (megabytes over the screens' thousands of
+    // widgets), and would take the opaque painting from the controls inside
+    // it that paint their whole area themselves.
 }
 
 cFormBase::~cFormBase()

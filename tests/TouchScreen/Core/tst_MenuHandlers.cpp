@@ -352,13 +352,15 @@ TEST_F(MenuHandlers,
         ASSERT_TRUE(ahead->BuildAheadStep());
         EXPECT_EQ(Made(screen.mForm), 1);
         // Styled between the steps, as the program's event loop does; the
-        // next step restyles nothing of it (a form moved into its holder
-        // would have every widget restyled, some 3 KB each).
+        // next step restyles nothing of it (a form with a style sheet of its
+        // own, as some have, moved into its holder would have every widget
+        // restyled, some 3 KB each).
         cFormBase* built = nullptr;
         for (QWidget* widget : QApplication::allWidgets())
             if (widget->objectName() == QLatin1String(screen.mForm))
                 built = dynamic_cast<cFormBase*>(widget);
         ASSERT_NE(built, nullptr);
+        built->setStyleSheet(QStringLiteral("color: white"));
         cStyleChangeCounter restyled(new QWidget(built));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
         ASSERT_TRUE(restyled.mWidget->testAttribute(Qt::WA_StyleSheet));

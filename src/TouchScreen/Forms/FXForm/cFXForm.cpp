@@ -35,6 +35,7 @@
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
+#include <QPalette>
 #include <QScrollBar>
 
 #include <cmath>
@@ -130,6 +131,10 @@ cFXUnit* cFXForm::Unit(int index) const
 
 void cFXForm::Init()
 {
+    // Filled, with nothing: the screen's background shows behind the rack.
+    QPalette clear = palette();
+    clear.setBrush(backgroundRole(), Qt::transparent);
+    setPalette(clear);
     setAutoFillBackground(true);
     if (iUIFXRackSource* source = mServices.GetFXRackSource())
         mFXRack = static_cast<cFXRack*>(source->GetFXRack());

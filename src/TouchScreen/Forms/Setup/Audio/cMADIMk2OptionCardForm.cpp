@@ -109,8 +109,9 @@ cMADIMk2OptionCardForm::cMADIMk2OptionCardForm(UBYTE port, const cTouchScreenSer
 
     SetupQML();
     const double scale = cScreenScaling::GetScalingFactor();
+    // Drawn over what lies behind it: the page's QML leaves the screen's
+    // background showing between its panels.
     setGeometry(0, 0, int(cDesignWidth * scale), int(cDesignHeight * scale));
-    setAttribute(Qt::WA_OpaquePaintEvent);
 
     cSyscallPollLocker lock;
     const std::string statusName = MADIMk2OptionCardForm::Local(MADIMk2OptionCardForm::cStatusNameFormat, number);

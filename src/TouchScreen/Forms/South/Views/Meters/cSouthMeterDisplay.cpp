@@ -38,7 +38,8 @@ cSouthMeterDisplay::cSouthMeterDisplay(const cTouchScreenServices& services, int
         connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cSouthMeterDisplay::MixerConfigChanged, Qt::UniqueConnection);
     }
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Drawn over what lies behind it: the bank leaves the screen's
+    // background showing where it has no strips.
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
 }
