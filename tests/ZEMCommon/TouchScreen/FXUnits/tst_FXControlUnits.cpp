@@ -23,6 +23,8 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnitButton.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUniversalBackPanel.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
@@ -489,6 +491,28 @@ TEST_F(FXControlUnits, ThePanelsDrawWithTheStylesOfTheirContext)
         EXPECT_GT(styles.mAsked, 0) << panelClass;
     }
     EXPECT_EQ(seen, drawnWithTheContext);
+
+    // The unit's button and back panel likewise.
+    Unit(cUnit)->UpdateProgramType(eIFXDSPProgType(cEchoProgram));
+    struct sParent : cFXUnitParent
+    {
+        void FXUnitSelected(UBYTE, bool) override {}
+    } parent;
+    cCountingStyles buttonStyles;
+    sFXUnitContext context;
+    context.mStyles = &buttonStyles;
+    {
+        cSyscallPollLocker lock;
+        cFXUnitButton button(&parent, Unit(cUnit), nullptr, context);
+    }
+    EXPECT_GT(buttonStyles.mAsked, 0);
+    cCountingStyles backStyles;
+    context.mStyles = &backStyles;
+    {
+        cSyscallPollLocker lock;
+        cFXUniversalBackPanel back(mForm.get(), Unit(cUnit), context);
+    }
+    EXPECT_GT(backStyles.mAsked, 0);
 }
 
 // An empty slot's panel draws the catalogue's face itself, not a copy of its
