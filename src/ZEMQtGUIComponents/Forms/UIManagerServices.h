@@ -122,11 +122,13 @@ Q_SIGNALS:
 class cChannel;
 class cChannelManager;
 class cUIChannelSelectListener;
+enum eBank : int;
 
 // What the UI manager holder announces of its channels: beside the mixer's
 // configuration, the selected, mix and spill channels changed (null for
-// none), and the channel manager is about to change with a new
-// configuration.
+// none), the channel manager is about to change with a new configuration,
+// and a strip of the surface was selected (told at every selection, the
+// same strip again too).
 class cUIChannelSignals : public cMixerConfigurationSignals
 {
     Q_OBJECT
@@ -138,6 +140,7 @@ Q_SIGNALS:
     void MixChannelChanged(cChannel* Channel);
     void SpillChannelChanged(cChannel* Channel);
     void ChannelManagerAboutToChange();
+    void StripSelected(UBYTE StripNumber, eBank Bank, UBYTE Layer);
 };
 
 // What the UI manager holder announces of the real units the program
@@ -170,8 +173,9 @@ Q_SIGNALS:
 
 // The channels of the client channel model as the forms use them: the
 // channel manager (null until the initial enquiry is complete), the
-// selected, mix and spill channels (null for none) and the object that
-// announces their changes.
+// selected, mix and spill channels (null for none), the bank and layer of
+// the surface's selected strip, and the object that announces their
+// changes.
 class iUIChannels
 {
 public:
@@ -181,6 +185,11 @@ public:
     virtual cChannel* GetCurrentlySelectedChannel() const = 0;
     virtual cChannel* GetCurrentMixChannel() const = 0;
     virtual cChannel* GetCurrentSpillChannel() const = 0;
+    virtual eBank GetCurrentlySelectedBank() const = 0;
+    virtual UBYTE GetCurrentlySelectedLayer() const = 0;
+    // Selects a channel from the user interface: the surface is told, and
+    // the selection follows. Traced where there is nothing to tell.
+    virtual void SelectChannel(sChannelStripKey key) = 0;
     // The surface's selection, through which a view announces the selected
     // channel again; null without one.
     virtual cUIChannelSelectListener* GetChannelSelectListener() const { return nullptr; }
@@ -368,13 +377,15 @@ public:
 };
 
 class cCustomMeteringManagerClient;
+class cMultiChannelDCADriverHolder;
 class cPAFLManager;
 class cRoutingManager;
 class iUIDynamicsRack;
 
 // The mix's routing (null before the holder's Init), and its listen buses,
-// the custom meter views and the dynamics rack (null until the initial
-// enquiry is complete, the rack also without a dynamics model).
+// the custom meter views, the dynamics rack and the channels' DCA
+// memberships (null until the initial enquiry is complete, the rack also
+// without a dynamics model).
 class iUIMixModel
 {
 public:
@@ -383,6 +394,7 @@ public:
     virtual cPAFLManager* GetPAFLManager() const = 0;
     virtual cCustomMeteringManagerClient* GetCustomMeteringManagerClient() const = 0;
     virtual iUIDynamicsRack* GetDynamicsRack() const = 0;
+    virtual cMultiChannelDCADriverHolder* GetMultiChannelDCADriverHolder() const = 0;
 };
 
 class QWidget;
@@ -519,6 +531,20 @@ class iFormGlobalLayer;
 class cTargetHighlightBackEnd;
 class cListenHighlightBackEnd;
 
+// What the copy/paste/reset manager announces to a view of many targets:
+// the target last copied, and that the targets' highlights show or hide
+// (with the task that waits for its target).
+class cCopyPasteResetSignals : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+Q_SIGNALS:
+    void MostRecentCopiedTarget(eCopyPasteResetTarget Target);
+    void CPRHighlightWidgetsVisible(bool Visible, eCopyPasteResetTask PendingTask);
+};
+
 // The copy/paste/reset manager: connects its signals to a highlight and the
 // highlight's press to itself, then brings the highlight up to date.
 class iUICopyPasteResetManager
@@ -529,6 +555,20 @@ public:
     virtual void ConnectTargetHighlightBackEnd(cTargetHighlightBackEnd* backEnd) = 0;
     // The task that waits for its target; NO_TASK for none.
     virtual eCopyPasteResetTask GetPendingTask() const { return NO_TASK; }
+    // The object that announces the manager's signals above; null: none.
+    virtual cCopyPasteResetSignals* CopyPasteResetSignals() { return nullptr; }
+};
+
+// What the listen manager announces to a view of many sources: that the
+// listen key was pressed or let go.
+class cListenSignals : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+Q_SIGNALS:
+    void ListenSwitchStatusChanged(bool On);
 };
 
 // The listen manager, likewise.
@@ -536,6 +576,8 @@ class iUIListenManager
 {
 public:
     virtual ~iUIListenManager() = default;
+    // The object that announces the manager's signals above; null: none.
+    virtual cListenSignals* ListenSignals() { return nullptr; }
     virtual void ConnectListenHighlightWidget(cListenHighlightWidget* widget) = 0;
     virtual void ConnectListenHighlightBackEnd(cListenHighlightBackEnd* backEnd) = 0;
     // Whether the listen key is held.

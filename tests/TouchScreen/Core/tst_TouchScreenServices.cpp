@@ -67,6 +67,9 @@ public:
     cChannel* GetCurrentlySelectedChannel() const override { return nullptr; }
     cChannel* GetCurrentMixChannel() const override { return nullptr; }
     cChannel* GetCurrentSpillChannel() const override { return nullptr; }
+    eBank GetCurrentlySelectedBank() const override { return eBank(0); }
+    UBYTE GetCurrentlySelectedLayer() const override { return 0; }
+    void SelectChannel(sChannelStripKey) override {}
     cUIChannelSignals mSignals;
 };
 

@@ -99,6 +99,7 @@ sFXUnitContext cFXForm::UnitContext() const
         context.mLibrary = memory->GetLibraryManagerClient();
     if (iUIChannels* channels = mServices.GetChannels())
         context.mConfiguration = channels->ChannelSignals();
+    context.mStyles = &mServices.GetStyles();
     return context;
 }
 

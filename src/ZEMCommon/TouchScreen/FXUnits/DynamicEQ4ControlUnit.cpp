@@ -30,6 +30,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cTransparentMouseWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QImage>
 
@@ -99,9 +100,8 @@ eMeterType MeterType(int type)
     return eMeterType(type);
 }
 
-cValueWidget* MakeValueWidget(sValueWidgetImages* images, QWidget* parent)
+cValueWidget* MakeValueWidget(const cFXGUIFontManager* fonts, sValueWidgetImages* images, QWidget* parent)
 {
-    cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
     auto* widget = new cValueWidget(fonts->mDynamicEQValueStyle, fonts->mDynamicEQUnitsStyle, images, parent);
     FXBandPanelParts::SetFixedSizePolicy(widget);
     return widget;
@@ -178,7 +178,7 @@ UBYTE cDynamicEQ4ControlUnit::GetParamPage() const
 void cDynamicEQ4ControlUnit::CreateComponents()
 {
     using namespace DynamicEQ4ControlUnit;
-    cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
+    cFXGUIFontManager* fonts = mContext.Styles().FXFonts();
     cFXImages* images = mContext.mImages;
     const sFontStyle& label = fonts->mDynamicEQSwitchStyle;
 
@@ -225,7 +225,8 @@ void cDynamicEQ4ControlUnit::CreateComponents()
             mBandPotMarks[b]->SetImage(images->GetDynamicEQPotMarks(), cImageWidget::SCALE_MODE_STRETCH);
     for (int b = 0; b < cBands; ++b)
         mBandThresholdControl[b] =
-            MakeValueWidget(images != nullptr ? images->GetDynamicEQSquareTFTControlImages() : nullptr, this);
+            MakeValueWidget(mContext.Styles().FXFonts(),
+                            images != nullptr ? images->GetDynamicEQSquareTFTControlImages() : nullptr, this);
     for (int b = 0; b < cBands; ++b)
     {
         mListenSwitch[b] = new cSwitchWidget(this);
@@ -235,11 +236,11 @@ void cDynamicEQ4ControlUnit::CreateComponents()
         mListenSwitch[b]->SetLabelText(QStringLiteral("Listen"), QStringLiteral("Listen"));
     }
     for (int b = 0; b < cBands; ++b)
-        mBandFrequencyControl[b] =
-            MakeValueWidget(images != nullptr ? images->GetDynamicEQTFTControlImages() : nullptr, this);
+        mBandFrequencyControl[b] = MakeValueWidget(
+            mContext.Styles().FXFonts(), images != nullptr ? images->GetDynamicEQTFTControlImages() : nullptr, this);
     for (int b = 0; b < cBands; ++b)
-        mBandWidthControl[b] =
-            MakeValueWidget(images != nullptr ? images->GetDynamicEQTFTControlImages() : nullptr, this);
+        mBandWidthControl[b] = MakeValueWidget(
+            mContext.Styles().FXFonts(), images != nullptr ? images->GetDynamicEQTFTControlImages() : nullptr, this);
     for (int b = 0; b < cBands; ++b)
     {
         mBandThresholdMeter[b] = new cFXThresholdMeterWidget(cThresholdMeterMin, cThresholdMeterMax, this);
@@ -272,7 +273,8 @@ void cDynamicEQ4ControlUnit::CreateComponents()
         mBandBoostMeter[b]->Init(cBoostMeterMin, cBoostMeterMax, cMeterWidget::METER_STYLE_RED, nullptr, cScaleOffset);
         LinkMeter(this, mBandBoostMeter[b], "%s FX:%d Boost Meter %d", b + 1, cGainType + b);
     }
-    mTrimControl = MakeValueWidget(images != nullptr ? images->GetDynamicEQSmallTFTControlImages() : nullptr, this);
+    mTrimControl = MakeValueWidget(mContext.Styles().FXFonts(),
+                                   images != nullptr ? images->GetDynamicEQSmallTFTControlImages() : nullptr, this);
     // The band columns' names, in the face's text colour, under the fades
     // and the graph made below.
     {
@@ -406,7 +408,7 @@ void cDynamicEQ4ControlUnit::CreateControls()
     auto rotary = [this](UWORD cc, cValueWidgetBase* control) -> cUserControlDriverWrapper* {
         if (!ParamNameFits(this, cc))
             return nullptr;
-        const cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
+        const cFXGUIFontManager* fonts = mContext.Styles().FXFonts();
         return FXControlUnitParts::BindReadout(this, cc, control, fonts->mDynamicEQValueStyle,
                                                fonts->mDynamicEQUnitsStyle);
     };

@@ -14,6 +14,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QRect>
 
@@ -67,7 +68,7 @@ cEchoControlUnit::~cEchoControlUnit() = default;
 void cEchoControlUnit::CreateComponents()
 {
     using namespace EchoControlUnit;
-    cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
+    cFXGUIFontManager* fonts = mContext.Styles().FXFonts();
     cFXImages* images = mContext.mImages;
     mReceivePointDisplay = FXControlUnitParts::MakeReceivePointDisplay(this, fonts->mDelayNameStyle);
     mLibraryScroller = FXControlUnitParts::MakeLibraryScroller(this, fonts->mDelayLabelStyle, &mLibraryDriver);

@@ -1,6 +1,12 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXUnitContext.h"
 
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+
+const iUIStyles& sFXUnitContext::Styles() const
+{
+    return mStyles ? *mStyles : cFXGUIFontManager::ProcessStyles();
+}
 
 sFXUnitContext FXUnitContext::Of(cUIManagerHolder* holder)
 {

@@ -4,17 +4,19 @@
 // interface's managers, handed to each as it is built: the FX picture
 // catalogue, the external-controller manager their controls are linked
 // through, the patch and name managers the back panels show, the library
-// client the library scrollers recall through, and the announcer of the
-// configuration changes the unit buttons follow. Whoever builds the units
-// fills it from its services, or from the holder (FXUnitContext::Of), at the
-// time it builds them; a panel keeps a copy and hands it to its parts.
+// client the library scrollers recall through, the announcer of the
+// configuration changes the unit buttons follow, and the fonts and graphics
+// they draw with. Whoever builds the units fills it from its services, or
+// from the holder (FXUnitContext::Of), at the time it builds them; a panel
+// keeps a copy and hands it to its parts.
 //
 // Every entry is borrowed and may be null (a unit built before the managers
 // exist, or in a test without them): a unit then shows no pictures, links no
 // controls to the external controller, shows no patch or names and recalls
-// nothing. What it points to outlives the units built with it: the holder
-// makes its picture catalogue anew only once the touch screen, and with it
-// every unit, is gone.
+// nothing; without styles it draws with the process's own. What it points
+// to outlives the units built with it: the holder makes its picture
+// catalogue anew only once the touch screen, and with it every unit, is
+// gone.
 
 class cAudioSendReceivePointManager;
 class cExternalControllerManager;
@@ -23,6 +25,7 @@ class cLibraryManagerClient;
 class cMixerConfigurationSignals;
 class cUIManagerHolder;
 class cUINameColourManager;
+class iUIStyles;
 
 struct sFXUnitContext
 {
@@ -33,6 +36,10 @@ struct sFXUnitContext
     cLibraryManagerClient* mLibrary = nullptr;
     // The mixer's and the inputs' configuration changes.
     cMixerConfigurationSignals* mConfiguration = nullptr;
+    const iUIStyles* mStyles = nullptr;
+
+    // The styles given, else the process's own.
+    const iUIStyles& Styles() const;
 };
 
 namespace FXUnitContext

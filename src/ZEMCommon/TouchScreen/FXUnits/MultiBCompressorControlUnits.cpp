@@ -33,6 +33,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/cFXProgramDefine.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QMouseEvent>
 
@@ -123,18 +124,18 @@ void Detach(const cFXControlUnitBase* panel, QObject* control)
         manager->DisconnectThisWidget(control);
 }
 
-cFXMouseRedirectingValueWidget* MakeBandValue(sValueWidgetImages* images, QWidget* parent)
+cFXMouseRedirectingValueWidget* MakeBandValue(const cFXGUIFontManager* fonts, sValueWidgetImages* images,
+                                              QWidget* parent)
 {
-    cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
     auto* widget = new cFXMouseRedirectingValueWidget(fonts->mMultiBandCompValueStyle, fonts->mMultiBandCompUnitsStyle,
                                                       images, parent);
     FXBandPanelParts::SetFixedSizePolicy(widget);
     return widget;
 }
 
-cTextDisplay* MakeBoxLabel(const QString& text, QColor active, QWidget* parent)
+cTextDisplay* MakeBoxLabel(const cFXGUIFontManager* fonts, const QString& text, QColor active, QWidget* parent)
 {
-    auto* label = new cTextDisplay(text, cFXGUIFontManager::Instance()->mMultiBandCompLinkLabelStyle, parent);
+    auto* label = new cTextDisplay(text, fonts->mMultiBandCompLinkLabelStyle, parent);
     label->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     label->SetActiveColour(active);
     return label;
@@ -225,7 +226,7 @@ void cMultiBCompressorControlUnitBase::SetToRelativeValue(cUserControlDriverWrap
 void cMultiBCompressorControlUnitBase::CreateComponents()
 {
     using namespace MultiBCompressorControlUnits;
-    cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
+    cFXGUIFontManager* fonts = mContext.Styles().FXFonts();
     cFXImages* images = mContext.mImages;
     const sFontStyle& label = fonts->mMultiBandCompSwitchStyle;
     const int bands = mLayout.mBands;
@@ -294,12 +295,12 @@ void cMultiBCompressorControlUnitBase::CreateComponents()
             new cUserControlSwitch(images != nullptr ? images->GetMBCInSwitch() : nullptr, mBandPanel[b]);
     sValueWidgetImages* small = images != nullptr ? images->GetMBCSmallTFTControlImages() : nullptr;
     for (int b = 0; b < bands; ++b)
-        mBandGainControl[b] = MakeBandValue(small, mBandPanel[b]);
+        mBandGainControl[b] = MakeBandValue(fonts, small, mBandPanel[b]);
     for (int b = 0; b < bands; ++b)
-        mBandRatioControl[b] = MakeBandValue(small, mBandPanel[b]);
+        mBandRatioControl[b] = MakeBandValue(fonts, small, mBandPanel[b]);
     for (int b = 0; b < bands; ++b)
         mBandThresholdControl[b] =
-            MakeBandValue(images != nullptr ? images->GetMBCSquareTFTControlImages() : nullptr, mBandPanel[b]);
+            MakeBandValue(fonts, images != nullptr ? images->GetMBCSquareTFTControlImages() : nullptr, mBandPanel[b]);
     for (int b = 0; b < bands; ++b)
     {
         mBandThresholdMeter[b] = new cFXThresholdMeterWidget(cThresholdMeterMin, cThresholdMeterMax, mBandPanel[b]);
@@ -314,16 +315,16 @@ void cMultiBCompressorControlUnitBase::CreateComponents()
                   cThresholdType + BandNumber(b));
     }
     for (int b = 0; b < bands; ++b)
-        mAttackReleaseLinkLabel[b] = MakeBoxLabel(QStringLiteral("Link"), cLinkActive, mAttackReleaseBox[b]);
+        mAttackReleaseLinkLabel[b] = MakeBoxLabel(fonts, QStringLiteral("Link"), cLinkActive, mAttackReleaseBox[b]);
     for (int b = 0; b < bands; ++b)
-        mAttackLabel[b] = MakeBoxLabel(QStringLiteral("Attack"), cLabelActive, mAttackReleaseBox[b]);
+        mAttackLabel[b] = MakeBoxLabel(fonts, QStringLiteral("Attack"), cLabelActive, mAttackReleaseBox[b]);
     for (int b = 0; b < bands; ++b)
-        mReleaseLabel[b] = MakeBoxLabel(QStringLiteral("Release"), cLabelActive, mAttackReleaseBox[b]);
+        mReleaseLabel[b] = MakeBoxLabel(fonts, QStringLiteral("Release"), cLabelActive, mAttackReleaseBox[b]);
     sValueWidgetImages* attackRel = images != nullptr ? images->GetMBCAttackRelTFTControlImages() : nullptr;
     for (int b = 0; b < bands; ++b)
-        mBandAttackControl[b] = MakeBandValue(attackRel, mAttackReleaseBox[b]);
+        mBandAttackControl[b] = MakeBandValue(fonts, attackRel, mAttackReleaseBox[b]);
     for (int b = 0; b < bands; ++b)
-        mBandReleaseControl[b] = MakeBandValue(attackRel, mAttackReleaseBox[b]);
+        mBandReleaseControl[b] = MakeBandValue(fonts, attackRel, mAttackReleaseBox[b]);
 
     const FXBandPanelParts::sTapMeters tapMeters = FXBandPanelParts::MakeTapMeters(this);
     mLeftTapMeterFrame = tapMeters.mLeftFrame;
@@ -399,7 +400,7 @@ void cMultiBCompressorControlUnitBase::LayoutComponents()
     SetGeometry(mKneeSwitch, 12, 90, 75, 27);
     {
         // Either state's name on one line, in one size.
-        const sFontStyle& label = cFXGUIFontManager::Instance()->mMultiBandCompSwitchStyle;
+        const sFontStyle& label = mContext.Styles().FXFonts()->mMultiBandCompSwitchStyle;
         mKneeSwitch->GetLabel()->SetTextWrapMode(Qt::TextSingleLine);
         FXControlUnitParts::ResizeNow(mKneeSwitch);
         mKneeLabelFit.Apply(label, {mKneeSwitch->GetLabel()}, {QLatin1String(cHardKnee), QLatin1String(cSoftKnee)});
@@ -473,7 +474,7 @@ void cMultiBCompressorControlUnitBase::CreateControls()
     auto value = [this](UWORD cc, cValueWidgetBase* control) -> cUserControlDriverWrapper* {
         if (!ParamNameFits(this, cc))
             return nullptr;
-        const cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
+        const cFXGUIFontManager* fonts = mContext.Styles().FXFonts();
         return FXControlUnitParts::BindReadout(this, cc, control, fonts->mMultiBandCompValueStyle,
                                                fonts->mMultiBandCompUnitsStyle);
     };

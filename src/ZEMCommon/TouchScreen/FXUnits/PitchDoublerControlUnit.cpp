@@ -20,6 +20,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 namespace PitchDoublerControlUnit
 {
@@ -95,7 +96,7 @@ void cPitchDoublerControlUnit::CreateComponents()
     using namespace PitchDoublerControlUnit;
     mControls->CreateComponents();
     cFXImages* images = mContext.mImages;
-    cFontManager* fonts = cFontManager::Instance();
+    cFontManager* fonts = mContext.Styles().Fonts();
     const auto shifted = [](const QRect& rect, int side) { return rect.translated(side * cRightShift, 0); };
     const auto valueDisplay = [&](cUserControl* control, const QRect& rect, int side) {
         auto* display = new cTwinTextWidget(fonts->mWhite10, fonts->mWhite9, this);
@@ -161,7 +162,7 @@ void cPitchDoublerControlUnit::CreateComponents()
     for (int side = 0; side < cNumberOfSides; ++side)
     {
         mChannels[side].mActive =
-            new cTextDisplay(QStringLiteral("Active"), cProjectFontManager::Instance()->mStyles[cActiveStyle], this);
+            new cTextDisplay(QStringLiteral("Active"), mContext.Styles().ProjectFonts()->mStyles[cActiveStyle], this);
         mControls->Add(mChannels[side].mActive, shifted(cActiveRect, side));
     }
 }
@@ -169,7 +170,7 @@ void cPitchDoublerControlUnit::CreateComponents()
 void cPitchDoublerControlUnit::LayoutComponents()
 {
     mControls->LayoutComponents();
-    mActiveStyle.Apply(cProjectFontManager::Instance()->mStyles[PitchDoublerControlUnit::cActiveStyle],
+    mActiveStyle.Apply(mContext.Styles().ProjectFonts()->mStyles[PitchDoublerControlUnit::cActiveStyle],
                        {mChannels[LEFT].mActive, mChannels[RIGHT].mActive});
 }
 

@@ -14,6 +14,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/cFXProgramDefine.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QLayout>
 #include <QRect>
@@ -47,17 +48,16 @@ QRect Resized(const QRect& r)
     return Resized(r.x(), r.y(), r.width(), r.height());
 }
 
-cValueWidget* MakeValueWidget(sValueWidgetImages* images, QWidget* parent)
+cValueWidget* MakeValueWidget(const cFXGUIFontManager* fonts, sValueWidgetImages* images, QWidget* parent)
 {
-    cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
     auto* widget = new cValueWidget(fonts->mTQRValueStyle, fonts->mTQRUnitsStyle, images, parent);
     widget->setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
     return widget;
 }
 
-cTextDisplay* MakeLabel(QWidget* parent)
+cTextDisplay* MakeLabel(const cFXGUIFontManager* fonts, QWidget* parent)
 {
-    auto* label = new cTextDisplay(QString(), cFXGUIFontManager::Instance()->mTQRParameterLabelStyle, parent);
+    auto* label = new cTextDisplay(QString(), fonts->mTQRParameterLabelStyle, parent);
     label->SetTextWrapMode(Qt::TextSingleLine);
     return label;
 }
@@ -98,7 +98,7 @@ cUserControlDriverWrapper* cTQR1FXControlUnit::GetWrapper(int cc) const
 void cTQR1FXControlUnit::CreateComponents()
 {
     using namespace TQR1FXControlUnit;
-    cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
+    cFXGUIFontManager* fonts = mContext.Styles().FXFonts();
     cFXImages* images = mContext.mImages;
     mProgramName = new cTextDisplay(QString(), fonts->mTQRProgramNameStyle, this);
     mProgramName->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -110,21 +110,21 @@ void cTQR1FXControlUnit::CreateComponents()
     sValueWidgetImages* main = images != nullptr ? images->GetTQR1MainTFTControlImages() : nullptr;
     for (int cc = 0; cc < cNumberOfFixed; ++cc)
     {
-        mFixed[cc] = MakeValueWidget(cc < cLowFixed ? dark : main, this);
+        mFixed[cc] = MakeValueWidget(fonts, cc < cLowFixed ? dark : main, this);
         mFixed[cc]->ConnectTextDisplayToExternalControlState();
-        mFixedLabels[cc] = MakeLabel(this);
+        mFixedLabels[cc] = MakeLabel(fonts, this);
     }
     for (int slot = 0; slot < cNumberOfSlots; ++slot)
     {
-        mPlaceholders[slot] = MakeValueWidget(dark, this);
+        mPlaceholders[slot] = MakeValueWidget(fonts, dark, this);
         mPlaceholders[slot]->setEnabled(false);
         mPlaceholders[slot]->setObjectName(QStringLiteral("DisabledWidget%1").arg(slot));
     }
     for (int i = 0; i < cNumberOfPaged; ++i)
     {
-        mPaged[i] = MakeValueWidget(dark, this);
+        mPaged[i] = MakeValueWidget(fonts, dark, this);
         mPaged[i]->ConnectTextDisplayToExternalControlState();
-        mPagedLabels[i] = MakeLabel(this);
+        mPagedLabels[i] = MakeLabel(fonts, this);
     }
 
     mExpertSwitch = new cSwitchWidget(this);
@@ -184,7 +184,7 @@ void cTQR1FXControlUnit::LayoutComponents()
 
 void cTQR1FXControlUnit::CreateControls()
 {
-    const cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
+    const cFXGUIFontManager* fonts = mContext.Styles().FXFonts();
     for (int cc = 0; cc < cNumberOfFixed + cNumberOfPaged; ++cc)
     {
         cValueWidget* widget = GetValueWidget(cc);
@@ -206,7 +206,7 @@ void cTQR1FXControlUnit::ResetControlUnit()
             interpreter->SetFormat(sFXCCFormat::GetKVCCFormat(type.mFormat));
         GetValueWidget(cc)->SetExternalControlSuspended(parameter.IsFixed());
         GetLabel(cc)->SetText(cFXGUIIdentity::GetParameterNameAsQString(parameter));
-        mLabelFits[cc].Apply(cFXGUIFontManager::Instance()->mTQRParameterLabelStyle, {GetLabel(cc)});
+        mLabelFits[cc].Apply(mContext.Styles().FXFonts()->mTQRParameterLabelStyle, {GetLabel(cc)});
         GetValueWidget(cc)->setEnabled(!parameter.IsEmpty());
         GetLabel(cc)->setVisible(!parameter.IsEmpty());
     }

@@ -11,6 +11,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 namespace VocalShifterControlUnit
 {
@@ -75,7 +76,7 @@ void cVocalShifterControlUnit::CreateComponents()
     using namespace VocalShifterControlUnit;
     mControls->CreateComponents();
     cFXImages* images = mContext.mImages;
-    const sFontStyle& font = cFXGUIFontManager::Instance()->mVocalShiftRotaryValueStyle;
+    const sFontStyle& font = mContext.Styles().FXFonts()->mVocalShiftRotaryValueStyle;
     const auto pot = [&](int x) {
         auto* rotary = new cRotaryValueWidget(font, this);
         if (images != nullptr)

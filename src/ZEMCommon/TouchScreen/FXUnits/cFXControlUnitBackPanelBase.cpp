@@ -112,9 +112,9 @@ const QColor& ListLight()
     return colour;
 }
 
-sFontStyle Arial(int size, const QColor& colour)
+sFontStyle Arial(cFontManager* fonts, int size, const QColor& colour)
 {
-    return sFontStyle(cProjectFontManager::ArialFont(cFontManager::Instance(), size, false), &colour);
+    return sFontStyle(cProjectFontManager::ArialFont(fonts, size, false), &colour);
 }
 
 QRect Resized(int x, int y, int w, int h)
@@ -184,12 +184,12 @@ void cFXControlUnitBackPanelBase::CreateControls()
     using namespace FXBackPanel;
     const int unit = int(mFXUnit->GetFXUnitNumber()) + 1;
     const auto name = [unit](const char* format) { return QString::asprintf(format, unit).toLatin1(); };
-    cFontManager* fonts = cFontManager::Instance();
-    const sFontStyle touchStyle = Arial(12, White());
-    const sFontStyle systemListStyle = Arial(11, White());
-    const sFontStyle outputStyle = Arial(12, OutputGrey());
-    const sFontStyle listDark = Arial(12, ListDark());
-    const sFontStyle listLight = Arial(12, ListLight());
+    cFontManager* fonts = mContext.Styles().Fonts();
+    const sFontStyle touchStyle = Arial(fonts, 12, White());
+    const sFontStyle systemListStyle = Arial(fonts, 11, White());
+    const sFontStyle outputStyle = Arial(fonts, 12, OutputGrey());
+    const sFontStyle listDark = Arial(fonts, 12, ListDark());
+    const sFontStyle listLight = Arial(fonts, 12, ListLight());
     const sFontStyle listInactive;
     cExternalControllerManager* controller = mContext.mControllers;
 
@@ -244,7 +244,7 @@ void cFXControlUnitBackPanelBase::CreateControls()
     mCancelButton->setEnabled(false);
     connect(mCancelButton, &cSwitchWidget::Released, this, &cFXControlUnitBackPanelBase::CancelPressed);
     const int crossSize = int(std::lround(20 * cScreenScaling::GetScalingFactor()));
-    const QPixmap cross = cGraphicsFactory::Instance()->GetIcon(QSize(crossSize, crossSize), QStringLiteral("CROSS"));
+    const QPixmap cross = mContext.Styles().Graphics()->GetIcon(QSize(crossSize, crossSize), QStringLiteral("CROSS"));
     for (cImageWidget** widget : {&mApplyCross, &mCancelCross})
     {
         *widget = new cImageWidget(this);

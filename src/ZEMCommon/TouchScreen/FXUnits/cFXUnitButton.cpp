@@ -80,7 +80,7 @@ cFXUnitButton::cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, QWidget* pa
         mLabelNumberOnPixmap = images->SharedPixmap(images->GetFXUnitLabelNumberOn());
     }
     mFXUnitType = mFXUnit->GetSFXUnitType().mUnitType;
-    cFontManager* fonts = cFontManager::Instance();
+    cFontManager* fonts = mContext.Styles().Fonts();
     auto* number = new cTextDisplay(QString::number(int(mFXUnit->GetFXUnitNumber()) + 1), fonts->mBlack16, this);
     number->setGeometry(cZEMScreenScaling::GetScaledGeometry(1, 0, 24, 45));
     QRect receive = cZEMScreenScaling::GetScaledGeometry(0, 49, 90, 12);
@@ -164,7 +164,7 @@ void cFXUnitButton::FitNames()
 {
     // A name wider than its line is written smaller, not cut at a word; a
     // program's name no smaller than it reads, cut short at its end past that.
-    const sFontStyle& style = cFontManager::Instance()->mWhite8DemiBold;
+    const sFontStyle& style = mContext.Styles().Fonts()->mWhite8DemiBold;
     mReceivePointNameStyle.Apply(style, {mReceivePointNameDisplay});
     mProgramNameStyle.Apply(style, {mProgramNameDisplay});
 }
@@ -198,7 +198,7 @@ void cFXUnitButton::NameEffect()
     const QPoint middle(FXUnitButton::cNameX - FXUnitButton::cNumberWidth + FXUnitButton::cNameWidth / 2,
                         FXUnitButton::cNameY + FXUnitButton::cNameHeight / 2);
     const bool light = !ground.valid(middle) || qGray(ground.pixel(middle)) > 140;
-    cFontManager* fonts = cFontManager::Instance();
+    cFontManager* fonts = mContext.Styles().Fonts();
     const sFontStyle& style = light ? fonts->mBlack8DemiBold : fonts->mWhite8DemiBold;
     // In up to as many lines as the place holds, written smaller where the
     // name needs it.

@@ -5,6 +5,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 namespace FXUniversalBackPanel
 {
@@ -63,9 +64,9 @@ const sLook* LookOf(int type)
     return nullptr;
 }
 
-const sFontStyle& DefaultStyle()
+const sFontStyle& DefaultStyle(const cFontManager* fonts)
 {
-    return cFontManager::Instance()->mWhite12;
+    return fonts->mWhite12;
 }
 } // namespace FXUniversalBackPanel
 
@@ -107,11 +108,13 @@ void cFXUniversalBackPanel::AssignFxUnitBackPanelImages()
 const sFontStyle& cFXUniversalBackPanel::GetBackPaneReceivePointNameStyle() const
 {
     const FXUniversalBackPanel::sLook* look = FXUniversalBackPanel::LookOf(mFXUnit->GetSFXUnitType().mUnitType);
-    return look != nullptr ? cFXGUIFontManager::Instance()->*look->mName : FXUniversalBackPanel::DefaultStyle();
+    return look != nullptr ? mContext.Styles().FXFonts()->*look->mName
+                           : FXUniversalBackPanel::DefaultStyle(mContext.Styles().Fonts());
 }
 
 const sFontStyle& cFXUniversalBackPanel::GetBackPanelTextLabelStyle() const
 {
     const FXUniversalBackPanel::sLook* look = FXUniversalBackPanel::LookOf(mFXUnit->GetSFXUnitType().mUnitType);
-    return look != nullptr ? cFXGUIFontManager::Instance()->*look->mLabel : FXUniversalBackPanel::DefaultStyle();
+    return look != nullptr ? mContext.Styles().FXFonts()->*look->mLabel
+                           : FXUniversalBackPanel::DefaultStyle(mContext.Styles().Fonts());
 }

@@ -196,8 +196,8 @@ public:
     cChannel* GetCurrentMixChannel() const override { return mMixChannel.load(); }
     cChannel* GetCurrentSpillChannel() const override { return mSpillChannel.load(); }
     UBYTE GetCurrentlySelectedStripNumber() const { return mSelectedStrip; }
-    eBank GetCurrentlySelectedBank() const { return mSelectedBank; }
-    UBYTE GetCurrentlySelectedLayer() const { return mSelectedLayer; }
+    eBank GetCurrentlySelectedBank() const override { return mSelectedBank; }
+    UBYTE GetCurrentlySelectedLayer() const override { return mSelectedLayer; }
 
     // Borrowed: who hears of the expander status managers' presence and card
     // changes (the application, as it builds the holder); set before the
@@ -272,7 +272,7 @@ public:
     // Null before Init.
     cRoutingManager* GetRoutingManager() const override { return mRoutingManager; }
     // The channels' DCA memberships; null before the initial enquiry.
-    cMultiChannelDCADriverHolder* GetMultiChannelDCADriverHolder() const { return mDCADriverHolder; }
+    cMultiChannelDCADriverHolder* GetMultiChannelDCADriverHolder() const override { return mDCADriverHolder; }
     cPAFLManager* GetPAFLManager() const override { return mPAFLManager; }
     cUIUserProfileManager* GetUIUserProfileManager() const override { return mUserProfileManager; }
     cShowManagerClient* GetShowManagerClient() const override { return mShowManagerClient; }
@@ -325,7 +325,7 @@ public:
     cUIChannelMapperListener* GetChannelMapperListener() const { return mChannelMapperListener; }
     // Selects a channel from the user interface: the surface is told, the
     // selection follows at once. GUI thread; traced without a listener.
-    void SelectChannel(sChannelStripKey key);
+    void SelectChannel(sChannelStripKey key) override;
 
 public Q_SLOTS:
     void NotifyRecallingShow();
@@ -339,7 +339,6 @@ public Q_SLOTS:
     void ScenePreviewModeStatusChangedSlot(bool on);
 
 Q_SIGNALS:
-    void StripSelected(UBYTE StripNumber, eBank Bank, UBYTE Layer);
     // Emitted by the screen-select keys, not the holder: State is one of the
     // touch screen's screen states.
     void TFTSwitchChanged(qint32 State, bool Pressed);

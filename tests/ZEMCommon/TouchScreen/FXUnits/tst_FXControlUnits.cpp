@@ -20,10 +20,14 @@
 #include "ZEMCommon/TouchScreen/FXUnits/EchoControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
 #include "ZEMCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnitButton.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUniversalBackPanel.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 
 #include <QMouseEvent>
@@ -31,6 +35,7 @@
 #include <QtTest/QTest>
 
 #include <array>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -425,6 +430,89 @@ TEST_F(FXControlUnits, EveryPanelTakesItsPicturesFromItsContext_AndBuildsAndPain
             EXPECT_FALSE(mPanel->grab().isNull());
         }
     }
+}
+
+namespace FXControlUnitsTest
+{
+// The process's own styles, counting what a panel asks of them.
+class cCountingStyles : public iUIStyles
+{
+public:
+    cFontManager* Fonts() const override { return Count(mOwn.Fonts()); }
+    cProjectFontManager* ProjectFonts() const override { return Count(mOwn.ProjectFonts()); }
+    cTouchScreenFontManager* TouchScreenFonts() const override { return Count(mOwn.TouchScreenFonts()); }
+    cFXGUIFontManager* FXFonts() const override { return Count(mOwn.FXFonts()); }
+    cGraphicsFactory* Graphics() const override { return Count(mOwn.Graphics()); }
+    cDiscovery* EngineDiscovery() const override { return Count(mOwn.EngineDiscovery()); }
+    cSurfaceDiscovery* SurfaceDiscovery() const override { return Count(mOwn.SurfaceDiscovery()); }
+    cDiscovery* EngineDiscoveryIfMade() const override { return Count(mOwn.EngineDiscoveryIfMade()); }
+    cSurfaceDiscovery* SurfaceDiscoveryIfMade() const override { return Count(mOwn.SurfaceDiscoveryIfMade()); }
+    mutable int mAsked = 0;
+
+private:
+    template<typename T>
+    T* Count(T* given) const
+    {
+        ++mAsked;
+        return given;
+    }
+    const iUIStyles& mOwn = cFXGUIFontManager::ProcessStyles();
+};
+} // namespace FXControlUnitsTest
+
+// The panels that draw with the fonts their context hands them: each asks
+// the styles it was given, not the process's, while it is built.
+TEST_F(FXControlUnits, ThePanelsDrawWithTheStylesOfTheirContext)
+{
+    const std::set<std::string> drawnWithTheContext = {"cEchoControlUnit",
+                                                       "cDynamicEQ4ControlUnit",
+                                                       "cTQR1FXControlUnit",
+                                                       "cPitchDoublerControlUnit",
+                                                       "cVocalShifterControlUnit",
+                                                       "cMultiBCompressorFourControlUnit",
+                                                       "cMultiBCompressorThreeControlUnit"};
+    std::set<std::string> seen;
+    for (int program = 0; program <= 45; ++program)
+    {
+        Unit(cUnit)->UpdateProgramType(eIFXDSPProgType(program));
+        cCountingStyles styles;
+        sFXUnitContext context;
+        context.mStyles = &styles;
+        DeletePanel();
+        {
+            cSyscallPollLocker lock;
+            mPanel = cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm.get(), Unit(cUnit), context);
+        }
+        ASSERT_NE(mPanel, nullptr) << program;
+        const std::string panelClass = mPanel->metaObject()->className();
+        if (drawnWithTheContext.count(panelClass) == 0)
+            continue;
+        seen.insert(panelClass);
+        EXPECT_GT(styles.mAsked, 0) << panelClass;
+    }
+    EXPECT_EQ(seen, drawnWithTheContext);
+
+    // The unit's button and back panel likewise.
+    Unit(cUnit)->UpdateProgramType(eIFXDSPProgType(cEchoProgram));
+    struct sParent : cFXUnitParent
+    {
+        void FXUnitSelected(UBYTE, bool) override {}
+    } parent;
+    cCountingStyles buttonStyles;
+    sFXUnitContext context;
+    context.mStyles = &buttonStyles;
+    {
+        cSyscallPollLocker lock;
+        cFXUnitButton button(&parent, Unit(cUnit), nullptr, context);
+    }
+    EXPECT_GT(buttonStyles.mAsked, 0);
+    cCountingStyles backStyles;
+    context.mStyles = &backStyles;
+    {
+        cSyscallPollLocker lock;
+        cFXUniversalBackPanel back(mForm.get(), Unit(cUnit), context);
+    }
+    EXPECT_GT(backStyles.mAsked, 0);
 }
 
 // An empty slot's panel draws the catalogue's face itself, not a copy of its

@@ -54,7 +54,12 @@ void Register(cTouchScreenForms& forms)
             sMultiChannelViewServices services;
             if (const auto* shell = qobject_cast<const cTouchScreenServices*>(cUIServices::Of(&request.mForm)))
             {
-                services.mStrips.mHolder = shell->GetUIManagerHolder();
+                services.mStrips.mChannels = shell->GetChannels();
+                services.mStrips.mBanks = shell->GetBankSwitcher();
+                services.mStrips.mMixModel = shell->GetMixModel();
+                services.mStrips.mFXRack = shell->GetFXRackSource();
+                services.mStrips.mCopyPaste = shell->GetCopyPasteResetManager();
+                services.mStrips.mListen = shell->GetListenManager();
                 services.mStrips.mEnginePrefix = shell->GetEnginePrefix().toStdString();
                 services.mStrips.mSurfacePrefix = shell->GetSurfacePrefix().toStdString();
             }

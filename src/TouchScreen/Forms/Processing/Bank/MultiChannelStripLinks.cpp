@@ -11,7 +11,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/FX/UIFXRack.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QPointer>
 #include <QQmlContext>
@@ -25,7 +25,7 @@ cFXUnit* sMultiChannelStripServices::FXUnitOf(cChannel* channel) const
         return nullptr;
     if (mFXUnitOf)
         return mFXUnitOf(channel);
-    const auto* rack = mHolder ? dynamic_cast<const cFXRack*>(mHolder->GetFXRack()) : nullptr;
+    const auto* rack = mFXRack ? dynamic_cast<const cFXRack*>(mFXRack->GetFXRack()) : nullptr;
     return rack ? rack->GetFXUnit(channel->GetFXUnitNumber()) : nullptr;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the bank view's strip back ends share: the services they reach (the
-// UI manager holder, the engine's and the surface's name prefixes, the FX
-// unit of a channel) and a link group, which remembers the link records it
+// narrow entries of the user interface's managers, the engine's and the
+// surface's name prefixes, the FX unit of a channel) and a link group, which remembers the link records it
 // queued so that a removal queues exactly those again, marked for removal,
 // whatever has changed since (a mix renamed by its type, an input become a
 // right half, a meter point or a bank gone).
@@ -25,16 +25,31 @@ class cChannel;
 class cFXUnit;
 class cPEQNetObject;
 class QObject;
-class cUIManagerHolder;
+class iUIBankSwitcher;
+class iUIChannels;
+class iUICopyPasteResetManager;
+class iUIFXRackSource;
+class iUIListenManager;
+class iUIMixModel;
 
 struct sMultiChannelStripServices
 {
-    cUIManagerHolder* mHolder = nullptr;
+    // The managers the view and its strips reach, each through its narrow
+    // entry; null without it (a test, or a part not built yet): the channels
+    // and the selected strip, the bank switcher, the mix's routing and DCA
+    // memberships, the FX rack, and the copy/paste/reset and listen managers
+    // whose highlights the view follows.
+    iUIChannels* mChannels = nullptr;
+    iUIBankSwitcher* mBanks = nullptr;
+    iUIMixModel* mMixModel = nullptr;
+    iUIFXRackSource* mFXRack = nullptr;
+    iUICopyPasteResetManager* mCopyPaste = nullptr;
+    iUIListenManager* mListen = nullptr;
     // The units' discovery-object name prefixes ("" for the program's own system).
     std::string mEnginePrefix;
     std::string mSurfacePrefix;
-    // The FX unit a channel belongs to; null when none. Empty: the holder's
-    // FX rack's unit of the channel's FX unit number.
+    // The FX unit a channel belongs to; null when none. Empty: the FX rack's
+    // unit of the channel's FX unit number.
     std::function<cFXUnit*(cChannel*)> mFXUnitOf;
 
     cFXUnit* FXUnitOf(cChannel* channel) const;

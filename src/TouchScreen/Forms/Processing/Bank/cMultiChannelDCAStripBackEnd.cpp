@@ -5,7 +5,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "TouchScreen/Forms/Processing/Bank/cMultiChannelWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/DCA/cMultiChannelDCADriverHolder.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -28,7 +28,7 @@ void cMultiChannelDCAStripBackEnd::SetServices(const sMultiChannelStripServices*
         return;
     mServices = services;
     cMultiChannelDCADriverHolder* drivers =
-        services->mHolder ? services->mHolder->GetMultiChannelDCADriverHolder() : nullptr;
+        services->mMixModel ? services->mMixModel->GetMultiChannelDCADriverHolder() : nullptr;
     if (!drivers)
     {
         KV_ERR("Couldn't get driver holder");
@@ -118,7 +118,7 @@ void cMultiChannelDCAStripBackEnd::ResyncOnList()
     mMembers->clear();
     mIndices.clear();
     cMultiChannelDCADriverHolder* drivers =
-        mServices && mServices->mHolder ? mServices->mHolder->GetMultiChannelDCADriverHolder() : nullptr;
+        mServices && mServices->mMixModel ? mServices->mMixModel->GetMultiChannelDCADriverHolder() : nullptr;
     if (!mChannel || !drivers)
         return;
     const QList<cChannel*> members = drivers->GetOnChannelList(mChannel->GetChannelStripTypeNumber(), mIndices);

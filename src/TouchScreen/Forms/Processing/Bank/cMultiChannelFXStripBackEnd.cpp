@@ -7,7 +7,7 @@
 #include "TouchScreen/Forms/Processing/Bank/cMultiChannelWidget.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QQmlContext>
 
@@ -28,12 +28,13 @@ void cMultiChannelFXStripBackEnd::SetServices(const sMultiChannelStripServices* 
     if (mServices || !services)
         return;
     mServices = services;
-    if (cUIManagerHolder* holder = services->mHolder)
+    if (cUIChannelSignals* channels = services->mChannels ? services->mChannels->ChannelSignals() : nullptr)
     {
-        connect(holder, &cUIManagerHolder::MixChannelChanged, this, &cMultiChannelFXStripBackEnd::UpdatePanVisibility);
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+        connect(channels, &cUIChannelSignals::MixChannelChanged, this,
+                &cMultiChannelFXStripBackEnd::UpdatePanVisibility);
+        connect(channels, &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cMultiChannelFXStripBackEnd::MixerConfigurationChanged, Qt::QueuedConnection);
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+        connect(channels, &cUIChannelSignals::InputConfigurationChanged, this,
                 &cMultiChannelFXStripBackEnd::InputConfigurationChanged, Qt::QueuedConnection);
     }
     UpdatePanVisibility();
@@ -342,7 +343,7 @@ std::pair<bool, cMultiChannelFXStripBackEnd::ePanType> cMultiChannelFXStripBackE
 
 void cMultiChannelFXStripBackEnd::UpdatePanVisibility()
 {
-    const cChannel* mix = mServices && mServices->mHolder ? mServices->mHolder->GetCurrentMixChannel() : nullptr;
+    const cChannel* mix = mServices && mServices->mChannels ? mServices->mChannels->GetCurrentMixChannel() : nullptr;
     const auto pan = PanFor(IsValidChannel() ? mChannel.data() : nullptr, mix);
     if (pan.first != mHasPan)
     {

@@ -6,7 +6,7 @@
 #include "TouchScreen/Forms/Processing/Bank/cMultiChannelWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QQmlContext>
 
@@ -37,11 +37,11 @@ void cMultiChannelMonitorStripBackEnd::SetServices(const sMultiChannelStripServi
     if (mServices || !services)
         return;
     mServices = services;
-    if (cUIManagerHolder* holder = services->mHolder)
+    if (cUIChannelSignals* channels = services->mChannels ? services->mChannels->ChannelSignals() : nullptr)
     {
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+        connect(channels, &cUIChannelSignals::MixerConfigurationChanged, this,
                 &cMultiChannelMonitorStripBackEnd::MixerConfigurationChanged, Qt::QueuedConnection);
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+        connect(channels, &cUIChannelSignals::InputConfigurationChanged, this,
                 &cMultiChannelMonitorStripBackEnd::InputConfigurationChanged, Qt::QueuedConnection);
     }
     Reconstruct();
@@ -54,9 +54,10 @@ void cMultiChannelMonitorStripBackEnd::classBegin()
 
 void cMultiChannelMonitorStripBackEnd::Reconstruct()
 {
-    cUIManagerHolder* holder = mServices ? mServices->mHolder : nullptr;
-    const cRoutingManager* routing = holder ? holder->GetRoutingManager() : nullptr;
-    const cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
+    const cRoutingManager* routing =
+        mServices && mServices->mMixModel ? mServices->mMixModel->GetRoutingManager() : nullptr;
+    const cChannelManager* channels =
+        mServices && mServices->mChannels ? mServices->mChannels->GetChannelManager() : nullptr;
     // The links go with the drivers they name.
     CreateAssignments(true);
     mRelevant.clear();
@@ -95,14 +96,14 @@ void cMultiChannelMonitorStripBackEnd::CreateAssignments(bool remove)
         mLinks.Unlink();
         return;
     }
-    if (!mChannel || !mNamesSet || mLinks.IsLinked() || !mServices || !mServices->mHolder)
+    if (!mChannel || !mNamesSet || mLinks.IsLinked() || !mServices || !mServices->mMixModel)
         return;
     if (mRelevant.size() != mDrivers.size())
     {
         KV_ERR("Relevant channels size does not match drivers");
         return;
     }
-    const cRoutingManager* routing = mServices->mHolder->GetRoutingManager();
+    const cRoutingManager* routing = mServices->mMixModel->GetRoutingManager();
     if (!routing)
         return;
     std::vector<ParameterLink::sRow> links;

@@ -15,7 +15,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -68,7 +68,7 @@ void cMultiChannelProcessingStripBackEnd::SetServices(const sMultiChannelStripSe
     if (mServices || !services)
         return;
     mServices = services;
-    ConnectHolder();
+    ConnectChannelSignals();
     UpdatePanVisibility();
 }
 
@@ -519,13 +519,14 @@ cMultiChannelInputStripBackEnd::cMultiChannelInputStripBackEnd(QObject* parent)
 
 cMultiChannelInputStripBackEnd::~cMultiChannelInputStripBackEnd() = default;
 
-void cMultiChannelInputStripBackEnd::ConnectHolder()
+void cMultiChannelInputStripBackEnd::ConnectChannelSignals()
 {
-    cUIManagerHolder* holder = mServices->mHolder;
-    if (!holder)
+    cUIChannelSignals* channels = mServices->mChannels ? mServices->mChannels->ChannelSignals() : nullptr;
+    if (!channels)
         return;
-    connect(holder, &cUIManagerHolder::MixChannelChanged, this, &cMultiChannelInputStripBackEnd::UpdatePanVisibility);
-    connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+    connect(channels, &cUIChannelSignals::MixChannelChanged, this,
+            &cMultiChannelInputStripBackEnd::UpdatePanVisibility);
+    connect(channels, &cUIChannelSignals::InputConfigurationChanged, this,
             &cMultiChannelInputStripBackEnd::InputConfigurationChanged, Qt::QueuedConnection);
 }
 
@@ -666,7 +667,7 @@ void cMultiChannelInputStripBackEnd::SetPanIsAux(bool value)
 
 void cMultiChannelInputStripBackEnd::UpdatePanVisibility()
 {
-    const cChannel* mix = mServices && mServices->mHolder ? mServices->mHolder->GetCurrentMixChannel() : nullptr;
+    const cChannel* mix = mServices && mServices->mChannels ? mServices->mChannels->GetCurrentMixChannel() : nullptr;
     if (!mChannel || !mix)
     {
         SetHasPan(false);
@@ -702,14 +703,14 @@ cMultiChannelMixOutputStripBackEnd::cMultiChannelMixOutputStripBackEnd(QObject* 
 
 cMultiChannelMixOutputStripBackEnd::~cMultiChannelMixOutputStripBackEnd() = default;
 
-void cMultiChannelMixOutputStripBackEnd::ConnectHolder()
+void cMultiChannelMixOutputStripBackEnd::ConnectChannelSignals()
 {
-    cUIManagerHolder* holder = mServices->mHolder;
-    if (!holder)
+    cUIChannelSignals* channels = mServices->mChannels ? mServices->mChannels->ChannelSignals() : nullptr;
+    if (!channels)
         return;
-    connect(holder, &cUIManagerHolder::MixChannelChanged, this,
+    connect(channels, &cUIChannelSignals::MixChannelChanged, this,
             &cMultiChannelMixOutputStripBackEnd::UpdatePanVisibility);
-    connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+    connect(channels, &cUIChannelSignals::MixerConfigurationChanged, this,
             &cMultiChannelMixOutputStripBackEnd::MixerConfigurationChanged);
 }
 
@@ -780,7 +781,7 @@ std::pair<bool, cMultiChannelMixOutputStripBackEnd::ePanType> cMultiChannelMixOu
 
 void cMultiChannelMixOutputStripBackEnd::UpdatePanVisibility()
 {
-    const cChannel* mix = mServices && mServices->mHolder ? mServices->mHolder->GetCurrentMixChannel() : nullptr;
+    const cChannel* mix = mServices && mServices->mChannels ? mServices->mChannels->GetCurrentMixChannel() : nullptr;
     const auto pan = PanFor(mChannel, mix);
     SetHasPan(pan.first);
     SetPanType(pan.second);

@@ -226,8 +226,8 @@ protected:
     // kind: "Ip" or "Mo", the word of the drivers' names.
     cMultiChannelProcessingStripBackEnd(const char* kind, bool input, QObject* parent);
 
-    // Connects the holder's signals the kind follows, once services exist.
-    virtual void ConnectHolder() = 0;
+    // Connects the channels' signals the kind follows, once services exist.
+    virtual void ConnectChannelSignals() = 0;
     // Whether the kind has a group at all.
     virtual bool HasGroup(eGroup group) const = 0;
     // The links of a group for the held channel; empty when its conditions fail.
@@ -358,7 +358,7 @@ signals:
     void hasPrempModelDSVTypeChanged();
 
 protected:
-    void ConnectHolder() override;
+    void ConnectChannelSignals() override;
     bool HasGroup(eGroup group) const override;
     std::vector<ParameterLink::sRow> GroupLinks(eGroup group) override;
     void LinkThroughGraph(eGroup group) override;
@@ -419,7 +419,7 @@ signals:
     void panTypeChanged();
 
 protected:
-    void ConnectHolder() override;
+    void ConnectChannelSignals() override;
     bool HasGroup(eGroup group) const override;
     void EmitChannelChanged() override { emit mixOutputChannelChanged(); }
 

@@ -12,11 +12,9 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
@@ -52,16 +50,16 @@ cMultiChannelWidget::cMultiChannelWidget(sMultiChannelViewServices services, QWi
     : cQQuickWidgetWithOwnContext(parent)
     , mServices(std::move(services))
 {
-    cUIManagerHolder* holder = mServices.mStrips.mHolder;
-    cUIBankSwitcherManager* banks = holder ? holder->GetUIBankSwitcherManager() : nullptr;
+    iUIChannels* channels = mServices.mStrips.mChannels;
+    cUIBankSwitcherManager* banks = BankSwitcher();
     if (!mServices.mChannelOf)
-        mServices.mChannelOf = [holder](sChannelStripKey key) -> cChannel* {
-            return holder && holder->GetChannelManager() ? holder->GetChannelManager()->GetChannel(key) : nullptr;
+        mServices.mChannelOf = [channels](sChannelStripKey key) -> cChannel* {
+            return channels && channels->GetChannelManager() ? channels->GetChannelManager()->GetChannel(key) : nullptr;
         };
     if (!mServices.mSelect)
-        mServices.mSelect = [holder](sChannelStripKey key) {
-            if (holder)
-                holder->SelectChannel(key);
+        mServices.mSelect = [channels](sChannelStripKey key) {
+            if (channels)
+                channels->SelectChannel(key);
         };
     if (!mServices.mVisibleKeys)
         mServices.mVisibleKeys = [banks](eBank bank, UBYTE layer) {
@@ -90,8 +88,7 @@ cMultiChannelWidget::cMultiChannelWidget(sMultiChannelViewServices services, QWi
 
 cMultiChannelWidget::~cMultiChannelWidget()
 {
-    cUIManagerHolder* holder = mServices.mStrips.mHolder;
-    if (cUIBankSwitcherManager* banks = holder ? holder->GetUIBankSwitcherManager() : nullptr)
+    if (cUIBankSwitcherManager* banks = BankSwitcher())
         banks->StopListeningToBankConfigurationChanges(this);
     // The view's strips go before the services they were given.
     delete rootObject();
@@ -108,28 +105,30 @@ void cMultiChannelWidget::Setup()
         mAuxSendOnDrivers.append(QMap<int, cQtSignalSlotSwitchDriver*>());
         mAuxSendPrePostDrivers.append(QMap<int, cQtSignalSlotSwitchDriver*>());
     }
-    cUIManagerHolder* holder = mServices.mStrips.mHolder;
-    mSelectedChannel = holder ? holder->GetCurrentlySelectedChannel() : nullptr;
+    iUIChannels* channels = mServices.mStrips.mChannels;
+    mSelectedChannel = channels ? channels->GetCurrentlySelectedChannel() : nullptr;
     emit selectedChannelChanged();
 
     mThrottleEngaged = false;
-    SyncBankAndLayer(holder ? int(holder->GetCurrentlySelectedBank()) : cNoBank,
-                     holder ? holder->GetCurrentlySelectedLayer() : 0, false);
+    SyncBankAndLayer(channels ? int(channels->GetCurrentlySelectedBank()) : cNoBank,
+                     channels ? channels->GetCurrentlySelectedLayer() : 0, false);
     mThrottleEngaged = false;
     mTargetHighlights = false;
     mListenHighlights = false;
 
-    if (cUICopyPasteResetManager* copyPaste = holder ? holder->GetCopyPasteResetManager() : nullptr)
+    iUICopyPasteResetManager* copyPasteManager = mServices.mStrips.mCopyPaste;
+    if (cCopyPasteResetSignals* copyPaste = copyPasteManager ? copyPasteManager->CopyPasteResetSignals() : nullptr)
     {
-        connect(copyPaste, &cUICopyPasteResetManager::CPRHighlightWidgetsVisible, this,
+        connect(copyPaste, &cCopyPasteResetSignals::CPRHighlightWidgetsVisible, this,
                 [this](bool visible) { SetTargetHighlightWidgetsVisible(visible); });
-        connect(copyPaste, &cUICopyPasteResetManager::MostRecentCopiedTarget, this,
+        connect(copyPaste, &cCopyPasteResetSignals::MostRecentCopiedTarget, this,
                 [this]() { SetTargetHighlightWidgetsVisible(true); });
     }
     else
         KV_ERR("Copy Paste Reset manager not created");
-    if (cUIListenManager* listen = holder ? holder->GetUIListenManager() : nullptr)
-        connect(listen, &cUIListenManager::ListenSwitchStatusChanged, this,
+    iUIListenManager* listenManager = mServices.mStrips.mListen;
+    if (cListenSignals* listen = listenManager ? listenManager->ListenSignals() : nullptr)
+        connect(listen, &cListenSignals::ListenSwitchStatusChanged, this,
                 &cMultiChannelWidget::SetListenHighlightsVisible);
     else
         KV_ERR("Listen manager not created");
@@ -151,17 +150,17 @@ void cMultiChannelWidget::SetupQML()
 
 void cMultiChannelWidget::ConnectSignals()
 {
-    cUIManagerHolder* holder = mServices.mStrips.mHolder;
-    if (!holder)
+    cUIChannelSignals* channels = mServices.mStrips.mChannels ? mServices.mStrips.mChannels->ChannelSignals() : nullptr;
+    if (!channels)
         return;
-    connect(holder, &cUIManagerHolder::ChannelChanged, this, &cMultiChannelWidget::ChangeChannel);
-    connect(holder, &cUIManagerHolder::StripSelected, this, &cMultiChannelWidget::StripSelected);
-    connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+    connect(channels, &cUIChannelSignals::ChannelChanged, this, &cMultiChannelWidget::ChangeChannel);
+    connect(channels, &cUIChannelSignals::StripSelected, this, &cMultiChannelWidget::StripSelected);
+    connect(channels, &cUIChannelSignals::InputConfigurationChanged, this,
             &cMultiChannelWidget::InputConfigurationChanged);
-    connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+    connect(channels, &cUIChannelSignals::MixerConfigurationChanged, this,
             &cMultiChannelWidget::MixerConfigurationChanged);
-    connect(holder, &cUIManagerHolder::SpillChannelChanged, this, &cMultiChannelWidget::SpillChannelChangedSlot);
-    if (cUIBankSwitcherManager* banks = holder->GetUIBankSwitcherManager())
+    connect(channels, &cUIChannelSignals::SpillChannelChanged, this, &cMultiChannelWidget::SpillChannelChangedSlot);
+    if (cUIBankSwitcherManager* banks = BankSwitcher())
     {
         connect(banks, &cUIBankSwitcherManager::BankSwitcherLayerPressed, this,
                 &cMultiChannelWidget::BankSwitcherLayerPressed);
@@ -173,6 +172,11 @@ void cMultiChannelWidget::ConnectSignals()
         connect(banks, &cUIBankSwitcherManager::BankSpillConfigurationChanged, this,
                 &cMultiChannelWidget::BankSpillConfigurationChangedSlot);
     }
+}
+
+cUIBankSwitcherManager* cMultiChannelWidget::BankSwitcher() const
+{
+    return mServices.mStrips.mBanks ? mServices.mStrips.mBanks->GetUIBankSwitcherManager() : nullptr;
 }
 
 QString cMultiChannelWidget::channelMapperName() const

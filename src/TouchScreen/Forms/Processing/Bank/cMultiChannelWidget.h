@@ -49,18 +49,18 @@ private:
     QPointer<cChannel> mChannel;
 };
 
-// What the view reaches: the holder's signals and its bank switcher by
-// default, each replaceable (tests).
+// What the view reaches: the strips' services (the channels' signals and the
+// bank switcher among them) by default, each read replaceable (tests).
 struct sMultiChannelViewServices
 {
     sMultiChannelStripServices mStrips;
     // The processing screen's tab of a block (its eProcessingState number).
     std::function<void(int)> mShowProcessingTab;
-    // The channel of a strip key; the holder's channel manager when empty.
+    // The channel of a strip key; the channel manager's when empty.
     std::function<cChannel*(sChannelStripKey)> mChannelOf;
-    // Selects a channel on the whole system; the holder's when empty.
+    // Selects a channel on the whole system; the channels' when empty.
     std::function<void(sChannelStripKey)> mSelect;
-    // The bank switcher's reads; the holder's bank switcher when empty.
+    // The bank switcher's reads; the strips' bank switcher's when empty.
     std::function<QList<sChannelStripKey>(eBank, UBYTE)> mVisibleKeys;
     std::function<QList<sChannelStripKey>(eBank, UBYTE)> mSpillKeys;
     std::function<bool(eBank)> mBankSpilt;
@@ -196,6 +196,8 @@ private:
     void CreateRemoveSignals(const QList<cChannel*>& oldChannels, const QList<cChannel*>& newChannels);
     void Navigate(int tab);
     QList<cChannel*> StripChannels() const;
+    // The bank switcher the services reach now; null without one.
+    cUIBankSwitcherManager* BankSwitcher() const;
 
     sMultiChannelViewServices mServices;
     int mCurrentBank = cNoBank;

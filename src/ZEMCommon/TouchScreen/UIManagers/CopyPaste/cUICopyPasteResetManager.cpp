@@ -34,7 +34,7 @@ bool IsRequestTask(int task)
 }
 
 cUICopyPasteResetManager::cUICopyPasteResetManager(const std::string& surfacePrefix, cNotificationPopupProxy* popups)
-    : QObject(nullptr)
+    : cCopyPasteResetSignals(nullptr)
     , cNetObject(cObjectName, cNumberOfParameters, true, false)
     , mPopups(popups)
 {

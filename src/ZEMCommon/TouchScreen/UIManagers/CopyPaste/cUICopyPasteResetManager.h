@@ -32,7 +32,7 @@
 #include <atomic>
 #include <string>
 
-class cUICopyPasteResetManager : public QObject, public cNetObject, public iUICopyPasteResetManager
+class cUICopyPasteResetManager : public cCopyPasteResetSignals, public cNetObject, public iUICopyPasteResetManager
 {
     Q_OBJECT
 public:
@@ -82,6 +82,7 @@ public:
     static QColor HighlightColour(eCopyPasteResetTask task);
 
     eCopyPasteResetTask GetPendingTask() const override { return mPendingTask.load(); }
+    cCopyPasteResetSignals* CopyPasteResetSignals() override { return this; }
     eCopyPasteResetTarget GetMostRecentCopiedTarget() const { return mMostRecentCopiedTarget.load(); }
 
     void EntrypointMessage(cKVNetMessage& message) override;
@@ -96,9 +97,7 @@ Q_SIGNALS:
     void UpdateWidgetColour(QColor Colour);
     void UpdateWidgetIcon(QString GraphicsFactoryIconString);
     void UpdateWidgetText(QString Text);
-    void MostRecentCopiedTarget(eCopyPasteResetTarget Target);
     void CurrentActiveTarget(eCopyPasteResetTarget Target, sChannelStripKey Channel);
-    void CPRHighlightWidgetsVisible(bool Visible, eCopyPasteResetTask PendingTask);
 
 private:
     void CreateAssignments(const std::string& surfacePrefix);

@@ -50,7 +50,7 @@ constexpr auto cHintPriority = cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY
 }
 
 cUIListenManager::cUIListenManager(sServices services, const char* name)
-    : QObject(nullptr)
+    : cListenSignals(nullptr)
     , cNetObject(name, cNumberOfParameters, false, false)
     , mServices(std::move(services))
 {

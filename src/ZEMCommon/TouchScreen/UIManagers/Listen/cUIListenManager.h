@@ -48,7 +48,7 @@ Q_SIGNALS:
     void EffectChanged(UBYTE Unit);
 };
 
-class cUIListenManager : public QObject, public cNetObject, public iUIListenManager
+class cUIListenManager : public cListenSignals, public cNetObject, public iUIListenManager
 {
     Q_OBJECT
 public:
@@ -121,6 +121,7 @@ public:
     static eAudioChannelType GetAudioChannelType(sChannelStripKey key);
 
     bool GetListenSwitchState() const override { return mListenSwitch.load(); }
+    cListenSignals* ListenSignals() override { return this; }
     UBYTE GetPAFLNumber() const { return mPAFLNumber.load(); }
     sSource GetSource(UBYTE bus) const;
     QString GetNotificationText() const;
@@ -136,7 +137,6 @@ public Q_SLOTS:
     void HighlightWidgetIsVisible();
 
 Q_SIGNALS:
-    void ListenSwitchStatusChanged(bool On);
     void CurrentPAFLSourceAndChannel(eMonitorSourcePoint SourcePoint, sChannelStripKey Channel, UBYTE DynamicsUnit);
     void ChangeChannel(cChannel* Channel);
 

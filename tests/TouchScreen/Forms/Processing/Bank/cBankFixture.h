@@ -15,6 +15,8 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
@@ -95,11 +97,21 @@ protected:
         cRouterFixture::TearDown();
     }
 
+    // The strips' services on the holder: each narrow entry it implements.
+    void UseHolder(sMultiChannelStripServices& services) const
+    {
+        services.mChannels = mHolder;
+        services.mBanks = mHolder;
+        services.mMixModel = mHolder;
+        services.mFXRack = mHolder;
+        services.mCopyPaste = mHolder->GetCopyPasteResetManager();
+        services.mListen = mHolder->GetUIListenManager();
+    }
     // The view's services on the test's surface; navigation and selection recorded.
     sMultiChannelViewServices ViewServices()
     {
         sMultiChannelViewServices services;
-        services.mStrips.mHolder = mHolder;
+        UseHolder(services.mStrips);
         services.mLoadQml = false;
         services.mThrottleMs = 0;
         services.mShowProcessingTab = [this](int tab) { mTabs.push_back(tab); };

@@ -195,7 +195,7 @@ protected:
 // parameter, to which driver; the right half's groups differ (table).
 TEST_F(StripBackEnds, AnInputsBindingTableByGroup)
 {
-    mServices.mHolder = mHolder;
+    UseHolder(mServices);
     cChannel* mono = Channel(eChannelStripInput, 0);
     cChannel* left = Channel(eChannelStripInput, 4);
     cChannel* right = Channel(eChannelStripInput, 5);
@@ -273,7 +273,7 @@ TEST_F(StripBackEnds, AnInputsBindingTableByGroup)
 // objects, by source object and parameter), and every driver's name.
 TEST_F(StripBackEnds, AMonoInputsWholeBindingTableAndDriverNames)
 {
-    mServices.mHolder = mHolder;
+    UseHolder(mServices);
     cChannel* mono = Channel(eChannelStripInput, 0);
     Patch(mono, 0);
     sDrivers drivers;
@@ -425,7 +425,7 @@ TEST_F(StripBackEnds, AMonoInputsWholeBindingTableAndDriverNames)
 // one of the 59 links, and a mix: 47.
 TEST_F(StripBackEnds, FullTablesOfAStereoInputAndAStereoMix)
 {
-    mServices.mHolder = mHolder;
+    UseHolder(mServices);
     cChannel* left = Channel(eChannelStripInput, 4);
     Patch(left, 4, 5);
     cSocket* socket = SocketOfInput(4);
@@ -486,7 +486,7 @@ TEST_F(StripBackEnds, FullTablesOfAStereoInputAndAStereoMix)
 // the group order, the compressor's eleven by parameter.
 TEST_F(StripBackEnds, AStereoGroupsDriverNamesAndBindingOrder)
 {
-    mServices.mHolder = mHolder;
+    UseHolder(mServices);
     cChannel* mix = nullptr;
     for (int n = 0; n < 16 && !mix; ++n)
         if (cChannel* group = Channel(eChannelStripStereoGroup, UBYTE(n)))
@@ -566,7 +566,7 @@ TEST_F(StripBackEnds, AStereoGroupsDriverNamesAndBindingOrder)
 
 TEST_F(StripBackEnds, AGroupLinksWhenItsLastDriverArrivesAndNamesWaitForTheIndex)
 {
-    mServices.mHolder = mHolder;
+    UseHolder(mServices);
     sDrivers drivers;
     cMultiChannelInputStripBackEnd backEnd;
     backEnd.SetServices(&mServices);
@@ -593,7 +593,7 @@ TEST_F(StripBackEnds, AGroupLinksWhenItsLastDriverArrivesAndNamesWaitForTheIndex
 // gone or would now give other names, and makes the new channel's links.
 TEST_F(StripBackEnds, RemovalsAreTheQueuedRecordsMarkedForRemoval)
 {
-    mServices.mHolder = mHolder;
+    UseHolder(mServices);
     sDrivers drivers;
     cMultiChannelInputStripBackEnd backEnd;
     backEnd.SetServices(&mServices);
@@ -620,7 +620,7 @@ TEST_F(StripBackEnds, RemovalsAreTheQueuedRecordsMarkedForRemoval)
 // half's links.
 TEST_F(StripBackEnds, AnInputBecomeARightHalfRemovesWhatItHadMade)
 {
-    mServices.mHolder = mHolder;
+    UseHolder(mServices);
     cChannel* input = Channel(eChannelStripInput, 3);
     ASSERT_FALSE(input->IsStereo());
     sDrivers drivers;
@@ -652,7 +652,7 @@ TEST_F(StripBackEnds, AnInputBecomeARightHalfRemovesWhatItHadMade)
 // next channel makes only its own links.
 TEST_F(StripBackEnds, ADeletedChannelsLinksAreRemovedAsTheyWereQueued)
 {
-    mServices.mHolder = mHolder;
+    UseHolder(mServices);
     cAudioSendReceivePointManager* points = mHolder->GetAudioSendReceivePointManager();
     {
         auto channel = std::make_unique<cChannel>(cChannel::CHANNEL_TYPE_INPUT, UBYTE(7), points, mConfiguration.mMixer,
@@ -721,7 +721,7 @@ TEST_F(StripBackEnds, NamesThatDoNotFitAreRefusedNeverCut)
         mRecorder->Clear();
         cTraceCapture trace;
         sMultiChannelStripServices services;
-        services.mHolder = mHolder;
+        UseHolder(services);
         services.mSurfacePrefix = row.mPrefix;
         cQtSignalSlotMeterDriver meter;
         cMultiChannelInputStripBackEnd backEnd;
@@ -749,7 +749,7 @@ TEST_F(StripBackEnds, NamesThatDoNotFitAreRefusedNeverCut)
 // later on the message pump, in their order.
 TEST_F(StripBackEnds, AChannelChangeNeverWaitsForTheBuilder)
 {
-    mServices.mHolder = mHolder;
+    UseHolder(mServices);
     sDrivers drivers;
     cMultiChannelInputStripBackEnd backEnd;
     backEnd.SetServices(&mServices);
@@ -768,7 +768,7 @@ TEST_F(StripBackEnds, AChannelChangeNeverWaitsForTheBuilder)
 
 TEST_F(StripBackEnds, APanKeptAcrossABankChangeFollowsTheNewBank)
 {
-    mServices.mHolder = mHolder;
+    UseHolder(mServices);
     mSurface.mVisible[{1, 0}] = Inputs(0, 8);
     sDrivers drivers;
     cMultiChannelInputStripBackEnd backEnd;
@@ -880,7 +880,7 @@ TEST_F(StripBackEnds, PanRulesAsTables)
         }
 
     // The input strip follows the holder's current mix.
-    mServices.mHolder = mHolder;
+    UseHolder(mServices);
     cMultiChannelInputStripBackEnd input;
     input.SetServices(&mServices);
     input.setInputChannel(Channel(eChannelStripInput, 0));
@@ -907,7 +907,7 @@ TEST_F(StripBackEnds, PanRulesAsTables)
 
 TEST_F(StripBackEnds, DCAMembersInRelevantChannelOrderAndTheFaderToZeroLink)
 {
-    mServices.mHolder = mHolder;
+    UseHolder(mServices);
     ASSERT_NE(mHolder->GetMultiChannelDCADriverHolder(), nullptr);
     cChannel* dca = Channel(eChannelStripDCA, 3);
     ASSERT_NE(dca, nullptr);
@@ -974,7 +974,7 @@ TEST_F(StripBackEnds, DCAMembersInRelevantChannelOrderAndTheFaderToZeroLink)
 
 TEST_F(StripBackEnds, MonitorRowsFollowTheirDriversAndLinksGoBeforeTheDrivers)
 {
-    mServices.mHolder = mHolder;
+    UseHolder(mServices);
     cChannel* monitor = nullptr;
     for (eChannelStripType type : {eChannelStripMonoWedge, eChannelStripStereoIEM})
         for (cChannel* channel : mHolder->GetChannelManager()->GetChannels(type))
@@ -1011,7 +1011,7 @@ TEST_F(StripBackEnds, MonitorRowsFollowTheirDriversAndLinksGoBeforeTheDrivers)
 
 TEST_F(StripBackEnds, TheFXStripShowsItsUnitsTypeOrNone)
 {
-    mServices.mHolder = mHolder;
+    UseHolder(mServices);
     cChannel* ret = nullptr;
     for (cChannel* channel : mHolder->GetChannelManager()->GetChannels(eChannelStripFXReturn))
         if (!ret && channel->IsValid() && channel->IsLeftHandSide())
@@ -1066,7 +1066,7 @@ TEST_F(StripBackEnds, TheFXStripShowsItsUnitsTypeOrNone)
 // way without sync.
 TEST_F(StripBackEnds, TheFXReturnStripsLinkTable)
 {
-    mServices.mHolder = mHolder;
+    UseHolder(mServices);
     cChannel* ret = nullptr;
     for (cChannel* channel : mHolder->GetChannelManager()->GetChannels(eChannelStripFXReturn))
         if (!ret && channel->IsValid() && channel->IsLeftHandSide() && channel->IsStereo())
@@ -1208,7 +1208,7 @@ TEST_F(StripBackEndsWithThreeMains, TheMixOutputPanRuleAsItsTable)
 // stereo auxes and stereo FX sends, and not at all for the others.
 TEST_F(StripBackEndsWithThreeMains, TheInputPanRuleOverEveryMix)
 {
-    mServices.mHolder = mHolder;
+    UseHolder(mServices);
     cMultiChannelInputStripBackEnd input;
     input.SetServices(&mServices);
     input.setInputChannel(Channel(eChannelStripInput, 0));

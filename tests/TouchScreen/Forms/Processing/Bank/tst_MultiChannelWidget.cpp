@@ -5,6 +5,7 @@
 
 #include "cBankFixture.h"
 
+#include "TestSupport/UIWorldQml.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
@@ -416,4 +417,130 @@ TEST_F(MultiChannelWidget, TheBankFormAndItsViewAsBuilt)
     EXPECT_EQ(view->styleSheet(), QStringLiteral("background-color: rgb(50, 250, 50);"));
     EXPECT_EQ(view->focusPolicy(), Qt::NoFocus);
     delete form;
+}
+
+namespace BankViewOnNarrowServicesTest
+{
+// The channels as the view reaches them: the model's manager, a selected
+// strip the test sets, its signals, and the selections asked for.
+class cChannels : public iUIChannels
+{
+public:
+    explicit cChannels(cChannelManager* manager)
+        : mManager(manager)
+    {
+    }
+    cUIChannelSignals* ChannelSignals() override { return &mSignals; }
+    cChannelManager* GetChannelManager() const override { return mManager; }
+    cChannel* GetCurrentlySelectedChannel() const override { return mSelected; }
+    cChannel* GetCurrentMixChannel() const override { return nullptr; }
+    cChannel* GetCurrentSpillChannel() const override { return nullptr; }
+    eBank GetCurrentlySelectedBank() const override { return eBankMiddle; }
+    UBYTE GetCurrentlySelectedLayer() const override { return 2; }
+    void SelectChannel(sChannelStripKey key) override { mAsked.push_back(key); }
+
+    cChannelManager* mManager;
+    cChannel* mSelected = nullptr;
+    cUIChannelSignals mSignals;
+    std::vector<sChannelStripKey> mAsked;
+};
+
+class cCopyPaste : public iUICopyPasteResetManager
+{
+public:
+    void ConnectCPRHighlightWidget(cCPRHighlightWidget*) override {}
+    void ConnectTargetHighlightBackEnd(cTargetHighlightBackEnd*) override {}
+    cCopyPasteResetSignals* CopyPasteResetSignals() override { return &mSignals; }
+    cCopyPasteResetSignals mSignals;
+};
+
+class cListen : public iUIListenManager
+{
+public:
+    void ConnectListenHighlightWidget(cListenHighlightWidget*) override {}
+    void ConnectListenHighlightBackEnd(cListenHighlightBackEnd*) override {}
+    cListenSignals* ListenSignals() override { return &mSignals; }
+    cListenSignals mSignals;
+};
+} // namespace BankViewOnNarrowServicesTest
+
+// The view built on its narrow services alone, with no UI manager holder:
+// it starts at the selected strip's bank and layer, follows the channels'
+// signals, the copy/paste/reset and listen highlights, and selects through
+// the channels.
+class BankViewOnNarrowServices : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        UIWorld::UseQmlEngine();
+        cProjectUIUtility::SetConfigurationSource(&mConfiguration);
+        mPoints = std::make_unique<cAudioSendReceivePointManager>(cAudioSendReceivePointManager::cObjectName, nullptr,
+                                                                  nullptr, sUnitAddress{});
+        mChannels = std::make_unique<cChannelManager>(mPoints.get(), mConfiguration.mMixer, mConfiguration.mInput);
+    }
+    void TearDown() override
+    {
+        UIWorld::LeaveQml();
+        mChannels.reset();
+        mPoints.reset();
+        Pump();
+        cProjectUIUtility::SetConfigurationSource(nullptr);
+        cRouterFixture::TearDown();
+    }
+    BankWorld::cConfiguration mConfiguration;
+    std::unique_ptr<cAudioSendReceivePointManager> mPoints;
+    std::unique_ptr<cChannelManager> mChannels;
+};
+
+TEST_F(BankViewOnNarrowServices, TheViewNeedsNothingElse)
+{
+    using namespace BankViewOnNarrowServicesTest;
+    cChannels channels(mChannels.get());
+    channels.mSelected = mChannels->GetChannel(eChannelStripInput, 1);
+    cCopyPaste copyPaste;
+    cListen listen;
+    sMultiChannelViewServices services;
+    services.mStrips.mChannels = &channels;
+    services.mStrips.mCopyPaste = &copyPaste;
+    services.mStrips.mListen = &listen;
+    services.mLoadQml = false;
+    services.mThrottleMs = 0;
+    const QList<sChannelStripKey> keys{sChannelStripKey(eChannelStripInput, 8),
+                                       sChannelStripKey(eChannelStripInput, 9)};
+    services.mVisibleKeys = [&](eBank, UBYTE) { return keys; };
+    services.mStripCount = [](eBank) { return 8; };
+
+    cTraceCapture trace;
+    cMultiChannelWidget view(std::move(services), nullptr);
+    EXPECT_EQ(trace.CountPrinted("ERROR"), 0) << trace.Printed();
+    EXPECT_EQ(view.CurrentBank(), int(eBankMiddle));
+    EXPECT_EQ(view.CurrentLayer(), 2);
+    EXPECT_EQ(view.selectedChannel(), channels.mSelected);
+    EXPECT_EQ(view.StripChannel(1), mChannels->GetChannel(eChannelStripInput, 9));
+
+    view.selectStrip(1);
+    ASSERT_EQ(channels.mAsked.size(), 1u);
+    EXPECT_EQ(channels.mAsked[0].mNumber, 9);
+
+    cChannel* other = mChannels->GetChannel(eChannelStripInput, 4);
+    emit channels.mSignals.ChannelChanged(other);
+    EXPECT_EQ(view.selectedChannel(), other);
+    view.ReleaseUpdateThrottle();
+    emit channels.mSignals.StripSelected(0, eBankLeft, 4);
+    EXPECT_EQ(view.CurrentBank(), int(eBankLeft));
+    EXPECT_EQ(view.CurrentLayer(), 4);
+
+    emit copyPaste.mSignals.CPRHighlightWidgetsVisible(true, COPY_TASK);
+    EXPECT_TRUE(view.highlightWidgetsVisible());
+    emit copyPaste.mSignals.CPRHighlightWidgetsVisible(false, NO_TASK);
+    EXPECT_FALSE(view.highlightWidgetsVisible());
+    emit copyPaste.mSignals.MostRecentCopiedTarget(COMPRESSOR_TARGET);
+    EXPECT_TRUE(view.highlightWidgetsVisible());
+    view.SetTargetHighlightWidgetsVisible(false);
+    emit listen.mSignals.ListenSwitchStatusChanged(true);
+    EXPECT_TRUE(view.highlightWidgetsVisible());
+    emit listen.mSignals.ListenSwitchStatusChanged(false);
+    EXPECT_FALSE(view.highlightWidgetsVisible());
 }
