@@ -145,9 +145,18 @@ make_build(other_options "presets" "-O2" 3 0)
 step(other_options TRUE 5 "other_options 5")
 make_build(other_data "other presets" "-O2" 3 0)
 step(other_data TRUE 6 "other_data 6")
-# A run that fails is not kept: the next folder runs it again, and fails.
+# A run that fails is made once more; failing again, it fails the step and
+# is not kept: the next folder runs it again, twice, and fails.
 commit(src/Program.cpp "four")
 make_build(failing "presets" "-O1" 3 1)
-step(failing FALSE 7 "")
+step(failing FALSE 8 "")
 make_build(failing_again "presets" "-O1" 3 1)
-step(failing_again FALSE 8 "")
+step(failing_again FALSE 10 "")
+# A run that fails once (a screen still moving on a loaded machine) and
+# passes when made again: the step passes with the second run's files.
+commit(src/Program.cpp "five")
+make_build(failing_once "presets" "-O1" 3 0)
+file(READ "${WORK}/failing_once/program" passing)
+string(REPLACE "exit 0" "[ -e \"$2/../failed\" ] || { touch \"$2/../failed\"; exit 1; }\nexit 0" once "${passing}")
+file(WRITE "${WORK}/failing_once/program" "${once}")
+step(failing_once TRUE 12 "failing_once 12")
