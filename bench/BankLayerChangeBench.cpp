@@ -21,6 +21,8 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
@@ -121,7 +123,12 @@ struct sBench
         cUIManagerHolder* holder = cUIManagerHolder::Instance();
         cChannelManager* channels = holder->GetChannelManager();
         sMultiChannelViewServices services;
-        services.mStrips.mHolder = holder;
+        services.mStrips.mChannels = holder;
+        services.mStrips.mBanks = holder;
+        services.mStrips.mMixModel = holder;
+        services.mStrips.mFXRack = holder;
+        services.mStrips.mCopyPaste = holder->GetCopyPasteResetManager();
+        services.mStrips.mListen = holder->GetUIListenManager();
         services.mLoadQml = false;
         services.mThrottleMs = 0;
         services.mVisibleKeys = [](eBank, UBYTE layer) {
