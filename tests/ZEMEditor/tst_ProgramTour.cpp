@@ -1023,37 +1023,46 @@ protected:
     // what that shows (the key's own light aside). The program may take a
     // press and undo it (a library asked for before its form has shown,
     // help hidden as a start shows its first screens): the key is pressed
-    // again, a bounded number of times, only once it has stayed as it was
-    // before the press, with nothing shown, while the touch screen's window
-    // stayed still for as long as a key's LED may take to light, so that a
-    // press still on its way through a busy program is not doubled into its
-    // opposite. Each press again is counted with the lost presses.
+    // again as PressUntilShown does, once its light too is as before.
     ::testing::AssertionResult PressPanelKey(const std::string& journey, const std::string& step, ePanelKey key,
                                              bool on, const std::function<bool()>& shown)
+    {
+        return PressUntilShown(
+            journey, step, [&]() { return mXvfb.Hold(PanelKeyAt(key, cPanelKeyX), cKeyHoldMs); },
+            [&]() { return PanelKeyLit(mScreen, key) != on; }, shown);
+    }
+    // A press of a toggle until what it shows. Pressed again, a bounded
+    // number of times, only once it has stayed as it was before the press
+    // (asBefore), with nothing shown, while the touch screen's window stayed
+    // still for as long as a key's LED may take to light, so that a press
+    // still on its way through a busy program is not doubled into its
+    // opposite. Each press again is counted with the lost presses.
+    ::testing::AssertionResult PressUntilShown(const std::string& journey, const std::string& step,
+                                               const std::function<bool()>& press,
+                                               const std::function<bool()>& asBefore,
+                                               const std::function<bool()>& shown)
     {
         QImage still;
         QElapsedTimer unchanged;
         int presses = 1;
-        return Step(
-            journey, step.c_str(), [&]() { return mXvfb.Hold(PanelKeyAt(key, cPanelKeyX), cKeyHoldMs); },
-            [&]() {
-                if (shown())
-                    return true;
-                const QImage now = Resting(TouchScreenWindowShown());
-                if (PanelKeyLit(mScreen, key) == on || now != still || !unchanged.isValid())
-                {
-                    still = now;
-                    unchanged.start();
-                    return false;
-                }
-                if (unchanged.elapsed() < cKeyLitTimeoutMs || presses >= cKeyPresses)
-                    return false;
-                ++presses;
-                ++mLostPresses;
-                mXvfb.Hold(PanelKeyAt(key, cPanelKeyX), cKeyHoldMs);
-                unchanged.invalidate();
+        return Step(journey, step.c_str(), press, [&]() {
+            if (shown())
+                return true;
+            const QImage now = Resting(TouchScreenWindowShown());
+            if (!asBefore() || now != still || !unchanged.isValid())
+            {
+                still = now;
+                unchanged.start();
                 return false;
-            });
+            }
+            if (unchanged.elapsed() < cKeyLitTimeoutMs || presses >= cKeyPresses)
+                return false;
+            ++presses;
+            ++mLostPresses;
+            press();
+            unchanged.invalidate();
+            return false;
+        });
     }
     // A press of the key until its LED lights, waited for as long as its
     // screen: a screen built on its first showing keeps the program busy for
@@ -2785,15 +2794,19 @@ TEST_F(ProgramTour, Journey_RoutingSendSwitchedWithSetupOff_EveryIORowTabOpens)
     ASSERT_TRUE(Step(journey, "RoutingAtRest", nullptr, Still<QImage>(sendKeyShown, cSendKeyRestMs)));
     const QImage sendOn = sendKeyShown();
     QImage sendOff;
-    ASSERT_TRUE(Step(
+    // A tap the program has not taken yet (the key as it was, the screen
+    // still) is tapped again, as a user would.
+    ASSERT_TRUE(PressUntilShown(
         journey, "SendSwitchedOff", [&]() { return Tap(onKey); },
+        [&]() { return ShareChanged(sendKeyShown(), sendOn) == 0.0; },
         [&]() {
             sendOff = sendKeyShown();
             return ShareChanged(sendOff, sendOn) > 0.1;
         }));
     // On again: nearer its first face than the one it had switched off.
-    ASSERT_TRUE(Step(
+    ASSERT_TRUE(PressUntilShown(
         journey, "SendSwitchedOn", [&]() { return Tap(onKey); },
+        [&]() { return ShareChanged(sendKeyShown(), sendOff) == 0.0; },
         [&]() {
             const QImage now = sendKeyShown();
             return ShareChanged(now, sendOff) > 0.1 && ShareChanged(now, sendOn) < ShareChanged(now, sendOff);
