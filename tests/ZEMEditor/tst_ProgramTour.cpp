@@ -2765,6 +2765,30 @@ namespace ProgramTourTest
 // The Routing screen of the first input, in design units: its first aux
 // send's On key (the send's rows start below the main's).
 const QRect cFirstAuxOnKey(532, 207, 52, 22);
+// The faces of a grey-green latching key: a dark green while on, a light
+// grey while off (the screen's ground round them is a blue-grey darker
+// than that grey).
+bool IsOnGreen(QRgb pixel)
+{
+    return qGreen(pixel) > qRed(pixel) + 32 && qGreen(pixel) > qBlue(pixel);
+}
+bool IsOffGrey(QRgb pixel)
+{
+    const int high = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+    const int low = std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+    return high - low < 24 && low >= 0x60;
+}
+// The share of a picture's pixels of a kind.
+double FaceShare(const QImage& picture, bool (*kind)(QRgb))
+{
+    if (picture.isNull())
+        return 0;
+    int of = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            of += kind(picture.pixel(x, y)) ? 1 : 0;
+    return double(of) / (picture.width() * picture.height());
+}
 // The I/O pages' row tabs down their left edge, the first of the list at
 // the bottom (open at first), each lit while its rows show.
 const sTab cOutputRowTabs[] = {
@@ -2788,29 +2812,29 @@ TEST_F(ProgramTour, Journey_RoutingSendSwitchedWithSetupOff_EveryIORowTabOpens)
         },
         [&]() { return KeyPageShown(eRoutingKey, TouchScreenShown()); }));
     const QPoint onKey = cFirstAuxOnKey.center();
-    // The send's key drawn and at rest before it is touched.
+    // The send's key is green while on and grey while off; its face is a
+    // picture the program draws a while after the key's label, so a key at
+    // rest is not yet one drawn whole: each step waits for the face itself.
     constexpr qint64 cSendKeyRestMs = 500;
     const auto sendKeyShown = [&]() { return TouchScreenShown().copy(DesignRect(cFirstAuxOnKey)); };
-    ASSERT_TRUE(Step(journey, "RoutingAtRest", nullptr, Still<QImage>(sendKeyShown, cSendKeyRestMs)));
-    const QImage sendOn = sendKeyShown();
-    QImage sendOff;
-    // A tap the program has not taken yet (the key as it was, the screen
-    // still) is tapped again, as a user would.
+    const auto faceOn = [&]() { return FaceShare(sendKeyShown(), IsOnGreen) > 0.5; };
+    const auto faceOff = [&]() { return FaceShare(sendKeyShown(), IsOffGrey) > 0.5; };
+    const std::function<bool()> keyStill = Still<QImage>(sendKeyShown, cSendKeyRestMs);
+    const auto keyFace = [&]() {
+        const QImage face = sendKeyShown();
+        Gallery::Save(face, mGallery, QStringLiteral("Failed_RoutingSendKey"));
+        return "the key's face is " + std::to_string(FaceShare(face, IsOnGreen)) + " green and " +
+               std::to_string(FaceShare(face, IsOffGrey)) + " grey";
+    };
+    ASSERT_TRUE(Step(journey, "RoutingAtRest", nullptr, [&]() { return keyStill() && faceOn(); })) << keyFace();
+    // A tap the program has not taken yet (the key's face as it was, the
+    // screen still) is tapped again, as a user would.
     ASSERT_TRUE(PressUntilShown(
-        journey, "SendSwitchedOff", [&]() { return Tap(onKey); },
-        [&]() { return ShareChanged(sendKeyShown(), sendOn) == 0.0; },
-        [&]() {
-            sendOff = sendKeyShown();
-            return ShareChanged(sendOff, sendOn) > 0.1;
-        }));
-    // On again: nearer its first face than the one it had switched off.
+        journey, "SendSwitchedOff", [&]() { return Tap(onKey); }, faceOn, faceOff))
+        << keyFace();
     ASSERT_TRUE(PressUntilShown(
-        journey, "SendSwitchedOn", [&]() { return Tap(onKey); },
-        [&]() { return ShareChanged(sendKeyShown(), sendOff) == 0.0; },
-        [&]() {
-            const QImage now = sendKeyShown();
-            return ShareChanged(now, sendOff) > 0.1 && ShareChanged(now, sendOn) < ShareChanged(now, sendOff);
-        }));
+        journey, "SendSwitchedOn", [&]() { return Tap(onKey); }, faceOff, faceOn))
+        << keyFace();
 
     // One row tab open at a time (the I/O options' radio mode, on at first):
     // each touched lights, the first of the list again at the end.
