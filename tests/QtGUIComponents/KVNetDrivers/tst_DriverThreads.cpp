@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -124,13 +125,17 @@ TEST_F(DriverThreads, ThePumpTicksWhileTheGuiDragsAndARemoteValueArrives_ThenThe
     }
     const int step = fader->GetPosition() > 0.5f ? 4 : -4;
     DriversTest::DragTo(fader, lastPoint + QPoint(0, step));
-    const int draggedValue = static_cast<int>(fader->GetPosition() * 1000.0f + 0.5f);
+    // The fader's value of that place, to within the rounding of a position
+    // that lies half way between two values.
+    const double dragged = fader->GetPosition() * 1000.0;
+    int lastSent = -1;
     EXPECT_TRUE(WaitUntil([&] {
         cSyscallPollLocker lock;
         const std::vector<int> sent = Values(*remote, 4096);
-        return !sent.empty() && sent.back() == draggedValue;
+        lastSent = sent.empty() ? -1 : sent.back();
+        return !sent.empty() && std::abs(lastSent - dragged) <= 1.0;
     })) << "the last drag, to "
-        << draggedValue << ", not sent";
+        << dragged << ", not sent (last sent: " << lastSent << ")";
     QTest::mouseRelease(fader, Qt::LeftButton, Qt::NoModifier, fader->GetFaderBounds().center());
 
     // After the remote values stop, one last remote value moves the fader.
