@@ -33,7 +33,11 @@ namespace ProgramProcess
 {
 namespace
 {
-constexpr int cXvfbTimeoutMs = 30000;
+// An X server chooses its display number itself and tells it once it takes
+// clients: the numbers it found taken are only noted on its stderr. Under a
+// load spike its start (its keyboard map compiled by a program of its own)
+// has taken over half a minute: the bound is for the whole start.
+constexpr int cXvfbTimeoutMs = 120000;
 constexpr int cToolTimeoutMs = 30000;
 // The shortest time between two pictures of the screen.
 constexpr qint64 cPictureEveryMs = 100;
@@ -63,6 +67,21 @@ bool CanIsolateNetwork()
     return can;
 }
 
+// Why a server gave no display: its own lines, without its notes of the
+// numbers it passed over because other servers hold them (those it writes on
+// every start beside other servers, and they are not why it failed).
+QString XvfbProblem(bool ended, qint64 elapsedMs, const QByteArray& errors)
+{
+    QStringList lines;
+    for (const QString& line : QString::fromLocal8Bit(errors).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!line.contains(QLatin1String("server already running")) &&
+            !line.contains(QLatin1String("SocketCreateListener() failed")))
+            lines << line;
+    const QString what = ended ? QStringLiteral("Xvfb ended before it gave a display number")
+                               : QStringLiteral("Xvfb gave no display number within %1 s").arg(elapsedMs / 1000);
+    return lines.isEmpty() ? what : what + QStringLiteral(": ") + lines.join(QStringLiteral(" | "));
+}
+
 } // namespace
 
 cXvfb::~cXvfb()
@@ -89,6 +108,8 @@ void cXvfb::Stop()
 
 QString cXvfb::Start(const QString& screenSize)
 {
+    QElapsedTimer timer;
+    timer.start();
     mProcess.start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                     screenSize, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
@@ -97,14 +118,13 @@ QString cXvfb::Start(const QString& screenSize)
         mProblem = mProcess.errorString();
         return QString();
     }
-    QElapsedTimer timer;
-    timer.start();
     QByteArray number;
     while (!number.endsWith('\n'))
     {
-        if (mProcess.state() == QProcess::NotRunning || timer.elapsed() > cXvfbTimeoutMs)
+        const bool ended = mProcess.state() == QProcess::NotRunning;
+        if (ended || timer.elapsed() > cXvfbTimeoutMs)
         {
-            mProblem = QString::fromLocal8Bit(mProcess.readAllStandardError());
+            mProblem = XvfbProblem(ended, timer.elapsed(), mProcess.readAllStandardError());
             return QString();
         }
         mProcess.waitForReadyRead(100);

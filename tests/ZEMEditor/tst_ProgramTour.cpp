@@ -1023,37 +1023,46 @@ protected:
     // what that shows (the key's own light aside). The program may take a
     // press and undo it (a library asked for before its form has shown,
     // help hidden as a start shows its first screens): the key is pressed
-    // again, a bounded number of times, only once it has stayed as it was
-    // before the press, with nothing shown, while the touch screen's window
-    // stayed still for as long as a key's LED may take to light, so that a
-    // press still on its way through a busy program is not doubled into its
-    // opposite. Each press again is counted with the lost presses.
+    // again as PressUntilShown does, once its light too is as before.
     ::testing::AssertionResult PressPanelKey(const std::string& journey, const std::string& step, ePanelKey key,
                                              bool on, const std::function<bool()>& shown)
+    {
+        return PressUntilShown(
+            journey, step, [&]() { return mXvfb.Hold(PanelKeyAt(key, cPanelKeyX), cKeyHoldMs); },
+            [&]() { return PanelKeyLit(mScreen, key) != on; }, shown);
+    }
+    // A press of a toggle until what it shows. Pressed again, a bounded
+    // number of times, only once it has stayed as it was before the press
+    // (asBefore), with nothing shown, while the touch screen's window stayed
+    // still for as long as a key's LED may take to light, so that a press
+    // still on its way through a busy program is not doubled into its
+    // opposite. Each press again is counted with the lost presses.
+    ::testing::AssertionResult PressUntilShown(const std::string& journey, const std::string& step,
+                                               const std::function<bool()>& press,
+                                               const std::function<bool()>& asBefore,
+                                               const std::function<bool()>& shown)
     {
         QImage still;
         QElapsedTimer unchanged;
         int presses = 1;
-        return Step(
-            journey, step.c_str(), [&]() { return mXvfb.Hold(PanelKeyAt(key, cPanelKeyX), cKeyHoldMs); },
-            [&]() {
-                if (shown())
-                    return true;
-                const QImage now = Resting(TouchScreenWindowShown());
-                if (PanelKeyLit(mScreen, key) == on || now != still || !unchanged.isValid())
-                {
-                    still = now;
-                    unchanged.start();
-                    return false;
-                }
-                if (unchanged.elapsed() < cKeyLitTimeoutMs || presses >= cKeyPresses)
-                    return false;
-                ++presses;
-                ++mLostPresses;
-                mXvfb.Hold(PanelKeyAt(key, cPanelKeyX), cKeyHoldMs);
-                unchanged.invalidate();
+        return Step(journey, step.c_str(), press, [&]() {
+            if (shown())
+                return true;
+            const QImage now = Resting(TouchScreenWindowShown());
+            if (!asBefore() || now != still || !unchanged.isValid())
+            {
+                still = now;
+                unchanged.start();
                 return false;
-            });
+            }
+            if (unchanged.elapsed() < cKeyLitTimeoutMs || presses >= cKeyPresses)
+                return false;
+            ++presses;
+            ++mLostPresses;
+            press();
+            unchanged.invalidate();
+            return false;
+        });
     }
     // A press of the key until its LED lights, waited for as long as its
     // screen: a screen built on its first showing keeps the program busy for
@@ -2756,6 +2765,30 @@ namespace ProgramTourTest
 // The Routing screen of the first input, in design units: its first aux
 // send's On key (the send's rows start below the main's).
 const QRect cFirstAuxOnKey(532, 207, 52, 22);
+// The faces of a grey-green latching key: a dark green while on, a light
+// grey while off (the screen's ground round them is a blue-grey darker
+// than that grey).
+bool IsOnGreen(QRgb pixel)
+{
+    return qGreen(pixel) > qRed(pixel) + 32 && qGreen(pixel) > qBlue(pixel);
+}
+bool IsOffGrey(QRgb pixel)
+{
+    const int high = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+    const int low = std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+    return high - low < 24 && low >= 0x60;
+}
+// The share of a picture's pixels of a kind.
+double FaceShare(const QImage& picture, bool (*kind)(QRgb))
+{
+    if (picture.isNull())
+        return 0;
+    int of = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            of += kind(picture.pixel(x, y)) ? 1 : 0;
+    return double(of) / (picture.width() * picture.height());
+}
 // The I/O pages' row tabs down their left edge, the first of the list at
 // the bottom (open at first), each lit while its rows show.
 const sTab cOutputRowTabs[] = {
@@ -2779,25 +2812,29 @@ TEST_F(ProgramTour, Journey_RoutingSendSwitchedWithSetupOff_EveryIORowTabOpens)
         },
         [&]() { return KeyPageShown(eRoutingKey, TouchScreenShown()); }));
     const QPoint onKey = cFirstAuxOnKey.center();
-    // The send's key drawn and at rest before it is touched.
+    // The send's key is green while on and grey while off; its face is a
+    // picture the program draws a while after the key's label, so a key at
+    // rest is not yet one drawn whole: each step waits for the face itself.
     constexpr qint64 cSendKeyRestMs = 500;
     const auto sendKeyShown = [&]() { return TouchScreenShown().copy(DesignRect(cFirstAuxOnKey)); };
-    ASSERT_TRUE(Step(journey, "RoutingAtRest", nullptr, Still<QImage>(sendKeyShown, cSendKeyRestMs)));
-    const QImage sendOn = sendKeyShown();
-    QImage sendOff;
-    ASSERT_TRUE(Step(
-        journey, "SendSwitchedOff", [&]() { return Tap(onKey); },
-        [&]() {
-            sendOff = sendKeyShown();
-            return ShareChanged(sendOff, sendOn) > 0.1;
-        }));
-    // On again: nearer its first face than the one it had switched off.
-    ASSERT_TRUE(Step(
-        journey, "SendSwitchedOn", [&]() { return Tap(onKey); },
-        [&]() {
-            const QImage now = sendKeyShown();
-            return ShareChanged(now, sendOff) > 0.1 && ShareChanged(now, sendOn) < ShareChanged(now, sendOff);
-        }));
+    const auto faceOn = [&]() { return FaceShare(sendKeyShown(), IsOnGreen) > 0.5; };
+    const auto faceOff = [&]() { return FaceShare(sendKeyShown(), IsOffGrey) > 0.5; };
+    const std::function<bool()> keyStill = Still<QImage>(sendKeyShown, cSendKeyRestMs);
+    const auto keyFace = [&]() {
+        const QImage face = sendKeyShown();
+        Gallery::Save(face, mGallery, QStringLiteral("Failed_RoutingSendKey"));
+        return "the key's face is " + std::to_string(FaceShare(face, IsOnGreen)) + " green and " +
+               std::to_string(FaceShare(face, IsOffGrey)) + " grey";
+    };
+    ASSERT_TRUE(Step(journey, "RoutingAtRest", nullptr, [&]() { return keyStill() && faceOn(); })) << keyFace();
+    // A tap the program has not taken yet (the key's face as it was, the
+    // screen still) is tapped again, as a user would.
+    ASSERT_TRUE(PressUntilShown(
+        journey, "SendSwitchedOff", [&]() { return Tap(onKey); }, faceOn, faceOff))
+        << keyFace();
+    ASSERT_TRUE(PressUntilShown(
+        journey, "SendSwitchedOn", [&]() { return Tap(onKey); }, faceOff, faceOn))
+        << keyFace();
 
     // One row tab open at a time (the I/O options' radio mode, on at first):
     // each touched lights, the first of the list again at the end.

@@ -40,16 +40,30 @@ TEST(Diagnostics, TimeTexts)
 
 TEST(Diagnostics, WatcherPingIsCaughtOnTheEventThreadAndTheWatcherEndsPromptly)
 {
-    QElapsedTimer clock;
+    // A watcher sends its first ping as it starts and then waits out its
+    // period: one that slept the period out before it looked at its stop
+    // could not end before the period had passed since it was made, however
+    // fast the machine. One that ends when told is gone before that on any
+    // machine that gives it a moment in twenty seconds.
+    QElapsedTimer sinceMade;
+    sinceMade.start();
     {
         cDiagnosticsWatcher watcher(false);
         EXPECT_EQ(QStringLiteral("MessPoolUsageWatcherThread"), watcher.objectName());
-        EXPECT_TRUE(cFakeUnit::WaitFor(
-            [&] { return watcher.GetEventThreadHealth().startsWith(QLatin1String("Last EventThread ping took: ")); }));
-        clock.start();
+        // The ping is caught on this thread's events: until they are
+        // processed it stays outstanding, then it is caught.
+        QElapsedTimer bound;
+        bound.start();
+        while (!watcher.GetEventThreadHealth().startsWith(QLatin1String("Active EventThread ping has taken: ")))
+        {
+            ASSERT_LT(bound.elapsed(), 60000) << "no ping sent";
+            QThread::msleep(1);
+        }
+        EXPECT_TRUE(cFakeUnit::WaitFor([&] {
+            return watcher.GetEventThreadHealth().startsWith(QLatin1String("Last EventThread ping took: "));
+        })) << "the ping was not caught";
     }
-    // Well inside the ping period a watcher that sleeps it out would take.
-    EXPECT_LT(clock.elapsed(), cDiagnosticsWatcher::cPingPeriodMs / 2);
+    EXPECT_LT(sinceMade.elapsed(), cDiagnosticsWatcher::cPingPeriodMs) << "the watcher slept its period out";
 }
 
 TEST(Diagnostics, ReachabilityTestOfAUnitThatAnswers)

@@ -19,8 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -57,6 +59,18 @@ TEST_F(DriverThreads, ThePumpTicksWhileTheGuiDragsAndARemoteValueArrives_ThenThe
         return remote->GetNumberOfInformListItems(4096) == 1;
     }));
 
+    // The first tick only samples the fader, and a loaded machine may run it
+    // late: until a drag has gone out, nudge the knob up and down.
+    QTest::mousePress(fader, Qt::LeftButton, Qt::NoModifier, fader->GetFaderBounds().center());
+    int nudge = -2;
+    ASSERT_TRUE(WaitUntil([&] {
+        nudge = -nudge;
+        DriversTest::DragTo(fader, fader->GetFaderBounds().center() + QPoint(0, nudge));
+        cSyscallPollLocker lock;
+        return !remote->ReceivedWith(4096).empty();
+    }));
+    QTest::mouseRelease(fader, Qt::LeftButton, Qt::NoModifier, fader->GetFaderBounds().center());
+
     // The GUI thread drags the knob up while another thread sends remote values.
     std::atomic<bool> dragging{true};
     std::thread sender([&] {
@@ -73,9 +87,12 @@ TEST_F(DriverThreads, ThePumpTicksWhileTheGuiDragsAndARemoteValueArrives_ThenThe
         }
     });
     QTest::mousePress(fader, Qt::LeftButton, Qt::NoModifier, fader->GetFaderBounds().center());
+    // The fader's move is the distance from the last point its gesture saw.
+    QPoint lastPoint = fader->GetFaderBounds().center();
     for (int i = 0; i < 40; ++i)
     {
-        DriversTest::DragTo(fader, fader->GetFaderBounds().center() + QPoint(0, -2));
+        lastPoint = fader->GetFaderBounds().center() + QPoint(0, -2);
+        DriversTest::DragTo(fader, lastPoint);
         QCoreApplication::processEvents();
         QThread::msleep(2);
     }
@@ -98,13 +115,27 @@ TEST_F(DriverThreads, ThePumpTicksWhileTheGuiDragsAndARemoteValueArrives_ThenThe
     }));
     QCoreApplication::processEvents();
     // A remote value can overwrite a drag before a tick sees it; once the remote
-    // side is quiet, a last drag must go out on a tick.
+    // side is quiet, a last drag must go out on a tick, at the fader's value.
+    // The remote values moved the knob under the pointer, so the last drag is
+    // measured from the last point the gesture saw, not from the knob: a move
+    // from the knob could land where the gesture already was and move nothing.
+    {
+        cSyscallPollLocker lock;
+        remote->ClearReceived();
+    }
     const int step = fader->GetPosition() > 0.5f ? 4 : -4;
-    DriversTest::DragTo(fader, fader->GetFaderBounds().center() + QPoint(0, step));
+    DriversTest::DragTo(fader, lastPoint + QPoint(0, step));
+    // The fader's value of that place, to within the rounding of a position
+    // that lies half way between two values.
+    const double dragged = fader->GetPosition() * 1000.0;
+    int lastSent = -1;
     EXPECT_TRUE(WaitUntil([&] {
         cSyscallPollLocker lock;
-        return !remote->ReceivedWith(4096).empty();
-    }));
+        const std::vector<int> sent = Values(*remote, 4096);
+        lastSent = sent.empty() ? -1 : sent.back();
+        return !sent.empty() && std::abs(lastSent - dragged) <= 1.0;
+    })) << "the last drag, to "
+        << dragged << ", not sent (last sent: " << lastSent << ")";
     QTest::mouseRelease(fader, Qt::LeftButton, Qt::NoModifier, fader->GetFaderBounds().center());
 
     // After the remote values stop, one last remote value moves the fader.

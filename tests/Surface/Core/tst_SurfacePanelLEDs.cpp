@@ -2,6 +2,7 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Controls/ControlMethods.h"
+#include "KVNet/Controls/cMeterNet.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "Surface/Core/Panel/cDigitalInputOutput.h"
@@ -186,6 +187,35 @@ TEST_F(SurfacePanelLEDs, Meter_RedrawsOnlyWhenItsSegmentsChange)
     EXPECT_EQ(mPanel.mBars, std::vector<sBar>({{0, 9, 5}}));
     EXPECT_EQ(compact.GetLitSegments(), 9);
     EXPECT_EQ(compact.GetPeakSegment(), 5);
+}
+
+// A panel meter's ballistics: a rise at once, a fall of 1.5 dB (384 units)
+// per update, no peak hold, a hold count of 20.
+TEST_F(SurfacePanelLEDs, Meter_RisesAtOnceFallsOneAndAHalfDecibelsAnUpdateAndHoldsNoPeak)
+{
+    cSurfaceMeterDisplayDriver meter("Test Ballistics Meter", &mPanel, 2, false);
+    auto* net = dynamic_cast<cMeterNet*>(meter.GetAudioObject());
+    ASSERT_NE(net, nullptr);
+    EXPECT_FALSE(net->IsPeakHold());
+    EXPECT_EQ(net->GetHoldTime(), 20);
+    const auto send = [&](SWORD level) {
+        const UBYTE payload[3] = {UBYTE(UWORD(level) >> 8), UBYTE(level), 0};
+        Post(net->GetHandle(), M_METER_VALUE, payload, 3);
+        Pump();
+    };
+    send(-6000); // the first value is shown as it comes
+    ASSERT_EQ(net->GetDisplayedValue(), -6000);
+    send(0);
+    EXPECT_EQ(net->GetDisplayedValue(), 0) << "a rise is shown at once";
+    const SWORD falls[] = {-384, -768, -1152};
+    for (SWORD expected : falls)
+    {
+        send(-32767);
+        EXPECT_EQ(net->GetDisplayedValue(), expected);
+        EXPECT_EQ(net->GetPeak(), expected) << "without peak hold the peak is the level shown";
+    }
+    send(-1300);
+    EXPECT_EQ(net->GetDisplayedValue(), -1300) << "a fall of less than a step is shown whole";
 }
 
 TEST_F(SurfacePanelLEDs, Brightness_IsClampedPerGroup_AndMarksOnlyChanges)
