@@ -1565,7 +1565,8 @@ protected:
         eSetupPages,
         eControllerSurfaceAndNetworkPages,
         eFaces,
-        ePanelsAndPages
+        ePanelsAndPages,
+        eOtherMains
     };
     void HelpOnEachScreen(eHelpVisits part);
     // The factory FX presets from first up to end (the table's rows), each
@@ -2910,6 +2911,14 @@ TEST_F(ProgramTour, Journey_HelpOnTheInputsPagesAndThePanelsOpenedFromThem_ItsBu
     HelpOnEachScreen(eHelpVisits::ePanelsAndPages);
 }
 
+// What only another mixer configuration shows: the 5.1 main's surround
+// panel, opened from the first input's surround square on Routing once
+// "5.1 Surround" is chosen in the mains list and applied.
+TEST_F(ProgramTour, Journey_HelpOnTheSurroundPanelOfA51Main_ItsBubblesShowAndGoAgain)
+{
+    HelpOnEachScreen(eHelpVisits::eOtherMains);
+}
+
 namespace ProgramTourTest
 {
 // Controls that have no bubble of their own, with a neighbour's bubble
@@ -2967,7 +2976,8 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
                  {"HelpSetupPages", 13, 21},
                  {"HelpControllerSurfaceNetworkPages", 21, 31},
                  {"HelpFaces", 31, 39},
-                 {"HelpPanelsAndPages", 39, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpPanelsAndPages", 39, 46},
+                 {"HelpOtherMains", 46, std::numeric_limits<std::size_t>::max()}};
     const auto& visited = parts[std::size_t(part)];
     const std::string journey = visited.mJourney;
     // Each bubble of the help file, with the room its box takes at any scale
@@ -3375,6 +3385,53 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
             journey, "IOFullScreenOn", [&]() { return Tap(fullScreen.center()); },
             [&]() { return Resting(TouchScreenShown()) != open; });
     };
+    // The mains list on the mixer configuration page (it opens with its
+    // current row, LR, lit blue), its "5.1 Surround" row, and the surround
+    // square of the first input's main on Routing.
+    const QPoint mainsSelection(323, 467);
+    const QPoint mainsCurrentRow(503, 244);
+    const QPoint fiveOneRow(503, 393);
+    const QPoint surroundSquare(462, 96);
+    const auto applyFiveOne = [&]() -> ::testing::AssertionResult {
+        const ::testing::AssertionResult form =
+            Step(journey, "MixerConfigForm", nullptr, [&]() { return TabLit(TouchScreenShown(), cMixerConfigTab); });
+        if (!form)
+            return form;
+        const ::testing::AssertionResult listed = Step(
+            journey, "MainsList", [&]() { return Tap(mainsSelection); },
+            [&]() { return blue(colourAt(mainsCurrentRow)); });
+        if (!listed)
+            return listed;
+        const ::testing::AssertionResult chosen = Step(
+            journey, "MainsFiveOne", [&]() { return Tap(fiveOneRow); },
+            [&]() { return !blue(colourAt(mainsCurrentRow)) && BrightIn(cMixerApplyLabel, 200) >= 15; });
+        if (!chosen)
+            return chosen;
+        const ::testing::AssertionResult asked = Step(
+            journey, "FiveOneApplyAsked", [&]() { return Tap(cMixerApplyKey); }, [&]() { return PopupAnswerable(); });
+        if (!asked)
+            return asked;
+        return Step(
+            journey, "FiveOneApplied", [&]() { return Tap(cPopupYesKey); },
+            [&]() { return !PopupShown() && BrightIn(cMixerApplyLabel, 200) < 15; });
+    };
+    const auto openSurroundPanel = [&]() -> ::testing::AssertionResult {
+        const ::testing::AssertionResult applied = applyFiveOne();
+        if (!applied)
+            return applied;
+        const ::testing::AssertionResult selected = SelectFirstInput(journey);
+        if (!selected)
+            return selected;
+        const ::testing::AssertionResult routing = Step(
+            journey, "FiveOneRouting", [&]() { return PressModeKey(eRoutingKey); },
+            [&]() { return KeyPageShown(eRoutingKey, TouchScreenShown()); });
+        if (!routing)
+            return routing;
+        const ::testing::AssertionResult still = Step(journey, "FiveOneRoutingAtRest", nullptr, AtRest());
+        if (!still)
+            return still;
+        return openWith("SurroundPanelOpen", surroundSquare);
+    };
     const struct
     {
         const char* mName;
@@ -3486,6 +3543,10 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         // The selected scene's embedded recalls.
         {"EmbeddedRecalls", HelpBubbleTable::cEmbeddedRecallView, eScenesKey, &cScenesTabs[0], nullptr, cOwnRows,
          nullptr, cOwnRows, openEmbeddedRecalls},
+        // The 5.1 main's surround panel, opened from the first input's
+        // routing.
+        {"SurroundPanel", HelpBubbleTable::cSurroundView, eSetupTarvexKey, &cTarvexTabs[0], nullptr, cOwnRows, nullptr,
+         cOwnRows, openSurroundPanel},
     };
     for (std::size_t index = visited.mFirst; index < std::min(visited.mEnd, std::size(visits)); ++index)
     {
