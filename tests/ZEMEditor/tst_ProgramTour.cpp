@@ -1566,7 +1566,7 @@ protected:
         eControllerSurfaceAndNetworkPages,
         eFaces,
         ePanelsAndPages,
-        eOtherMains
+        eOtherSettings
     };
     void HelpOnEachScreen(eHelpVisits part);
     // The factory FX presets from first up to end (the table's rows), each
@@ -2911,12 +2911,14 @@ TEST_F(ProgramTour, Journey_HelpOnTheInputsPagesAndThePanelsOpenedFromThem_ItsBu
     HelpOnEachScreen(eHelpVisits::ePanelsAndPages);
 }
 
-// What only another mixer configuration shows: the 5.1 main's surround
-// panel, opened from the first input's surround square on Routing once
-// "5.1 Surround" is chosen in the mains list and applied.
-TEST_F(ProgramTour, Journey_HelpOnTheSurroundPanelOfA51Main_ItsBubblesShowAndGoAgain)
+// What only other settings show: the 5.1 main's surround panel, opened
+// from the first input's surround square on Routing once "5.1 Surround" is
+// chosen in the mains list and applied; and a MIDI strip's page, once a
+// MIDI strip is dropped on the surface's first strip in Strip Assign and
+// selected.
+TEST_F(ProgramTour, Journey_HelpOnTheSurroundPanelOfA51MainAndAMIDIStrip_ItsBubblesShowAndGoAgain)
 {
-    HelpOnEachScreen(eHelpVisits::eOtherMains);
+    HelpOnEachScreen(eHelpVisits::eOtherSettings);
 }
 
 namespace ProgramTourTest
@@ -2965,8 +2967,8 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
     // of the table below), from the first up to the end: the first thirteen
     // are the screens the keys show and the setup groups' first pages, then
     // the groups' further pages, those of the IP controllers, the surface
-    // and the network from the IP controllers' quick setup on, and last the
-    // faces reached by presses on a page.
+    // and the network from the IP controllers' quick setup on, the faces
+    // reached by presses on a page, and last what other settings show.
     const struct
     {
         const char* mJourney;
@@ -2977,7 +2979,7 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
                  {"HelpControllerSurfaceNetworkPages", 21, 31},
                  {"HelpFaces", 31, 39},
                  {"HelpPanelsAndPages", 39, 46},
-                 {"HelpOtherMains", 46, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpOtherSettings", 46, std::numeric_limits<std::size_t>::max()}};
     const auto& visited = parts[std::size_t(part)];
     const std::string journey = visited.mJourney;
     // Each bubble of the help file, with the room its box takes at any scale
@@ -3432,6 +3434,41 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
             return still;
         return openWith("SurroundPanelOpen", surroundSquare);
     };
+    // Strip Assign's MIDI channels (its source tab), the first picked up
+    // and dropped on the surface's first strip in the bank below; that
+    // strip, now MIDI 1, selected by its key on the main window's overview,
+    // and the Processing screen asked for: the MIDI strip's page.
+    const QPoint midiSource(149, 413);
+    const QPoint firstMIDIChannel(189, 202);
+    const QPoint firstBankStrip(183, 532);
+    const auto assignAndSelectMIDIStrip = [&]() -> ::testing::AssertionResult {
+        const QImage before = Resting(TouchScreenShown());
+        const ::testing::AssertionResult source = Step(
+            journey, "StripAssignMIDI", [&]() { return Tap(midiSource); },
+            [&]() { return Resting(TouchScreenShown()) != before; });
+        if (!source)
+            return source;
+        const ::testing::AssertionResult still = Step(journey, "StripAssignMIDIAtRest", nullptr, AtRest());
+        if (!still)
+            return still;
+        const QImage unassigned = Resting(TouchScreenShown());
+        const ::testing::AssertionResult dropped = Step(
+            journey, "MIDIStripAssigned",
+            [&]() { return mXvfb.PickUpAndDrop(OnScreen(firstMIDIChannel), OnScreen(firstBankStrip)); },
+            [&]() { return Resting(TouchScreenShown()) != unassigned; });
+        if (!dropped)
+            return dropped;
+        const ::testing::AssertionResult rested = Step(journey, "MIDIStripAssignedAtRest", nullptr, AtRest());
+        if (!rested)
+            return rested;
+        const ::testing::AssertionResult selected = Step(
+            journey, "MIDIStripSelected", [&]() { return mXvfb.Hold(cInputSel, cKeyHoldMs); }, AtRest());
+        if (!selected)
+            return selected;
+        return Step(
+            journey, "MIDIStripProcessing", [&]() { return PressModeKey(eProcessingKey); },
+            [&]() { return KeyPageShown(eProcessingKey, TouchScreenShown()); });
+    };
     const struct
     {
         const char* mName;
@@ -3547,6 +3584,9 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         // routing.
         {"SurroundPanel", HelpBubbleTable::cSurroundView, eSetupTarvexKey, &cTarvexTabs[0], nullptr, cOwnRows, nullptr,
          cOwnRows, openSurroundPanel},
+        // The first MIDI strip's page, reached through Strip Assign.
+        {"MIDIStrip", HelpBubbleTable::cMIDIStripPage, eSetupSurfaceKey, &cSurfaceTabs[0], nullptr, cOwnRows, nullptr,
+         cOwnRows, assignAndSelectMIDIStrip},
     };
     for (std::size_t index = visited.mFirst; index < std::min(visited.mEnd, std::size(visits)); ++index)
     {
