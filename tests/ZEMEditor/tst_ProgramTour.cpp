@@ -3439,6 +3439,7 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
     // strip, now MIDI 1, selected by its key on the main window's overview,
     // and the Processing screen asked for: the MIDI strip's page.
     const QPoint midiSource(149, 413);
+    constexpr int cDropWaitMs = 15000;
     const QPoint firstMIDIChannel(189, 202);
     const QPoint firstBankStrip(183, 532);
     const auto assignAndSelectMIDIStrip = [&]() -> ::testing::AssertionResult {
@@ -3451,11 +3452,17 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         const ::testing::AssertionResult still = Step(journey, "StripAssignMIDIAtRest", nullptr, AtRest());
         if (!still)
             return still;
+        // The dragged strip starts where the first move finds the pointer:
+        // on a loaded machine the moves may reach the program merged, the
+        // strip then lags behind the pointer and lands short of the bank.
+        // The strip is picked up again, as a user would.
         const QImage unassigned = Resting(TouchScreenShown());
-        const ::testing::AssertionResult dropped = Step(
-            journey, "MIDIStripAssigned",
-            [&]() { return mXvfb.PickUpAndDrop(OnScreen(firstMIDIChannel), OnScreen(firstBankStrip)); },
-            [&]() { return Resting(TouchScreenShown()) != unassigned; });
+        ::testing::AssertionResult dropped = ::testing::AssertionFailure();
+        for (int attempt = 0; attempt < 3 && !dropped; ++attempt)
+            dropped = Step(
+                journey, "MIDIStripAssigned",
+                [&]() { return mXvfb.PickUpAndDrop(OnScreen(firstMIDIChannel), OnScreen(firstBankStrip)); },
+                [&]() { return Resting(TouchScreenShown()) != unassigned; }, cDropWaitMs);
         if (!dropped)
             return dropped;
         const ::testing::AssertionResult rested = Step(journey, "MIDIStripAssignedAtRest", nullptr, AtRest());
