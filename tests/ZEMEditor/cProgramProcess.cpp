@@ -390,6 +390,26 @@ bool cXvfb::Drag(QPoint from, QPoint to)
     return RunTool(QStringLiteral("xdotool"), arguments);
 }
 
+bool cXvfb::PickUpAndDrop(QPoint from, QPoint to)
+{
+    const auto move = [](QStringList& arguments, QPoint at) {
+        arguments << QStringLiteral("mousemove") << QString::number(at.x()) << QString::number(at.y());
+    };
+    QStringList arguments;
+    move(arguments, from);
+    arguments << QStringLiteral("mousedown") << QStringLiteral("1") << QStringLiteral("sleep") << QStringLiteral("0.3");
+    const QPoint first = from + QPoint(0, to.y() > from.y() ? 15 : -15);
+    move(arguments, first);
+    constexpr int cSteps = 4;
+    for (int step = 1; step <= cSteps; ++step)
+    {
+        arguments << QStringLiteral("sleep") << QStringLiteral("0.2");
+        move(arguments, first + (to - first) * step / cSteps);
+    }
+    arguments << QStringLiteral("sleep") << QStringLiteral("0.5") << QStringLiteral("mouseup") << QStringLiteral("1");
+    return RunTool(QStringLiteral("xdotool"), arguments);
+}
+
 QPoint cXvfb::Pointer()
 {
     QByteArray location;

@@ -72,6 +72,11 @@ public:
     // A press at one place, moved by steps to another as a finger slides,
     // released there.
     bool Drag(QPoint from, QPoint to);
+    // A press held a moment, a short first move past a drag's threshold,
+    // then by steps to another place, held there a moment and released: as
+    // a finger picks up a strip on the strip assignment page and drops it
+    // (a first move straight to the far end starts no drag there).
+    bool PickUpAndDrop(QPoint from, QPoint to);
     // Where the pointer is now; (-1, -1), with the reason in Problem(), when
     // it cannot be read.
     QPoint Pointer();

@@ -1574,7 +1574,8 @@ protected:
         eSetupPages,
         eControllerSurfaceAndNetworkPages,
         eFaces,
-        ePanelsAndPages
+        ePanelsAndPages,
+        eOtherSettings
     };
     void HelpOnEachScreen(eHelpVisits part);
     // The factory FX presets from first up to end (the table's rows), each
@@ -2947,6 +2948,16 @@ TEST_F(ProgramTour, Journey_HelpOnTheInputsPagesAndThePanelsOpenedFromThem_ItsBu
     HelpOnEachScreen(eHelpVisits::ePanelsAndPages);
 }
 
+// What only other settings show: the 5.1 main's surround panel, opened
+// from the first input's surround square on Routing once "5.1 Surround" is
+// chosen in the mains list and applied; and a MIDI strip's page, once a
+// MIDI strip is dropped on the surface's first strip in Strip Assign and
+// selected.
+TEST_F(ProgramTour, Journey_HelpOnTheSurroundPanelOfA51MainAndAMIDIStrip_ItsBubblesShowAndGoAgain)
+{
+    HelpOnEachScreen(eHelpVisits::eOtherSettings);
+}
+
 namespace ProgramTourTest
 {
 // Controls that have no bubble of their own, with a neighbour's bubble
@@ -2993,8 +3004,8 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
     // of the table below), from the first up to the end: the first thirteen
     // are the screens the keys show and the setup groups' first pages, then
     // the groups' further pages, those of the IP controllers, the surface
-    // and the network from the IP controllers' quick setup on, and last the
-    // faces reached by presses on a page.
+    // and the network from the IP controllers' quick setup on, the faces
+    // reached by presses on a page, and last what other settings show.
     const struct
     {
         const char* mJourney;
@@ -3004,7 +3015,8 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
                  {"HelpSetupPages", 13, 21},
                  {"HelpControllerSurfaceNetworkPages", 21, 31},
                  {"HelpFaces", 31, 39},
-                 {"HelpPanelsAndPages", 39, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpPanelsAndPages", 39, 46},
+                 {"HelpOtherSettings", 46, std::numeric_limits<std::size_t>::max()}};
     const auto& visited = parts[std::size_t(part)];
     const std::string journey = visited.mJourney;
     // Each bubble of the help file, with the room its box takes at any scale
@@ -3412,6 +3424,95 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
             journey, "IOFullScreenOn", [&]() { return Tap(fullScreen.center()); },
             [&]() { return Resting(TouchScreenShown()) != open; });
     };
+    // The mains list on the mixer configuration page (it opens with its
+    // current row, LR, lit blue), its "5.1 Surround" row, and the surround
+    // square of the first input's main on Routing.
+    const QPoint mainsSelection(323, 467);
+    const QPoint mainsCurrentRow(503, 244);
+    const QPoint fiveOneRow(503, 393);
+    const QPoint surroundSquare(462, 96);
+    const auto applyFiveOne = [&]() -> ::testing::AssertionResult {
+        const ::testing::AssertionResult form =
+            Step(journey, "MixerConfigForm", nullptr, [&]() { return TabLit(TouchScreenShown(), cMixerConfigTab); });
+        if (!form)
+            return form;
+        const ::testing::AssertionResult listed = Step(
+            journey, "MainsList", [&]() { return Tap(mainsSelection); },
+            [&]() { return blue(colourAt(mainsCurrentRow)); });
+        if (!listed)
+            return listed;
+        const ::testing::AssertionResult chosen = Step(
+            journey, "MainsFiveOne", [&]() { return Tap(fiveOneRow); },
+            [&]() { return !blue(colourAt(mainsCurrentRow)) && BrightIn(cMixerApplyLabel, 200) >= 15; });
+        if (!chosen)
+            return chosen;
+        const ::testing::AssertionResult asked = Step(
+            journey, "FiveOneApplyAsked", [&]() { return Tap(cMixerApplyKey); }, [&]() { return PopupAnswerable(); });
+        if (!asked)
+            return asked;
+        return Step(
+            journey, "FiveOneApplied", [&]() { return Tap(cPopupYesKey); },
+            [&]() { return !PopupShown() && BrightIn(cMixerApplyLabel, 200) < 15; });
+    };
+    const auto openSurroundPanel = [&]() -> ::testing::AssertionResult {
+        const ::testing::AssertionResult applied = applyFiveOne();
+        if (!applied)
+            return applied;
+        const ::testing::AssertionResult selected = SelectFirstInput(journey);
+        if (!selected)
+            return selected;
+        const ::testing::AssertionResult routing = Step(
+            journey, "FiveOneRouting", [&]() { return PressModeKey(eRoutingKey); },
+            [&]() { return KeyPageShown(eRoutingKey, TouchScreenShown()); });
+        if (!routing)
+            return routing;
+        const ::testing::AssertionResult still = Step(journey, "FiveOneRoutingAtRest", nullptr, AtRest());
+        if (!still)
+            return still;
+        return openWith("SurroundPanelOpen", surroundSquare);
+    };
+    // Strip Assign's MIDI channels (its source tab), the first picked up
+    // and dropped on the surface's first strip in the bank below; that
+    // strip, now MIDI 1, selected by its key on the main window's overview,
+    // and the Processing screen asked for: the MIDI strip's page.
+    const QPoint midiSource(149, 413);
+    constexpr int cDropWaitMs = 15000;
+    const QPoint firstMIDIChannel(189, 202);
+    const QPoint firstBankStrip(183, 532);
+    const auto assignAndSelectMIDIStrip = [&]() -> ::testing::AssertionResult {
+        const QImage before = Resting(TouchScreenShown());
+        const ::testing::AssertionResult source = Step(
+            journey, "StripAssignMIDI", [&]() { return Tap(midiSource); },
+            [&]() { return Resting(TouchScreenShown()) != before; });
+        if (!source)
+            return source;
+        const ::testing::AssertionResult still = Step(journey, "StripAssignMIDIAtRest", nullptr, AtRest());
+        if (!still)
+            return still;
+        // The dragged strip starts where the first move finds the pointer:
+        // on a loaded machine the moves may reach the program merged, the
+        // strip then lags behind the pointer and lands short of the bank.
+        // The strip is picked up again, as a user would.
+        const QImage unassigned = Resting(TouchScreenShown());
+        ::testing::AssertionResult dropped = ::testing::AssertionFailure();
+        for (int attempt = 0; attempt < 3 && !dropped; ++attempt)
+            dropped = Step(
+                journey, "MIDIStripAssigned",
+                [&]() { return mXvfb.PickUpAndDrop(OnScreen(firstMIDIChannel), OnScreen(firstBankStrip)); },
+                [&]() { return Resting(TouchScreenShown()) != unassigned; }, cDropWaitMs);
+        if (!dropped)
+            return dropped;
+        const ::testing::AssertionResult rested = Step(journey, "MIDIStripAssignedAtRest", nullptr, AtRest());
+        if (!rested)
+            return rested;
+        const ::testing::AssertionResult selected = Step(
+            journey, "MIDIStripSelected", [&]() { return mXvfb.Hold(cInputSel, cKeyHoldMs); }, AtRest());
+        if (!selected)
+            return selected;
+        return Step(
+            journey, "MIDIStripProcessing", [&]() { return PressModeKey(eProcessingKey); },
+            [&]() { return KeyPageShown(eProcessingKey, TouchScreenShown()); });
+    };
     const struct
     {
         const char* mName;
@@ -3523,6 +3624,13 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         // The selected scene's embedded recalls.
         {"EmbeddedRecalls", HelpBubbleTable::cEmbeddedRecallView, eScenesKey, &cScenesTabs[0], nullptr, cOwnRows,
          nullptr, cOwnRows, openEmbeddedRecalls},
+        // The 5.1 main's surround panel, opened from the first input's
+        // routing.
+        {"SurroundPanel", HelpBubbleTable::cSurroundView, eSetupTarvexKey, &cTarvexTabs[0], nullptr, cOwnRows, nullptr,
+         cOwnRows, openSurroundPanel},
+        // The first MIDI strip's page, reached through Strip Assign.
+        {"MIDIStrip", HelpBubbleTable::cMIDIStripPage, eSetupSurfaceKey, &cSurfaceTabs[0], nullptr, cOwnRows, nullptr,
+         cOwnRows, assignAndSelectMIDIStrip},
     };
     for (std::size_t index = visited.mFirst; index < std::min(visited.mEnd, std::size(visits)); ++index)
     {

@@ -92,11 +92,14 @@ constexpr qint64 cScreenTimeoutMs = 20000;
 // A new mixer configuration rebuilds the system's links: each apply may
 // take this long.
 constexpr qint64 cApplyTimeoutMs = 240000;
-// Each screen has its controls built when first shown: a screen, a tab or a
-// panel asked for is looked at after this, and its bubbles are written once
-// its controls stand still between two looks (a loaded machine takes more
-// looks, not a longer fixed wait).
-constexpr qint64 cScreenSettleMs = 400;
+// Each screen has its controls built when first shown: after a screen, a
+// tab or a panel is asked for, the next step waits until the touch screen
+// is at rest (every shown widget and Qt Quick item in the same place two
+// looks in a row, no view still loading), and its bubbles are written once
+// its controls stand still between two looks too: a loaded machine takes
+// more looks, not a longer fixed wait. A screen that moves for longer than
+// this (an animation that never ends) is taken as it is.
+constexpr qint64 cRestTimeoutMs = 10000;
 constexpr char cHelpVersion[] = "1.0";
 
 int Clamp(int value, int low, int high)
@@ -353,6 +356,39 @@ std::vector<QRect> ShownCaptions(QWidget* window, QWidget* form)
                 places.push_back(place);
         }
     return places;
+}
+
+// Where the shown items under the item lie, in its scene.
+void AddItemPlaces(QQuickItem* item, std::vector<QRect>& places)
+{
+    for (QQuickItem* child : item->childItems())
+        if (child->isVisible())
+        {
+            places.push_back(child->mapRectToScene(QRectF(0, 0, child->width(), child->height())).toAlignedRect());
+            AddItemPlaces(child, places);
+        }
+}
+
+// Where every shown widget and Qt Quick item of the window lies (in the
+// order the trees give them); false while a shown Qt Quick view is still
+// loading.
+bool ShownGeometry(QWidget* window, std::vector<QRect>& places)
+{
+    places.clear();
+    for (QWidget* widget : window->findChildren<QWidget*>())
+    {
+        if (!widget->isVisibleTo(window))
+            continue;
+        places.emplace_back(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        if (auto* view = qobject_cast<QQuickWidget*>(widget))
+        {
+            if (view->status() == QQuickWidget::Loading)
+                return false;
+            if (QQuickItem* root = view->rootObject())
+                AddItemPlaces(root, places);
+        }
+    }
+    return true;
 }
 
 // A bubble's outline as it paints it: its box and its tip.
@@ -890,7 +926,7 @@ void cHelpBubbleWriter::Step()
             return;
         }
     }
-    if (now - mScreenStart < cScreenSettleMs)
+    if (!AtRest(dialog, now))
         return;
     // A panel is opened as a touch on its form opens it, once the home
     // screen has settled; its controls then settle in turn.
@@ -983,6 +1019,24 @@ void cHelpBubbleWriter::Step()
         mRestoring = true;
         mPrepareStart = now;
     }
+}
+
+bool cHelpBubbleWriter::AtRest(cUserInterfaceDialog* dialog, qint64 now)
+{
+    // What was seen before the last step (mScreenStart marks it) tells
+    // nothing of what it shows.
+    std::vector<QRect> places;
+    const bool loaded = ShownGeometry(dialog, places);
+    const bool same = loaded && mRestMark == mScreenStart && places == mRestPlaces;
+    mRestMark = loaded ? mScreenStart : -1;
+    mRestPlaces = std::move(places);
+    if (same)
+        return true;
+    if (now - mScreenStart <= cRestTimeoutMs)
+        return false;
+    KV_TRACE("Help bubbles: screen %d still moved after %lld ms: taken as it is", mScreens[mScreenIndex],
+             static_cast<long long>(now - mScreenStart));
+    return true;
 }
 
 bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint64 now)

@@ -72,6 +72,10 @@ private:
     // True once every row of the current screen is written or the screen
     // has had its time.
     bool WriteScreenRows(cUserInterfaceDialog* dialog, bool lastChance);
+    // True once every shown widget and item of the touch screen lies where
+    // it lay at the last look, made since the last step was taken (or once
+    // the screen has had its time).
+    bool AtRest(cUserInterfaceDialog* dialog, qint64 now);
     // Brings the current view into the state its rows are found in, a step
     // each time it is called once the last has settled: true once it is
     // there, or when it cannot be (the missing rows then tell).
@@ -156,6 +160,10 @@ private:
     // Where the current view's controls were at the last look: its bubbles
     // are written once two looks in a row find them all in the same places.
     std::vector<QRect> mLastPlaces;
+    // Where the touch screen's widgets and items were at the last look, and
+    // the step (its mScreenStart) that look followed; -1 before any.
+    std::vector<QRect> mRestPlaces;
+    qint64 mRestMark = -1;
     QStringList mLines;
     // The bubbles laid out so far, each shown wherever its tag is on the
     // help path (those shown beside every screen laid out on the first).
