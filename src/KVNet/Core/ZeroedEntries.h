@@ -11,6 +11,7 @@
 // are their empty value.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
