@@ -4,7 +4,7 @@
 // to six data words for consecutive addresses. Preallocated, so appending
 // never allocates.
 
-#include "DedodUri/Hardware/ZeroedEntries.h"
+#include "KVNet/Core/ZeroedEntries.h"
 #include "KVNet/Core/KVTypes.h"
 
 #include <memory>

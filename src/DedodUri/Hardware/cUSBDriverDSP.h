@@ -6,8 +6,8 @@
 // Without a device nothing is sent and the rings keep the latest commands,
 // dropping the oldest without a report.
 
-#include "DedodUri/Hardware/ZeroedEntries.h"
 #include "DedodUri/Hardware/cUSBDriverCommandBase.h"
+#include "KVNet/Core/ZeroedEntries.h"
 
 #include <memory>
 #include <vector>

@@ -9,6 +9,7 @@
 #include "cSyscall.h"
 #include "cSystemBuilder.h"
 #include "cTrace.h"
+#include "ZeroedEntries.h"
 
 #include <QMutex>
 #include <QObject>
@@ -296,8 +297,8 @@ class cRegistryRouter::cState
 public:
     cState()
         : mNameMap(new cNetObjectHashMap)
-        , mNameTable(static_cast<char (*)[cNameSize]>(std::calloc(cMaxHandles, cNameSize)))
-        , mObjectTable(static_cast<cNetObject**>(std::calloc(cMaxHandles, sizeof(cNetObject*))))
+        , mNameTable(ZeroedEntries::Make<char[cNameSize]>(cMaxHandles))
+        , mObjectTable(ZeroedEntries::Make<cNetObject*>(cMaxHandles))
         , mHandleRing(new UWORD[cMaxHandles])
     {
         for (int i = 0; i < cMaxHandles; ++i)
@@ -327,12 +328,8 @@ public:
     std::unique_ptr<cNetObjectHashMap> mNameMap;
     // The two large tables come zeroed from the system: a page of them costs
     // nothing until a handle on it is first given out.
-    struct sFree
-    {
-        void operator()(void* table) const { std::free(table); }
-    };
-    std::unique_ptr<char[][cNameSize], sFree> mNameTable;
-    std::unique_ptr<cNetObject*[], sFree> mObjectTable;
+    ZeroedEntries::tEntries<char[cNameSize]> mNameTable;
+    ZeroedEntries::tEntries<cNetObject*> mObjectTable;
     std::unique_ptr<UWORD[]> mHandleRing;
     int mTakePosition = 0;
     int mReleasePosition = 0;

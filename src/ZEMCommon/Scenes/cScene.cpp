@@ -101,7 +101,7 @@ bool cSceneHeader::operator==(const cSceneHeader& other) const
 // cSceneData
 
 cSceneData::cSceneData()
-    : mData(new UBYTE[cCapacity])
+    : mData(ZeroedEntries::Make<UBYTE>(cCapacity))
 {
 }
 

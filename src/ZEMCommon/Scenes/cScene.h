@@ -6,6 +6,7 @@
 // and write it between header and data in the scene file.
 
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Core/ZeroedEntries.h"
 
 #include <memory>
 
@@ -118,8 +119,9 @@ public:
     // mLength is not touched: the receiver sets it from the length message.
     bool UnpackKVNetMessage(const cKVNetMessage& message, ULONG& position);
 
-    // Owned buffer of cCapacity bytes.
-    std::unique_ptr<UBYTE[]> mData;
+    // Owned buffer of cCapacity bytes: a scene uses a few kilobytes of it,
+    // and only the pages it has written are resident.
+    ZeroedEntries::tEntries<UBYTE> mData;
     ULONG mLength = 0;
 };
 
