@@ -780,6 +780,13 @@ cProgram::cProgram()
     mEnvironment.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
     mEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
     mEnvironment.insert(QStringLiteral("TMPDIR"), root.filePath(QStringLiteral("tmp")));
+    // The software OpenGL driver keeps the shaders it compiled in one folder
+    // beside the program for every start of it, as it keeps them in a
+    // user's cache from one start to the next: compiling them again at
+    // each fresh user's start cost a start a third of its time, and what
+    // they draw is the same.
+    mEnvironment.insert(QStringLiteral("MESA_SHADER_CACHE_DIR"),
+                        QFileInfo(BuildPath(VANTOR_PROGRAM_PATH)).dir().filePath(QStringLiteral("ShaderCache")));
     mEnvironment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QLatin1String(cMessagePattern));
     // The fresh user has no session bus. Without an address the window
     // system's accessibility asks D-Bus for one, which forks the program to
