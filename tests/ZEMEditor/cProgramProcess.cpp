@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sched.h>
+#include <sys/shm.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -27,6 +28,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <mutex>
 #include <thread>
 
 namespace ProgramProcess
@@ -91,10 +93,12 @@ cXvfb::~cXvfb()
 
 void cXvfb::Stop()
 {
+    ReleaseSharedPictures();
     if (mConnection)
         xcb_disconnect(mConnection);
     mConnection = nullptr;
     mDamage = 0;
+    mShares = -1;
     mDisplay.clear();
     if (mProcess.state() == QProcess::NotRunning)
         return;
@@ -199,6 +203,9 @@ QImage cXvfb::Screenshot()
     }
     const int width = screen->width_in_pixels;
     const int height = screen->height_in_pixels;
+    const QImage shared = SharedScreenshot(width, height);
+    if (!shared.isNull())
+        return shared;
     xcb_generic_error_t* error = nullptr;
     xcb_get_image_reply_t* reply = xcb_get_image_reply(
         mConnection,
@@ -223,6 +230,196 @@ QImage cXvfb::Screenshot()
     return QImage(
         xcb_get_image_data(reply), width, height, width * 4, QImage::Format_RGB32, [](void* data) { free(data); },
         reply);
+}
+
+namespace
+{
+// The MIT-SHM extension's requests, as the wire carries them (its protocol,
+// version 1.1): the header's first two bytes and its length are filled in
+// by xcb.
+xcb_extension_t gShmExtension = {"MIT-SHM", 0};
+enum eShmRequest : quint8
+{
+    eShmAttach = 1,
+    eShmDetach = 2,
+    eShmGetImage = 4,
+};
+struct sShmAttach
+{
+    quint8 mMajorOpcode, mMinorOpcode;
+    quint16 mLength;
+    quint32 mSegment, mShmId;
+    quint8 mReadOnly, mPad[3];
+};
+struct sShmDetach
+{
+    quint8 mMajorOpcode, mMinorOpcode;
+    quint16 mLength;
+    quint32 mSegment;
+};
+struct sShmGetImage
+{
+    quint8 mMajorOpcode, mMinorOpcode;
+    quint16 mLength;
+    quint32 mDrawable;
+    qint16 mX, mY;
+    quint16 mWidth, mHeight;
+    quint32 mPlaneMask;
+    quint8 mFormat, mPad[3];
+    quint32 mSegment, mOffset;
+};
+struct sShmGetImageReply
+{
+    quint8 mResponseType, mDepth;
+    quint16 mSequence;
+    quint32 mLength, mVisual, mSize;
+};
+static_assert(sizeof(sShmAttach) == 16 && sizeof(sShmDetach) == 8 && sizeof(sShmGetImage) == 32,
+              "the requests' wire sizes");
+
+template<typename T>
+unsigned int SendShmRequest(xcb_connection_t* connection, T& request, eShmRequest opcode, bool replied)
+{
+    iovec parts[3];
+    parts[2].iov_base = &request;
+    parts[2].iov_len = sizeof request;
+    xcb_protocol_request_t protocol = {1, &gShmExtension, opcode, replied ? quint8(0) : quint8(1)};
+    return xcb_send_request(connection, XCB_REQUEST_CHECKED, parts + 2, &protocol);
+}
+
+// The pictures a wait keeps at once (the one it looks at, the one before,
+// the last stop's): past these the server sends the picture over the
+// connection.
+constexpr int cMostSharedPictures = 8;
+// Guards each piece's state: the last copy of a picture may go on any
+// thread.
+std::mutex gSharedPicturesGuard;
+} // namespace
+
+// A piece of memory shared with the server: taken while a picture in it is
+// left, and let go by that picture's last copy once the server is gone.
+struct cXvfb::sSharedPicture
+{
+    void* mAddress = nullptr;
+    quint32 mSegment = 0;
+    bool mTaken = false;
+    bool mOrphaned = false;
+
+    static void Released(void* info)
+    {
+        auto* picture = static_cast<sSharedPicture*>(info);
+        std::lock_guard<std::mutex> guard(gSharedPicturesGuard);
+        picture->mTaken = false;
+        if (picture->mOrphaned)
+        {
+            ::shmdt(picture->mAddress);
+            delete picture;
+        }
+    }
+};
+
+QImage cXvfb::SharedScreenshot(int width, int height)
+{
+    if (mShares == 0)
+        return QImage();
+    if (mShares < 0)
+    {
+        const xcb_query_extension_reply_t* extension = xcb_get_extension_data(mConnection, &gShmExtension);
+        mShares = extension && extension->present ? 1 : 0;
+        if (mShares == 0)
+            return QImage();
+    }
+    const std::size_t size = std::size_t(width) * std::size_t(height) * 4;
+    sSharedPicture* piece = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(gSharedPicturesGuard);
+        for (sSharedPicture* picture : mSharedPictures)
+            if (!picture->mTaken)
+            {
+                piece = picture;
+                break;
+            }
+        if (piece)
+            piece->mTaken = true;
+    }
+    if (!piece)
+    {
+        if (mSharedPictures.size() >= cMostSharedPictures)
+            return QImage();
+        // Marked for removal once attached: it goes with the last process
+        // that holds it, also when this one ends without letting it go.
+        const int id = ::shmget(IPC_PRIVATE, size, IPC_CREAT | 0600);
+        void* address = id < 0 ? reinterpret_cast<void*>(-1) : ::shmat(id, nullptr, 0);
+        if (address == reinterpret_cast<void*>(-1))
+        {
+            if (id >= 0)
+                ::shmctl(id, IPC_RMID, nullptr);
+            mShares = 0;
+            return QImage();
+        }
+        const quint32 segment = xcb_generate_id(mConnection);
+        sShmAttach attach = {0, 0, 0, segment, quint32(id), 0, {}};
+        xcb_generic_error_t* error =
+            xcb_request_check(mConnection, {SendShmRequest(mConnection, attach, eShmAttach, false)});
+        ::shmctl(id, IPC_RMID, nullptr);
+        if (error)
+        {
+            std::free(error);
+            ::shmdt(address);
+            mShares = 0;
+            return QImage();
+        }
+        piece = new sSharedPicture{address, segment, true, false};
+        mSharedPictures.append(piece);
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(mConnection)).data;
+    sShmGetImage request = {0,
+                            0,
+                            0,
+                            screen->root,
+                            0,
+                            0,
+                            quint16(width),
+                            quint16(height),
+                            ~0u,
+                            XCB_IMAGE_FORMAT_Z_PIXMAP,
+                            {},
+                            piece->mSegment,
+                            0};
+    xcb_generic_error_t* error = nullptr;
+    auto* reply = static_cast<sShmGetImageReply*>(
+        xcb_wait_for_reply(mConnection, SendShmRequest(mConnection, request, eShmGetImage, true), &error));
+    if (!reply || reply->mSize < size)
+    {
+        std::free(reply);
+        std::free(error);
+        sSharedPicture::Released(piece);
+        return QImage();
+    }
+    std::free(reply);
+    return QImage(static_cast<const uchar*>(piece->mAddress), width, height, width * 4, QImage::Format_RGB32,
+                  &sSharedPicture::Released, piece);
+}
+
+void cXvfb::ReleaseSharedPictures()
+{
+    std::lock_guard<std::mutex> guard(gSharedPicturesGuard);
+    for (sSharedPicture* picture : mSharedPictures)
+    {
+        if (mConnection)
+        {
+            sShmDetach detach = {0, 0, 0, picture->mSegment};
+            std::free(xcb_request_check(mConnection, {SendShmRequest(mConnection, detach, eShmDetach, false)}));
+        }
+        if (picture->mTaken)
+            picture->mOrphaned = true;
+        else
+        {
+            ::shmdt(picture->mAddress);
+            delete picture;
+        }
+    }
+    mSharedPictures.clear();
 }
 
 xcb_connection_t* cXvfb::Connection()
@@ -360,34 +557,102 @@ void cXvfb::StopWatchingDrawing()
     Drawn();
 }
 
+namespace
+{
+// The XTEST extension's one request the tests send, as the wire carries it
+// (its protocol, version 2.2): a pointer's motion or a button's press or
+// release, as the server takes them from a device.
+xcb_extension_t gTestExtension = {"XTEST", 0};
+constexpr quint8 cTestFakeInput = 2;
+enum eFakeInput : quint8
+{
+    eButtonPress = 4,
+    eButtonRelease = 5,
+    eMotion = 6,
+};
+struct sTestFakeInput
+{
+    quint8 mMajorOpcode, mMinorOpcode;
+    quint16 mLength;
+    quint8 mType, mDetail;
+    quint16 mPad0;
+    quint32 mTime, mRoot, mPad1, mPad2;
+    qint16 mRootX, mRootY;
+    quint32 mPad3;
+    quint16 mPad4;
+    quint8 mPad5, mDeviceId;
+};
+static_assert(sizeof(sTestFakeInput) == 36, "the request's wire size");
+constexpr quint8 cLeftButton = 1;
+// How long a click holds the button down.
+constexpr int cClickMs = 12;
+// A drag: its steps, the pause before each, and before the release.
+constexpr int cDragSteps = 4;
+constexpr int cDragStepMs = 100;
+constexpr int cDragRestMs = 300;
+} // namespace
+
+bool cXvfb::FakeInput(quint8 type, QPoint position)
+{
+    if (!Connection())
+        return false;
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(mConnection, &gTestExtension);
+    if (!extension || !extension->present)
+    {
+        mProblem = QStringLiteral("the X server %1 takes no input from a test (no XTEST extension)").arg(mDisplay);
+        return false;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(mConnection)).data;
+    sTestFakeInput request = {};
+    request.mType = type;
+    request.mDetail = type == eMotion ? 0 : cLeftButton;
+    request.mRoot = type == eMotion ? screen->root : 0;
+    request.mRootX = qint16(position.x());
+    request.mRootY = qint16(position.y());
+    iovec parts[3];
+    parts[2].iov_base = &request;
+    parts[2].iov_len = sizeof request;
+    xcb_protocol_request_t protocol = {1, &gTestExtension, cTestFakeInput, 1};
+    // Checked: the server has taken the input before the call returns.
+    xcb_generic_error_t* error =
+        xcb_request_check(mConnection, {xcb_send_request(mConnection, XCB_REQUEST_CHECKED, parts + 2, &protocol)});
+    if (error)
+    {
+        mProblem = QStringLiteral("the X server refused a test's input (error %1)").arg(error->error_code);
+        free(error);
+        return false;
+    }
+    return true;
+}
+
 bool cXvfb::Click(QPoint position)
 {
-    return RunTool(QStringLiteral("xdotool"),
-                   {QStringLiteral("mousemove"), QString::number(position.x()), QString::number(position.y()),
-                    QStringLiteral("click"), QStringLiteral("1")});
+    return Hold(position, cClickMs);
 }
 
 bool cXvfb::Hold(QPoint position, int milliseconds)
 {
-    return RunTool(QStringLiteral("xdotool"),
-                   {QStringLiteral("mousemove"), QString::number(position.x()), QString::number(position.y()),
-                    QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"),
-                    QString::number(milliseconds / 1000.0), QStringLiteral("mouseup"), QStringLiteral("1")});
+    if (!FakeInput(eMotion, position) || !FakeInput(eButtonPress, position))
+        return false;
+    QThread::msleep(quint64(milliseconds));
+    return FakeInput(eButtonRelease, position);
 }
 
 bool cXvfb::Drag(QPoint from, QPoint to)
 {
-    QStringList arguments{QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
-                          QStringLiteral("mousedown"), QStringLiteral("1")};
-    constexpr int cSteps = 4;
-    for (int step = 1; step <= cSteps; ++step)
+    if (!FakeInput(eMotion, from) || !FakeInput(eButtonPress, from))
+        return false;
+    for (int step = 1; step <= cDragSteps; ++step)
     {
-        const QPoint at = from + (to - from) * step / cSteps;
-        arguments << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mousemove")
-                  << QString::number(at.x()) << QString::number(at.y());
+        QThread::msleep(cDragStepMs);
+        if (!FakeInput(eMotion, from + (to - from) * step / cDragSteps))
+        {
+            FakeInput(eButtonRelease, to);
+            return false;
+        }
     }
-    arguments << QStringLiteral("sleep") << QStringLiteral("0.3") << QStringLiteral("mouseup") << QStringLiteral("1");
-    return RunTool(QStringLiteral("xdotool"), arguments);
+    QThread::msleep(cDragRestMs);
+    return FakeInput(eButtonRelease, to);
 }
 
 bool cXvfb::PickUpAndDrop(QPoint from, QPoint to)
@@ -412,17 +677,21 @@ bool cXvfb::PickUpAndDrop(QPoint from, QPoint to)
 
 QPoint cXvfb::Pointer()
 {
-    QByteArray location;
-    if (!RunTool(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation"), QStringLiteral("--shell")}, &location))
+    // Asked of the server over the connection kept open.
+    if (!Connection())
         return QPoint(-1, -1);
-    QPoint pointer(-1, -1);
-    for (const QByteArray& line : location.split('\n'))
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(mConnection)).data;
+    xcb_generic_error_t* error = nullptr;
+    xcb_query_pointer_reply_t* reply =
+        xcb_query_pointer_reply(mConnection, xcb_query_pointer(mConnection, screen->root), &error);
+    if (!reply)
     {
-        if (line.startsWith("X="))
-            pointer.setX(line.mid(2).toInt());
-        else if (line.startsWith("Y="))
-            pointer.setY(line.mid(2).toInt());
+        mProblem = QStringLiteral("the X server gave no pointer (error %1)").arg(error ? error->error_code : -1);
+        free(error);
+        return QPoint(-1, -1);
     }
+    const QPoint pointer(reply->root_x, reply->root_y);
+    free(reply);
     return pointer;
 }
 
@@ -437,40 +706,57 @@ QRect cXvfb::FindWindow(const QString& instanceName)
     return windows.isEmpty() ? QRect() : windows.first();
 }
 
-QList<QPair<QString, QRect>> cXvfb::Windows(const QString& instanceName)
+QList<QPair<quint32, QRect>> cXvfb::Windows(const QString& instanceName)
 {
-    QByteArray found;
-    QList<QPair<QString, QRect>> windows;
-    // By the instance name of its class (the program's file name); xdotool's
-    // search ends with 1 while no window matches.
-    if (!RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--classname"), instanceName},
-                 &found) ||
-        found.trimmed().isEmpty())
+    QList<QPair<quint32, QRect>> windows;
+    if (!Connection())
         return windows;
-    for (const QByteArray& window : found.trimmed().split('\n'))
+    // By the instance name of its class (the program's file name), as a
+    // pattern found anywhere in it whatever its letters' case; every window
+    // of the tree, level by level from the root's children down, shown or
+    // not.
+    const QRegularExpression pattern(instanceName, QRegularExpression::CaseInsensitiveOption);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(mConnection)).data->root;
+    QList<xcb_window_t> level{root};
+    while (!level.isEmpty())
     {
-        QByteArray geometry;
-        if (!RunTool(QStringLiteral("xdotool"),
-                     {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::fromLatin1(window)},
-                     &geometry))
-            continue;
-        QRect rect;
-        for (const QByteArray& line : geometry.split('\n'))
+        QList<xcb_window_t> next;
+        for (const xcb_window_t parent : level)
         {
-            const QList<QByteArray> pair = line.split('=');
-            if (pair.size() != 2)
+            xcb_query_tree_reply_t* tree =
+                xcb_query_tree_reply(mConnection, xcb_query_tree(mConnection, parent), nullptr);
+            if (!tree)
                 continue;
-            const int value = pair[1].trimmed().toInt();
-            if (pair[0] == "X")
-                rect.moveLeft(value);
-            else if (pair[0] == "Y")
-                rect.moveTop(value);
-            else if (pair[0] == "WIDTH")
-                rect.setWidth(value);
-            else if (pair[0] == "HEIGHT")
-                rect.setHeight(value);
+            const xcb_window_t* children = xcb_query_tree_children(tree);
+            for (int child = 0; child < xcb_query_tree_children_length(tree); ++child)
+                next.append(children[child]);
+            free(tree);
         }
-        windows.append(qMakePair(QString::fromLatin1(window), rect));
+        for (const xcb_window_t window : next)
+        {
+            xcb_get_property_reply_t* wmClass = xcb_get_property_reply(
+                mConnection, xcb_get_property(mConnection, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 1024),
+                nullptr);
+            if (!wmClass)
+                continue;
+            // The instance name, then the class name, each ended by a zero.
+            const QByteArray value(static_cast<const char*>(xcb_get_property_value(wmClass)),
+                                   xcb_get_property_value_length(wmClass));
+            free(wmClass);
+            const QString instance = QString::fromLocal8Bit(value.left(value.indexOf('\0')));
+            if (value.isEmpty() || !pattern.match(instance).hasMatch())
+                continue;
+            xcb_get_geometry_reply_t* geometry =
+                xcb_get_geometry_reply(mConnection, xcb_get_geometry(mConnection, window), nullptr);
+            xcb_translate_coordinates_reply_t* onRoot = xcb_translate_coordinates_reply(
+                mConnection, xcb_translate_coordinates(mConnection, window, root, 0, 0), nullptr);
+            if (geometry && onRoot)
+                windows.append(
+                    qMakePair(quint32(window), QRect(onRoot->dst_x, onRoot->dst_y, geometry->width, geometry->height)));
+            free(geometry);
+            free(onRoot);
+        }
+        level = next;
     }
     return windows;
 }
@@ -487,8 +773,18 @@ bool cXvfb::MoveWindow(const QString& instanceName, const QRect& window, QPoint 
 {
     for (const auto& found : Windows(instanceName))
         if (found.second == window)
-            return RunTool(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), found.first,
-                                                       QString::number(topLeft.x()), QString::number(topLeft.y())});
+        {
+            const quint32 place[] = {quint32(qint32(topLeft.x())), quint32(qint32(topLeft.y()))};
+            xcb_generic_error_t* error = xcb_request_check(
+                mConnection, xcb_configure_window_checked(mConnection, found.first,
+                                                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place));
+            if (!error)
+                return true;
+            mProblem =
+                QStringLiteral("the window of %1 did not move (error %2)").arg(instanceName).arg(error->error_code);
+            free(error);
+            return false;
+        }
     mProblem = QStringLiteral("no window of %1 at the place asked").arg(instanceName);
     return false;
 }
@@ -524,6 +820,13 @@ cProgram::cProgram()
     mEnvironment.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
     mEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
     mEnvironment.insert(QStringLiteral("TMPDIR"), root.filePath(QStringLiteral("tmp")));
+    // The software OpenGL driver keeps the shaders it compiled in one folder
+    // beside the program for every start of it, as it keeps them in a
+    // user's cache from one start to the next: compiling them again at
+    // each fresh user's start cost a start a third of its time, and what
+    // they draw is the same.
+    mEnvironment.insert(QStringLiteral("MESA_SHADER_CACHE_DIR"),
+                        QFileInfo(BuildPath(VANTOR_PROGRAM_PATH)).dir().filePath(QStringLiteral("ShaderCache")));
     mEnvironment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QLatin1String(cMessagePattern));
     // The fresh user has no session bus. Without an address the window
     // system's accessibility asks D-Bus for one, which forks the program to

@@ -4,7 +4,7 @@
 // the tests that watch it from outside: an X server of its own, a fresh user
 // with the default offline system and no start-up dialog, the program's
 // process and what it writes, a picture of the X server's screen and the
-// mouse and keyboard of that server (XTest, through xdotool).
+// mouse and keyboard of that server (its XTEST extension).
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -52,7 +52,10 @@ public:
     QString Problem() const { return mProblem; }
 
     // The whole screen as it is now (the root window's picture);
-    // null, with the reason in Problem(), when it cannot be taken.
+    // null, with the reason in Problem(), when it cannot be taken. The
+    // server writes it into memory shared with it (its MIT-SHM extension),
+    // where the picture then lives until its last copy goes; where the
+    // server cannot share memory, it sends the picture over the connection.
     QImage Screenshot();
     // What is drawn on the screen, as the server tells it (its DAMAGE
     // extension): every drawing into a window, also one that leaves its
@@ -63,8 +66,10 @@ public:
     bool WatchDrawing();
     QRegion Drawn();
     void StopWatchingDrawing();
-    // Mouse and keys through the server's XTest extension (xdotool); false,
-    // with the reason in Problem(), when the tool fails.
+    // Mouse and keys through the server's XTEST extension, as a device's
+    // input (the mouse over the connection kept open, keys through
+    // xdotool); false, with the reason in Problem(), when the server or the
+    // tool refuses.
     bool Click(QPoint position);
     // A press held for the given time, then released where it was.
     bool Hold(QPoint position, int milliseconds);
@@ -92,11 +97,22 @@ public:
 
 private:
     // The ids of the windows of that class, each with its place.
-    QList<QPair<QString, QRect>> Windows(const QString& instanceName);
+    QList<QPair<quint32, QRect>> Windows(const QString& instanceName);
     bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr);
     // The connection to the server, made on first use; null, with the
     // reason in Problem(), when the server cannot be reached.
     xcb_connection_t* Connection();
+    // A pointer's motion to, or its left button's press or release at, a
+    // place on the screen.
+    bool FakeInput(quint8 type, QPoint position);
+    // A picture of the screen written by the server into shared memory;
+    // null where it cannot share memory or all its pieces are taken.
+    QImage SharedScreenshot(int width, int height);
+    // Lets the shared pieces go (the server's end; each piece itself once
+    // no picture in it is left).
+    void ReleaseSharedPictures();
+
+    struct sSharedPicture;
 
     QProcess mProcess;
     xcb_connection_t* mConnection = nullptr;
@@ -104,6 +120,11 @@ private:
     // the number of the first of the extension's events.
     quint32 mDamage = 0;
     int mDamageEvent = 0;
+    // The pieces of shared memory the server writes pictures into, each
+    // free again once no picture in it is left; whether the server shares
+    // memory (unknown until the first picture).
+    QList<sSharedPicture*> mSharedPictures;
+    int mShares = -1;
     QElapsedTimer mSinceLastPicture;
     QString mDisplay;
     QString mProblem;

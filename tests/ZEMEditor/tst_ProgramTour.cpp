@@ -90,6 +90,8 @@ constexpr double cRestCores = 0.6;
 constexpr int cIdleLookMs = 100;
 // Two pictures of a stop this far apart that are the same: it is at rest.
 constexpr qint64 cRestMs = 250;
+// A journey's end: the screen the same for this long.
+constexpr qint64 cJourneyEndRestMs = 1000;
 // The program's report of the texts it shows that do not fit their boxes or
 // cannot be read: its switch (the file each of its checks writes), the
 // first line of the file, and how long a stop may wait for a check (twice a
@@ -97,6 +99,7 @@ constexpr qint64 cRestMs = 250;
 constexpr char cTextFitSwitch[] = "VANTOR_TEXT_FIT_CHECK";
 constexpr char cTextFitCheckLine[] = "check ";
 constexpr int cTextFitWaitMs = 20000;
+constexpr int cTextFitLookMs = 50;
 // How the event log shows a plain error, and the device status a unit that
 // reported one.
 constexpr char cInternalErrorText[] = "Internal Error";
@@ -849,7 +852,17 @@ protected:
         };
         QStringList misfits;
         const qint64 before = read(misfits);
-        const bool checked = WaitUntil([&]() { return read(misfits) > before; }, cTextFitWaitMs);
+        // Read again no more often than the checks come.
+        QElapsedTimer sinceRead;
+        sinceRead.start();
+        const bool checked = WaitUntil(
+            [&]() {
+                if (!sinceRead.hasExpired(cTextFitLookMs))
+                    return false;
+                sinceRead.start();
+                return read(misfits) > before;
+            },
+            cTextFitWaitMs);
         EXPECT_TRUE(checked) << stop << ": the program made no text-fit check within " << cTextFitWaitMs << " ms";
         mTextMisfits.emplace_back(stop, misfits);
     }
@@ -889,6 +902,18 @@ protected:
             EXPECT_TRUE(all[f].isEmpty())
                 << counted[f].toStdString() << ": " << all[f].size() << ", the first: " << all[f].first().toStdString();
         }
+    }
+
+    // The whole screen without the touch screen's clock, where the touch
+    // screen is.
+    QImage WithoutClock(const QImage& screen) const
+    {
+        if (screen.isNull() || mTouchScreen.isEmpty())
+            return screen;
+        QImage resting = screen.copy();
+        QPainter painter(&resting);
+        painter.fillRect(DesignRect(cClockArea).translated(mTouchScreen.topLeft()).adjusted(0, 0, 1, 1), Qt::black);
+        return resting;
     }
 
     // The touch screen's picture, or its window's (the touch screen right of
@@ -1225,7 +1250,17 @@ protected:
     // on-screen surface beside the touch screen), then the idle check.
     void EndJourney(const std::string& journey)
     {
-        mScreen = mXvfb.Screenshot();
+        // Once what the last step set moving (a popup sliding, a page fading
+        // in) has come to rest, so that the picture is the journey's end
+        // state, not a frame of its way there; one that does not rest within
+        // the bound is photographed as it is, and the idle watch tells why.
+        const std::function<bool()> still = Still<QImage>(
+            [this]() {
+                mScreen = mXvfb.Screenshot();
+                return WithoutClock(mScreen);
+            },
+            cJourneyEndRestMs);
+        WaitUntil(still, cStopTimeoutMs);
         EXPECT_TRUE(Gallery::Save(mScreen, mGallery, QStringLiteral("Journey%1").arg(QString::fromStdString(journey))));
         RecordProperty("presses_lost", mLostPresses);
         std::cout << journey << ": presses lost and pressed again: " << mLostPresses << std::endl;
