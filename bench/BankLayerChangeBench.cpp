@@ -129,6 +129,7 @@ struct sBench
         services.mStrips.mFXRack = holder;
         services.mStrips.mCopyPaste = holder->GetCopyPasteResetManager();
         services.mStrips.mListen = holder->GetUIListenManager();
+        services.mStrips.mBuilder = gSystemBuilder;
         services.mLoadQml = false;
         services.mThrottleMs = 0;
         services.mVisibleKeys = [](eBank, UBYTE layer) {

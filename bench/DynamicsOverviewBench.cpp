@@ -15,6 +15,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/Drawing/sGraphStyleData.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsDynEQMeterNetObject.h"
@@ -113,10 +114,11 @@ static void BM_DynamicsOverviewMeterTickBesidePlainWidget(benchmark::State& stat
         QWidget window;
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.resize(cGraphWidth + 200, 2 * cGraphHeight);
-        cDynamicsDynEQWidget dynEQ(nullptr, nullptr, "Bench Dyn 01 DynEQ Meter Netobject", &style, &scale, &window);
+        cDynamicsDynEQWidget dynEQ(nullptr, nullptr, *cFontManager::Instance(), "Bench Dyn 01 DynEQ Meter Netobject",
+                                   &style, &scale, &window);
         dynEQ.setGeometry(0, 0, cGraphWidth, cGraphHeight);
-        cDynamicsMultiBCompWidget multiBand(nullptr, nullptr, nullptr, "Bench Dyn 01 MBC Meter Netobject", &style,
-                                            &scale, &window);
+        cDynamicsMultiBCompWidget multiBand(nullptr, nullptr, nullptr, *cFontManager::Instance(),
+                                            "Bench Dyn 01 MBC Meter Netobject", &style, &scale, &window);
         multiBand.setGeometry(0, cGraphHeight, cGraphWidth, cGraphHeight);
         const UWORD freqs[] = {21398, 30000, 40000, 50000};
         for (int b = 0; b < 4; ++b)
@@ -144,7 +146,7 @@ static void BM_DynamicsOverviewMeterTickBesidePlainWidget(benchmark::State& stat
         std::vector<cDynamicsThresholdMeterWidget*> thresholds;
         for (int i = 0; i < cThresholdMeters; ++i)
         {
-            auto* meter = new cDynamicsThresholdMeterWidget(-18432, 768, &window);
+            auto* meter = new cDynamicsThresholdMeterWidget(-18432, 768, cGraphicsFactory::Instance(), &window);
             meter->setGeometry(cGraphWidth + 10 + (i % 4) * 20, (i / 4) * cGraphHeight + 20, 15, 75);
             meter->SetConnected(true);
             meter->SetThreshold(short(-2000 * (i % 4)));

@@ -15,6 +15,7 @@
 
 #include "BenchGuiMain.h"
 #include "BenchMeterSupport.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXThresholdMeterWidgets.h"
 
 #include <QRect>
@@ -95,8 +96,9 @@ static void BM_FXThresholdMetersTickBesidePlainRectangles(benchmark::State& stat
     {
         cFXThresholdMeterBase* meter =
             i < cPlainMeters
-                ? static_cast<cFXThresholdMeterBase*>(new cFXThresholdMeterWidget(cPlainMin, cPlainMax, &window))
-                : new cFXThresholdFocusedMeterWidget(cFocusedMin, cFocusedMax, &window);
+                ? static_cast<cFXThresholdMeterBase*>(
+                      new cFXThresholdMeterWidget(cPlainMin, cPlainMax, cGraphicsFactory::Instance(), &window))
+                : new cFXThresholdFocusedMeterWidget(cFocusedMin, cFocusedMax, cGraphicsFactory::Instance(), &window);
         meter->move(i * 17, 0);
         meter->SetConnected(true);
         meter->SetThreshold(GAIN(-4608 + 128 * i));

@@ -133,7 +133,7 @@ QWidget* PlainTree(const cTouchScreenServices& services, cFormBase* parent)
     auto* rows = new QVBoxLayout(main);
     rows->setSpacing(10);
     rows->setContentsMargins(10, 10, 10, 10);
-    auto* graph = new cGraphicEQFreqResponseGraph(services.GetUIManagerHolder(), main);
+    auto* graph = new cGraphicEQFreqResponseGraph(services.GetChannels(), main);
     graph->setMinimumHeight(95);
     auto* plotRow = new QHBoxLayout();
     plotRow->setContentsMargins(0, 0, 26, 0);

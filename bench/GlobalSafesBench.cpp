@@ -12,6 +12,7 @@
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafesQml.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cGlobalSceneSafesForm.h"
@@ -191,8 +192,8 @@ static void BM_GlobalSafesFirstShowBesidePlainRepeater(benchmark::State& state)
         {
             QElapsedTimer timer;
             timer.start();
-            auto* form =
-                new cGlobalSceneSafesForm(world.Models().GetSceneSafeManager(), world.Models().GetModels(), &parent);
+            auto* form = new cGlobalSceneSafesForm(world.Models().GetSceneSafeManager(), world.Models().GetModels(),
+                                                   cTouchScreenServices::ProcessStyles(), &parent);
             parent.show();
             form->AboutToShowForm();
             Until([&] { return Exposed(parent) && form->Widget()->rootObject(); });

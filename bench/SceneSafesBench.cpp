@@ -21,6 +21,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeCell.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeNetObject.h"
+#include "ZEMQtGUIComponents/Styles/cProcessStyles.h"
 
 #include <QCoreApplication>
 
@@ -206,7 +207,8 @@ static void BM_SevenRelayedParts(benchmark::State& state)
     InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, false);
     {
         cFullTree tree;
-        cUISceneSafeNetObject safes("Bench UI Scene Safe Manager", &tree.mManager);
+        const cProcessStyles styles{};
+        cUISceneSafeNetObject safes("Bench UI Scene Safe Manager", &tree.mManager, styles);
         std::vector<cKVNetMessage> parts[2];
         for (int which = 0; which < 2; ++which)
         {

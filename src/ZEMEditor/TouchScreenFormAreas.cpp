@@ -38,9 +38,9 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     RegisterUnconnectedForms(forms);
     RegisterProcessingForms(forms);
     // The insert pages and the FX unit tab carry the rack's and the Skarn
-    // units' own forms, on the racks of the services' holder; they go with
+    // units' own forms, on the racks the services hand out; they go with
     // the services.
-    auto* unitForms = new cInsertUnitForms(forms.Services().GetUIManagerHolder(), &forms.Services());
+    auto* unitForms = new cInsertUnitForms(forms.Services(), &forms.Services());
     forms.Services().SetInsertUnitForms(unitForms);
     forms.Services().SetFXUnitPages(unitForms);
     RegisterIOForms(forms);

@@ -341,8 +341,8 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     mUIManagerHolder = mParts.Provider<iUIManagerParts>().CreateUIManagerHolder();
     CreateServices();
     // The holder's expander status managers tell the application, as the surface's do.
-    if (cUIManagerHolder* holder = mServices->GetUIManagerHolder())
-        holder->SetExpanderStatusParent(this);
+    if (mHolder)
+        mHolder->SetExpanderStatusParent(this);
     // The forms follow the connection from their first build.
     UseRemoteConnectionForForms(*mServices, remoteConnectionManager);
 
@@ -456,7 +456,8 @@ void cApplication::CreateServices()
     DeleteServices();
     mProgramActions = new cProgramActions(*this);
     mServices = new cProgramServices;
-    mServices->SetUIManagerHolder(cUIManagerHolder::Instance());
+    mHolder = cUIManagerHolder::Instance();
+    mServices->SetUIManagerHolder(mHolder);
     mServices->SetShell(mProgramActions);
     mServices->SetUSBHotPlugFileManager(mUSBHotPlugFileManager);
     mServices->SetUnitFinder(gMultiUnitFinder);
@@ -475,6 +476,7 @@ void cApplication::DeleteServices()
     mTouchScreenForms = nullptr;
     delete mServices;
     mServices = nullptr;
+    mHolder = nullptr;
     delete mProgramActions;
     mProgramActions = nullptr;
 }
@@ -1200,8 +1202,7 @@ void cApplication::InitialEnquiryComplete()
         cSyscallPollLocker lock;
         if (!mSurfaceQmlBackEnd)
         {
-            mSurfaceQmlBackEnd = mParts.Provider<iOnScreenSurfaceParts>().CreateSurfaceQmlBackEnd(
-                mServices ? mServices->GetUIManagerHolder() : nullptr, this);
+            mSurfaceQmlBackEnd = mParts.Provider<iOnScreenSurfaceParts>().CreateSurfaceQmlBackEnd(mHolder, this);
             Q_EMIT surfaceQmlBackEndChanged();
         }
         if (mUserInterfaceDialog)

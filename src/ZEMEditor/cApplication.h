@@ -60,6 +60,7 @@ class iConfigurationFollower;
 class iRemoteConnectionProgram;
 class iRemoteSynchronisingProgram;
 class iTouchScreenDialog;
+class cUIManagerHolder;
 class iUIManagerHolder;
 class iRemoteUnits;
 namespace ExitWrites
@@ -187,6 +188,9 @@ public:
     // touch screen's form makers (every area's, made from them); null
     // outside StartApplication .. StopApplication.
     cProgramServices* GetServices() const { return mServices; }
+    // The UI manager holder the services were handed; null while there are
+    // no services.
+    cUIManagerHolder* GetUIManagerHolder() const { return mHolder; }
     const cTouchScreenForms* GetTouchScreenForms() const { return mTouchScreenForms; }
     iTouchScreenDialog* GetUserInterfaceDialog() const { return mUserInterfaceDialog; }
     QWidget* GetWindowedContainer() const { return mWindowedContainer; }
@@ -365,6 +369,7 @@ private:
     iUIManagerHolder* mUIManagerHolder = nullptr;
     cProgramActions* mProgramActions = nullptr;
     cProgramServices* mServices = nullptr;
+    cUIManagerHolder* mHolder = nullptr;
     cTouchScreenForms* mTouchScreenForms = nullptr;
     QObject* mSurfaceQmlBackEnd = nullptr;
     QPointer<cRemoteConnectionManager> mRemoteConnectionManager;

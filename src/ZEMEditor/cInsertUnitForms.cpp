@@ -3,6 +3,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "TouchScreen/Forms/Dynamics/DynamicsInsertForm.h"
+#include "TouchScreen/Forms/FXForm/cFXForm.h"
 #include "TouchScreen/Forms/cFXInsertControlForm.h"
 #include "TouchScreen/Forms/cFXLibraryForm.h"
 #include "TouchScreen/Forms/cFXPEQObject.h"
@@ -11,7 +12,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 namespace InsertUnitForms
 {
@@ -75,9 +76,9 @@ bool InRack(int unit)
 }
 } // namespace InsertUnitForms
 
-cInsertUnitForms::cInsertUnitForms(cUIManagerHolder* holder, QObject* parent)
+cInsertUnitForms::cInsertUnitForms(const cTouchScreenServices& services, QObject* parent)
     : iInsertUnitForms(parent)
-    , mHolder(holder)
+    , mServices(services)
 {
 }
 
@@ -85,7 +86,8 @@ cFXUnit* cInsertUnitForms::Unit(int index) const
 {
     if (index < 0 || index >= InsertUnitForms::cRackUnits)
         return nullptr;
-    auto* rack = mHolder ? static_cast<cFXRack*>(mHolder->GetFXRack()) : nullptr;
+    const iUIFXRackSource* source = mServices.GetFXRackSource();
+    auto* rack = source ? static_cast<cFXRack*>(source->GetFXRack()) : nullptr;
     cFXUnit* unit = rack ? rack->GetFXUnit(UBYTE(index)) : nullptr;
     if (unit && mFollowed[size_t(index)] != unit)
     {
@@ -110,9 +112,9 @@ cFormBase* cInsertUnitForms::CreateFXControlUnit(const QString& name, cFormBase*
     cFXUnit* fxUnit = InsertUnitForms::InRack(unit) ? Unit(unit) : nullptr;
     if (!fxUnit)
         return nullptr;
-    // The panel's managers from the holder whose rack the unit is of.
+    // The panel's managers and styles from the services whose rack the unit is of.
     return cFXControlUnitFactory::CreateFXControlUnit(name.toLatin1().constData(), page, fxUnit,
-                                                      FXUnitContext::Of(mHolder));
+                                                      cFXForm::UnitContextOf(mServices));
 }
 
 void cInsertUnitForms::ResetControlUnit(cFormBase* panel)

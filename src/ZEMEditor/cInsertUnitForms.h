@@ -3,8 +3,9 @@
 // The FX and Skarn forms a channel's insert pages and FX unit tab carry in
 // the program: the rack unit's front panel, the FX library panel, the
 // inserted FX's control form with its PEQ switch, the FX return PEQ panel
-// and the Skarn dynamics insert form, all for the FX and dynamics racks of
-// the holder it is given (which outlives it; null: no units). GUI thread.
+// and the Skarn dynamics insert form, all for the FX and dynamics racks the
+// services it is given hand out (they outlive it; no rack: no units). GUI
+// thread.
 
 #include "TouchScreen/Forms/Processing/Inserts/cInsertForm.h"
 
@@ -12,14 +13,14 @@
 
 #include <array>
 
-class cUIManagerHolder;
+class cTouchScreenServices;
 
 class cInsertUnitForms : public iInsertUnitForms
 {
     Q_OBJECT
 
 public:
-    explicit cInsertUnitForms(cUIManagerHolder* holder, QObject* parent = nullptr);
+    explicit cInsertUnitForms(const cTouchScreenServices& services, QObject* parent = nullptr);
 
     int UnitType(int unit) const override;
     cFormBase* CreateFXControlUnit(const QString& name, cFormBase* page, int unit) override;
@@ -43,10 +44,10 @@ public:
     void SetDynamicsLibraryPanelCanShow(cFormBase* form, bool canShow) override;
 
 private:
-    // A unit of the holder's rack, the one the touch screen has now; its
+    // A unit of the services' rack, the one the touch screen has now; its
     // program changes are announced from the first time it is asked for.
     class cFXUnit* Unit(int index) const;
 
-    cUIManagerHolder* const mHolder;
+    const cTouchScreenServices& mServices;
     mutable std::array<QPointer<QObject>, 16> mFollowed;
 };

@@ -61,7 +61,7 @@ TEST_F(HelpBubbleFXTags, EveryTagOfTheFacesTheBackPanelAndTheLibraryHasBubbles)
         tags << back.mHelpKey;
     }
     mFormServices.SetUIManagerHolder(mHolder);
-    cInsertUnitForms forms(mHolder);
+    cInsertUnitForms forms(mFormServices);
     std::unique_ptr<cFormBase> library(forms.CreateLibraryForm(mFormServices, QStringLiteral("FXForm"), mForm.get()));
     ASSERT_TRUE(library);
     tags << library->mHelpKey;

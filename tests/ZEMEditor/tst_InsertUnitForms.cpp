@@ -51,7 +51,7 @@ protected:
 
 TEST_F(InsertUnitForms, FrontPanelsAndTypesComeFromTheHoldersRack_UnitsOutsideItGiveNothing)
 {
-    cInsertUnitForms forms(mHolder);
+    cInsertUnitForms forms(FormServices());
     EXPECT_EQ(forms.UnitType(0), int(Unit(0)->GetSFXUnitType().mUnitType));
     EXPECT_EQ(forms.UnitType(16), -1);
     EXPECT_EQ(forms.UnitType(-1), -1);
@@ -68,7 +68,7 @@ TEST_F(InsertUnitForms, FrontPanelsAndTypesComeFromTheHoldersRack_UnitsOutsideIt
 
 TEST_F(InsertUnitForms, AProgramChangeOfAUnitShownIsAnnouncedWithItsIndex)
 {
-    cInsertUnitForms forms(mHolder);
+    cInsertUnitForms forms(FormServices());
     QSignalSpy programs(&forms, &iFXUnitPages::IFXDSPProgTypeChanged);
     QSignalSpy types(&forms, &iInsertUnitForms::EFXUnitTypeChanged);
     forms.UnitType(2);
@@ -93,7 +93,7 @@ TEST_F(InsertUnitForms, AProgramChangeOfAUnitShownIsAnnouncedWithItsIndex)
 
 TEST_F(InsertUnitForms, TheLibraryInsertAndPEQFormsAreTheTouchScreensOwn)
 {
-    cInsertUnitForms forms(mHolder);
+    cInsertUnitForms forms(FormServices());
     cFormBase* library = forms.CreateLibraryForm(FormServices(), QStringLiteral("Insert A"), mForm.get());
     auto* fxLibrary = qobject_cast<cFXLibraryForm*>(library);
     ASSERT_TRUE(fxLibrary);
@@ -178,7 +178,7 @@ protected:
         mPageHolder = std::make_unique<cFormHolder>(TOUCH_SCREEN_TYPE_UNIFIED, mPage, QSize(1024, 768));
         mChannel = Channel(eChannelStripInput, 0);
         mHolder->SetCurrentlySelectedChannel(mChannel);
-        mForms = std::make_unique<cInsertUnitForms>(mHolder);
+        mForms = std::make_unique<cInsertUnitForms>(mTabServices);
         mTab = new cInsertForm(mTabServices, mPage, cChannel::INSERT_POINT_A, mForms.get());
         mPage->AddChildForm(mTab);
         mPageHolder->show();

@@ -496,7 +496,7 @@ TEST_F(MainWindowQml, TheServicesHoldEveryAreasForms_AndTheAboutKeyReachesThePro
             EXPECT_TRUE(forms->Names().contains(QStringLiteral("LostCommsForm")))
                 << forms->Names().join(' ').toStdString();
             EXPECT_EQ(&forms->Services(), services);
-            EXPECT_EQ(services->GetUIManagerHolder(), cUIManagerHolder::Instance());
+            EXPECT_EQ(application->GetUIManagerHolder(), cUIManagerHolder::Instance());
             EXPECT_TRUE(services->GetShell());
             EXPECT_TRUE(services->GetProgramWindow());
             // The main window's scene finds them through its view.

@@ -1,5 +1,6 @@
 #include "TouchScreen/Core/cTouchScreenServices.h"
 
+#include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "TouchScreen/Core/NamePopups/cNameKeyboard.h"
 #include "TouchScreen/Core/cChannelSelectionView.h"
@@ -82,6 +83,11 @@ void cTouchScreenServices::SetPrefixes(const QString& engine, const QString& sur
 {
     mEnginePrefix = engine;
     mSurfacePrefix = surface;
+}
+
+cSystemBuilder* cTouchScreenServices::GetSystemBuilder() const
+{
+    return mSystemBuilder ? mSystemBuilder : gSystemBuilder;
 }
 
 cExternalControllerManager* cTouchScreenServices::GetControllers() const

@@ -21,6 +21,7 @@
 
 #include <functional>
 
+class cSystemBuilder;
 class cChannelSelectionView;
 class cExternalControllerManager;
 class cFormBase;
@@ -97,8 +98,8 @@ public:
 
     // The holder, handed over once by the program: the channels and the
     // other narrow entries below are its, unless set otherwise afterwards.
+    // It is not handed out again: a form takes the narrow entries.
     void SetUIManagerHolder(cUIManagerHolder* holder);
-    cUIManagerHolder* GetUIManagerHolder() const { return mHolder; }
     // The holder's external-controller manager, through which the forms'
     // controls are linked; null without a holder or before it is made.
     cExternalControllerManager* GetControllers() const;
@@ -146,6 +147,10 @@ public:
     void SetPrefixes(const QString& engine, const QString& surface);
     const QString& GetEnginePrefix() const { return mEnginePrefix; }
     const QString& GetSurfacePrefix() const { return mSurfacePrefix; }
+    // The system builder this user interface's links are queued on: the one
+    // set here, else the process's (null before it is made).
+    void SetSystemBuilder(cSystemBuilder* builder) { mSystemBuilder = builder; }
+    cSystemBuilder* GetSystemBuilder() const;
     // The shell's list of form makers made on these services (it sets itself
     // here while it lives): the forms that make forms of their own, the
     // processing screen's pages, make them through it. Null without one.
@@ -278,6 +283,7 @@ private:
     iUIShellForms* mShellForms = nullptr;
     iUIDialogHost* mDialogHost = nullptr;
     const cTouchScreenForms* mForms = nullptr;
+    cSystemBuilder* mSystemBuilder = nullptr;
     QString mEnginePrefix;
     QString mSurfacePrefix;
     const iUIStyles* mStyles = nullptr;

@@ -294,15 +294,15 @@ void cFXInsertControlForm::CreateComponents(const char* name)
                 &cFXInsertControlForm::InputConfigurationChanged);
 }
 
-std::string cFXInsertControlForm::FXManagerName(const cFXUnit* unit)
+std::string cFXInsertControlForm::FXManagerName(const iUIStyles& styles, const cFXUnit* unit)
 {
-    return UnitObjectName::Make(FXHostPrefixes::EnginePrefix().c_str(), FXUnitProtocol::cManagerNamePattern,
+    return UnitObjectName::Make(FXHostPrefixes::EnginePrefix(styles).c_str(), FXUnitProtocol::cManagerNamePattern,
                                 int(unit->GetFXUnitNumber()) + 1);
 }
 
-std::string cFXInsertControlForm::PEQIntermediateName(const cFXUnit* unit)
+std::string cFXInsertControlForm::PEQIntermediateName(const iUIStyles& styles, const cFXUnit* unit)
 {
-    return UnitObjectName::Make(FXHostPrefixes::EnginePrefix().c_str(),
+    return UnitObjectName::Make(FXHostPrefixes::EnginePrefix(styles).c_str(),
                                 EqualiserProtocol::cFXReturnPEQIntermediatePattern, int(unit->GetFXUnitNumber()) + 1);
 }
 
@@ -342,8 +342,8 @@ void cFXInsertControlForm::SetFXUnit(cFXUnit* unit, cChannel* channel)
     Relayout();
     if (!changed)
         return;
-    mLinkedFXManagerName = FXManagerName(unit);
-    mLinkedPEQIntermediateName = PEQIntermediateName(unit);
+    mLinkedFXManagerName = FXManagerName(mServices.GetStyles(), unit);
+    mLinkedPEQIntermediateName = PEQIntermediateName(mServices.GetStyles(), unit);
     CreateStaticAssignments(mLinkedFXManagerName.c_str(), mLinkedPEQIntermediateName.c_str(), 0);
     mUnitConnections[0] =
         connect(unit, &cFXUnit::FirstReceivePointNameChanged, mFirstSourceName, &cTextDisplay::TextChanged);

@@ -25,6 +25,7 @@
 
 #include <string>
 
+class iUIStyles;
 class cCPRHighlightWidget;
 class cChannel;
 class cFXUnit;
@@ -106,8 +107,8 @@ public slots:
 private:
     // The unit's "FX Manager %02d" and its return's EQ intermediate behind
     // the engine's prefix.
-    static std::string FXManagerName(const cFXUnit* unit);
-    static std::string PEQIntermediateName(const cFXUnit* unit);
+    static std::string FXManagerName(const iUIStyles& styles, const cFXUnit* unit);
+    static std::string PEQIntermediateName(const iUIStyles& styles, const cFXUnit* unit);
     void Relayout();
 
     const cTouchScreenServices& mServices;

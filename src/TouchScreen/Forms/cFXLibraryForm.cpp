@@ -430,8 +430,9 @@ void cFXLibraryForm::SetFXUnit(UBYTE unit)
         KV_ERR("FX library: no FX unit %d", int(unit));
         return;
     }
-    const std::string target = UnitObjectName::Make(FXHostPrefixes::EnginePrefix().c_str(),
-                                                    FXUnitProtocol::cManagerNamePattern, int(unit) + 1);
+    const std::string target =
+        UnitObjectName::Make(FXHostPrefixes::EnginePrefix(cTouchScreenServices::StylesFor(this)).c_str(),
+                             FXUnitProtocol::cManagerNamePattern, int(unit) + 1);
     // A question open now was asked about the unit before.
     if (unit != mFXUnit || QString::fromStdString(target) != mTargetObjectName)
         CloseQuestion();

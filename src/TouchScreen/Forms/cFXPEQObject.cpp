@@ -147,7 +147,7 @@ std::string cFXPEQObject::GetIntermediateName() const
         return std::string();
     // The return's channel number is the unit's.
     const int number = mChannel ? int(mChannel->GetChannelStripKey().mNumber) : int(mFXUnit);
-    return UnitObjectName::Make(FXHostPrefixes::EnginePrefix().c_str(),
+    return UnitObjectName::Make(FXHostPrefixes::EnginePrefix(mServices.GetStyles()).c_str(),
                                 EqualiserProtocol::cFXReturnPEQIntermediatePattern, number + 1);
 }
 

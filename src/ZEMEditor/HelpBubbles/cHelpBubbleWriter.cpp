@@ -505,8 +505,7 @@ cUserInterfaceDialog* cHelpBubbleWriter::Dialog() const
 cUIManagerHolder* cHelpBubbleWriter::Holder() const
 {
     const cApplication* application = cApplication::Instance();
-    const cProgramServices* services = application ? application->GetServices() : nullptr;
-    return services ? services->GetUIManagerHolder() : nullptr;
+    return application ? application->GetUIManagerHolder() : nullptr;
 }
 
 QStringList cHelpBubbleWriter::CurrentHelpPath(cUserInterfaceDialog* dialog) const

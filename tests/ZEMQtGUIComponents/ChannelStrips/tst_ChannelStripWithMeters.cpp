@@ -20,6 +20,7 @@
 #include "ZEMCommon/TouchScreen/cGUIMeteringUtility.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWithAssignmentButton.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
+#include "ZEMQtGUIComponents/Styles/cProcessStyles.h"
 
 #include <QBoxLayout>
 #include <QSpacerItem>
@@ -36,7 +37,7 @@ protected:
     void SetUp() override
     {
         SetUpAt(GetParam());
-        mSources = std::make_unique<cMeteringSourcesSlaveQObject>("Strip Test Metering Sources", nullptr);
+        mSources = std::make_unique<cMeteringSourcesSlaveQObject>("Strip Test Metering Sources", nullptr, mStyles);
     }
     void BeforeModelGoes() override
     {
@@ -63,6 +64,7 @@ protected:
         return text;
     }
 
+    const cProcessStyles mStyles{};
     std::unique_ptr<cMeteringSourcesSlaveQObject> mSources;
     std::vector<std::unique_ptr<cChannelStripWidget>> mStrips;
 };

@@ -354,16 +354,16 @@ void cOctiveControlForm::CreateGraphs()
     char name[cNetObjectNameLimit + 1];
     std::snprintf(name, sizeof name, "%s Meter Netobject", mName);
     mMultiBCompStyle = MakeStyle(mServices.GetStyles().Fonts()->mScaledFont8);
-    mMultiBCompGraph = new cDynamicsMultiBCompWidget(this, this, DynamicsImages(), name, mMultiBCompStyle,
-                                                     LineData(false), mBackground);
+    mMultiBCompGraph = new cDynamicsMultiBCompWidget(this, this, DynamicsImages(), *mServices.GetStyles().Fonts(), name,
+                                                     mMultiBCompStyle, LineData(false), mBackground);
     for (int i = 0; i < cBands; ++i)
         links.push_back(
             {AtMethod(MeteringRepeaterProtocol::cName, cMeteringUtility::GetParamPoint(eMeterType(51 + i), mUnitIndex)),
              AtMethod(name, UWORD(256 + i)), false, ParameterLink::cNoSync});
     // 4. The dynamic-EQ graph.
     std::snprintf(name, sizeof name, "%s DynEQ Meter Netobject", mName);
-    mDynEQGraph = new cDynamicsDynEQWidget(this, DynamicsImages(), name, DynEQStyle(mServices.GetStyles()),
-                                           LineData(true), mBackground);
+    mDynEQGraph = new cDynamicsDynEQWidget(this, DynamicsImages(), *mServices.GetStyles().Fonts(), name,
+                                           DynEQStyle(mServices.GetStyles()), LineData(true), mBackground);
     for (int i = 0; i < cBands; ++i)
         links.push_back(
             {AtMethod(MeteringRepeaterProtocol::cName, cMeteringUtility::GetParamPoint(eMeterType(59 + i), mUnitIndex)),

@@ -116,7 +116,8 @@ void cOctiveControlForm::CreateDynEQ4Components()
                  mDynEQBandThresholdControl[band], mDynEQBandFrequencyControl[band], mDynEQBandWidthControl[band]})
             control->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         // The band's threshold meter, fed without ballistics.
-        mDynEQBandThresholdMeter[band] = new cDynamicsThresholdMeterWidget(-18432, 768, column);
+        mDynEQBandThresholdMeter[band] =
+            new cDynamicsThresholdMeterWidget(-18432, 768, mServices.GetStyles().Graphics(), column);
         mDynEQBandThresholdMeter[band]->mNoBallistics = true;
         std::snprintf(name, sizeof name, "%s OctDyn4 Threshold Meter %d", mName, band);
         auto* meter = new cMeterWidgetDriverWrapper(mDynEQBandThresholdMeter[band], name);

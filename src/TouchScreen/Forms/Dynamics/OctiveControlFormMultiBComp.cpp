@@ -193,7 +193,8 @@ void cOctiveControlForm::CreateMultiBCompComponents()
         mMultiBCompBandGRMeter[band] = new cMeterWidget(mMultiBCompBandGRMeterPanel[band]);
         mMultiBCompBandGRMeter[band]->Init(-7680, 0, cMeterWidget::eMeterStyle(9), nullptr, 4608);
         LinkMeter(mMultiBCompBandGRMeter[band], "Octive MBC", band, 51 + band, mUnitIndex);
-        mMultiBCompBandThresholdMeter[band] = new cDynamicsThresholdMeterWidget(-18432, 768, column);
+        mMultiBCompBandThresholdMeter[band] =
+            new cDynamicsThresholdMeterWidget(-18432, 768, mServices.GetStyles().Graphics(), column);
         mMultiBCompBandThresholdMeter[band]->mNoBallistics = true;
         char name[cNetObjectNameLimit + 1];
         std::snprintf(name, sizeof name, "%s Octive Thresh Meter %d", mName, band);

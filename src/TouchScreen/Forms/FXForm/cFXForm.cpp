@@ -85,21 +85,21 @@ cFXControlUnitBase* cFXForm::CreateFXControlUnit(const char* name, cFormBase* pa
     return cFXControlUnitFactory::CreateFXControlUnit(name, parent, unit, context);
 }
 
-sFXUnitContext cFXForm::UnitContext() const
+sFXUnitContext cFXForm::UnitContextOf(const cTouchScreenServices& services)
 {
     sFXUnitContext context;
-    if (const iUIImages* images = mServices.GetImages())
+    if (const iUIImages* images = services.GetImages())
         context.mImages = images->GetFXImages();
-    context.mControllers = mServices.GetControllers();
-    if (const iUISendReceivePoints* points = mServices.GetSendReceivePoints())
+    context.mControllers = services.GetControllers();
+    if (const iUISendReceivePoints* points = services.GetSendReceivePoints())
         context.mPoints = points->GetAudioSendReceivePointManager();
-    if (const iUINamesAndColours* names = mServices.GetNamesAndColours())
+    if (const iUINamesAndColours* names = services.GetNamesAndColours())
         context.mNameColours = names->GetUINameColourManager();
-    if (const iUIMemory* memory = mServices.GetMemory())
+    if (const iUIMemory* memory = services.GetMemory())
         context.mLibrary = memory->GetLibraryManagerClient();
-    if (iUIChannels* channels = mServices.GetChannels())
+    if (iUIChannels* channels = services.GetChannels())
         context.mConfiguration = channels->ChannelSignals();
-    context.mStyles = &mServices.GetStyles();
+    context.mStyles = &services.GetStyles();
     return context;
 }
 
@@ -111,7 +111,7 @@ cFXForm::cFXForm(const cTouchScreenServices& services, QWidget* parent, iFXRackF
     mHelpKey = QStringLiteral("FX");
     mHelpSubKey = QString::fromLatin1(FXFormDetail::cFrontPanelTag);
     setObjectName(QStringLiteral("FXForm"));
-    mSurfacePAFLNumber = FXHostPrefixes::SurfacePAFLNumber();
+    mSurfacePAFLNumber = FXHostPrefixes::SurfacePAFLNumber(mServices.GetStyles());
     mIdleWait = new cBuilderIdleWait(this);
     Init();
 }
@@ -215,7 +215,8 @@ void cFXForm::InitTitle()
     mGlobalTapValue->ConnectToValueInterpreter(mGlobalTapDriver->GetValueInterpreter());
     mTapTimeValid = false;
     mLastTapTime = 0;
-    const std::string tap = UnitObjectName::Join(FXHostPrefixes::EnginePrefix(), FXGlobalTapTempoProtocol::cName);
+    const std::string tap =
+        UnitObjectName::Join(FXHostPrefixes::EnginePrefix(mServices.GetStyles()), FXGlobalTapTempoProtocol::cName);
     mGlobalTapDriver->Link(
         ParameterLink::AtMethod(tap.c_str(), ParameterFamily::Method(FXGlobalTapTempoProtocol::eGlobalMs, 0)), 0, true);
 

@@ -64,6 +64,9 @@ class cFXForm : public cFormBase, public cFXUnitParent, public iFXUnitForm
     Q_OBJECT
 
 public:
+    // What an FX unit's panels are built with, from the services' entries as
+    // they are now (any may be null) and the services' styles.
+    static sFXUnitContext UnitContextOf(const cTouchScreenServices& services);
     static constexpr int cUnits = 16;
     // How long a program change waits for the system builder before it goes on.
     static constexpr qint64 cBuilderIdleLimitMs = 5000;
@@ -167,9 +170,9 @@ private:
     void CreateUnitPanels(int unit);
     void ConnectSignals();
     void SetShowingBackPanel(bool back);
-    // What the units' panels and buttons are built with: the holder's, from
-    // the services, as it is now.
-    sFXUnitContext UnitContext() const;
+    // What the units' panels and buttons are built with: the services'
+    // entries as they are now.
+    sFXUnitContext UnitContext() const { return UnitContextOf(mServices); }
     void CreateFXFrontPanel(cFXUnit* unit);
     void CreateFXBackPanel(cFXUnit* unit);
     void ShowSelectedPanel();

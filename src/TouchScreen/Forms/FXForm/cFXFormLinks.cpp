@@ -49,10 +49,10 @@ constexpr UWORD cPEQBypassMethod = PARAMETER_BASE + 3;
 constexpr eMeterType cFXInputStereoMeter = eMeterFXUnitFirst;
 constexpr eMeterType cFXInputMonoMeter = eMeterType(eMeterFXUnitFirst + 2);
 
-FXRackLinks::sSettings Settings(UBYTE pafl)
+FXRackLinks::sSettings Settings(const iUIStyles& styles, UBYTE pafl)
 {
     FXRackLinks::sSettings settings;
-    settings.mEnginePrefix = FXHostPrefixes::EnginePrefix();
+    settings.mEnginePrefix = FXHostPrefixes::EnginePrefix(styles);
     settings.mPAFLNumber = pafl;
     const iProjectUIConfigurationSource& source = cProjectUIUtility::GetConfigurationSource();
     source.GetMixerConfiguration(settings.mMixer);
@@ -139,7 +139,7 @@ bool cFXForm::CheckEmpty(tLinks* links, const char* signature, const char* what,
 void cFXForm::CreateStaticAssignments()
 {
     using namespace FXFormLinksDetail;
-    const std::string engine = FXHostPrefixes::EnginePrefix();
+    const std::string engine = FXHostPrefixes::EnginePrefix(mServices.GetStyles());
     for (int u = 0; u < cUnits; ++u)
     {
         mPEQPanelDrivers[size_t(u)]->Link(
@@ -151,7 +151,8 @@ void cFXForm::CreateStaticAssignments()
     mDirectOutSourceDriver->Link(ParameterLink::At(direct, D::eTapPoint), 0, 1);
     mDirectOutFollowFaderDriver->Link(ParameterLink::At(direct, D::eFollowFader), 0, 1);
     mDirectOutFollowMuteDriver->Link(ParameterLink::At(direct, D::eFollowMute), 0, 1);
-    const std::string banks = UnitObjectName::Join(FXHostPrefixes::SurfacePrefix(), BankSwitcherManagerProtocol::cName);
+    const std::string banks =
+        UnitObjectName::Join(FXHostPrefixes::SurfacePrefix(mServices.GetStyles()), BankSwitcherManagerProtocol::cName);
     mSurfacePAFLDriver->Link(
         ParameterLink::AtMethod(banks, BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_PAFL_BUS)), 0,
         1);
@@ -163,7 +164,7 @@ void cFXForm::CreateInsertFormStaticAssignments(int u)
     iFXRackInsertForm* form = mInsertForms[size_t(u)].get();
     if (!form)
         return;
-    const std::string engine = FXHostPrefixes::EnginePrefix();
+    const std::string engine = FXHostPrefixes::EnginePrefix(mServices.GetStyles());
     const std::string manager = UnitObjectName::Make(engine.c_str(), FXUnitProtocol::cManagerNamePattern, u + 1);
     form->CreateStaticAssignments(manager.c_str(), PEQIntermediateName(engine, u).c_str(), 0);
 }
@@ -177,7 +178,7 @@ void cFXForm::CreateDynamicSendAssignments(cFXUnit* unit)
     const FXRackLinks::sPanelObjects objects{ObjectName(this, mSendFaderDrivers[u]->GetAudioObject()),
                                              ObjectName(this, mSendPAFLDrivers[u]->GetAudioObject()),
                                              ObjectName(this, mSendMuteDrivers[u]->GetAudioObject())};
-    *links += FXRackLinks::SendLinks(Settings(mSurfacePAFLNumber),
+    *links += FXRackLinks::SendLinks(Settings(mServices.GetStyles(), mSurfacePAFLNumber),
                                      SourceOf(unit->GetSendPointForFirstAudioReceivePoint()), objects);
     MakeLinks(links);
 }
@@ -191,7 +192,7 @@ void cFXForm::CreateDynamicReturnAssignments(cFXUnit* unit)
     const FXRackLinks::sPanelObjects objects{ObjectName(this, mReturnFaderDrivers[u]->GetAudioObject()),
                                              ObjectName(this, mReturnPAFLDrivers[u]->GetAudioObject()),
                                              ObjectName(this, mReturnMuteDrivers[u]->GetAudioObject())};
-    *links += FXRackLinks::ReturnLinks(Settings(mSurfacePAFLNumber),
+    *links += FXRackLinks::ReturnLinks(Settings(mServices.GetStyles(), mSurfacePAFLNumber),
                                        TargetOf(unit->GetReceivePointForFirstAudioSendPoint()), objects);
     MakeLinks(links);
 }
@@ -203,7 +204,7 @@ void cFXForm::CreateCurrentMixSendAssignments(cFXUnit* unit)
     tLinks* links = mCurrentMixLinks[u].get();
     CheckEmpty(links, "void cFXForm::CreateCurrentMixSendAssignments(cFXUnit*)", "CreateCurrentMixSendAssignments", u);
     if (mCurrentMixChannel)
-        *links += FXRackLinks::CurrentMixLinks(Settings(mSurfacePAFLNumber),
+        *links += FXRackLinks::CurrentMixLinks(Settings(mServices.GetStyles(), mSurfacePAFLNumber),
                                                TargetOf(unit->GetReceivePointForFirstAudioSendPoint()),
                                                mCurrentMixChannel->GetChannelStripKey(),
                                                ObjectName(this, mCurrentMixSendLevelDrivers[u]->GetAudioObject()));
@@ -219,7 +220,7 @@ void cFXForm::CreateInsertInAssignments(cFXUnit* unit)
     iFXRackInsertForm* form = mInsertForms[u].get();
     if (form)
     {
-        const FXRackLinks::sSettings settings = Settings(mSurfacePAFLNumber);
+        const FXRackLinks::sSettings settings = Settings(mServices.GetStyles(), mSurfacePAFLNumber);
         const std::string first =
             FXRackLinks::InsertIntermediate(settings, SourceOf(unit->GetSendPointForFirstAudioReceivePoint()), false);
         if (!first.empty())
@@ -378,7 +379,7 @@ void cFXForm::SurfacePAFLChanged(UBYTE Value)
 bool cFXForm::IsCurrentMixChannelTypeRelivantForFXSendLevel() const
 {
     return mCurrentMixChannel && mCurrentMixChannel->IsValid() &&
-           FXRackLinks::IsCurrentMixRelevant(FXFormLinksDetail::Settings(mSurfacePAFLNumber),
+           FXRackLinks::IsCurrentMixRelevant(FXFormLinksDetail::Settings(mServices.GetStyles(), mSurfacePAFLNumber),
                                              mCurrentMixChannel->GetChannelStripKey());
 }
 

@@ -97,7 +97,7 @@ void cChannelMeteringFormBase::CreateSlave()
                                 .toLocal8Bit();
     {
         cSyscallPollLocker lock;
-        mMeteringSourcesSlave = new cMeteringSourcesSlaveQObject(name.constData(), this);
+        mMeteringSourcesSlave = new cMeteringSourcesSlaveQObject(name.constData(), this, mServices.GetStyles());
     }
     MeteringSourceTypeChanged(mMeteringSourcesSlave->GetMeteringSourceType(mLocation), mLocation);
     connect(mMeteringSourcesSlave, &cMeteringSourcesSlaveQObject::MeteringSourceTypeChanged, this,

@@ -269,7 +269,7 @@ void cUnconnectedRootForm::CreateUI()
     mTexts[eTitle]->SetText(tr(failure.mTitle));
     KV_HISTORY("%s", qPrintable(mTexts[eTitle]->GetText()));
 
-    mFirmwareVersions = std::make_unique<cUIFirmwareVersions>();
+    mFirmwareVersions = std::make_unique<cUIFirmwareVersions>(mServices.GetStyles());
     mTexts[eVersion]->SetText(UnconnectedRoot::WithoutBuild(mFirmwareVersions->GetProgramVersion()));
     mTexts[eSurfaceFirmware]->SetText(UnconnectedRoot::WithoutBuild(mFirmwareVersions->GetSurfaceFirmwareVersion()));
     mTexts[eTarvexFirmware]->SetText(UnconnectedRoot::WithoutBuild(mFirmwareVersions->GetTarvexFirmwareVersion()));

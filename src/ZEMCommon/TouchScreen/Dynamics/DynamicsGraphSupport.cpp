@@ -57,10 +57,9 @@ const cKVCCFormat* FrequencyFormat()
     return &format;
 }
 
-cKVCCTextHover* CreateTextHover(const cKVCCFormat* format, QWidget* parent)
+cKVCCTextHover* CreateTextHover(const cFontManager& fonts, const cKVCCFormat* format, QWidget* parent)
 {
-    cFontManager* fonts = cFontManager::Instance();
-    return new cKVCCTextHover(fonts->mWhite10Bold, fonts->mWhite8DemiBold, format, parent);
+    return new cKVCCTextHover(fonts.mWhite10Bold, fonts.mWhite8DemiBold, format, parent);
 }
 
 } // namespace DynamicsGraph

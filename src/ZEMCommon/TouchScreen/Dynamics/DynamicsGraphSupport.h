@@ -13,6 +13,7 @@
 class QPainter;
 class QWidget;
 class cDynamicsImages;
+class cFontManager;
 class cKVCCFormat;
 class cKVCCTextHover;
 
@@ -36,6 +37,6 @@ void PaintDragPoint(QPainter& painter, double x, double y, const QColor& ring, b
 // The readout of a frequency word: whole hertz, units apart.
 const cKVCCFormat* FrequencyFormat();
 // A readout in the graphs' value and units styles; the parent is the area it stays in.
-cKVCCTextHover* CreateTextHover(const cKVCCFormat* format, QWidget* parent);
+cKVCCTextHover* CreateTextHover(const cFontManager& fonts, const cKVCCFormat* format, QWidget* parent);
 
 } // namespace DynamicsGraph

@@ -66,7 +66,8 @@ bool SameOrNaN(double a, double b)
 } // namespace DynamicsDynEQWidgetDetail
 
 cDynamicsDynEQWidget::cDynamicsDynEQWidget(iDynamicsDynEQGraphDriver* driver, cDynamicsImages* images,
-                                           const char* meterName, const sGraphStyleData* style,
+                                           const cFontManager& fonts, const char* meterName,
+                                           const sGraphStyleData* style,
                                            const sGainFreqGraphLineDataWithLegend* lineData, QWidget* parent)
     : cGraphGestureWidget(parent)
     , mDriver(driver)
@@ -80,7 +81,7 @@ cDynamicsDynEQWidget::cDynamicsDynEQWidget(iDynamicsDynEQGraphDriver* driver, cD
     for (int i = 0; i < cNumberOfBands; ++i)
     {
         mBands[i] = new cDynamicsDynEQBand(this, eOctiveDynEQBandSubType(i));
-        mTextHovers[i] = DynamicsGraph::CreateTextHover(DynamicsGraph::FrequencyFormat(), this);
+        mTextHovers[i] = DynamicsGraph::CreateTextHover(fonts, DynamicsGraph::FrequencyFormat(), this);
     }
     mGraphMinFreq = FreqToUWORD(mGraphMinFreqHz);
     mGraphMaxFreq = FreqToUWORD(mGraphMaxFreqHz);

@@ -29,6 +29,7 @@
 
 class cDynamicsDynEQMeterNetObject;
 class cDynamicsImages;
+class cFontManager;
 class cKVCCTextHover;
 class QTouchEvent;
 
@@ -56,11 +57,12 @@ public:
     static constexpr int cNumberOfBands = 4;
 
     // meterName: the network name of the graph's meter object; images: the
-    // pictures the drag points are drawn with (null: rings only). The line
-    // data's tables and the images must outlive the widget.
-    cDynamicsDynEQWidget(iDynamicsDynEQGraphDriver* driver, cDynamicsImages* images, const char* meterName,
-                         const sGraphStyleData* style, const sGainFreqGraphLineDataWithLegend* lineData,
-                         QWidget* parent);
+    // pictures the drag points are drawn with (null: rings only); fonts:
+    // what the bands' readouts are written with. The line data's tables,
+    // the images and the fonts must outlive the widget.
+    cDynamicsDynEQWidget(iDynamicsDynEQGraphDriver* driver, cDynamicsImages* images, const cFontManager& fonts,
+                         const char* meterName, const sGraphStyleData* style,
+                         const sGainFreqGraphLineDataWithLegend* lineData, QWidget* parent);
     ~cDynamicsDynEQWidget() override;
 
     double GetGraphPosFromFreq(UWORD word) const override;

@@ -177,7 +177,8 @@ cDynamicsMultiBCompCrossOverWidget::cDynamicsMultiBCompCrossOverWidget(iDynamics
 void cDynamicsMultiBCompCrossOverWidget::CreateLabels()
 {
     for (int i = 0; i < 3; ++i)
-        mTextHovers.push_back(DynamicsGraph::CreateTextHover(DynamicsGraph::FrequencyFormat(), this));
+        mTextHovers.push_back(
+            DynamicsGraph::CreateTextHover(mComposite->GetFonts(), DynamicsGraph::FrequencyFormat(), this));
 }
 
 bool cDynamicsMultiBCompCrossOverWidget::IsShown(int index) const
@@ -372,7 +373,7 @@ cDynamicsMultiBCompOverallGainCurveWidget::cDynamicsMultiBCompOverallGainCurveWi
     const sOctiveParameterType gain = cDynamicsProgramDefines::GetParameterType(MBC_GAIN_PARAM_TYPE);
     const cKVCCFormat* format = sFXCCFormat::GetKVCCFormat(eIFXDSPParamFormat(gain.mFormat));
     for (int i = 0; i < 4; ++i)
-        mTextHovers.push_back(DynamicsGraph::CreateTextHover(format, this));
+        mTextHovers.push_back(DynamicsGraph::CreateTextHover(mComposite->GetFonts(), format, this));
     SetPixelWidth(0);
 }
 

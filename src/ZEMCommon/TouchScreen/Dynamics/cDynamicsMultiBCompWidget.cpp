@@ -78,10 +78,12 @@ bool BandInRange(int band)
 
 cDynamicsMultiBCompWidget::cDynamicsMultiBCompWidget(iDynamicsMultiBCompFreqDriver* freqDriver,
                                                      iDynamicsMultiBCompGainDriver* gainDriver, cDynamicsImages* images,
-                                                     const char* meterName, const sGraphStyleData* style,
+                                                     const cFontManager& fonts, const char* meterName,
+                                                     const sGraphStyleData* style,
                                                      const sGainFreqGraphLineDataWithLegend* lineData, QWidget* parent)
     : QWidget(parent)
     , mImages(images)
+    , mFonts(fonts)
 {
     using namespace DynamicsMultiBCompWidgetDetail;
     for (int i = 0; i < cThreeBandSections; ++i)

@@ -29,6 +29,7 @@
 #include <vector>
 
 class cDynamicsImages;
+class cFontManager;
 class cDynamicsMultiBCompCrossOverWidget;
 class cDynamicsMultiBCompOverallGainCurveWidget;
 struct sGainFreqGraphLineDataWithLegend;
@@ -80,10 +81,12 @@ public:
     // meterName: the gain curve graph's meter object. The line data's tables
     // must outlive the widget.
     // images: the pictures the views' drag points are drawn with (null:
-    // rings only); they must outlive the widget.
+    // rings only); fonts: what the views' readouts are written with; both
+    // must outlive the widget.
     cDynamicsMultiBCompWidget(iDynamicsMultiBCompFreqDriver* freqDriver, iDynamicsMultiBCompGainDriver* gainDriver,
-                              cDynamicsImages* images, const char* meterName, const sGraphStyleData* style,
-                              const sGainFreqGraphLineDataWithLegend* lineData, QWidget* parent);
+                              cDynamicsImages* images, const cFontManager& fonts, const char* meterName,
+                              const sGraphStyleData* style, const sGainFreqGraphLineDataWithLegend* lineData,
+                              QWidget* parent);
     ~cDynamicsMultiBCompWidget() override;
 
     // Ignored, words included, when the mode is unchanged.
@@ -142,12 +145,14 @@ public:
     cDynamicsMultiBCompCrossOverWidget* GetCrossOverWidget() const { return mCrossOverWidget; }
     cDynamicsMultiBCompOverallGainCurveWidget* GetGainCurveWidget() const { return mGainCurveWidget; }
     cDynamicsImages* GetImages() const { return mImages; }
+    const cFontManager& GetFonts() const { return mFonts; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     cDynamicsImages* mImages;
+    const cFontManager& mFonts;
 
     void Resizeing();
     void InitBasedOnSize();

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-cDynamicsThresholdMeterWidget::cDynamicsThresholdMeterWidget(short minimum, short maximum, QWidget* parent)
+cDynamicsThresholdMeterWidget::cDynamicsThresholdMeterWidget(short minimum, short maximum, cGraphicsFactory* graphics,
+                                                             QWidget* parent)
     : cMeterWidgetBase(parent)
+    , mGraphics(graphics)
     , mMinimumLevel(minimum)
     , mMaximumLevel(maximum)
 {
@@ -56,7 +58,7 @@ void cDynamicsThresholdMeterWidget::resizeEvent(QResizeEvent* event)
 void cDynamicsThresholdMeterWidget::GetPixmapsFromGraphicsFactory()
 {
     const QString style = Style();
-    cGraphicsFactory* factory = cGraphicsFactory::Instance();
+    cGraphicsFactory* factory = mGraphics;
     mInactivePixmap = factory->GetThreeColourMeter(size(), style + QStringLiteral("INACTIVE"));
     mActivePixmap = factory->GetThreeColourMeter(size(), style + QStringLiteral("ACTIVE"));
     AddBorder(mInactivePixmap);

@@ -18,6 +18,8 @@
 
 #include <atomic>
 
+class cGraphicsFactory;
+
 class cDynamicsThresholdMeterWidget : public cMeterWidgetBase
 {
     Q_OBJECT
@@ -30,7 +32,8 @@ public:
     static constexpr int cDefaultWidth = 15;
     static constexpr int cDefaultHeight = 73;
 
-    cDynamicsThresholdMeterWidget(short minimum, short maximum, QWidget* parent);
+    // The graphics draw the meter's pictures; not null.
+    cDynamicsThresholdMeterWidget(short minimum, short maximum, cGraphicsFactory* graphics, QWidget* parent);
     ~cDynamicsThresholdMeterWidget() override;
 
     void SetScale();
@@ -69,6 +72,7 @@ private:
     static void AddBorder(QPixmap& pixmap);
     void UpdateMeter();
 
+    cGraphicsFactory* const mGraphics;
     const short mMinimumLevel;
     const short mMaximumLevel;
     std::atomic<short> mMeterLevel{0};

@@ -191,7 +191,7 @@ void cDeEsserControlUnit::CreateControls()
         std::snprintf(name, sizeof name, cFXListenSwitchWidgetDriver::cNamePattern, GetControlUnitName(),
                       int(GetFXUnit()->GetFXUnitNumber()) + 1, int(cListenPoints[side]));
         mListenDrivers[side] = new cFXListenSwitchWidgetDriver(name, mListenSwitches[side], cListenPoints[side],
-                                                               GetFXUnit()->GetFXUnitNumber());
+                                                               GetFXUnit()->GetFXUnitNumber(), mContext.Styles());
     }
 }
 

@@ -180,6 +180,7 @@ void cDynamicEQ4ControlUnit::CreateComponents()
     using namespace DynamicEQ4ControlUnit;
     cFXGUIFontManager* fonts = mContext.Styles().FXFonts();
     cFXImages* images = mContext.mImages;
+    cGraphicsFactory* graphics = mContext.Styles().Graphics();
     const sFontStyle& label = fonts->mDynamicEQSwitchStyle;
 
     mReceivePointNameDisplay = FXControlUnitParts::MakeReceivePointDisplay(this, fonts->mDynamicEQNameStyle);
@@ -243,13 +244,13 @@ void cDynamicEQ4ControlUnit::CreateComponents()
             mContext.Styles().FXFonts(), images != nullptr ? images->GetDynamicEQTFTControlImages() : nullptr, this);
     for (int b = 0; b < cBands; ++b)
     {
-        mBandThresholdMeter[b] = new cFXThresholdMeterWidget(cThresholdMeterMin, cThresholdMeterMax, this);
+        mBandThresholdMeter[b] = new cFXThresholdMeterWidget(cThresholdMeterMin, cThresholdMeterMax, graphics, this);
         LinkMeter(this, mBandThresholdMeter[b], "%s FX:%d Threshold Meter %d", b + 1, cThresholdType + b);
     }
     for (int b = 0; b < cBands; ++b)
     {
         mBandThresholdFocusedMeter[b] =
-            new cFXThresholdFocusedMeterWidget(cFocusedMeterMin, cFocusedMeterMax, mBandThresholdControl[b]);
+            new cFXThresholdFocusedMeterWidget(cFocusedMeterMin, cFocusedMeterMax, graphics, mBandThresholdControl[b]);
         LinkMeter(this, mBandThresholdFocusedMeter[b], "%s FX:%d ThrshFoc Meter %d", b + 1, cThresholdType + b);
     }
     for (int b = 0; b < cBands; ++b)
@@ -325,8 +326,9 @@ void cDynamicEQ4ControlUnit::CreateComponents()
         mLargeGraphBackground->SetImage(images->GetDynamicEQLargeGraphBackground(), cImageWidget::SCALE_MODE_STRETCH);
 
     const bool graphNamed = FXBandPanelParts::UnitName(name, "%s DynEQ %d Meter Netobject", this);
-    mGraph = new cDynEQWidget(this, name, cDynEQWidget::DYN_EQ_MODE_NORMAL, &FXBandGraphRecords::DynEQStyle(),
-                              &FXBandGraphRecords::DynEQScale(), this);
+    mGraph =
+        new cDynEQWidget(this, name, cDynEQWidget::DYN_EQ_MODE_NORMAL,
+                         &FXBandGraphRecords::DynEQStyle(mContext.Styles()), &FXBandGraphRecords::DynEQScale(), this);
     if (graphNamed)
         for (int b = 0; b < cBands; ++b)
             FXBandPanelParts::LinkGraphMeter(this, name, MeterType(cGainType + b), UWORD(cGraphMethod + b));

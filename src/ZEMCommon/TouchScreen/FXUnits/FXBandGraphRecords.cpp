@@ -3,6 +3,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/sGraphStyleData.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QColor>
 
@@ -35,9 +36,9 @@ const sGainFreqGraphLineData& DynEQLines()
 }
 } // namespace
 
-const sGraphStyleData& DynEQStyle()
+const sGraphStyleData& DynEQStyle(const iUIStyles& styles)
 {
-    static const sGraphStyleData style(cFontManager::Instance()->mScaledFont10, 0, 3, 1, 0, QColor(0, 112, 0, 255),
+    static const sGraphStyleData style(styles.Fonts()->mScaledFont10, 0, 3, 1, 0, QColor(0, 112, 0, 255),
                                        QColor(0, 160, 80, 255), QColor(0, 0, 0, 255), QColor(230, 230, 230, 255));
     return style;
 }
@@ -48,15 +49,15 @@ const sGainFreqGraphLineDataWithLegend& DynEQScale()
     return scale;
 }
 
-sGraphStyleData MBCStyle()
+sGraphStyleData MBCStyle(const iUIStyles& styles)
 {
-    return sGraphStyleData(cFontManager::Instance()->mScaledFont8, 0, 3, 1, 0, QColor(85, 85, 85, 255),
+    return sGraphStyleData(styles.Fonts()->mScaledFont8, 0, 3, 1, 0, QColor(85, 85, 85, 255),
                            QColor(125, 125, 125, 255), QColor(0, 0, 0, 255), QColor(145, 145, 145, 255));
 }
 
-const sGraphStyleData& KeptMBCStyle()
+const sGraphStyleData& KeptMBCStyle(const iUIStyles& styles)
 {
-    static const sGraphStyleData style = MBCStyle();
+    static const sGraphStyleData style = MBCStyle(styles);
     return style;
 }
 

@@ -147,7 +147,7 @@ cFXListenSwitchWidgetDriver* MakeListenDriver(const cFXControlUnitBase* panel, c
     if (!UnitName(name, cFXListenSwitchWidgetDriver::cNamePattern, panel, point))
         return nullptr;
     return new cFXListenSwitchWidgetDriver(name, control, eMonitorSourcePoint(point),
-                                           panel->GetFXUnit()->GetFXUnitNumber());
+                                           panel->GetFXUnit()->GetFXUnitNumber(), panel->Context().Styles());
 }
 
 QRect LeftTapMeterRect(int frameWidth, int frameHeight)

@@ -5,29 +5,30 @@
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 namespace FXHostPrefixes
 {
-std::string EnginePrefix()
+std::string EnginePrefix(const iUIStyles& styles)
 {
     cSyscallPollLocker lock;
-    const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+    const cDiscovery* discovery = styles.EngineDiscoveryIfMade();
     const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
     return engine ? engine->GetHostPrefix() : std::string();
 }
 
-std::string SurfacePrefix()
+std::string SurfacePrefix(const iUIStyles& styles)
 {
     cSyscallPollLocker lock;
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscovery* discovery = styles.SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return surface ? surface->GetHostPrefix() : std::string();
 }
 
-UBYTE SurfacePAFLNumber()
+UBYTE SurfacePAFLNumber(const iUIStyles& styles)
 {
     cSyscallPollLocker lock;
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscovery* discovery = styles.SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return surface ? surface->GetPAFLNumber() : 0;
 }

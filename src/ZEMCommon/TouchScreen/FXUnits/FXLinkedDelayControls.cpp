@@ -25,6 +25,7 @@
 #include "ZEMCommon/cFXProgramDefine.h"
 #include "ZEMCommon/cFXTapUtility.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QThread>
 
@@ -104,8 +105,8 @@ void cFXLinkedDelayControls::Place(QWidget* widget, const QRect& rect, bool fixS
 void cFXLinkedDelayControls::CreateComponents()
 {
     using namespace FXLinkedDelayControls;
-    cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
-    cProjectFontManager* project = cProjectFontManager::Instance();
+    cFXGUIFontManager* fonts = mPanel->Context().Styles().FXFonts();
+    cProjectFontManager* project = mPanel->Context().Styles().ProjectFonts();
     cFXImages* images = mPanel->Context().mImages;
     mReceivePointDisplay = FXControlUnitParts::MakeReceivePointDisplay(mPanel, fonts->mDelayNameStyle);
     mLibraryScroller = FXControlUnitParts::MakeLibraryScroller(mPanel, project->mStyles[cRegular16], &mLibraryDriver);

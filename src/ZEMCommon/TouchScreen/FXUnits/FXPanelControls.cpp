@@ -10,6 +10,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 namespace FXPanelControls
 {
@@ -44,7 +45,7 @@ void cFXPanelControls::Offsets(eOffsets kind, const QRect& rect, int (&offsets)[
 
 void cFXPanelControls::CreateComponents()
 {
-    cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
+    cFXGUIFontManager* fonts = mPanel->Context().Styles().FXFonts();
     cFXImages* images = mPanel->Context().mImages;
     mReceivePointDisplay = FXControlUnitParts::MakeReceivePointDisplay(mPanel, fonts->*mDesign.mNameFont);
     Add(mReceivePointDisplay, mDesign.mNameRect);

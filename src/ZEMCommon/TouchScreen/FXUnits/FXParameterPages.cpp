@@ -22,6 +22,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 #include "ZEMCommon/cFXTapUtility.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QColor>
 #include <QPalette>
@@ -102,7 +103,7 @@ cMeterWidget* cFXParameterPages::MakeMeter(const char* nameFormat, int meterType
 void cFXParameterPages::CreateComponents()
 {
     using namespace FXParameterPages;
-    cFontManager* fonts = cFontManager::Instance();
+    cFontManager* fonts = mPanel->Context().Styles().Fonts();
     cFXUnit* unit = mPanel->GetFXUnit();
     mProgramName =
         new cTextDisplay(cFXGUIIdentity::GetNameAsQString(unit->GetIFXDSPProgType()), fonts->mWhite9, mPanel);
@@ -149,7 +150,7 @@ void cFXParameterPages::CreateComponents()
 void cFXParameterPages::LayoutComponents()
 {
     using namespace FXParameterPages;
-    cFontManager* fonts = cFontManager::Instance();
+    cFontManager* fonts = mPanel->Context().Styles().Fonts();
     const auto place = [](QWidget* widget, int x, int y, int width, int height) {
         widget->setGeometry(cFXGUIIdentity::GetResizedRect(x, y, width, height));
     };
@@ -279,7 +280,7 @@ void cFXParameterPages::PostDefaults(std::vector<std::pair<int, UWORD>> defaults
 void cFXParameterPages::ShowName(int cc, const QString& name)
 {
     mNameLabels[cc]->SetText(name);
-    mNameFits[cc].Apply(cFontManager::Instance()->mWhite8DemiBold, {mNameLabels[cc]});
+    mNameFits[cc].Apply(mPanel->Context().Styles().Fonts()->mWhite8DemiBold, {mNameLabels[cc]});
 }
 
 void cFXParameterPages::Reset()

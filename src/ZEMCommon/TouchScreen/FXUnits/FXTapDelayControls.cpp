@@ -26,6 +26,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/cFXTapUtility.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QWidget>
 
@@ -58,14 +59,14 @@ cFXTapDelayControls::cFXTapDelayControls(cFXControlUnitBase* panel, const sDesig
 {
 }
 
-std::string cFXTapDelayControls::GlobalTapTempoName()
+std::string cFXTapDelayControls::GlobalTapTempoName(const iUIStyles& styles)
 {
-    return KVNetName::Format("%s%s", FXHostPrefixes::EnginePrefix().c_str(), FXGlobalTapTempoProtocol::cName);
+    return KVNetName::Format("%s%s", FXHostPrefixes::EnginePrefix(styles).c_str(), FXGlobalTapTempoProtocol::cName);
 }
 
 cValueWidgetBase* cFXTapDelayControls::MakeDisplay(bool fourFigure)
 {
-    cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
+    cFXGUIFontManager* fonts = mPanel->Context().Styles().FXFonts();
     cFXImages* images = mPanel->Context().mImages;
     sValueWidgetImages* boxes = images != nullptr ? (images->*mDesign.mTapImages)() : nullptr;
     cValueWidgetBase* display = nullptr;
@@ -95,7 +96,7 @@ cFXTapNoteWidget* cFXTapDelayControls::MakeSelector(tNotes images)
 void cFXTapDelayControls::CreateComponents()
 {
     using namespace FXTapDelayControls;
-    cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
+    cFXGUIFontManager* fonts = mPanel->Context().Styles().FXFonts();
     cFXImages* images = mPanel->Context().mImages;
     mReceivePointDisplay = FXControlUnitParts::MakeReceivePointDisplay(mPanel, fonts->*mDesign.mNameFont);
     mLayout.append({mReceivePointDisplay, mDesign.mNameRect});
@@ -271,7 +272,7 @@ void cFXTapDelayControls::CreateControls()
         mFractions[side]->SetStateMapForLinearOffsetParam(type);
     }
 
-    const std::string global = GlobalTapTempoName();
+    const std::string global = GlobalTapTempoName(mPanel->Context().Styles());
     const UWORD globalMs =
         ParameterFamily::Method(FXGlobalTapTempoProtocol::cFamilies, FXGlobalTapTempoProtocol::eGlobalMs, 0);
     const struct
@@ -305,7 +306,7 @@ void cFXTapDelayControls::CreateControls()
 void cFXTapDelayControls::FitTempo(cValueWidgetBase* display) const
 {
     // Every tempo of the delay's range, 23 to 12000 BPM, whole in the box.
-    cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
+    cFXGUIFontManager* fonts = mPanel->Context().Styles().FXFonts();
     const sIFXDSPParameterType range = FXControlUnitParts::ParameterType(mPanel, 0);
     FXControlUnitParts::FitReadout(display, fonts->*mDesign.mValueFont, fonts->*mDesign.mUnitsFont,
                                    sFXCCFormat::GetKVCCFormat(IFX_FORMAT_BPM), range.mMin, range.mMax);

@@ -18,6 +18,7 @@
 #include <QPair>
 #include <QRect>
 
+class iUIStyles;
 class cFXControlUnitBase;
 class cFXGUIFontManager;
 class cFXImages;
@@ -160,7 +161,7 @@ public:
     // The range a tap's interval must fall in.
     sIFXDSPParameterType TapRange(eTap tap) const;
     // "%sFX Global Tap Tempo" with the engine's prefix.
-    static std::string GlobalTapTempoName();
+    static std::string GlobalTapTempoName(const iUIStyles& styles);
     // A BPM display's texts, smaller where the widest tempo of the range
     // would not stand whole in it.
     void FitTempo(cValueWidgetBase* display) const;

@@ -1,5 +1,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXUnitContext.h"
 
+#include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
@@ -20,4 +21,12 @@ sFXUnitContext FXUnitContext::Of(cUIManagerHolder* holder)
     context.mLibrary = holder->GetLibraryManagerClient();
     context.mConfiguration = holder;
     return context;
+}
+
+const iUIStyles& FXUnitContext::StylesOf(const QObject* object)
+{
+    for (; object != nullptr; object = object->parent())
+        if (const auto* panel = qobject_cast<const cFXControlUnitBase*>(object))
+            return panel->Context().Styles();
+    return cFXGUIFontManager::ProcessStyles();
 }

@@ -42,8 +42,13 @@ struct sFXUnitContext
     const iUIStyles& Styles() const;
 };
 
+class QObject;
+
 namespace FXUnitContext
 {
 // The holder's entries as they are now; all null without a holder.
 sFXUnitContext Of(cUIManagerHolder* holder);
+// The styles of the FX panel an object sits on (the object itself, or its
+// nearest parent that is one), else the process's own.
+const iUIStyles& StylesOf(const QObject* object);
 } // namespace FXUnitContext

@@ -9,6 +9,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -51,7 +52,7 @@ cGatedVerbGraphWidget::cGatedVerbGraphWidget(cFXControlUnitBase* unit, cFXUnit* 
     , mFXUnit(fxUnit)
 {
     SetSizeProperties();
-    cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
+    cFXGUIFontManager* fonts = mUnit->Context().Styles().FXFonts();
     for (cValueWidget*& value : mValues)
     {
         value = new cValueWidget(this);
@@ -165,7 +166,7 @@ void cGatedVerbGraphWidget::paintEvent(QPaintEvent*)
     painter.fillPath(envelope, QBrush(cEnvelope));
     painter.drawPath(envelope);
 
-    cFontManager* fonts = cFontManager::Instance();
+    cFontManager* fonts = mUnit->Context().Styles().Fonts();
     painter.setFont(fonts->mScaledFont10.mFont);
     for (const sLabel& label : cAxisLabels)
         PaintedTexts::Draw(painter, GetRelativeX(label.mX), g.mLabelY, QString::fromLatin1(label.mText));

@@ -228,6 +228,7 @@ void cMultiBCompressorControlUnitBase::CreateComponents()
     using namespace MultiBCompressorControlUnits;
     cFXGUIFontManager* fonts = mContext.Styles().FXFonts();
     cFXImages* images = mContext.mImages;
+    cGraphicsFactory* graphics = mContext.Styles().Graphics();
     const sFontStyle& label = fonts->mMultiBandCompSwitchStyle;
     const int bands = mLayout.mBands;
 
@@ -303,14 +304,15 @@ void cMultiBCompressorControlUnitBase::CreateComponents()
             MakeBandValue(fonts, images != nullptr ? images->GetMBCSquareTFTControlImages() : nullptr, mBandPanel[b]);
     for (int b = 0; b < bands; ++b)
     {
-        mBandThresholdMeter[b] = new cFXThresholdMeterWidget(cThresholdMeterMin, cThresholdMeterMax, mBandPanel[b]);
+        mBandThresholdMeter[b] =
+            new cFXThresholdMeterWidget(cThresholdMeterMin, cThresholdMeterMax, graphics, mBandPanel[b]);
         LinkMeter(this, mBandThresholdMeter[b], "%s FX:%d Thresh Meter %d", BandNumber(b) + 1,
                   cThresholdType + BandNumber(b));
     }
     for (int b = 0; b < bands; ++b)
     {
         mBandThresholdFocusedMeter[b] =
-            new cFXThresholdFocusedMeterWidget(cFocusedMeterMin, cFocusedMeterMax, mBandThresholdControl[b]);
+            new cFXThresholdFocusedMeterWidget(cFocusedMeterMin, cFocusedMeterMax, graphics, mBandThresholdControl[b]);
         LinkMeter(this, mBandThresholdFocusedMeter[b], "%s FX:%d ThrshFoc Meter %d", BandNumber(b) + 1,
                   cThresholdType + BandNumber(b));
     }
@@ -360,8 +362,9 @@ void cMultiBCompressorControlUnitBase::CreateComponents()
         mLargeGraphBackground->SetImage(images->GetMultiBCompLargeGraphBackground(), cImageWidget::SCALE_MODE_STRETCH);
 
     const bool graphNamed = FXBandPanelParts::UnitName(name, "%s %d Meter Netobject", this);
-    const sGraphStyleData freshStyle = FXBandGraphRecords::MBCStyle();
-    const sGraphStyleData* style = mLayout.mKeepStyle ? &FXBandGraphRecords::KeptMBCStyle() : &freshStyle;
+    const sGraphStyleData freshStyle = FXBandGraphRecords::MBCStyle(mContext.Styles());
+    const sGraphStyleData* style =
+        mLayout.mKeepStyle ? &FXBandGraphRecords::KeptMBCStyle(mContext.Styles()) : &freshStyle;
     mGraph = new cMultiBCompWidget(name, mLayout.mGraphBands, style, &FXBandGraphRecords::MBCLines(), this);
     if (graphNamed)
         for (int b = 0; b < bands; ++b)

@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXHostPrefixes.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXUnitContext.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
@@ -17,9 +18,9 @@
 
 namespace FXLibraryScroller
 {
-QString ManagerName(const cFXUnit* unit)
+QString ManagerName(const iUIStyles& styles, const cFXUnit* unit)
 {
-    return QString::fromStdString(FXHostPrefixes::EnginePrefix()) +
+    return QString::fromStdString(FXHostPrefixes::EnginePrefix(styles)) +
            QStringLiteral("FX Manager %1").arg(int(unit->GetFXUnitNumber()) + 1, 2, 10, QChar('0'));
 }
 } // namespace FXLibraryScroller
@@ -29,7 +30,7 @@ cFXLibraryScroller::cFXLibraryScroller(cFormBase* form, cFXUnit* fxUnit, eFXUnit
     : cUserControl(form)
     , mFXUnitType(fxUnitType)
     , mLibrary(library)
-    , mFXManagerName(FXLibraryScroller::ManagerName(fxUnit))
+    , mFXManagerName(FXLibraryScroller::ManagerName(FXUnitContext::StylesOf(form), fxUnit))
 {
     SetMousePressRedirect(true);
     SetMouseReleaseRedirect(true);

@@ -14,18 +14,20 @@
 #include <vector>
 
 cFXListenSwitchWidgetDriver::cFXListenSwitchWidgetDriver(const char* name, cSwitchControl* control,
-                                                         eMonitorSourcePoint sourcePoint, UBYTE fxUnitIndex)
+                                                         eMonitorSourcePoint sourcePoint, UBYTE fxUnitIndex,
+                                                         const iUIStyles& styles)
     : cNetObject(name, cNumberOfParameters, true, false)
     , mSwitch(control)
     , mMonitorSourcePoint(sourcePoint)
     , mFXUnitIndex(fxUnitIndex)
+    , mStyles(styles)
 {
     if (mSwitch != nullptr)
     {
         mSwitch->SetName(name);
         mSwitch->SetState(0);
     }
-    mPAFLNumber = FXHostPrefixes::SurfacePAFLNumber();
+    mPAFLNumber = FXHostPrefixes::SurfacePAFLNumber(mStyles);
     CreateAssignments();
 }
 
@@ -39,8 +41,8 @@ void cFXListenSwitchWidgetDriver::CreateAssignments()
     using ParameterLink::AtMethod;
     std::vector<ParameterLink::sRow> links;
     namespace BSM = BankSwitcherManagerProtocol;
-    const std::string banks = FXHostPrefixes::SurfacePrefix() + BSM::cName;
-    const std::string monitor = FXHostPrefixes::EnginePrefix() + MonitorManagerProtocol::cName;
+    const std::string banks = FXHostPrefixes::SurfacePrefix(mStyles) + BSM::cName;
+    const std::string monitor = FXHostPrefixes::EnginePrefix(mStyles) + MonitorManagerProtocol::cName;
     links.push_back({AtMethod(banks, BSM::Method(BSM::P_PAFL_BUS)), AtMethod(GetName(), cPAFLNumberMethod), false,
                      ParameterLink::cSync});
     for (UBYTE bus = 0; bus < cNumberOfBuses; ++bus)

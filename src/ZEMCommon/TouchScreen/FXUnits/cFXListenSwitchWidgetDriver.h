@@ -17,6 +17,7 @@
 #include "KVNet/Core/cNetObject.h"
 #include "ZEMCommon/Audio/eMonitorSourcePoint.h"
 
+class iUIStyles;
 class cSwitchControl;
 
 class cFXListenSwitchWidgetDriver : public cNetObject
@@ -29,8 +30,10 @@ public:
     static constexpr UWORD cListenSourceMethod = PARAMETER_BASE + 1;
     static constexpr UBYTE cNumberOfBuses = 2;
 
+    // styles: the discovery the units' names and the surface's PAFL bus are
+    // read from; it outlives the driver.
     cFXListenSwitchWidgetDriver(const char* name, cSwitchControl* control, eMonitorSourcePoint sourcePoint,
-                                UBYTE fxUnitIndex);
+                                UBYTE fxUnitIndex, const iUIStyles& styles);
     ~cFXListenSwitchWidgetDriver() override;
 
     void CreateAssignments();
@@ -50,6 +53,7 @@ private:
     const eMonitorSourcePoint mMonitorSourcePoint;
     const UBYTE mFXUnitIndex;
     UBYTE mPAFLNumber = 0;
+    const iUIStyles& mStyles;
     UBYTE mSwitchLit = 0;
     int mListenSource[cNumberOfBuses] = {0, 0};
     UBYTE mListenFXUnit[cNumberOfBuses] = {0, 0};

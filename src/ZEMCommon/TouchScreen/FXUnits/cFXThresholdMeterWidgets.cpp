@@ -15,11 +15,12 @@
 #include <limits>
 
 cFXThresholdMeterBase::cFXThresholdMeterBase(GAIN minLevel, GAIN maxLevel, QSize size, const char* styleName,
-                                             QWidget* parent)
+                                             cGraphicsFactory* graphics, QWidget* parent)
     : cMeterWidgetBase(parent)
     , mMaxLevel(maxLevel)
     , mMinLevel(minLevel)
     , mStyleName(styleName)
+    , mGraphics(graphics)
 {
     resize(size);
     setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
@@ -75,7 +76,7 @@ QString cFXThresholdMeterBase::GetStyle() const
 void cFXThresholdMeterBase::GetPixmapsFromGraphicsFactory()
 {
     const QString style = GetStyle();
-    cGraphicsFactory* factory = cGraphicsFactory::Instance();
+    cGraphicsFactory* factory = mGraphics;
     mInactivePixmap = factory->GetThreeColourMeter(size(), style + QStringLiteral("INACTIVE"));
     mActivePixmap = factory->GetThreeColourMeter(size(), style + QStringLiteral("ACTIVE"));
     DecoratePixmap(mInactivePixmap);
@@ -192,8 +193,9 @@ void cFXThresholdMeterBase::resizeEvent(QResizeEvent*)
 
 // The plain meter.
 
-cFXThresholdMeterWidget::cFXThresholdMeterWidget(GAIN minLevel, GAIN maxLevel, QWidget* parent)
-    : cFXThresholdMeterBase(minLevel, maxLevel, QSize(15, 73), "SQUARE_THREE_COLOUR_METER", parent)
+cFXThresholdMeterWidget::cFXThresholdMeterWidget(GAIN minLevel, GAIN maxLevel, cGraphicsFactory* graphics,
+                                                 QWidget* parent)
+    : cFXThresholdMeterBase(minLevel, maxLevel, QSize(15, 73), "SQUARE_THREE_COLOUR_METER", graphics, parent)
 {
     FinishConstruction();
 }
@@ -308,8 +310,9 @@ void cFXThresholdMeterWidget::DrawMarker()
 
 // The focused meter.
 
-cFXThresholdFocusedMeterWidget::cFXThresholdFocusedMeterWidget(GAIN minLevel, GAIN maxLevel, QWidget* parent)
-    : cFXThresholdMeterBase(minLevel, maxLevel, QSize(4, 34), "SQUARE_THRESHOLD_FOCUSED_METER", parent)
+cFXThresholdFocusedMeterWidget::cFXThresholdFocusedMeterWidget(GAIN minLevel, GAIN maxLevel, cGraphicsFactory* graphics,
+                                                               QWidget* parent)
+    : cFXThresholdMeterBase(minLevel, maxLevel, QSize(4, 34), "SQUARE_THRESHOLD_FOCUSED_METER", graphics, parent)
 {
     FinishConstruction();
 }

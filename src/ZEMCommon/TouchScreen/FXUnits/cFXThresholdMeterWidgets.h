@@ -25,6 +25,7 @@
 #include <atomic>
 
 class QPainter;
+class cGraphicsFactory;
 
 // What both meters share: range, level-to-rows rule, repaint rule,
 // connection look and Qt interface.
@@ -72,7 +73,9 @@ public slots:
     void UpdateRect(QRect DirtyRect);
 
 protected:
-    cFXThresholdMeterBase(GAIN minLevel, GAIN maxLevel, QSize size, const char* styleName, QWidget* parent);
+    // The graphics draw the meter's pictures; not null.
+    cFXThresholdMeterBase(GAIN minLevel, GAIN maxLevel, QSize size, const char* styleName, cGraphicsFactory* graphics,
+                          QWidget* parent);
     // The rest of the construction, once the subclass can answer its hooks.
     void FinishConstruction();
 
@@ -111,6 +114,7 @@ protected:
 private:
     void ComputeScale();
     const char* mStyleName;
+    cGraphicsFactory* const mGraphics;
 };
 
 class cFXThresholdMeterWidget : public cFXThresholdMeterBase
@@ -118,7 +122,7 @@ class cFXThresholdMeterWidget : public cFXThresholdMeterBase
     Q_OBJECT
 
 public:
-    cFXThresholdMeterWidget(GAIN minLevel, GAIN maxLevel, QWidget* parent);
+    cFXThresholdMeterWidget(GAIN minLevel, GAIN maxLevel, cGraphicsFactory* graphics, QWidget* parent);
     ~cFXThresholdMeterWidget() override;
 
     // Stores the threshold less 4608 (clamped to the level range) and moves
@@ -157,7 +161,7 @@ class cFXThresholdFocusedMeterWidget : public cFXThresholdMeterBase
     Q_OBJECT
 
 public:
-    cFXThresholdFocusedMeterWidget(GAIN minLevel, GAIN maxLevel, QWidget* parent);
+    cFXThresholdFocusedMeterWidget(GAIN minLevel, GAIN maxLevel, cGraphicsFactory* graphics, QWidget* parent);
     ~cFXThresholdFocusedMeterWidget() override;
 
     // Stores the threshold as given; the lit height follows it.

@@ -5,6 +5,8 @@
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXUnitContext.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QEvent>
 #include <QMetaType>
@@ -272,7 +274,7 @@ void cUserControlSwitch::SetLabelText(QString offText, QString onText)
     DebugErrTrace(__FILE__, __LINE__, "void cUserControlSwitch::SetLabelText(QString, QString)",
                   "Call to SetLabelText() for unconstructed label! (use SetFonts() initially). Using default styles "
                   "for now.");
-    cFontManager* fonts = cFontManager::Instance();
+    cFontManager* fonts = FXUnitContext::StylesOf(this).Fonts();
     SetFonts(fonts->mWhite10, fonts->mBlack10, fonts->mWhite10);
     mLabel->SetText(CurrentText());
 }

@@ -53,6 +53,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/FX/UIFXRack.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Dynamics/UIDynamicsRack.h"
+#include "ZEMQtGUIComponents/Styles/cProcessStyles.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -95,10 +96,10 @@ void HolderReplaceHeld(tHeld*& held, tHeld* replacement, bool networkObject)
 // The surface's model (the hardware of its discovery object), null while
 // no surface is known. Under the dispatch lock, as the discovery objects
 // change on the message pump.
-const cSurfaceHardwareDiscoveryBase* CurrentSurfaceHardware()
+const cSurfaceHardwareDiscoveryBase* CurrentSurfaceHardware(const iUIStyles& styles)
 {
     cSyscallPollLocker lock;
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscovery* discovery = styles.SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* unit = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return unit ? unit->GetSurfaceHardwareDiscovery() : nullptr;
 }
@@ -194,6 +195,12 @@ cUIManagerHolder* cUIManagerHolder::CreateInstance()
     if (!gUIManagerHolder.load())
         gUIManagerHolder = new cUIManagerHolder;
     return gUIManagerHolder.load();
+}
+
+const iUIStyles& cUIManagerHolder::GetStyles() const
+{
+    static const cProcessStyles process{};
+    return mStyles ? *mStyles : process;
 }
 
 cUIManagerHolder* cUIManagerHolder::Instance()
@@ -351,7 +358,7 @@ void cUIManagerHolder::Init()
     RecreateImageCaches();
     // The desktop program always runs as the editor application.
     if (!mExternalControllerManager)
-        mExternalControllerManager = new cExternalControllerManager(APP_TYPE_VANTOR);
+        mExternalControllerManager = new cExternalControllerManager(APP_TYPE_VANTOR, GetStyles());
     if (!mRoutingManager)
         mRoutingManager = new cRoutingManager();
     if (!mNotificationWidgetState)
@@ -479,12 +486,14 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     // First: every patch point and channel listens to it.
     mNameColourManager = new cUINameColourManager(cUINameColourManager::cObjectName, dedodUri, surface);
     // The banks' model, on the surface's model.
-    mBankSwitcherManager =
-        new cUIBankSwitcherManager(cUIBankSwitcherManager::cObjectName, CurrentSurfaceHardware(), surfacePrefix);
+    mBankSwitcherManager = new cUIBankSwitcherManager(cUIBankSwitcherManager::cObjectName,
+                                                      CurrentSurfaceHardware(GetStyles()), surfacePrefix);
     mCustomRotaryManager = new cUICustomRotaryManager(cUICustomRotaryManager::cObjectName, surfacePrefix);
     mSoftControlManager = new cUISoftControlManager(cUISoftControlManager::cObjectName, surfacePrefix);
-    mIPCtlrSurfaceUIManager = new cIPCtlrUIManager(cIPCtlrUIManager::cSurfaceObjectName, false, surfacePrefix);
-    mIPCtlrDedodUriUIManager = new cIPCtlrUIManager(cIPCtlrUIManager::cDedodUriObjectName, true, dedodUriPrefix);
+    mIPCtlrSurfaceUIManager =
+        new cIPCtlrUIManager(cIPCtlrUIManager::cSurfaceObjectName, false, GetStyles(), surfacePrefix);
+    mIPCtlrDedodUriUIManager =
+        new cIPCtlrUIManager(cIPCtlrUIManager::cDedodUriObjectName, true, GetStyles(), dedodUriPrefix);
     mIPCtlrDedodUriStatusManager =
         new cIPCtlrStatusManager(cIPCtlrStatusManager::cDedodUriObjectName,
                                  UnitObjectName::Join(dedodUriPrefix, IPControllerProtocol::cHolderName));
@@ -541,7 +550,7 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
         cUIListenManager::sServices listen;
         listen.mEnginePrefix = dedodUriPrefix;
         listen.mSurfacePrefix = surfacePrefix;
-        const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+        const cSurfaceDiscovery* discovery = GetStyles().SurfaceDiscoveryIfMade();
         if (const cSurfaceDiscoveryObject* unit = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr)
             listen.mPAFLNumber = unit->GetPAFLNumber();
         listen.mPopups = mPopupProxy;
@@ -595,7 +604,7 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     mPAFLManager = new cPAFLManager(mPointManager, mixer);
     // The sockets follow the option cards once their manager exists.
     mSocketModel = new cSocketModel(mPointManager, dedodUriPrefix, surfacePrefix, mUserProfileManager, nullptr,
-                                    sSocketCounts::OfCurrentUnits(), mVirtualSoundCheckRange);
+                                    sSocketCounts::OfCurrentUnits(GetStyles()), mVirtualSoundCheckRange);
     mSocketModel->SetFXRack(mFXRack.get());
     // After every owner of points: the channel mapper's tables replace the
     // all-unassigned start. Queuing a link may start the idle system
@@ -647,9 +656,9 @@ cSafesModelManager* cUIManagerHolder::GetSafesModelManager()
     safes.mSockets = [this]() -> const cSocketManager* {
         return mSocketModel ? mSocketModel->GetSocketManager() : nullptr;
     };
-    safes.mSurfaceType = [] {
+    safes.mSurfaceType = [this] {
         cSyscallPollLocker lock;
-        const cSurfaceHardwareDiscoveryBase* hardware = CurrentSurfaceHardware();
+        const cSurfaceHardwareDiscoveryBase* hardware = CurrentSurfaceHardware(GetStyles());
         return hardware ? hardware->GetUnitType() : eUnitTypeNone;
     };
     // The trees and cells wait for their first use: a safes matrix shown or

@@ -155,6 +155,12 @@ public:
     static eAppType GetApplicationType();
     static bool HasSafesModel(eAppType type);
 
+    // The discovery the holder's managers read the units from: the styles
+    // set here (they outlive the holder), else the process's own. Set
+    // before the initial enquiry completes.
+    void SetStyles(const iUIStyles* styles) { mStyles = styles; }
+    const iUIStyles& GetStyles() const;
+
     // Initialises the UI utilities first, then the image manager and the
     // image caches; the destructor deletes the caches and then cleans the
     // UI utilities up.
@@ -423,6 +429,7 @@ private:
     cCompImages* mCompImages = nullptr;
     cPreampModelImages* mPreampModelImages = nullptr;
     cFXImages* mFXImages = nullptr;
+    const iUIStyles* mStyles = nullptr;
     cDynamicsImages* mDynamicsImages = nullptr;
     cUICopyPasteResetManager* mCopyPasteResetManager = nullptr;
     cUISetupSwitchManager* mSetupSwitchManager = nullptr;

@@ -163,7 +163,7 @@ TEST_P(DynamicsInsertForm, TheLibraryAndOptionsAreBoundOnlyWhileThePanelMayShow)
 TEST_P(DynamicsInsertForm, TheOptionsTabGoesWithTheFormAndComesBackAsTheSetupKeyStands)
 {
     cDynamicsInsertForm* insert = Make(3);
-    cUISetupSwitchManager* setup = mServices.GetUIManagerHolder()->GetUISetupSwitchManager();
+    cUISetupSwitchManager* setup = mHolder->GetUISetupSwitchManager();
     ASSERT_NE(setup, nullptr);
     const auto key = [&](bool on) {
         setup->SwitchState(on);

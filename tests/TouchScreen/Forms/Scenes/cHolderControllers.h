@@ -1,7 +1,8 @@
 #pragma once
 
 // The UI manager holder with its real external-controller manager behind a
-// form's services while this lives: the lists' rotary drivers are made only
+// form's services (which have none of their own) while this lives: the
+// lists' rotary drivers are made only
 // with one. Nothing else of the holder is started, unless asked for its
 // managers (the setup switch manager among them), which then address units
 // under prefixes that no test world's own objects use; those of its clients
@@ -17,23 +18,24 @@ class cHolderControllers
 public:
     explicit cHolderControllers(cTouchScreenServices& services, bool withManagers = false)
         : mServices(services)
-        , mPrevious(services.GetUIManagerHolder())
+        , mHolder(UIWorld::MakeHolder())
     {
-        cUIManagerHolder* holder = UIWorld::MakeHolder();
-        holder->Init();
+        mHolder->Init();
         if (withManagers)
-            holder->InitialEnquiryComplete("rack/", "desk/");
-        mServices.SetUIManagerHolder(holder);
+            mHolder->InitialEnquiryComplete("rack/", "desk/");
+        mServices.SetUIManagerHolder(mHolder);
     }
     ~cHolderControllers()
     {
-        mServices.SetUIManagerHolder(mPrevious);
+        mServices.SetUIManagerHolder(nullptr);
         UIWorld::DropHolder();
     }
     cHolderControllers(const cHolderControllers&) = delete;
     cHolderControllers& operator=(const cHolderControllers&) = delete;
 
+    cUIManagerHolder* Holder() const { return mHolder; }
+
 private:
     cTouchScreenServices& mServices;
-    cUIManagerHolder* mPrevious;
+    cUIManagerHolder* const mHolder;
 };

@@ -13,6 +13,7 @@
 #include "TestSupport/UIWorld.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cGlobalSceneSafesForm.h"
 #include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cQuickScenesWidget.h"
@@ -95,7 +96,8 @@ protected:
     }
     cGlobalSceneSafesForm* Build()
     {
-        mForm = new cGlobalSceneSafesForm(&mTree->mManager, &mModels, mParent.get());
+        mForm =
+            new cGlobalSceneSafesForm(&mTree->mManager, &mModels, cTouchScreenServices::ProcessStyles(), mParent.get());
         mParent->show();
         Settle();
         return mForm;
@@ -205,7 +207,7 @@ TEST_F(GlobalSceneSafesForm, ATabWidgetWaitsForTheAnswerAndGoesOnAfterDiscard)
     tabs->resize(790, 560);
     tabs->Init(40, 0, cTabWidgetStyles::GetTitleTabWidgetStyle());
     auto* group = new cTabGroup;
-    mForm = new cGlobalSceneSafesForm(&mTree->mManager, &mModels, nullptr);
+    mForm = new cGlobalSceneSafesForm(&mTree->mManager, &mModels, cTouchScreenServices::ProcessStyles(), nullptr);
     group->AddTab(QStringLiteral("Global Safes"), mForm);
     cTab* other = group->AddTab(QStringLiteral("Other"), new cFormBase(nullptr));
     tabs->AddTabGroup(group);

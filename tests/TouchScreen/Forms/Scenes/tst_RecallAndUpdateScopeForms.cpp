@@ -3,6 +3,7 @@
 // fixture safes tree.
 
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cManualUpdateSafesPopup.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cQuickScenesWidget.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cRecallSceneSafesForm.h"
@@ -162,7 +163,8 @@ TEST_F(RecallAndScopeForms, AnAnswerForAnotherSceneIsDroppedAndTheSceneAskedAgai
 
 TEST_F(RecallAndScopeForms, TheUpdateScopeReadsTheTreeAndResetClearsIt)
 {
-    mScope = std::make_unique<cManualUpdateSafesPopup>(&mTree->mManager, &mModels, mParent.get());
+    mScope = std::make_unique<cManualUpdateSafesPopup>(&mTree->mManager, &mModels,
+                                                       cTouchScreenServices::ProcessStyles(), mParent.get());
     EXPECT_EQ(mScope->Widget()->title(), QStringLiteral("Update Scope"));
     EXPECT_FALSE(mScope->GetDedodUriSceneSafesOrRecallFilter()->mInputs[5].mMainOn) << "nothing chosen";
     MainOn().toggleOnUF();
@@ -188,7 +190,8 @@ TEST_F(RecallAndScopeForms, TheUpdateScopeReadsTheTreeAndResetClearsIt)
 }
 TEST_F(RecallAndScopeForms, TheUpdateScopeRefitsToEachNewConfigurationButNotToAShowRestore)
 {
-    mScope = std::make_unique<cManualUpdateSafesPopup>(&mTree->mManager, &mModels, mParent.get());
+    mScope = std::make_unique<cManualUpdateSafesPopup>(&mTree->mManager, &mModels,
+                                                       cTouchScreenServices::ProcessStyles(), mParent.get());
     sMixerConfigurationSettings engine = sMixerConfigurationSettings::Default();
     mScope->SetMixerSource([&engine] { return engine; });
     const auto fitted = [this] { return mScope->GetDedodUriSceneSafesOrRecallFilter()->mMixerConfiguration; };

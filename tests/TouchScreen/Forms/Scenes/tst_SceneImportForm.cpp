@@ -461,7 +461,7 @@ TEST_F(SceneImportForm, LaidOutAsDesigned)
 TEST_F(SceneImportForm, TheOptionsTabStandsWhileTheSetupKeyIsOn_AndATouchOpensTheOptions)
 {
     cHolderControllers holder(mServices, true);
-    cUISetupSwitchManager* setup = mServices.GetUIManagerHolder()->GetUISetupSwitchManager();
+    cUISetupSwitchManager* setup = holder.Holder()->GetUISetupSwitchManager();
     ASSERT_NE(setup, nullptr);
     QWidget screen;
     cUIServices::Attach(&screen, &mServices);

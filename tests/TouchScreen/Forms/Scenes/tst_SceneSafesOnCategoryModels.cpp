@@ -35,6 +35,7 @@
 #include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "TestSupport/cSteppedAnimationDriver.h"
+#include "ZEMQtGUIComponents/Styles/cProcessStyles.h"
 
 #include <QAbstractAnimation>
 #include <QJSEngine>
@@ -754,7 +755,8 @@ TEST_P(SceneSafesOnCategoryModels, TreesHiddenPastTheDelayGoAndComeBackAsTheyWer
         ~sRestoreDelay() { cHiddenGiveBack::SetGiveBackDelay(cHiddenGiveBack::cGiveBackDelayMs); }
     } restoreDelay;
     cUISceneSafeManager* manager = mModels->GetSceneSafeManager();
-    cUISceneSafeNetObject net(cUISceneSafeNetObject::cObjectName, manager);
+    const cProcessStyles styles{};
+    cUISceneSafeNetObject net(cUISceneSafeNetObject::cObjectName, manager, styles);
     const auto mainOn = [&](int n) {
         return manager->GetCell(eInputSafeColumnType::MainOn, 0,
                                 eInputSafeRowType(SceneSafeKeys::GetInputRowGrouping(UBYTE(n))), n);

@@ -475,7 +475,7 @@ TEST_F(ScenesForm, TheOptionsFollowThePreferencesBothWays)
 TEST_F(ScenesForm, TheOptionsTabStandsWhileTheSetupKeyIsOn_AndATouchOpensTheOptions)
 {
     cHolderControllers holder(mServices, true);
-    cUISetupSwitchManager* setup = mServices.GetUIManagerHolder()->GetUISetupSwitchManager();
+    cUISetupSwitchManager* setup = holder.Holder()->GetUISetupSwitchManager();
     ASSERT_NE(setup, nullptr);
     Make();
     cFormContextMenu* menu = mForm->GetOptionsPanel();

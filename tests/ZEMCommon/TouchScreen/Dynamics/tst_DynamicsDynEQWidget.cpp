@@ -89,8 +89,9 @@ protected:
     void MakeGraph(QSize size, cDynamicsImages* images = nullptr)
     {
         mGraph.reset();
-        mGraph = std::make_unique<cDynamicsDynEQWidget>(&mDriver, images, "Test Dyn 01 DynEQ Meter Netobject", &Style(),
-                                                        &Scale(), &mParent);
+        mGraph =
+            std::make_unique<cDynamicsDynEQWidget>(&mDriver, images, *cFontManager::Instance(),
+                                                   "Test Dyn 01 DynEQ Meter Netobject", &Style(), &Scale(), &mParent);
         mGraph->resize(size);
         mGraph->show();
         QCoreApplication::sendPostedEvents();

@@ -131,8 +131,9 @@ protected:
     void MakeGraph(QSize size)
     {
         mGraph.reset();
-        mGraph = std::make_unique<cDynamicsMultiBCompWidget>(
-            &mDrivers, &mDrivers, nullptr, "Test Dyn 01 MBC Meter Netobject", &Style(), &Scale(), &mParent);
+        mGraph = std::make_unique<cDynamicsMultiBCompWidget>(&mDrivers, &mDrivers, nullptr, *cFontManager::Instance(),
+                                                             "Test Dyn 01 MBC Meter Netobject", &Style(), &Scale(),
+                                                             &mParent);
         mGraph->resize(size);
         mGraph->show();
         QCoreApplication::sendPostedEvents();

@@ -3,6 +3,7 @@
 // rectangles it asks for.
 
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsThresholdMeterWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 
 #include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "TestSupport/GalleryImages.h"
@@ -32,7 +33,8 @@ protected:
     void SetUp() override
     {
         UIWorld::InstallGraphics();
-        mMeter = std::make_unique<cDynamicsThresholdMeterWidget>(cMinimum, cMaximum, nullptr);
+        mMeter =
+            std::make_unique<cDynamicsThresholdMeterWidget>(cMinimum, cMaximum, cGraphicsFactory::Instance(), nullptr);
     }
     void TearDown() override
     {

@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/sGraphStyleData.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXBandGraphRecords.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "TestSupport/WaitUntil.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ inline const sGainFreqGraphLineDataWithLegend& DynEQScale()
 }
 inline const sGraphStyleData& DynEQStyle()
 {
-    return FXBandGraphRecords::DynEQStyle();
+    return FXBandGraphRecords::DynEQStyle(cFXGUIFontManager::ProcessStyles());
 }
 inline const sGainFreqGraphLineData& MBCLines()
 {
@@ -37,7 +38,7 @@ inline const sGainFreqGraphLineData& MBCLines()
 }
 inline const sGraphStyleData& MBCStyle()
 {
-    return FXBandGraphRecords::KeptMBCStyle();
+    return FXBandGraphRecords::KeptMBCStyle(cFXGUIFontManager::ProcessStyles());
 }
 
 // Counts the paint events of one widget.

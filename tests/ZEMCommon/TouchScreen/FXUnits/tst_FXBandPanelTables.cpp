@@ -356,7 +356,7 @@ void ExpectLegends(const sGraphLegend* legends, int count, std::initializer_list
 TEST_F(FXBandPanelTables, TheGraphRecordsCarryTheirDesignedLinesLegendsAndColours)
 {
     ExpectStyle(
-        FXBandGraphRecords::DynEQStyle(),
+        FXBandGraphRecords::DynEQStyle(cFXGUIFontManager::ProcessStyles()),
         {0, 3, 1, 0, QColor(0, 112, 0, 255), QColor(0, 160, 80, 255), QColor(0, 0, 0, 255), QColor(230, 230, 230, 255)},
         cFontManager::Instance()->mScaledFont10);
     const sStyleRow mbc = {0,
@@ -367,8 +367,10 @@ TEST_F(FXBandPanelTables, TheGraphRecordsCarryTheirDesignedLinesLegendsAndColour
                            QColor(125, 125, 125, 255),
                            QColor(0, 0, 0, 255),
                            QColor(145, 145, 145, 255)};
-    ExpectStyle(FXBandGraphRecords::MBCStyle(), mbc, cFontManager::Instance()->mScaledFont8);
-    ExpectStyle(FXBandGraphRecords::KeptMBCStyle(), mbc, cFontManager::Instance()->mScaledFont8);
+    ExpectStyle(FXBandGraphRecords::MBCStyle(cFXGUIFontManager::ProcessStyles()), mbc,
+                cFontManager::Instance()->mScaledFont8);
+    ExpectStyle(FXBandGraphRecords::KeptMBCStyle(cFXGUIFontManager::ProcessStyles()), mbc,
+                cFontManager::Instance()->mScaledFont8);
 
     const sGainFreqGraphLineDataWithLegend& scale = FXBandGraphRecords::DynEQScale();
     ASSERT_NE(scale.mLineData, nullptr);

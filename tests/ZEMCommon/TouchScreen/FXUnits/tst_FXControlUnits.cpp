@@ -460,17 +460,12 @@ private:
 };
 } // namespace FXControlUnitsTest
 
-// The panels that draw with the fonts their context hands them: each asks
-// the styles it was given, not the process's, while it is built.
+// Every panel draws with the fonts and graphics its context hands it: each
+// asks the styles it was given, not the process's, while it is built (its
+// parts too: the plain controls, the tap and linked delays, the parameter
+// pages, the graphs and threshold meters).
 TEST_F(FXControlUnits, ThePanelsDrawWithTheStylesOfTheirContext)
 {
-    const std::set<std::string> drawnWithTheContext = {"cEchoControlUnit",
-                                                       "cDynamicEQ4ControlUnit",
-                                                       "cTQR1FXControlUnit",
-                                                       "cPitchDoublerControlUnit",
-                                                       "cVocalShifterControlUnit",
-                                                       "cMultiBCompressorFourControlUnit",
-                                                       "cMultiBCompressorThreeControlUnit"};
     std::set<std::string> seen;
     for (int program = 0; program <= 45; ++program)
     {
@@ -485,12 +480,17 @@ TEST_F(FXControlUnits, ThePanelsDrawWithTheStylesOfTheirContext)
         }
         ASSERT_NE(mPanel, nullptr) << program;
         const std::string panelClass = mPanel->metaObject()->className();
-        if (drawnWithTheContext.count(panelClass) == 0)
-            continue;
         seen.insert(panelClass);
-        EXPECT_GT(styles.mAsked, 0) << panelClass;
+        // An empty slot's panel and the plain one write nothing of their own.
+        if (panelClass == "cNullFXControlUnit" || panelClass == "cFXControlUnitBase")
+            continue;
+        EXPECT_GT(styles.mAsked, 0) << program << " " << panelClass;
     }
-    EXPECT_EQ(seen, drawnWithTheContext);
+    // The programs cover every kind of panel the parts make.
+    for (const char* panelClass : {"cTapeDelayControlUnit", "cGatedVerbControlUnit", "cDynamicEQ4ControlUnit",
+                                   "cMultiBCompressorFourControlUnit", "cStereoDelayControlUnit",
+                                   "cStereoBeatDelayControlUnit", "cDeEsserControlUnit"})
+        EXPECT_EQ(seen.count(panelClass), 1u) << panelClass;
 
     // The unit's button and back panel likewise.
     Unit(cUnit)->UpdateProgramType(eIFXDSPProgType(cEchoProgram));

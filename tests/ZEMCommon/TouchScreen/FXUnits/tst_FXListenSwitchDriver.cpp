@@ -10,6 +10,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchControl.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXListenSwitchWidgetDriver.h"
 
 #include <gtest/gtest.h>
@@ -77,8 +78,8 @@ protected:
         std::snprintf(name, sizeof name, cFXListenSwitchWidgetDriver::cNamePattern, panel, unit + 1, int(point));
         {
             cSyscallPollLocker lock;
-            mDrivers.push_back(
-                std::make_unique<cFXListenSwitchWidgetDriver>(name, mSwitches.back().get(), point, UBYTE(unit)));
+            mDrivers.push_back(std::make_unique<cFXListenSwitchWidgetDriver>(
+                name, mSwitches.back().get(), point, UBYTE(unit), cFXGUIFontManager::ProcessStyles()));
         }
         Pump();
         Tick();

@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXThresholdMeterWidgets.h"
 
 #include "FXWidgetTestSupport.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/ShownPixels.h"
 #include "TestSupport/WaitUntil.h"
@@ -63,7 +64,7 @@ protected:
 
 TEST_F(FXThresholdMeterTest, PlainMeterLightsRowsAtOneRowPer256Units)
 {
-    cFXThresholdMeterWidget meter(-18176, 512, nullptr);
+    cFXThresholdMeterWidget meter(-18176, 512, cGraphicsFactory::Instance(), nullptr);
     meter.show();
     ASSERT_EQ(meter.size(), QSize(15, 73));
     EXPECT_FLOAT_EQ(meter.GetScale(), 1.0f / 256.0f);
@@ -84,7 +85,7 @@ TEST_F(FXThresholdMeterTest, PlainMeterLightsRowsAtOneRowPer256Units)
 
 TEST_F(FXThresholdMeterTest, OnlyChangedRowsInsideTheBorderAreRequested)
 {
-    cFXThresholdMeterWidget meter(-18176, 512, nullptr);
+    cFXThresholdMeterWidget meter(-18176, 512, cGraphicsFactory::Instance(), nullptr);
     meter.show();
     cRectRecorder recorder(meter);
     FeedFromWorker(meter, -18176 + 10 * 256);
@@ -103,7 +104,7 @@ TEST_F(FXThresholdMeterTest, OnlyChangedRowsInsideTheBorderAreRequested)
 
 TEST_F(FXThresholdMeterTest, PlainThresholdMovesTheMarkerAndRepaintsItsRows)
 {
-    cFXThresholdMeterWidget meter(-18176, 512, nullptr);
+    cFXThresholdMeterWidget meter(-18176, 512, cGraphicsFactory::Instance(), nullptr);
     meter.show();
     EXPECT_EQ(meter.GetThresholdY(), 2);
     EXPECT_EQ(meter.GetLeftMarkerX(), 5);
@@ -131,7 +132,7 @@ TEST_F(FXThresholdMeterTest, PlainThresholdMovesTheMarkerAndRepaintsItsRows)
 
 TEST_F(FXThresholdMeterTest, FocusedMeterShowsTheLevelLessTheThreshold)
 {
-    cFXThresholdFocusedMeterWidget meter(-6912, -3072, nullptr);
+    cFXThresholdFocusedMeterWidget meter(-6912, -3072, cGraphicsFactory::Instance(), nullptr);
     meter.show();
     ASSERT_EQ(meter.size(), QSize(4, 34));
     const struct
@@ -154,8 +155,8 @@ TEST_F(FXThresholdMeterTest, FocusedMeterShowsTheLevelLessTheThreshold)
 
 TEST_F(FXThresholdMeterTest, EmptyRangeLightsNothing)
 {
-    cFXThresholdMeterWidget plain(-1000, -1000, nullptr);
-    cFXThresholdFocusedMeterWidget focused(0, 0, nullptr);
+    cFXThresholdMeterWidget plain(-1000, -1000, cGraphicsFactory::Instance(), nullptr);
+    cFXThresholdFocusedMeterWidget focused(0, 0, cGraphicsFactory::Instance(), nullptr);
     for (cFXThresholdMeterBase* meter :
          {static_cast<cFXThresholdMeterBase*>(&plain), static_cast<cFXThresholdMeterBase*>(&focused)})
     {
@@ -170,8 +171,8 @@ TEST_F(FXThresholdMeterTest, EmptyRangeLightsNothing)
 
 TEST_F(FXThresholdMeterTest, StylesCarryTheRangeOnTheThresholdScale)
 {
-    cFXThresholdMeterWidget plain(-18176, 512, nullptr);
-    cFXThresholdFocusedMeterWidget focused(-6912, -3072, nullptr);
+    cFXThresholdMeterWidget plain(-18176, 512, cGraphicsFactory::Instance(), nullptr);
+    cFXThresholdFocusedMeterWidget focused(-6912, -3072, cGraphicsFactory::Instance(), nullptr);
     const QStringList styles = mFactory.Styles();
     for (const char* style : {"SQUARE_THREE_COLOUR_METER Min:**-13568** Max:**5120** INACTIVE",
                               "SQUARE_THREE_COLOUR_METER Min:**-13568** Max:**5120** ACTIVE",
@@ -182,8 +183,8 @@ TEST_F(FXThresholdMeterTest, StylesCarryTheRangeOnTheThresholdScale)
 
 TEST_F(FXThresholdMeterTest, PaintsBorderMarkerAndLitRowsFromTheBottom)
 {
-    cFXThresholdMeterWidget plain(-18176, 512, nullptr);
-    cFXThresholdFocusedMeterWidget focused(-6912, -3072, nullptr);
+    cFXThresholdMeterWidget plain(-18176, 512, cGraphicsFactory::Instance(), nullptr);
+    cFXThresholdFocusedMeterWidget focused(-6912, -3072, cGraphicsFactory::Instance(), nullptr);
     plain.show();
     focused.show();
     plain.SetThreshold(0); // marker on row 20
@@ -231,9 +232,9 @@ TEST_F(FXThresholdMeterTest, RepaintsInAWindowShowWhatAWholePaintShows)
 {
     QWidget window;
     window.resize(40, 80);
-    auto* plain = new cFXThresholdMeterWidget(-18176, 512, &window);
-    auto* focused = new cFXThresholdFocusedMeterWidget(-6912, -3072, &window);
-    auto* neighbour = new cFXThresholdMeterWidget(-18176, 512, &window);
+    auto* plain = new cFXThresholdMeterWidget(-18176, 512, cGraphicsFactory::Instance(), &window);
+    auto* focused = new cFXThresholdFocusedMeterWidget(-6912, -3072, cGraphicsFactory::Instance(), &window);
+    auto* neighbour = new cFXThresholdMeterWidget(-18176, 512, cGraphicsFactory::Instance(), &window);
     focused->move(17, 0);
     neighbour->move(23, 0);
     window.show();

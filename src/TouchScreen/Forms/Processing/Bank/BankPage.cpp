@@ -62,6 +62,7 @@ void Register(cTouchScreenForms& forms)
                 services.mStrips.mListen = shell->GetListenManager();
                 services.mStrips.mEnginePrefix = shell->GetEnginePrefix().toStdString();
                 services.mStrips.mSurfacePrefix = shell->GetSurfacePrefix().toStdString();
+                services.mStrips.mBuilder = shell->GetSystemBuilder();
             }
             QPointer<cProcessingForm> form(&request.mForm);
             services.mShowProcessingTab = [form](int tab) {

@@ -61,18 +61,19 @@ std::string sMultiChannelStripServices::BankSwitcher(int bank) const
     return Surface(name);
 }
 
-void cStripLinkGroup::Queue(const sParameterLinkingCommand& command, bool bidirectional)
+void cStripLinkGroup::Queue(cSystemBuilder* builder, const sParameterLinkingCommand& command, bool bidirectional)
 {
-    if (!gSystemBuilder)
+    if (!builder)
         return;
     cSyscallPollLocker lock;
-    gSystemBuilder->AddLinkCommandToList(command, bidirectional);
+    builder->AddLinkCommandToList(command, bidirectional);
 }
 
-void cStripLinkGroup::Link(const std::vector<ParameterLink::sRow>& links)
+void cStripLinkGroup::Link(cSystemBuilder* builder, const std::vector<ParameterLink::sRow>& links)
 {
-    if (IsLinked() || links.empty())
+    if (IsLinked() || links.empty() || !builder)
         return;
+    mBuilder = builder;
     for (const ParameterLink::sRow& link : links)
     {
         // A strip leaves a part it has no object for unnamed.
@@ -81,7 +82,7 @@ void cStripLinkGroup::Link(const std::vector<ParameterLink::sRow>& links)
         const sParameterLinkingCommand command = ParameterLink::Command(link, ParameterLink::cLink);
         mQueued.push_back(command);
         mBidirectional.push_back(link.mBothWays);
-        Queue(command, link.mBothWays);
+        Queue(mBuilder, command, link.mBothWays);
     }
 }
 
@@ -100,7 +101,7 @@ void cStripLinkGroup::Unlink()
     {
         sParameterLinkingCommand command = mQueued[i];
         command.mRemove = 1;
-        Queue(command, mBidirectional[i]);
+        Queue(mBuilder, command, mBidirectional[i]);
     }
     mQueued.clear();
     mBidirectional.clear();

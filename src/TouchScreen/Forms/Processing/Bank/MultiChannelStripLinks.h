@@ -7,9 +7,9 @@
 // whatever has changed since (a mix renamed by its type, an input become a
 // right half, a meter point or a bank gone).
 //
-// GUI thread only. Links are queued with the process's system builder under
-// the dispatch lock; nothing waits for them: the builder's queue keeps their
-// order.
+// GUI thread only. Links are queued with the system builder the services
+// name, under the dispatch lock; nothing waits for them: the builder's queue
+// keeps their order.
 
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+class cSystemBuilder;
 class cChannel;
 class cFXUnit;
 class cPEQNetObject;
@@ -51,6 +52,9 @@ struct sMultiChannelStripServices
     // The FX unit a channel belongs to; null when none. Empty: the FX rack's
     // unit of the channel's FX unit number.
     std::function<cFXUnit*(cChannel*)> mFXUnitOf;
+    // The system builder the strips' links are queued on; null: none is
+    // queued.
+    cSystemBuilder* mBuilder = nullptr;
 
     cFXUnit* FXUnitOf(cChannel* channel) const;
     // A fixed name behind the engine's or the surface's prefix; empty, after an
@@ -82,17 +86,20 @@ public:
     // (a second create would subscribe twice) or for no links. A link with an
     // empty name is left out, and so, with an error trace, is one that cannot
     // be linked (ParameterLink::Linkable: a name that does not fit a link
-    // record would be cut to another object's name).
-    void Link(const std::vector<ParameterLink::sRow>& links);
+    // record would be cut to another object's name). They are queued on the
+    // builder given, and so later are their removals; nothing for no builder.
+    void Link(cSystemBuilder* builder, const std::vector<ParameterLink::sRow>& links);
     // For links another object queues (an EQ graph's bands): run(false) now,
     // run(true) at the removal, with the values it captured.
     void LinkThrough(std::function<void(UBYTE remove)> run);
-    // Queues the remembered links marked for removal and forgets them.
+    // Queues the remembered links marked for removal, on the builder they
+    // were queued on, and forgets them.
     void Unlink();
     const std::vector<sParameterLinkingCommand>& Queued() const { return mQueued; }
 
-    // Queues one record with the process's system builder under the dispatch lock.
-    static void Queue(const sParameterLinkingCommand& command, bool bidirectional);
+    // Queues one record with the builder under the dispatch lock; nothing
+    // for no builder.
+    static void Queue(cSystemBuilder* builder, const sParameterLinkingCommand& command, bool bidirectional);
     // A parametric EQ graph's links from an EQ intermediate of that many
     // bands: the whole-EQ in/out, then every band; nothing for no graph or
     // no band.
@@ -101,6 +108,7 @@ public:
 private:
     std::vector<sParameterLinkingCommand> mQueued;
     std::vector<bool> mBidirectional;
+    cSystemBuilder* mBuilder = nullptr;
     std::function<void(UBYTE remove)> mUndo;
 };
 

@@ -57,10 +57,10 @@ void cMultiChannelDCAStripBackEnd::CreateLevelsAndMutesAssignment(bool remove)
     const int dca = mChannel->GetChannelStripTypeNumber();
     if (!ParameterFamily::Contains(DCALevelsAndMutesProtocol::cFamilies, DCALevelsAndMutesProtocol::eForceTo0dB, dca))
         return;
-    mLink.Link({{ParameterLink::At(mServices->Engine(DCALevelsAndMutesProtocol::cName),
-                                   DCALevelsAndMutesProtocol::eForceTo0dB, UBYTE(dca)),
-                 ParameterLink::AtMethod(mDriver->netObjectName().toStdString(), M_SWITCH_VALUE), true,
-                 ParameterLink::cSync}});
+    mLink.Link(mServices->mBuilder, {{ParameterLink::At(mServices->Engine(DCALevelsAndMutesProtocol::cName),
+                                                        DCALevelsAndMutesProtocol::eForceTo0dB, UBYTE(dca)),
+                                      ParameterLink::AtMethod(mDriver->netObjectName().toStdString(), M_SWITCH_VALUE),
+                                      true, ParameterLink::cSync}});
 }
 
 void cMultiChannelDCAStripBackEnd::setStripIndex(int index)

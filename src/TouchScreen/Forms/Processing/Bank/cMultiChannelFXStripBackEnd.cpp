@@ -193,6 +193,7 @@ void cMultiChannelFXStripBackEnd::CreateRemovePanAssignments(bool remove)
         return;
     mPanBank = bank;
     mPanLinks.Link(
+        mServices->mBuilder,
         {ToDriver(ParameterLink::AtMethod(switcher, UWORD(cMultiChannelWidget::cBankSwitcherPanRotary + mStripIndex)),
                   mPan->netObjectName().toStdString(), M_CONTINUOUS_CONTROLLER_VALUE)});
 }
@@ -217,6 +218,7 @@ void cMultiChannelFXStripBackEnd::CreateRemoveChannelMeterLeftAssignments(bool r
     const UWORD method = cMeteringUtility::GetParamPoint(mChannel->GetMainMeterPoint());
     if (method != 0)
         mMeterLeftLinks.Link(
+            mServices->mBuilder,
             {ToDriver(ParameterLink::AtMethod(mServices->Surface(MeteringRepeaterProtocol::cName), method),
                       mMeterLeft->netObjectName().toStdString(), M_METER_VALUE_NO_BALLISTICS, ParameterLink::cNoSync)});
 }
@@ -233,9 +235,11 @@ void cMultiChannelFXStripBackEnd::CreateRemoveChannelMeterRightAssignments(bool 
         return;
     const UWORD method = cMeteringUtility::GetParamPoint(paired->GetMainMeterPoint());
     if (method != 0)
-        mMeterRightLinks.Link({ToDriver(
-            ParameterLink::AtMethod(mServices->Surface(MeteringRepeaterProtocol::cName), method),
-            mMeterRight->netObjectName().toStdString(), M_METER_VALUE_NO_BALLISTICS, ParameterLink::cNoSync)});
+        mMeterRightLinks.Link(
+            mServices->mBuilder,
+            {ToDriver(ParameterLink::AtMethod(mServices->Surface(MeteringRepeaterProtocol::cName), method),
+                      mMeterRight->netObjectName().toStdString(), M_METER_VALUE_NO_BALLISTICS,
+                      ParameterLink::cNoSync)});
 }
 
 void cMultiChannelFXStripBackEnd::setPEQGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper)

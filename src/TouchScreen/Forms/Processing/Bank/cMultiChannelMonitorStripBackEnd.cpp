@@ -120,7 +120,7 @@ void cMultiChannelMonitorStripBackEnd::CreateAssignments(bool remove)
                          ParameterLink::AtMethod(mDrivers[i]->netObjectName().toStdString(), M_SWITCH_VALUE), true,
                          ParameterLink::cSync});
     }
-    mLinks.Link(links);
+    mLinks.Link(mServices->mBuilder, links);
 }
 
 void cMultiChannelMonitorStripBackEnd::setStripIndex(int index)

@@ -284,7 +284,7 @@ void cMultiChannelProcessingStripBackEnd::CreateRemoveGroup(eGroup group, bool r
     if (group == eGroupEQ || group == eGroupFilters)
         LinkThroughGraph(group);
     else
-        mGroups[group].Link(GroupLinks(group));
+        mGroups[group].Link(mServices ? mServices->mBuilder : nullptr, GroupLinks(group));
 }
 
 std::string cMultiChannelProcessingStripBackEnd::DriverPath(const QObject* driver) const

@@ -80,7 +80,10 @@ cMultiChannelWidget::cMultiChannelWidget(sMultiChannelViewServices services, QWi
     SetupQML();
     ConnectSignals();
     if (banks)
+    {
         banks->ListenToBankConfigurationChanges(this);
+        mListenedBanks = banks;
+    }
     installEventFilter(this);
     setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -88,8 +91,9 @@ cMultiChannelWidget::cMultiChannelWidget(sMultiChannelViewServices services, QWi
 
 cMultiChannelWidget::~cMultiChannelWidget()
 {
-    if (cUIBankSwitcherManager* banks = BankSwitcher())
-        banks->StopListeningToBankConfigurationChanges(this);
+    // The switcher the view listens to, whatever the services reach now.
+    if (mListenedBanks)
+        mListenedBanks->StopListeningToBankConfigurationChanges(this);
     // The view's strips go before the services they were given.
     delete rootObject();
 }
@@ -528,8 +532,8 @@ namespace MultiChannelWidget
 // which the strip position has a driver: from the input mixer's parameter of
 // the family for (input, mix) to the driver.
 template<typename tDriver>
-void LinkAuxSends(const cChannel* channel, UBYTE remove, int strip, const QList<QMap<int, tDriver*>>& drivers,
-                  InputMixerProtocol::eFamily family, UWORD driverParameter)
+void LinkAuxSends(cSystemBuilder* builder, const cChannel* channel, UBYTE remove, int strip,
+                  const QList<QMap<int, tDriver*>>& drivers, InputMixerProtocol::eFamily family, UWORD driverParameter)
 {
     if (!channel || !channel->isInput() || strip < 0 || strip >= drivers.size())
         return;
@@ -545,6 +549,7 @@ void LinkAuxSends(const cChannel* channel, UBYTE remove, int strip, const QList<
         if ((type != eChannelStripMonoAux && type != eChannelStripStereoAux) || !driver)
             continue;
         cStripLinkGroup::Queue(
+            builder,
             CreateLinkingCommand(source.c_str(),
                                  ParameterFamily::Method(family, UBYTE(channel->GetChannelNumber()), UBYTE(mix)),
                                  driver->netObjectName().toLatin1().constData(), driverParameter, false, remove, 1),
@@ -555,20 +560,20 @@ void LinkAuxSends(const cChannel* channel, UBYTE remove, int strip, const QList<
 
 void cMultiChannelWidget::CreateRemoveAuxSendGainAssignments(cChannel* Channel, UBYTE Remove, int StripIndex)
 {
-    MultiChannelWidget::LinkAuxSends(Channel, Remove, StripIndex, mAuxSendGainDrivers, InputMixerProtocol::eSendLevel,
-                                     M_CONTINUOUS_CONTROLLER_VALUE);
+    MultiChannelWidget::LinkAuxSends(mServices.mStrips.mBuilder, Channel, Remove, StripIndex, mAuxSendGainDrivers,
+                                     InputMixerProtocol::eSendLevel, M_CONTINUOUS_CONTROLLER_VALUE);
 }
 
 void cMultiChannelWidget::CreateRemoveAuxSendOnAssignments(cChannel* Channel, UBYTE Remove, int StripIndex)
 {
-    MultiChannelWidget::LinkAuxSends(Channel, Remove, StripIndex, mAuxSendOnDrivers, InputMixerProtocol::eAuxOn,
-                                     M_SWITCH_VALUE);
+    MultiChannelWidget::LinkAuxSends(mServices.mStrips.mBuilder, Channel, Remove, StripIndex, mAuxSendOnDrivers,
+                                     InputMixerProtocol::eAuxOn, M_SWITCH_VALUE);
 }
 
 void cMultiChannelWidget::CreateRemoveAuxSendPrePostAssignments(cChannel* Channel, UBYTE Remove, int StripIndex)
 {
-    MultiChannelWidget::LinkAuxSends(Channel, Remove, StripIndex, mAuxSendPrePostDrivers, InputMixerProtocol::eAuxPre,
-                                     M_SWITCH_VALUE);
+    MultiChannelWidget::LinkAuxSends(mServices.mStrips.mBuilder, Channel, Remove, StripIndex, mAuxSendPrePostDrivers,
+                                     InputMixerProtocol::eAuxPre, M_SWITCH_VALUE);
 }
 
 namespace

@@ -200,6 +200,8 @@ private:
     cUIBankSwitcherManager* BankSwitcher() const;
 
     sMultiChannelViewServices mServices;
+    // The switcher whose bank configuration changes the view listens to.
+    QPointer<cUIBankSwitcherManager> mListenedBanks;
     int mCurrentBank = cNoBank;
     UBYTE mCurrentLayer = cNoLayer;
     int mPendingBank = cNoBank;

@@ -17,7 +17,7 @@
 
 cGlobalSceneSafesForm::cGlobalSceneSafesForm(const cTouchScreenServices& services, QWidget* parent)
     : cGlobalSceneSafesForm(cQuickScenesWidget::HolderSafeManager(services), cQuickScenesWidget::HolderModels(services),
-                            parent)
+                            services.GetStyles(), parent)
 {
     if (iUIChannels* channels = services.GetChannels())
         connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
@@ -25,13 +25,13 @@ cGlobalSceneSafesForm::cGlobalSceneSafesForm(const cTouchScreenServices& service
 }
 
 cGlobalSceneSafesForm::cGlobalSceneSafesForm(cUISceneSafeManager* manager, QQmlObjectListModel<cSafesModel>* models,
-                                             QWidget* parent)
+                                             const iUIStyles& styles, QWidget* parent)
     : cFormBase(parent)
 {
     mHelpKey = QStringLiteral("GlobalSceneSafes");
     setObjectName(QStringLiteral("cGlobalSceneSafesForm"));
     setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, 790, 560));
-    CreateUI(manager, models);
+    CreateUI(manager, models, styles);
 }
 
 cGlobalSceneSafesForm::~cGlobalSceneSafesForm()
@@ -39,9 +39,10 @@ cGlobalSceneSafesForm::~cGlobalSceneSafesForm()
     delete mNetObject;
 }
 
-void cGlobalSceneSafesForm::CreateUI(cUISceneSafeManager* manager, QQmlObjectListModel<cSafesModel>* models)
+void cGlobalSceneSafesForm::CreateUI(cUISceneSafeManager* manager, QQmlObjectListModel<cSafesModel>* models,
+                                     const iUIStyles& styles)
 {
-    mNetObject = new cUISceneSafeNetObject(cUISceneSafeNetObject::cObjectName, manager);
+    mNetObject = new cUISceneSafeNetObject(cUISceneSafeNetObject::cObjectName, manager, styles);
     mWidget = new cQuickScenesWidget(manager, models, cSceneSafeNode::GlobalSafe, false, this);
     mWidget->setGeometry(rect());
     mWidget->SetTitle(tr("Global Scene Safes"));

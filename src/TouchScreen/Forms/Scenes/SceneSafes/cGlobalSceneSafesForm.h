@@ -19,6 +19,7 @@ class cPopupMessage;
 class cQuickScenesWidget;
 class cSafesModel;
 class cTouchScreenServices;
+class iUIStyles;
 class cUISceneSafeManager;
 class cUISceneSafeNetObject;
 
@@ -33,7 +34,10 @@ public:
     // On the services' holder's safes and its mixer configuration; services
     // outlive the form.
     cGlobalSceneSafesForm(const cTouchScreenServices& services, QWidget* parent);
-    cGlobalSceneSafesForm(cUISceneSafeManager* manager, QQmlObjectListModel<cSafesModel>* models, QWidget* parent);
+    // styles: the discovery its network object names the units' managers
+    // by; it outlives the form.
+    cGlobalSceneSafesForm(cUISceneSafeManager* manager, QQmlObjectListModel<cSafesModel>* models,
+                          const iUIStyles& styles, QWidget* parent);
     ~cGlobalSceneSafesForm() override;
 
     cQuickScenesWidget* Widget() const { return mWidget; }
@@ -58,7 +62,7 @@ private slots:
     void PermissionChanged(bool granted, eUserPermissions permission);
 
 private:
-    void CreateUI(cUISceneSafeManager* manager, QQmlObjectListModel<cSafesModel>* models);
+    void CreateUI(cUISceneSafeManager* manager, QQmlObjectListModel<cSafesModel>* models, const iUIStyles& styles);
     bool MayEdit() const;
 
     cQuickScenesWidget* mWidget = nullptr;

@@ -17,7 +17,7 @@
 
 cManualUpdateSafesPopup::cManualUpdateSafesPopup(const cTouchScreenServices& services, QWidget* parent)
     : cManualUpdateSafesPopup(cQuickScenesWidget::HolderSafeManager(services),
-                              cQuickScenesWidget::HolderModels(services), parent)
+                              cQuickScenesWidget::HolderModels(services), services.GetStyles(), parent)
 {
     if (iUIChannels* channels = services.GetChannels())
     {
@@ -29,12 +29,12 @@ cManualUpdateSafesPopup::cManualUpdateSafesPopup(const cTouchScreenServices& ser
 }
 
 cManualUpdateSafesPopup::cManualUpdateSafesPopup(cUISceneSafeManager* manager, QQmlObjectListModel<cSafesModel>* models,
-                                                 QWidget* parent)
+                                                 const iUIStyles& styles, QWidget* parent)
     : cFormBase(parent)
     , mEngineFilter(std::make_unique<cDedodUriSceneSafesOrRecallFilter>())
     , mSurfaceFilter(std::make_unique<cSurfaceSceneSafesOrRecallFilter>())
     , mManager(manager)
-    , mMixerSource(&cUISceneSafeNetObject::EngineMixer)
+    , mMixerSource([styles = &styles] { return cUISceneSafeNetObject::EngineMixer(*styles); })
 {
     mEngineFilter->Reset();
     mSurfaceFilter->Reset();

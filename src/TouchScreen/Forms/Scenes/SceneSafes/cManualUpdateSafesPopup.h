@@ -18,6 +18,7 @@ class QQmlObjectListModel;
 class cQuickScenesWidget;
 class cSafesModel;
 class cTouchScreenServices;
+class iUIStyles;
 class cUISceneSafeManager;
 struct sMixerConfigurationSettings;
 
@@ -30,7 +31,10 @@ public:
     // On the services' holder's safes and its configurations; services
     // outlive the popup.
     cManualUpdateSafesPopup(const cTouchScreenServices& services, QWidget* parent);
-    cManualUpdateSafesPopup(cUISceneSafeManager* manager, QQmlObjectListModel<cSafesModel>* models, QWidget* parent);
+    // styles: the discovery the engine's configuration is read from; it
+    // outlives the popup.
+    cManualUpdateSafesPopup(cUISceneSafeManager* manager, QQmlObjectListModel<cSafesModel>* models,
+                            const iUIStyles& styles, QWidget* parent);
     ~cManualUpdateSafesPopup() override;
 
     cQuickScenesWidget* Widget() const { return mWidget; }

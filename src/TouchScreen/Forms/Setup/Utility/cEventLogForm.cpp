@@ -746,7 +746,7 @@ void cEventLogForm::DumpSystemInfo()
     sSystemInfo info;
     info.mTarvexConnected = tarvex != nullptr;
     info.mSurfaceConnected = surface != nullptr;
-    info.mVersions = cUIFirmwareVersions().GetAllVersionInfo();
+    info.mVersions = cUIFirmwareVersions(mServices.GetStyles()).GetAllVersionInfo();
     if (surface)
         info.mSurfaceState = QString::fromLatin1(surface->GetReportedSurfaceApplicationStateDescription());
     if (tarvex)

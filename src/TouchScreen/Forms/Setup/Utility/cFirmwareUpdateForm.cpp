@@ -69,7 +69,7 @@ cFirmwareUpdateForm::cFirmwareUpdateForm(bool fullScreenWarning, bool disconnect
 {
     mHelpKey = QStringLiteral("FirmwareUpdate");
     setObjectName(QStringLiteral("FirmwareUpdateForm"));
-    mVersions = std::make_unique<cUIFirmwareVersions>();
+    mVersions = std::make_unique<cUIFirmwareVersions>(cTouchScreenServices::StylesFor(this));
     setFixedSize(Scaled(770), Scaled(500));
     CreateUI(fullScreenWarning);
     LayoutUI();

@@ -16,6 +16,7 @@
 #include "ZEMCommon/IPControllers/cIPCtlrSoftSettingFactories.h"
 #include "ZEMCommon/SoftSettings/cGlobalSoftSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,9 +87,11 @@ const cIPCtlrContinuousControllerSetting* cIPCtlrUILayerData::GetContinuousCtlrS
     return type == mType && index < mKnobs.size() ? mKnobs[index].get() : mFallbackKnob.get();
 }
 
-cIPCtlrUIManager::cIPCtlrUIManager(const char* name, bool dedodUriSide, const std::string& prefix)
+cIPCtlrUIManager::cIPCtlrUIManager(const char* name, bool dedodUriSide, const iUIStyles& styles,
+                                   const std::string& prefix)
     : cNetObject(name, cNumberOfParameters, true, false)
     , mDedodUriSide(dedodUriSide)
+    , mStyles(styles)
     , mPrefix(prefix)
 {
     qRegisterMetaType<UBYTE>("UBYTE");
@@ -114,9 +117,9 @@ void cIPCtlrUIManager::Init()
     mUILayer = 0;
     mMixChannel = sChannelStripKey();
     mPAFLNumber = 0;
-    if (!mDedodUriSide)
-        if (const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject())
-            mPAFLNumber = surface->GetPAFLNumber();
+    const cSurfaceDiscovery* discovery = mDedodUriSide ? nullptr : mStyles.SurfaceDiscovery();
+    if (const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr)
+        mPAFLNumber = surface->GetPAFLNumber();
     ReadDefaultUpperKeyFunctionFromFile(mDedodUriSide);
     ReadDefaultLowerKeyFunctionFromFile(mDedodUriSide);
     ReadDefaultCCShiftFunctionFromFile();

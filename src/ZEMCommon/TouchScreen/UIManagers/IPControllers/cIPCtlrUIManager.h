@@ -34,6 +34,7 @@
 #include <memory>
 #include <vector>
 
+class iUIStyles;
 class cSoftSettingFactoryBase;
 
 // The settings of one layer, built for one model.
@@ -83,9 +84,11 @@ public:
     static constexpr UWORD cRebuildTicks = 10;
     static constexpr UBYTE cMaximumPAFLNumber = 9;
 
-    // dedodUriSide: the engine rack's managers (else the surface's); prefix:
-    // that unit's name prefix (empty in this process).
-    cIPCtlrUIManager(const char* name, bool dedodUriSide, const std::string& prefix = std::string());
+    // dedodUriSide: the engine rack's managers (else the surface's); styles:
+    // the discovery the surface's PAFL bus is read from (it outlives the
+    // manager); prefix: that unit's name prefix (empty in this process).
+    cIPCtlrUIManager(const char* name, bool dedodUriSide, const iUIStyles& styles,
+                     const std::string& prefix = std::string());
     ~cIPCtlrUIManager() override;
 
     // Resets the defaults and reads the three default-function files.
@@ -184,6 +187,7 @@ private:
     void WriteDefaultToFile(const QString& path, int value);
 
     bool mDedodUriSide;
+    const iUIStyles& mStyles;
     std::string mPrefix;
     std::unique_ptr<cSoftSettingFactoryBase> mFactory;
     QMutex mMutex;

@@ -8,12 +8,13 @@
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 namespace MeteringSourcesSlave
 {
-std::string EnginePrefix()
+std::string EnginePrefix(const iUIStyles& styles)
 {
-    const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+    const cDiscovery* discovery = styles.EngineDiscoveryIfMade();
     const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
     return engine ? engine->GetHostPrefix() : std::string();
 }
@@ -21,8 +22,8 @@ std::string EnginePrefix()
 
 constexpr char cMeteringSourcesSlaveQObject::cNamePattern[];
 
-cMeteringSourcesSlaveQObject::cMeteringSourcesSlaveQObject(const char* name, QObject* parent)
-    : cMeteringSourcesSlaveQObject(name, parent, MeteringSourcesSlave::EnginePrefix())
+cMeteringSourcesSlaveQObject::cMeteringSourcesSlaveQObject(const char* name, QObject* parent, const iUIStyles& styles)
+    : cMeteringSourcesSlaveQObject(name, parent, MeteringSourcesSlave::EnginePrefix(styles))
 {
 }
 

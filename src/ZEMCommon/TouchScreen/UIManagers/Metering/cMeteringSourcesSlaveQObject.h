@@ -15,6 +15,8 @@
 #include <atomic>
 #include <string>
 
+class iUIStyles;
+
 class cMeteringSourcesSlaveQObject : public QObject, public cNetObject
 {
     Q_OBJECT
@@ -30,8 +32,9 @@ public:
     // The form's name pattern, with "Input" or "Mix".
     static constexpr char cNamePattern[] = "%s Metering Sources Slave";
 
-    // Links to the engine's object behind the engine discovery's prefix.
-    cMeteringSourcesSlaveQObject(const char* name, QObject* parent);
+    // Links to the engine's object behind the prefix of the engine discovery
+    // of the styles given.
+    cMeteringSourcesSlaveQObject(const char* name, QObject* parent, const iUIStyles& styles);
     // Links to the engine's object behind enginePrefix.
     cMeteringSourcesSlaveQObject(const char* name, QObject* parent, const std::string& enginePrefix);
     ~cMeteringSourcesSlaveQObject() override;

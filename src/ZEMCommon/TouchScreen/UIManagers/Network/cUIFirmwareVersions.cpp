@@ -14,6 +14,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/RemoteUnits.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Popups/cHelpViewer.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QFile>
 #include <QSysInfo>
@@ -76,7 +77,8 @@ constexpr const char* cFirmwareLabels[cUIFirmwareVersions::cReportLines] = {
 };
 }
 
-cUIFirmwareVersions::cUIFirmwareVersions()
+cUIFirmwareVersions::cUIFirmwareVersions(const iUIStyles& styles)
+    : mStyles(styles)
 {
     GetVersions();
 }
@@ -159,10 +161,10 @@ void cUIFirmwareVersions::GetVersions()
     {
         // The discovery objects answer on the message pump.
         cSyscallPollLocker dispatch;
-        if (!surface && cSurfaceDiscovery::Instance())
-            surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-        if (!tarvex && cDiscovery::Instance())
-            tarvex = cDiscovery::Instance()->GetDedodUriDiscoveryObject();
+        if (const cSurfaceDiscovery* discovery = surface ? nullptr : mStyles.SurfaceDiscovery())
+            surface = discovery->GetSurfaceDiscoveryObject();
+        if (const cDiscovery* discovery = tarvex ? nullptr : mStyles.EngineDiscovery())
+            tarvex = discovery->GetDedodUriDiscoveryObject();
         GetSurfaceVersions(surface);
         GetTarvexVersions(tarvex);
     }

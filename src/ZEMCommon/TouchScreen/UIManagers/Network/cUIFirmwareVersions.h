@@ -10,13 +10,16 @@
 #include <QString>
 
 class cDiscoveryObjectBase;
+class iUIStyles;
 
 class cUIFirmwareVersions
 {
 public:
     static constexpr int cReportLines = 16;
 
-    cUIFirmwareVersions();
+    // styles: the discovery the units' versions are read from when no remote
+    // unit is connected; it outlives the object.
+    explicit cUIFirmwareVersions(const iUIStyles& styles);
     virtual ~cUIFirmwareVersions() = default;
 
     // Fills the texts again.
@@ -57,5 +60,6 @@ private:
     void GetSurfaceVersions(const cDiscoveryObjectBase* surface);
     void GetTarvexVersions(const cDiscoveryObjectBase* tarvex);
 
+    const iUIStyles& mStyles;
     QString mTexts[cReportLines];
 };

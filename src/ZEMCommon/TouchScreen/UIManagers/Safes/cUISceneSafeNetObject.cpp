@@ -13,6 +13,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesFilterWalks.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QMetaObject>
 
@@ -26,23 +27,24 @@ static_assert(cNumberOfEngineParts < cDedodUriSceneSafesOrRecallFilter::cNumberO
 
 // The configuration the engine's discovery object holds, from the copy it
 // publishes (never waiting for the dispatch lock); zero before one was found.
-sMixerConfigurationSettings DiscoveredMixer()
+sMixerConfigurationSettings DiscoveredMixer(const iUIStyles& styles)
 {
     sMixerConfigurationSettings mixer;
-    if (const cDiscovery* discovery = cDiscovery::InstanceIfCreated())
+    if (const cDiscovery* discovery = styles.EngineDiscoveryIfMade())
         discovery->GetPublishedMixerConfiguration(mixer);
     return mixer;
 }
 } // namespace
 
-sMixerConfigurationSettings cUISceneSafeNetObject::EngineMixer()
+sMixerConfigurationSettings cUISceneSafeNetObject::EngineMixer(const iUIStyles& styles)
 {
-    return DiscoveredMixer();
+    return DiscoveredMixer(styles);
 }
 
-cUISceneSafeNetObject::cUISceneSafeNetObject(const char* name, cUISceneSafeManager* manager)
+cUISceneSafeNetObject::cUISceneSafeNetObject(const char* name, cUISceneSafeManager* manager, const iUIStyles& styles)
     : cNetObject(name, cNumberOfParameters, false, false)
     , mManager(manager)
+    , mStyles(styles)
 {
     QObject::connect(manager, &cUISceneSafeManager::CellsMade, &mGuiContext, [this] { WriteOwed(); });
     FitEngineFilters();
@@ -56,17 +58,17 @@ cUISceneSafeNetObject::~cUISceneSafeNetObject()
     Unregister();
 }
 
-std::string cUISceneSafeNetObject::EngineManagerName()
+std::string cUISceneSafeNetObject::EngineManagerName(const iUIStyles& styles)
 {
-    const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+    const cDiscovery* discovery = styles.EngineDiscoveryIfMade();
     return UnitObjectName::Join(discovery ? discovery->GetPublishedHostPrefix() : std::string(),
                                 SceneManagerProtocol::cSafesManagerName);
 }
 
-std::string cUISceneSafeNetObject::SurfaceManagerName()
+std::string cUISceneSafeNetObject::SurfaceManagerName(const iUIStyles& styles)
 {
     cSyscallPollLocker lock;
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscovery* discovery = styles.SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return UnitObjectName::Join(surface ? surface->GetHostPrefix() : "", SurfaceScenesProtocol::cSceneSafeManagerName);
 }
@@ -78,8 +80,8 @@ void cUISceneSafeNetObject::CreateAssignments()
         KV_ERR("No system builder: %s not linked", GetName());
         return;
     }
-    const std::string engine = EngineManagerName();
-    const std::string surface = SurfaceManagerName();
+    const std::string engine = EngineManagerName(mStyles);
+    const std::string surface = SurfaceManagerName(mStyles);
     // Each link subscribes both ways and asks the manager for its present
     // part at once.
     const auto link = [this](const std::string& source, UWORD sourceMethod, UWORD method) {
@@ -200,7 +202,7 @@ void cUISceneSafeNetObject::InformBackend()
 
 void cUISceneSafeNetObject::FitEngineFilters()
 {
-    const sMixerConfigurationSettings mixer = DiscoveredMixer();
+    const sMixerConfigurationSettings mixer = DiscoveredMixer(mStyles);
     mCurrentEngineFilter.FitFilterToMixerConfig(mixer);
     cSyscallPollLocker lock;
     mReceivedEngineFilter.FitFilterToMixerConfig(mixer);
@@ -208,7 +210,7 @@ void cUISceneSafeNetObject::FitEngineFilters()
 
 void cUISceneSafeNetObject::UpdateUIFromFilter()
 {
-    mCurrentEngineFilter.FitFilterToMixerConfig(DiscoveredMixer());
+    mCurrentEngineFilter.FitFilterToMixerConfig(DiscoveredMixer(mStyles));
     WriteEngineToCells();
     WriteSurfaceToCells();
 }

@@ -25,6 +25,7 @@
 #include <string>
 
 class cUISceneSafeManager;
+class iUIStyles;
 
 class cUISceneSafeNetObject : public cNetObject
 {
@@ -46,7 +47,9 @@ public:
 
     // On the GUI thread. Every existing cell's global safe is Off until the
     // managers' filters arrive.
-    cUISceneSafeNetObject(const char* name, cUISceneSafeManager* manager);
+    // styles: the discovery the engine's and the surface's names and the
+    // engine's configuration are read from; it outlives the object.
+    cUISceneSafeNetObject(const char* name, cUISceneSafeManager* manager, const iUIStyles& styles);
     ~cUISceneSafeNetObject() override;
 
     // Links this object both ways with the two managers, which answer with
@@ -74,9 +77,9 @@ public:
     const cDedodUriSceneSafesOrRecallFilter& GetCurrentEngineFilter() const { return mCurrentEngineFilter; }
     const cSurfaceSceneSafesOrRecallFilter& GetCurrentSurfaceFilter() const { return mCurrentSurfaceFilter; }
     // The engine's mixer configuration as its discovery object holds it.
-    static sMixerConfigurationSettings EngineMixer();
-    static std::string EngineManagerName();
-    static std::string SurfaceManagerName();
+    static sMixerConfigurationSettings EngineMixer(const iUIStyles& styles);
+    static std::string EngineManagerName(const iUIStyles& styles);
+    static std::string SurfaceManagerName(const iUIStyles& styles);
 
 private:
     void ReceiveEnginePart(cKVNetMessage& message);
@@ -94,6 +97,7 @@ private:
     cSurfaceSceneSafesOrRecallFilter mCurrentSurfaceFilter;
     cSurfaceSceneSafesOrRecallFilter mReceivedSurfaceFilter;
     cUISceneSafeManager* const mManager;
+    const iUIStyles& mStyles;
     bool mEngineFilterComplete = false;
     bool mEngineWriteOwed = false;
     bool mSurfaceWriteOwed = false;

@@ -6,13 +6,14 @@
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 namespace ExternalControllerManagerNames
 {
-std::string CurrentSurfacePrefix()
+std::string CurrentSurfacePrefix(const iUIStyles& styles)
 {
     cSyscallPollLocker lock;
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscovery* discovery = styles.SurfaceDiscoveryIfMade();
     const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return surface ? std::string(surface->GetHostPrefix()) : std::string();
 }
@@ -36,8 +37,8 @@ std::string EncoderName(eAppType appType, const std::string& prefix)
 }
 } // namespace ExternalControllerManagerNames
 
-cExternalControllerManager::cExternalControllerManager(eAppType appType)
-    : cExternalControllerManager(appType, ExternalControllerManagerNames::CurrentSurfacePrefix())
+cExternalControllerManager::cExternalControllerManager(eAppType appType, const iUIStyles& styles)
+    : cExternalControllerManager(appType, ExternalControllerManagerNames::CurrentSurfacePrefix(styles))
 {
 }
 

@@ -15,15 +15,17 @@
 
 #include <string>
 
+class iUIStyles;
+
 class cExternalControllerManager : public cExternalControllerManagerBase
 {
     Q_OBJECT
 
 public:
-    // The surface's object-name prefix as the current surface discovery
-    // object gives it ("" when there is none yet, or for this program's own
-    // surface).
-    explicit cExternalControllerManager(eAppType appType);
+    // The surface's object-name prefix as the surface discovery object of
+    // the styles given has it ("" when there is none yet, or for this
+    // program's own surface).
+    cExternalControllerManager(eAppType appType, const iUIStyles& styles);
     // With the prefix given: a host name and "/" of a real surface, or "".
     // A prefix refused by the unit name rules leaves the name empty (traced).
     cExternalControllerManager(eAppType appType, const std::string& surfacePrefix);

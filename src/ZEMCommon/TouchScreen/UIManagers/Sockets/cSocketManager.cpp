@@ -5,6 +5,7 @@
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <type_traits>
 
@@ -26,11 +27,11 @@ sSocketCounts sSocketCounts::Of(const cDedodUriDiscoveryObjectBase* tarvex, cons
     return counts;
 }
 
-sSocketCounts sSocketCounts::OfCurrentUnits()
+sSocketCounts sSocketCounts::OfCurrentUnits(const iUIStyles& styles)
 {
     cSyscallPollLocker lock;
-    const cDiscovery* tarvex = cDiscovery::InstanceIfCreated();
-    const cSurfaceDiscovery* surface = cSurfaceDiscovery::InstanceIfCreated();
+    const cDiscovery* tarvex = styles.EngineDiscoveryIfMade();
+    const cSurfaceDiscovery* surface = styles.SurfaceDiscoveryIfMade();
     return Of(tarvex ? tarvex->GetDedodUriDiscoveryObject() : nullptr,
               surface ? surface->GetSurfaceDiscoveryObject() : nullptr);
 }

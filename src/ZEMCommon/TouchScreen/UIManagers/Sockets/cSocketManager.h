@@ -20,6 +20,7 @@
 
 class cDedodUriDiscoveryObjectBase;
 class cSurfaceDiscoveryObjectBase;
+class iUIStyles;
 
 // How many of the local sockets the connected units have.
 struct sSocketCounts
@@ -34,9 +35,9 @@ struct sSocketCounts
     // The counts the units' discovery objects give for their models; a unit
     // without one (null) keeps the largest model's.
     static sSocketCounts Of(const cDedodUriDiscoveryObjectBase* tarvex, const cSurfaceDiscoveryObjectBase* surface);
-    // The counts of the program's current discovery objects. Takes the
-    // dispatch lock: the objects change on the message pump.
-    static sSocketCounts OfCurrentUnits();
+    // The counts of the current discovery objects of the styles given. Takes
+    // the dispatch lock: the objects change on the message pump.
+    static sSocketCounts OfCurrentUnits(const iUIStyles& styles);
 };
 
 class cSocketManager

@@ -97,9 +97,11 @@ protected:
         cRouterFixture::TearDown();
     }
 
-    // The strips' services on the holder: each narrow entry it implements.
+    // The strips' services on the holder: each narrow entry it implements,
+    // and the router's builder.
     void UseHolder(sMultiChannelStripServices& services) const
     {
+        services.mBuilder = gSystemBuilder;
         services.mChannels = mHolder;
         services.mBanks = mHolder;
         services.mMixModel = mHolder;

@@ -614,6 +614,78 @@ TEST_F(StripBackEnds, RemovalsAreTheQueuedRecordsMarkedForRemoval)
     EXPECT_TRUE(Lines().empty());
 }
 
+namespace StripBackEndsTest
+{
+// The strips' own lines, without those of the EQ and filter graphs, which
+// queue their bands themselves.
+std::vector<std::string> OwnStripLines(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> own;
+    for (const std::string& line : StripLines(lines))
+        if (line.find("-> MultiChannel Ip PEQ ") == std::string::npos &&
+            line.find("-> MultiChannel Ip HPF ") == std::string::npos)
+            own.push_back(line);
+    return own;
+}
+
+// The lines queued with one builder.
+struct sBuilderLines : iLinkCommandObserver
+{
+    void LinkCommandQueued(const sParameterLinkingCommand& command) override
+    {
+        mLines.push_back(cLinkCommandRecorder::Line(command));
+    }
+    std::vector<std::string> mLines;
+};
+} // namespace StripBackEndsTest
+
+// A strip queues its links on the builder its services name, not the
+// process's, and their removals on the builder the links went to, though
+// the services have named another since (the EQ and filter graphs' bands
+// aside: the graphs queue those themselves).
+TEST_F(StripBackEnds, LinksAndTheirRemovalsGoToTheBuilderTheStripWasGiven)
+{
+    UseHolder(mServices);
+    std::unique_ptr<cSystemBuilder> own;
+    {
+        cSyscallPollLocker lock;
+        own.reset(new cSystemBuilder("Bank Test Builder", 0, false, 0,
+                                     cConnectionTerminatedBehaviourDelegate::eKeepWorking, nullptr));
+    }
+    sBuilderLines ownLines;
+    own->SetLinkCommandObserver(&ownLines);
+    mServices.mBuilder = own.get();
+    sDrivers drivers;
+    cMultiChannelInputStripBackEnd backEnd;
+    Serve(backEnd, 0);
+    drivers.HandInput(backEnd);
+    backEnd.setInputChannel(Channel(eChannelStripInput, 2));
+    const std::vector<std::string> made = OwnStripLines(ownLines.mLines);
+    EXPECT_FALSE(made.empty());
+    EXPECT_TRUE(OwnStripLines(Lines()).empty());
+
+    mServices.mBuilder = gSystemBuilder;
+    ownLines.mLines.clear();
+    backEnd.setInputChannel(nullptr);
+    std::vector<std::string> removed = OwnStripLines(ownLines.mLines);
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, AsRemovals(made));
+    EXPECT_TRUE(OwnStripLines(Lines()).empty());
+
+    // Without a builder nothing is queued.
+    mServices.mBuilder = nullptr;
+    mRecorder->Clear();
+    ownLines.mLines.clear();
+    backEnd.setInputChannel(Channel(eChannelStripInput, 3));
+    EXPECT_TRUE(OwnStripLines(ownLines.mLines).empty());
+    EXPECT_TRUE(OwnStripLines(Lines()).empty());
+    {
+        cSyscallPollLocker lock;
+        own->SetLinkCommandObserver(nullptr);
+        own.reset();
+    }
+}
+
 // An input that becomes the right half of a pair: the strip removes what it
 // made for the mono input (its gate, filters, EQ and compressor among them),
 // though the right half would name none of them now, and makes the right
@@ -695,10 +767,10 @@ TEST_F(StripBackEnds, NamesThatDoNotFitAreRefusedNeverCut)
         cStripLinkGroup group;
         const std::string remote = "Bench-Rack-0001/" + std::string(120, 'x');
         using ParameterLink::AtMethod;
-        group.Link(
-            {ToDriver(AtMethod(remote, 0x1000), "MultiChannel Ip Pol 0", 0x1000),
-             ToDriver(AtMethod("Channel Mapper", 0x1086), std::string(130, 'd'), 0x1000),
-             ToDriver(AtMethod("Digital Attenuator Input Channel 01", 0x1001), "MultiChannel Ip Pol 0", 0x1000)});
+        group.Link(gSystemBuilder, {ToDriver(AtMethod(remote, 0x1000), "MultiChannel Ip Pol 0", 0x1000),
+                                    ToDriver(AtMethod("Channel Mapper", 0x1086), std::string(130, 'd'), 0x1000),
+                                    ToDriver(AtMethod("Digital Attenuator Input Channel 01", 0x1001),
+                                             "MultiChannel Ip Pol 0", 0x1000)});
         EXPECT_EQ(Lines(), std::vector<std::string>{"Digital Attenuator Input Channel 01 0x1001 -> MultiChannel Ip "
                                                     "Pol 0 0x1000 sync 1 remove 0 bidirectional 0"});
         EXPECT_EQ(trace.CountPrinted("Link name does not fit"), 2);

@@ -5,6 +5,7 @@
 
 #include "cBankFixture.h"
 
+#include "KVNet/Core/cSyscall.h"
 #include "TestSupport/UIWorldQml.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,55 @@ TEST_F(MultiChannelWidget, AnAssignmentEventOfThePendingBankAndLayerForcesAQueue
     EXPECT_EQ(First(), "1:0");
     QCoreApplication::processEvents();
     EXPECT_EQ(First(), "1:70");
+}
+
+namespace MultiChannelWidgetTest
+{
+// A bank switcher entry whose manager the test changes.
+struct sBanks : iUIBankSwitcher
+{
+    cUIBankSwitcherManager* GetUIBankSwitcherManager() const override { return mManager; }
+    cUIBankSwitcherManager* mManager = nullptr;
+};
+struct sListener : cBankConfigurationChangeListener
+{
+    void BankConfigurationChanged(QList<cUIBankSwitcherManager::sUIStripAssignmentEvent>) override { ++mCalls; }
+    int mCalls = 0;
+};
+} // namespace MultiChannelWidgetTest
+
+// A view stops listening to the switcher it listened to when it goes, though
+// its services reach none by then (a holder's switcher made again): the
+// switcher's next assignment reaches only views that live.
+TEST_F(MultiChannelWidget, AViewThatGoesStopsListeningToTheSwitcherItListenedTo)
+{
+    cSurfaceHardwareDiscoveryBase hardware;
+    hardware.SetUnitType(eUnitTypeZEM120Surface);
+    std::unique_ptr<cUIBankSwitcherManager> manager;
+    {
+        cSyscallPollLocker lock;
+        manager = std::make_unique<cUIBankSwitcherManager>("Bank View Test Bank Switcher", &hardware, "");
+    }
+    ASSERT_GT(manager->GetNumberOfStrips(eBank(0)), 0);
+    sBanks banks;
+    banks.mManager = manager.get();
+    sMultiChannelViewServices services = ViewServices();
+    services.mStrips.mBanks = &banks;
+    delete mWidget;
+    mWidget = new cMultiChannelWidget(std::move(services), nullptr);
+    banks.mManager = nullptr;
+    delete mWidget;
+    mWidget = nullptr;
+
+    sListener living;
+    manager->ListenToBankConfigurationChanges(&living);
+    cUIBankSwitcherManager::sUIStripAssignmentEvent task;
+    task.mKey = sChannelStripKey(eChannelStripInput, 47);
+    manager->PerformStripAssignTasks({task}, nullptr);
+    manager->StopListeningToBankConfigurationChanges(&living);
+    EXPECT_EQ(living.mCalls, 1);
+    cSyscallPollLocker lock;
+    manager.reset();
 }
 
 // The source text's rule, with the descriptions the patching model gives.

@@ -8,7 +8,9 @@
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/IPControllers/cIPCtlrLayerData.h"
 #include "ZEMCommon/SoftSettings/cGlobalSoftSettings.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cEngineIPHolderFixture.h"
+#include "ZEMQtGUIComponents/Styles/cProcessStyles.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -37,7 +39,7 @@ protected:
     }
     void MakeUIManager()
     {
-        mUI = std::make_unique<cIPCtlrUIManager>(cIPCtlrUIManager::cDedodUriObjectName, true);
+        mUI = std::make_unique<cIPCtlrUIManager>(cIPCtlrUIManager::cDedodUriObjectName, true, mStyles);
         Pump();
     }
     static QString ReadFile(const QString& path)
@@ -53,6 +55,7 @@ protected:
     }
 
     cTemporaryDataRoot mRoot;
+    const cProcessStyles mStyles{};
     std::unique_ptr<cIPCtlrUIManager> mUI;
 };
 } // namespace
@@ -160,6 +163,23 @@ TEST_F(IPCtlrUIManagerTest, DefaultFunctionFilesAreMadeAndOutOfRangeValuesRewrit
     mUI->SetPAFLNumber(10);
     EXPECT_TRUE(trace.Contains("PAFLNumber 10 out of range"));
     EXPECT_EQ(mUI->GetPAFLNumber(), 0);
+}
+
+// The surface side's PAFL bus is read from the discovery it is given: one
+// that has no surface leaves bus 0, and the process's own discovery is
+// neither asked nor made.
+TEST_F(IPCtlrUIManagerTest, TheSurfaceSidesPAFLBusComesFromTheDiscoveryItIsGiven)
+{
+    struct sNoSurface : cProcessStyles
+    {
+        cSurfaceDiscovery* SurfaceDiscovery() const override { return nullptr; }
+        cSurfaceDiscovery* SurfaceDiscoveryIfMade() const override { return nullptr; }
+    };
+    ASSERT_EQ(cSurfaceDiscovery::InstanceIfCreated(), nullptr);
+    const sNoSurface none{};
+    cIPCtlrUIManager surface(cIPCtlrUIManager::cSurfaceObjectName, false, none);
+    EXPECT_EQ(surface.GetPAFLNumber(), 0);
+    EXPECT_EQ(cSurfaceDiscovery::InstanceIfCreated(), nullptr);
 }
 
 TEST_F(IPCtlrUIManagerTest, SettingsInAMessageLandByLayerAndIndex_AStripAssignedOnAFennixSetsItsKnobAndKeys)

@@ -16,6 +16,7 @@
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/TouchScreen/UIManagers/RemoteUnits.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Styles/cProcessStyles.h"
 
 #include <QDir>
 #include <QFile>
@@ -200,7 +201,8 @@ TEST_F(FirmwareVersions, TheReportHasSixteenLines)
     file.close();
 
     cUIManagerHolder::SetApplicationType(APP_TYPE_VANTOR);
-    cUIFirmwareVersions versions;
+    const cProcessStyles styles{};
+    cUIFirmwareVersions versions(styles);
     const QString report = versions.GetAllVersionInfo();
     EXPECT_TRUE(report.endsWith(QStringLiteral("\r\n")));
     const QStringList lines = report.split(QStringLiteral("\r\n"));
@@ -295,7 +297,8 @@ TEST_F(FirmwareVersions, TheReportsLabelsInOrder)
         "Tarvex DSP Board: ",
     };
     cUIManagerHolder::SetApplicationType(APP_TYPE_VANTOR);
-    cUIFirmwareVersions versions;
+    const cProcessStyles styles{};
+    cUIFirmwareVersions versions(styles);
     const QStringList lines = versions.GetAllVersionInfo().split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 17);
     for (int line = 0; line < 16; ++line)

@@ -17,6 +17,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesModelsFixture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeNetObject.h"
+#include "ZEMQtGUIComponents/Styles/cProcessStyles.h"
 
 #include <QTemporaryDir>
 
@@ -81,8 +82,8 @@ protected:
         sources.mMixer = [this] { return mConfiguration.mMixer; };
         sources.mProxies = [this]() -> const cChannelProxyManager* { return mProxies.get(); };
         mModels = std::make_unique<cSafesModelManager>(sources);
-        mNet =
-            std::make_unique<cUISceneSafeNetObject>(cUISceneSafeNetObject::cObjectName, mModels->GetSceneSafeManager());
+        mNet = std::make_unique<cUISceneSafeNetObject>(cUISceneSafeNetObject::cObjectName,
+                                                       mModels->GetSceneSafeManager(), mStyles);
         mNet->CreateAssignments();
         Settle();
         mBeforeModelGoes = [this] {
@@ -130,6 +131,7 @@ protected:
     std::unique_ptr<cSceneSafeManager> mEngine;
     std::unique_ptr<cSurfaceSceneSafeManager> mSurface;
     std::unique_ptr<cSafesModelManager> mModels;
+    const cProcessStyles mStyles{};
     std::unique_ptr<cUISceneSafeNetObject> mNet;
 };
 } // namespace

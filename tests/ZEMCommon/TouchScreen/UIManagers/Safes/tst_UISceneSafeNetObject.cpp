@@ -15,6 +15,7 @@
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesFixtureModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeNetObject.h"
+#include "ZEMQtGUIComponents/Styles/cProcessStyles.h"
 
 #include <QTemporaryDir>
 #include <QThread>
@@ -35,6 +36,13 @@ static_assert(SurfaceScenesProtocol::SceneSafes::P_ALL_SAFES == cSurfaceSceneSaf
 namespace
 {
 using tNet = cUISceneSafeNetObject;
+
+// The process's styles without its discovery.
+struct sNoDiscovery : cProcessStyles
+{
+    cDiscovery* EngineDiscoveryIfMade() const override { return nullptr; }
+    cSurfaceDiscovery* SurfaceDiscoveryIfMade() const override { return nullptr; }
+};
 
 // The engine's and the surface's safes managers on storage files, and the
 // user interface's object over a tree of fixture cells.
@@ -78,7 +86,7 @@ protected:
     }
     void Build()
     {
-        mNet = std::make_unique<tNet>(tNet::cObjectName, &mTree.mManager);
+        mNet = std::make_unique<tNet>(tNet::cObjectName, &mTree.mManager, mStyles);
         mNet->CreateAssignments();
         Settle();
     }
@@ -115,6 +123,7 @@ protected:
     std::unique_ptr<cSceneSafeManager> mEngine;
     std::unique_ptr<cSurfaceSceneSafeManager> mSurface;
     sSafesTree mTree;
+    const cProcessStyles mStyles{};
     std::unique_ptr<tNet> mNet;
     std::unique_ptr<tNet> mSecond;
 };
@@ -134,17 +143,21 @@ TEST_F(UISceneSafeNetObject, ReadsTheEnginesDiscoveryWithoutWaitingForTheDispatc
     std::string name;
     {
         cDispatchLockHolder pump;
-        mixer = tNet::EngineMixer();
-        name = tNet::EngineManagerName();
+        mixer = tNet::EngineMixer(mStyles);
+        name = tNet::EngineManagerName(mStyles);
         EXPECT_TRUE(pump.Release()) << "a read waited for the dispatch lock";
     }
     EXPECT_EQ(name, std::string("Stage/") + SceneManagerProtocol::cSafesManagerName);
+    // Styles that know no discovery: no engine, whatever the process's has.
+    const sNoDiscovery none{};
+    EXPECT_EQ(tNet::EngineManagerName(none), SceneManagerProtocol::cSafesManagerName);
+    EXPECT_FALSE(tNet::EngineMixer(none) != sMixerConfigurationSettings());
     {
         cSyscallPollLocker lock;
         EXPECT_FALSE(mixer != engine->GetMixerConfiguration());
     }
     cDiscovery::DeleteInstance();
-    EXPECT_EQ(tNet::EngineManagerName(), SceneManagerProtocol::cSafesManagerName);
+    EXPECT_EQ(tNet::EngineManagerName(mStyles), SceneManagerProtocol::cSafesManagerName);
 }
 
 TEST_F(UISceneSafeNetObject, ShowsTheManagersSafesOnceLinked)
@@ -168,7 +181,7 @@ TEST_F(UISceneSafeNetObject, ShowsTheManagersSafesOnceLinked)
 // part shorter than its length is refused whole and the filter stays open.
 TEST_F(UISceneSafeNetObject, CellsChangeOnlyOnceTheWholeEngineFilterCame)
 {
-    mNet = std::make_unique<tNet>(tNet::cObjectName, &mTree.mManager);
+    mNet = std::make_unique<tNet>(tNet::cObjectName, &mTree.mManager, mStyles);
     cDedodUriSceneSafesOrRecallFilter engine;
     engine.mMixerConfiguration = mNet->GetCurrentEngineFilter().mMixerConfiguration;
     engine.mInputs[5].mMainOn = true;
@@ -211,7 +224,7 @@ TEST_F(UISceneSafeNetObject, ApplyIsStoredByBothManagersAndRelayed)
     Build();
     sSafesTree secondTree;
     secondTree.mManager.MixerConfigChanged(mTree.mManager.GetMixerConfiguration());
-    mSecond = std::make_unique<tNet>("Second UI Scene Safe Manager", &secondTree.mManager);
+    mSecond = std::make_unique<tNet>("Second UI Scene Safe Manager", &secondTree.mManager, mStyles);
     mSecond->CreateAssignments();
     Settle();
 
@@ -266,7 +279,7 @@ TEST_F(UISceneSafeNetObject, CancelDropsUnappliedEdits)
 // last one.
 TEST_F(UISceneSafeNetObject, PartsOnARunningPumpChangeCellsOnlyOnTheGuiThread)
 {
-    mNet = std::make_unique<tNet>(tNet::cObjectName, &mTree.mManager);
+    mNet = std::make_unique<tNet>(tNet::cObjectName, &mTree.mManager, mStyles);
     std::atomic<bool> offGui{false};
     QThread* const gui = QThread::currentThread();
     for (cSceneSafeCell* cell : {&MainOn(), &Trim(), &DCAName()})

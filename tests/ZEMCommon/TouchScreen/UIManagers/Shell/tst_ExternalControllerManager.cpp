@@ -8,6 +8,7 @@
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Styles/cProcessStyles.h"
 
 #include <QObject>
 
@@ -73,7 +74,8 @@ TEST_F(ExternalControllerManager, TheEncoderFollowsTheApplicationType_UnknownTyp
             EXPECT_EQ(traces.Printed(), "");
     }
     // Without a surface discovery object the prefix is this program's own.
-    cExternalControllerManager current(APP_TYPE_VANTOR);
+    const cProcessStyles styles{};
+    cExternalControllerManager current(APP_TYPE_VANTOR, styles);
     EXPECT_STREQ(current.GetExternalControlNetObjectName(), "Control Surface Settings TFT Rotary");
 }
 
