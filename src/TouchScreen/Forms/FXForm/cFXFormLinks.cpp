@@ -17,6 +17,7 @@
 #include "QtGUIComponents/KVNetDrivers/cStereoReadyMeterDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"

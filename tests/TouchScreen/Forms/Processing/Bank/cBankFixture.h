@@ -6,6 +6,7 @@
 // without its QML and with its throttle ticked by hand, on bank switcher
 // reads the test sets.
 
+#include "KVNet/Core/cSyscall.h"
 #include "TestSupport/UIWorldHolder.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
