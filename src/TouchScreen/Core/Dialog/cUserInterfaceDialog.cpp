@@ -1467,13 +1467,17 @@ void cUserInterfaceDialog::TearDownForShowRecall()
     ShowShowRecallSplash();
     if (mMainWidget)
         mMainWidget->hide();
+    // The grant leaves first, so the unit's recall runs while the forms are
+    // deleted; the pump delivers nothing until they are gone, so no message
+    // of the recall reaches a form, whole or half deleted.
+    cSyscallPollLocker lock;
+    emit ShowRecallActivationReady();
     DeleteMenuHandlers(false);
     DeleteMainWidget();
     mCurrentChannel = nullptr;
     mRequestedChannel = nullptr;
     for (QPointer<cFormHolder>& slot : mSlots)
         slot = nullptr;
-    emit ShowRecallActivationReady();
 }
 
 void cUserInterfaceDialog::RecallShowComplete()

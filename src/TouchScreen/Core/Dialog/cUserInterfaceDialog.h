@@ -309,8 +309,8 @@ signals:
     void AddToGlobalLayer(sLayeredWidgetDetail detail);
     void RemoveFromGlobalLayer(QWidget* widget);
     void RemoteConnectionStateChangingSignal();
-    // The interface is torn down for a show recall: the show-recall
-    // activation client may go on.
+    // The interface is hidden for a show recall and is being deleted with
+    // the message pump held off: the show-recall activation client may go on.
     void ShowRecallActivationReady();
     // From the name and colour popup: the on-screen surface's tab order, and
     // the application's top-level focus.

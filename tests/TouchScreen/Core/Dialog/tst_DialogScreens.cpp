@@ -10,6 +10,8 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "KVNet/Core/cBuilderIdleWait.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
 #include "TouchScreen/Core/Dialog/cUnconnectedDisplayDriver.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
@@ -29,9 +31,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <set>
+#include <thread>
 #include <vector>
 
 using namespace DialogStandIns;
@@ -452,6 +456,67 @@ TEST_F(DialogScreens, LostCommunicationsDuringAShowRecallsWaitKeepTheLostCommsSc
     EXPECT_FALSE(dialog.GetShowRecallSplash()->isVisibleTo(&dialog));
     ASSERT_NE(dialog.GetUnconnectedDisplayDriver(), nullptr);
     EXPECT_EQ(dialog.GetUnconnectedDisplayDriver()->GetScreenName(), QStringLiteral("LostCommsForm"));
+}
+
+// The grant goes out as soon as the interface is hidden, so the unit's recall
+// runs while the forms are deleted; the message pump is held off until they
+// are gone, and a key pressed at the grant is applied once the recall is over.
+TEST_F(DialogScreens, AShowRecallIsGrantedOnceHiddenAndThePumpWaitsUntilTheFormsAreGone)
+{
+    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, false);
+    cUserInterfaceDialog& dialog = Built();
+    dialog.SetBuilderIdleSource([]() { return false; }, {});
+    cStandInKeys keys;
+    dialog.SetScreenSelectKeys(&keys);
+    dialog.TFTSwitchStateChanged(TFT_STATE_METERS);
+    QPointer<cStandInHandler> meters = Handler(MENU_HANDLER_METERING);
+    ASSERT_TRUE(meters);
+    std::atomic<bool> metersGone{false};
+    QObject::connect(meters.data(), &QObject::destroyed, [&metersGone]() { metersGone = true; });
+
+    struct
+    {
+        bool mLockHeld = false;
+        bool mMetersThere = false;
+        bool mMainHidden = false;
+        bool mSplashShown = false;
+    } atGrant;
+    std::atomic<bool> pumpTrying{false};
+    std::atomic<bool> goneWhenPumpRan{false};
+    std::thread pump;
+    QObject::connect(&dialog, &cUserInterfaceDialog::ShowRecallActivationReady, [&]() {
+        atGrant.mLockHeld = gRegistryRouter->IsDispatchLockHeldByCurrentThread();
+        atGrant.mMetersThere = !meters.isNull();
+        atGrant.mMainHidden = dialog.GetMainWidget() && !dialog.GetMainWidget()->isVisibleTo(&dialog);
+        atGrant.mSplashShown = dialog.GetShowRecallSplash()->isVisibleTo(&dialog);
+        // The pump's next delivery, as the unit's first answer to the grant.
+        pump = std::thread([&]() {
+            pumpTrying = true;
+            cSyscallPollLocker lock;
+            goneWhenPumpRan = metersGone.load();
+        });
+        // Bounded, without processing events in the middle of the teardown.
+        for (int waited = 0; !pumpTrying && waited < cWaitBoundMs; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        dialog.TFTSwitchStateChanged(TFT_STATE_SCENES);
+    });
+
+    dialog.RecallShowStarted();
+    ASSERT_TRUE(WaitUntil([&pump]() { return pump.joinable(); }));
+    pump.join();
+    EXPECT_TRUE(atGrant.mLockHeld);
+    EXPECT_TRUE(atGrant.mMetersThere);
+    EXPECT_TRUE(atGrant.mMainHidden);
+    EXPECT_TRUE(atGrant.mSplashShown);
+    EXPECT_TRUE(goneWhenPumpRan);
+    EXPECT_EQ(dialog.GetMainWidget(), nullptr);
+    EXPECT_FALSE(gRegistryRouter->IsDispatchLockHeldByCurrentThread());
+
+    dialog.RecallShowComplete();
+    ASSERT_NE(dialog.GetMainWidget(), nullptr);
+    EXPECT_EQ(dialog.GetCurrentTFTState(), TFT_STATE_SCENES);
+    mDialog.reset();
+    UninitialiseSyscall();
 }
 
 TEST_F(DialogScreens, ShowFullUIBuildsEveryScreensFormButTheFXRack)
