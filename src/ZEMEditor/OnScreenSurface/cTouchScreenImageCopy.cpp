@@ -353,24 +353,30 @@ namespace
 // then paints nothing), and not where the scene graph draws the dialog's
 // QML views with the graphics driver: those join the window's pixels only
 // on the way to the screen.
-QImage ShownInItsWindow(const QWidget* dialog)
+bool ReadableInItsWindow(const QWidget* dialog)
 {
     const QWidget* window = dialog->window();
     if (window == dialog || dialog->parentWidget() != window)
-        return QImage();
+        return false;
     const QString backend = QQuickWindow::sceneGraphBackend();
     if (backend != QLatin1String("software") && backend != QLatin1String("softwarecontext"))
-        return QImage();
+        return false;
     const QWindow* handle = window->windowHandle();
     QBackingStore* store = window->backingStore();
     if (!handle || !handle->isExposed() || !store || !store->paintDevice() ||
         store->paintDevice()->devType() != QInternal::Image)
-        return QImage();
-    const bool covered = StackedOver(dialog, [](const QWidget* above, const QWidget* below) {
+        return false;
+    return !StackedOver(dialog, [](const QWidget* above, const QWidget* below) {
         return above->geometry().intersects(below->geometry());
     });
-    if (covered)
+}
+
+QImage ShownInItsWindow(const QWidget* dialog)
+{
+    if (!ReadableInItsWindow(dialog))
         return QImage();
+    const QWidget* window = dialog->window();
+    QBackingStore* store = window->backingStore();
     const auto* shown = static_cast<const QImage*>(store->paintDevice());
     const qreal ratio = window->devicePixelRatioF();
     if (shown->size() != window->size() * ratio)
@@ -391,6 +397,7 @@ bool cTouchScreenImageCopy::TakePicture(bool fromItsWindow)
         return false;
     // The window's pixels are read as they are once the repaint it has
     // waiting is done (its paints of the dialog mark it changed).
+    fromItsWindow = fromItsWindow && ReadableInItsWindow(dialog);
     if (fromItsWindow)
         QCoreApplication::sendPostedEvents(dialog->window(), QEvent::UpdateRequest);
     const QSize size{int(width()), int(height())};
