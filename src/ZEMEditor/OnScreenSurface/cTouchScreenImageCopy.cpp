@@ -4,6 +4,7 @@
 #include "ZEMEditor/OnScreenSurface/iTouchScreenHost.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <QtQml/qqml.h>
 
 #include <algorithm>
@@ -338,11 +340,66 @@ bool cTouchScreenImageCopy::eventFilter(QObject* watched, QEvent* event)
     return QQuickPaintedItem::eventFilter(watched, event);
 }
 
+namespace
+{
+// What the dialog's window last put on screen over the dialog, at its
+// device pixels; null where that is not known to be what the dialog shows.
+// Qt keeps the pixels it painted in the window's backing store; reading them
+// costs no paint, where a grab paints the dialog again and first walks every
+// widget of its window (the screens built ahead among them) for pending
+// moves and resizes. Only for a dialog straight in its window with nothing
+// of the window over it (the touch screen in a window of its own; in the
+// main window the view covers it), not while the window is not exposed (Qt
+// then paints nothing), and not where the scene graph draws the dialog's
+// QML views with the graphics driver: those join the window's pixels only
+// on the way to the screen.
+bool ReadableInItsWindow(const QWidget* dialog)
+{
+    const QWidget* window = dialog->window();
+    if (window == dialog || dialog->parentWidget() != window)
+        return false;
+    const QString backend = QQuickWindow::sceneGraphBackend();
+    if (backend != QLatin1String("software") && backend != QLatin1String("softwarecontext"))
+        return false;
+    const QWindow* handle = window->windowHandle();
+    QBackingStore* store = window->backingStore();
+    if (!handle || !handle->isExposed() || !store || !store->paintDevice() ||
+        store->paintDevice()->devType() != QInternal::Image)
+        return false;
+    return !StackedOver(dialog, [](const QWidget* above, const QWidget* below) {
+        return above->geometry().intersects(below->geometry());
+    });
+}
+
+QImage ShownInItsWindow(const QWidget* dialog)
+{
+    if (!ReadableInItsWindow(dialog))
+        return QImage();
+    const QWidget* window = dialog->window();
+    QBackingStore* store = window->backingStore();
+    const auto* shown = static_cast<const QImage*>(store->paintDevice());
+    const qreal ratio = window->devicePixelRatioF();
+    if (shown->size() != window->size() * ratio)
+        return QImage();
+    return shown->copy(QRect(dialog->geometry().topLeft() * ratio, dialog->size() * ratio));
+}
+} // namespace
+
 bool cTouchScreenImageCopy::GrabTouchScreen()
+{
+    return TakePicture(false);
+}
+
+bool cTouchScreenImageCopy::TakePicture(bool fromItsWindow)
 {
     QWidget* dialog = TouchScreenDialog();
     if (!dialog || !dialog->isVisible())
         return false;
+    // The window's pixels are read as they are once the repaint it has
+    // waiting is done (its paints of the dialog mark it changed).
+    fromItsWindow = fromItsWindow && ReadableInItsWindow(dialog);
+    if (fromItsWindow)
+        QCoreApplication::sendPostedEvents(dialog->window(), QEvent::UpdateRequest);
     const QSize size{int(width()), int(height())};
     // A dialog that has not painted since the last picture shows what that
     // picture holds: it is not grabbed again, unless it lies covered, where
@@ -350,14 +407,18 @@ bool cTouchScreenImageCopy::GrabTouchScreen()
     if (!mDialogPainted && !mPicture.isNull() && size == mPicture.size() && !CoveredByAnOpaqueWidget(dialog))
         return false;
     mDialogPainted = false;
-    // The grab paints the dialog itself: those paints are no change.
-    mGrabbing = true;
-    const QImage grabbed = dialog->grab().toImage();
-    mGrabbing = false;
-    for (const sHeldBack& held : mHeldBack)
-        if (held.mWidget)
-            held.mWidget->setAttribute(held.mResize ? Qt::WA_PendingResizeEvent : Qt::WA_PendingMoveEvent);
-    mHeldBack.clear();
+    QImage grabbed = fromItsWindow ? ShownInItsWindow(dialog) : QImage();
+    if (grabbed.isNull())
+    {
+        // The grab paints the dialog itself: those paints are no change.
+        mGrabbing = true;
+        grabbed = dialog->grab().toImage();
+        mGrabbing = false;
+        for (const sHeldBack& held : mHeldBack)
+            if (held.mWidget)
+                held.mWidget->setAttribute(held.mResize ? Qt::WA_PendingResizeEvent : Qt::WA_PendingMoveEvent);
+        mHeldBack.clear();
+    }
     // Only the picture at the size it is drawn is kept, once, the full-size
     // grab not: an unchanged dialog at an unchanged size gives the picture
     // already shown, and the scene is not drawn again.
@@ -374,7 +435,7 @@ void cTouchScreenImageCopy::UpdateImage()
     // of its own yet: it is looked for again.
     if (!mView && window())
         FollowWindow(window());
-    const bool changed = GrabTouchScreen();
+    const bool changed = TakePicture(true);
     PlacePane();
     if (!changed)
         return;

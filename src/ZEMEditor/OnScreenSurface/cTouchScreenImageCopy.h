@@ -53,6 +53,10 @@ public slots:
     void VisibleChanged();
 
 private:
+    // A new picture, from what the dialog's window shows where that is the
+    // dialog's picture (the refresh's) or else painted anew; true when it
+    // differs from the last.
+    bool TakePicture(bool fromItsWindow);
     // Shows or hides the pane and places it over the item.
     void PlacePane();
     // Whether some visible content of the scene is drawn over the item.

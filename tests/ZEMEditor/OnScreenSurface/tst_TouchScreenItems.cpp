@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -585,4 +586,74 @@ TEST_F(TouchScreenItems, ThePaneStepsAsideForAWidgetStackedOverTheView)
     EXPECT_FALSE(thumbnail->Pane());
     above.move(200, 200); // beside it
     EXPECT_TRUE(thumbnail->Pane());
+}
+
+namespace
+{
+// Counts the moves and resizes sent to one widget, before any other filter
+// of the application sees them.
+class cMoveResizeCounter : public QObject
+{
+public:
+    explicit cMoveResizeCounter(QWidget* watched)
+        : mWatched(watched)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    int mCount = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == mWatched && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            ++mCount;
+        return false;
+    }
+
+private:
+    QWidget* mWatched;
+};
+} // namespace
+
+// The touch screen in a window of its own shows in that window's pixels: the
+// refresh reads them there instead of painting the dialog again, which would
+// first send every widget of the window its pending move and resize (the
+// screens built ahead are many). A widget of the window over the dialog is
+// no part of the dialog's picture.
+TEST_F(TouchScreenItems, AWindowedDialogsRefreshReadsItsWindow_WithoutSendingItsWidgetsAnyMove)
+{
+    mWindow.reset(new QWidget);
+    mWindow->resize(336, 192);
+    auto* dialog = new cPaintedDialog(mWindow.get());
+    dialog->setGeometry(40, 0, 256, 192);
+    auto* ahead = new QWidget(dialog);
+    ahead->hide();
+    ahead->setGeometry(0, 0, 64, 64);
+    ASSERT_TRUE(ahead->testAttribute(Qt::WA_PendingResizeEvent));
+    mHost.mWindowed = true;
+    mHost.mDialog = dialog;
+    mHost.mWindow = mWindow.get();
+    mWindow->show();
+    ASSERT_TRUE(WaitUntil([&] { return mWindow->windowHandle() && mWindow->windowHandle()->isExposed(); }, 20000));
+
+    cTouchScreenImageCopy* thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy", "width: 128; height: 96");
+    ASSERT_TRUE(thumbnail);
+    ASSERT_TRUE(WaitUntil([&] { return thumbnail->Picture().size() == QSize(128, 96); }, 20000));
+    const cMoveResizeCounter counter(ahead);
+    const auto copyAt = [&](int x, int y) { return thumbnail->Picture().pixelColor(x, y); };
+    for (const QColor& colour : {QColor(Qt::darkMagenta), QColor(Qt::darkYellow)})
+    {
+        dialog->SetColour(colour);
+        EXPECT_TRUE(WaitUntil([&] { return copyAt(64, 48) == colour; }, 20000)) << colour.name().toStdString();
+    }
+    EXPECT_EQ(counter.mCount, 0);
+    EXPECT_TRUE(ahead->testAttribute(Qt::WA_PendingResizeEvent));
+
+    auto* over = new cPaintedDialog(mWindow.get());
+    over->setGeometry(40, 0, 64, 48);
+    over->SetColour(Qt::darkRed);
+    over->show();
+    dialog->SetColour(Qt::darkGreen);
+    EXPECT_TRUE(WaitUntil([&] { return copyAt(64, 48) == QColor(Qt::darkGreen); }, 20000));
+    EXPECT_EQ(copyAt(8, 8), QColor(Qt::darkGreen));
 }
