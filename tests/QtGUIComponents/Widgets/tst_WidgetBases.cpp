@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Popups/cCalendarWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/WaitUntil.h"
+#include "WidgetTestSupport.h"
 
 #include <QColor>
 #include <QFont>
@@ -127,6 +128,9 @@ TEST(WidgetConstants, CharacterListsAndStyleNamesAreTheListedOnesInOrder)
 // The automation flags each widget family starts with.
 TEST(SquishableWidget, EachFamilyStartsWithItsOwnFlags)
 {
+    // The text display takes its font as it is made: whichever case runs
+    // first, the fonts are there.
+    WidgetTest::InitFonts();
     cGestureRecorder touch;
     cMeterWidget meter(nullptr);
     cLEDWidget led(nullptr);

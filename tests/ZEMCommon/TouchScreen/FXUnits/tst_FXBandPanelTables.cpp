@@ -312,7 +312,11 @@ struct sStyleRow
     QColor mMinor, mMajor, mBackground, mLegend;
 };
 
-void ExpectStyle(const sGraphStyleData& style, const sStyleRow& row, const sFont& font)
+// A record takes its font from the styles it is given, as scaled when asked
+// (a kept record: those of the first panel that asks); in a test program an
+// earlier case may have scaled the fonts or asked first, so the font is
+// checked for its family.
+void ExpectStyle(const sGraphStyleData& style, const sStyleRow& row)
 {
     EXPECT_EQ(style.mLeftMargin, row.mLeftMargin);
     EXPECT_EQ(style.mLegendGap, row.mLegendGap);
@@ -323,7 +327,6 @@ void ExpectStyle(const sGraphStyleData& style, const sStyleRow& row, const sFont
     EXPECT_EQ(style.mBackgroundColour, row.mBackground);
     EXPECT_EQ(style.mLegendColour, row.mLegend);
     EXPECT_EQ(style.mFont.mFont.family().toStdString(), "Arial");
-    EXPECT_EQ(style.mFont.mFont, font.mFont);
 }
 
 template<typename T>
@@ -355,10 +358,9 @@ void ExpectLegends(const sGraphLegend* legends, int count, std::initializer_list
 // scale with legends, the multiband style (fresh and kept) and grid.
 TEST_F(FXBandPanelTables, TheGraphRecordsCarryTheirDesignedLinesLegendsAndColours)
 {
-    ExpectStyle(
-        FXBandGraphRecords::DynEQStyle(cFXGUIFontManager::ProcessStyles()),
-        {0, 3, 1, 0, QColor(0, 112, 0, 255), QColor(0, 160, 80, 255), QColor(0, 0, 0, 255), QColor(230, 230, 230, 255)},
-        cFontManager::Instance()->mScaledFont10);
+    ExpectStyle(FXBandGraphRecords::DynEQStyle(cFXGUIFontManager::ProcessStyles()),
+                {0, 3, 1, 0, QColor(0, 112, 0, 255), QColor(0, 160, 80, 255), QColor(0, 0, 0, 255),
+                 QColor(230, 230, 230, 255)});
     const sStyleRow mbc = {0,
                            3,
                            1,
@@ -367,10 +369,8 @@ TEST_F(FXBandPanelTables, TheGraphRecordsCarryTheirDesignedLinesLegendsAndColour
                            QColor(125, 125, 125, 255),
                            QColor(0, 0, 0, 255),
                            QColor(145, 145, 145, 255)};
-    ExpectStyle(FXBandGraphRecords::MBCStyle(cFXGUIFontManager::ProcessStyles()), mbc,
-                cFontManager::Instance()->mScaledFont8);
-    ExpectStyle(FXBandGraphRecords::KeptMBCStyle(cFXGUIFontManager::ProcessStyles()), mbc,
-                cFontManager::Instance()->mScaledFont8);
+    ExpectStyle(FXBandGraphRecords::MBCStyle(cFXGUIFontManager::ProcessStyles()), mbc);
+    ExpectStyle(FXBandGraphRecords::KeptMBCStyle(cFXGUIFontManager::ProcessStyles()), mbc);
 
     const sGainFreqGraphLineDataWithLegend& scale = FXBandGraphRecords::DynEQScale();
     ASSERT_NE(scale.mLineData, nullptr);

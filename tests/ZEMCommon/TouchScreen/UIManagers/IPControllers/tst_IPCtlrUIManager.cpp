@@ -175,11 +175,13 @@ TEST_F(IPCtlrUIManagerTest, TheSurfaceSidesPAFLBusComesFromTheDiscoveryItIsGiven
         cSurfaceDiscovery* SurfaceDiscovery() const override { return nullptr; }
         cSurfaceDiscovery* SurfaceDiscoveryIfMade() const override { return nullptr; }
     };
-    ASSERT_EQ(cSurfaceDiscovery::InstanceIfCreated(), nullptr);
+    // A case run before in the same process may have made it: it is not
+    // made here, whichever.
+    cSurfaceDiscovery* const before = cSurfaceDiscovery::InstanceIfCreated();
     const sNoSurface none{};
     cIPCtlrUIManager surface(cIPCtlrUIManager::cSurfaceObjectName, false, none);
     EXPECT_EQ(surface.GetPAFLNumber(), 0);
-    EXPECT_EQ(cSurfaceDiscovery::InstanceIfCreated(), nullptr);
+    EXPECT_EQ(cSurfaceDiscovery::InstanceIfCreated(), before);
 }
 
 TEST_F(IPCtlrUIManagerTest, SettingsInAMessageLandByLayerAndIndex_AStripAssignedOnAFennixSetsItsKnobAndKeys)
