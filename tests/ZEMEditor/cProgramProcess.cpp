@@ -640,39 +640,37 @@ bool cXvfb::Hold(QPoint position, int milliseconds)
 
 bool cXvfb::Drag(QPoint from, QPoint to)
 {
+    return Stroke(from, from, to, 0, cDragStepMs, cDragRestMs);
+}
+
+bool cXvfb::PickUpAndDrop(QPoint from, QPoint to)
+{
+    // Held before it moves, and a first short move that picks it up.
+    const QPoint first = from + QPoint(0, to.y() > from.y() ? 15 : -15);
+    return Stroke(from, first, to, 300, 200, 500);
+}
+
+bool cXvfb::Stroke(QPoint from, QPoint first, QPoint to, int holdMs, int stepMs, int restMs)
+{
     if (!FakeInput(eMotion, from) || !FakeInput(eButtonPress, from))
         return false;
+    QThread::msleep(quint64(holdMs));
+    if (first != from && !FakeInput(eMotion, first))
+    {
+        FakeInput(eButtonRelease, first);
+        return false;
+    }
     for (int step = 1; step <= cDragSteps; ++step)
     {
-        QThread::msleep(cDragStepMs);
-        if (!FakeInput(eMotion, from + (to - from) * step / cDragSteps))
+        QThread::msleep(quint64(stepMs));
+        if (!FakeInput(eMotion, first + (to - first) * step / cDragSteps))
         {
             FakeInput(eButtonRelease, to);
             return false;
         }
     }
-    QThread::msleep(cDragRestMs);
+    QThread::msleep(quint64(restMs));
     return FakeInput(eButtonRelease, to);
-}
-
-bool cXvfb::PickUpAndDrop(QPoint from, QPoint to)
-{
-    const auto move = [](QStringList& arguments, QPoint at) {
-        arguments << QStringLiteral("mousemove") << QString::number(at.x()) << QString::number(at.y());
-    };
-    QStringList arguments;
-    move(arguments, from);
-    arguments << QStringLiteral("mousedown") << QStringLiteral("1") << QStringLiteral("sleep") << QStringLiteral("0.3");
-    const QPoint first = from + QPoint(0, to.y() > from.y() ? 15 : -15);
-    move(arguments, first);
-    constexpr int cSteps = 4;
-    for (int step = 1; step <= cSteps; ++step)
-    {
-        arguments << QStringLiteral("sleep") << QStringLiteral("0.2");
-        move(arguments, first + (to - first) * step / cSteps);
-    }
-    arguments << QStringLiteral("sleep") << QStringLiteral("0.5") << QStringLiteral("mouseup") << QStringLiteral("1");
-    return RunTool(QStringLiteral("xdotool"), arguments);
 }
 
 QPoint cXvfb::Pointer()

@@ -105,6 +105,10 @@ private:
     // A pointer's motion to, or its left button's press or release at, a
     // place on the screen.
     bool FakeInput(quint8 type, QPoint position);
+    // The left button pressed at from and held for holdMs, moved to first
+    // (if not from), then in steps of stepMs on to to, where it is released
+    // after restMs.
+    bool Stroke(QPoint from, QPoint first, QPoint to, int holdMs, int stepMs, int restMs);
     // A picture of the screen written by the server into shared memory;
     // null where it cannot share memory or all its pieces are taken.
     QImage SharedScreenshot(int width, int height);
