@@ -10,6 +10,7 @@
 #include <QJSValue>
 #include <QPointer>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -158,9 +159,13 @@ TEST_F(ControlsButtons, FactoryButton2FollowsItsDriverAndWritesOneWithoutSetValu
 // The legend keeps a contrast of at least 4.5 : 1 on the face it is drawn
 // on: dark on the light faces the editor keys give (216, 239 and 252 grey,
 // the white-faced keys' lit green and blue), white on the others; grey while
-// disabled.
+// disabled. While its face is still being drawn the key shows the dark
+// ground under it, and the legend is white.
 TEST_F(ControlsButtons, FactoryButton2LegendReadsOnItsFace)
 {
+    // An image's status: Ready and Loading.
+    constexpr int cImageReady = 1;
+    constexpr int cImageLoading = 2;
     struct sCase
     {
         const char* mStyle;
@@ -185,6 +190,15 @@ TEST_F(ControlsButtons, FactoryButton2LegendReadsOnItsFace)
                                            .arg(QLatin1String(c.mStyle))
                                            .arg(c.mOn ? QStringLiteral("true") : QStringLiteral("false")));
         ASSERT_TRUE(root) << c.mStyle;
+        const QList<QQuickItem*> parts = root->childItems();
+        const auto found =
+            std::find_if(parts.begin(), parts.end(), [](QQuickItem* part) { return part->inherits("QQuickImage"); });
+        ASSERT_TRUE(found != parts.end()) << c.mStyle;
+        const QQuickItem* face = *found;
+        // Drawn away from the GUI thread: not there yet when the key is made.
+        EXPECT_EQ(face->property("status").toInt(), cImageLoading) << c.mStyle;
+        EXPECT_EQ(root->property("textColour").value<QColor>(), QColor(Qt::white)) << c.mStyle << " while drawn";
+        ASSERT_TRUE(WaitUntil([face] { return face->property("status").toInt() == cImageReady; })) << c.mStyle;
         const QColor legend = root->property("textColour").value<QColor>();
         if (ColourProbe::Contrast(c.mFace, Qt::black) > ColourProbe::Contrast(c.mFace, Qt::white))
             EXPECT_GE(ColourProbe::Contrast(legend, c.mFace), 4.5) << c.mStyle << " on " << c.mOn;

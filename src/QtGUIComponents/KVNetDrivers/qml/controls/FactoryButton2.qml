@@ -51,8 +51,12 @@ Item {
         return on && (styleText.indexOf("WHITE_OVAL_BUTTON") >= 0 || styleText.indexOf("WHITE_ROUND_BUTTON") >= 0
                       || styleText.indexOf("_GREEN_") >= 0 || styleText.indexOf("_BLUE_") >= 0)
     }
-    // The default legend's colour.
-    property color textColour: !enabled ? "grey" : (lightFace ? Qt.rgba(30 / 255, 30 / 255, 30 / 255, 1) : "white")
+    // The default legend's colour. It follows the face shown: while a face
+    // is still being drawn the key shows what lies under it, on which only
+    // the light legend reads.
+    property color textColour: !enabled ? "grey"
+                                        : (lightFace && face.status === Image.Ready
+                                               ? Qt.rgba(30 / 255, 30 / 255, 30 / 255, 1) : "white")
 
     // The driver's value as a switch: anything but 0, false or nothing is on.
     readonly property bool driverValue: driver !== null && !!driver.value
@@ -73,6 +77,7 @@ Item {
     onDriverChanged: on = driver !== null && !!driver.value
 
     Image {
+        id: face
         anchors.fill: parent
         source: button.styleText.length > 0 && width > 0 && height > 0
                 ? "image://graphicsfactory/" + button.styleText + (button.on ? " *ON*" : " *OFF*")
