@@ -2770,12 +2770,10 @@ void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t
             ASSERT_TRUE(Step(
                 journey, "RepeatRateTurned", [&]() { return mXvfb.Drag(rate, rate - QPoint(0, int(60 * Scaling()))); },
                 [&]() { return ShareChanged(panelShown(), panel) > 0; }));
-            // Right after the knob's release the tap on Store New can go
-            // unanswered on a loaded machine: pressed again, as a user
-            // would, once nothing has opened and the screen has stayed still.
-            ASSERT_TRUE(PressUntilShown(
+            // Store New tapped right after the knob's release, while the
+            // program may still be handling it: one tap opens the keyboard.
+            ASSERT_TRUE(Step(
                 journey, "StoreKeyboard", [&]() { return Tap(cFXLibraryStoreNewKey); },
-                [&]() { return !KeyboardOpen(cShortNameKeyboard); },
                 [&]() { return KeyboardOpen(cShortNameKeyboard); }));
             QByteArray record;
             ASSERT_TRUE(Step(
