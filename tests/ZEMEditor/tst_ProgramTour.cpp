@@ -3665,8 +3665,9 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         // routing.
         {"SurroundPanel", HelpBubbleTable::cSurroundView, eSetupTarvexKey, &cTarvexTabs[0], nullptr, cOwnRows, nullptr,
          cOwnRows, openSurroundPanel},
-        // The first MIDI strip's page, reached through Strip Assign.
-        {"MIDIStrip", HelpBubbleTable::cMIDIStripPage, eSetupSurfaceKey, &cSurfaceTabs[0], nullptr, cOwnRows, nullptr,
+        // The first MIDI strip's page, reached through Strip Assign: the
+        // south area shows nothing for a MIDI strip, and so no bubble.
+        {"MIDIStrip", HelpBubbleTable::cMIDIStripPage, eSetupSurfaceKey, &cSurfaceTabs[0], nullptr, cOwnRows, "South",
          cOwnRows, assignAndSelectMIDIStrip},
     };
     for (std::size_t index = visited.mFirst; index < std::min(visited.mEnd, std::size(visits)); ++index)
