@@ -3030,6 +3030,8 @@ const sUncoveredControl cUncoveredControls[] = {
     {"DynamicsLibrary", "the east area's Ratio caption", QRect(950, 446, 69, 19)},
     {"DynamicsLibrary", "the east area's Thres caption", QRect(921, 496, 67, 19)},
     {"IOFullScreenOptions", "the caption of the reassigning warning", QRect(312, 248, 400, 27)},
+    // The MIDI strip's mute key caption, beside its message's bubble.
+    {"MIDIStrip", "the Mute Switch caption", QRect(202, 446, 84, 12)},
     // The home screen's firmware line, above the user logged in.
     {"Home", "the firmware line", QRect(407, 395, 197, 13)},
 };
