@@ -2770,12 +2770,10 @@ void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t
             ASSERT_TRUE(Step(
                 journey, "RepeatRateTurned", [&]() { return mXvfb.Drag(rate, rate - QPoint(0, int(60 * Scaling()))); },
                 [&]() { return ShareChanged(panelShown(), panel) > 0; }));
-            // Right after the knob's release the tap on Store New can go
-            // unanswered on a loaded machine: pressed again, as a user
-            // would, once nothing has opened and the screen has stayed still.
-            ASSERT_TRUE(PressUntilShown(
+            // Store New tapped right after the knob's release, while the
+            // program may still be handling it: one tap opens the keyboard.
+            ASSERT_TRUE(Step(
                 journey, "StoreKeyboard", [&]() { return Tap(cFXLibraryStoreNewKey); },
-                [&]() { return !KeyboardOpen(cShortNameKeyboard); },
                 [&]() { return KeyboardOpen(cShortNameKeyboard); }));
             QByteArray record;
             ASSERT_TRUE(Step(
@@ -3032,6 +3030,8 @@ const sUncoveredControl cUncoveredControls[] = {
     {"DynamicsLibrary", "the east area's Ratio caption", QRect(950, 446, 69, 19)},
     {"DynamicsLibrary", "the east area's Thres caption", QRect(921, 496, 67, 19)},
     {"IOFullScreenOptions", "the caption of the reassigning warning", QRect(312, 248, 400, 27)},
+    // The MIDI strip's mute key caption, beside its message's bubble.
+    {"MIDIStrip", "the Mute Switch caption", QRect(202, 446, 84, 12)},
     // The home screen's firmware line, above the user logged in.
     {"Home", "the firmware line", QRect(407, 395, 197, 13)},
 };
@@ -3667,8 +3667,9 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         // routing.
         {"SurroundPanel", HelpBubbleTable::cSurroundView, eSetupTarvexKey, &cTarvexTabs[0], nullptr, cOwnRows, nullptr,
          cOwnRows, openSurroundPanel},
-        // The first MIDI strip's page, reached through Strip Assign.
-        {"MIDIStrip", HelpBubbleTable::cMIDIStripPage, eSetupSurfaceKey, &cSurfaceTabs[0], nullptr, cOwnRows, nullptr,
+        // The first MIDI strip's page, reached through Strip Assign: the
+        // south area shows nothing for a MIDI strip, and so no bubble.
+        {"MIDIStrip", HelpBubbleTable::cMIDIStripPage, eSetupSurfaceKey, &cSurfaceTabs[0], nullptr, cOwnRows, "South",
          cOwnRows, assignAndSelectMIDIStrip},
     };
     for (std::size_t index = visited.mFirst; index < std::min(visited.mEnd, std::size(visits)); ++index)

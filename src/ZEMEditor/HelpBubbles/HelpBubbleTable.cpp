@@ -1262,9 +1262,10 @@ bool KeepsCaptionsClear(int view)
 {
     // The mixer configuration's captions, the name and colour page's, the
     // full-screen patch's options, the dynamics unit's face and library
-    // (and the areas beside them) and the insert page's.
+    // (and the areas beside them), the insert page's and the MIDI strip's.
     static const int cViews[] = {TFT_STATE_SETUP_TARVEX, cNameColourPage,      cIOPatchFullScreenOptions,
-                                 cDynamicsFaceView,      cDynamicsLibraryView, cInsertPage};
+                                 cDynamicsFaceView,      cDynamicsLibraryView, cInsertPage,
+                                 cMIDIStripPage};
     return std::find(std::begin(cViews), std::end(cViews), view) != std::end(cViews);
 }
 

@@ -563,12 +563,6 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     // The rows shown beside every screen are laid out on the first screen,
     // and kept clear of on the others.
     const bool layEveryScreen = !overlayTag && !mEveryScreenLaid;
-    struct sFound
-    {
-        const HelpBubbleTable::sRow* mRow;
-        QRect mControl;
-        bool mOwnLabel;
-    };
     std::vector<sFound> found;
     std::vector<const HelpBubbleTable::sRow*> missing;
     for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
@@ -623,19 +617,50 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
         return false;
     }
     mLastPlaces.clear();
-    mViews.push_back(view);
-    // On a page laid out as connected, the bubble of its offline line is kept
-    // clear of too, so that neither hides where the other would be.
-    std::vector<const sLaid*> shownToo;
-    for (const sLaid& laid : mLaid)
-        if (path.contains(QString::fromLatin1(laid.mRow->mTag)) || laid.mRow->mScreen == OfflineViewOf(screen))
-            shownToo.push_back(&laid);
     for (const HelpBubbleTable::sRow* row : missing)
     {
         KV_ERR("Help bubble '%s' of '%s' not written: no shown control of that name under the help path '%s'",
                row->mControl, row->mTag, qPrintable(path.join(QLatin1Char(','))));
         ++mFaults;
     }
+    // The view's controls that have no bubble of their own, and its shown
+    // captions: kept clear of as the layout, once every view is looked at,
+    // keeps them.
+    for (std::size_t i = 0; i < HelpBubbleTable::KeptClearCount(); ++i)
+        if (HelpBubbleTable::KeptClear()[i].mView == screen)
+            for (QWidget* form : forms)
+                if (form)
+                    for (const QRect& place : FindControls(dialog, form, HelpBubbleTable::KeptClear()[i].mControl))
+                        view.mKeptClear.push_back(place);
+    for (QWidget* form : forms)
+        if (form)
+            for (const QRect& place : ShownCaptions(dialog, form))
+                view.mCaptions.push_back(place);
+    view.mPath = path;
+    view.mFound = found;
+    view.mLaysEveryScreen = layEveryScreen && std::any_of(found.begin(), found.end(), [](const sFound& f) {
+                                return f.mRow->mScreen == HelpBubbleTable::cEveryScreen;
+                            });
+    if (view.mLaysEveryScreen)
+        mEveryScreenLaid = true;
+    mViews.push_back(view);
+    KV_TRACE("Help bubbles: screen %d, %d found, %d missing, help path '%s'", screen, int(found.size()),
+             int(missing.size()), qPrintable(path.join(QLatin1Char(','))));
+    return true;
+}
+
+void cHelpBubbleWriter::LayOutView(const sView& view)
+{
+    const int screen = view.mScreen;
+    const QStringList& path = view.mPath;
+    const std::vector<sFound>& found = view.mFound;
+    const bool layEveryScreen = view.mLaysEveryScreen;
+    // On a page laid out as connected, the bubble of its offline line is kept
+    // clear of too, so that neither hides where the other would be.
+    std::vector<const sLaid*> shownToo;
+    for (const sLaid& laid : mLaid)
+        if (path.contains(QString::fromLatin1(laid.mRow->mTag)) || laid.mRow->mScreen == OfflineViewOf(screen))
+            shownToo.push_back(&laid);
     // The small controls that have bubbles are kept clear of every box, and
     // so are the boxes placed so far.
     std::vector<QRect> controls;
@@ -670,13 +695,7 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
             control = QRect(control.center() - QPoint(12, 12), QSize(24, 24));
     // And so are the view's controls that have no bubble of their own, by
     // the tips too.
-    std::vector<QRect> keptClear;
-    for (std::size_t i = 0; i < HelpBubbleTable::KeptClearCount(); ++i)
-        if (HelpBubbleTable::KeptClear()[i].mView == screen)
-            for (QWidget* form : forms)
-                if (form)
-                    for (const QRect& place : FindControls(dialog, form, HelpBubbleTable::KeptClear()[i].mControl))
-                        keptClear.push_back(place);
+    const std::vector<QRect>& keptClear = view.mKeptClear;
     controls.insert(controls.end(), keptClear.begin(), keptClear.end());
     // On a view crowded with captions, each box and its tip keep off the
     // shown captions where there is room; a caption inside a control is
@@ -689,12 +708,10 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
             wholeControls.push_back(f.mControl);
         for (const sLaid* laid : shownToo)
             wholeControls.push_back(laid->mControl);
-        for (QWidget* form : forms)
-            if (form)
-                for (const QRect& place : ShownCaptions(dialog, form))
-                    if (std::none_of(wholeControls.begin(), wholeControls.end(),
-                                     [&place](const QRect& control) { return control.contains(place); }))
-                        captions.push_back(place);
+        for (const QRect& place : view.mCaptions)
+            if (std::none_of(wholeControls.begin(), wholeControls.end(),
+                             [&place](const QRect& control) { return control.contains(place); }))
+                captions.push_back(place);
     }
     // Bubbles whose place is settled before the others are laid out.
     std::vector<sPlacement> pinned(found.size(), sPlacement{QRect(), false, QPoint()});
@@ -845,12 +862,47 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
         mLaid.push_back({found[i].mRow, found[i].mControl, placement.mBox,
                          BubbleOutline(placement.mBox, placement.mTarget), placement.mTarget});
     }
-    if (layEveryScreen && std::any_of(found.begin(), found.end(),
-                                      [](const sFound& f) { return f.mRow->mScreen == HelpBubbleTable::cEveryScreen; }))
-        mEveryScreenLaid = true;
-    KV_TRACE("Help bubbles: screen %d, %d written, %d missing, help path '%s'", screen, int(found.size()),
-             int(missing.size()), qPrintable(path.join(QLatin1Char(','))));
-    return true;
+}
+
+bool cHelpBubbleWriter::ShownElsewhere(const HelpBubbleTable::sRow* row) const
+{
+    if (row->mScreen == HelpBubbleTable::cEveryScreen)
+        return false;
+    const int* sharing = HelpBubbleTable::SharingViews();
+    const int* sharingEnd = sharing + HelpBubbleTable::SharingViewCount();
+    return std::any_of(mViews.begin(), mViews.end(), [&](const sView& other) {
+        return other.mScreen != row->mScreen && std::find(sharing, sharingEnd, other.mScreen) == sharingEnd &&
+               other.mPath.contains(QString::fromLatin1(row->mTag));
+    });
+}
+
+void cHelpBubbleWriter::CollectObstacles(const sView& view, const HelpBubbleTable::sRow* row,
+                                         std::vector<QRect>& controls, std::vector<QRect>& captions) const
+{
+    // Where the row's own control is on this view: its tip points into it.
+    std::vector<QRect> own;
+    for (const auto& control : view.mControls)
+        if (control.first == row)
+            own = control.second;
+    const auto inOwn = [&own](const QRect& place) {
+        return std::any_of(own.begin(), own.end(), [&place](const QRect& control) { return control.contains(place); });
+    };
+    for (const auto& control : view.mControls)
+        if (control.first != row)
+            for (QRect place : control.second)
+            {
+                // Of an area that fills much of the screen only the place its
+                // tip points at.
+                if (place.width() * place.height() >= cScreenWidth * cScreenHeight / 8)
+                    place = QRect(place.center() - QPoint(12, 12), QSize(24, 24));
+                controls.push_back(place);
+            }
+    for (const QRect& place : view.mKeptClear)
+        if (!inOwn(place))
+            controls.push_back(place);
+    for (const QRect& place : view.mCaptions)
+        if (!inOwn(place))
+            captions.push_back(place);
 }
 
 void cHelpBubbleWriter::Step()
@@ -1757,6 +1809,28 @@ void cHelpBubbleWriter::CheckViews()
                 ++mFaults;
             }
         }
+        // Where a bubble laid out on another view lies here on a control,
+        // one kept clear or a caption: traced, and counted at the end.
+        const int* sharing = HelpBubbleTable::SharingViews();
+        const int* sharingEnd = sharing + HelpBubbleTable::SharingViewCount();
+        if (std::find(sharing, sharingEnd, view.mScreen) == sharingEnd)
+            for (const sLaid* a : shown)
+            {
+                if (a->mRow->mScreen == view.mScreen || !ShownElsewhere(a->mRow))
+                    continue;
+                std::vector<QRect> obstacles;
+                std::vector<QRect> captions;
+                CollectObstacles(view, a->mRow, obstacles, captions);
+                for (const auto& places : {std::make_pair("control", &obstacles), std::make_pair("caption", &captions)})
+                    for (const QRect& place : *places.second)
+                        if (place != a->mControl && a->mOutline.intersects(QRectF(place)))
+                        {
+                            KV_TRACE("Help bubble '%s' of '%s' lies on a %s at %d,%d %dx%d on screen %d",
+                                     a->mRow->mControl, a->mRow->mTag, places.first, place.x(), place.y(),
+                                     place.width(), place.height(), view.mScreen);
+                            ++mCrossViewOverlaps;
+                        }
+            }
         for (const sLaid* a : shown)
             for (const sLaid* b : shown)
             {
@@ -1781,7 +1855,11 @@ void cHelpBubbleWriter::Finish()
         KV_ERR("Help bubbles: no screen showed the area beside every screen");
         ++mFaults;
     }
+    for (const sView& view : mViews)
+        LayOutView(view);
     CheckViews();
+    KV_TRACE("Help bubbles: %d places where a bubble laid out on another view lies on a control or caption",
+             mCrossViewOverlaps);
     // The viewer writes its file sorted; so is this one.
     std::sort(mLines.begin(), mLines.end());
     QDir().mkpath(mFolder);

@@ -69,9 +69,21 @@ private:
     // null before they exist.
     cUIManagerHolder* Holder() const;
     QStringList CurrentHelpPath(cUserInterfaceDialog* dialog) const;
-    // True once every row of the current screen is written or the screen
+    // True once every row of the current screen is looked at or the screen
     // has had its time.
     bool WriteScreenRows(cUserInterfaceDialog* dialog, bool lastChance);
+    struct sView;
+    // Lays out the bubbles of a view looked at, once every view has been,
+    // in the order they were looked at.
+    void LayOutView(const sView& view);
+    // True for a row's bubble that shows on another view too, one with rows
+    // of its own (not one that shares another's tags).
+    bool ShownElsewhere(const HelpBubbleTable::sRow* row) const;
+    // What a bubble laid out on another view is checked against on this
+    // one: the view's controls but its own and those it keeps clear, and
+    // apart its captions.
+    void CollectObstacles(const sView& view, const HelpBubbleTable::sRow* row, std::vector<QRect>& controls,
+                          std::vector<QRect>& captions) const;
     // True once every shown widget and item of the touch screen lies where
     // it lay at the last look, made since the last step was taken (or once
     // the screen has had its time).
@@ -176,12 +188,26 @@ private:
         QPoint mTarget;
     };
     std::vector<sLaid> mLaid;
-    // Each screen, panel and page as looked at: where the shown controls of
-    // the name of every row of a tag on its help path were.
+    // A row's control found on the view it is laid out on; its tip stops at
+    // the edge of a control that shows its own label.
+    struct sFound
+    {
+        const HelpBubbleTable::sRow* mRow;
+        QRect mControl;
+        bool mOwnLabel;
+    };
+    // Each screen, panel and page as looked at: its help path, where the
+    // shown controls of the name of every row of a tag on it were, the
+    // controls of its own rows, those it keeps clear and its shown captions.
     struct sView
     {
         int mScreen;
         std::vector<std::pair<const HelpBubbleTable::sRow*, std::vector<QRect>>> mControls;
+        QStringList mPath;
+        std::vector<sFound> mFound;
+        std::vector<QRect> mKeptClear;
+        std::vector<QRect> mCaptions;
+        bool mLaysEveryScreen = false;
     };
     std::vector<sView> mViews;
     bool mEveryScreenLaid = false;
@@ -197,4 +223,7 @@ private:
     int mApplySteps = 0;
     bool mRestoring = false;
     int mFaults = 0;
+    // Where a bubble laid out on one view lies on another's control or
+    // caption, as the check found them.
+    int mCrossViewOverlaps = 0;
 };

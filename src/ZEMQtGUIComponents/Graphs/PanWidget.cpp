@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "ZEMQtGUIComponents/Controls/cCustomValueWidget.h"
 
@@ -187,11 +188,11 @@ void cPanWidget::UpdateGesture(QPoint point)
     emit RequestSliderPixmapUpdate();
 }
 
-void cPanWidget::EndGesture(QPoint)
+void cPanWidget::EndGesture(QPoint point)
 {
     if (mMouseMoveControlEnabled)
     {
-        QCursor::setPos(mSavedCursorPos);
+        cUIUtility::PutCursorBack(mSavedCursorPos, mapToGlobal(point));
         unsetCursor();
     }
     if (mDragging)

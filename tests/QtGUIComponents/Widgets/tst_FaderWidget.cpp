@@ -65,6 +65,8 @@ TEST_F(FaderTest, DragsTheKnobWithFineControlAndClamping)
     DragTo(&mFader, QPoint(15, -500));
     EXPECT_EQ(mFader.GetPosition(), 1.0f);
     EXPECT_EQ(mFader.GetFaderBounds().top(), 0);
+    // Released where the pointer is, as a mouse's release is.
+    QCursor::setPos(mFader.mapToGlobal(QPoint(15, -500)));
     QTest::mouseRelease(&mFader, Qt::LeftButton, Qt::NoModifier, QPoint(15, -500));
     EXPECT_FALSE(mFader.IsDragging());
     EXPECT_EQ(mFader.cursor().shape(), Qt::ArrowCursor);
@@ -81,6 +83,22 @@ TEST_F(FaderTest, DragsTheKnobWithFineControlAndClamping)
     QTest::mouseRelease(&mFader, Qt::LeftButton, Qt::ControlModifier, QPoint(15, 74));
     QTest::keyRelease(&mFader, Qt::Key_Control);
     EXPECT_NEAR(mFader.GetPosition(), 0.5125f, 1e-5);
+}
+
+// A release handled late, the pointer moved on to another control (and maybe
+// pressed there) meanwhile: the pointer is left there.
+TEST_F(FaderTest, AReleaseHandledAfterThePointerMovedOn_LeavesThePointerThere)
+{
+    mFader.UpdateToPos(0.5f);
+    QCursor::setPos(mFader.mapToGlobal(QPoint(15, 90)));
+    QTest::mousePress(&mFader, Qt::LeftButton, Qt::NoModifier, QPoint(15, 90));
+    DragTo(&mFader, QPoint(15, 74));
+    const QPoint elsewhere = mFader.mapToGlobal(QPoint(300, 20));
+    QCursor::setPos(elsewhere);
+    QTest::mouseRelease(&mFader, Qt::LeftButton, Qt::NoModifier, QPoint(15, 74));
+    EXPECT_FALSE(mFader.IsDragging());
+    EXPECT_EQ(mFader.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(QCursor::pos(), elsewhere);
 }
 
 TEST_F(FaderTest, PressBesideTheKnobStartsNoDrag)

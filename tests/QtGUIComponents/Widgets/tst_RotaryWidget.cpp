@@ -174,6 +174,31 @@ TEST(RotaryWidget, StandardSizes)
     EXPECT_TRUE(trace.Contains("SetStandardSize unhandled Size: 4"));
 }
 
+// The end of a drag puts the pointer back where it was pressed; a release
+// handled late, the pointer moved on to another control meanwhile (a key
+// pressed right after the knob was let go), leaves it there, so that the
+// press made there lands there.
+TEST(RotaryWidget, AReleaseHandledAfterThePointerMovedOn_LeavesThePointerThere)
+{
+    cRotaryWidget rotary(nullptr);
+    rotary.MakeRigid(80, 80);
+    rotary.show();
+    const QPoint pressed = rotary.mapToGlobal(QPoint(40, 40));
+    const QPoint released = rotary.mapToGlobal(QPoint(40, 0));
+    const QPoint elsewhere = rotary.mapToGlobal(QPoint(400, 300));
+    for (const bool movedOn : {false, true})
+    {
+        QCursor::setPos(pressed);
+        QTest::mousePress(&rotary, Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+        DragTo(&rotary, QPoint(40, 0));
+        QCursor::setPos(movedOn ? elsewhere : released);
+        QTest::mouseRelease(&rotary, Qt::LeftButton, Qt::NoModifier, QPoint(40, 0));
+        EXPECT_FALSE(rotary.IsDragging());
+        EXPECT_EQ(rotary.cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(QCursor::pos(), movedOn ? elsewhere : pressed) << "moved on: " << movedOn;
+    }
+}
+
 TEST(RotaryWidget, DragsByDistanceWithFineControlAndClamping)
 {
     cRotaryWidget rotary(nullptr);

@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPalette>
@@ -125,6 +126,13 @@ QStringTr cUIUtility::GetKeyboardButtonLabel(unsigned int key)
         return QString(QChar(static_cast<char16_t>(key)));
     KV_ERR("%d is an unknown key Id", static_cast<int>(key));
     return QString();
+}
+
+void cUIUtility::PutCursorBack(QPoint to, QPoint releasedAt)
+{
+    // A pixel either way for a release point rounded from a touch's.
+    if ((QCursor::pos() - releasedAt).manhattanLength() <= 2)
+        QCursor::setPos(to);
 }
 
 bool cUIUtility::IsNearBounds(QRect r, const QPoint& p, int margin)

@@ -80,4 +80,10 @@ public:
     // The caller owns the event; null for anything but touch begin, update
     // and end.
     static QMouseEvent* SynthesiseMouseEvent(QTouchEvent* event);
+    // The end of a drag that hid the cursor: the pointer put back at "to"
+    // (global), unless it has left the place of the release (global) that
+    // ends the drag. A release handled late, the pointer moved on and maybe
+    // pressed elsewhere meanwhile, then neither pulls it away from there nor
+    // takes that press.
+    static void PutCursorBack(QPoint to, QPoint releasedAt);
 };

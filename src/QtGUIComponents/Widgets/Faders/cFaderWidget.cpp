@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -239,7 +240,7 @@ void cFaderWidget::mouseMoveEvent(QMouseEvent* event)
 void cFaderWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        ReleaseGesture();
+        ReleaseGesture(event->globalPos());
 }
 
 void cFaderWidget::BeginGesture(QPoint point)
@@ -285,12 +286,12 @@ void cFaderWidget::UpdateGesture(QPoint point)
     }
 }
 
-void cFaderWidget::ReleaseGesture()
+void cFaderWidget::ReleaseGesture(QPoint releasedAt)
 {
     if (mDragging)
     {
         const QPoint onKnob = mapToGlobal(QPoint(0, mTravel - mKnobPosition + mGrabOffset));
-        QCursor::setPos(mSavedCursorPos.x(), onKnob.y());
+        cUIUtility::PutCursorBack(QPoint(mSavedCursorPos.x(), onKnob.y()), releasedAt);
         unsetCursor();
     }
     if (mToggleHighlightOnMouseControl)
@@ -335,7 +336,7 @@ bool cFaderWidget::touchEvent(QTouchEvent* event)
     case QEvent::TouchEnd:
         // The end of a touch ends a drag of the knob as a mouse release does.
         mTouchTracking = false;
-        ReleaseGesture();
+        ReleaseGesture(mapToGlobal(position));
         return true;
     case QEvent::TouchCancel:
         return true;

@@ -82,7 +82,8 @@ protected:
 private:
     // The end of a mouse or touch drag: cursor back on the knob, dragging
     // and highlight off.
-    void ReleaseGesture();
+    // The release's place, global.
+    void ReleaseGesture(QPoint releasedAt);
 
     cFaderImageData* mImageData;
     QPoint mLastGesturePoint;

@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Bases/cUserControl.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
 
 #include <QCursor>
@@ -193,7 +194,7 @@ void cInfiniteRotaryWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    QCursor::setPos(mSavedCursorPos);
+    cUIUtility::PutCursorBack(mSavedCursorPos, event->globalPos());
     unsetCursor();
     mDragging = false;
 }

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 
 #include <QCache>
@@ -707,9 +708,9 @@ void cRotaryWidget::UpdateGesture(QPoint point)
         SetCurrentPos(position);
 }
 
-void cRotaryWidget::EndGesture(QPoint)
+void cRotaryWidget::EndGesture(QPoint point)
 {
-    QCursor::setPos(mSavedCursorPos);
+    cUIUtility::PutCursorBack(mSavedCursorPos, mapToGlobal(point));
     unsetCursor();
     StopDragging();
 }

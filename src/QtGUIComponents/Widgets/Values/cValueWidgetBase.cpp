@@ -1,6 +1,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueWidgetBase.h"
 
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
@@ -418,11 +419,11 @@ void cValueWidgetBase::UpdateGesture(QPoint point)
     }
 }
 
-void cValueWidgetBase::EndGesture(QPoint)
+void cValueWidgetBase::EndGesture(QPoint point)
 {
     if (mMouseMoveControl)
     {
-        QCursor::setPos(mPressCursorPos);
+        cUIUtility::PutCursorBack(mPressCursorPos, mapToGlobal(point));
         unsetCursor();
     }
     if (mDragging)

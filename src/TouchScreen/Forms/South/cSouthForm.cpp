@@ -15,6 +15,7 @@
 #include "TouchScreen/Forms/South/cSouthConfigChange.h"
 #include "TouchScreen/Forms/South/cSouthSetupFormHolder.h"
 #include "TouchScreen/Forms/South/Views/Meters/cSouthMeterDisplay.h"
+#include "TouchScreen/Forms/South/Views/SouthEQGround.h"
 #include "TouchScreen/Forms/South/Views/PEQValues/cSouthValueView.h"
 #include "TouchScreen/Forms/South/Views/SeparatePEQ/cSouthPEQView.h"
 #include "TouchScreen/Forms/South/Views/UnifiedPEQ/cSouthUnifiedPEQView.h"
@@ -327,10 +328,11 @@ void cSouthForm::UpdateHelpTags(int index)
 
 void cSouthForm::UpdateHelpKey()
 {
-    // The views but the meters show the selected channel's: with none
-    // selected the area is empty, and its help is not offered.
+    // The views but the meters show the selected channel's equaliser: with
+    // none selected, or one without an equaliser (a MIDI strip), the area
+    // is empty, and its help is not offered.
     iUIChannels* channels = mServices.GetChannels();
-    const bool channelShown = channels && channels->GetCurrentlySelectedChannel();
+    const bool channelShown = channels && SouthEQ::ShowsEQ(channels->GetCurrentlySelectedChannel());
     if (channelShown || !mHelpSubKey.isEmpty())
         mHelpKey = QStringLiteral("South");
     else

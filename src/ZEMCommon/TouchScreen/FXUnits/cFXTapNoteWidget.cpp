@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXTapNoteWidget.h"
 
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 #include "ZEMCommon/cFXTapUtility.h"
 
 #include <QCursor>
@@ -189,11 +190,11 @@ void cFXTapNoteWidget::UpdateGesture(QPoint point)
         cDrawingUtility::Update(this);
 }
 
-void cFXTapNoteWidget::EndGesture(QPoint)
+void cFXTapNoteWidget::EndGesture(QPoint point)
 {
     if (mMouseMoveControlEnabled)
     {
-        QCursor::setPos(mSavedCursorPos);
+        cUIUtility::PutCursorBack(mSavedCursorPos, mapToGlobal(point));
         unsetCursor();
     }
     StopDragging();

@@ -67,6 +67,12 @@ TEST_P(SouthForm, PutsItsHelpTagOnThePathOnlyWhileItShowsSomething)
     EXPECT_EQ(form->mHelpKey, QStringLiteral("South"));
     SelectChannel(nullptr);
     EXPECT_TRUE(form->mHelpKey.isEmpty()) << form->mHelpKey.toStdString();
+    // A MIDI strip has no equaliser for the views to show.
+    ASSERT_NE(Channel(eChannelStripMIDI, 0), nullptr);
+    SelectChannel(Channel(eChannelStripMIDI, 0));
+    EXPECT_TRUE(form->mHelpKey.isEmpty()) << form->mHelpKey.toStdString();
+    SelectChannel(Channel(eChannelStripInput, 0));
+    EXPECT_EQ(form->mHelpKey, QStringLiteral("South"));
     // The meters show without a channel too.
     cSouthForm* meters = MakeSouthForm(TOUCH_SCREEN_TYPE_SETTINGS);
     SelectChannel(nullptr);
