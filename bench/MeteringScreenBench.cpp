@@ -74,7 +74,8 @@ struct sWorld
         mServices.SetUIManagerHolder(mHolder);
         mEngine = std::make_unique<cEngineMeteringRepeater>(MeteringRepeaterProtocol::cEngineRepeaterName, true,
                                                             cEngineParameters);
-        mRepeater = std::make_unique<cEditorMeteringRepeater>(MeteringRepeaterProtocol::cName, nullptr);
+        mRepeater =
+            std::make_unique<cEditorMeteringRepeater>(MeteringRepeaterProtocol::cName, nullptr, mHolder->GetStyles());
         {
             cSyscallPollLocker lock;
             mRepeater->CreateMirrorAssignments(MeteringRepeaterProtocol::cEngineRepeaterName, 0, false);

@@ -36,6 +36,7 @@
 #include "ZEMEditor/cApplicationRemoteProgram.h"
 #include "ZEMEditor/cApplicationSynchronisingProgram.h"
 #include "ZEMEditor/cManualOpener.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMEditor/cProgramServices.h"
 #include "ZEMEditor/iClientChannelParts.h"
 #include "ZEMEditor/iEngineRootParts.h"
@@ -946,9 +947,12 @@ void cApplication::DedodUriInitialEnquiryComplete()
         RequestTouchscreenState(TSAS_CONNECTION_FAILED, TSCFST_DEDODURI_HARDWARE_FAILURE);
         return;
     }
+    // The repeater reads the engine's configuration from the discovery the
+    // holder's managers read the units from.
     if (!mMeteringRepeater && mSurface)
         mMeteringRepeater = mParts.Provider<iClientChannelParts>().CreateMeteringRepeater(
-            MeteringRepeaterProtocol::cName, mSurface->GetStorage());
+            MeteringRepeaterProtocol::cName, mSurface->GetStorage(),
+            mHolder ? mHolder->GetStyles() : cTouchScreenServices::ProcessStyles());
     if (mSurface)
         mSurface->InitialEnquiryComplete();
     RequestSurfaceState(SAS_CONNECTED_OK);

@@ -37,7 +37,8 @@ public:
 }
 
 iConfigurationFollower* iClientChannelParts::CreateMeteringRepeater(const char* name,
-                                                                    cNonVolatileStorageManager* storage)
+                                                                    cNonVolatileStorageManager* storage,
+                                                                    const iUIStyles& styles)
 {
     if (!storage)
         return nullptr;
@@ -45,7 +46,7 @@ iConfigurationFollower* iClientChannelParts::CreateMeteringRepeater(const char* 
     // their own region, so that no block of the surface moves.
     const std::size_t cursor = storage->GetAllocationCursor();
     storage->SetAllocationCursor(cSurface::cMeteringRepeaterRegion);
-    auto* repeater = new ClientChannelPartDefaults::cApplicationMeteringRepeater(name, storage);
+    auto* repeater = new ClientChannelPartDefaults::cApplicationMeteringRepeater(name, storage, styles);
     storage->SetAllocationCursor(cursor);
     return repeater;
 }

@@ -7,6 +7,7 @@
 #include "ZEMEditor/iApplicationPartProvider.h"
 
 class cNonVolatileStorageManager;
+class iUIStyles;
 
 class iConfigurationFollower
 {
@@ -21,8 +22,10 @@ class iClientChannelParts : public virtual iApplicationPartProvider
 public:
     // Made on the message-pump thread when the engine's enquiry completes:
     // by default the program's metering repeater, keeping its settings in
-    // storage; none without storage.
-    virtual iConfigurationFollower* CreateMeteringRepeater(const char* name, cNonVolatileStorageManager* storage);
+    // storage and reading the engine's configuration from the discovery of
+    // styles (which outlive it); none without storage.
+    virtual iConfigurationFollower* CreateMeteringRepeater(const char* name, cNonVolatileStorageManager* storage,
+                                                           const iUIStyles& styles);
     // Made when the touch screen reaches its main user interface: by default
     // the gain-reduction histograms of the engine's compressors and gates,
     // once the user interface's model (the UI manager holder) exists.

@@ -17,6 +17,7 @@
 #include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "TestSupport/cTraceCapture.h"
+#include "ZEMQtGUIComponents/Styles/cProcessStyles.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,9 @@ TEST(ApplicationParts, RolesNobodyProvides_BuildNothing)
     EXPECT_EQ(parts.Provider<iEngineRootParts>().EngineParts(), nullptr);
     EXPECT_EQ(parts.Provider<iSurfaceRootParts>().SurfaceParts(), nullptr);
     EXPECT_EQ(parts.Provider<iUIManagerParts>().IncubatingObjectCount(), 0);
-    EXPECT_EQ(parts.Provider<iClientChannelParts>().CreateMeteringRepeater("Metering Repeater", nullptr), nullptr);
+    EXPECT_EQ(
+        parts.Provider<iClientChannelParts>().CreateMeteringRepeater("Metering Repeater", nullptr, cProcessStyles()),
+        nullptr);
     EXPECT_EQ(parts.Provider<iClientChannelParts>().CreateHistogramManager(), nullptr);
 }
 
@@ -225,8 +228,9 @@ TEST(ApplicationParts, TheMeteringRepeatersSettings_KeepARegionOfTheirOwn)
         storage.AllocateBBSRAM(100);
         const std::size_t cursor = storage.GetAllocationCursor();
         const cApplicationPartFactory parts;
+        const cProcessStyles styles{};
         std::unique_ptr<iConfigurationFollower> repeater(
-            parts.Provider<iClientChannelParts>().CreateMeteringRepeater("Metering Repeater", &storage));
+            parts.Provider<iClientChannelParts>().CreateMeteringRepeater("Metering Repeater", &storage, styles));
         ASSERT_NE(repeater, nullptr);
         auto* editor = dynamic_cast<cEditorMeteringRepeater*>(repeater.get());
         ASSERT_NE(editor, nullptr);

@@ -59,7 +59,8 @@ class cWholeEngineWithRepeaterParts : public cStandInApplicationParts, public iC
 public:
     cWholeEngineWithRepeaterParts() { Provide<iClientChannelParts>(this); }
     cYKBoxPartFactory* EngineParts() override { return nullptr; }
-    iConfigurationFollower* CreateMeteringRepeater(const char* name, cNonVolatileStorageManager*) override
+    iConfigurationFollower* CreateMeteringRepeater(const char* name, cNonVolatileStorageManager*,
+                                                   const iUIStyles&) override
     {
         return new cApplicationMeteringRepeater(name);
     }

@@ -3,6 +3,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 
@@ -309,15 +310,27 @@ void cPEQNetObject::EntrypointMessage(cKVNetMessage& message)
 
 // ---------------------------------------------------------------- links
 
-void cPEQNetObject::LinkBypass(const char* remoteName, UWORD remoteParameter, UBYTE remove)
+namespace PEQNetObjectDetail
 {
-    CreateAssignmentsUtility(remoteName, remoteParameter, GetName(), M_PEQ_FULLY_BYPASSED, true, remove, cSyncNow);
+void Queue(cSystemBuilder* builder, const char* remoteName, UWORD remoteParameter, const char* name, UWORD method,
+           bool bidirectional, UBYTE remove)
+{
+    if (builder)
+        builder->AddLinkCommandToList(
+            CreateLinkingCommand(remoteName, remoteParameter, name, method, bidirectional, remove, cSyncNow),
+            bidirectional);
+}
+} // namespace PEQNetObjectDetail
+
+void cPEQNetObject::LinkBypass(cSystemBuilder* builder, const char* remoteName, UWORD remoteParameter, UBYTE remove)
+{
+    Queue(builder, remoteName, remoteParameter, GetName(), M_PEQ_FULLY_BYPASSED, true, remove);
 }
 
-void cPEQNetObject::LinkBand(int band, const char* remoteName, UWORD bypassParameter, UWORD freqRangeParameter,
-                             UWORD freqParameter, UWORD widthParameter, UWORD gainParameter, UWORD typeParameter,
-                             UBYTE remove, bool bypass, UWORD freqMin, UWORD freqMax, UWORD freq, UWORD width,
-                             UWORD gain, UBYTE type)
+void cPEQNetObject::LinkBand(cSystemBuilder* builder, int band, const char* remoteName, UWORD bypassParameter,
+                             UWORD freqRangeParameter, UWORD freqParameter, UWORD widthParameter, UWORD gainParameter,
+                             UWORD typeParameter, UBYTE remove, bool bypass, UWORD freqMin, UWORD freqMax, UWORD freq,
+                             UWORD width, UWORD gain, UBYTE type)
 {
     if (band < 0 || band >= mBandCount)
     {
@@ -326,8 +339,7 @@ void cPEQNetObject::LinkBand(int band, const char* remoteName, UWORD bypassParam
     }
     const uint b = static_cast<uint>(band);
     const auto link = [&](UWORD remoteParameter, UWORD base, bool bidirectional) {
-        CreateAssignmentsUtility(remoteName, remoteParameter, GetName(), static_cast<UWORD>(base + b), bidirectional,
-                                 remove, cSyncNow);
+        Queue(builder, remoteName, remoteParameter, GetName(), static_cast<UWORD>(base + b), bidirectional, remove);
     };
 
     if (bypassParameter != 0)

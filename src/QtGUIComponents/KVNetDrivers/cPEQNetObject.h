@@ -8,6 +8,10 @@
 // cPEQQmlDriverWrapper is QML's owner of one: it creates it once it has
 // both a name and a band count.
 //
+// The links are queued on the system builder the caller names, which holds
+// the message-pump lock; with no builder nothing is queued (the fixed
+// settings are still taken).
+//
 // Threads: messages arrive on the message-pump thread and the change
 // signals are emitted there (queued to the graph); the setters run on the
 // GUI thread and hold the message-pump lock around store and send.
@@ -23,6 +27,8 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+
+class cSystemBuilder;
 
 // One band's remote parameters as addresses in the remote object's family
 // table; a setting without an address is fixed at its value in
@@ -125,19 +131,20 @@ public:
     void SendFullyBypassedMessage();
     void ReSend();
 
-    void LinkBypass(const char* remoteName, UWORD remoteParameter, UBYTE remove);
-    void LinkBand(int band, const char* remoteName, UWORD bypassParameter, UWORD freqRangeParameter,
-                  UWORD freqParameter, UWORD widthParameter, UWORD gainParameter, UWORD typeParameter, UBYTE remove,
-                  bool bypass, UWORD freqMin, UWORD freqMax, UWORD freq, UWORD width, UWORD gain, UBYTE type);
+    void LinkBypass(cSystemBuilder* builder, const char* remoteName, UWORD remoteParameter, UBYTE remove);
+    void LinkBand(cSystemBuilder* builder, int band, const char* remoteName, UWORD bypassParameter,
+                  UWORD freqRangeParameter, UWORD freqParameter, UWORD widthParameter, UWORD gainParameter,
+                  UWORD typeParameter, UBYTE remove, bool bypass, UWORD freqMin, UWORD freqMax, UWORD freq, UWORD width,
+                  UWORD gain, UBYTE type);
     // The same by catalogue address (a parameter method is never 0).
     template<typename tFamily>
-    void LinkBand(int band, const char* remoteName, const sPEQBandLink<tFamily>& remote, UBYTE remove,
-                  const sPEQBandSettings& fixed = {})
+    void LinkBand(cSystemBuilder* builder, int band, const char* remoteName, const sPEQBandLink<tFamily>& remote,
+                  UBYTE remove, const sPEQBandSettings& fixed = {})
     {
         const auto method = [](const typename sPEQBandLink<tFamily>::tAddress& address) -> UWORD {
             return address ? ParameterFamily::Method(address->mFamily, address->mBus, address->mIndex) : 0;
         };
-        LinkBand(band, remoteName, method(remote.mBypass), method(remote.mFreqRange), method(remote.mFreq),
+        LinkBand(builder, band, remoteName, method(remote.mBypass), method(remote.mFreqRange), method(remote.mFreq),
                  method(remote.mWidth), method(remote.mGain), method(remote.mType), remove, fixed.mBypass,
                  fixed.mFreqMin, fixed.mFreqMax, fixed.mFreq, fixed.mWidth, fixed.mGain, fixed.mType);
     }

@@ -4,6 +4,7 @@
 #include "DriversTestSupport.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "KVNet/Core/cSystemBuilder.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/KVNetDrivers/cPEQNetObject.h"
 #include "QtGUIComponents/KVNetDrivers/cPEQQmlBackEnd.h"
@@ -70,7 +71,7 @@ protected:
         EXPECT_EQ(mDriver->GetBandCount(), 4);
         EXPECT_EQ(mGraph->driver(), mDriver);
         for (int band = 0; band < 4; ++band)
-            mDriver->LinkBand(band, "Remote", 0, 0, 0, 0, 0, 0, 0, false, 10699, 56621,
+            mDriver->LinkBand(gSystemBuilder, band, "Remote", 0, 0, 0, 0, 0, 0, 0, false, 10699, 56621,
                               mGraph->GetFreqFromGraphPos(static_cast<UWORD>(Column(band))), 0x0800, 0, 0);
         Settle();
     }
@@ -182,7 +183,8 @@ TEST_F(KVNetPEQ, TapsSelectAndDeselect_ASmallMoveKeepsTheSelection)
 
 TEST_F(KVNetPEQ, DragsStayInTheirRangesAndGoToTheDriver)
 {
-    mDriver->LinkBand(1, "Remote", 0, 0, 0, 0, 0, 0, 0, false, 20000, 30000, Band(1)->GetFrequency(), 0x0800, 0, 0);
+    mDriver->LinkBand(gSystemBuilder, 1, "Remote", 0, 0, 0, 0, 0, 0, 0, false, 20000, 30000, Band(1)->GetFrequency(),
+                      0x0800, 0, 0);
     Settle();
     QTest::touchEvent(mWindow.get(), mTouch).press(0, Handle(1), mWindow.get());
     QTest::touchEvent(mWindow.get(), mTouch).move(0, Handle(1) + QPoint(400, -300), mWindow.get());

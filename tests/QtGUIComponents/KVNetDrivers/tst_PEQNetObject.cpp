@@ -186,7 +186,8 @@ TEST_F(PEQNetObject, LinkBandLinksOrFixesEachParameter)
     QSignalSpy range(mPEQ, &cPEQDriverInterface::FreqRangeChanged);
 
     // Band 1: everything linked but the gain (fixed at 0, as stored) and the range (fixed).
-    mPEQ->LinkBand(1, "Channel 1 PEQ", 4101, 0, 4102, 4103, 0, 4104, 0, false, 10699, 56622, 0, 0, 0, 0);
+    mPEQ->LinkBand(gSystemBuilder, 1, "Channel 1 PEQ", 4101, 0, 4102, 4103, 0, 4104, 0, false, 10699, 56622, 0, 0, 0,
+                   0);
     EXPECT_EQ(recorder.Lines(),
               (std::vector<std::string>{
                   "Channel 1 PEQ 0x1005 -> Channel 1 PEQ Graph 0x101E sync 255 remove 0 bidirectional 1",
@@ -201,19 +202,19 @@ TEST_F(PEQNetObject, LinkBandLinksOrFixesEachParameter)
 
     // A fixed gain of +2 dB and a fixed type; a linked gain is bidirectional.
     recorder.Clear();
-    mPEQ->LinkBand(2, "Channel 1 PEQ", 0, 0, 0, 0, 0, 0, 0, false, 10699, 56622, 0, 0, 512, 2);
+    mPEQ->LinkBand(gSystemBuilder, 2, "Channel 1 PEQ", 0, 0, 0, 0, 0, 0, 0, false, 10699, 56622, 0, 0, 512, 2);
     ASSERT_EQ(gain.count(), 1);
     EXPECT_EQ(gain.at(0).at(1).value<GAIN>(), 512);
     EXPECT_EQ(type.count(), 1);
     EXPECT_TRUE(recorder.Lines().empty());
-    mPEQ->LinkBand(3, "Channel 1 PEQ", 0, 0, 0, 0, 4110, 0, 0, false, 0, 0, 0, 0, 0, 0);
+    mPEQ->LinkBand(gSystemBuilder, 3, "Channel 1 PEQ", 0, 0, 0, 0, 4110, 0, 0, false, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(recorder.Lines(),
               (std::vector<std::string>{
                   "Channel 1 PEQ 0x100E -> Channel 1 PEQ Graph 0x1004 sync 255 remove 0 bidirectional 1",
               }));
 
     recorder.Clear();
-    mPEQ->LinkBypass("Channel 1 PEQ", 4096, 255);
+    mPEQ->LinkBypass(gSystemBuilder, "Channel 1 PEQ", 4096, 255);
     EXPECT_EQ(recorder.Lines(),
               (std::vector<std::string>{
                   "Channel 1 PEQ 0x1000 -> Channel 1 PEQ Graph 0x1000 sync 255 remove 255 bidirectional 1",
@@ -261,11 +262,11 @@ TEST_F(PEQNetObject, LinkBandByAddressLinksTheirMethodsAndFixesTheRest)
     remote.mType = tAddress{eType, 1};
     sPEQBandSettings fixed;
     fixed.mGain = 512;
-    mPEQ->LinkBand(1, "Channel 1 PEQ", remote, 0, fixed);
+    mPEQ->LinkBand(gSystemBuilder, 1, "Channel 1 PEQ", remote, 0, fixed);
     const std::vector<std::string> byAddress = recorder.Lines();
 
     recorder.Clear();
-    mPEQ->LinkBand(1, "Channel 1 PEQ", 4101, 0, 4105, 4109, 0, 4117, 0, false, 0, 0, 0, 0, 512, 0);
+    mPEQ->LinkBand(gSystemBuilder, 1, "Channel 1 PEQ", 4101, 0, 4105, 4109, 0, 4117, 0, false, 0, 0, 0, 0, 512, 0);
     EXPECT_EQ(byAddress, recorder.Lines());
     EXPECT_EQ(byAddress.size(), 4u);
     ASSERT_EQ(gain.count(), 1); // fixed once, the same value the second time

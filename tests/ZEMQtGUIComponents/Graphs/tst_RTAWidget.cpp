@@ -23,6 +23,7 @@
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Graphs/RTAWidget.h"
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
+#include "ZEMQtGUIComponents/Styles/cProcessStyles.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -103,7 +104,7 @@ protected:
     {
         cScreenScaling::SetScalingFactor(scale);
         mStorage = std::make_unique<cNonVolatileStorageManager>(mRoot.filePath("Surface.sram"), 0x1000, false, true);
-        mRepeater = std::make_unique<cEditorMeteringRepeater>(MeteringRepeaterProtocol::cName, mStorage.get());
+        mRepeater = std::make_unique<cEditorMeteringRepeater>(MeteringRepeaterProtocol::cName, mStorage.get(), mStyles);
         mBankSwitcher = std::make_unique<cProbeObject>(BankSwitcherManagerProtocol::cName, 20);
         Pump();
         mPanel = std::make_unique<cRTAWidget>(nullptr);
@@ -147,6 +148,7 @@ protected:
 
     QTemporaryDir mRoot;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    const cProcessStyles mStyles{};
     std::unique_ptr<cEditorMeteringRepeater> mRepeater;
     std::unique_ptr<cProbeObject> mBankSwitcher;
     std::unique_ptr<cRTAWidget> mPanel;

@@ -48,7 +48,7 @@ protected:
     void SetUp() override
     {
         cMeteringWorldFixture::SetUp();
-        mRepeater = std::make_unique<cEditorMeteringRepeater>(cName, nullptr);
+        mRepeater = std::make_unique<cEditorMeteringRepeater>(cName, nullptr, mServices.GetStyles());
         Pump();
         mBeforeHolderGoes = [this] {
             delete mShownForm.data();

@@ -30,6 +30,7 @@
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Metering/cEditorMeteringRepeater.h"
+#include "ZEMQtGUIComponents/Styles/cProcessStyles.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -42,13 +43,15 @@
 
 namespace
 {
+const cProcessStyles cStyles{};
+
 // The program's repeater reading the engine's configurations from the core
 // in this process, as it reads them from the engine's discovery object.
 class cRepeaterOnEngine : public cEditorMeteringRepeater
 {
 public:
     cRepeaterOnEngine(cNonVolatileStorageManager* storage, const cAudioCoreQZ& core)
-        : cEditorMeteringRepeater(MeteringRepeaterProtocol::cName, storage)
+        : cEditorMeteringRepeater(MeteringRepeaterProtocol::cName, storage, cStyles)
         , mCore(core)
     {
     }

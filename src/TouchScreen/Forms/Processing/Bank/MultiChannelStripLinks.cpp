@@ -114,9 +114,9 @@ void cStripLinkGroup::Unlink()
     }
 }
 
-void cStripLinkGroup::LinkEQGraph(cPEQNetObject* graph, const std::string& remote, int bands)
+void cStripLinkGroup::LinkEQGraph(cSystemBuilder* builder, cPEQNetObject* graph, const std::string& remote, int bands)
 {
-    if (!graph || bands <= 0 || remote.empty())
+    if (!builder || !graph || bands <= 0 || remote.empty())
         return;
     if (remote.size() >= std::size_t(sParameterLinkingCommand::cPathSize))
     {
@@ -124,17 +124,17 @@ void cStripLinkGroup::LinkEQGraph(cPEQNetObject* graph, const std::string& remot
         return;
     }
     QPointer<cPEQNetObject> target(graph);
-    LinkThrough([target, remote, bands](UBYTE remove) {
+    LinkThrough([builder, target, remote, bands](UBYTE remove) {
         if (!target)
             return;
         using namespace EqualiserProtocol::PEQGraphDriver;
         const char* name = remote.c_str();
-        target->LinkBypass(name, cBypass, remove);
+        target->LinkBypass(builder, name, cBypass, remove);
         for (int i = 0; i < bands; ++i)
         {
             const auto at = [&](eBlock block) { return UWORD(BlockBase(block, bands) + i); };
-            target->LinkBand(i, name, at(eBandBypass), at(eFrequencyRange), at(eFrequency), at(eWidth), at(eGain),
-                             at(eType), remove, false, 0, 0, 0, 0, 0, 0);
+            target->LinkBand(builder, i, name, at(eBandBypass), at(eFrequencyRange), at(eFrequency), at(eWidth),
+                             at(eGain), at(eType), remove, false, 0, 0, 0, 0, 0, 0);
         }
     });
 }

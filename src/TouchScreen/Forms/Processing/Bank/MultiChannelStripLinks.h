@@ -90,7 +90,8 @@ public:
     // builder given, and so later are their removals; nothing for no builder.
     void Link(cSystemBuilder* builder, const std::vector<ParameterLink::sRow>& links);
     // For links another object queues (an EQ graph's bands): run(false) now,
-    // run(true) at the removal, with the values it captured.
+    // run(true) at the removal, with the values it captured (the builder
+    // among them, so that the removals go where the links went).
     void LinkThrough(std::function<void(UBYTE remove)> run);
     // Queues the remembered links marked for removal, on the builder they
     // were queued on, and forgets them.
@@ -101,9 +102,9 @@ public:
     // for no builder.
     static void Queue(cSystemBuilder* builder, const sParameterLinkingCommand& command, bool bidirectional);
     // A parametric EQ graph's links from an EQ intermediate of that many
-    // bands: the whole-EQ in/out, then every band; nothing for no graph or
-    // no band.
-    void LinkEQGraph(cPEQNetObject* graph, const std::string& remote, int bands);
+    // bands, queued on the builder given: the whole-EQ in/out, then every
+    // band; nothing for no builder, no graph or no band.
+    void LinkEQGraph(cSystemBuilder* builder, cPEQNetObject* graph, const std::string& remote, int bands);
 
 private:
     std::vector<sParameterLinkingCommand> mQueued;

@@ -175,7 +175,7 @@ void cMultiChannelFXStripBackEnd::CreateRemoveEQAssignments(bool remove)
         return;
     const int bands = mChannel->GetNumberOfParamEQBands();
     const std::string remote = mChannel->GetFXUnitPEQIntermediateName();
-    mEQLinks.LinkEQGraph(mPEQ->driver(), remote, bands);
+    mEQLinks.LinkEQGraph(mServices ? mServices->mBuilder : nullptr, mPEQ->driver(), remote, bands);
 }
 
 void cMultiChannelFXStripBackEnd::CreateRemovePanAssignments(bool remove)

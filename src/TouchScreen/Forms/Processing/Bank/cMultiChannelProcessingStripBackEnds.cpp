@@ -423,7 +423,8 @@ void cMultiChannelProcessingStripBackEnd::LinkThroughGraph(eGroup group)
     const int bands = mChannel->GetNumberOfParamEQBands();
     if (!graph || bands == 0)
         return;
-    mGroups[group].LinkEQGraph(graph, mChannel->GetPEQIntermediateName(), bands);
+    mGroups[group].LinkEQGraph(mServices ? mServices->mBuilder : nullptr, graph, mChannel->GetPEQIntermediateName(),
+                               bands);
 }
 
 void cMultiChannelProcessingStripBackEnd::RefreshSocketPreamp()
@@ -621,19 +622,20 @@ void cMultiChannelInputStripBackEnd::LinkThroughGraph(eGroup group)
     if (!IsValidChannel() || !mChannel->IsValid() || !mChannel->IsLeftHandSide())
         return;
     cPEQNetObject* graph = m_filtersGraphDriverWrapper ? m_filtersGraphDriverWrapper->driver() : nullptr;
-    if (!graph)
+    cSystemBuilder* builder = mServices ? mServices->mBuilder : nullptr;
+    if (!graph || !builder)
         return;
     const std::string highPass = mChannel->GetHPFIntermediateName();
     const std::string lowPass = mChannel->GetLPFIntermediateName();
     QPointer<cPEQNetObject> target(graph);
-    mGroups[group].LinkThrough([target, highPass, lowPass](UBYTE remove) {
+    mGroups[group].LinkThrough([builder, target, highPass, lowPass](UBYTE remove) {
         if (!target)
             return;
         using namespace EqualiserProtocol::HPFIntermediate;
-        target->LinkBand(0, highPass.c_str(), Base(eBypass), 0, Base(eFrequency), 0, 0, Base(eType), remove, false, 0,
-                         0, 0, 0, 0, 0);
-        target->LinkBand(1, lowPass.c_str(), cLPFIntermediateBypass, 0, cLPFIntermediateFrequency, 0, 0, 0, remove,
-                         false, cLPFFrequencyMin, cLPFFrequencyMax, 0, 0, 0, cLPFType);
+        target->LinkBand(builder, 0, highPass.c_str(), Base(eBypass), 0, Base(eFrequency), 0, 0, Base(eType), remove,
+                         false, 0, 0, 0, 0, 0, 0);
+        target->LinkBand(builder, 1, lowPass.c_str(), cLPFIntermediateBypass, 0, cLPFIntermediateFrequency, 0, 0, 0,
+                         remove, false, cLPFFrequencyMin, cLPFFrequencyMax, 0, 0, 0, cLPFType);
     });
 }
 

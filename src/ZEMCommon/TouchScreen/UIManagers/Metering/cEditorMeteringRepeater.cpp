@@ -4,8 +4,9 @@
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 
-cEditorMeteringRepeater::cEditorMeteringRepeater(const char* name, cNonVolatileStorageManager* storage)
-    : cTouchScreenMeteringRepeater(name, false)
+cEditorMeteringRepeater::cEditorMeteringRepeater(const char* name, cNonVolatileStorageManager* storage,
+                                                 const iUIStyles& styles)
+    : cTouchScreenMeteringRepeater(name, false, styles)
 {
     if (storage)
         TakeBallisticsStorage(*storage, cFirstSentinel, cSecondSentinel);

@@ -16,8 +16,9 @@ public:
     static constexpr UWORD cSecondSentinel = 32062;
 
     // storage: where the ballistics settings live; without one they are kept
-    // here, at their defaults, after an error trace.
-    cEditorMeteringRepeater(const char* name, cNonVolatileStorageManager* storage);
+    // here, at their defaults, after an error trace. styles: the engine's
+    // discovery (as the touch screen's repeater).
+    cEditorMeteringRepeater(const char* name, cNonVolatileStorageManager* storage, const iUIStyles& styles);
     ~cEditorMeteringRepeater() override;
 
     void SetPAFLNumber(UBYTE number) override;

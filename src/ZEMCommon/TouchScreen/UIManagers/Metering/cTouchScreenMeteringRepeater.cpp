@@ -10,6 +10,7 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <algorithm>
 
@@ -28,8 +29,9 @@ constexpr int cMixPostCompressor = 8;
 constexpr int cMixSideChain = 14;
 }
 
-cTouchScreenMeteringRepeater::cTouchScreenMeteringRepeater(const char* name, bool ownsSettings)
+cTouchScreenMeteringRepeater::cTouchScreenMeteringRepeater(const char* name, bool ownsSettings, const iUIStyles& styles)
     : cMeteringRepeaterBase(name, ownsSettings, MeteringRepeaterProtocol::cTouchScreenNumberOfParameters)
+    , mStyles(styles)
 {
 }
 
@@ -58,7 +60,7 @@ void cTouchScreenMeteringRepeater::CreateMirrorAssignments(const char* source, U
 void cTouchScreenMeteringRepeater::ReadEngineConfiguration(sMixerConfigurationSettings& mixer,
                                                            sInputConfigurationSettings& inputs) const
 {
-    const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+    const cDiscovery* discovery = mStyles.EngineDiscoveryIfMade();
     const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
     if (!engine)
         return;

@@ -8,11 +8,15 @@
 
 #include "ZEMCommon/Audio/cMeteringRepeaterBase.h"
 
+class iUIStyles;
+
 class cTouchScreenMeteringRepeater : public cMeteringRepeaterBase
 {
 public:
-    // ownsSettings: the base keeps the ballistics settings itself.
-    cTouchScreenMeteringRepeater(const char* name, bool ownsSettings);
+    // ownsSettings: the base keeps the ballistics settings itself. styles:
+    // the engine's discovery the selection and the PAFL meters are placed
+    // by (borrowed; it outlives the repeater).
+    cTouchScreenMeteringRepeater(const char* name, bool ownsSettings, const iUIStyles& styles);
     ~cTouchScreenMeteringRepeater() override;
 
     // One-way links from another repeater of the same pages: the six pages
@@ -27,8 +31,9 @@ public:
     int GetSelectedStripType() const { return mSelectedStripType; }
 
 protected:
-    // The engine's current configurations, as its discovery object holds
-    // them (empty before the engine has answered); a stand-in in tests.
+    // The engine's current configurations, as the object of the discovery
+    // the repeater was given holds them (empty before the engine has
+    // answered, or without a discovery); a stand-in in tests.
     virtual void ReadEngineConfiguration(sMixerConfigurationSettings& mixer, sInputConfigurationSettings& inputs) const;
 
 private:
@@ -36,6 +41,7 @@ private:
     // greater of it and the partner's at offset + stride; informs method.
     void InformSelected(UWORD method, const cKVNetMessage& page, int offset, int stride, bool& first);
 
+    const iUIStyles& mStyles;
     int mSelectedStripType = 0;
     bool mFirstSideChain = true;
     bool mFirstPostCompressor = true;

@@ -616,18 +616,6 @@ TEST_F(StripBackEnds, RemovalsAreTheQueuedRecordsMarkedForRemoval)
 
 namespace StripBackEndsTest
 {
-// The strips' own lines, without those of the EQ and filter graphs, which
-// queue their bands themselves.
-std::vector<std::string> OwnStripLines(const std::vector<std::string>& lines)
-{
-    std::vector<std::string> own;
-    for (const std::string& line : StripLines(lines))
-        if (line.find("-> MultiChannel Ip PEQ ") == std::string::npos &&
-            line.find("-> MultiChannel Ip HPF ") == std::string::npos)
-            own.push_back(line);
-    return own;
-}
-
 // The lines queued with one builder.
 struct sBuilderLines : iLinkCommandObserver
 {
@@ -641,8 +629,8 @@ struct sBuilderLines : iLinkCommandObserver
 
 // A strip queues its links on the builder its services name, not the
 // process's, and their removals on the builder the links went to, though
-// the services have named another since (the EQ and filter graphs' bands
-// aside: the graphs queue those themselves).
+// the services have named another since: its own and the EQ and filter
+// graphs' bands alike.
 TEST_F(StripBackEnds, LinksAndTheirRemovalsGoToTheBuilderTheStripWasGiven)
 {
     UseHolder(mServices);
@@ -660,25 +648,28 @@ TEST_F(StripBackEnds, LinksAndTheirRemovalsGoToTheBuilderTheStripWasGiven)
     Serve(backEnd, 0);
     drivers.HandInput(backEnd);
     backEnd.setInputChannel(Channel(eChannelStripInput, 2));
-    const std::vector<std::string> made = OwnStripLines(ownLines.mLines);
+    const std::vector<std::string> made = StripLines(ownLines.mLines);
     EXPECT_FALSE(made.empty());
-    EXPECT_TRUE(OwnStripLines(Lines()).empty());
+    // The whole-EQ in/out and four bands of six; the high-pass band's three and the low-pass band's two.
+    EXPECT_EQ(CountWith(made, "-> MultiChannel Ip PEQ "), 1 + 4 * 6);
+    EXPECT_EQ(CountWith(made, "-> MultiChannel Ip HPF "), 3 + 2);
+    EXPECT_TRUE(StripLines(Lines()).empty());
 
     mServices.mBuilder = gSystemBuilder;
     ownLines.mLines.clear();
     backEnd.setInputChannel(nullptr);
-    std::vector<std::string> removed = OwnStripLines(ownLines.mLines);
+    std::vector<std::string> removed = StripLines(ownLines.mLines);
     std::sort(removed.begin(), removed.end());
     EXPECT_EQ(removed, AsRemovals(made));
-    EXPECT_TRUE(OwnStripLines(Lines()).empty());
+    EXPECT_TRUE(StripLines(Lines()).empty());
 
     // Without a builder nothing is queued.
     mServices.mBuilder = nullptr;
     mRecorder->Clear();
     ownLines.mLines.clear();
     backEnd.setInputChannel(Channel(eChannelStripInput, 3));
-    EXPECT_TRUE(OwnStripLines(ownLines.mLines).empty());
-    EXPECT_TRUE(OwnStripLines(Lines()).empty());
+    EXPECT_TRUE(StripLines(ownLines.mLines).empty());
+    EXPECT_TRUE(StripLines(Lines()).empty());
     {
         cSyscallPollLocker lock;
         own->SetLinkCommandObserver(nullptr);

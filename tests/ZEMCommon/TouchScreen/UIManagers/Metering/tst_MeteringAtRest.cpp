@@ -22,6 +22,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Metering/cEditorMeteringRepeater.h"
+#include "ZEMQtGUIComponents/Styles/cProcessStyles.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ protected:
         mEngine = std::make_unique<cEngineMeteringRepeater>(MeteringRepeaterProtocol::cEngineRepeaterName, true, 3523);
         mEngine->CreateAssignments(MeteringSourcesProtocol::cName, 0, false);
         mStorage = std::make_unique<cNonVolatileStorageManager>(mRoot.filePath("Surface.sram"), 0x1000, false, true);
-        mProgram = std::make_unique<cEditorMeteringRepeater>(MeteringRepeaterProtocol::cName, mStorage.get());
+        mProgram = std::make_unique<cEditorMeteringRepeater>(MeteringRepeaterProtocol::cName, mStorage.get(), mStyles);
         mProgram->CreateAssignments(MeteringSourcesProtocol::cName, false, true);
         Pump();
         // A meter as a widget's driver makes it (the default attack and
@@ -112,6 +113,7 @@ protected:
     std::unique_ptr<cMeteringDriver> mDriver;
     std::unique_ptr<cEngineMeteringRepeater> mEngine;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    const cProcessStyles mStyles{};
     std::unique_ptr<cEditorMeteringRepeater> mProgram;
     std::unique_ptr<cMeterNet> mMeter;
     std::unique_ptr<cMeterNet> mSlowMeter;

@@ -20,6 +20,8 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Metering/cEditorMeteringRepeater.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Metering/cMeteringSourcesSlaveQObject.h"
+#include "ZEMCommon/Discovery/cDiscovery.h"
+#include "ZEMQtGUIComponents/Styles/cProcessStyles.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +99,7 @@ protected:
         mRepeater.reset();
         mStorage.reset();
         mStorage = std::make_unique<cNonVolatileStorageManager>(StorePath(), 0x1000, false, true);
-        mRepeater = std::make_unique<cTestRepeater>(MRP::cName, mStorage.get());
+        mRepeater = std::make_unique<cTestRepeater>(MRP::cName, mStorage.get(), mStyles);
         mRepeater->CreateMirrorAssignments(cEngineRepeaterName, 0, false);
         Pump();
         for (UWORD method : {cSideChain, cPostCompressor, cGateReduction, cCompressorReduction})
@@ -153,6 +155,7 @@ protected:
     QTemporaryDir mRoot;
     std::unique_ptr<cEngineMeteringRepeater> mEngine;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    const cProcessStyles mStyles{};
     std::unique_ptr<cTestRepeater> mRepeater;
     std::unique_ptr<cProbeObject> mProbe;
 };
@@ -392,6 +395,40 @@ TEST_F(TouchScreenMeteringRepeater, PAFLMeters_FollowTheNumberAndTheConfiguratio
         EXPECT_TRUE(capture.Contains("PAFL mix meter out of range"));
         EXPECT_EQ(at(), std::make_tuple(true, 32, 33));
     }
+}
+
+namespace TouchScreenMeteringTest
+{
+// The process's styles, counting the asks for the engine's discovery and
+// knowing none.
+struct sCountingStyles : cProcessStyles
+{
+    cDiscovery* EngineDiscoveryIfMade() const override
+    {
+        ++mAsked;
+        return nullptr;
+    }
+    mutable int mAsked = 0;
+};
+} // namespace TouchScreenMeteringTest
+
+// The program's repeater reads the engine's configuration from the
+// discovery of the styles it is given, whatever the process's holds: a
+// selection and the PAFL meters ask them, and the process's discovery is not
+// made.
+TEST_F(TouchScreenMeteringRepeater, TheEnginesConfigurationIsReadFromTheStylesItIsGiven)
+{
+    mRepeater.reset();
+    cDiscovery* const before = cDiscovery::InstanceIfCreated();
+    const sCountingStyles styles;
+    cEditorMeteringRepeater repeater(MRP::cName, mStorage.get(), styles);
+    repeater.SetPAFLNumber(1);
+    EXPECT_EQ(styles.mAsked, 1);
+    const UBYTE input4[] = {eChannelStripInput, 0, 4};
+    Post(repeater.GetHandle(), MRP::P_CHANNEL_SELECT_SWITCH, input4, 3);
+    Pump();
+    EXPECT_EQ(styles.mAsked, 2);
+    EXPECT_EQ(cDiscovery::InstanceIfCreated(), before);
 }
 
 // ---------------------------------------------------------------------------
