@@ -3528,10 +3528,10 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         const ::testing::AssertionResult still = Step(journey, "StripAssignMIDIAtRest", nullptr, AtRest());
         if (!still)
             return still;
-        // The dragged strip starts where the first move finds the pointer:
-        // on a loaded machine the moves may reach the program merged, the
-        // strip then lags behind the pointer and lands short of the bank.
-        // The strip is picked up again, as a user would.
+        // The dragged strip keeps under the pointer the point it was taken
+        // by, however the moves reach the program; a drop the program did
+        // not take (the press or the release lost on a loaded machine) is
+        // tried again, as a user would.
         const QImage unassigned = Resting(TouchScreenShown());
         ::testing::AssertionResult dropped = ::testing::AssertionFailure();
         for (int attempt = 0; attempt < 3 && !dropped; ++attempt)

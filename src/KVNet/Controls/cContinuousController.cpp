@@ -115,8 +115,9 @@ void cContinuousController::ContinuousControllerValue(cKVNetMessage& message)
 {
     if (!RequirePayload(message, 2, "Continuous controller value"))
         return;
-    mDriver->WriteControllerValue(message.GetDataBufferUWORD(0));
-    mValue = mDriver->ReadControllerValue();
+    const UWORD value = message.GetDataBufferUWORD(0);
+    mDriver->WriteControllerValue(value);
+    mValue = mDriver->ReadBackWrittenValue(value);
     InformOtherObjects(message);
 }
 
@@ -138,7 +139,7 @@ void cContinuousController::ContinuousControllerRange(cKVNetMessage& message)
         mDriver->WriteControllerRange(lower, upper, levelType);
         const UWORD value = message.mLength >= cRangeWithValueLength ? in.Word() : mDriver->ClampValue(mValue);
         mDriver->WriteControllerValue(value);
-        mValue = mDriver->ReadControllerValue();
+        mValue = mDriver->ReadBackWrittenValue(value);
     }
     InformOtherObjects(message);
 }

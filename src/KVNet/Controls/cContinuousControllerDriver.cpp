@@ -38,6 +38,11 @@ void cContinuousControllerDriver::WriteControllerFaderNULL(bool faderNull)
     mFaderNull = faderNull;
 }
 
+UWORD cContinuousControllerDriver::ReadBackWrittenValue(UWORD)
+{
+    return ReadControllerValue();
+}
+
 void cContinuousControllerDriver::WritesOnAnyThread()
 {
     if (cContinuousController* controller = GetController())

@@ -22,6 +22,15 @@ public:
     virtual void WriteControllerValue(UWORD value) = 0;
     virtual void WriteControllerRange(UWORD lower, UWORD upper, bool levelType);
     virtual void WriteControllerFaderNULL(bool faderNull);
+    // What ReadControllerValue gives right after WriteControllerValue(value)
+    // when nothing else has moved the controller in between: the value the
+    // object records as sent for a value it received, so that the next tick
+    // does not send it back. A read by default. A driver whose controller
+    // another thread moves too (an on-screen control under the user's hand)
+    // answers from the value written: a move made between the write and
+    // this read then differs from what is recorded and goes out on the next
+    // tick instead of being taken for the received value.
+    virtual UWORD ReadBackWrittenValue(UWORD value);
 
     // Link commands through the system builder, each with sync: from the
     // remote parameter to the control's value (or range), or back.

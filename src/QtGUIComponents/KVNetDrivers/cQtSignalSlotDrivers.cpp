@@ -210,7 +210,17 @@ const char* cQtSignalSlotContinuousControllerDriver::GetObjectName() const
 
 UWORD cQtSignalSlotContinuousControllerDriver::ReadControllerValue()
 {
-    const UWORD value = mValue.load();
+    return ReportRead(mValue.load());
+}
+
+UWORD cQtSignalSlotContinuousControllerDriver::ReadBackWrittenValue(UWORD value)
+{
+    // A write stores the value as it is given.
+    return ReportRead(value);
+}
+
+UWORD cQtSignalSlotContinuousControllerDriver::ReportRead(UWORD value)
+{
     if (SignalSlotDrivers::CountRead(mReadCounter, mDivider))
         emit ControllerValueRead(value);
     return EncodeLevelTypeValue(value);

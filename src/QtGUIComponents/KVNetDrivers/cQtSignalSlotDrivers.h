@@ -151,6 +151,9 @@ public:
     UBYTE ReadControllerTouched() override { return 0; }
     UWORD ReadControllerValue() override;
     void WriteControllerValue(UWORD value) override;
+    // From the value written, not the value held, which QML may set on the
+    // GUI thread at the same moment; counted and reported as a read.
+    UWORD ReadBackWrittenValue(UWORD value) override;
     bool WantsEveryRead() const override { return mReadListeners.Any(); }
 
 signals:
@@ -170,6 +173,9 @@ protected:
     void disconnectNotify(const QMetaMethod& signal) override;
 
 private:
+    // A read of value: counted (every divider-th reported) and encoded.
+    UWORD ReportRead(UWORD value);
+
     SignalSlotDrivers::cReadListeners mReadListeners;
     std::atomic<UWORD> mValue;
     UBYTE mDivider;

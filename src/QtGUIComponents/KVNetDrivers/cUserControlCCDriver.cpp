@@ -125,6 +125,17 @@ void Write(const cContinuousControllerDriver& driver, cUserControl* control, UWO
     if (control != nullptr)
         control->UpdateToPos(UserControlCC::PositionForValue(driver, value));
 }
+
+// What a read gives once value is written: the position the write gives the
+// control (every control stores the position it is given) read as a value.
+// Taken from the value, not from the control, which the user may move on the
+// GUI thread at the same moment.
+UWORD ReadBack(const cContinuousControllerDriver& driver, const cUserControl* control, UWORD value)
+{
+    if (control == nullptr)
+        return Read(driver, control);
+    return UserControlCC::ValueForPosition(driver, UserControlCC::PositionForValue(driver, value));
+}
 } // namespace UserControlCCDetail
 
 cUserControlCCDriver::cUserControlCCDriver(cUserControl* control, const char* netObjectName, UWORD lower, UWORD upper,
@@ -156,6 +167,11 @@ void cUserControlCCDriver::WriteControllerValue(UWORD value)
     UserControlCCDetail::Write(*this, mControl, value);
 }
 
+UWORD cUserControlCCDriver::ReadBackWrittenValue(UWORD value)
+{
+    return UserControlCCDetail::ReadBack(*this, mControl, value);
+}
+
 cUserControlCCDeltaDriver::cUserControlCCDeltaDriver(cUserControl* control, const char* netObjectName, UWORD lower,
                                                      UWORD upper, bool levelType)
     : cContinuousControllerWithDeltaDriver(netObjectName, lower, upper, levelType, true)
@@ -183,6 +199,11 @@ UWORD cUserControlCCDeltaDriver::ReadControllerValue()
 void cUserControlCCDeltaDriver::WriteControllerValue(UWORD value)
 {
     UserControlCCDetail::Write(*this, mControl, value);
+}
+
+UWORD cUserControlCCDeltaDriver::ReadBackWrittenValue(UWORD value)
+{
+    return UserControlCCDetail::ReadBack(*this, mControl, value);
 }
 
 void cUserControlCCDeltaDriver::WriteControllerDelta(SWORD delta)
@@ -258,6 +279,11 @@ UWORD cUserControlCCGenerateDeltaDriver::ReadControllerValue()
 void cUserControlCCGenerateDeltaDriver::WriteControllerValue(UWORD value)
 {
     UserControlCCDetail::Write(*this, mControl, value);
+}
+
+UWORD cUserControlCCGenerateDeltaDriver::ReadBackWrittenValue(UWORD value)
+{
+    return UserControlCCDetail::ReadBack(*this, mControl, value);
 }
 
 SWORD cUserControlCCGenerateDeltaDriver::ReadControllerDelta()

@@ -40,6 +40,7 @@ public:
     UBYTE ReadControllerTouched() override;
     UWORD ReadControllerValue() override;
     void WriteControllerValue(UWORD value) override;
+    UWORD ReadBackWrittenValue(UWORD value) override;
 
 protected:
     cUserControl* mControl;
@@ -62,6 +63,7 @@ public:
     UBYTE ReadControllerTouched() override;
     UWORD ReadControllerValue() override;
     void WriteControllerValue(UWORD value) override;
+    UWORD ReadBackWrittenValue(UWORD value) override;
     // This driver never reports deltas of its own.
     SWORD ReadControllerDelta() override { return 0; }
     void WriteControllerDelta(SWORD delta) override;
@@ -91,6 +93,7 @@ public:
     UBYTE ReadControllerTouched() override;
     UWORD ReadControllerValue() override;
     void WriteControllerValue(UWORD value) override;
+    UWORD ReadBackWrittenValue(UWORD value) override;
     SWORD ReadControllerDelta() override;
     void WriteControllerDelta(SWORD) override {}
 

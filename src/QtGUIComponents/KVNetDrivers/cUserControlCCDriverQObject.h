@@ -36,6 +36,13 @@ public:
         tDriver::WriteControllerValue(value);
         EmitInterpretedValue(value);
     }
+    // Reported as the read it stands for.
+    UWORD ReadBackWrittenValue(UWORD value) override
+    {
+        const UWORD readBack = tDriver::ReadBackWrittenValue(value);
+        EmitInterpretedValue(readBack);
+        return readBack;
+    }
 };
 
 class cUserControlCCDriverQObject : public cUserControlInterpretingDriver<cUserControlCCDriver>

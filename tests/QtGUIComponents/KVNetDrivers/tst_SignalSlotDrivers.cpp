@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -201,6 +202,42 @@ TEST_F(QmlSignalSlotDrivers, FaderPositionsRangesAndReads)
     for (int i = 0; i < 100; ++i)
         Tick();
     EXPECT_EQ(reads.count(), 2);
+}
+
+TEST_F(QmlSignalSlotDrivers, AFaderSetFromQmlWhileARemoteValueIsWritten_GoesOutOnTheNextTick)
+{
+    ASSERT_TRUE(mFader);
+    mFader->Link(ParameterLink::AtMethod("Remote", 4096), 0, true);
+    Pump();
+    Tick();
+    mRemote->ClearReceived();
+
+    // QML sets the fader (as the GUI thread may while the pump writes) just
+    // after the remote's 4096 is stored and before it is read back.
+    float fromQml = 0.75f;
+    QObject::connect(
+        mFader, qOverload<int>(&cQtSignalSlotContinuousControllerDriver::ValueChanged), mFader,
+        [&](int) {
+            if (fromQml >= 0.0f)
+                mFader->SetValue(std::exchange(fromQml, -1.0f));
+        },
+        Qt::DirectConnection);
+    const UWORD fader = gRegistryRouter->LookupHandle("QML Fader");
+    const UBYTE remoteValue[2] = {0x10, 0x00};
+    Post(fader, 4096, remoteValue, 2, mRemote->GetHandle());
+    Pump();
+    EXPECT_EQ(mFader->GetNetworkValue(), 49151); // 0.75 of 0 to 65535, rounded
+    Tick();
+    EXPECT_EQ(Values(*mRemote, 4096), std::vector<int>{49151});
+
+    // The same with a range that carries a value.
+    fromQml = 0.25f;
+    const UBYTE rangeAndValue[7] = {0x00, 0x00, 0xFF, 0xFF, 0x00, 0x20, 0x00};
+    Post(fader, 4098, rangeAndValue, 7, mRemote->GetHandle());
+    Pump();
+    EXPECT_EQ(mFader->GetNetworkValue(), 16384);
+    Tick();
+    EXPECT_EQ(Values(*mRemote, 4096), (std::vector<int>{49151, 16384}));
 }
 
 TEST_F(QmlSignalSlotDrivers, MeterPositionsAndAZeroRange)

@@ -107,12 +107,13 @@ protected:
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(mSource, &e);
     }
-    // Starts a drag from (10, 10) and moves the draggable's top-left to the
-    // point; the pointer then stays (10, 25) inside the draggable.
+    // Takes the source by its point (10, 25), starts a drag and moves the
+    // draggable's top-left to the point; the pointer then stays on the point
+    // taken, (10, 25) inside the draggable.
     void DragTo(QPoint topLeft)
     {
-        Mouse(QEvent::MouseButtonPress, QPoint(10, 10));
-        Mouse(QEvent::MouseMove, QPoint(10, 25));
+        Mouse(QEvent::MouseButtonPress, QPoint(10, 25));
+        Mouse(QEvent::MouseMove, QPoint(10, 40));
         ASSERT_NE(mFramework.Draggable(), nullptr);
         Mouse(QEvent::MouseMove, topLeft + QPoint(10, 25));
     }
@@ -136,11 +137,12 @@ TEST_F(DragAndDropTest, ThresholdAndEventsOfTheSource)
     Mouse(QEvent::MouseMove, QPoint(17, 14)); // 11: the drag starts, the move is consumed
     EXPECT_EQ(mSource->mMoves, 1);
     ASSERT_NE(mFramework.Draggable(), nullptr);
-    // It starts over the source and then follows the pointer.
-    EXPECT_EQ(mFramework.Draggable()->geometry(), QRect(0, 0, 40, 40));
+    // It starts where the pointer has taken it from the press, moved from
+    // the source by the first move, and then follows the pointer.
+    EXPECT_EQ(mFramework.Draggable()->geometry(), QRect(7, 4, 40, 40));
     EXPECT_EQ(mFramework.Draggable()->parentWidget(), &mBase);
     Mouse(QEvent::MouseMove, QPoint(27, 34));
-    EXPECT_EQ(mFramework.Draggable()->geometry(), QRect(10, 20, 40, 40));
+    EXPECT_EQ(mFramework.Draggable()->geometry(), QRect(17, 24, 40, 40));
     Mouse(QEvent::MouseButtonRelease, QPoint(17, 14));
     EXPECT_EQ(mSource->mReleases, 0);
     EXPECT_EQ(mSource->mDrops, 1);
@@ -204,6 +206,33 @@ TEST_F(DragAndDropTest, TargetByPointerOverlapAndLeftEdge)
     EXPECT_EQ(mFramework.HoveredReceiver(), mRight);
 
     Mouse(QEvent::MouseButtonRelease, QPoint(195, 145));
+    EXPECT_EQ(mSource->mDroppedOn, mRight);
+    EXPECT_EQ(gDragLog.back(), "right drop");
+}
+
+// Moves merged into few, as a loaded machine delivers them: the point the
+// source was pressed at stays under the pointer from the first move on, so
+// that the drop lands on the receiver under the pointer's release, found by
+// the draggable's overlap alone, as the strip assignment pages find it.
+TEST_F(DragAndDropTest, AFarFirstMoveKeepsThePressedPointUnderThePointer_TheDropLandsWhereReleased)
+{
+    mFramework.SetUsePointerPosition(false);
+    Mouse(QEvent::MouseButtonPress, QPoint(10, 10));
+    Mouse(QEvent::MouseMove, QPoint(160, 145)); // one move from the source into the left receiver
+    ASSERT_NE(mFramework.Draggable(), nullptr);
+    EXPECT_EQ(mFramework.Draggable()->geometry(), QRect(150, 135, 40, 40));
+    EXPECT_EQ(mFramework.HoveredReceiver(), mLeft);
+    Mouse(QEvent::MouseButtonRelease, QPoint(160, 145));
+    EXPECT_EQ(mSource->mDroppedOn, mLeft);
+    EXPECT_EQ(gDragLog.back(), "left drop");
+
+    // The same to the far end of the right receiver, with one move more.
+    Mouse(QEvent::MouseButtonPress, QPoint(10, 10));
+    Mouse(QEvent::MouseMove, QPoint(120, 120));
+    Mouse(QEvent::MouseMove, QPoint(285, 175));
+    ASSERT_NE(mFramework.Draggable(), nullptr);
+    EXPECT_EQ(mFramework.Draggable()->geometry(), QRect(275, 165, 40, 40));
+    Mouse(QEvent::MouseButtonRelease, QPoint(285, 175));
     EXPECT_EQ(mSource->mDroppedOn, mRight);
     EXPECT_EQ(gDragLog.back(), "right drop");
 }

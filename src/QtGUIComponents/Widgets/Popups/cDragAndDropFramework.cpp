@@ -174,12 +174,20 @@ void cDragAndDropFramework::BeginDrag(cDragSource* source, QPoint position)
         return;
     }
     QRect r = mDraggable->geometry().translated(MapRectToBase(source).topLeft());
-    if (source->mapFromGlobal(position).y() > r.height())
+    // Taken lower than the draggable reaches: where the source was pressed,
+    // not where this move is, which a loaded machine may deliver far off.
+    if (source->mapFromGlobal(mPressPosition).y() > r.height())
     {
         const double s = cScreenScaling::GetScalingFactor();
         const int parentWidth = source->parentWidget() != nullptr ? source->parentWidget()->width() : 0;
         r.translate(static_cast<int>(24 * s - parentWidth), static_cast<int>(r.height() - 8 * s));
     }
+    // Held by the point that was pressed: the draggable starts as far from
+    // its place as this first move is from the press, and keeps that point
+    // under the pointer however far the move went (a loaded machine merges
+    // moves), so that the drop lands where the pointer is let go rather than
+    // short of it by the first move.
+    r.translate(position - mPressPosition);
     if (mLayout != nullptr)
         mLayout->AddToLayer({mDraggable, r, UI_LAYER_14, false});
     else
