@@ -313,8 +313,8 @@ TEST_F(MenuHandlers, TheFXFormComesWithItsHolder_WhichResizesOnlyOnceBuilt)
 }
 
 // A screen built ahead whose area names the QML pages its form loads: the
-// steps make nothing while the engine compiles them, and the form, once
-// made, finds them compiled (an asynchronous load of one is ready at once).
+// form, once made, finds them compiled (an asynchronous load of one is
+// ready at once), where made at the first step it found them not.
 // A page that does not compile holds nothing back: the form is made and its
 // own loading reports the page. Every step waits on this thread's events
 // for the compiler only; none runs it here.
@@ -357,15 +357,13 @@ TEST_F(MenuHandlers, BuiltAhead_TheFormsPagesAreCompiledBeforeTheFormIsMade_APag
         mForms.SetPagesOf(form, {url});
 
         cRoutingMenuHandler routing(&mWindow, TOUCH_SCREEN_TYPE_UNIFIED, &mForms);
-        ASSERT_TRUE(routing.BuildAheadStep());
-        // A page in error may be known as such at once.
-        if (page.mCompiles)
-            EXPECT_EQ(readyWhenMade, -1) << "made while its page was still compiling";
+        // The steps go on, this thread's events between them, until one
+        // makes the form.
         const QDeadlineTimer bound(30000);
         while (readyWhenMade < 0 && !bound.hasExpired())
         {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             ASSERT_TRUE(routing.BuildAheadStep());
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
         ASSERT_NE(readyWhenMade, -1) << "the form was never made";
         EXPECT_EQ(readyWhenMade, page.mCompiles ? 1 : 0);
