@@ -20,6 +20,7 @@ bool cTouchScreenForms::Remove(const QString& name)
     if (!mMakers.remove(name))
         return false;
     mNames.removeAll(name);
+    mPages.remove(name);
     return true;
 }
 

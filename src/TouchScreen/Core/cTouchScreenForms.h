@@ -10,11 +10,14 @@
 // GUI thread only.
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantHash>
 
 #include <functional>
+#include <utility>
 
 QT_BEGIN_NAMESPACE
 class QWidget;
@@ -54,8 +57,15 @@ public:
 
     cTouchScreenServices& Services() const { return mServices; }
 
+    // The QML pages a form's views load while it is made, as its area gives
+    // them: a screen built ahead has them compiled off the GUI thread before
+    // its form is made, so that the making does not wait for the compiler.
+    void SetPagesOf(const QString& name, QList<QUrl> pages) { mPages.insert(name, std::move(pages)); }
+    QList<QUrl> PagesOf(const QString& name) const { return mPages.value(name); }
+
 private:
     cTouchScreenServices& mServices;
     QHash<QString, tMaker> mMakers;
+    QHash<QString, QList<QUrl>> mPages;
     QStringList mNames;
 };

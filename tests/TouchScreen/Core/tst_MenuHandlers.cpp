@@ -7,6 +7,7 @@
 
 #include "KVNet/Core/sTraceEvent.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "TestSupport/UIWorldQml.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/Dialog/MenuHandlerKinds.h"
@@ -32,8 +33,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QRect>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -305,6 +310,72 @@ TEST_F(MenuHandlers, TheFXFormComesWithItsHolder_WhichResizesOnlyOnceBuilt)
     EXPECT_EQ(cFXMenuHandler::CalculateFormSize(), QSize(1185, 897));
     fx.Resize();
     EXPECT_EQ(fx.GetCurrentForm()->size(), QSize(1185, 897));
+}
+
+// A screen built ahead whose area names the QML pages its form loads: the
+// form, once made, finds them compiled (an asynchronous load of one is
+// ready at once), where made at the first step it found them not.
+// A page that does not compile holds nothing back: the form is made and its
+// own loading reports the page. Every step waits on this thread's events
+// for the compiler only; none runs it here.
+TEST_F(MenuHandlers, BuiltAhead_TheFormsPagesAreCompiledBeforeTheFormIsMade_APageThatFailsHoldsNothingBack)
+{
+    UIWorld::UseQmlEngine();
+    QQmlEngine* engine = cQQuickWidgetWithOwnContext::GetQmlEngine();
+    ASSERT_NE(engine, nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct sCase
+    {
+        const char* mName;
+        QByteArray mText;
+        bool mCompiles;
+    };
+    const std::vector<sCase> cases = {
+        {"Compiles.qml", "import QtQuick 2.12\nItem { width: 10; Rectangle { color: \"red\" } }\n", true},
+        {"Broken.qml", "import QtQuick 2.12\nItem { width: \n", false},
+    };
+    for (const sCase& page : cases)
+    {
+        SCOPED_TRACE(page.mName);
+        QFile file(folder.filePath(QLatin1String(page.mName)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(page.mText);
+        file.close();
+        const QUrl url = QUrl::fromLocalFile(file.fileName());
+        const QString form = QString::fromLatin1(ShellForms::cRoutingForm);
+        mForms.Remove(form);
+        // What the page's loading is when the form is made: -1 not made.
+        int readyWhenMade = -1;
+        mForms.Add(form, [&](const cTouchScreenForms::sRequest& request) -> cFormBase* {
+            QQmlComponent probe(engine, url, QQmlComponent::Asynchronous);
+            readyWhenMade = probe.isReady() ? 1 : 0;
+            auto* made = new cFormBase(request.mParent);
+            made->setObjectName(form);
+            return made;
+        });
+        mForms.SetPagesOf(form, {url});
+
+        cRoutingMenuHandler routing(&mWindow, TOUCH_SCREEN_TYPE_UNIFIED, &mForms);
+        // The steps go on, this thread's events between them, until one
+        // makes the form.
+        const QDeadlineTimer bound(30000);
+        while (readyWhenMade < 0 && !bound.hasExpired())
+        {
+            ASSERT_TRUE(routing.BuildAheadStep());
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        ASSERT_NE(readyWhenMade, -1) << "the form was never made";
+        EXPECT_EQ(readyWhenMade, page.mCompiles ? 1 : 0);
+        while (routing.BuildAheadStep())
+        {
+        }
+        cFormHolder* holder = routing.GetCurrentForm();
+        ASSERT_NE(holder, nullptr);
+        ASSERT_NE(holder->GetForm(), nullptr);
+        EXPECT_EQ(holder->GetForm()->objectName(), form);
+    }
+    UIWorld::LeaveQml();
 }
 
 // Counts the style changes a widget is sent.

@@ -1,7 +1,13 @@
 #include "TouchScreen/Core/MenuHandlers/cScreenMenuHandler.h"
 
+#include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "TouchScreen/Core/MenuHandlers/MenuHandlerHolders.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include <algorithm>
 #include <utility>
 
 cScreenMenuHandler::cScreenMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type,
@@ -34,6 +40,7 @@ void cScreenMenuHandler::Build()
     }
     else
         mCurrentFormHolder = MakeHolderWithForm();
+    mPagesAhead.clear();
     Built();
 }
 
@@ -43,10 +50,34 @@ cFormHolder* cScreenMenuHandler::MakeHolderWithForm(bool adopt)
                                                   HolderSize(), mScreen.mHolder, &mForm, adopt);
 }
 
+bool cScreenMenuHandler::PagesCompiling()
+{
+    if (!mPagesAsked)
+    {
+        mPagesAsked = true;
+        const QList<QUrl> pages = mForms ? mForms->PagesOf(QLatin1String(mScreen.mForm)) : QList<QUrl>();
+        QQmlEngine* engine = pages.isEmpty() ? nullptr : cQQuickWidgetWithOwnContext::GetQmlEngine();
+        if (engine)
+            for (const QUrl& page : pages)
+                mPagesAhead.push_back(std::make_unique<QQmlComponent>(engine, page, QQmlComponent::Asynchronous));
+    }
+    // A page that fails is left to the form's own loading, which reports it.
+    return std::any_of(mPagesAhead.begin(), mPagesAhead.end(),
+                       [](const std::unique_ptr<QQmlComponent>& page) { return page->isLoading(); });
+}
+
 bool cScreenMenuHandler::BuildAheadStep()
 {
+    // Made at once, the form's views would wait on this thread while the
+    // engine's loader thread compiles their pages.
+    if (!mCurrentFormHolder && !mHolderAhead && PagesCompiling())
+        return true;
     return MenuHandlerHolders::BuildAheadStep(
-        mCurrentFormHolder, mHolderAhead, mForm, [this]() { mHolderAhead = MakeHolderWithForm(false); },
+        mCurrentFormHolder, mHolderAhead, mForm,
+        [this]() {
+            mHolderAhead = MakeHolderWithForm(false);
+            mPagesAhead.clear();
+        },
         [this]() { Build(); });
 }
 

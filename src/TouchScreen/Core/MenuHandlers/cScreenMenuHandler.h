@@ -13,6 +13,13 @@
 #include <QSize>
 #include <QVariantHash>
 
+#include <memory>
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+class QQmlComponent;
+QT_END_NAMESPACE
+
 class cTouchScreenForms;
 
 class cScreenMenuHandler : public cMenuHandlerBase, public iDialogMenuHandler
@@ -37,6 +44,9 @@ public:
     // Builds form and holder on the first call (the holder alone when the
     // form was built ahead).
     cFormHolder* GetCurrentForm() override;
+    // Built ahead, the QML pages the form's area names for it are compiled
+    // first, off the GUI thread (the steps build nothing until they are),
+    // then the form is made as always.
     bool BuildAheadStep() override;
     void ResetStateToDefault() override {}
 
@@ -65,10 +75,17 @@ private:
     QSize HolderSize() const;
     // A holder of that size with the form made in it.
     cFormHolder* MakeHolderWithForm(bool adopt = true);
+    // Whether the form's pages are still compiling; the first call sets
+    // them compiling.
+    bool PagesCompiling();
 
     // Owned by the holder.
     cFormBase* mForm = nullptr;
     // Built ahead, owned by the handler until the last step makes it the
     // current holder.
     cFormHolder* mHolderAhead = nullptr;
+    // The pages compiling ahead: kept until the form is made, so that the
+    // engine keeps what was compiled for the form's views to take.
+    std::vector<std::unique_ptr<QQmlComponent>> mPagesAhead;
+    bool mPagesAsked = false;
 };

@@ -8,6 +8,7 @@
 #include "TouchScreen/Forms/IO/cIOCell.h"
 #include "TouchScreen/Forms/IO/cIORow.h"
 #include "TouchScreen/Forms/IO/cPatchingMatrixRegions.h"
+#include "TouchScreen/Forms/IO/cPatchingMatrixWidget.h"
 #include "TouchScreen/Forms/IO/cQuickInputMatrix.h"
 #include "TouchScreen/Forms/IO/cQuickOutputMatrix.h"
 #include "TouchScreen/Forms/IO/cQuickTieLineMatrix.h"
@@ -63,4 +64,5 @@ void RegisterIOForms(cTouchScreenForms& forms)
     forms.Add(QString::fromLatin1(ShellForms::cIOForm), [](const cTouchScreenForms::sRequest& request) {
         return new cIOForm(cIOForm::ServicesOf(request.mServices), request.mParent);
     });
+    forms.SetPagesOf(QString::fromLatin1(ShellForms::cIOForm), {cPatchingMatrixWidget::Page()});
 }

@@ -51,7 +51,7 @@ cPatchingMatrixWidget::cPatchingMatrixWidget(const sIOScreenServices& services, 
     context->setContextProperty(QStringLiteral("_application"), services.mApplication);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     SetBuildAtViewSize(true);
-    setSource(QUrl(QStringLiteral("qrc:/IO/IOScreen.qml")));
+    setSource(Page());
     if (services.mConfigurationSource)
     {
         connect(services.mConfigurationSource, &cMixerConfigurationSignals::MixerConfigurationChanged, this,
@@ -73,6 +73,11 @@ cPatchingMatrixWidget::~cPatchingMatrixWidget()
     cSyscallPollLocker lock;
     delete mBackend;
     delete mMicPre;
+}
+
+QUrl cPatchingMatrixWidget::Page()
+{
+    return QUrl(QStringLiteral("qrc:/IO/IOScreen.qml"));
 }
 
 void cPatchingMatrixWidget::MakeInViewAhead()

@@ -56,6 +56,9 @@ public:
     cPatchingMatrixWidget(const sIOScreenServices& services, QWidget* parent);
     ~cPatchingMatrixWidget() override;
 
+    // The page the widget loads.
+    static QUrl Page();
+
     cIOPatchingConfig* Config() const { return mConfig; }
     cVirtualSoundCheckBackend* SoundCheckBackend() const { return mBackend; }
     cMicPreController* MicPreController() const { return mMicPre; }

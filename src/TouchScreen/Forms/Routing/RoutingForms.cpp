@@ -15,4 +15,5 @@ void RegisterRoutingForms(cTouchScreenForms& forms)
             form->setParent(request.mParent);
         return form;
     });
+    forms.SetPagesOf(QString::fromLatin1(ShellForms::cRoutingForm), {cRoutingQuickWidget::Page()});
 }

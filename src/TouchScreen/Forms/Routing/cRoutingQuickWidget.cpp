@@ -136,7 +136,7 @@ cRoutingQuickWidget::cRoutingQuickWidget(const cTouchScreenServices& services, Q
     context->setContextProperty(QStringLiteral("_postColour"), QColor(180, 17, 204));
     context->setContextProperty(QStringLiteral("_maxBarWidth"), 16);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
-    setSource(QUrl(QStringLiteral("qrc:/Routing/RoutingScreen.qml")));
+    setSource(Page());
 
     iUIChannels* channels = mServices.GetChannels();
     if (channels)
@@ -253,6 +253,11 @@ void cRoutingQuickWidget::CreateModels()
     mDCAAssignments = new RoutingModel(this);
     mDCAData[0] = new RoutingModel(this);
     mMonitorData[0] = new RoutingModel(this);
+}
+
+QUrl cRoutingQuickWidget::Page()
+{
+    return QUrl(QStringLiteral("qrc:/Routing/RoutingScreen.qml"));
 }
 
 void cRoutingQuickWidget::ConstructSources()

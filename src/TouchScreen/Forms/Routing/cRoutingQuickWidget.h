@@ -132,6 +132,8 @@ public:
     static eRoutingType RoutingTypeFromChannel(const cChannel* channel);
     static int RoutingManagerChannelTypeFromRoutingType(eRoutingType type);
     static void RegisterQmlTypes();
+    // The page the widget loads.
+    static QUrl Page();
 
     QString title() const { return mTitle; }
     QString subtitle() const { return mSubtitle; }
