@@ -448,6 +448,48 @@ TEST_F(ConnectionTab, FailuresLossesAndWarnings)
     EXPECT_EQ(mBackEnd.mCalls.last(), QStringLiteral("disconnect"));
 }
 
+// A failure that names the scenes the unit left behind runs to many lines:
+// the notice's box holds them all, above its key; a short notice keeps the
+// box it had.
+TEST_F(ConnectionTab, ALongFailureNoticeLiesWithinItsBox_AboveItsKey)
+{
+    const auto place = [](const QQuickItem* item, qreal height) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), height));
+    };
+    for (const bool longReason : {true, false})
+    {
+        SCOPED_TRACE(longReason ? "long" : "short");
+        mBackEnd.mReason = longReason ? QStringLiteral("Synchronising the scenes: the unit did not answer within 30 s; "
+                                                       "440 scenes were not taken over from the unit (61, 62, 63, 64, "
+                                                       "65, 66, 67, 68, 69, 70 and 430 more); the program's own "
+                                                       "scenes were kept as they were")
+                                      : QStringLiteral("Timed out");
+        Connect();
+        emit mBackEnd.connectionAttemptFailed();
+        ASSERT_EQ(State(), QStringLiteral("FailedToConnect"));
+        auto* notice = mTab->findChild<QQuickItem*>(QStringLiteral("notice"));
+        auto* text = mTab->findChild<QQuickItem*>(QStringLiteral("noticeText"));
+        ASSERT_TRUE(notice && text);
+        auto* box = notice->property("box").value<QQuickItem*>();
+        ASSERT_NE(box, nullptr);
+        QQuickItem* key = nullptr;
+        for (QQuickItem* child : box->childItems())
+            if (child->property("answer").toString() == QLatin1String("Ok"))
+                key = child;
+        ASSERT_NE(key, nullptr);
+        const QRectF boxPlace = place(box, box->height());
+        const QRectF textPlace = place(text, text->property("contentHeight").toReal());
+        const QRectF keyPlace = place(key, key->height());
+        EXPECT_TRUE(boxPlace.contains(textPlace)) << textPlace.bottom() << " beside " << boxPlace.bottom();
+        EXPECT_LE(textPlace.bottom(), keyPlace.top());
+        EXPECT_TRUE(boxPlace.contains(keyPlace));
+        if (!longReason)
+            EXPECT_EQ(notice->property("boxHeight").toReal(), 400.0);
+        Answer("Ok");
+        ASSERT_EQ(State(), QStringLiteral("Disconnected"));
+    }
+}
+
 TEST_F(ConnectionTab, ConnectNeedsAValidTypedAddressOnTheFirstRow)
 {
     // The first row counts as selected for the back end too: still no address.

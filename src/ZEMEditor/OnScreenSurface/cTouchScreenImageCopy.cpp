@@ -371,6 +371,29 @@ bool ReadableInItsWindow(const QWidget* dialog)
     });
 }
 
+// A dialog lowered under the view holds its repaints: its updates are off
+// down its tree. Qt's grab leaves out every child whose updates are off, so
+// for the picture those the dialog's hold switched off are let through, for
+// the grab alone, without asking for any repaint; a widget that holds its
+// own repaints keeps them held.
+QImage GrabHeldDialog(QWidget* dialog)
+{
+    std::vector<QWidget*> held;
+    if (!dialog->updatesEnabled())
+    {
+        held.push_back(dialog);
+        for (QWidget* child : dialog->findChildren<QWidget*>())
+            if (child->testAttribute(Qt::WA_UpdatesDisabled) && !child->testAttribute(Qt::WA_ForceUpdatesDisabled))
+                held.push_back(child);
+    }
+    for (QWidget* widget : held)
+        widget->setAttribute(Qt::WA_UpdatesDisabled, false);
+    QImage grabbed = dialog->grab().toImage();
+    for (QWidget* widget : held)
+        widget->setAttribute(Qt::WA_UpdatesDisabled, true);
+    return grabbed;
+}
+
 QImage ShownInItsWindow(const QWidget* dialog)
 {
     if (!ReadableInItsWindow(dialog))
@@ -412,7 +435,7 @@ bool cTouchScreenImageCopy::TakePicture(bool fromItsWindow)
     {
         // The grab paints the dialog itself: those paints are no change.
         mGrabbing = true;
-        grabbed = dialog->grab().toImage();
+        grabbed = GrabHeldDialog(dialog);
         mGrabbing = false;
         for (const sHeldBack& held : mHeldBack)
             if (held.mWidget)

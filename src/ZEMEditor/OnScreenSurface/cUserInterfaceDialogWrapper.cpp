@@ -30,7 +30,7 @@ cUserInterfaceDialogWrapper::cUserInterfaceDialogWrapper(QQuickItem* parent)
     if (const iTouchScreenHost* host = iTouchScreenHost::Installed())
         if (QObject* notifier = host->DialogNotifier())
         {
-            connect(notifier, SIGNAL(UserInterfaceDialogChanged()), this, SLOT(windowGeometryChanged()));
+            connect(notifier, SIGNAL(UserInterfaceDialogChanged()), this, SLOT(DialogChanged()));
             if (notifier->metaObject()->indexOfSignal("windowedTouchScreenChanged()") >= 0)
                 connect(notifier, SIGNAL(windowedTouchScreenChanged()), this, SIGNAL(windowedTouchScreenChanged()));
         }
@@ -58,10 +58,27 @@ void cUserInterfaceDialogWrapper::VisibilityChanged()
     QWidget* dialog = GetUserInterfaceDialogIfNotWindowed();
     if (!dialog)
         return;
+    // Lowered, the dialog lies wholly under the view, whose scene is opaque:
+    // its changes reach no pixel, yet each would have the whole window
+    // composed again with the scene, through the graphics driver. Its repaints
+    // are held while it lies there; the thumbnail's grab paints it as it is,
+    // and raised again it is painted whole.
     if (isVisible())
+    {
+        dialog->setUpdatesEnabled(true);
         dialog->raise();
+    }
     else
+    {
         dialog->lower();
+        dialog->setUpdatesEnabled(false);
+    }
+}
+
+void cUserInterfaceDialogWrapper::DialogChanged()
+{
+    VisibilityChanged();
+    windowGeometryChanged();
 }
 
 void cUserInterfaceDialogWrapper::FollowAncestors()

@@ -2,8 +2,9 @@
 
 // An invisible placeholder whose scene position the touch-screen dialog
 // widget follows: the dialog is raised over the QML view while the item is
-// visible and lowered under it while hidden. In windowed mode it leaves the
-// dialog alone and brings the touch-screen window forward on request.
+// visible and lowered under it while hidden, where its repaints are held (it
+// shows nothing there). In windowed mode it leaves the dialog alone and
+// brings the touch-screen window forward on request.
 
 #include <QMetaObject>
 #include <QQuickItem>
@@ -29,6 +30,9 @@ public:
 public slots:
     void windowGeometryChanged();
     void VisibilityChanged();
+    // The program made a new dialog: it takes the placeholder's place and
+    // lies over or under the view as the old one did.
+    void DialogChanged();
 
 signals:
     void windowedTouchScreenChanged();

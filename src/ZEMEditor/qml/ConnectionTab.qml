@@ -560,7 +560,16 @@ Rectangle {
         host: tab
         objectName: "notice"
         visible: ["FailedToConnect", "ConnectionFailure"].indexOf(tab.machineState) >= 0
-        ConnectionOverlayText { host: tab; objectName: "noticeText"; y: 30 * tab.sy; text: tab.noticeText }
+        // Tall enough for its text above its key: a failure that names the
+        // scenes the unit left behind runs to many lines.
+        boxHeight: Math.max(400, noticeLines.contentHeight / tab.sy + 30 + 30 + 80 + 30)
+        ConnectionOverlayText {
+            id: noticeLines
+            host: tab
+            objectName: "noticeText"
+            y: 30 * tab.sy
+            text: tab.noticeText
+        }
         ConnectionOverlayKey {
             host: tab
             answer: qsTr("Ok")

@@ -358,6 +358,76 @@ TEST_F(TouchScreenItems, TheDialogOverThePlaceholderCostsTheSceneNoFrame)
     EXPECT_GE(painted.mCount, 1) << "the dialog did not paint its changes";
 }
 
+// Lowered under the view (the thumbnail small, or another tab shown), the
+// dialog lies wholly under an opaque scene: its changes reach no pixel of its
+// window, so they ask the window for no repaint, each of which would have the
+// whole window composed again with the scene. The thumbnail's picture still
+// follows them; raised again, the dialog's changes reach the window at once.
+TEST_F(TouchScreenItems, ALoweredDialogsChangesAskItsWindowForNoRepaint_TheThumbnailStillFollowsThem)
+{
+    auto* view = new QQuickWidget(mMainWindow.get()); // as the main window's QML view
+    view->setAttribute(Qt::WA_OpaquePaintEvent);
+    view->setGeometry(mMainWindow->rect());
+    view->show();
+    auto* wrapper = Make<cUserInterfaceDialogWrapper>("UserInterfaceDialogWrapper", "width: 256; height: 192");
+    cTouchScreenImageCopy* thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy", "width: 128; height: 96");
+    ASSERT_TRUE(wrapper && thumbnail);
+    wrapper->setVisible(false);
+    ASSERT_EQ(mMainWindow->children().first(), mDialog);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    cEventCounter repaints(mMainWindow.get(), QEvent::UpdateRequest);
+    mDialog->SetColour(Qt::darkMagenta);
+    auto* label = new QLabel(QStringLiteral("12:00:00"), mDialog);
+    label->show();
+    label->setText(QStringLiteral("12:00:01"));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(repaints.mCount, 0);
+    auto* child = new cPaintedDialog(mDialog);
+    child->setGeometry(0, 0, 64, 48);
+    child->show();
+    child->SetColour(Qt::darkBlue);
+    thumbnail->UpdateImage();
+    EXPECT_EQ(repaints.mCount, 0);
+    EXPECT_EQ(thumbnail->Picture().pixelColor(120, 90), QColor(Qt::darkMagenta));
+    EXPECT_EQ(thumbnail->Picture().pixelColor(10, 10), QColor(Qt::darkBlue));
+    // The grab let the dialog's widgets paint for the picture alone.
+    child->SetColour(Qt::darkRed);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(repaints.mCount, 0);
+    thumbnail->UpdateImage();
+    EXPECT_EQ(thumbnail->Picture().pixelColor(10, 10), QColor(Qt::darkRed));
+
+    // A dialog the program makes anew while the placeholder is hidden lies
+    // under the view in the same way.
+    auto* replacement = new cPaintedDialog(mMainWindow.get());
+    replacement->resize(256, 192);
+    replacement->show();
+    mHost.mDialog = replacement;
+    emit mHost.UserInterfaceDialogChanged();
+    replacement->lower();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    repaints.mCount = 0;
+    replacement->SetColour(Qt::darkYellow);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(repaints.mCount, 0);
+
+    wrapper->setVisible(true);
+    ASSERT_EQ(mMainWindow->children().last(), replacement);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    repaints.mCount = 0;
+    replacement->SetColour(Qt::darkGreen);
+    EXPECT_TRUE(WaitUntil([&] { return repaints.mCount > 0; }, 20000));
+    const QPoint middle = replacement->geometry().center();
+    EXPECT_EQ(mMainWindow->grab().toImage().pixelColor(middle), QColor(Qt::darkGreen));
+}
+
 // The placeholder inside a page that a layout moves (a tab's page placed
 // under its tab bar): the dialog follows the page's moves, and those of a
 // new page the placeholder is put in.
