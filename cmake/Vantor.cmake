@@ -226,22 +226,147 @@ endfunction()
 set(VANTOR_RCC_OPTIONS --format-version 1)
 set(CMAKE_AUTORCC_OPTIONS ${VANTOR_RCC_OPTIONS})
 
+# What the build writes with programs of its own, and moc's outputs, kept
+# across build folders in the compiler cache's folder: a new clone (CI's)
+# takes them from there instead of running the program or moc again. Only a
+# build through the compiler cache (CMAKE_CXX_COMPILER_LAUNCHER) keeps them;
+# VANTOR_KEPT_OUTPUT=off and VANTOR_MOC_CACHE=off in the build's environment
+# turn them off. VANTOR_KEPT_OUTPUT is the launcher of such a step
+# (cmake/vantor-kept-output), empty when nothing is kept.
+set(VANTOR_KEPT_OUTPUT "")
+set(VANTOR_MOC "")
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(vantor_python_launcher python3)
+  # The interpreter itself, not a launcher of it (a version manager's shim
+  # costs more than a run of the scripts).
+  set(vantor_python "")
+  if(vantor_python_launcher)
+    execute_process(COMMAND "${vantor_python_launcher}" -c "import sys; print(sys.executable)"
+                    OUTPUT_VARIABLE vantor_python OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE got ERROR_QUIET)
+    if(NOT got EQUAL 0 OR NOT EXISTS "${vantor_python}")
+      set(vantor_python "")
+    endif()
+  endif()
+  # Where the compiler cache keeps its files when the build's environment
+  # names none (CCACHE_DIR there comes first).
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} -k cache_dir
+                  OUTPUT_VARIABLE vantor_ccache_folder OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE got ERROR_QUIET)
+  if(NOT got EQUAL 0)
+    set(vantor_ccache_folder "")
+  endif()
+  if(vantor_python)
+    set(VANTOR_KEPT_OUTPUT "${vantor_python}" -S -E "${PROJECT_SOURCE_DIR}/cmake/vantor-kept-output"
+        "${PROJECT_SOURCE_DIR}" "${PROJECT_BINARY_DIR}" "${vantor_ccache_folder}")
+    set(VANTOR_MOC ${PROJECT_BINARY_DIR}/vantor-moc)
+  endif()
+endif()
+
+# moc's outputs kept (cmake/vantor-moc-cache): in a warm CI run moc was the
+# one generating step never cached (161 s on two cores). Call once, after
+# every target is declared.
+function(vantor_use_moc_cache)
+  if(NOT VANTOR_MOC)
+    return()
+  endif()
+  # AUTOMOC_EXECUTABLE is a program without arguments: a script in the build
+  # folder runs moc through cmake/vantor-moc-cache, in an interpreter that
+  # imports nothing of its site (an installation's site packages can cost
+  # more than the whole run).
+  get_target_property(moc Qt5::moc IMPORTED_LOCATION)
+  file(WRITE ${VANTOR_MOC}.new
+       "#!/bin/sh\n"
+       "VANTOR_MOC_CACHE_DEFAULT='${vantor_ccache_folder}' exec '${vantor_python}' -S -E "
+       "'${PROJECT_SOURCE_DIR}/cmake/vantor-moc-cache' '${PROJECT_SOURCE_DIR}' '${PROJECT_BINARY_DIR}' "
+       "'${moc}' \"$@\"\n")
+  # Written only when it changes: autogen runs moc again for every file
+  # whenever its moc is newer than what it wrote.
+  configure_file(${VANTOR_MOC}.new ${VANTOR_MOC} COPYONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE)
+  vantor_project_targets(targets)
+  foreach(target IN LISTS targets)
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc)
+      set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${VANTOR_MOC})
+    endif()
+  endforeach()
+endfunction()
+
+# Every target the project declares, in RESULT.
+function(vantor_project_targets result)
+  set(targets "")
+  set(dirs ${PROJECT_SOURCE_DIR})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    get_property(dir_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND dirs ${subdirs})
+    list(APPEND targets ${dir_targets})
+  endwhile()
+  set(${result} ${targets} PARENT_SCOPE)
+endfunction()
+
+# A step that writes OUTPUT (files or folders) with PROGRAM of the build,
+# reading the INPUT files: its outputs kept (see above) where they can be.
+#   vantor_kept_output(NAME name PROGRAM target OUTPUT ... [INPUT ...] COMMAND ...)
+# The COMMAND of the custom command that runs it, in RESULT.
+function(vantor_kept_output result)
+  cmake_parse_arguments(ARG "" "NAME;PROGRAM" "OUTPUT;INPUT;COMMAND" ${ARGN})
+  set(command ${ARG_COMMAND})
+  if(VANTOR_KEPT_OUTPUT)
+    set(options --name ${ARG_NAME} --program $<TARGET_FILE:${ARG_PROGRAM}>)
+    foreach(input IN LISTS ARG_INPUT)
+      list(APPEND options --input ${input})
+    endforeach()
+    foreach(output IN LISTS ARG_OUTPUT)
+      list(APPEND options --output ${output})
+    endforeach()
+    set(command ${VANTOR_KEPT_OUTPUT} ${options} -- ${ARG_COMMAND})
+  endif()
+  set(${result} ${command} PARENT_SCOPE)
+endfunction()
+
 # Stand-in pictures compiled into a library: at build time the generator
 # program writes them and their resource list NAME.qrc into the folder NAME,
 # and the list is compiled in under NAME (Q_INIT_RESOURCE(NAME)).
+# Compiled as rcc's big resources: the compiler builds an object that holds
+# the list and room for the data (rcc's first pass, a small file), and rcc
+# writes the pictures into that object (its second pass). The pictures as
+# one array in C++ cost the compiler up to half a minute (FXImages, 57 MB of
+# source), and the source named each picture by its path in the build
+# folder, so a new build folder never found it in the compiler cache by its
+# contents alone.
 function(vantor_add_stand_in_pictures target generator name comment)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
-  set(source ${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp)
-  add_custom_command(
-      OUTPUT ${source}
+  set(qrc ${dir}/${name}.qrc)
+  set(listing ${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp)
+  set(object ${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.o)
+  vantor_kept_output(write NAME ${name} PROGRAM ${generator} OUTPUT ${dir}
       COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
-              $<TARGET_FILE:${generator}> ${dir}
-      COMMAND Qt5::rcc ${VANTOR_RCC_OPTIONS} --name ${name} -o ${source} ${dir}/${name}.qrc
+              $<TARGET_FILE:${generator}> ${dir})
+  add_custom_command(
+      OUTPUT ${qrc}
+      COMMAND ${write}
       DEPENDS ${generator}
       COMMENT "${comment}"
       VERBATIM)
-  set_source_files_properties(${source} PROPERTIES GENERATED ON SKIP_UNITY_BUILD_INCLUSION ON SKIP_AUTOGEN ON)
-  target_sources(${target} PRIVATE ${source})
+  add_custom_command(
+      OUTPUT ${listing}
+      COMMAND Qt5::rcc ${VANTOR_RCC_OPTIONS} --name ${name} --pass 1 -o ${listing} ${qrc}
+      DEPENDS ${qrc}
+      VERBATIM)
+  set_source_files_properties(${listing} PROPERTIES GENERATED ON SKIP_UNITY_BUILD_INCLUSION ON SKIP_AUTOGEN ON)
+  set(listed ${target}${name}Listing)
+  add_library(${listed} OBJECT ${listing})
+  add_custom_command(
+      OUTPUT ${object}
+      COMMAND Qt5::rcc ${VANTOR_RCC_OPTIONS} --name ${name} --pass 2 --temp $<TARGET_OBJECTS:${listed}>
+              -o ${object} ${qrc}
+      DEPENDS ${listed} $<TARGET_OBJECTS:${listed}> ${qrc}
+      COMMENT "Writing the pictures of ${name} into their object"
+      VERBATIM)
+  set_source_files_properties(${object} PROPERTIES GENERATED ON EXTERNAL_OBJECT ON)
+  target_sources(${target} PRIVATE ${object})
 endfunction()
 
 # A benchmark program. In the test build (VANTOR_BUILD_TESTS and
@@ -364,15 +489,7 @@ endfunction()
 # every target of the project with its folder and sources, and every project
 # target in its link closure. Call once, after every target is declared.
 function(vantor_write_layer_map)
-  set(targets "")
-  set(dirs ${PROJECT_SOURCE_DIR})
-  while(dirs)
-    list(POP_FRONT dirs dir)
-    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-    get_property(dir_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-    list(APPEND dirs ${subdirs})
-    list(APPEND targets ${dir_targets})
-  endwhile()
+  vantor_project_targets(targets)
 
   set(out "")
   foreach(target IN LISTS targets)
@@ -436,3 +553,4 @@ function(vantor_write_layer_map)
   endforeach()
   file(WRITE ${PROJECT_BINARY_DIR}/vantor-layers.txt "${out}")
 endfunction()
+

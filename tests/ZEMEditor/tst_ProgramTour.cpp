@@ -50,6 +50,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <iostream>
 #include <limits>
@@ -1584,25 +1585,23 @@ protected:
         return true;
     }
 
-    // Visits the stops in order, each from the one before.
-    void VisitAll(const std::vector<sStop>& stops);
-    // The screens the tour reaches, in two walks of about the same length,
-    // each from a start of its own to the quit: so that each runs within its
-    // share of the test time limit on a loaded machine.
-    enum eScreenWalk
-    {
-        // Home, the meters, the FX rack, the I/O, the scenes, ganging,
-        // routing and the Tarvex's setup pages.
-        eHomeToSetupTarvex,
-        // The surface's and the utility's setup pages, the processing of an
-        // input, a main and an aux, and the first input's fader.
-        eSetupSurfaceToProcessing
-    };
-    void VisitScreens(eScreenWalk walk);
-    // Help turned on and off on each screen of one part of the help visits:
-    // the screens the keys show, the setup groups' further pages, or the IP
-    // controllers', the surface's and the network's pages. Three cases, so
-    // that each stays a bounded part of the tour's time.
+    // Visits the stops in order, each from the one before; whether each
+    // was reached.
+    bool VisitAll(const std::vector<sStop>& stops);
+    // The screens the tour reaches, from one start to the quit, in two
+    // stretches with a watch of the idle program after each: home, the
+    // meters, the FX rack, the I/O, the scenes, ganging, routing and the
+    // Tarvex's setup pages; then the surface's and the utility's setup
+    // pages, the processing of an input, a main and an aux, and the first
+    // input's fader.
+    void VisitScreens();
+    // Help turned on and off on each screen of parts of the help visits, one
+    // after the other from one start, each part ending as its own journey:
+    // the screens the keys show, the setup groups' further pages, the IP
+    // controllers', the surface's and the network's pages, the faces opened
+    // from pages, the panels and pages of an input, what other settings
+    // show. A few cases, so that each stays a bounded part of the tour's
+    // time.
     enum class eHelpVisits
     {
         eScreens,
@@ -1612,7 +1611,7 @@ protected:
         ePanelsAndPages,
         eOtherSettings
     };
-    void HelpOnEachScreen(eHelpVisits part);
+    void HelpOnEachScreen(std::initializer_list<eHelpVisits> walked);
     // The factory FX presets from first up to end (the table's rows), each
     // recalled into the first slot from the library of a start of its own.
     // Two cases, so that each stays a bounded part of the tour's time.
@@ -1654,12 +1653,12 @@ protected:
 
 using namespace ProgramTourTest;
 
-TEST_F(ProgramTour, FromStartThroughTheHomeToTheSetupTarvexScreens_WithoutAWarningAnErrorOrACrash)
+TEST_F(ProgramTour, FromStartThroughTheHomeTheSetupAndTheProcessingScreens_WithoutAWarningAnErrorOrACrash)
 {
-    VisitScreens(eHomeToSetupTarvex);
+    VisitScreens();
 }
 
-void ProgramTour::VisitScreens(eScreenWalk walk)
+void ProgramTour::VisitScreens()
 {
     ASSERT_TRUE(StartOnScreen());
 
@@ -1833,8 +1832,8 @@ void ProgramTour::VisitScreens(eScreenWalk walk)
     stops.push_back({"Ganging", pressModeKey(eGangingKey), keyScreenShown(eGangingKey)});
     stops.push_back({"Routing", pressModeKey(eRoutingKey), keyScreenShown(eRoutingKey)});
     screenTabs("SetupTarvex", eSetupTarvexKey, cTarvexTabs, int(std::size(cTarvexTabs)));
-    // The second walk starts here, from the home screen a start shows.
-    const std::size_t secondWalk = stops.size();
+    // The second stretch starts here.
+    const std::size_t secondStretch = stops.size();
     screenTabs("SetupSurface", eSetupSurfaceKey, cSurfaceTabs, int(std::size(cSurfaceTabs)));
     screenTabs("SetupUtility", eSetupUtilityKey, cUtilityTabs, int(std::size(cUtilityTabs)));
 
@@ -1907,16 +1906,18 @@ void ProgramTour::VisitScreens(eScreenWalk walk)
             if (!stop.mName)
                 stop.mName = mStopNames[named++].c_str();
     }
-    if (walk == eHomeToSetupTarvex)
-        stops.erase(stops.begin() + std::ptrdiff_t(secondWalk), stops.end());
-    else
-        stops.erase(stops.begin(), stops.begin() + std::ptrdiff_t(secondWalk));
-    VisitAll(stops);
+    // The program left alone after the first stretch as after the second,
+    // and the second goes on from where the first ended.
+    if (VisitAll({stops.begin(), stops.begin() + std::ptrdiff_t(secondStretch)}))
+    {
+        ExpectQuietWhileIdle("the walk to the Tarvex's setup pages");
+        VisitAll({stops.begin() + std::ptrdiff_t(secondStretch), stops.end()});
+    }
 
     EndTour();
 }
 
-void ProgramTour::VisitAll(const std::vector<sStop>& stops)
+bool ProgramTour::VisitAll(const std::vector<sStop>& stops)
 {
     // Each stop is reached from the one before: the tour ends at the first
     // that does not appear. A warning or an ERROR line is laid at the door
@@ -1933,8 +1934,9 @@ void ProgramTour::VisitAll(const std::vector<sStop>& stops)
                       << std::endl;
         ExpectNoNewFaults(stop.mName);
         if (!visited)
-            break;
+            return false;
     }
+    return true;
 }
 
 void ProgramTour::EndTour()
@@ -2948,32 +2950,30 @@ TEST_F(ProgramTour, Journey_IOSetupOn_TheOptionsAreaOpensTheOptions)
 // yellow along its top edge, and go again at the next press of the key.
 TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
 {
-    HelpOnEachScreen(eHelpVisits::eScreens);
+    HelpOnEachScreen({eHelpVisits::eScreens});
 }
 
 // The same at the touch screen's native size, scaling 1.
 TEST_F(ProgramTour, AtTheNativeScale_Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
 {
     AtTheNativeScale();
-    HelpOnEachScreen(eHelpVisits::eScreens);
+    HelpOnEachScreen({eHelpVisits::eScreens});
 }
 
 TEST_F(ProgramTour, Journey_HelpOnEachSetupPage_ItsBubblesShowAndGoAgain)
 {
-    HelpOnEachScreen(eHelpVisits::eSetupPages);
+    HelpOnEachScreen({eHelpVisits::eSetupPages});
 }
 
-TEST_F(ProgramTour, Journey_HelpOnTheIPControllerSurfaceAndNetworkPages_ItsBubblesShowAndGoAgain)
+// The IP controllers', the surface's and the network's pages; then, from
+// the same start, the faces a user opens from a page: a dynamics unit
+// patched into an input's insert on its Ins A page, with its options and its
+// library, and the selected scene's recall filter (neither part selects a
+// channel before the faces' own first one).
+TEST_F(ProgramTour,
+       Journey_HelpOnTheIPControllerSurfaceAndNetworkPagesThenOnTheFacesOpenedFromPages_ItsBubblesShowAndGoAgain)
 {
-    HelpOnEachScreen(eHelpVisits::eControllerSurfaceAndNetworkPages);
-}
-
-// The faces a user opens from a page: a dynamics unit patched into an
-// input's insert on its Ins A page, with its options and its library, and
-// the selected scene's recall filter.
-TEST_F(ProgramTour, Journey_HelpOnTheFacesOpenedFromTheirPages_ItsBubblesShowAndGoAgain)
-{
-    HelpOnEachScreen(eHelpVisits::eFaces);
+    HelpOnEachScreen({eHelpVisits::eControllerSurfaceAndNetworkPages, eHelpVisits::eFaces});
 }
 
 // An input's equaliser and compressor pages; the selected scene's embedded
@@ -2982,7 +2982,7 @@ TEST_F(ProgramTour, Journey_HelpOnTheFacesOpenedFromTheirPages_ItsBubblesShowAnd
 // into an input's insert A, its face on the page.
 TEST_F(ProgramTour, Journey_HelpOnTheInputsPagesAndThePanelsOpenedFromThem_ItsBubblesShowAndGoAgain)
 {
-    HelpOnEachScreen(eHelpVisits::ePanelsAndPages);
+    HelpOnEachScreen({eHelpVisits::ePanelsAndPages});
 }
 
 // What only other settings show: the 5.1 main's surround panel, opened
@@ -2992,7 +2992,7 @@ TEST_F(ProgramTour, Journey_HelpOnTheInputsPagesAndThePanelsOpenedFromThem_ItsBu
 // selected.
 TEST_F(ProgramTour, Journey_HelpOnTheSurroundPanelOfA51MainAndAMIDIStrip_ItsBubblesShowAndGoAgain)
 {
-    HelpOnEachScreen(eHelpVisits::eOtherSettings);
+    HelpOnEachScreen({eHelpVisits::eOtherSettings});
 }
 
 namespace ProgramTourTest
@@ -3037,7 +3037,7 @@ const sUncoveredControl cUncoveredControls[] = {
 };
 } // namespace ProgramTourTest
 
-void ProgramTour::HelpOnEachScreen(eHelpVisits part)
+void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
 {
     // Each part's journey (in the order of eHelpVisits) and its visits (rows
     // of the table below), from the first up to the end: the first thirteen
@@ -3056,8 +3056,9 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
                  {"HelpFaces", 31, 39},
                  {"HelpPanelsAndPages", 39, 46},
                  {"HelpOtherSettings", 46, std::numeric_limits<std::size_t>::max()}};
-    const auto& visited = parts[std::size_t(part)];
-    const std::string journey = visited.mJourney;
+    ASSERT_NE(walked.size(), 0u);
+    // The journey under way: the steps are named after it.
+    std::string journey = parts[std::size_t(*walked.begin())].mJourney;
     // Each bubble of the help file, with the room its box takes at any scale
     // and the place of the control it points at (design units), as the
     // build wrote them beside the help file.
@@ -3672,91 +3673,98 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         {"MIDIStrip", HelpBubbleTable::cMIDIStripPage, eSetupSurfaceKey, &cSurfaceTabs[0], nullptr, cOwnRows, "South",
          cOwnRows, assignAndSelectMIDIStrip},
     };
-    for (std::size_t index = visited.mFirst; index < std::min(visited.mEnd, std::size(visits)); ++index)
+    for (eHelpVisits part : walked)
     {
-        const auto& visit = visits[index];
-        const std::string at = visit.mName;
-        const HelpBubbleTable::sPage* page = HelpBubbleTable::PageOf(visit.mScreen);
-        if ((page ? page->mScreen : visit.mScreen) == TFT_STATE_PROCESSING)
+        const auto& visited = parts[std::size_t(part)];
+        journey = visited.mJourney;
+        for (std::size_t index = visited.mFirst; index < std::min(visited.mEnd, std::size(visits)); ++index)
         {
-            ASSERT_TRUE(SelectFirstInput(journey));
-            channelSelected = true;
-        }
-        if (visit.mTab)
-            ASSERT_TRUE(ChooseScreen(journey, visit.mName, visit.mKey, *visit.mTab));
-        if (visit.mSubTab)
-        {
-            const sTab& tab = *visit.mSubTab;
-            ASSERT_TRUE(Step(
-                journey, (at + tab.mName).c_str(),
-                [&]() { return TabLit(TouchScreenShown(), tab) || Tap(QPoint(tab.mX, tab.mY)); },
-                [&]() { return KeyPageShown(visit.mKey, TouchScreenShown()) && TabLit(TouchScreenShown(), tab); }));
-        }
-        else if (visit.mScreen != HelpBubbleTable::cHomeScreen)
-            ASSERT_TRUE(Step(
-                journey, visit.mName,
-                [&]() {
-                    mScreen = mXvfb.Screenshot();
-                    return KeyLit(mScreen, visit.mKey) || PressModeKey(visit.mKey);
-                },
-                [&]() { return KeyPageShown(visit.mKey, TouchScreenShown()); }));
-        // The screen come to rest, as help finds it.
-        if (visit.mScreen != HelpBubbleTable::cHomeScreen)
-            ASSERT_TRUE(Step(journey, (at + "AtRest").c_str(), nullptr, AtRest()));
-        if (visit.mReach)
-        {
-            ASSERT_TRUE(visit.mReach()) << at;
-            ASSERT_TRUE(Step(journey, (at + "ReachedAtRest").c_str(), nullptr, AtRest()));
-        }
-        const QImage helpOff = TouchScreenShown();
-        const int rowsOf = visit.mRowsOf == cOwnRows ? visit.mScreen : visit.mRowsOf;
-        const auto lookedAt = [&](const std::vector<QPoint>& boxes) {
-            std::vector<std::vector<QPoint>> probes;
-            for (QPoint box : boxes)
+            const auto& visit = visits[index];
+            const std::string at = visit.mName;
+            const HelpBubbleTable::sPage* page = HelpBubbleTable::PageOf(visit.mScreen);
+            if ((page ? page->mScreen : visit.mScreen) == TFT_STATE_PROCESSING)
             {
-                std::vector<QPoint> points = edgePoints(helpOff, box);
-                if (points.empty())
-                    std::cout << journey << ": " << at << ": the box at " << box.x() << "," << box.y()
-                              << " lies on yellow, not looked at" << std::endl;
-                else
-                    probes.push_back(points);
+                ASSERT_TRUE(SelectFirstInput(journey));
+                channelSelected = true;
             }
-            return probes;
-        };
-        const std::vector<std::vector<QPoint>> probes = lookedAt(probesOf(rowsOf, visit.mHiddenTag, false));
-        const int hiddenRowsOf = visit.mHiddenRowsOf == cOwnRows ? rowsOf : visit.mHiddenRowsOf;
-        const std::vector<std::vector<QPoint>> hidden = visit.mHiddenTag
-                                                            ? lookedAt(probesOf(hiddenRowsOf, visit.mHiddenTag, true))
-                                                            : std::vector<std::vector<QPoint>>();
-        ASSERT_FALSE(probes.empty()) << at;
-        ASSERT_EQ(hidden.empty(), visit.mHiddenTag == nullptr) << at;
-        ASSERT_TRUE(PressPanelKey(journey, "HelpOn" + at, eHelpKey, true,
-                                  [&]() { return std::all_of(probes.begin(), probes.end(), yellowAt); }));
-        // Shown with the others, or not at all.
-        EXPECT_TRUE(std::none_of(hidden.begin(), hidden.end(), yellowAt)) << at << ": a bubble of " << visit.mHiddenTag;
-        const std::vector<const sBubble*> shown = bubblesOf(rowsOf, visit.mHiddenTag, false);
-        clearOfEachOther(at, shown);
-        for (const sUncoveredControl& control : cUncoveredControls)
-            if (at == control.mVisit)
-                for (const sBubble* bubble : shown)
+            if (visit.mTab)
+                ASSERT_TRUE(ChooseScreen(journey, visit.mName, visit.mKey, *visit.mTab));
+            if (visit.mSubTab)
+            {
+                const sTab& tab = *visit.mSubTab;
+                ASSERT_TRUE(Step(
+                    journey, (at + tab.mName).c_str(),
+                    [&]() { return TabLit(TouchScreenShown(), tab) || Tap(QPoint(tab.mX, tab.mY)); },
+                    [&]() { return KeyPageShown(visit.mKey, TouchScreenShown()) && TabLit(TouchScreenShown(), tab); }));
+            }
+            else if (visit.mScreen != HelpBubbleTable::cHomeScreen)
+                ASSERT_TRUE(Step(
+                    journey, visit.mName,
+                    [&]() {
+                        mScreen = mXvfb.Screenshot();
+                        return KeyLit(mScreen, visit.mKey) || PressModeKey(visit.mKey);
+                    },
+                    [&]() { return KeyPageShown(visit.mKey, TouchScreenShown()); }));
+            // The screen come to rest, as help finds it.
+            if (visit.mScreen != HelpBubbleTable::cHomeScreen)
+                ASSERT_TRUE(Step(journey, (at + "AtRest").c_str(), nullptr, AtRest()));
+            if (visit.mReach)
+            {
+                ASSERT_TRUE(visit.mReach()) << at;
+                ASSERT_TRUE(Step(journey, (at + "ReachedAtRest").c_str(), nullptr, AtRest()));
+            }
+            const QImage helpOff = TouchScreenShown();
+            const int rowsOf = visit.mRowsOf == cOwnRows ? visit.mScreen : visit.mRowsOf;
+            const auto lookedAt = [&](const std::vector<QPoint>& boxes) {
+                std::vector<std::vector<QPoint>> probes;
+                for (QPoint box : boxes)
                 {
-                    EXPECT_FALSE(bubble->mBox.intersects(control.mPlace))
-                        << at << ": the bubble of " << bubble->mTag.toStdString() << " at " << bubble->mProbe.x() << ","
-                        << bubble->mProbe.y() << " lies on " << control.mName;
-                    // Its tip runs from the box towards the point it shows.
-                    EXPECT_FALSE(tipCrosses(*bubble, control.mPlace))
-                        << at << ": the tip of the bubble of " << bubble->mTag.toStdString() << " at "
-                        << bubble->mProbe.x() << "," << bubble->mProbe.y() << " runs over " << control.mName;
+                    std::vector<QPoint> points = edgePoints(helpOff, box);
+                    if (points.empty())
+                        std::cout << journey << ": " << at << ": the box at " << box.x() << "," << box.y()
+                                  << " lies on yellow, not looked at" << std::endl;
+                    else
+                        probes.push_back(points);
                 }
-        const QImage helpOn = TouchScreenShown();
-        if (std::abs(Scaling() - 1.0) < 0.01)
-            for (const sBubble* bubble : shown)
-                drawnInItsRoom(at, helpOn, *bubble);
-        EXPECT_TRUE(Gallery::Save(helpOn, mGallery, QStringLiteral("JourneyHelp_%1").arg(QLatin1String(visit.mName))));
-        ASSERT_TRUE(PressPanelKey(journey, "HelpOff" + at, eHelpKey, false,
-                                  [&]() { return std::none_of(probes.begin(), probes.end(), yellowAt); }));
+                return probes;
+            };
+            const std::vector<std::vector<QPoint>> probes = lookedAt(probesOf(rowsOf, visit.mHiddenTag, false));
+            const int hiddenRowsOf = visit.mHiddenRowsOf == cOwnRows ? rowsOf : visit.mHiddenRowsOf;
+            const std::vector<std::vector<QPoint>> hidden =
+                visit.mHiddenTag ? lookedAt(probesOf(hiddenRowsOf, visit.mHiddenTag, true))
+                                 : std::vector<std::vector<QPoint>>();
+            ASSERT_FALSE(probes.empty()) << at;
+            ASSERT_EQ(hidden.empty(), visit.mHiddenTag == nullptr) << at;
+            ASSERT_TRUE(PressPanelKey(journey, "HelpOn" + at, eHelpKey, true,
+                                      [&]() { return std::all_of(probes.begin(), probes.end(), yellowAt); }));
+            // Shown with the others, or not at all.
+            EXPECT_TRUE(std::none_of(hidden.begin(), hidden.end(), yellowAt))
+                << at << ": a bubble of " << visit.mHiddenTag;
+            const std::vector<const sBubble*> shown = bubblesOf(rowsOf, visit.mHiddenTag, false);
+            clearOfEachOther(at, shown);
+            for (const sUncoveredControl& control : cUncoveredControls)
+                if (at == control.mVisit)
+                    for (const sBubble* bubble : shown)
+                    {
+                        EXPECT_FALSE(bubble->mBox.intersects(control.mPlace))
+                            << at << ": the bubble of " << bubble->mTag.toStdString() << " at " << bubble->mProbe.x()
+                            << "," << bubble->mProbe.y() << " lies on " << control.mName;
+                        // Its tip runs from the box towards the point it shows.
+                        EXPECT_FALSE(tipCrosses(*bubble, control.mPlace))
+                            << at << ": the tip of the bubble of " << bubble->mTag.toStdString() << " at "
+                            << bubble->mProbe.x() << "," << bubble->mProbe.y() << " runs over " << control.mName;
+                    }
+            const QImage helpOn = TouchScreenShown();
+            if (std::abs(Scaling() - 1.0) < 0.01)
+                for (const sBubble* bubble : shown)
+                    drawnInItsRoom(at, helpOn, *bubble);
+            EXPECT_TRUE(
+                Gallery::Save(helpOn, mGallery, QStringLiteral("JourneyHelp_%1").arg(QLatin1String(visit.mName))));
+            ASSERT_TRUE(PressPanelKey(journey, "HelpOff" + at, eHelpKey, false,
+                                      [&]() { return std::none_of(probes.begin(), probes.end(), yellowAt); }));
+        }
+        EndJourney(journey);
     }
-    EndJourney(journey);
 }
 
 // The same walks with the touch screen at its native size, scaling 1: the
@@ -3783,10 +3791,10 @@ void ProgramTour::AtTheSmallScreensScale()
     AtTheScale(0.661, QStringLiteral("Scale066"));
 }
 
-TEST_F(ProgramTour, AtTheNativeScale_FromStartThroughTheHomeToTheSetupTarvexScreens)
+TEST_F(ProgramTour, AtTheNativeScale_FromStartThroughTheHomeTheSetupAndTheProcessingScreens)
 {
     AtTheNativeScale();
-    VisitScreens(eHomeToSetupTarvex);
+    VisitScreens();
 }
 
 // The manual opened as a user opens it: the main window's System tab, its
@@ -3846,25 +3854,8 @@ TEST_F(ProgramTour, Journey_ManualOpenedFromTheSystemTab_TheDesktopIsAskedToOpen
     EndJourney(journey);
 }
 
-TEST_F(ProgramTour, FromStartThroughTheSetupSurfaceToTheProcessingScreens_WithoutAWarningAnErrorOrACrash)
-{
-    VisitScreens(eSetupSurfaceToProcessing);
-}
-
-TEST_F(ProgramTour, AtTheNativeScale_FromStartThroughTheSetupSurfaceToTheProcessingScreens)
-{
-    AtTheNativeScale();
-    VisitScreens(eSetupSurfaceToProcessing);
-}
-
-TEST_F(ProgramTour, AtTheSmallScreensScale_FromStartThroughTheHomeToTheSetupTarvexScreens)
+TEST_F(ProgramTour, AtTheSmallScreensScale_FromStartThroughTheHomeTheSetupAndTheProcessingScreens)
 {
     AtTheSmallScreensScale();
-    VisitScreens(eHomeToSetupTarvex);
-}
-
-TEST_F(ProgramTour, AtTheSmallScreensScale_FromStartThroughTheSetupSurfaceToTheProcessingScreens)
-{
-    AtTheSmallScreensScale();
-    VisitScreens(eSetupSurfaceToProcessing);
+    VisitScreens();
 }
