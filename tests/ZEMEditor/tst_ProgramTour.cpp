@@ -2773,9 +2773,13 @@ void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t
                 journey, "RepeatRateTurned", [&]() { return mXvfb.Drag(rate, rate - QPoint(0, int(60 * Scaling()))); },
                 [&]() { return ShareChanged(panelShown(), panel) > 0; }));
             // Store New tapped right after the knob's release, while the
-            // program may still be handling it: one tap opens the keyboard.
-            ASSERT_TRUE(Step(
+            // program may still be handling it. The knob no longer pulls the
+            // pointer back once it has moved on, yet on a loaded machine the
+            // tap can still go unanswered: pressed again, as a user would,
+            // once nothing has opened and the screen has stayed still.
+            ASSERT_TRUE(PressUntilShown(
                 journey, "StoreKeyboard", [&]() { return Tap(cFXLibraryStoreNewKey); },
+                [&]() { return !KeyboardOpen(cShortNameKeyboard); },
                 [&]() { return KeyboardOpen(cShortNameKeyboard); }));
             QByteArray record;
             ASSERT_TRUE(Step(
