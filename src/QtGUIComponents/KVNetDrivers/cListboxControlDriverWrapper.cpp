@@ -193,7 +193,17 @@ UBYTE cListboxCCDeltaDriverQObject::ReadControllerTouched()
 
 UWORD cListboxCCDeltaDriverQObject::ReadControllerValue()
 {
-    const float value = static_cast<float>(GetLower()) + static_cast<float>(GetRange()) * mList->GetPosition() + 0.5f;
+    return ValueForPosition(mList->GetPosition());
+}
+
+UWORD cListboxCCDeltaDriverQObject::ReadBackWrittenValue(UWORD value)
+{
+    return ValueForPosition(GetFloatForUWORD(DecodeLevelTypeValue(value)));
+}
+
+UWORD cListboxCCDeltaDriverQObject::ValueForPosition(float position) const
+{
+    const float value = static_cast<float>(GetLower()) + static_cast<float>(GetRange()) * position + 0.5f;
     // Truncated and clamped in int: a position outside 0..1 stays in range.
     const int truncated = value > 2.0e9f ? 2000000000 : (value < -2.0e9f ? -2000000000 : static_cast<int>(value));
     return EncodeLevelTypeValue(ClampValue(truncated));

@@ -85,6 +85,10 @@ public:
     UWORD ReadControllerValue() override;
     SWORD ReadControllerDelta() override { return 0; }
     void WriteControllerValue(UWORD value) override;
+    // The value of the position the write gives the list box (which keeps
+    // the position it is given), not a read: the user may pick a row on the
+    // GUI thread between the write and this read, and that row must go out.
+    UWORD ReadBackWrittenValue(UWORD value) override;
     void WriteControllerDelta(SWORD delta) override;
     SWORD GetAccumulator() const { return mDeltaAccumulator; }
 
@@ -94,6 +98,7 @@ public slots:
     void DisconnectionRequested();
 
 private:
+    UWORD ValueForPosition(float position) const;
     void ApplyDeltaForSmallRange(int rows, SWORD delta);
     void ApplyDeltaForLargeRange(int rows, SWORD delta);
     // Moves the value by steps of 65535 / rows, clamped, and nudges it by

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -202,6 +203,55 @@ TEST_F(ListboxWidgetDrivers, DeltaDriverSmallAndLargeLists)
         new cListboxControlDriverWrapper(&empty, "Empty List", nullptr, cListboxControlDriverWrapper::DELTA_DRIVER);
     wrapper->GetDeltaDriver()->WriteControllerDelta(50);
     EXPECT_EQ(wrapper->GetDeltaDriver()->GetAccumulator(), 0);
+}
+
+// Picks a row (as the user may on the GUI thread) right after the first
+// position the network gives it, before the pump reads it back.
+class cPickedWhileWrittenListbox : public cListboxWidget
+{
+public:
+    using cListboxWidget::cListboxWidget;
+    void UpdateToPos(float position) override
+    {
+        cListboxWidget::UpdateToPos(position);
+        if (mPick >= 0)
+            SetSelectedIndex(std::exchange(mPick, -1));
+    }
+    int mPick = -1;
+};
+
+TEST_F(ListboxWidgetDrivers, ARowPickedBetweenTheWriteOfARemoteValueAndItsReadBack_GoesOut)
+{
+    cProbeObject remote("Remote Position", 2);
+    cPickedWhileWrittenListbox list(nullptr);
+    Fill(list, 5);
+    auto* wrapper =
+        new cListboxControlDriverWrapper(&list, "Picked List", nullptr, cListboxControlDriverWrapper::DELTA_DRIVER);
+    wrapper->Link(ParameterLink::AtMethod("Remote Position", M_CONTINUOUS_CONTROLLER_VALUE), 0);
+    Deliver();
+    Tick();
+    remote.ClearReceived();
+
+    // The remote's 32767, just under half-way (row 2 of 0..4); the user
+    // picks row 1 under it.
+    list.mPick = 1;
+    const UBYTE halfWay[2] = {0x7F, 0xFF};
+    Post(wrapper->GetDeltaDriver()->GetAudioObject()->GetHandle(), M_CONTINUOUS_CONTROLLER_VALUE, halfWay, 2,
+         remote.GetHandle());
+    Deliver();
+    EXPECT_EQ(list.GetSelectedIndex(), 1);
+    Tick();
+    EXPECT_EQ(Values(remote, M_CONTINUOUS_CONTROLLER_VALUE), std::vector<int>{16384}); // a quarter of 0..65535
+
+    // Nobody touching it, a remote value is not sent back.
+    remote.ClearReceived();
+    Post(wrapper->GetDeltaDriver()->GetAudioObject()->GetHandle(), M_CONTINUOUS_CONTROLLER_VALUE, halfWay, 2,
+         remote.GetHandle());
+    Deliver();
+    EXPECT_EQ(list.GetSelectedIndex(), 2);
+    Tick();
+    Tick();
+    EXPECT_TRUE(Values(remote, M_CONTINUOUS_CONTROLLER_VALUE).empty());
 }
 
 TEST_F(ListboxWidgetDrivers, AListThatDoesNotMoveIsNudgedOneUnit)
