@@ -290,7 +290,10 @@ void cFXParameterPages::ShowParameter(int cc, const sIFXCCParameter& parameter, 
 
 void cFXParameterPages::ShowUnitTypeName()
 {
-    mUnitTypeName->setVisible(mUnitTypeName->GetText() != mProgramName->GetText());
+    // A program of the panel's own unit type names the same effect (the
+    // tremolo's unit type is spelt otherwise, yet is the tremolo).
+    const eIFXDSPProgType program = mPanel->GetFXUnit()->GetIFXDSPProgType();
+    mUnitTypeName->setVisible(cFXGUIIdentity::GetSFXUnitType(program).mUnitType != mPanel->GetFXUnitType());
 }
 
 eIFXDSPParamFormat cFXParameterPages::FormatOf(const sIFXDSPParameterType& type) const

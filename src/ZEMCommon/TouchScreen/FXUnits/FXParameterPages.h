@@ -11,8 +11,8 @@
 // the design's, stretched with the panel to the screen's scale; every name,
 // number and label stands whole on one line in its box, written smaller
 // where it is wider. A slot the program leaves empty keeps its box, driver
-// and link but shows nothing, and the unit type's name shows only where it
-// reads otherwise than the program's.
+// and link but shows nothing, and the unit type's name shows only where the
+// program loaded is not one of the panel's own unit type.
 //
 // GUI thread. Reset runs under the dispatch lock its caller holds.
 
@@ -89,7 +89,8 @@ private:
     // The parameter's name in its label, on one line; a slot the program
     // leaves empty (its type reads "Null") shows neither number, box nor name.
     void ShowParameter(int cc, const sIFXCCParameter& parameter, const sIFXDSPParameterType& type);
-    // The unit type's name under the program's, unless it says the same.
+    // The unit type's name under the program's, unless the program is one
+    // of the panel's unit type: then both name the same effect.
     void ShowUnitTypeName();
     eIFXDSPParamFormat FormatOf(const sIFXDSPParameterType& type) const;
 

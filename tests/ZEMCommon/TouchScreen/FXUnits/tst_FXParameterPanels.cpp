@@ -315,7 +315,7 @@ TEST_F(FXParameterPanels, AResetFollowsLabelsFormatsAndSuspension_KeepsTheDriver
     }
     EXPECT_EQ(QStringLiteral("Tremolo"), pages->GetProgramNameDisplay()->GetText());
     EXPECT_EQ(QStringLiteral("FX V3 Test"), pages->GetUnitTypeNameDisplay()->GetText());
-    // Two names that differ both show.
+    // A program of another unit type: both names show.
     EXPECT_TRUE(pages->GetUnitTypeNameDisplay()->isVisibleTo(panel));
     // The program's empty slots now show nothing, its six boxes do.
     for (int cc = 0; cc < cControls; ++cc)
@@ -348,7 +348,8 @@ TEST_F(FXParameterPanels, TheTapeDelayNamesItselfOnceUnderItsLibraryScroller)
 // A slot its program leaves empty (the "Null" parameter) shows neither its
 // number, its box nor its name, on either page; its box is still made,
 // driven and linked like any other, so the unit's parameter keeps its link.
-TEST_F(FXParameterPanels, ASlotTheProgramLeavesEmptyShowsNothing_ItsBoxStaysLinked)
+// The effect is named once under the library scroller.
+TEST_F(FXParameterPanels, ASlotTheProgramLeavesEmptyShowsNothing_ItsBoxStaysLinked_TheEffectIsNamedOnce)
 {
     const struct
     {
@@ -362,8 +363,13 @@ TEST_F(FXParameterPanels, ASlotTheProgramLeavesEmptyShowsNothing_ItsBoxStaysLink
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.mProgram);
-        cFXParameterPages* pages = PagesOf(BuildPanel(cUnit, eIFXDSPProgType(c.mProgram)));
+        cFXControlUnitBase* panel = BuildPanel(cUnit, eIFXDSPProgType(c.mProgram));
+        cFXParameterPages* pages = PagesOf(panel);
         ASSERT_NE(nullptr, pages);
+        // Its own unit type's program: named once ("Tremolo", not also the
+        // unit type's "Tremelo").
+        EXPECT_TRUE(pages->GetProgramNameDisplay()->isVisibleTo(panel));
+        EXPECT_FALSE(pages->GetUnitTypeNameDisplay()->isVisibleTo(panel));
         for (int cc = 0; cc < cControls; ++cc)
         {
             const bool shown = c.mProgram == 18 || c.mShown.count(cc) == 1;
