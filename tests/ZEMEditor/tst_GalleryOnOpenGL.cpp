@@ -15,6 +15,8 @@
 //   for a picture of its holder; their own checks run.
 // - A copy of a part of a Qt Quick view (the windowed touch screen's right
 //   panel), read from the view's OpenGL frame; its own checks run.
+// Beside the pictures, the widget tests' pointer put-back at a drag's end,
+// which needs a server's pointer and another client moving it.
 
 #include "cProgramProcess.h"
 
@@ -40,6 +42,7 @@ constexpr char cPEQGraphTest[] = "PEQGraphGallery.*";
 constexpr char cBankViewTest[] = "Scales/BankViewQml.TwelveStrips*";
 constexpr char cHiddenPageTest[] = "QQuickWidgetWithOwnContextTest.HiddenPage*";
 constexpr char cMirrorTest[] = "QuickViewMirror.*";
+constexpr char cPointerPutBackTest[] = "PointerPutBackOnAnXServer.*";
 constexpr int cRunTimeoutMs = ProgramProcess::cStartTimeoutMs;
 
 // The key's face, the black beside it, the meter's low segment and the
@@ -103,6 +106,7 @@ const QString cDriversTests = BuildPath(VANTOR_DRIVERS_TESTS_PATH);
 const QString cProcessingTests = BuildPath(VANTOR_PROCESSING_TESTS_PATH);
 const QString cQmlTests = BuildPath(VANTOR_QML_TESTS_PATH);
 const QString cSurfaceTests = BuildPath(VANTOR_SURFACE_TESTS_PATH);
+const QString cWidgetsTests = BuildPath(VANTOR_WIDGETS_TESTS_PATH);
 } // namespace GalleryOnOpenGLTest
 
 using namespace GalleryOnOpenGLTest;
@@ -196,4 +200,18 @@ TEST(GalleryOnOpenGL, APartOfAQuickViewCopiedOnAnXServer_FollowsItsFramesTheRigh
     const sRun openGL = RunComponentTest(cSurfaceTests, cMirrorTest, QStringLiteral("xcb"), display);
     ASSERT_TRUE(openGL.mEnded && openGL.mExitCode == 0) << openGL.mOutput.toStdString();
     EXPECT_TRUE(openGL.mOutput.contains(QLatin1String("[  PASSED  ] 1 test"))) << openGL.mOutput.toStdString();
+}
+
+// A knob's late release does not pull the pointer back from where a user's
+// hand has moved it since, however close the two come at the server.
+TEST(GalleryOnOpenGL, ThePointersPutBackOnAnXServer_NeverUndoesAMoveMadeMeanwhile)
+{
+    ProgramProcess::cXvfb xvfb;
+    const QString display = xvfb.Start();
+    if (display.isEmpty())
+        GTEST_SKIP() << "Xvfb cannot start (scripts/vantor-deps installs it): " << xvfb.Problem().toStdString();
+    const sRun run = RunComponentTest(cWidgetsTests, cPointerPutBackTest, QStringLiteral("xcb"), display);
+    ASSERT_TRUE(run.mEnded && run.mExitCode == 0) << run.mOutput.toStdString();
+    EXPECT_TRUE(run.mOutput.contains(QLatin1String("[  PASSED  ] 1 test"))) << run.mOutput.toStdString();
+    EXPECT_FALSE(run.mOutput.contains(QLatin1String("SKIPPED"))) << run.mOutput.toStdString();
 }

@@ -2773,13 +2773,11 @@ void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t
                 journey, "RepeatRateTurned", [&]() { return mXvfb.Drag(rate, rate - QPoint(0, int(60 * Scaling()))); },
                 [&]() { return ShareChanged(panelShown(), panel) > 0; }));
             // Store New tapped right after the knob's release, while the
-            // program may still be handling it. The knob no longer pulls the
-            // pointer back once it has moved on, yet on a loaded machine the
-            // tap can still go unanswered: pressed again, as a user would,
-            // once nothing has opened and the screen has stayed still.
-            ASSERT_TRUE(PressUntilShown(
+            // program may still be handling it: one tap opens the keyboard.
+            // (A late put-back of the pointer, warped after the tap's press
+            // and before its release, took the release onto the knob.)
+            ASSERT_TRUE(Step(
                 journey, "StoreKeyboard", [&]() { return Tap(cFXLibraryStoreNewKey); },
-                [&]() { return !KeyboardOpen(cShortNameKeyboard); },
                 [&]() { return KeyboardOpen(cShortNameKeyboard); }));
             QByteArray record;
             ASSERT_TRUE(Step(
@@ -2930,12 +2928,14 @@ TEST_F(ProgramTour, Journey_IOSetupOn_TheOptionsAreaOpensTheOptions)
     };
     ASSERT_FALSE(blueArea());
     ASSERT_TRUE(PressPanelKey(journey, "SetupOn", eSetupKey, true, blueArea));
-    // Open, the panel takes the setup access and the area goes.
+    // Open, the panel takes the setup access: the area goes and the
+    // surface's Setup key is switched off.
     ASSERT_TRUE(Step(
         journey, "OptionsOpen", [&]() { return Tap(cIOPageGroundProbe); },
         [&]() {
             return !blueArea() && ShareChanged(TouchScreenShown().copy(DesignRect(cIOOptionsPanel)), panelPlace) > 0.5;
         }));
+    ASSERT_TRUE(Step(journey, "SetupKeyOff", nullptr, [&]() { return !PanelKeyLit(mScreen, eSetupKey); }));
     EndJourney(journey);
 }
 

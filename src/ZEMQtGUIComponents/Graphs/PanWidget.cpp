@@ -153,7 +153,7 @@ void cPanWidget::BeginGesture(QPoint point)
 {
     if (mMouseMoveControlEnabled)
     {
-        mSavedCursorPos = QCursor::pos();
+        mSavedCursorPos = mapToGlobal(point);
         setCursor(Qt::BlankCursor);
     }
     if (mReportMousePressTimes)

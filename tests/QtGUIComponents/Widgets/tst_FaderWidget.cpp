@@ -55,8 +55,10 @@ TEST_F(FaderTest, DragsTheKnobWithFineControlAndClamping)
 {
     QSignalSpy moved(&mFader, &cUserControl::PositionChanged);
     QSignalSpy dragging(&mFader, &cUserControl::DraggingChanged);
-    const QPoint cursorBefore = QCursor::pos();
     mFader.UpdateToPos(0.5f);
+    // Pressed where the pointer is, as a mouse's press is.
+    const QPoint pressedAt = mFader.mapToGlobal(QPoint(15, 90));
+    QCursor::setPos(pressedAt);
     QTest::mousePress(&mFader, Qt::LeftButton, Qt::NoModifier, QPoint(15, 90));
     EXPECT_TRUE(mFader.IsDragging());
     EXPECT_EQ(mFader.cursor().shape(), Qt::BlankCursor);
@@ -72,7 +74,7 @@ TEST_F(FaderTest, DragsTheKnobWithFineControlAndClamping)
     EXPECT_EQ(mFader.cursor().shape(), Qt::ArrowCursor);
     // The cursor comes back where it was pressed, on the knob's new place:
     // 10 pixels below the knob's top.
-    EXPECT_EQ(QCursor::pos(), QPoint(cursorBefore.x(), mFader.mapToGlobal(QPoint(0, 10)).y()));
+    EXPECT_EQ(QCursor::pos(), QPoint(pressedAt.x(), mFader.mapToGlobal(QPoint(0, 10)).y()));
     ASSERT_EQ(dragging.count(), 2);
     EXPECT_EQ(moved.count(), 2);
 

@@ -177,25 +177,34 @@ TEST(RotaryWidget, StandardSizes)
 // The end of a drag puts the pointer back where it was pressed; a release
 // handled late, the pointer moved on to another control meanwhile (a key
 // pressed right after the knob was let go), leaves it there, so that the
-// press made there lands there.
-TEST(RotaryWidget, AReleaseHandledAfterThePointerMovedOn_LeavesThePointerThere)
+// press made there lands there. A press handled late, the pointer already on
+// its way in the drag when the knob gets to it, still has the pointer put
+// back where the press was, not where the pointer had got to by then.
+TEST(RotaryWidget, ALateReleaseLeavesAPointerMovedOn_ALatePressPutsItBackWhereThePressWas)
 {
     cRotaryWidget rotary(nullptr);
     rotary.MakeRigid(80, 80);
     rotary.show();
     const QPoint pressed = rotary.mapToGlobal(QPoint(40, 40));
+    const QPoint midway = rotary.mapToGlobal(QPoint(40, 20));
     const QPoint released = rotary.mapToGlobal(QPoint(40, 0));
     const QPoint elsewhere = rotary.mapToGlobal(QPoint(400, 300));
-    for (const bool movedOn : {false, true})
+    const struct
     {
-        QCursor::setPos(pressed);
+        QPoint mPointerAtPress;
+        QPoint mPointerAtRelease;
+        QPoint mAfter;
+    } cases[] = {{pressed, released, pressed}, {pressed, elsewhere, elsewhere}, {midway, released, pressed}};
+    for (const auto& c : cases)
+    {
+        QCursor::setPos(c.mPointerAtPress);
         QTest::mousePress(&rotary, Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
         DragTo(&rotary, QPoint(40, 0));
-        QCursor::setPos(movedOn ? elsewhere : released);
+        QCursor::setPos(c.mPointerAtRelease);
         QTest::mouseRelease(&rotary, Qt::LeftButton, Qt::NoModifier, QPoint(40, 0));
         EXPECT_FALSE(rotary.IsDragging());
         EXPECT_EQ(rotary.cursor().shape(), Qt::ArrowCursor);
-        EXPECT_EQ(QCursor::pos(), movedOn ? elsewhere : pressed) << "moved on: " << movedOn;
+        EXPECT_EQ(QCursor::pos(), c.mAfter) << c.mPointerAtPress.y() << " " << c.mPointerAtRelease.x();
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPalette>
@@ -17,6 +18,91 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+
+#if defined(VANTOR_HAVE_XCB)
+#include <xcb/xcb.h>
+#endif
+
+namespace UIUtilityDetail
+{
+// A pixel either way for a release point rounded from a touch's.
+constexpr int cReleaseSlack = 2;
+
+#if defined(VANTOR_HAVE_XCB)
+// The X server the program shows on, on a connection of its own. There a
+// pointer warp can be bounded to where the pointer still is: the server
+// moves it only while it lies in that rectangle when the warp reaches it, so
+// a move made after the program last looked (the user already on the next
+// key, maybe pressing it) is never undone. Looking first and warping after
+// leaves that gap open on a busy machine.
+class cServerPointer
+{
+public:
+    static cServerPointer& Instance()
+    {
+        static cServerPointer pointer;
+        return pointer;
+    }
+    // False where it cannot (not on X, no connection, scaled pixels).
+    bool WarpIfStillWithin(QPoint to, QPoint releasedAt)
+    {
+        if (mConnection == nullptr || qGuiApp == nullptr || qGuiApp->devicePixelRatio() != 1.0)
+            return false;
+        xcb_warp_pointer(mConnection, mRoot, mRoot, int16_t(releasedAt.x() - cReleaseSlack),
+                         int16_t(releasedAt.y() - cReleaseSlack), uint16_t(2 * cReleaseSlack + 1),
+                         uint16_t(2 * cReleaseSlack + 1), int16_t(to.x()), int16_t(to.y()));
+        xcb_flush(mConnection);
+        return true;
+    }
+
+private:
+    cServerPointer()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return;
+        int screenNumber = 0;
+        xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+        if (xcb_connection_has_error(connection) != 0)
+        {
+            xcb_disconnect(connection);
+            return;
+        }
+        xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection));
+        for (int i = 0; i < screenNumber && screen.rem > 0; ++i)
+            xcb_screen_next(&screen);
+        if (screen.rem == 0)
+        {
+            xcb_disconnect(connection);
+            return;
+        }
+        mRoot = screen.data->root;
+        mConnection = connection;
+    }
+    ~cServerPointer()
+    {
+        if (mConnection != nullptr)
+            xcb_disconnect(mConnection);
+    }
+    cServerPointer(const cServerPointer&) = delete;
+    cServerPointer& operator=(const cServerPointer&) = delete;
+
+    xcb_connection_t* mConnection = nullptr;
+    xcb_window_t mRoot = 0;
+};
+#endif
+
+bool WarpOnTheServer(QPoint to, QPoint releasedAt)
+{
+#if defined(VANTOR_HAVE_XCB)
+    return cServerPointer::Instance().WarpIfStillWithin(to, releasedAt);
+#else
+    (void)to;
+    (void)releasedAt;
+    return false;
+#endif
+}
+} // namespace UIUtilityDetail
 
 QString cUIUtility::PadNumberString(QString text, int width, bool truncate)
 {
@@ -130,8 +216,11 @@ QStringTr cUIUtility::GetKeyboardButtonLabel(unsigned int key)
 
 void cUIUtility::PutCursorBack(QPoint to, QPoint releasedAt)
 {
-    // A pixel either way for a release point rounded from a touch's.
-    if ((QCursor::pos() - releasedAt).manhattanLength() <= 2)
+    using namespace UIUtilityDetail;
+    if (WarpOnTheServer(to, releasedAt))
+        return;
+    const QPoint away = QCursor::pos() - releasedAt;
+    if (std::abs(away.x()) <= cReleaseSlack && std::abs(away.y()) <= cReleaseSlack)
         QCursor::setPos(to);
 }
 

@@ -84,6 +84,7 @@ public:
     // (global), unless it has left the place of the release (global) that
     // ends the drag. A release handled late, the pointer moved on and maybe
     // pressed elsewhere meanwhile, then neither pulls it away from there nor
-    // takes that press.
+    // takes that press. On an X server the server itself decides, as the
+    // warp reaches it, so a move made just after the program looked holds.
     static void PutCursorBack(QPoint to, QPoint releasedAt);
 };

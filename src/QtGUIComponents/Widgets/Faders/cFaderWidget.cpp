@@ -256,7 +256,7 @@ void cFaderWidget::BeginGesture(QPoint point)
             mDragging = true;
             emit DraggingChanged(true);
         }
-        mSavedCursorPos = QCursor::pos();
+        mSavedCursorPos = mapToGlobal(point);
         setCursor(Qt::BlankCursor);
     }
     if (!mControlConnected)

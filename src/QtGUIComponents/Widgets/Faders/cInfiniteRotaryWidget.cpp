@@ -170,7 +170,7 @@ void cInfiniteRotaryWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    mSavedCursorPos = QCursor::pos();
+    mSavedCursorPos = event->globalPos();
     setCursor(Qt::BlankCursor);
     mLastGesturePoint =
         QPoint(RoundHalfAwayFromZero(event->localPos().x()), RoundHalfAwayFromZero(event->localPos().y()));

@@ -688,7 +688,7 @@ void cRotaryWidget::mouseMoveEvent(QMouseEvent* event)
 
 void cRotaryWidget::BeginGesture(QPoint point)
 {
-    mSavedCursorPos = QCursor::pos();
+    mSavedCursorPos = mapToGlobal(point);
     setCursor(Qt::BlankCursor);
     mLastGesturePoint = point;
     StartDragging();

@@ -375,7 +375,7 @@ void cValueWidgetBase::BeginGesture(QPoint point)
 {
     if (mMouseMoveControl)
     {
-        mPressCursorPos = QCursor::pos();
+        mPressCursorPos = mapToGlobal(point);
         setCursor(Qt::BlankCursor);
     }
     if (mReportPressTimes)

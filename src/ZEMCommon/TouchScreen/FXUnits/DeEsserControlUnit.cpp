@@ -5,6 +5,7 @@
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryValueWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTwinTextWidget.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
@@ -16,6 +17,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXListenSwitchWidgetDriver.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <array>
 #include <cstdio>
@@ -120,12 +122,15 @@ void cDeEsserControlUnit::CreateComponents()
     for (int knob = 0; knob < cKnobsPerSide; ++knob)
         FXControlUnitParts::Mirror(mLeftKnobs[knob], mMirrors[knob]);
 
+    // The frequency readouts write in the panels' readout styles: made
+    // without them they would hold no text to show.
+    cFontManager* fonts = mContext.Styles().Fonts();
     for (int side = 0; side < cNumberOfSides; ++side)
     {
-        mReadouts[side] = new cTwinTextWidget(this);
+        mReadouts[side] = new cTwinTextWidget(fonts->mWhite10, fonts->mWhite9, this);
         mControls->Add(mReadouts[side], cReadoutRects[side]);
     }
-    mLinkedReadout = new cTwinTextWidget(this);
+    mLinkedReadout = new cTwinTextWidget(fonts->mWhite10, fonts->mWhite9, this);
     mControls->Add(mLinkedReadout, cReadoutRects[RIGHT]);
     connect(mReadouts[LEFT], SIGNAL(MousePressed()), mLeftKnobs[cFrequency], SLOT(PublicToggleConnection()));
     connect(mReadouts[RIGHT], SIGNAL(MousePressed()), mRightKnobs[cFrequency], SLOT(PublicToggleConnection()));

@@ -4,9 +4,10 @@
 
 cFXParameterListControlUnit::cFXParameterListControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
                                                          eFXUnitType fxUnitType, bool tapLEDs,
-                                                         const sFXUnitContext& context)
+                                                         const sFXUnitContext& context,
+                                                         cFXParameterPages::FormatRule format)
     : cFXControlUnitBase(name, parent, fxUnit, fxUnitType, context)
-    , mPages(std::make_unique<cFXParameterPages>(this, tapLEDs))
+    , mPages(std::make_unique<cFXParameterPages>(this, tapLEDs, format))
 {
 }
 

@@ -4,13 +4,12 @@
 // on two pages (cFXParameterPages): built in the frame's order, reset with
 // the program, the drivers deleted before the widgets.
 
+#include "ZEMCommon/TouchScreen/FXUnits/FXParameterPages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 
 #include <QImage>
 
 #include <memory>
-
-class cFXParameterPages;
 
 class cFXParameterListControlUnit : public cFXControlUnitBase
 {
@@ -28,9 +27,11 @@ public slots:
     void SetParamPageVisible(UBYTE Page);
 
 protected:
-    // tapLEDs: the two stepped LEDs of the tap levels as well.
+    // tapLEDs: the two stepped LEDs of the tap levels as well; format: how
+    // the boxes read their types, each type's own format when null.
     cFXParameterListControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, eFXUnitType fxUnitType,
-                                bool tapLEDs, const sFXUnitContext& context);
+                                bool tapLEDs, const sFXUnitContext& context,
+                                cFXParameterPages::FormatRule format = nullptr);
     // The background, then the three build steps and the first page.
     void Build(QImage background);
 

@@ -56,9 +56,10 @@ const GAIN* TapLEDThreshold()
 
 } // namespace FXParameterPages
 
-cFXParameterPages::cFXParameterPages(cFXControlUnitBase* panel, bool tapLEDs)
+cFXParameterPages::cFXParameterPages(cFXControlUnitBase* panel, bool tapLEDs, FormatRule format)
     : mPanel(panel)
     , mTapLEDs(tapLEDs)
+    , mFormat(format)
 {
 }
 
@@ -179,7 +180,6 @@ void cFXParameterPages::LayoutComponents()
     }
     for (int k = 0; k < cNumberOfOutputs; ++k)
         place(mOutputMeters[k], 760, 2 + 34 * k, 5, 30);
-    std::vector<cTextDisplay*> numbers;
     std::vector<QWidget*> lowestNames;
     for (int cc = 0; cc < cNumberOfControls; ++cc)
     {
@@ -189,7 +189,7 @@ void cFXParameterPages::LayoutComponents()
         auto* number = new cTextDisplay(QStringLiteral("%1)").arg(cc + 1), fonts->mWhite11, page);
         number->SetTextWrapMode(Qt::TextSingleLine);
         place(number, x + 30, y + 18, 20, 15);
-        numbers.push_back(number);
+        mNumbers[cc] = number;
         mValueBoxes[cc]->setParent(page);
         const QRect box = cFXGUIIdentity::GetResizedRect(x + 50, y + 8, 91, 30);
         mValueBoxes[cc]->setFixedSize(box.size());
@@ -202,7 +202,7 @@ void cFXParameterPages::LayoutComponents()
         if ((cc % cControlsPerPage) / cColumns == cControlsPerPage / cColumns - 1)
             lowestNames.push_back(mNameLabels[cc]);
     }
-    mNumberFit.Apply(fonts->mWhite11, numbers);
+    mNumberFit.Apply(fonts->mWhite11, std::vector<cTextDisplay*>(std::begin(mNumbers), std::end(mNumbers)));
     mUnitTypeName->SetTextWrapMode(Qt::TextSingleLine);
     mUnitTypeFit.Apply(fonts->mWhite9, {mUnitTypeName});
     // The scroller's box reaches into the lowest row's names above it and
@@ -221,10 +221,10 @@ void cFXParameterPages::CreateControls()
         FXControlUnitParts::ParamControlName(name, mPanel, UWORD(cc));
         const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(unit->GetIFXDSPProgType(), UWORD(cc));
         const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter);
-        ShowName(cc, cFXGUIIdentity::GetParameterNameAsQString(parameter));
+        ShowParameter(cc, parameter, type);
         {
             cSyscallPollLocker lock;
-            const cKVCCFormat* format = sFXCCFormat::GetKVCCFormat(type.mFormat);
+            const cKVCCFormat* format = sFXCCFormat::GetKVCCFormat(FormatOf(type));
             mDelta[cc] = cFXProgramDefine::IsPrecisionControl(parameter);
             if (mDelta[cc])
             {
@@ -259,6 +259,7 @@ void cFXParameterPages::CreateControls()
             mValueBoxes[cc]->SetExternalControlSuspended(true);
         }
     }
+    ShowUnitTypeName();
     PostDefaults(std::move(defaults));
 }
 
@@ -277,10 +278,27 @@ void cFXParameterPages::PostDefaults(std::vector<std::pair<int, UWORD>> defaults
                            });
 }
 
-void cFXParameterPages::ShowName(int cc, const QString& name)
+void cFXParameterPages::ShowParameter(int cc, const sIFXCCParameter& parameter, const sIFXDSPParameterType& type)
 {
-    mNameLabels[cc]->SetText(name);
+    mNameLabels[cc]->SetText(cFXGUIIdentity::GetParameterNameAsQString(parameter));
     mNameFits[cc].Apply(mPanel->Context().Styles().Fonts()->mWhite8DemiBold, {mNameLabels[cc]});
+    const bool used = type.mFormat != IFX_FORMAT_NULL;
+    for (QWidget* part : {static_cast<QWidget*>(mNumbers[cc]), static_cast<QWidget*>(mValueBoxes[cc]),
+                          static_cast<QWidget*>(mNameLabels[cc])})
+        part->setVisible(used);
+}
+
+void cFXParameterPages::ShowUnitTypeName()
+{
+    // A program of the panel's own unit type names the same effect (the
+    // tremolo's unit type is spelt otherwise, yet is the tremolo).
+    const eIFXDSPProgType program = mPanel->GetFXUnit()->GetIFXDSPProgType();
+    mUnitTypeName->setVisible(cFXGUIIdentity::GetSFXUnitType(program).mUnitType != mPanel->GetFXUnitType());
+}
+
+eIFXDSPParamFormat cFXParameterPages::FormatOf(const sIFXDSPParameterType& type) const
+{
+    return mFormat != nullptr ? mFormat(type) : type.mFormat;
 }
 
 void cFXParameterPages::Reset()
@@ -291,10 +309,11 @@ void cFXParameterPages::Reset()
     {
         const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(unit->GetIFXDSPProgType(), UWORD(cc));
         const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter);
-        ShowName(cc, cFXGUIIdentity::GetParameterNameAsQString(parameter));
-        mInterpreters[cc]->SetFormat(sFXCCFormat::GetKVCCFormat(type.mFormat));
+        ShowParameter(cc, parameter, type);
+        mInterpreters[cc]->SetFormat(sFXCCFormat::GetKVCCFormat(FormatOf(type)));
         mValueBoxes[cc]->SetExternalControlSuspended(parameter.IsFixed());
     }
+    ShowUnitTypeName();
 }
 
 void cFXParameterPages::SetPageVisible(UBYTE page)

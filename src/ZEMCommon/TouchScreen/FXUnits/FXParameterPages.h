@@ -10,12 +10,15 @@
 // suspended parameters are sent once the links are made. The geometry is
 // the design's, stretched with the panel to the screen's scale; every name,
 // number and label stands whole on one line in its box, written smaller
-// where it is wider.
+// where it is wider. A slot the program leaves empty keeps its box, driver
+// and link but shows nothing, and the unit type's name shows only where the
+// program loaded is not one of the panel's own unit type.
 //
 // GUI thread. Reset runs under the dispatch lock its caller holds.
 
 #include "KVNet/Core/KVTypes.h"
 #include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
+#include "ZEMCommon/cFXProgramDefine.h"
 
 #include <utility>
 #include <vector>
@@ -41,9 +44,13 @@ public:
     static constexpr int cNumberOfPages = 2;
     static constexpr int cNumberOfOutputs = 8;
 
+    // How a parameter's value reads in its box, from its type.
+    using FormatRule = eIFXDSPParamFormat (*)(const sIFXDSPParameterType& type);
+
     // tapLEDs: the two stepped LEDs of the tap levels as well. The panel's
-    // slot SetParamPageVisible(UBYTE) follows the page switches.
-    cFXParameterPages(cFXControlUnitBase* panel, bool tapLEDs);
+    // slot SetParamPageVisible(UBYTE) follows the page switches. format:
+    // the type's own format when null.
+    cFXParameterPages(cFXControlUnitBase* panel, bool tapLEDs, FormatRule format = nullptr);
     // Deletes the drivers, all under one hold of the dispatch lock.
     ~cFXParameterPages();
 
@@ -61,6 +68,7 @@ public:
     QWidget* GetPage(int page) const { return mPages[page]; }
     cValueWidget* GetValueBox(int cc) const { return mValueBoxes[cc]; }
     cTextDisplay* GetNameLabel(int cc) const { return mNameLabels[cc]; }
+    cTextDisplay* GetNumberLabel(int cc) const { return mNumbers[cc]; }
     cSwitchWidget* GetPageSwitch(int page) const { return mPageSwitches[page]; }
     cContinuousControllerDriver* GetDriver(int cc) const { return mDrivers[cc]; }
     cKVCCValueInterpreterQObject* GetInterpreter(int cc) const { return mInterpreters[cc]; }
@@ -78,16 +86,23 @@ private:
     // The default words of suspended parameters (CC index, word), sent once
     // the builder has made the links.
     void PostDefaults(std::vector<std::pair<int, UWORD>> defaults);
-    // The parameter's name in its label, on one line.
-    void ShowName(int cc, const QString& name);
+    // The parameter's name in its label, on one line; a slot the program
+    // leaves empty (its type reads "Null") shows neither number, box nor name.
+    void ShowParameter(int cc, const sIFXCCParameter& parameter, const sIFXDSPParameterType& type);
+    // The unit type's name under the program's, unless the program is one
+    // of the panel's unit type: then both name the same effect.
+    void ShowUnitTypeName();
+    eIFXDSPParamFormat FormatOf(const sIFXDSPParameterType& type) const;
 
     cFXControlUnitBase* const mPanel;
     const bool mTapLEDs;
+    const FormatRule mFormat;
     QWidget* mPages[cNumberOfPages] = {};
     cValueWidget* mValueBoxes[cNumberOfControls] = {};
     cTextDisplay* mNameLabels[cNumberOfControls] = {};
     cFittedTextStyle mNameFits[cNumberOfControls];
     // The numbers "1)" to "48)", all in one size.
+    cTextDisplay* mNumbers[cNumberOfControls] = {};
     cFittedTextStyle mNumberFit;
     cFittedTextStyle mUnitTypeFit;
     cFittedTextStyle mPageLabelFit;

@@ -146,7 +146,7 @@ void cFXTapNoteWidget::BeginGesture(QPoint point)
 {
     if (mMouseMoveControlEnabled)
     {
-        mSavedCursorPos = QCursor::pos();
+        mSavedCursorPos = mapToGlobal(point);
         setCursor(Qt::BlankCursor);
     }
     mLastGesturePoint = point;

@@ -172,6 +172,31 @@ TEST_F(FXDeEsserPanel, LinkedTheMirrorsDriveTheLeftKnobs_AndTheRightChannelKeeps
     EXPECT_EQ(right, Value(3));
 }
 
+// Each frequency readout writes its knob's value in kilohertz: the left and
+// the linked readout CC 1's, the right one CC 4's.
+TEST_F(FXDeEsserPanel, TheFrequencyReadoutsShowTheirKnobsValues)
+{
+    FromUnit(1, 46000);
+    FromUnit(4, 50000);
+    const auto text = [](cTwinTextWidget* readout) {
+        return readout->GetValueTextDisplay() != nullptr ? readout->GetValueTextDisplay()->GetText() : QString();
+    };
+    for (const auto& c : {std::pair<cTwinTextWidget*, UWORD>{mDeEsser->GetReadout(D::LEFT), 1},
+                          {mDeEsser->GetLinkedReadout(), 1},
+                          {mDeEsser->GetReadout(D::RIGHT), 4}})
+    {
+        ASSERT_NE(nullptr, c.first->GetUnitsTextDisplay()) << c.second;
+        EXPECT_TRUE(WaitUntil([&] {
+            Settle();
+            return !text(c.first).isEmpty();
+        })) << c.second;
+        EXPECT_EQ(QStringLiteral("k"), c.first->GetUnitsTextDisplay()->GetText().trimmed()) << c.second;
+    }
+    // Two words, two frequencies; the linked readout says what the left one says.
+    EXPECT_NE(text(mDeEsser->GetReadout(D::LEFT)), text(mDeEsser->GetReadout(D::RIGHT)));
+    EXPECT_EQ(text(mDeEsser->GetReadout(D::LEFT)), text(mDeEsser->GetLinkedReadout()));
+}
+
 TEST_F(FXDeEsserPanel, TheListenSwitchesPutTheirPointOfThisUnitOnTheSurfacesBus)
 {
     EXPECT_EQ(QStringLiteral("FXForm De Esser 4 Listen Switch 14"),

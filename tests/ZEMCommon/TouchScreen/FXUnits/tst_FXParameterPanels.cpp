@@ -315,19 +315,26 @@ TEST_F(FXParameterPanels, AResetFollowsLabelsFormatsAndSuspension_KeepsTheDriver
     }
     EXPECT_EQ(QStringLiteral("Tremolo"), pages->GetProgramNameDisplay()->GetText());
     EXPECT_EQ(QStringLiteral("FX V3 Test"), pages->GetUnitTypeNameDisplay()->GetText());
+    // A program of another unit type: both names show.
+    EXPECT_TRUE(pages->GetUnitTypeNameDisplay()->isVisibleTo(panel));
+    // The program's empty slots now show nothing, its six boxes do.
+    for (int cc = 0; cc < cControls; ++cc)
+        EXPECT_EQ(suspended.count(cc) == 1, pages->GetValueBox(cc)->isVisibleTo(pages->GetPage(cc / 24))) << cc;
     for (int cc = 0; cc < cControls; ++cc)
         EXPECT_TRUE(mManager->ReceivedWith(UWORD(cFXProgramDefine::cFirstValueParameter + cc)).empty()) << cc;
 }
 
-// The tape delay names itself twice, in its program's and its unit type's
-// name displays under the boxes: its face writes no third name, so nothing
-// but the two displays and the library scroller reads beside the page keys.
-TEST_F(FXParameterPanels, TheTapeDelayNamesItselfOnlyInItsTwoNameDisplays)
+// The tape delay's program and unit type have one name: it reads once, in
+// the program's name display under the library scroller, and its face
+// writes no other name beside the page keys.
+TEST_F(FXParameterPanels, TheTapeDelayNamesItselfOnceUnderItsLibraryScroller)
 {
     auto* panel = static_cast<cTapeDelayControlUnit*>(BuildPanel(cUnit, eIFXDSPProgType(38)));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(QStringLiteral("Tape Delay"), panel->GetPages()->GetProgramNameDisplay()->GetText());
     EXPECT_EQ(QStringLiteral("Tape Delay"), panel->GetPages()->GetUnitTypeNameDisplay()->GetText());
+    EXPECT_TRUE(panel->GetPages()->GetProgramNameDisplay()->isVisibleTo(panel));
+    EXPECT_FALSE(panel->GetPages()->GetUnitTypeNameDisplay()->isVisibleTo(panel));
     const QImage face = panel->GetBackgroundPixmap().toImage().scaled(790, 272);
     const QColor ground = face.pixelColor(face.width() / 2, face.height() / 2);
     int ink = 0;
@@ -336,6 +343,79 @@ TEST_F(FXParameterPanels, TheTapeDelayNamesItselfOnlyInItsTwoNameDisplays)
         for (int x = 400; x < 770; ++x)
             ink += ColourProbe::Near(face.pixelColor(x, y), ground, 24) ? 0 : 1;
     EXPECT_EQ(0, ink);
+}
+
+// A slot its program leaves empty (the "Null" parameter) shows neither its
+// number, its box nor its name, on either page; its box is still made,
+// driven and linked like any other, so the unit's parameter keeps its link.
+// The effect is named once under the library scroller.
+TEST_F(FXParameterPanels, ASlotTheProgramLeavesEmptyShowsNothing_ItsBoxStaysLinked_TheEffectIsNamedOnce)
+{
+    const struct
+    {
+        int mProgram;
+        std::set<int> mShown;
+    } cases[] = {
+        {11, {0, 1, 2, 3, 10, 11}},
+        {38, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 25, 26, 27, 28, 29, 30, 31}},
+        {18, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mProgram);
+        cFXControlUnitBase* panel = BuildPanel(cUnit, eIFXDSPProgType(c.mProgram));
+        cFXParameterPages* pages = PagesOf(panel);
+        ASSERT_NE(nullptr, pages);
+        // Its own unit type's program: named once ("Tremolo", not also the
+        // unit type's "Tremelo").
+        EXPECT_TRUE(pages->GetProgramNameDisplay()->isVisibleTo(panel));
+        EXPECT_FALSE(pages->GetUnitTypeNameDisplay()->isVisibleTo(panel));
+        for (int cc = 0; cc < cControls; ++cc)
+        {
+            const bool shown = c.mProgram == 18 || c.mShown.count(cc) == 1;
+            QWidget* page = pages->GetPage(cc / 24);
+            EXPECT_EQ(shown, pages->GetNumberLabel(cc)->isVisibleTo(page)) << cc;
+            EXPECT_EQ(shown, pages->GetValueBox(cc)->isVisibleTo(page)) << cc;
+            EXPECT_EQ(shown, pages->GetNameLabel(cc)->isVisibleTo(page)) << cc;
+            EXPECT_NE(nullptr, pages->GetDriver(cc)) << cc;
+        }
+    }
+}
+
+// The tape delay's tap times are words of milliseconds and its ramp speed
+// steps of one millisecond: each reads with its unit.
+TEST_F(FXParameterPanels, TheTapeDelaysTimesReadInMilliseconds)
+{
+    cFXParameterPages* pages = PagesOf(BuildPanel(cUnit, eIFXDSPProgType(38)));
+    ASSERT_NE(nullptr, pages);
+    Pump();
+    const struct
+    {
+        int mCC;
+        UWORD mWord;
+        const char* mValue;
+    } cases[] = {
+        {1, 250, "250"},
+        {2, 5, "5"},
+        {3, 500, "500"},
+        {4, 2700, "2700"},
+        {5, 750, "750"},
+        {6, 1000, "1000"},
+        {7, 32768 + 16 * 10, "10"},
+        {7, 32768 + 16 * 2000, "2000"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.mCC) + ": " + std::to_string(c.mWord));
+        cValueWidget* box = pages->GetValueBox(c.mCC);
+        // The unit's slot value, as the engine sends it.
+        mManager->SetOwnValue(UWORD(cFXProgramDefine::cFirstValueParameter - 4096 + c.mCC), c.mWord);
+        EXPECT_TRUE(WaitUntil([&] {
+            Pump();
+            return box->GetTextDisplay()->GetText() == QLatin1String(c.mValue);
+        })) << box->GetTextDisplay()->GetText().toStdString();
+        EXPECT_EQ(QStringLiteral("ms"), box->GetUnitsTextDisplay()->GetText().trimmed());
+    }
 }
 
 TEST_F(FXParameterPanels, DeletingAPanelTakesItsDriversOffTheNetwork)
