@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/Popups/cDragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySubFormParts.h"
 #include "TouchScreen/Forms/Setup/Control/cLayerWidget.h"
@@ -42,6 +43,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 // Takes the manager's listener calls, on whatever thread makes them, for a
 // form that may be going on the GUI thread meanwhile. It is the manager's
@@ -190,7 +192,22 @@ cStripAssignmentsForm::cStripAssignmentsForm(cTouchScreenServices& services, QWi
     mInputFrameCount = cStripSourceFrames::RangeCount(channels ? channels->GetVisibleInputChannels().size() : 0);
     mMixFrameCount = cStripSourceFrames::RangeCount(cStripSourceFrames::FilteredMixes(channels).size());
     mSettingLayerRadio = false;
-    CreateUI();
+    // Built ahead, the form is made in parts, each in a step of its own: the
+    // source tabs, each layer of each bank's slots, then the rest. Nothing
+    // reaches the form from outside before its last part connects it.
+    std::vector<cScreensAhead::tPart> parts;
+    parts.emplace_back([this] { CreateUI(); });
+    for (const eBank bank : mBankList)
+        for (int layer = cUIBankSwitcherManager::cNumberOfLayers - 1; layer >= 0; --layer)
+            parts.emplace_back([this, bank, layer] { AddBankLayer(bank, UBYTE(layer)); });
+    parts.emplace_back([this] { Connect(); });
+    cScreensAhead::BuildInParts(this, std::move(parts));
+}
+
+void cStripAssignmentsForm::Connect()
+{
+    cUIBankSwitcherManager* manager = mManager.data();
+    CreateBanksUI();
 
     mCurrentBank = cNoBank;
     for (int tab = 0; tab < int(mBankList.size()); ++tab)
@@ -351,16 +368,18 @@ void cStripAssignmentsForm::CreateUI()
     mBlockSelectSwitch->move(624, 20);
     mBlockSelectSwitch->raise();
 
+    // The banks' pages are made where the tabs keep them (AddBankLayer).
+    mDestinationTabWidget->Init(UWORD(32), UWORD(0), cTabWidgetStyles::GetTopEdgeShortTabWidgetStyle());
     for (int index = 0; index < int(mBankList.size()); ++index)
-    {
-        CreateBankFrame(mBankList[size_t(index)]);
         mBankTabIndex[mBankList[size_t(index)]] = index;
-    }
+}
+
+void cStripAssignmentsForm::CreateBanksUI()
+{
     auto* banks = new cTabGroup();
     for (int tab = 0; tab < int(mBankList.size()); ++tab)
         banks->AddTab(
             new cTab(SAF::Common("Bank %1", "%1:Bank number").arg(tab + 1), mBankWidgets.value(BankOfTab(tab))));
-    mDestinationTabWidget->Init(UWORD(32), UWORD(0), cTabWidgetStyles::GetTopEdgeShortTabWidgetStyle());
     mDestinationTabWidget->AddTabGroup(banks);
     mDestinationTabWidget->ShowTabGroup(banks);
     mDestinationTabWidget->SetMousePressRedirect(false);
@@ -494,32 +513,34 @@ void cStripAssignmentsForm::RePopulateFrameWithStrips(const QList<cChannel*>& ch
     Sources().Populate(channels, frame);
 }
 
-void cStripAssignmentsForm::CreateBankFrame(eBank bank)
+void cStripAssignmentsForm::AddBankLayer(eBank bank, UBYTE layer)
 {
-    auto* widget = new cBankWidget(bank, this);
-    widget->setObjectName(QStringLiteral("BankWidget%1").arg(int(bank) + 1));
-    mBankWidgets.insert(bank, widget);
+    cBankWidget* widget = mBankWidgets.value(bank, nullptr);
+    if (!widget)
+    {
+        // Made in its tab's page stack: moved there, each slot polished in
+        // a step of its own would be restyled.
+        widget = new cBankWidget(bank, mDestinationTabWidget->GetPageStack());
+        widget->setObjectName(QStringLiteral("BankWidget%1").arg(int(bank) + 1));
+        mBankWidgets.insert(bank, widget);
+    }
     cUIBankSwitcherManager* manager = mManager.data();
     const UBYTE strips = mSurface ? mSurface->GetNumberOfStripsForBank(bank) : 0;
-    cLayerWidget* next = nullptr;
-    for (int layer = cUIBankSwitcherManager::cNumberOfLayers - 1; layer >= 0; --layer)
+    // Each layer leads to the one above it.
+    auto* layerWidget = new cLayerWidget(widget->GetLayer(UBYTE(layer + 1)), nullptr);
+    layerWidget->setObjectName(QStringLiteral("StripAssignLayerWidget%1").arg(layer));
+    widget->AddLayer(layer, layerWidget);
+    for (UBYTE strip = 0; strip < strips; ++strip)
     {
-        auto* layerWidget = new cLayerWidget(next, nullptr);
-        layerWidget->setObjectName(QStringLiteral("StripAssignLayerWidget%1").arg(layer));
-        widget->AddLayer(UBYTE(layer), layerWidget);
-        next = layerWidget;
-        for (UBYTE strip = 0; strip < strips; ++strip)
-        {
-            const sChannelStripKey key =
-                manager ? manager->GetAssignedChannelStripKey(bank, UBYTE(layer), strip) : sChannelStripKey();
-            // Without a manager the slots stay empty and report nowhere.
-            auto* receiver = new cChannelStripDropReceiver(bank, UBYTE(layer), strip, key, Sources().GetChannels(),
-                                                           cStripSourceFrames::StripWidth(), layerWidget, manager);
-            receiver->SetDynamicName(QStringLiteral("ChannelStripDropReceiver"), UBYTE(12 * layer + strip + 1));
-            layerWidget->AddStrip(strip, receiver);
-            mFramework->RegisterSource(receiver);
-            mFramework->RegisterReceiver(receiver);
-        }
+        const sChannelStripKey key =
+            manager ? manager->GetAssignedChannelStripKey(bank, layer, strip) : sChannelStripKey();
+        // Without a manager the slots stay empty and report nowhere.
+        auto* receiver = new cChannelStripDropReceiver(bank, layer, strip, key, Sources().GetChannels(),
+                                                       cStripSourceFrames::StripWidth(), layerWidget, manager);
+        receiver->SetDynamicName(QStringLiteral("ChannelStripDropReceiver"), UBYTE(12 * layer + strip + 1));
+        layerWidget->AddStrip(strip, receiver);
+        mFramework->RegisterSource(receiver);
+        mFramework->RegisterReceiver(receiver);
     }
 }
 
