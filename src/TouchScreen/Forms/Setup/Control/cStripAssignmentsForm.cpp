@@ -188,20 +188,41 @@ cStripAssignmentsForm::cStripAssignmentsForm(cTouchScreenServices& services, QWi
     else
         KV_ERR("No surface model: the form shows no banks");
 
-    cChannelManager* channels = SAF::Channels(mServices);
-    mInputFrameCount = cStripSourceFrames::RangeCount(channels ? channels->GetVisibleInputChannels().size() : 0);
-    mMixFrameCount = cStripSourceFrames::RangeCount(cStripSourceFrames::FilteredMixes(channels).size());
     mSettingLayerRadio = false;
     // Built ahead, the form is made in parts, each in a step of its own: the
-    // source tabs, each layer of each bank's slots, then the rest. Nothing
-    // reaches the form from outside before its last part connects it.
+    // source tabs, each layer of each bank's slots, then the rest. The
+    // model's changes and the configurations' are heard from the first part
+    // on, as they are once the form is whole: a slot made before a change
+    // takes it, one made after reads the model as it is then, and a changed
+    // configuration rebuilds the sources when the form is shown.
     std::vector<cScreensAhead::tPart> parts;
-    parts.emplace_back([this] { CreateUI(); });
+    parts.emplace_back([this] {
+        CreateUI();
+        ListenToChanges();
+    });
     for (const eBank bank : mBankList)
         for (int layer = cUIBankSwitcherManager::cNumberOfLayers - 1; layer >= 0; --layer)
             parts.emplace_back([this, bank, layer] { AddBankLayer(bank, UBYTE(layer)); });
     parts.emplace_back([this] { Connect(); });
     cScreensAhead::BuildInParts(this, std::move(parts));
+}
+
+void cStripAssignmentsForm::ListenToChanges()
+{
+    connect(this, &cStripAssignmentsForm::BankConfigurationChangedSignal, this,
+            &cStripAssignmentsForm::BankConfigurationChangedSlot, Qt::QueuedConnection);
+    if (iUIChannels* channels = mServices.GetChannels())
+    {
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
+                &cStripAssignmentsForm::MixerConfigurationChanged);
+        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
+                &cStripAssignmentsForm::InputConfigurationChanged);
+    }
+    if (cUIBankSwitcherManager* manager = mManager.data())
+    {
+        mRelay = new cStripAssignmentsRelay(this, manager);
+        manager->ListenToBankConfigurationChanges(mRelay);
+    }
 }
 
 void cStripAssignmentsForm::Connect()
@@ -227,20 +248,6 @@ void cStripAssignmentsForm::Connect()
         widget->LayerSelectionChanged(layer);
     EmitLayer(mCurrentBank, layer);
 
-    connect(this, &cStripAssignmentsForm::BankConfigurationChangedSignal, this,
-            &cStripAssignmentsForm::BankConfigurationChangedSlot, Qt::QueuedConnection);
-    if (iUIChannels* channels = mServices.GetChannels())
-    {
-        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
-                &cStripAssignmentsForm::MixerConfigurationChanged);
-        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
-                &cStripAssignmentsForm::InputConfigurationChanged);
-    }
-    if (manager)
-    {
-        mRelay = new cStripAssignmentsRelay(this, manager);
-        manager->ListenToBankConfigurationChanges(mRelay);
-    }
     new cPermissionBlockingWidget(this, eUserPermissionControlSetup);
     if (manager)
         connect(manager, &cUIBankSwitcherManager::HomePressed, this, &cStripAssignmentsForm::HomePressed);
@@ -248,6 +255,9 @@ void cStripAssignmentsForm::Connect()
     cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
     // The range tabs scale themselves when made, here as at every rebuild.
+    cChannelManager* channels = SAF::Channels(mServices);
+    mInputFrameCount = cStripSourceFrames::RangeCount(channels ? channels->GetVisibleInputChannels().size() : 0);
+    mMixFrameCount = cStripSourceFrames::RangeCount(cStripSourceFrames::FilteredMixes(channels).size());
     CreateInputsFrames();
     CreateMixFrames();
     if (cTabBar* bar = mDestinationTabWidget->GetTabBar())

@@ -133,7 +133,9 @@ private:
     void CreateUI();
     // The banks' tabs and the layer keys' group, once every bank has its layers.
     void CreateBanksUI();
-    // The form's selections, connections and range tabs, once its widgets are made.
+    // The model's and the configurations' changes reach the form from here on.
+    void ListenToChanges();
+    // The form's selections and range tabs, once its widgets are made.
     void Connect();
     void CreateSetupMenuPopup();
     void CreateInputsFrames();
