@@ -376,15 +376,30 @@ bool ReadableInItsWindow(const QWidget* dialog)
 // for the picture those the dialog's hold switched off are let through, for
 // the grab alone, without asking for any repaint; a widget that holds its
 // own repaints keeps them held.
+// Only the widgets the grab paints are looked at: a hidden one's tree (the
+// screens built ahead, some thousands of widgets) paints nothing.
+void CollectHeldShown(const QWidget* widget, std::vector<QWidget*>& held)
+{
+    for (QObject* child : widget->children())
+    {
+        if (!child->isWidgetType())
+            continue;
+        auto* inside = static_cast<QWidget*>(child);
+        if (inside->isWindow() || inside->isHidden())
+            continue;
+        if (inside->testAttribute(Qt::WA_UpdatesDisabled) && !inside->testAttribute(Qt::WA_ForceUpdatesDisabled))
+            held.push_back(inside);
+        CollectHeldShown(inside, held);
+    }
+}
+
 QImage GrabHeldDialog(QWidget* dialog)
 {
     std::vector<QWidget*> held;
     if (!dialog->updatesEnabled())
     {
         held.push_back(dialog);
-        for (QWidget* child : dialog->findChildren<QWidget*>())
-            if (child->testAttribute(Qt::WA_UpdatesDisabled) && !child->testAttribute(Qt::WA_ForceUpdatesDisabled))
-                held.push_back(child);
+        CollectHeldShown(dialog, held);
     }
     for (QWidget* widget : held)
         widget->setAttribute(Qt::WA_UpdatesDisabled, false);
@@ -433,14 +448,26 @@ bool cTouchScreenImageCopy::TakePicture(bool fromItsWindow)
     QImage grabbed = fromItsWindow ? ShownInItsWindow(dialog) : QImage();
     if (grabbed.isNull())
     {
+        // The hidden widgets whose moves and resizes an earlier grab held
+        // back are not sent them again: for the grab their pending events
+        // are put aside, and given back after it with those held back now.
+        std::vector<sHeldBack> aside;
+        for (const sHeldBack& held : mHeldBack)
+            if (held.mWidget && !held.mWidget->isVisible() && held.mWidget->testAttribute(Pending(held)))
+            {
+                held.mWidget->setAttribute(Pending(held), false);
+                aside.push_back(held);
+            }
+        mHeldBack.clear();
         // The grab paints the dialog itself: those paints are no change.
         mGrabbing = true;
         grabbed = GrabHeldDialog(dialog);
         mGrabbing = false;
-        for (const sHeldBack& held : mHeldBack)
+        aside.insert(aside.end(), mHeldBack.begin(), mHeldBack.end());
+        for (const sHeldBack& held : aside)
             if (held.mWidget)
-                held.mWidget->setAttribute(held.mResize ? Qt::WA_PendingResizeEvent : Qt::WA_PendingMoveEvent);
-        mHeldBack.clear();
+                held.mWidget->setAttribute(Pending(held));
+        mHeldBack = std::move(aside);
     }
     // Only the picture at the size it is drawn is kept, once, the full-size
     // grab not: an unchanged dialog at an unchanged size gives the picture

@@ -81,7 +81,13 @@ private:
         QPointer<QWidget> mWidget;
         bool mResize;
     };
+    // Kept from grab to grab, for as long as each widget stays hidden with
+    // its event pending.
     std::vector<sHeldBack> mHeldBack;
+    static Qt::WidgetAttribute Pending(const sHeldBack& held)
+    {
+        return held.mResize ? Qt::WA_PendingResizeEvent : Qt::WA_PendingMoveEvent;
+    }
     // The view that shows the item's scene, and the pane on it.
     QPointer<QQuickWidget> mView;
     QPointer<QWidget> mPane;

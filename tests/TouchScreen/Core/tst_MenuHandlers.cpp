@@ -10,7 +10,9 @@
 #include "TestSupport/UIWorldQml.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TestSupport/WaitUntil.h"
 #include "TouchScreen/Core/Dialog/MenuHandlerKinds.h"
+#include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "TouchScreen/Core/MenuHandlers/cEastMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/cFXMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/cGangingMenuHandler.h"
@@ -469,6 +471,52 @@ TEST_F(MenuHandlers,
         ASSERT_NE(demandedHolder->GetForm(), nullptr) << "the holder takes its form at the demand";
         EXPECT_EQ(demandedHolder->GetForm()->parentWidget(), demandedHolder);
         EXPECT_EQ(demandedHolder->size(), screen.mAtOne);
+    }
+}
+
+// A form made in parts while its screen is built ahead is whole once its
+// handler gives its holder: a screen opened while parts still wait for
+// their steps has them made first, by the FX handler and by a screen's.
+TEST_F(MenuHandlers, AFormBuiltAheadInParts_IsWholeWhenItsScreenOpensBeforeTheStepsMadeIt)
+{
+    for (const sScreen& screen : Screens())
+    {
+        if (std::string(screen.mHandler) != "FX" && std::string(screen.mHandler) != "surface setup")
+            continue;
+        SCOPED_TRACE(screen.mHandler);
+        const QString name = QString::fromLatin1(screen.mForm);
+        int parts = 0;
+        ASSERT_TRUE(mForms.Remove(name));
+        ASSERT_TRUE(mForms.Add(name, [&parts, name](const cTouchScreenForms::sRequest& request) -> cFormBase* {
+            auto* form = new cFormBase(request.mParent);
+            form->setObjectName(name);
+            cScreensAhead::BuildInParts(form, std::vector<cScreensAhead::tPart>(4, [&parts] { ++parts; }));
+            return form;
+        }));
+        std::unique_ptr<cMenuHandlerBase> handler(screen.mMake(&mWindow, TOUCH_SCREEN_TYPE_UNIFIED, &mForms));
+        auto* ahead = dynamic_cast<iDialogMenuHandler*>(handler.get());
+        ASSERT_NE(ahead, nullptr);
+        bool made = false;
+        cScreensAhead steps(
+            nullptr, {TFT_STATE_FX},
+            [&](eTFTSwitchStates) {
+                if (!made)
+                    made = ahead->BuildAheadStep();
+                return made;
+            },
+            [](eTFTSwitchStates) { return nullptr; }, nullptr, []() { return false; });
+        // No step after the one that made the form.
+        steps.SetHold([&made] { return made; });
+        steps.SetQuietMs(0);
+        steps.Start();
+        ASSERT_TRUE(WaitUntil([&made] { return made; }));
+        EXPECT_EQ(parts, 1);
+        cFormHolder* holder = handler->GetCurrentForm();
+        EXPECT_EQ(parts, 4);
+        ASSERT_NE(holder, nullptr);
+        ASSERT_NE(holder->GetForm(), nullptr);
+        EXPECT_EQ(holder->GetForm()->objectName(), name);
+        EXPECT_FALSE(cScreensAhead::HasDeferred());
     }
 }
 

@@ -29,6 +29,8 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <numeric>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -235,6 +237,105 @@ TEST(ScreensAhead, DeferredWork_ASliceAStepBeforeTheNextScreen_TheRestBeforeItsS
     const std::vector<std::string> expected = {"build 1",   "meters slice", "meters slice", "meters slice",
                                                "lay out 1", "build 2",      "fx slice",     "lay out 2"};
     EXPECT_EQ(calls, expected);
+}
+
+// A form in parts: made outside a step, all at once; made in a step, its
+// first part there and the rest in later steps, in their order, as many a
+// step as fit in the budget (a part that alone outlasts it has a step of its
+// own); what is left runs when its screen shows; a gone form's are dropped.
+TEST(ScreensAhead, PartsAtOnceOutsideAStep_InAStepTheFirstThenTheRestInLaterStepsByTheBudget)
+{
+    std::vector<int> order;
+    std::vector<int> passes;
+    int pass = 0;
+    QTimer counting;
+    counting.setInterval(0);
+    QObject::connect(&counting, &QTimer::timeout, [&pass]() { ++pass; });
+    counting.start();
+    // Cheap parts and parts that each outlast the budget.
+    constexpr int cCheap = 20;
+    constexpr int cCostly = 3;
+    const auto parts = [&]() {
+        std::vector<cScreensAhead::tPart> made;
+        for (int i = 0; i < cCheap + cCostly; ++i)
+            made.emplace_back([&, i]() {
+                order.push_back(i);
+                passes.push_back(pass);
+                if (i >= cCheap)
+                {
+                    QElapsedTimer spent;
+                    spent.start();
+                    while (!spent.hasExpired(cScreensAhead::cPartsBudgetMs + 1))
+                    {
+                    }
+                }
+            });
+        return made;
+    };
+    std::vector<int> all(cCheap + cCostly);
+    std::iota(all.begin(), all.end(), 0);
+
+    QWidget owner;
+    cScreensAhead::BuildInParts(&owner, parts());
+    EXPECT_EQ(order, all);
+    EXPECT_FALSE(cScreensAhead::HasDeferred());
+
+    enum eCase
+    {
+        BY_THE_STEPS,
+        SHOWN_EARLY,
+        GONE
+    };
+    for (const eCase which : {BY_THE_STEPS, SHOWN_EARLY, GONE})
+    {
+        SCOPED_TRACE(which == BY_THE_STEPS  ? "built by the steps"
+                     : which == SHOWN_EARLY ? "its screen shown after the first step"
+                                            : "gone before its parts");
+        order.clear();
+        passes.clear();
+        QWidget holder;
+        auto* form = new QWidget(&holder);
+        bool made = false;
+        int madeInPass = -1;
+        cScreensAhead ahead(
+            nullptr, {TFT_STATE_FX},
+            [&](eTFTSwitchStates) {
+                if (made)
+                    return false;
+                made = true;
+                madeInPass = pass;
+                cScreensAhead::BuildInParts(form, parts());
+                if (which == GONE)
+                    delete form;
+                return true;
+            },
+            [](eTFTSwitchStates) { return nullptr; }, nullptr, []() { return false; });
+        ahead.SetQuietMs(0);
+        ahead.Start();
+        ASSERT_TRUE(WaitUntil([&]() { return made; }));
+        EXPECT_EQ(order, std::vector<int>{0});
+        if (which == SHOWN_EARLY)
+        {
+            cScreensAhead::FinishInside(&holder);
+            EXPECT_EQ(order, all);
+        }
+        ASSERT_TRUE(WaitUntil([&]() { return ahead.IsDone(); }));
+        if (which == GONE)
+        {
+            EXPECT_EQ(order, std::vector<int>{0});
+            continue;
+        }
+        EXPECT_EQ(order, all);
+        if (which == SHOWN_EARLY)
+            continue;
+        ASSERT_EQ(passes.size(), all.size());
+        EXPECT_EQ(passes[0], madeInPass);
+        EXPECT_GT(passes[1], passes[0]);
+        // Twenty cheap parts share steps; each costly one has its own.
+        EXPECT_LT(std::set<int>(passes.begin() + 1, passes.begin() + cCheap).size(), size_t(cCheap - 1));
+        for (int i = cCheap + 1; i < cCheap + cCostly; ++i)
+            EXPECT_GT(passes[size_t(i)], passes[size_t(i - 1)]) << "part " << i;
+    }
 }
 
 // A widget that counts the resize events it is given.

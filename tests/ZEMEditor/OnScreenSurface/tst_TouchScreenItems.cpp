@@ -89,6 +89,29 @@ protected:
         return qobject_cast<T*>(mHarness->Create(QStringLiteral("import QtQuick 2.12\nimport KVQml 1.0\n%1 { %2 }\n")
                                                      .arg(QLatin1String(type), QLatin1String(body))));
     }
+    // An opaque view over the whole main window, as the main window's QML view.
+    void CoverWithView(QWidget* view)
+    {
+        view->setAttribute(Qt::WA_OpaquePaintEvent);
+        view->setGeometry(mMainWindow->rect());
+        view->show();
+    }
+    // The placeholder hidden (the thumbnail small): the dialog lowered under
+    // the main window's QML view; null members when they could not be made.
+    struct sLowered
+    {
+        cUserInterfaceDialogWrapper* mWrapper = nullptr;
+        cTouchScreenImageCopy* mThumbnail = nullptr;
+    };
+    sLowered LowerUnderTheView()
+    {
+        CoverWithView(new QQuickWidget(mMainWindow.get()));
+        sLowered lowered{Make<cUserInterfaceDialogWrapper>("UserInterfaceDialogWrapper", "width: 256; height: 192"),
+                         Make<cTouchScreenImageCopy>("TouchScreenImageCopy", "width: 128; height: 96")};
+        if (lowered.mWrapper)
+            lowered.mWrapper->setVisible(false);
+        return lowered;
+    }
     QString StoredState() const { return QSettings().value(QStringLiteral("TouchScreenState")).toString(); }
     // The view as it is on screen: its scene with the widgets over it.
     QImage OnScreen() const { return mHarness->View()->grab().toImage(); }
@@ -208,10 +231,7 @@ TEST_F(TouchScreenItems, AnUnchangedDialogDrawsNoFrame_AChangedOneIsOnScreenWith
 // follows what the dialog shows, refreshed within its second.
 TEST_F(TouchScreenItems, ACoveredDialogsChangeIsInTheThumbnailWithinTheSecond)
 {
-    auto* view = new QWidget(mMainWindow.get());
-    view->setAttribute(Qt::WA_OpaquePaintEvent);
-    view->setGeometry(mMainWindow->rect());
-    view->show();
+    CoverWithView(new QWidget(mMainWindow.get()));
     cTouchScreenImageCopy* thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy", "width: 128; height: 96");
     ASSERT_TRUE(thumbnail);
     ASSERT_TRUE(WaitUntil([&] { return thumbnail->Picture().size() == QSize(128, 96); }, 20000));
@@ -365,14 +385,10 @@ TEST_F(TouchScreenItems, TheDialogOverThePlaceholderCostsTheSceneNoFrame)
 // follows them; raised again, the dialog's changes reach the window at once.
 TEST_F(TouchScreenItems, ALoweredDialogsChangesAskItsWindowForNoRepaint_TheThumbnailStillFollowsThem)
 {
-    auto* view = new QQuickWidget(mMainWindow.get()); // as the main window's QML view
-    view->setAttribute(Qt::WA_OpaquePaintEvent);
-    view->setGeometry(mMainWindow->rect());
-    view->show();
-    auto* wrapper = Make<cUserInterfaceDialogWrapper>("UserInterfaceDialogWrapper", "width: 256; height: 192");
-    cTouchScreenImageCopy* thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy", "width: 128; height: 96");
+    const sLowered lowered = LowerUnderTheView();
+    cUserInterfaceDialogWrapper* wrapper = lowered.mWrapper;
+    cTouchScreenImageCopy* thumbnail = lowered.mThumbnail;
     ASSERT_TRUE(wrapper && thumbnail);
-    wrapper->setVisible(false);
     ASSERT_EQ(mMainWindow->children().first(), mDialog);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
@@ -726,4 +742,40 @@ TEST_F(TouchScreenItems, AWindowedDialogsRefreshReadsItsWindow_WithoutSendingIts
     dialog->SetColour(Qt::darkGreen);
     EXPECT_TRUE(WaitUntil([&] { return copyAt(64, 48) == QColor(Qt::darkGreen); }, 20000));
     EXPECT_EQ(copyAt(8, 8), QColor(Qt::darkGreen));
+}
+
+// Lowered under the view, the dialog is grabbed at each refresh. A hidden
+// widget in it (a screen built ahead) keeps the move and resize it has
+// pending: the first grab holds them back, the later ones send it nothing
+// again; shown, it gets them.
+TEST_F(TouchScreenItems, ALoweredDialogsGrabsSendAHiddenWidgetItsPendingMoveAndResizeOnceAtMost)
+{
+    const sLowered lowered = LowerUnderTheView();
+    cUserInterfaceDialogWrapper* wrapper = lowered.mWrapper;
+    cTouchScreenImageCopy* thumbnail = lowered.mThumbnail;
+    ASSERT_TRUE(wrapper && thumbnail);
+    auto* ahead = new QWidget(mDialog);
+    ahead->hide();
+    ahead->setGeometry(10, 10, 64, 64);
+    ASSERT_TRUE(ahead->testAttribute(Qt::WA_PendingResizeEvent));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    const cMoveResizeCounter counter(ahead);
+    const QColor colours[] = {Qt::darkMagenta, Qt::darkYellow, Qt::darkGreen};
+    int afterFirst = -1;
+    for (const QColor& colour : colours)
+    {
+        mDialog->SetColour(colour);
+        thumbnail->UpdateImage();
+        EXPECT_EQ(thumbnail->Picture().pixelColor(120, 90), colour) << colour.name().toStdString();
+        if (afterFirst < 0)
+            afterFirst = counter.mCount;
+    }
+    EXPECT_LE(afterFirst, 2);
+    EXPECT_EQ(counter.mCount, afterFirst) << "sent again by the later grabs";
+    EXPECT_TRUE(ahead->testAttribute(Qt::WA_PendingResizeEvent));
+    EXPECT_TRUE(ahead->testAttribute(Qt::WA_PendingMoveEvent));
+    ahead->show();
+    EXPECT_FALSE(ahead->testAttribute(Qt::WA_PendingResizeEvent));
 }

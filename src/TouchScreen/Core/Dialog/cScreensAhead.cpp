@@ -63,6 +63,36 @@ bool cScreensAhead::HasDeferred()
     return !Deferred().empty();
 }
 
+void cScreensAhead::BuildInParts(QObject* owner, std::vector<tPart> parts)
+{
+    if (!BuildingAhead() || !owner)
+    {
+        for (const tPart& part : parts)
+            part();
+        return;
+    }
+    if (parts.empty())
+        return;
+    parts.front()();
+    if (parts.size() == 1)
+        return;
+    // Shared by the copies of the slice that run it.
+    const auto left = std::make_shared<std::vector<tPart>>(std::move(parts));
+    const auto next = std::make_shared<std::size_t>(1);
+    Defer(owner, [left, next] {
+        QElapsedTimer clock;
+        clock.start();
+        do
+        {
+            (*left)[(*next)++]();
+            // Qt polishes a new widget at the next pass of the event loop:
+            // here, the part's cost is its polish too.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+        } while (*next < left->size() && !clock.hasExpired(cPartsBudgetMs));
+        return *next < left->size();
+    });
+}
+
 bool cScreensAhead::RunDeferredSlice()
 {
     DropGoneOwners();

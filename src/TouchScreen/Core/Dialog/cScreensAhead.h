@@ -73,6 +73,15 @@ public:
     static void Defer(QObject* owner, tSlice slice);
     static void FinishInside(const QWidget* screen);
     static bool HasDeferred();
+    // A form made in parts, in their order: all at once unless a step is
+    // building; then the first part now and the others in later steps, a
+    // slice of as many as fit in cPartsBudgetMs (one at least), each part's
+    // new widgets polished with it, so that what a step holds the GUI thread
+    // for counts them; what is left runs before the screen shows, as any
+    // slice. The parts of an owner that has gone are dropped.
+    using tPart = std::function<void()>;
+    static constexpr int cPartsBudgetMs = 6;
+    static void BuildInParts(QObject* owner, std::vector<tPart> parts);
     // The longest any one step held the GUI thread, in milliseconds.
     double GetLongestStepMs() const { return mLongestStepMs; }
     // For the tests: a shorter quiet time.

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
@@ -50,6 +51,8 @@ cFormHolder* MakeHolderWithForm(eTouchScreenType type, const cTouchScreenForms* 
 
 bool AdoptIfNeeded(cFormHolder* holder, cFormBase* form)
 {
+    // A form made in parts ahead is whole before its holder is used.
+    cScreensAhead::FinishInside(holder);
     if (!holder || !form || holder->GetForm() == form)
         return false;
     holder->AdoptForm(form);

@@ -37,7 +37,8 @@ cFormHolder* MakeHolderWithForm(eTouchScreenType type, const cTouchScreenForms* 
                                 const QVariantHash& arguments, QSize size, const char* holderName, cFormBase** form,
                                 bool adopt = true);
 // The holder takes form as its base unless it has done so already; whether
-// it did so now.
+// it did so now. What the forms in the holder left to build ahead is built
+// first.
 bool AdoptIfNeeded(cFormHolder* holder, cFormBase* form);
 
 // The form named formName in a holder of the design size scaled, named

@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/FXForm/FXRackForms.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXCCFormat.h"
@@ -37,8 +38,11 @@
 #include <QCoreApplication>
 #include <QPalette>
 #include <QScrollBar>
+#include <QSignalMapper>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace FXFormDetail
 {
@@ -132,31 +136,55 @@ cFXUnit* cFXForm::Unit(int index) const
 
 void cFXForm::Init()
 {
-    // Filled, with nothing: the screen's background shows behind the rack.
-    QPalette clear = palette();
-    clear.setBrush(backgroundRole(), Qt::transparent);
-    setPalette(clear);
-    setAutoFillBackground(true);
-    if (iUIFXRackSource* source = mServices.GetFXRackSource())
-        mFXRack = static_cast<cFXRack*>(source->GetFXRack());
+    // Built ahead, the page is made in parts, each in a step of its own: the
+    // title and the frame of the unit buttons, each button, the bottom
+    // panels' frames and library, each unit's bottom panels, then the first
+    // unit's front panel, the links and the rest. Nothing reaches the page
+    // from outside before its last part connects it.
+    std::vector<cScreensAhead::tPart> parts;
+    parts.emplace_back([this] {
+        // Filled, with nothing: the screen's background shows behind the rack.
+        QPalette clear = palette();
+        clear.setBrush(backgroundRole(), Qt::transparent);
+        setPalette(clear);
+        setAutoFillBackground(true);
+        if (iUIFXRackSource* source = mServices.GetFXRackSource())
+            mFXRack = static_cast<cFXRack*>(source->GetFXRack());
+        for (int u = 0; u < cUnits; ++u)
+        {
+            mSendLinks[size_t(u)] = std::make_unique<tLinks>();
+            mReturnLinks[size_t(u)] = std::make_unique<tLinks>();
+            mCurrentMixLinks[size_t(u)] = std::make_unique<tLinks>();
+            mInsertLinks[size_t(u)] = std::make_unique<tLinks>();
+        }
+        InitTitle();
+        InitButtonPanel();
+    });
     for (int u = 0; u < cUnits; ++u)
-    {
-        mSendLinks[size_t(u)] = std::make_unique<tLinks>();
-        mReturnLinks[size_t(u)] = std::make_unique<tLinks>();
-        mCurrentMixLinks[size_t(u)] = std::make_unique<tLinks>();
-        mInsertLinks[size_t(u)] = std::make_unique<tLinks>();
-    }
-    InitTitle();
-    InitButtonPanel();
-    InitBottomPanels();
-    mSelectedFXUnit = 0;
-    mShowingBackPanel = false;
-    if (cFXUnit* unit = Unit(0))
-    {
-        CreateFXFrontPanel(unit);
-        mFXButton[0]->SetOn(true);
-        ShowSelectedPanel();
-    }
+        parts.emplace_back([this, u] { AddUnitButton(u); });
+    parts.emplace_back([this] {
+        mButtonScrollArea->setWidget(mButtonStrip);
+        InitBottomPanels();
+    });
+    for (int u = 0; u < cUnits; ++u)
+        parts.emplace_back([this, u] { CreateUnitPanels(u); });
+    parts.emplace_back([this] {
+        connect(mPEQSignalMapper, &QSignalMapper::mappedInt, this, &cFXForm::PEQButtonPressedRequested);
+        mSelectedFXUnit = 0;
+        mShowingBackPanel = false;
+        if (cFXUnit* unit = Unit(0))
+        {
+            CreateFXFrontPanel(unit);
+            mFXButton[0]->SetOn(true);
+            ShowSelectedPanel();
+        }
+    });
+    parts.emplace_back([this] { Connect(); });
+    cScreensAhead::BuildInParts(this, std::move(parts));
+}
+
+void cFXForm::Connect()
+{
     mCurrentMixChannel = nullptr;
     {
         cSyscallPollLocker lock;
@@ -243,16 +271,17 @@ void cFXForm::InitButtonPanel()
     mButtonScrollArea = new cFlickableScrollArea(mButtonPanel);
     mButtonScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mButtonScrollArea->SetHorizontalFlick(true, Truncated(2));
-    mButtonStrip = new QWidget;
+    // Made where it is shown: the buttons made in a strip without a parent
+    // were all restyled when the strip moved into the area.
+    mButtonStrip = new QWidget(mButtonScrollArea->viewport());
     mButtonStrip->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 0);"));
-    const sFXUnitContext context = UnitContext();
-    for (int i = 0; i < cUnits; ++i)
-    {
-        auto* button = new cFXUnitButton(this, Unit(i), mButtonStrip, context);
-        button->setObjectName(QStringLiteral("cFXForm::mFXButton:%1").arg(i));
-        mFXButton[size_t(i)] = button;
-    }
-    mButtonScrollArea->setWidget(mButtonStrip);
+}
+
+void cFXForm::AddUnitButton(int unit)
+{
+    auto* button = new cFXUnitButton(this, Unit(unit), mButtonStrip, UnitContext());
+    button->setObjectName(QStringLiteral("cFXForm::mFXButton:%1").arg(unit));
+    mFXButton[size_t(unit)] = button;
 }
 
 void cFXForm::ConnectSignals()

@@ -16,6 +16,9 @@
 // drops a hidden one and resets or rebuilds the shown one once the system
 // builder has made the links queued before (or, past a bound, with a trace).
 //
+// Built ahead of its first opening, the page is made in parts, a few to a
+// step (see cScreensAhead::BuildInParts); it is whole before it is shown.
+//
 // The library panel, the inserted-FX forms and the PEQ popups come through
 // iFXRackForms. GUI thread; the four switch drivers' values arrive queued.
 
@@ -165,9 +168,12 @@ private:
     void Init();
     void InitTitle();
     void InitButtonPanel();
+    void AddUnitButton(int unit);
+    // The frames of the bottom panels, the library and the PEQ keys' mapper.
     void InitBottomPanels();
-    void CreateBottomPanelComponents();
     void CreateUnitPanels(int unit);
+    // The page's drivers, connections and links, once its widgets are made.
+    void Connect();
     void ConnectSignals();
     void SetShowingBackPanel(bool back);
     // What the units' panels and buttons are built with: the services'

@@ -184,15 +184,7 @@ void cFXForm::InitBottomPanels()
         mReturnPanels[size_t(u)] = Panel(this);
         mCurrentMixPanels[size_t(u)] = Panel(this);
     }
-    CreateBottomPanelComponents();
-}
-
-void cFXForm::CreateBottomPanelComponents()
-{
     mPEQSignalMapper = new QSignalMapper(this);
-    for (int n = 1; n <= cUnits; ++n)
-        CreateUnitPanels(n - 1);
-    connect(mPEQSignalMapper, &QSignalMapper::mappedInt, this, &cFXForm::PEQButtonPressedRequested);
 }
 
 void cFXForm::CreateUnitPanels(int u)

@@ -4,6 +4,7 @@
 
 #include "FXFormFixture.h"
 
+#include "TestSupport/BuiltAhead.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
@@ -189,6 +190,36 @@ TEST_F(FXForm, ItsPanelsAndButtonsAreBuiltWithTheManagersOfItsServicesHolder)
     cFXUnitButton bare(mPage, Unit(0), nullptr, sFXUnitContext());
     bare.resize(button->size());
     EXPECT_NE(button->grab().toImage(), bare.grab().toImage());
+}
+
+// Built ahead, the page is made in parts over later steps (each unit's
+// button and bottom panels in one); whole, it is the page made at once,
+// widget for widget and pixel for pixel, whether the steps made the rest or
+// the screen's showing asked for it.
+TEST_F(FXForm, BuiltAheadInPartsItIsThePageMadeAtOnce)
+{
+    BuildPage();
+    const std::string tree = BuiltAhead::Tree(mPage);
+    const QImage picture = OnScreen();
+    for (const bool finishEarly : {false, true})
+    {
+        SCOPED_TRACE(finishEarly ? "the rest asked for by its showing" : "the rest made by the steps");
+        DeletePage();
+        QWidget holder;
+        const BuiltAhead::sLeft left = BuiltAhead::MakeInSteps(
+            &holder,
+            [this](QWidget* in) {
+                mPage = new cFXForm(PageServices(), in, &mForms);
+                cUIServices::Attach(mPage, &mServices);
+            },
+            finishEarly);
+        EXPECT_TRUE(left.mAfterItsStep);
+        ASSERT_TRUE(left.mMadeInTime);
+        mPage->setParent(nullptr);
+        Settle();
+        EXPECT_EQ(BuiltAhead::Tree(mPage), tree);
+        EXPECT_EQ(OnScreen(), picture);
+    }
 }
 
 TEST_F(FXForm, SelectionBuildsPanelsOnceAndKeepsTheFrontBackChoice)

@@ -9,6 +9,7 @@
 #include "StripDragMouse.h"
 #include "StripSourceChecks.h"
 
+#include "TestSupport/BuiltAhead.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/WidgetPlaces.h"
@@ -46,6 +47,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -482,6 +485,37 @@ TEST_P(StripAssignments, BuildingWhileSyncedAsksForLayerAOfTheFirstBankOnce)
 
 // Without a bank model the form still builds its banks, with empty slots,
 // and says why; the layer options do nothing.
+// Built ahead, the form is made in parts over later steps (each layer of
+// each bank's slots in one); whole, it is the form made at once, widget for
+// widget and pixel for pixel, whether the steps made the rest or the
+// screen's showing asked for it.
+TEST_P(StripAssignments, BuiltAheadInPartsItIsTheFormMadeAtOnce)
+{
+    QWidget holder;
+    holder.resize(At(785), At(543));
+    const auto make = [this](QWidget* in) {
+        return new cStripAssignmentsForm(mServices, in, mBanks.get(), &mHardware);
+    };
+    std::unique_ptr<cStripAssignmentsForm> atOnce(make(&holder));
+    Settle();
+    const std::string tree = BuiltAhead::Tree(atOnce.get());
+    const QImage picture = atOnce->grab().toImage();
+    atOnce.reset();
+    for (const bool finishEarly : {false, true})
+    {
+        SCOPED_TRACE(finishEarly ? "the rest asked for by its showing" : "the rest made by the steps");
+        cStripAssignmentsForm* form = nullptr;
+        const BuiltAhead::sLeft left = BuiltAhead::MakeInSteps(
+            &holder, [&](QWidget* in) { form = make(in); }, finishEarly);
+        EXPECT_TRUE(left.mAfterItsStep);
+        ASSERT_TRUE(left.mMadeInTime);
+        std::unique_ptr<cStripAssignmentsForm> inParts(form);
+        Settle();
+        EXPECT_EQ(BuiltAhead::Tree(inParts.get()), tree);
+        EXPECT_EQ(inParts->grab().toImage(), picture);
+    }
+}
+
 TEST_P(StripAssignments, WithoutABankModelTheSlotsAreEmptyAndTraced)
 {
     mBanks->PerformStripAssignTask({eBankLeft, 0, 0, sChannelStripKey(eChannelStripInput, 3)}, nullptr);

@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/Popups/cDragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySubFormParts.h"
 #include "TouchScreen/Forms/Setup/Control/cLayerWidget.h"
@@ -42,6 +43,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 // Takes the manager's listener calls, on whatever thread makes them, for a
 // form that may be going on the GUI thread meanwhile. It is the manager's
@@ -186,11 +188,47 @@ cStripAssignmentsForm::cStripAssignmentsForm(cTouchScreenServices& services, QWi
     else
         KV_ERR("No surface model: the form shows no banks");
 
-    cChannelManager* channels = SAF::Channels(mServices);
-    mInputFrameCount = cStripSourceFrames::RangeCount(channels ? channels->GetVisibleInputChannels().size() : 0);
-    mMixFrameCount = cStripSourceFrames::RangeCount(cStripSourceFrames::FilteredMixes(channels).size());
     mSettingLayerRadio = false;
-    CreateUI();
+    // Built ahead, the form is made in parts, each in a step of its own: the
+    // source tabs, each layer of each bank's slots, then the rest. The
+    // model's changes and the configurations' are heard from the first part
+    // on, as they are once the form is whole: a slot made before a change
+    // takes it, one made after reads the model as it is then, and a changed
+    // configuration rebuilds the sources when the form is shown.
+    std::vector<cScreensAhead::tPart> parts;
+    parts.emplace_back([this] {
+        CreateUI();
+        ListenToChanges();
+    });
+    for (const eBank bank : mBankList)
+        for (int layer = cUIBankSwitcherManager::cNumberOfLayers - 1; layer >= 0; --layer)
+            parts.emplace_back([this, bank, layer] { AddBankLayer(bank, UBYTE(layer)); });
+    parts.emplace_back([this] { Connect(); });
+    cScreensAhead::BuildInParts(this, std::move(parts));
+}
+
+void cStripAssignmentsForm::ListenToChanges()
+{
+    connect(this, &cStripAssignmentsForm::BankConfigurationChangedSignal, this,
+            &cStripAssignmentsForm::BankConfigurationChangedSlot, Qt::QueuedConnection);
+    if (iUIChannels* channels = mServices.GetChannels())
+    {
+        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
+                &cStripAssignmentsForm::MixerConfigurationChanged);
+        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
+                &cStripAssignmentsForm::InputConfigurationChanged);
+    }
+    if (cUIBankSwitcherManager* manager = mManager.data())
+    {
+        mRelay = new cStripAssignmentsRelay(this, manager);
+        manager->ListenToBankConfigurationChanges(mRelay);
+    }
+}
+
+void cStripAssignmentsForm::Connect()
+{
+    cUIBankSwitcherManager* manager = mManager.data();
+    CreateBanksUI();
 
     mCurrentBank = cNoBank;
     for (int tab = 0; tab < int(mBankList.size()); ++tab)
@@ -210,20 +248,6 @@ cStripAssignmentsForm::cStripAssignmentsForm(cTouchScreenServices& services, QWi
         widget->LayerSelectionChanged(layer);
     EmitLayer(mCurrentBank, layer);
 
-    connect(this, &cStripAssignmentsForm::BankConfigurationChangedSignal, this,
-            &cStripAssignmentsForm::BankConfigurationChangedSlot, Qt::QueuedConnection);
-    if (iUIChannels* channels = mServices.GetChannels())
-    {
-        connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
-                &cStripAssignmentsForm::MixerConfigurationChanged);
-        connect(channels->ChannelSignals(), &cUIChannelSignals::InputConfigurationChanged, this,
-                &cStripAssignmentsForm::InputConfigurationChanged);
-    }
-    if (manager)
-    {
-        mRelay = new cStripAssignmentsRelay(this, manager);
-        manager->ListenToBankConfigurationChanges(mRelay);
-    }
     new cPermissionBlockingWidget(this, eUserPermissionControlSetup);
     if (manager)
         connect(manager, &cUIBankSwitcherManager::HomePressed, this, &cStripAssignmentsForm::HomePressed);
@@ -231,6 +255,9 @@ cStripAssignmentsForm::cStripAssignmentsForm(cTouchScreenServices& services, QWi
     cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
     // The range tabs scale themselves when made, here as at every rebuild.
+    cChannelManager* channels = SAF::Channels(mServices);
+    mInputFrameCount = cStripSourceFrames::RangeCount(channels ? channels->GetVisibleInputChannels().size() : 0);
+    mMixFrameCount = cStripSourceFrames::RangeCount(cStripSourceFrames::FilteredMixes(channels).size());
     CreateInputsFrames();
     CreateMixFrames();
     if (cTabBar* bar = mDestinationTabWidget->GetTabBar())
@@ -351,16 +378,18 @@ void cStripAssignmentsForm::CreateUI()
     mBlockSelectSwitch->move(624, 20);
     mBlockSelectSwitch->raise();
 
+    // The banks' pages are made where the tabs keep them (AddBankLayer).
+    mDestinationTabWidget->Init(UWORD(32), UWORD(0), cTabWidgetStyles::GetTopEdgeShortTabWidgetStyle());
     for (int index = 0; index < int(mBankList.size()); ++index)
-    {
-        CreateBankFrame(mBankList[size_t(index)]);
         mBankTabIndex[mBankList[size_t(index)]] = index;
-    }
+}
+
+void cStripAssignmentsForm::CreateBanksUI()
+{
     auto* banks = new cTabGroup();
     for (int tab = 0; tab < int(mBankList.size()); ++tab)
         banks->AddTab(
             new cTab(SAF::Common("Bank %1", "%1:Bank number").arg(tab + 1), mBankWidgets.value(BankOfTab(tab))));
-    mDestinationTabWidget->Init(UWORD(32), UWORD(0), cTabWidgetStyles::GetTopEdgeShortTabWidgetStyle());
     mDestinationTabWidget->AddTabGroup(banks);
     mDestinationTabWidget->ShowTabGroup(banks);
     mDestinationTabWidget->SetMousePressRedirect(false);
@@ -494,32 +523,34 @@ void cStripAssignmentsForm::RePopulateFrameWithStrips(const QList<cChannel*>& ch
     Sources().Populate(channels, frame);
 }
 
-void cStripAssignmentsForm::CreateBankFrame(eBank bank)
+void cStripAssignmentsForm::AddBankLayer(eBank bank, UBYTE layer)
 {
-    auto* widget = new cBankWidget(bank, this);
-    widget->setObjectName(QStringLiteral("BankWidget%1").arg(int(bank) + 1));
-    mBankWidgets.insert(bank, widget);
+    cBankWidget* widget = mBankWidgets.value(bank, nullptr);
+    if (!widget)
+    {
+        // Made in its tab's page stack: moved there, each slot polished in
+        // a step of its own would be restyled.
+        widget = new cBankWidget(bank, mDestinationTabWidget->GetPageStack());
+        widget->setObjectName(QStringLiteral("BankWidget%1").arg(int(bank) + 1));
+        mBankWidgets.insert(bank, widget);
+    }
     cUIBankSwitcherManager* manager = mManager.data();
     const UBYTE strips = mSurface ? mSurface->GetNumberOfStripsForBank(bank) : 0;
-    cLayerWidget* next = nullptr;
-    for (int layer = cUIBankSwitcherManager::cNumberOfLayers - 1; layer >= 0; --layer)
+    // Each layer leads to the one above it.
+    auto* layerWidget = new cLayerWidget(widget->GetLayer(UBYTE(layer + 1)), nullptr);
+    layerWidget->setObjectName(QStringLiteral("StripAssignLayerWidget%1").arg(layer));
+    widget->AddLayer(layer, layerWidget);
+    for (UBYTE strip = 0; strip < strips; ++strip)
     {
-        auto* layerWidget = new cLayerWidget(next, nullptr);
-        layerWidget->setObjectName(QStringLiteral("StripAssignLayerWidget%1").arg(layer));
-        widget->AddLayer(UBYTE(layer), layerWidget);
-        next = layerWidget;
-        for (UBYTE strip = 0; strip < strips; ++strip)
-        {
-            const sChannelStripKey key =
-                manager ? manager->GetAssignedChannelStripKey(bank, UBYTE(layer), strip) : sChannelStripKey();
-            // Without a manager the slots stay empty and report nowhere.
-            auto* receiver = new cChannelStripDropReceiver(bank, UBYTE(layer), strip, key, Sources().GetChannels(),
-                                                           cStripSourceFrames::StripWidth(), layerWidget, manager);
-            receiver->SetDynamicName(QStringLiteral("ChannelStripDropReceiver"), UBYTE(12 * layer + strip + 1));
-            layerWidget->AddStrip(strip, receiver);
-            mFramework->RegisterSource(receiver);
-            mFramework->RegisterReceiver(receiver);
-        }
+        const sChannelStripKey key =
+            manager ? manager->GetAssignedChannelStripKey(bank, layer, strip) : sChannelStripKey();
+        // Without a manager the slots stay empty and report nowhere.
+        auto* receiver = new cChannelStripDropReceiver(bank, layer, strip, key, Sources().GetChannels(),
+                                                       cStripSourceFrames::StripWidth(), layerWidget, manager);
+        receiver->SetDynamicName(QStringLiteral("ChannelStripDropReceiver"), UBYTE(12 * layer + strip + 1));
+        layerWidget->AddStrip(strip, receiver);
+        mFramework->RegisterSource(receiver);
+        mFramework->RegisterReceiver(receiver);
     }
 }
 

@@ -7,7 +7,9 @@
 // assignment to the UI bank switcher manager, which keeps it, sends it to
 // the surface and tells every view; the form keeps no assignment of its own.
 // An option makes the bank and layer shown follow the surface's layer keys
-// and drive the surface's layer in return.
+// and drive the surface's layer in return. Built ahead of its first opening,
+// the form is made in parts, a few to a step (see cScreensAhead::BuildInParts);
+// it is whole before it is shown.
 //
 // Threads: the form lives on the GUI thread. The manager tells its listeners
 // on the thread that made the change (the message pump for the surface's own
@@ -127,7 +129,14 @@ private Q_SLOTS:
     void BankSpiltChanged(eBank Bank);
 
 private:
+    // The source tabs, the layer keys and the banks' tab widget.
     void CreateUI();
+    // The banks' tabs and the layer keys' group, once every bank has its layers.
+    void CreateBanksUI();
+    // The model's and the configurations' changes reach the form from here on.
+    void ListenToChanges();
+    // The form's selections and range tabs, once its widgets are made.
+    void Connect();
     void CreateSetupMenuPopup();
     void CreateInputsFrames();
     void CreateFxFrame();
@@ -135,7 +144,8 @@ private:
     void CreateMonitorFrame();
     void CreateDCAFrame();
     void CreateMIDIFrame();
-    void CreateBankFrame(eBank bank);
+    // One layer of a bank's slots, and the bank's page with its first.
+    void AddBankLayer(eBank bank, UBYTE layer);
     void RePopulateFrameWithStrips(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame);
     void UpdateFxFrame();
     void UpdateMonitorFrame();
