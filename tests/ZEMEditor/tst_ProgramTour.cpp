@@ -3038,6 +3038,10 @@ const sUncoveredControl cUncoveredControls[] = {
     {"MIDIStrip", "the Mute Switch caption", QRect(202, 446, 84, 12)},
     // The home screen's firmware line, above the user logged in.
     {"Home", "the firmware line", QRect(407, 395, 197, 13)},
+    // The FX rack's third unit's names, under the global tap tempo; the
+    // signal generator's sub-tabs, over its mixes.
+    {"FX", "the third unit's names", QRect(317, 90, 91, 39)},
+    {"TarvexSigGenAssign", "the Assign and Settings sub-tabs", QRect(136, 50, 256, 36)},
 };
 } // namespace ProgramTourTest
 
