@@ -3038,6 +3038,10 @@ const sUncoveredControl cUncoveredControls[] = {
     {"MIDIStrip", "the Mute Switch caption", QRect(202, 446, 84, 12)},
     // The home screen's firmware line, above the user logged in.
     {"Home", "the firmware line", QRect(407, 395, 197, 13)},
+    // The FX rack's third unit's names, under the global tap tempo; the
+    // signal generator's sub-tabs, over its mixes.
+    {"FX", "the third unit's names", QRect(317, 90, 91, 39)},
+    {"TarvexSigGenAssign", "the Assign and Settings sub-tabs", QRect(136, 50, 256, 36)},
 };
 } // namespace ProgramTourTest
 
@@ -3192,6 +3196,43 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         EXPECT_LE(down.y(), room.y() + 1)
             << at << ": the bubble of " << bubble.mTag.toStdString() << " at " << bubble.mProbe.x() << ","
             << bubble.mProbe.y() << " is drawn higher than its room";
+    };
+    // Each box shown whole on top of the screen, at every scale: across the
+    // inside of its room scaled (less the few hundredths a box may be drawn
+    // narrower at scales other than 1), every band eight pixels wide, from
+    // its top to its bottom, and every band six pixels high, from its left
+    // to its right, is yellow for the most part. Its text and a neighbour's
+    // tip across it take a little of a band; a view drawn over the box takes
+    // the bands there whole.
+    const auto drawnWhole = [&](const std::string& at, const QImage& shown, const sBubble& bubble) {
+        const QRect room = DesignRect(bubble.mBox);
+        const QRect inside(room.left() + 6, room.top() + 6, room.width() * 95 / 100 - 12,
+                           room.height() * 92 / 100 - 12);
+        const auto yellowIn = [&](const QRect& band) {
+            int yellow = 0;
+            for (int y = band.top(); y <= band.bottom(); ++y)
+                for (int x = band.left(); x <= band.right(); ++x)
+                    yellow += shown.rect().contains(x, y) && Yellow(shown.pixelColor(x, y));
+            return double(yellow) / (band.width() * band.height());
+        };
+        const auto cutOff = [&](const QRect& band, double yellow) {
+            return ::testing::Message() << at << ": the bubble of " << bubble.mTag.toStdString() << " at "
+                                        << bubble.mProbe.x() << "," << bubble.mProbe.y() << " is cut off: yellow "
+                                        << int(yellow * 100) << " % of its band at " << band.x() << "," << band.y()
+                                        << " " << band.width() << "x" << band.height();
+        };
+        for (int x = inside.left(); x + 8 <= inside.right() + 1; x += 8)
+        {
+            const QRect band(x, inside.top(), 8, inside.height());
+            const double yellow = yellowIn(band);
+            EXPECT_GE(yellow, 0.5) << cutOff(band, yellow);
+        }
+        for (int y = inside.top(); y + 6 <= inside.bottom() + 1; y += 6)
+        {
+            const QRect band(inside.left(), y, inside.width(), 6);
+            const double yellow = yellowIn(band);
+            EXPECT_GE(yellow, 0.5) << cutOff(band, yellow);
+        }
     };
     // A box shows when its top edge is yellow somewhere past the rounded
     // corner, above its text: a neighbour's tip may cross part of it. Only
@@ -3762,6 +3803,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
             if (std::abs(Scaling() - 1.0) < 0.01)
                 for (const sBubble* bubble : shown)
                     drawnInItsRoom(at, helpOn, *bubble);
+            for (const sBubble* bubble : shown)
+                drawnWhole(at, helpOn, *bubble);
             EXPECT_TRUE(
                 Gallery::Save(helpOn, mGallery, QStringLiteral("JourneyHelp_%1").arg(QLatin1String(visit.mName))));
             ASSERT_TRUE(PressPanelKey(journey, "HelpOff" + at, eHelpKey, false,

@@ -1035,6 +1035,8 @@ const sKeptClear cKeptClear[] = {
     // The insert page's Apply and Cancel, side by side.
     {cInsertPage, "ApplyButton"},
     {cInsertPage, "CancelButton"},
+    // The signal generator's sub-tabs, over the first row of its mixes.
+    {cSigGenAssignPage, "SubTabBar"},
 };
 
 // Keys that write their name across their middle: their own bubble's tip
@@ -1262,10 +1264,12 @@ bool KeepsCaptionsClear(int view)
 {
     // The mixer configuration's captions, the name and colour page's, the
     // full-screen patch's options, the dynamics unit's face and library
-    // (and the areas beside them), the insert page's and the MIDI strip's.
+    // (and the areas beside them), the insert page's and the MIDI strip's;
+    // and the FX rack's units' names, which every face and panel of the
+    // rack shows under the rack's bubbles.
     static const int cViews[] = {TFT_STATE_SETUP_TARVEX, cNameColourPage,      cIOPatchFullScreenOptions,
                                  cDynamicsFaceView,      cDynamicsLibraryView, cInsertPage,
-                                 cMIDIStripPage};
+                                 cMIDIStripPage,         TFT_STATE_FX};
     return std::find(std::begin(cViews), std::end(cViews), view) != std::end(cViews);
 }
 

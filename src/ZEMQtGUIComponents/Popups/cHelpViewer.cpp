@@ -317,6 +317,14 @@ void cHelpViewer::ShowHelpBubble(cHelpBubble* Bubble)
     if (mEditMode)
         for (QWidget* widget : qAsConst(Bubble->mEditWidgets))
             PlaceOnLayer(widget);
+    // A widget shown asks for its repaint through a posted event. A frame
+    // the window draws before that event is handled (one asked for at once,
+    // as a press or a Qt Quick view's new frame asks) would show of the
+    // bubble only what lies where that frame repaints: the rest would stay
+    // under the views until the next frame. Marked now, the bubble is whole
+    // in the first frame that shows it.
+    Bubble->mBodyWidget->update();
+    Bubble->update();
 }
 
 void cHelpViewer::HideHelpBubble(cHelpBubble* Bubble)
