@@ -14,9 +14,23 @@
 
 function(vantor_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PUBLIC_DEPENDS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  if(VANTOR_SHARED_LIBS)
+    add_library(${name} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPENDS} PRIVATE ${ARG_DEPENDS})
+  if(VANTOR_SHARED_LIBS)
+    # What links it links its private dependencies as well, as it does a
+    # static library's; and its files are compiled as a static library's
+    # (no NAME_EXPORTS macro, which nothing reads), so the compiler cache
+    # serves both.
+    foreach(dependency ${ARG_DEPENDS})
+      target_link_libraries(${name} INTERFACE "$<LINK_ONLY:${dependency}>")
+    endforeach()
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+  endif()
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
   vantor_build_defaults(${name} Core)
 endfunction()
