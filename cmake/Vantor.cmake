@@ -14,9 +14,23 @@
 
 function(vantor_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PUBLIC_DEPENDS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  if(VANTOR_SHARED_LIBS)
+    add_library(${name} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPENDS} PRIVATE ${ARG_DEPENDS})
+  if(VANTOR_SHARED_LIBS)
+    # What links it links its private dependencies as well, as it does a
+    # static library's; and its files are compiled as a static library's
+    # (no NAME_EXPORTS macro, which nothing reads), so the compiler cache
+    # serves both.
+    foreach(dependency ${ARG_DEPENDS})
+      target_link_libraries(${name} INTERFACE "$<LINK_ONLY:${dependency}>")
+    endforeach()
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+  endif()
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
   vantor_build_defaults(${name} Core)
 endfunction()
@@ -83,9 +97,13 @@ function(vantor_add_test name)
   # 0.83 CPU-s in a fresh process, 1.2 after sixty cases), because once
   # AddressSanitizer's quarantine of freed memory is full, every block is
   # handed out from memory it took back, cold in the caches, instead of
-  # fresh. What the cases leave does not grow (the live objects and heap of
-  # a case run sixty times stay the same). The processing tabs' program run
-  # whole took 100.7 CPU-s, its 14 shards 86.1.
+  # fresh. What the cases leave grows little (the live objects and heap of a
+  # delay tab's case run sixty times stay the same), but for what Qt keeps of
+  # QML views drawn in software: the textures a view made outlive it (20 a
+  # routing screen case, about a thousand over that program's cases). A
+  # routing case run forty times in one process took 15 % longer by the end,
+  # 6 % with the quarantine off. The processing tabs' program run whole took
+  # 100.7 CPU-s, its 14 shards 86.1.
   # CASES Suite.Case ...: the program runs as one test per case, NAME.Case,
   # each with that case alone. A test's name stays its case's, so the times
   # ctest keeps for it (and tests/test-costs.txt) stay with it when cases
