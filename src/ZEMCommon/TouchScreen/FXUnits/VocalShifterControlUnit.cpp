@@ -76,7 +76,10 @@ void cVocalShifterControlUnit::CreateComponents()
     using namespace VocalShifterControlUnit;
     mControls->CreateComponents();
     cFXImages* images = mContext.mImages;
-    const sFontStyle& font = mContext.Styles().FXFonts()->mVocalShiftRotaryValueStyle;
+    const cFXGUIFontManager* fonts = mContext.Styles().FXFonts();
+    // The value style's letters in the labels' light grey: its own mid grey
+    // all but vanishes into the knobs' dark faces.
+    const sFontStyle font(fonts->mVocalShiftRotaryValueStyle.mFont, fonts->mVocalShiftLabelStyle.mColour);
     const auto pot = [&](int x) {
         auto* rotary = new cRotaryValueWidget(font, this);
         if (images != nullptr)

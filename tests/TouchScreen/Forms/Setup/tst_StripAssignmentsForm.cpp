@@ -25,6 +25,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Banks/cUIBankSwitcherManager.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripDropReceiver.h"
+#include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "ZEMQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
 #include "ZEMQtGUIComponents/Tabs/TabBar.h"
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
@@ -574,6 +575,41 @@ TEST_P(StripAssignmentsPictures, TheFormPaintsItsSourcesAndBanksWhereTheDesignPu
     Q_EMIT mHolder->InputConfigurationChanged();
     Settle();
     EXPECT_EQ(layout(), built);
+}
+
+// A mixer configuration applied while the form is hidden refreshes every
+// slot when the form is shown again: a refreshed slot, empty or holding a
+// channel, on the shown layer or another, shows its strip where a slot made
+// new shows it, and paints as it did.
+TEST_P(StripAssignmentsPictures, ASlotRefreshedByAConfigurationShowsItsStripWhereANewSlotDoes)
+{
+    mBanks->PerformStripAssignTask({eBankLeft, 0, 0, sChannelStripKey(eChannelStripInput, 0)}, nullptr);
+    Make();
+    const std::vector<std::pair<int, int>> places = {{0, 0}, {0, 1}, {1, 0}};
+    std::vector<QPoint> made;
+    std::vector<QImage> painted;
+    std::vector<QPointer<cChannelStripWidget>> old;
+    for (const auto& [layer, strip] : places)
+    {
+        old.emplace_back(Slot(eBankLeft, layer, strip)->GetStripWidget());
+        made.push_back(Slot(eBankLeft, layer, strip)->GetStripWidget()->pos());
+        painted.push_back(Slot(eBankLeft, layer, strip)->grab().toImage());
+    }
+    mStrips->hide();
+    Q_EMIT mHolder->MixerConfigurationChanged(false);
+    Settle();
+    mStrips->show();
+    Settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Settle();
+    for (std::size_t i = 0; i < places.size(); ++i)
+    {
+        SCOPED_TRACE("layer " + std::to_string(places[i].first) + " strip " + std::to_string(places[i].second));
+        cChannelStripDropReceiver* slot = Slot(eBankLeft, places[i].first, places[i].second);
+        EXPECT_TRUE(old[i].isNull());
+        EXPECT_EQ(slot->GetStripWidget()->pos(), made[i]);
+        EXPECT_EQ(slot->grab().toImage(), painted[i]);
+    }
 }
 
 // The bank tabs are short tabs, 100 design units each with 6 between them:

@@ -15,6 +15,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Texts/cTwinTextWidget.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "ZEMCommon/TouchScreen/FXUnits/PitchDoublerControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/VocalShifterControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
@@ -225,6 +226,20 @@ TEST_F(FXPitchPanels, TheLinkedViewActsOnTheLeftChannel_AndUnlinkingShowsTheRigh
     EXPECT_FALSE(right.mSemitones->isHidden());
     EXPECT_TRUE(linked.mSemitones->isHidden());
     EXPECT_EQ(0x8030, Value(shifter->GetWrapper(4)));
+}
+
+// The shifter's knobs write their values over the knobs' dark faces: the
+// program's own text check finds each of the four shown values and none
+// of them faint there.
+TEST_F(FXPitchPanels, TheShiftersKnobValuesReadAgainstTheKnobsUnderThem)
+{
+    auto* shifter = Build<cVocalShifterControlUnit>(cVocalShiftProgram);
+    const auto& left = shifter->GetSet(cVocalShifterControlUnit::LEFT);
+    const auto& right = shifter->GetSet(cVocalShifterControlUnit::RIGHT);
+    for (cRotaryValueWidget* knob : {left.mSemitones, left.mCents, right.mSemitones, right.mCents})
+        ASSERT_FALSE(knob->GetTextDisplay()->GetText().trimmed().isEmpty());
+    for (const sTextMisfit& misfit : cTextFitCheck::Check({shifter}, {}, eTextCheck::FitAndLegibility))
+        ADD_FAILURE() << misfit.Describe().toStdString();
 }
 
 // The boxes both panels share, the "Active" labels, the controller kind of
