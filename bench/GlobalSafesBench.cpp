@@ -9,6 +9,7 @@
 #include "BenchProjectGuiMain.h"
 #include "BenchSupport.h"
 
+#include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
@@ -193,7 +194,7 @@ static void BM_GlobalSafesFirstShowBesidePlainRepeater(benchmark::State& state)
             QElapsedTimer timer;
             timer.start();
             auto* form = new cGlobalSceneSafesForm(world.Models().GetSceneSafeManager(), world.Models().GetModels(),
-                                                   cTouchScreenServices::ProcessStyles(), &parent);
+                                                   cTouchScreenServices::ProcessStyles(), gSystemBuilder, &parent);
             parent.show();
             form->AboutToShowForm();
             Until([&] { return Exposed(parent) && form->Widget()->rootObject(); });

@@ -78,7 +78,9 @@ struct sWorld
             std::make_unique<cEditorMeteringRepeater>(MeteringRepeaterProtocol::cName, nullptr, mHolder->GetStyles());
         {
             cSyscallPollLocker lock;
-            mRepeater->CreateMirrorAssignments(MeteringRepeaterProtocol::cEngineRepeaterName, 0, false);
+            if (gSystemBuilder)
+                mRepeater->CreateMirrorAssignments(*gSystemBuilder, MeteringRepeaterProtocol::cEngineRepeaterName, 0,
+                                                   false);
         }
         DrainBenchTicksAndEvents();
     }

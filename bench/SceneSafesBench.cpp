@@ -208,7 +208,7 @@ static void BM_SevenRelayedParts(benchmark::State& state)
     {
         cFullTree tree;
         const cProcessStyles styles{};
-        cUISceneSafeNetObject safes("Bench UI Scene Safe Manager", &tree.mManager, styles);
+        cUISceneSafeNetObject safes("Bench UI Scene Safe Manager", &tree.mManager, styles, gSystemBuilder);
         std::vector<cKVNetMessage> parts[2];
         for (int which = 0; which < 2; ++which)
         {

@@ -76,7 +76,7 @@ static void BM_DualSonogramPageBesideThePlainLine(benchmark::State& state)
     InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
     cProjectFontManager::Init(1.0f);
     {
-        cDualSonogramWidget display(-12288, 0, nullptr);
+        cDualSonogramWidget display(-12288, 0, gSystemBuilder, nullptr);
         // A decoder of its own, its frames handed over directly (the
         // display's own object hands them over queued from the pump).
         SyscallMessagesPollLock();

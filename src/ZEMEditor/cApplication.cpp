@@ -1199,7 +1199,8 @@ void cApplication::ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType
 void cApplication::InitialEnquiryComplete()
 {
     delete mHistogramManager;
-    mHistogramManager = mParts.Provider<iClientChannelParts>().CreateHistogramManager();
+    mHistogramManager =
+        mParts.Provider<iClientChannelParts>().CreateHistogramManager(mHolder ? &mHolder->GetStyles() : nullptr);
     if (mUIManagerHolder)
         mUIManagerHolder->InitialEnquiryComplete();
     {

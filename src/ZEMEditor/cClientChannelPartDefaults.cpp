@@ -9,7 +9,7 @@
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Metering/cEditorMeteringRepeater.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Metering/cHistogramManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMEditor/iClientChannelParts.h"
 
 #include <string>
@@ -51,13 +51,13 @@ iConfigurationFollower* iClientChannelParts::CreateMeteringRepeater(const char* 
     return repeater;
 }
 
-iConfigurationFollower* iClientChannelParts::CreateHistogramManager()
+iConfigurationFollower* iClientChannelParts::CreateHistogramManager(const iUIStyles* styles)
 {
     // For the touch screen's forms: none without its user interface model.
-    if (!cUIManagerHolder::Instance())
+    if (!styles)
         return nullptr;
     // The engine's name prefix: empty for the program's own system.
-    const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+    const cDiscovery* discovery = styles->EngineDiscoveryIfMade();
     const cDedodUriDiscoveryObject* object = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
     auto* manager =
         new ClientChannelPartDefaults::cApplicationHistogramManager(object ? object->GetHostPrefix() : std::string());

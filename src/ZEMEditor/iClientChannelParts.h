@@ -28,6 +28,7 @@ public:
                                                            const iUIStyles& styles);
     // Made when the touch screen reaches its main user interface: by default
     // the gain-reduction histograms of the engine's compressors and gates,
-    // once the user interface's model (the UI manager holder) exists.
-    virtual iConfigurationFollower* CreateHistogramManager();
+    // named on the engine the discovery of styles found, once the user
+    // interface's model exists (its styles; none without it).
+    virtual iConfigurationFollower* CreateHistogramManager(const iUIStyles* styles);
 };

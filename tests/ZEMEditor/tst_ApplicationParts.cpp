@@ -75,7 +75,7 @@ TEST(ApplicationParts, RolesNobodyProvides_BuildNothing)
     EXPECT_EQ(
         parts.Provider<iClientChannelParts>().CreateMeteringRepeater("Metering Repeater", nullptr, cProcessStyles()),
         nullptr);
-    EXPECT_EQ(parts.Provider<iClientChannelParts>().CreateHistogramManager(), nullptr);
+    EXPECT_EQ(parts.Provider<iClientChannelParts>().CreateHistogramManager(nullptr), nullptr);
 }
 
 TEST(ApplicationParts, TheTouchScreenRoleMakesTheUnifiedWindow_TheTouchScreensStatesWhileItLives)

@@ -53,7 +53,7 @@ constexpr int cSonogramHalfX[2] = {4, 400};
 constexpr int cSonogramWidth = 366;
 } // namespace
 
-cDualSonogramWidget::cDualSonogramWidget(SWORD low, SWORD high, QWidget* parent)
+cDualSonogramWidget::cDualSonogramWidget(SWORD low, SWORD high, cSystemBuilder* builder, QWidget* parent)
     : QWidget(parent)
 {
     setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
@@ -119,7 +119,7 @@ cDualSonogramWidget::cDualSonogramWidget(SWORD low, SWORD high, QWidget* parent)
             Qt::QueuedConnection);
     connect(mNetObject, &cSonogramMeteringNetObject::SonogramDataRight, this, &cDualSonogramWidget::SonogramDataRight,
             Qt::QueuedConnection);
-    mNetObject->CreateAssignment(MeteringRepeaterProtocol::cName);
+    mNetObject->CreateAssignment(builder, MeteringRepeaterProtocol::cName);
 }
 
 cDualSonogramWidget::~cDualSonogramWidget()

@@ -15,6 +15,7 @@
 
 class cColouredWidget;
 class cImageWidget;
+class cSystemBuilder;
 
 class cDualSonogramWidget : public QWidget
 {
@@ -31,7 +32,9 @@ public:
     // The level the marker shows.
     static constexpr SWORD cMarkerLevel = -4608;
 
-    cDualSonogramWidget(SWORD low, SWORD high, QWidget* parent);
+    // builder: where its network object's link to the metering repeater is
+    // queued.
+    cDualSonogramWidget(SWORD low, SWORD high, cSystemBuilder* builder, QWidget* parent);
     ~cDualSonogramWidget() override;
 
     // New range for both halves (with clear their histories start again).

@@ -74,17 +74,17 @@ void cSonogramMeteringNetObject::EntrypointMessage(cKVNetMessage& message)
         cNetObject::EntrypointMessage(message);
 }
 
-void cSonogramMeteringNetObject::CreateAssignment(const char* source)
+void cSonogramMeteringNetObject::CreateAssignment(cSystemBuilder* builder, const char* source)
 {
     constexpr UWORD cRawPageMethod = PARAMETER_BASE + 3;
-    if (!gSystemBuilder)
+    if (!builder)
     {
         KV_ERR("%s - no system builder, not linked to %s", GetName(), source);
         return;
     }
     const sParameterLinkingCommand command =
         CreateLinkingCommand(source, cRawPageMethod, GetName(), PARAMETER_BASE, false, 0, 0);
-    gSystemBuilder->AddLinkCommandToList(command, false);
+    builder->AddLinkCommandToList(command, false);
 }
 
 void cSonogramMeteringNetObject::DecodeRTAMeteringMessage(cKVNetMessage& message)

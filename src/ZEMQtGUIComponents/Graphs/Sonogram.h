@@ -21,6 +21,8 @@
 
 #include <memory>
 
+class cSystemBuilder;
+
 struct sSonogramData
 {
     static constexpr int cColumns = 61;
@@ -70,8 +72,9 @@ public:
     ~cSonogramMeteringNetObject() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
-    // Queues the link from source's raw page (method 4099) to method 4096.
-    void CreateAssignment(const char* source);
+    // Queues the link from source's raw page (method 4099) to method 4096 on
+    // builder.
+    void CreateAssignment(cSystemBuilder* builder, const char* source);
     // A page shorter than the bands it holds is refused with a trace.
     void DecodeRTAMeteringMessage(cKVNetMessage& message);
 

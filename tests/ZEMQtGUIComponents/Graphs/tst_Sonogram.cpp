@@ -80,7 +80,7 @@ TEST_F(Sonogram, APageThroughTheMeteringRepeaterGivesALeftAndARightFrame)
 {
     cMeteringRepeaterBase repeater(MeteringRepeaterProtocol::cName, true,
                                    MeteringRepeaterProtocol::cTouchScreenNumberOfParameters);
-    cDualSonogramWidget display(-12288, 0, nullptr);
+    cDualSonogramWidget display(-12288, 0, gSystemBuilder, nullptr);
     ASSERT_NE(display.NetObject(), nullptr);
     QSignalSpy left(display.NetObject(), &cSonogramMeteringNetObject::SonogramDataLeft);
     QSignalSpy right(display.NetObject(), &cSonogramMeteringNetObject::SonogramDataRight);
@@ -117,7 +117,7 @@ TEST_F(Sonogram, APageThroughTheMeteringRepeaterGivesALeftAndARightFrame)
 
 TEST_F(Sonogram, AShortPageIsRefusedWithATraceAndASecondDisplayIsNotFed)
 {
-    cDualSonogramWidget display(-12288, 0, nullptr);
+    cDualSonogramWidget display(-12288, 0, gSystemBuilder, nullptr);
     QSignalSpy left(display.NetObject(), &cSonogramMeteringNetObject::SonogramDataLeft);
     {
         cTraceCapture trace;
@@ -133,7 +133,7 @@ TEST_F(Sonogram, AShortPageIsRefusedWithATraceAndASecondDisplayIsNotFed)
     EXPECT_EQ(left.count(), 1);
 
     cTraceCapture trace;
-    cDualSonogramWidget second(-12288, 0, nullptr);
+    cDualSonogramWidget second(-12288, 0, gSystemBuilder, nullptr);
     EXPECT_EQ(second.NetObject(), nullptr);
     EXPECT_TRUE(trace.Contains("A sonogram display exists already"));
 }
@@ -210,7 +210,7 @@ TEST_F(Sonogram, HistoriesFollowTheFramesAndTheirGroupMaxima)
 
 TEST_F(Sonogram, ResettingTheRangeRedrawsOrClearsEveryHistory)
 {
-    cDualSonogramWidget display(-2000, -1832, nullptr);
+    cDualSonogramWidget display(-2000, -1832, gSystemBuilder, nullptr);
     for (int frame = 0; frame < 600; ++frame)
         display.SonogramDataLeft(Flat(-1916));
     const QColor middle = cSonogramRange(-2000, -1832).Colour(-1916);
@@ -270,7 +270,7 @@ TEST_F(Sonogram, TheMarkerShowsTheLevelOnTheBars)
         {-12288, 0, 400, true}, {-4608, 0, 462, true},       {-9216, -4608, 362, true},
         {0, 4608, 562, false},  {0, 0, 462 + 460800, false},
     };
-    cDualSonogramWidget display(-12288, 0, nullptr);
+    cDualSonogramWidget display(-12288, 0, gSystemBuilder, nullptr);
     display.show();
     EXPECT_EQ(display.Marker()->geometry(), QRect(372, 400, 26, 1));
     for (const sCase& c : cases)
@@ -281,7 +281,7 @@ TEST_F(Sonogram, TheMarkerShowsTheLevelOnTheBars)
     }
     // The constructor leaves it shown wherever it lies.
     cTraceCapture trace; // the second display's refusal
-    cDualSonogramWidget below(0, 4608, nullptr);
+    cDualSonogramWidget below(0, 4608, gSystemBuilder, nullptr);
     below.show();
     EXPECT_TRUE(below.Marker()->isVisible());
     EXPECT_EQ(below.Marker()->y(), 562);
@@ -292,7 +292,7 @@ TEST_F(Sonogram, TheDualDisplayIsLaidOutAtBothScales)
     for (double scale : {1.0, 1.5})
     {
         cScreenScaling::SetScalingFactor(scale);
-        cDualSonogramWidget display(-12288, 0, nullptr);
+        cDualSonogramWidget display(-12288, 0, gSystemBuilder, nullptr);
         auto at = [scale](int x, int y, int w, int h) {
             return QRect(int(x * scale), int(y * scale), int(w * scale), int(h * scale));
         };
@@ -327,7 +327,7 @@ TEST_F(Sonogram, TheDualDisplayIsLaidOutAtBothScales)
 TEST_F(Sonogram, TheDualDisplaysLabelsStandWhereTabled)
 {
     cScreenScaling::SetScalingFactor(1.0);
-    cDualSonogramWidget display(-12288, 0, nullptr);
+    cDualSonogramWidget display(-12288, 0, gSystemBuilder, nullptr);
     std::multimap<QString, QRect> labels;
     for (const cTextDisplay* label : display.findChildren<cTextDisplay*>())
         labels.emplace(label->GetText(), label->geometry());

@@ -202,8 +202,8 @@ private:
     void CreateCurrentMixSendAssignments(cFXUnit* unit);
     void CreateInsertInAssignments(cFXUnit* unit);
     void RelinkForConfiguration(int unit, bool mixer);
-    static void MakeLinks(tLinks* links);
-    static void RemoveLinks(tLinks* links);
+    void MakeLinks(tLinks* links) const;
+    void RemoveLinks(tLinks* links) const;
     // Traces (and goes on) when the list is not empty.
     bool CheckEmpty(tLinks* links, const char* signature, const char* what, int unit) const;
     void ResetSendPointMeters(cFXUnit* unit);

@@ -109,22 +109,24 @@ const cFXForm::tLinks& cFXForm::Links(int kind, int unit) const
     }
 }
 
-void cFXForm::MakeLinks(tLinks* links)
+void cFXForm::MakeLinks(tLinks* links) const
 {
-    if (!gSystemBuilder)
+    cSystemBuilder* builder = mServices.GetSystemBuilder();
+    if (!builder)
         return;
     for (const sParameterLinkingCommand& command : *links)
-        gSystemBuilder->AddLinkCommandToList(command, command.mBidirectional != 0);
+        builder->AddLinkCommandToList(command, command.mBidirectional != 0);
 }
 
-void cFXForm::RemoveLinks(tLinks* links)
+void cFXForm::RemoveLinks(tLinks* links) const
 {
+    cSystemBuilder* builder = mServices.GetSystemBuilder();
     while (!links->isEmpty())
     {
         sParameterLinkingCommand command = links->takeFirst();
         command.mRemove = 255;
-        if (gSystemBuilder)
-            gSystemBuilder->AddLinkCommandToList(command, command.mBidirectional != 0);
+        if (builder)
+            builder->AddLinkCommandToList(command, command.mBidirectional != 0);
     }
 }
 

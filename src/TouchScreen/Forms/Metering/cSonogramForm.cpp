@@ -344,7 +344,7 @@ void cSonogramForm::ResetSonogram(SWORD minimum, SWORD maximum, bool clear)
         mSonogram->ResetData(minimum, maximum, clear);
         return;
     }
-    mSonogram = new cDualSonogramWidget(minimum, maximum, this);
+    mSonogram = new cDualSonogramWidget(minimum, maximum, mServices.GetSystemBuilder(), this);
     mSonogram->setObjectName(QStringLiteral("DualSonogram"));
     mSonogram->move(10, 10);
 }

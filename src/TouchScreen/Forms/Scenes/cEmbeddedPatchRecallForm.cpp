@@ -289,7 +289,8 @@ void cEmbeddedPatchRecallForm::CreateIntermediates()
 {
     cSyscallPollLocker lock;
     mRecallInt = new cEmbeddedPatchRecallInt(*this, mUnits.mEnginePrefix);
-    mNameInt = new cEmbeddedPatchRecallPatchNameInt(*this, mUnits.mEnginePrefix, cLocalUnit, eBoxTypeLocalUnit);
+    mNameInt = new cEmbeddedPatchRecallPatchNameInt(*this, mServices.GetSystemBuilder(), mUnits.mEnginePrefix,
+                                                    cLocalUnit, eBoxTypeLocalUnit);
 }
 
 void cEmbeddedPatchRecallForm::DeleteNetObjects()
@@ -306,7 +307,8 @@ void cEmbeddedPatchRecallForm::ReplaceNameIntermediate(const std::string& unit)
     const eBoxType type = cEmbeddedPatchLoopSearcher::GetBoxType(unit, mUnits.mEngineUnitName, mFoundUnits);
     cSyscallPollLocker lock;
     delete mNameInt;
-    mNameInt = new cEmbeddedPatchRecallPatchNameInt(*this, mUnits.mEnginePrefix, unit, type);
+    mNameInt =
+        new cEmbeddedPatchRecallPatchNameInt(*this, mServices.GetSystemBuilder(), mUnits.mEnginePrefix, unit, type);
 }
 
 // The store scene.

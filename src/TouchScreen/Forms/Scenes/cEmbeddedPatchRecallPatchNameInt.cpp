@@ -34,10 +34,12 @@ std::string OnUnit(const std::string& unit, const char* name)
 }
 }
 
-cEmbeddedPatchRecallPatchNameInt::cEmbeddedPatchRecallPatchNameInt(iEmbeddedPatchRecallOwner& owner, std::string prefix,
+cEmbeddedPatchRecallPatchNameInt::cEmbeddedPatchRecallPatchNameInt(iEmbeddedPatchRecallOwner& owner,
+                                                                   cSystemBuilder* builder, std::string prefix,
                                                                    std::string unitName, eBoxType boxType)
     : cSeekObject(cObjectName, 2, true, 0)
     , mOwner(owner)
+    , mBuilder(builder)
     , mPrefix(std::move(prefix))
     , mUnitName(std::move(unitName))
     , mBoxType(boxType)
@@ -61,7 +63,7 @@ void cEmbeddedPatchRecallPatchNameInt::CreateAssignments(const std::string& unit
     using namespace EmbeddedPatchRecallPatchNameInt;
     const std::string order = OnUnit(unit, cPatchOrderManagerName);
     const std::string names = OnUnit(unit, cPatchNameDescriptionManagerName);
-    if (order.empty() || names.empty() || !gSystemBuilder)
+    if (order.empty() || names.empty() || !mBuilder)
     {
         KV_ERR("Could not Connect to Unit");
         return;
@@ -70,7 +72,7 @@ void cEmbeddedPatchRecallPatchNameInt::CreateAssignments(const std::string& unit
         sParameterLinkingCommand command =
             CreateLinkingCommand(source.c_str(), sourceMethod, GetName(), destinationMethod, false, remove, 1);
         command.mNotFoundHandler = &cEmbeddedPatchRecallPatchNameInt::CallBackFunction;
-        gSystemBuilder->AddLinkCommandToList(command, false);
+        mBuilder->AddLinkCommandToList(command, false);
     };
     link(order, cPatchOrderSource, cJorviOrderParameter);
     link(names, cPatchNameDescriptionSource, cJorviNamesParameter);

@@ -16,6 +16,7 @@
 #include <bitset>
 #include <string>
 
+class cSystemBuilder;
 class iEmbeddedPatchRecallOwner;
 struct sParameterLinkingCommand;
 
@@ -35,9 +36,10 @@ public:
     // as a FAIL.
     static constexpr int cReplyTimeoutTicks = 250;
 
+    // builder: where the stage box's links, and their removal, are queued;
     // prefix: the engine's name prefix; unitName: the chosen unit's name.
-    cEmbeddedPatchRecallPatchNameInt(iEmbeddedPatchRecallOwner& owner, std::string prefix, std::string unitName,
-                                     eBoxType boxType);
+    cEmbeddedPatchRecallPatchNameInt(iEmbeddedPatchRecallOwner& owner, cSystemBuilder* builder, std::string prefix,
+                                     std::string unitName, eBoxType boxType);
     ~cEmbeddedPatchRecallPatchNameInt() override;
 
     void CreateAssignments(const std::string& unit, UBYTE remove);
@@ -72,6 +74,7 @@ private:
     void StartWait();
 
     iEmbeddedPatchRecallOwner& mOwner;
+    cSystemBuilder* mBuilder;
     std::string mPrefix;
     std::string mUnitName;
     eBoxType mBoxType;

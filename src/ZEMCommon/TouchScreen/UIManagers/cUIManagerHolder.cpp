@@ -491,9 +491,9 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     mCustomRotaryManager = new cUICustomRotaryManager(cUICustomRotaryManager::cObjectName, surfacePrefix);
     mSoftControlManager = new cUISoftControlManager(cUISoftControlManager::cObjectName, surfacePrefix);
     mIPCtlrSurfaceUIManager =
-        new cIPCtlrUIManager(cIPCtlrUIManager::cSurfaceObjectName, false, GetStyles(), surfacePrefix);
+        new cIPCtlrUIManager(cIPCtlrUIManager::cSurfaceObjectName, false, GetStyles(), gSystemBuilder, surfacePrefix);
     mIPCtlrDedodUriUIManager =
-        new cIPCtlrUIManager(cIPCtlrUIManager::cDedodUriObjectName, true, GetStyles(), dedodUriPrefix);
+        new cIPCtlrUIManager(cIPCtlrUIManager::cDedodUriObjectName, true, GetStyles(), gSystemBuilder, dedodUriPrefix);
     mIPCtlrDedodUriStatusManager =
         new cIPCtlrStatusManager(cIPCtlrStatusManager::cDedodUriObjectName,
                                  UnitObjectName::Join(dedodUriPrefix, IPControllerProtocol::cHolderName));

@@ -125,7 +125,7 @@ protected:
     void MakeNameIntermediateOnUnit(const char* unit, eBoxType type)
     {
         mUnitManager = std::make_unique<cProbeObject>("Unit Patch Manager", 4);
-        mNames = std::make_unique<cEmbeddedPatchRecallPatchNameInt>(mOwner, "", unit, type);
+        mNames = std::make_unique<cEmbeddedPatchRecallPatchNameInt>(mOwner, gSystemBuilder, "", unit, type);
         mNames->FoundObject("Unit Patch Manager", 0, mUnitManager->GetHandle());
         Pump();
     }
@@ -455,7 +455,8 @@ TEST_F(EmbeddedSceneTransfer, RefusedAddIsTracedAndTheSceneIsNotReadAgain)
 TEST_F(EmbeddedIntermediates, LocalUnitNamesTheTargetByItsSceneHeader_AndNoNameWhenRefused)
 {
     PutScene(5, "Intro", {});
-    mNames = std::make_unique<cEmbeddedPatchRecallPatchNameInt>(mOwner, "", "Local Unit", eBoxTypeLocalUnit);
+    mNames =
+        std::make_unique<cEmbeddedPatchRecallPatchNameInt>(mOwner, gSystemBuilder, "", "Local Unit", eBoxTypeLocalUnit);
     Pump();
     ASSERT_TRUE(mNames->IsManagerFound());
     mOwner.mAddScene = 5;
@@ -516,7 +517,8 @@ TEST_F(EmbeddedIntermediates, PalloxPatchIsDoneWhenTheCountsMeet_AndAFailShowsNo
 TEST_F(EmbeddedIntermediates, GorritNamesFillTheTableByIndex_NamedOnlyWhenAll250AreSet)
 {
     mOwner.mAddScene = 2;
-    mNames = std::make_unique<cEmbeddedPatchRecallPatchNameInt>(mOwner, "", "Stage Box", eBoxTypeGorritDedodUri);
+    mNames = std::make_unique<cEmbeddedPatchRecallPatchNameInt>(mOwner, gSystemBuilder, "", "Stage Box",
+                                                                eBoxTypeGorritDedodUri);
     Pump();
     auto names = [&](int count, int first, const std::string& stem) {
         tBytes payload = {UBYTE(count), UBYTE(first)};
@@ -563,7 +565,7 @@ TEST_F(EmbeddedIntermediates, UnitNamesThatCannotPrefixAnObjectAreNotSought)
     for (const char* unit : bad)
     {
         cTraceCapture trace;
-        mNames = std::make_unique<cEmbeddedPatchRecallPatchNameInt>(mOwner, "", unit, eBoxTypePEX);
+        mNames = std::make_unique<cEmbeddedPatchRecallPatchNameInt>(mOwner, gSystemBuilder, "", unit, eBoxTypePEX);
         Pump();
         EXPECT_FALSE(mNames->IsSeekPending()) << unit;
         EXPECT_FALSE(mNames->IsManagerFound()) << unit;
@@ -599,7 +601,8 @@ TEST(EmbeddedRecallRows, UnitSceneAndDelayInMinutesAndTenths)
 TEST_F(EmbeddedIntermediates, StageBoxLinksAreMadeSyncedAndRemovedWhenTheIntermediateIsReplaced)
 {
     cLinkCommandRecorder links;
-    mNames = std::make_unique<cEmbeddedPatchRecallPatchNameInt>(mOwner, "", "Stage Box", eBoxTypeGorritDedodUri);
+    mNames = std::make_unique<cEmbeddedPatchRecallPatchNameInt>(mOwner, gSystemBuilder, "", "Stage Box",
+                                                                eBoxTypeGorritDedodUri);
     mNames.reset();
     const std::string self = cEmbeddedPatchRecallPatchNameInt::cObjectName;
     EXPECT_EQ(

@@ -5,6 +5,7 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "DedodUri/Core/Scenes/cSceneSafeManager.h"
 #include "DedodUri/Protocol/SceneManagerProtocol.h"
+#include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "Surface/Core/Scenes/cSurfaceSceneSafeManager.h"
@@ -96,8 +97,8 @@ protected:
     }
     cGlobalSceneSafesForm* Build()
     {
-        mForm =
-            new cGlobalSceneSafesForm(&mTree->mManager, &mModels, cTouchScreenServices::ProcessStyles(), mParent.get());
+        mForm = new cGlobalSceneSafesForm(&mTree->mManager, &mModels, cTouchScreenServices::ProcessStyles(),
+                                          gSystemBuilder, mParent.get());
         mParent->show();
         Settle();
         return mForm;
@@ -207,7 +208,8 @@ TEST_F(GlobalSceneSafesForm, ATabWidgetWaitsForTheAnswerAndGoesOnAfterDiscard)
     tabs->resize(790, 560);
     tabs->Init(40, 0, cTabWidgetStyles::GetTitleTabWidgetStyle());
     auto* group = new cTabGroup;
-    mForm = new cGlobalSceneSafesForm(&mTree->mManager, &mModels, cTouchScreenServices::ProcessStyles(), nullptr);
+    mForm = new cGlobalSceneSafesForm(&mTree->mManager, &mModels, cTouchScreenServices::ProcessStyles(), gSystemBuilder,
+                                      nullptr);
     group->AddTab(QStringLiteral("Global Safes"), mForm);
     cTab* other = group->AddTab(QStringLiteral("Other"), new cFormBase(nullptr));
     tabs->AddTabGroup(group);

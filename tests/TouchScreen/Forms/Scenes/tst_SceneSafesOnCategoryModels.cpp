@@ -14,6 +14,7 @@
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SceneSafeKeys.h"
@@ -756,7 +757,7 @@ TEST_P(SceneSafesOnCategoryModels, TreesHiddenPastTheDelayGoAndComeBackAsTheyWer
     } restoreDelay;
     cUISceneSafeManager* manager = mModels->GetSceneSafeManager();
     const cProcessStyles styles{};
-    cUISceneSafeNetObject net(cUISceneSafeNetObject::cObjectName, manager, styles);
+    cUISceneSafeNetObject net(cUISceneSafeNetObject::cObjectName, manager, styles, gSystemBuilder);
     const auto mainOn = [&](int n) {
         return manager->GetCell(eInputSafeColumnType::MainOn, 0,
                                 eInputSafeRowType(SceneSafeKeys::GetInputRowGrouping(UBYTE(n))), n);

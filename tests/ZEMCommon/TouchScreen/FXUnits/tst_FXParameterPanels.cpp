@@ -121,8 +121,9 @@ protected:
     }
     void TearDown() override
     {
-        cFXControlUnitFixture::TearDown();
+        // The manager goes while the world's router it registered with is still there.
         mManager.reset();
+        cFXControlUnitFixture::TearDown();
         gExternalControlSuspendMouseControl = false;
     }
     std::unique_ptr<cProbeObject> mManager;

@@ -17,7 +17,7 @@
 
 cGlobalSceneSafesForm::cGlobalSceneSafesForm(const cTouchScreenServices& services, QWidget* parent)
     : cGlobalSceneSafesForm(cQuickScenesWidget::HolderSafeManager(services), cQuickScenesWidget::HolderModels(services),
-                            services.GetStyles(), parent)
+                            services.GetStyles(), services.GetSystemBuilder(), parent)
 {
     if (iUIChannels* channels = services.GetChannels())
         connect(channels->ChannelSignals(), &cUIChannelSignals::MixerConfigurationChanged, this,
@@ -25,13 +25,13 @@ cGlobalSceneSafesForm::cGlobalSceneSafesForm(const cTouchScreenServices& service
 }
 
 cGlobalSceneSafesForm::cGlobalSceneSafesForm(cUISceneSafeManager* manager, QQmlObjectListModel<cSafesModel>* models,
-                                             const iUIStyles& styles, QWidget* parent)
+                                             const iUIStyles& styles, cSystemBuilder* builder, QWidget* parent)
     : cFormBase(parent)
 {
     mHelpKey = QStringLiteral("GlobalSceneSafes");
     setObjectName(QStringLiteral("cGlobalSceneSafesForm"));
     setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, 790, 560));
-    CreateUI(manager, models, styles);
+    CreateUI(manager, models, styles, builder);
 }
 
 cGlobalSceneSafesForm::~cGlobalSceneSafesForm()
@@ -40,9 +40,9 @@ cGlobalSceneSafesForm::~cGlobalSceneSafesForm()
 }
 
 void cGlobalSceneSafesForm::CreateUI(cUISceneSafeManager* manager, QQmlObjectListModel<cSafesModel>* models,
-                                     const iUIStyles& styles)
+                                     const iUIStyles& styles, cSystemBuilder* builder)
 {
-    mNetObject = new cUISceneSafeNetObject(cUISceneSafeNetObject::cObjectName, manager, styles);
+    mNetObject = new cUISceneSafeNetObject(cUISceneSafeNetObject::cObjectName, manager, styles, builder);
     mWidget = new cQuickScenesWidget(manager, models, cSceneSafeNode::GlobalSafe, false, this);
     mWidget->setGeometry(rect());
     mWidget->SetTitle(tr("Global Scene Safes"));

@@ -18,6 +18,7 @@ class QQmlObjectListModel;
 class cPopupMessage;
 class cQuickScenesWidget;
 class cSafesModel;
+class cSystemBuilder;
 class cTouchScreenServices;
 class iUIStyles;
 class cUISceneSafeManager;
@@ -35,9 +36,10 @@ public:
     // outlive the form.
     cGlobalSceneSafesForm(const cTouchScreenServices& services, QWidget* parent);
     // styles: the discovery its network object names the units' managers
-    // by; it outlives the form.
+    // by; it outlives the form; builder: where its network object's links
+    // are queued.
     cGlobalSceneSafesForm(cUISceneSafeManager* manager, QQmlObjectListModel<cSafesModel>* models,
-                          const iUIStyles& styles, QWidget* parent);
+                          const iUIStyles& styles, cSystemBuilder* builder, QWidget* parent);
     ~cGlobalSceneSafesForm() override;
 
     cQuickScenesWidget* Widget() const { return mWidget; }
@@ -62,7 +64,8 @@ private slots:
     void PermissionChanged(bool granted, eUserPermissions permission);
 
 private:
-    void CreateUI(cUISceneSafeManager* manager, QQmlObjectListModel<cSafesModel>* models, const iUIStyles& styles);
+    void CreateUI(cUISceneSafeManager* manager, QQmlObjectListModel<cSafesModel>* models, const iUIStyles& styles,
+                  cSystemBuilder* builder);
     bool MayEdit() const;
 
     cQuickScenesWidget* mWidget = nullptr;

@@ -64,7 +64,7 @@ void StylePanel(const iUIStyles& styles, cStyledPanel* panel, const QString& tit
 
 using namespace CalibrateFormDetail;
 
-cCalibrateForm::cCalibrateForm(const iUIStyles& styles, QWidget* parent)
+cCalibrateForm::cCalibrateForm(const iUIStyles& styles, cSystemBuilder* builder, QWidget* parent)
     : cFormBase(parent)
 {
     setObjectName(QStringLiteral("CalibrateForm"));
@@ -81,7 +81,7 @@ cCalibrateForm::cCalibrateForm(const iUIStyles& styles, QWidget* parent)
     mFaderCalibrationState = 0;
     {
         cSyscallPollLocker lock;
-        mFaderCalibrationClient = new cFaderCalibrationClient(styles);
+        mFaderCalibrationClient = new cFaderCalibrationClient(styles, builder);
     }
     mFaderCalibrationClient->CreateAssignments();
     connect(mFaderCalibrationClient, &cFaderCalibrationClient::Calibrated, this, &cCalibrateForm::NextFaderPosition,

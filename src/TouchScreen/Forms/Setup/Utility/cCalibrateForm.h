@@ -13,6 +13,7 @@
 class cFaderCalibrationClient;
 class cStyledPanel;
 class cSwitchWidget;
+class cSystemBuilder;
 class cTextDisplay;
 class iUIStyles;
 
@@ -24,8 +25,9 @@ public:
     // How long a recorded point may go unconfirmed before "Next" asks again.
     static constexpr int cPendingRepressMs = 2000;
 
-    // The styles it is drawn with must outlive it.
-    cCalibrateForm(const iUIStyles& styles, QWidget* parent);
+    // The styles it is drawn with must outlive it; builder: where its fader
+    // calibration client's links are queued.
+    cCalibrateForm(const iUIStyles& styles, cSystemBuilder* builder, QWidget* parent);
     ~cCalibrateForm() override;
 
     void AboutToHideForm() override;

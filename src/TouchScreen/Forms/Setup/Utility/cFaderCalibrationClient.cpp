@@ -14,10 +14,11 @@
 
 #include <vector>
 
-cFaderCalibrationClient::cFaderCalibrationClient(const iUIStyles& styles)
+cFaderCalibrationClient::cFaderCalibrationClient(const iUIStyles& styles, cSystemBuilder* builder)
     : QObject(nullptr)
     , cNetObject(cObjectName, FaderCalibrationProtocol::cNumberOfParameters, false, false)
     , mStyles(styles)
+    , mBuilder(builder)
 {
     static const int cPointType = qRegisterMetaType<eFaderCalibrationPoint>("eFaderCalibrationPoint");
     Q_UNUSED(cPointType);
@@ -43,15 +44,15 @@ std::string cFaderCalibrationClient::ManagerName() const
 void cFaderCalibrationClient::CreateAssignments()
 {
     using namespace FaderCalibrationProtocol;
-    if (!gSystemBuilder)
+    if (!mBuilder)
     {
         KV_ERR("No system builder: fader calibration is not linked");
         return;
     }
     const std::string manager = ManagerName();
-    auto link = [](const char* source, const char* destination, UWORD method) {
+    auto link = [this](const char* source, const char* destination, UWORD method) {
         const sParameterLinkingCommand command = CreateLinkingCommand(source, method, destination, method, false, 0, 0);
-        gSystemBuilder->AddLinkCommandToList(command, false);
+        mBuilder->AddLinkCommandToList(command, false);
     };
     link(manager.c_str(), GetName(), P_POINT_CALIBRATED);
     for (UWORD method : {P_ENTER, P_CANCEL, P_EXIT, P_CALIBRATE})

@@ -14,6 +14,7 @@
 
 #include <string>
 
+class cSystemBuilder;
 class iUIStyles;
 
 class cFaderCalibrationClient : public QObject, public cNetObject
@@ -25,7 +26,8 @@ public:
 
     // Create under the message-dispatch lock. The surface's discovery is
     // that of the styles given, which must outlive the client.
-    explicit cFaderCalibrationClient(const iUIStyles& styles);
+    // builder: where its links to the surface's manager are queued.
+    cFaderCalibrationClient(const iUIStyles& styles, cSystemBuilder* builder);
     ~cFaderCalibrationClient() override;
     cFaderCalibrationClient(const cFaderCalibrationClient&) = delete;
     cFaderCalibrationClient& operator=(const cFaderCalibrationClient&) = delete;
@@ -55,6 +57,7 @@ private:
     void SendRequest(UWORD method, const UBYTE* point);
 
     const iUIStyles& mStyles;
+    cSystemBuilder* mBuilder;
 };
 
 Q_DECLARE_METATYPE(eFaderCalibrationPoint)

@@ -88,10 +88,11 @@ const cIPCtlrContinuousControllerSetting* cIPCtlrUILayerData::GetContinuousCtlrS
 }
 
 cIPCtlrUIManager::cIPCtlrUIManager(const char* name, bool dedodUriSide, const iUIStyles& styles,
-                                   const std::string& prefix)
+                                   const cSystemBuilder* builder, const std::string& prefix)
     : cNetObject(name, cNumberOfParameters, true, false)
     , mDedodUriSide(dedodUriSide)
     , mStyles(styles)
+    , mBuilder(builder)
     , mPrefix(prefix)
 {
     qRegisterMetaType<UBYTE>("UBYTE");
@@ -153,7 +154,7 @@ void cIPCtlrUIManager::SelectedSlotChanged(eIPControllerManagerType type, UWORD 
 
 void cIPCtlrUIManager::ActionTick()
 {
-    const bool builderBusy = gSystemBuilder && gSystemBuilder->IsBusy();
+    const bool builderBusy = mBuilder && mBuilder->IsBusy();
     if (mRebuildCountdown > 0 && !builderBusy)
     {
         if (--mRebuildCountdown > 0)

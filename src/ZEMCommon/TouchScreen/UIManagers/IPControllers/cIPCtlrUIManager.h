@@ -34,6 +34,7 @@
 #include <memory>
 #include <vector>
 
+class cSystemBuilder;
 class iUIStyles;
 class cSoftSettingFactoryBase;
 
@@ -86,8 +87,9 @@ public:
 
     // dedodUriSide: the engine rack's managers (else the surface's); styles:
     // the discovery the surface's PAFL bus is read from (it outlives the
-    // manager); prefix: that unit's name prefix (empty in this process).
-    cIPCtlrUIManager(const char* name, bool dedodUriSide, const iUIStyles& styles,
+    // manager); builder: a rebuild waits while it is busy (none: never
+    // waits); prefix: that unit's name prefix (empty in this process).
+    cIPCtlrUIManager(const char* name, bool dedodUriSide, const iUIStyles& styles, const cSystemBuilder* builder,
                      const std::string& prefix = std::string());
     ~cIPCtlrUIManager() override;
 
@@ -188,6 +190,7 @@ private:
 
     bool mDedodUriSide;
     const iUIStyles& mStyles;
+    const cSystemBuilder* mBuilder;
     std::string mPrefix;
     std::unique_ptr<cSoftSettingFactoryBase> mFactory;
     QMutex mMutex;

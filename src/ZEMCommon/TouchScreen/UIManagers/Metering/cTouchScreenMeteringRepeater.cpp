@@ -37,17 +37,13 @@ cTouchScreenMeteringRepeater::cTouchScreenMeteringRepeater(const char* name, boo
 
 cTouchScreenMeteringRepeater::~cTouchScreenMeteringRepeater() = default;
 
-void cTouchScreenMeteringRepeater::CreateMirrorAssignments(const char* source, UBYTE remove, bool datagram)
+void cTouchScreenMeteringRepeater::CreateMirrorAssignments(cSystemBuilder& builder, const char* source, UBYTE remove,
+                                                           bool datagram)
 {
-    if (!gSystemBuilder)
-    {
-        KV_ERR("No system builder: %s not mirrored from %s", GetName(), source);
-        return;
-    }
     auto link = [&](UWORD method, UBYTE sync) {
         sParameterLinkingCommand command = CreateLinkingCommand(source, method, GetName(), method, false, remove, sync);
         command.mDatagram = datagram ? 1 : 0;
-        gSystemBuilder->AddLinkCommandToList(command, false);
+        builder.AddLinkCommandToList(command, false);
     };
     for (int page = 0; page < cNumberOfPages; ++page)
         link(UWORD(P_PAGE_INPUT_1 + page), 0);

@@ -8,6 +8,7 @@
 
 #include "ZEMCommon/Audio/cMeteringRepeaterBase.h"
 
+class cSystemBuilder;
 class iUIStyles;
 
 class cTouchScreenMeteringRepeater : public cMeteringRepeaterBase
@@ -19,9 +20,10 @@ public:
     cTouchScreenMeteringRepeater(const char* name, bool ownsSettings, const iUIStyles& styles);
     ~cTouchScreenMeteringRepeater() override;
 
-    // One-way links from another repeater of the same pages: the six pages
-    // (no sync), the three ballistics settings (synced) and the peak reset.
-    void CreateMirrorAssignments(const char* source, UBYTE remove, bool datagram);
+    // One-way links from another repeater of the same pages, queued on
+    // builder: the six pages (no sync), the three ballistics settings
+    // (synced) and the peak reset.
+    void CreateMirrorAssignments(cSystemBuilder& builder, const char* source, UBYTE remove, bool datagram);
 
     void RepeatMeteringInputMetering1(cKVNetMessage& message) override;
     void RepeatMeteringInputMetering2(cKVNetMessage& message) override;

@@ -41,10 +41,12 @@ sMixerConfigurationSettings cUISceneSafeNetObject::EngineMixer(const iUIStyles& 
     return DiscoveredMixer(styles);
 }
 
-cUISceneSafeNetObject::cUISceneSafeNetObject(const char* name, cUISceneSafeManager* manager, const iUIStyles& styles)
+cUISceneSafeNetObject::cUISceneSafeNetObject(const char* name, cUISceneSafeManager* manager, const iUIStyles& styles,
+                                             cSystemBuilder* builder)
     : cNetObject(name, cNumberOfParameters, false, false)
     , mManager(manager)
     , mStyles(styles)
+    , mBuilder(builder)
 {
     QObject::connect(manager, &cUISceneSafeManager::CellsMade, &mGuiContext, [this] { WriteOwed(); });
     FitEngineFilters();
@@ -75,7 +77,7 @@ std::string cUISceneSafeNetObject::SurfaceManagerName(const iUIStyles& styles)
 
 void cUISceneSafeNetObject::CreateAssignments()
 {
-    if (!gSystemBuilder)
+    if (!mBuilder)
     {
         KV_ERR("No system builder: %s not linked", GetName());
         return;
@@ -87,7 +89,7 @@ void cUISceneSafeNetObject::CreateAssignments()
     const auto link = [this](const std::string& source, UWORD sourceMethod, UWORD method) {
         if (source.empty())
             return;
-        gSystemBuilder->AddLinkCommandToList(
+        mBuilder->AddLinkCommandToList(
             CreateLinkingCommand(source.c_str(), sourceMethod, GetName(), method, true, 0, 1), true);
     };
     for (int part = 0; part < cNumberOfEngineParts; ++part)

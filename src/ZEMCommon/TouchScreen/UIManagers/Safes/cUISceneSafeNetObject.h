@@ -24,6 +24,7 @@
 
 #include <string>
 
+class cSystemBuilder;
 class cUISceneSafeManager;
 class iUIStyles;
 
@@ -48,8 +49,10 @@ public:
     // On the GUI thread. Every existing cell's global safe is Off until the
     // managers' filters arrive.
     // styles: the discovery the engine's and the surface's names and the
-    // engine's configuration are read from; it outlives the object.
-    cUISceneSafeNetObject(const char* name, cUISceneSafeManager* manager, const iUIStyles& styles);
+    // engine's configuration are read from; it outlives the object; builder:
+    // where the links are queued.
+    cUISceneSafeNetObject(const char* name, cUISceneSafeManager* manager, const iUIStyles& styles,
+                          cSystemBuilder* builder);
     ~cUISceneSafeNetObject() override;
 
     // Links this object both ways with the two managers, which answer with
@@ -98,6 +101,7 @@ private:
     cSurfaceSceneSafesOrRecallFilter mReceivedSurfaceFilter;
     cUISceneSafeManager* const mManager;
     const iUIStyles& mStyles;
+    cSystemBuilder* mBuilder;
     bool mEngineFilterComplete = false;
     bool mEngineWriteOwed = false;
     bool mSurfaceWriteOwed = false;

@@ -5,6 +5,7 @@
 #include "../../cFormsWorldFixture.h"
 #include "../DesignedLayout.h"
 
+#include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "Surface/Core/Root/cSurfacePanelSettings.h"
@@ -42,7 +43,7 @@ protected:
     void SetUp() override
     {
         cFormsWorldFixture::SetUp();
-        mCalibrate = new cCalibrateForm(cTouchScreenServices::ProcessStyles(), nullptr);
+        mCalibrate = new cCalibrateForm(cTouchScreenServices::ProcessStyles(), gSystemBuilder, nullptr);
         mCalibrate->setParent(mForm);
         mForm->AddChildForm(mCalibrate);
         mCalibrate->show();

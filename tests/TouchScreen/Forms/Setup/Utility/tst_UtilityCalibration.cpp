@@ -32,7 +32,7 @@ protected:
         mManager.reset(new cFaderCalibrationManager([this] { return std::vector<iFaderCalibrationDriver*>{&mBoard}; }));
         {
             cSyscallPollLocker lock;
-            mClient.reset(new cFaderCalibrationClient(cTouchScreenServices::ProcessStyles()));
+            mClient.reset(new cFaderCalibrationClient(cTouchScreenServices::ProcessStyles(), gSystemBuilder));
         }
         Pump();
     }
@@ -72,6 +72,39 @@ TEST_F(FaderCalibrationClient, LinksByNameOneWayWithoutSync)
               }));
     for (const sParameterLinkingCommand& command : recorder.Commands())
         EXPECT_EQ(command.mDatagram, 0);
+}
+
+// The client queues its links on the builder it was made with, not the
+// process's.
+TEST_F(FaderCalibrationClient, QueuesItsLinksOnTheBuilderItWasGiven)
+{
+    struct sLines : iLinkCommandObserver
+    {
+        void LinkCommandQueued(const sParameterLinkingCommand& command) override
+        {
+            mLines.push_back(cLinkCommandRecorder::Line(command));
+        }
+        std::vector<std::string> mLines;
+    } own;
+    std::unique_ptr<cSystemBuilder> builder;
+    {
+        cSyscallPollLocker lock;
+        mClient.reset();
+        builder.reset(new cSystemBuilder("Calibration Test Builder", 0, false, 0,
+                                         cConnectionTerminatedBehaviourDelegate::eKeepWorking, nullptr));
+        mClient.reset(new cFaderCalibrationClient(cTouchScreenServices::ProcessStyles(), builder.get()));
+    }
+    builder->SetLinkCommandObserver(&own);
+    cLinkCommandRecorder process;
+    mClient->CreateAssignments();
+    EXPECT_TRUE(process.Lines().empty());
+    ASSERT_EQ(own.mLines.size(), 5u);
+    EXPECT_EQ(own.mLines.front(),
+              "Fader Calibration Manager 0x1004 -> Fader Calibration Client 0x1004 sync 0 remove 0 bidirectional 0");
+    builder->SetLinkCommandObserver(nullptr);
+    cSyscallPollLocker lock;
+    mClient.reset();
+    builder.reset();
 }
 
 TEST_F(FaderCalibrationClient, RequestsReachTheBoardsAndEachRecordedPointIsConfirmed)

@@ -2,6 +2,7 @@
 
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTemporaryDataRoot.h"
@@ -39,7 +40,7 @@ protected:
     }
     void MakeUIManager()
     {
-        mUI = std::make_unique<cIPCtlrUIManager>(cIPCtlrUIManager::cDedodUriObjectName, true, mStyles);
+        mUI = std::make_unique<cIPCtlrUIManager>(cIPCtlrUIManager::cDedodUriObjectName, true, mStyles, gSystemBuilder);
         Pump();
     }
     static QString ReadFile(const QString& path)
@@ -179,7 +180,7 @@ TEST_F(IPCtlrUIManagerTest, TheSurfaceSidesPAFLBusComesFromTheDiscoveryItIsGiven
     // made here, whichever.
     cSurfaceDiscovery* const before = cSurfaceDiscovery::InstanceIfCreated();
     const sNoSurface none{};
-    cIPCtlrUIManager surface(cIPCtlrUIManager::cSurfaceObjectName, false, none);
+    cIPCtlrUIManager surface(cIPCtlrUIManager::cSurfaceObjectName, false, none, gSystemBuilder);
     EXPECT_EQ(surface.GetPAFLNumber(), 0);
     EXPECT_EQ(cSurfaceDiscovery::InstanceIfCreated(), before);
 }

@@ -15,6 +15,7 @@
 #include "DedodUri/Core/Services/cMeteringSourcesGlobal.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "DedodUri/Protocol/MeteringSourcesProtocol.h"
+#include "KVNet/Core/cSyscall.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -100,7 +101,7 @@ protected:
         mStorage.reset();
         mStorage = std::make_unique<cNonVolatileStorageManager>(StorePath(), 0x1000, false, true);
         mRepeater = std::make_unique<cTestRepeater>(MRP::cName, mStorage.get(), mStyles);
-        mRepeater->CreateMirrorAssignments(cEngineRepeaterName, 0, false);
+        mRepeater->CreateMirrorAssignments(*gSystemBuilder, cEngineRepeaterName, 0, false);
         Pump();
         for (UWORD method : {cSideChain, cPostCompressor, cGateReduction, cCompressorReduction})
             Subscribe(*mRepeater, *mProbe, method, method);
@@ -173,7 +174,7 @@ TEST_F(TouchScreenMeteringRepeater, MethodNumbersAndMirrorLinks)
     EXPECT_EQ(MRP::P_CHANNEL_SELECT_SWITCH, 7381);
 
     cLinkCommandRecorder links;
-    mRepeater->CreateMirrorAssignments(cEngineRepeaterName, 0, false);
+    mRepeater->CreateMirrorAssignments(*gSystemBuilder, cEngineRepeaterName, 0, false);
     std::vector<std::string> expected;
     const std::pair<int, int> mirrored[] = {{0x1000, 0}, {0x1001, 0}, {0x1002, 0}, {0x1003, 0}, {0x1004, 0},
                                             {0x1005, 0}, {0x1DBE, 1}, {0x1DBF, 1}, {0x1DC0, 1}, {0x1DC1, 0}};

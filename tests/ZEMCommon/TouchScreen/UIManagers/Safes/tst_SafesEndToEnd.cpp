@@ -5,6 +5,7 @@
 #include "DedodUri/Core/Scenes/cSceneSafeManager.h"
 #include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "Surface/Core/Scenes/cSurfaceSceneSafeManager.h"
@@ -83,7 +84,7 @@ protected:
         sources.mProxies = [this]() -> const cChannelProxyManager* { return mProxies.get(); };
         mModels = std::make_unique<cSafesModelManager>(sources);
         mNet = std::make_unique<cUISceneSafeNetObject>(cUISceneSafeNetObject::cObjectName,
-                                                       mModels->GetSceneSafeManager(), mStyles);
+                                                       mModels->GetSceneSafeManager(), mStyles, gSystemBuilder);
         mNet->CreateAssignments();
         Settle();
         mBeforeModelGoes = [this] {

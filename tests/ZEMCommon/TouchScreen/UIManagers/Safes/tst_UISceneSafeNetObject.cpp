@@ -86,7 +86,7 @@ protected:
     }
     void Build()
     {
-        mNet = std::make_unique<tNet>(tNet::cObjectName, &mTree.mManager, mStyles);
+        mNet = std::make_unique<tNet>(tNet::cObjectName, &mTree.mManager, mStyles, gSystemBuilder);
         mNet->CreateAssignments();
         Settle();
     }
@@ -181,7 +181,7 @@ TEST_F(UISceneSafeNetObject, ShowsTheManagersSafesOnceLinked)
 // part shorter than its length is refused whole and the filter stays open.
 TEST_F(UISceneSafeNetObject, CellsChangeOnlyOnceTheWholeEngineFilterCame)
 {
-    mNet = std::make_unique<tNet>(tNet::cObjectName, &mTree.mManager, mStyles);
+    mNet = std::make_unique<tNet>(tNet::cObjectName, &mTree.mManager, mStyles, gSystemBuilder);
     cDedodUriSceneSafesOrRecallFilter engine;
     engine.mMixerConfiguration = mNet->GetCurrentEngineFilter().mMixerConfiguration;
     engine.mInputs[5].mMainOn = true;
@@ -224,7 +224,7 @@ TEST_F(UISceneSafeNetObject, ApplyIsStoredByBothManagersAndRelayed)
     Build();
     sSafesTree secondTree;
     secondTree.mManager.MixerConfigChanged(mTree.mManager.GetMixerConfiguration());
-    mSecond = std::make_unique<tNet>("Second UI Scene Safe Manager", &secondTree.mManager, mStyles);
+    mSecond = std::make_unique<tNet>("Second UI Scene Safe Manager", &secondTree.mManager, mStyles, gSystemBuilder);
     mSecond->CreateAssignments();
     Settle();
 
@@ -279,7 +279,7 @@ TEST_F(UISceneSafeNetObject, CancelDropsUnappliedEdits)
 // last one.
 TEST_F(UISceneSafeNetObject, PartsOnARunningPumpChangeCellsOnlyOnTheGuiThread)
 {
-    mNet = std::make_unique<tNet>(tNet::cObjectName, &mTree.mManager, mStyles);
+    mNet = std::make_unique<tNet>(tNet::cObjectName, &mTree.mManager, mStyles, gSystemBuilder);
     std::atomic<bool> offGui{false};
     QThread* const gui = QThread::currentThread();
     for (cSceneSafeCell* cell : {&MainOn(), &Trim(), &DCAName()})
