@@ -15,6 +15,7 @@
 #include "DedodUri/Core/Scenes/cZEMDedodUriSceneManager.h"
 #include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cSyscall.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedRecallRecords.h"
 #include "TouchScreen/Forms/Scenes/cEmbeddedPatchRecallInt.h"
 #include "TouchScreen/Forms/Scenes/cEmbeddedPatchRecallPatchNameInt.h"
