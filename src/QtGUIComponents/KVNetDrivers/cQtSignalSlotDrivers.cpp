@@ -171,6 +171,17 @@ void cQtSignalSlotSwitchDriver::disconnectNotify(const QMetaMethod& signal)
 
 // ---------------------------------------------------------------- continuous controller
 
+namespace ControllerDriverDetail
+{
+void Announce(cQtSignalSlotContinuousControllerDriver& driver, const std::nullptr_t&)
+{
+    driver.AnnounceWrittenValue();
+}
+
+// The drivers of a thread with written values not yet announced, told in one call.
+using cAnnouncements = cDriverValueBatches<cQtSignalSlotContinuousControllerDriver, std::nullptr_t, &Announce>;
+} // namespace ControllerDriverDetail
+
 cQtSignalSlotContinuousControllerDriver::cQtSignalSlotContinuousControllerDriver(const char* name, UWORD min, UWORD max,
                                                                                  bool levelType, UBYTE divider)
     : cContinuousControllerDriver(nullptr, min, max, levelType, false)
@@ -183,8 +194,11 @@ cQtSignalSlotContinuousControllerDriver::cQtSignalSlotContinuousControllerDriver
 
 cQtSignalSlotContinuousControllerDriver::~cQtSignalSlotContinuousControllerDriver()
 {
-    cSyscallPollLocker lock;
-    DestroyAudioObject();
+    {
+        cSyscallPollLocker lock;
+        DestroyAudioObject();
+    }
+    ControllerDriverDetail::cAnnouncements::Instance().Forget(this);
 }
 
 void cQtSignalSlotContinuousControllerDriver::setNetObjectName(const QString& name)
@@ -228,7 +242,29 @@ UWORD cQtSignalSlotContinuousControllerDriver::ReportRead(UWORD value)
 
 void cQtSignalSlotContinuousControllerDriver::WriteControllerValue(UWORD value)
 {
-    SetNetworkValue(value);
+    // Written on its own thread: told at once, as a value set there is.
+    if (QThread::currentThread() == thread())
+    {
+        SetNetworkValue(value);
+        return;
+    }
+    // From the pump's thread: held now, and told once on the driver's thread
+    // however many values come before it takes them (a link's first value
+    // and the unit's answer, say), not once per value and signal.
+    mValue.store(value);
+    WakeAudioObject();
+    if (!mAnnouncePending.exchange(true))
+        ControllerDriverDetail::cAnnouncements::Instance().Add(this, nullptr);
+}
+
+void cQtSignalSlotContinuousControllerDriver::AnnounceWrittenValue()
+{
+    // Cleared first: a value written after the load below queues again.
+    mAnnouncePending.store(false);
+    const UWORD value = mValue.load();
+    emit ValueChanged(static_cast<int>(value));
+    emit ValueChanged(GetFloatForUWORD(value));
+    emit ValuePropertyChanged();
 }
 
 void cQtSignalSlotContinuousControllerDriver::SetNetworkValue(int Value)

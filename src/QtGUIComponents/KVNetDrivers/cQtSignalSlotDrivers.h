@@ -155,6 +155,9 @@ public:
     // GUI thread at the same moment; counted and reported as a read.
     UWORD ReadBackWrittenValue(UWORD value) override;
     bool WantsEveryRead() const override { return mReadListeners.Any(); }
+    // What the message pump wrote since the last announcement, told on the
+    // driver's own thread: the listeners hear the value held now, once.
+    void AnnounceWrittenValue();
 
 signals:
     void ControllerValueRead(int Value);
@@ -178,6 +181,8 @@ private:
 
     SignalSlotDrivers::cReadListeners mReadListeners;
     std::atomic<UWORD> mValue;
+    // A value written on the pump's thread waits for its announcement.
+    std::atomic<bool> mAnnouncePending{false};
     UBYTE mDivider;
     UBYTE mReadCounter = 0;
 };

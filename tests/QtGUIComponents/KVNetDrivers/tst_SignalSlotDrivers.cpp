@@ -6,6 +6,8 @@
 #include "KVNet/Controls/ControlMethods.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cEventCounter.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QQmlComponent>
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <utility>
 
 namespace
@@ -238,6 +241,64 @@ TEST_F(QmlSignalSlotDrivers, AFaderSetFromQmlWhileARemoteValueIsWritten_GoesOutO
     EXPECT_EQ(mFader->GetNetworkValue(), 16384);
     Tick();
     EXPECT_EQ(Values(*mRemote, 4096), (std::vector<int>{49151, 16384}));
+}
+
+// Values the pump's thread writes into faders before the GUI thread takes
+// them (a link's first value, then the unit's): each fader's listeners hear
+// the last value once, in one queued call for them all; a fader deleted
+// while its value waits is passed over.
+TEST_F(QmlSignalSlotDrivers, FaderValuesWrittenOnThePumpsThread_AreToldOnceEach_TheLastValue)
+{
+    constexpr int cFaders = 4;
+    std::vector<std::unique_ptr<cQtSignalSlotContinuousControllerDriver>> faders;
+    std::vector<std::unique_ptr<QSignalSpy>> ints;
+    std::vector<std::unique_ptr<QSignalSpy>> floats;
+    std::vector<std::unique_ptr<QSignalSpy>> properties;
+    for (int i = 0; i < cFaders; ++i)
+    {
+        faders.emplace_back(std::make_unique<cQtSignalSlotContinuousControllerDriver>());
+        cQtSignalSlotContinuousControllerDriver* fader = faders.back().get();
+        ints.emplace_back(std::make_unique<QSignalSpy>(
+            fader, qOverload<int>(&cQtSignalSlotContinuousControllerDriver::ValueChanged)));
+        floats.emplace_back(std::make_unique<QSignalSpy>(
+            fader, qOverload<float>(&cQtSignalSlotContinuousControllerDriver::ValueChanged)));
+        properties.emplace_back(
+            std::make_unique<QSignalSpy>(fader, &cQtSignalSlotContinuousControllerDriver::ValuePropertyChanged));
+    }
+    cEventCounter calls(QCoreApplication::instance(), QEvent::MetaCall);
+    std::thread pump([&faders] {
+        for (int write = 1; write <= 3; ++write)
+            for (int i = 0; i < cFaders; ++i)
+                faders[std::size_t(i)]->WriteControllerValue(UWORD(1000 * write + i));
+    });
+    pump.join();
+    // Each holds its last value at once; none has told it yet.
+    for (int i = 0; i < cFaders; ++i)
+    {
+        EXPECT_EQ(faders[std::size_t(i)]->GetNetworkValue(), 3000 + i) << i;
+        EXPECT_EQ(ints[std::size_t(i)]->count(), 0) << i;
+    }
+    faders[2].reset();
+    EXPECT_TRUE(WaitUntil([&ints] { return ints[3]->count() > 0; }));
+    DriversTest::Settle();
+    QCoreApplication::instance()->removeEventFilter(&calls);
+    EXPECT_EQ(calls.mCount, 1);
+    for (int i = 0; i < cFaders; ++i)
+    {
+        if (i == 2)
+            continue;
+        const std::size_t f = std::size_t(i);
+        ASSERT_EQ(ints[f]->count(), 1) << i;
+        EXPECT_EQ(ints[f]->at(0).at(0).toInt(), 3000 + i) << i;
+        ASSERT_EQ(floats[f]->count(), 1) << i;
+        EXPECT_FLOAT_EQ(floats[f]->at(0).at(0).toFloat(), faders[f]->GetFloatForUWORD(UWORD(3000 + i))) << i;
+        EXPECT_EQ(properties[f]->count(), 1) << i;
+    }
+
+    // A value written on the fader's own thread is told at once.
+    faders[0]->WriteControllerValue(500);
+    EXPECT_EQ(ints[0]->count(), 2);
+    EXPECT_EQ(ints[0]->at(1).at(0).toInt(), 500);
 }
 
 TEST_F(QmlSignalSlotDrivers, MeterPositionsAndAZeroRange)
