@@ -214,19 +214,24 @@ protected:
         };
         return item->inherits("QQuickImageBase") && item->isVisible() && item->property("status").toInt() == cLoading;
     }
+    // The page's loaders and pictures done and its grids' header cells
+    // made (they are made between events).
+    static bool PageSettled(const cPatchingMatrixWidget* widget)
+    {
+        QQuickItem* root = widget->rootObject();
+        if (!root)
+            return false;
+        for (QQuickItem* item : root->findChildren<QQuickItem*>())
+            if ((item->inherits("QQuickLoader") && Pending(item)) || Loading(item))
+                return false;
+        return !cCellQueue::IfMade() || cCellQueue::IfMade()->IsEmpty();
+    }
     void Settle()
     {
         WaitUntil(
             [this] {
                 QCoreApplication::processEvents();
-                QQuickItem* root = mWidget->rootObject();
-                if (!root)
-                    return false;
-                for (QQuickItem* item : root->findChildren<QQuickItem*>())
-                    if ((item->inherits("QQuickLoader") && Pending(item)) || Loading(item))
-                        return false;
-                // The grids' header cells, made between events.
-                return !cCellQueue::IfMade() || cCellQueue::IfMade()->IsEmpty();
+                return PageSettled(mWidget.get());
             },
             cScreenBoundMs);
         NextFrame(mWidget->quickWindow());
@@ -1242,17 +1247,13 @@ TEST_F(IOForm, BuiltAheadInPartsItIsTheFormMadeAtOnce)
         EXPECT_TRUE(WaitUntil(
             [widget] {
                 QCoreApplication::processEvents();
-                QQuickItem* root = widget->rootObject();
-                if (!root)
+                if (!PageSettled(widget))
                     return false;
-                for (QQuickItem* item : root->findChildren<QQuickItem*>())
-                    if ((item->inherits("QQuickLoader") && Pending(item)) || Loading(item))
-                        return false;
                 // The bars' slide-outs and the pages' fades have run.
-                for (QObject* child : root->findChildren<QObject*>())
+                for (QObject* child : widget->rootObject()->findChildren<QObject*>())
                     if (child->inherits("QQuickAbstractAnimation") && child->property("running").toBool())
                         return false;
-                return !cCellQueue::IfMade() || cCellQueue::IfMade()->IsEmpty();
+                return true;
             },
             cScreenBoundMs));
         EXPECT_TRUE(NextFrame(widget->quickWindow()));
