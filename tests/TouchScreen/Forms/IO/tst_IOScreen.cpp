@@ -1286,6 +1286,12 @@ TEST_F(IOForm, BuiltAheadInPartsItIsTheFormMadeAtOnce)
             mHolder.get(), [&](QWidget* in) { mForm = std::make_unique<cIOForm>(services, in); }, finishEarly);
         EXPECT_TRUE(made.mAfterItsStep);
         ASSERT_TRUE(made.mMadeInTime);
+        // Whole, the shown tab's grid is there, made in the background or,
+        // were it still being made, at once.
+        QQuickItem* root = mForm->Widget()->rootObject();
+        QQuickItem* outputs = root ? root->findChild<QQuickItem*>(QStringLiteral("outputsLoader")) : nullptr;
+        ASSERT_TRUE(outputs);
+        EXPECT_NE(qvariant_cast<QQuickItem*>(outputs->property("item")), nullptr);
         const BuiltAhead::sLeft laidOut = BuiltAhead::MakeInSteps(
             mHolder.get(), [this](QWidget*) { mForm->Widget()->PolishAhead(); }, finishEarly);
         EXPECT_TRUE(laidOut.mAfterItsStep);
