@@ -338,6 +338,48 @@ TEST(ScreensAhead, PartsAtOnceOutsideAStep_InAStepTheFirstThenTheRestInLaterStep
     }
 }
 
+// Parts that each take more than half the budget: once one has run in a
+// slice, the next would end past the budget, so it waits for a step of its
+// own instead of adding its time to the slice.
+TEST(ScreensAhead, APartThatWouldEndPastTheBudgetWaitsForTheNextStep)
+{
+    std::vector<int> passes;
+    int pass = 0;
+    QTimer counting;
+    counting.setInterval(0);
+    QObject::connect(&counting, &QTimer::timeout, [&pass]() { ++pass; });
+    counting.start();
+    constexpr int cParts = 4;
+    std::vector<cScreensAhead::tPart> parts;
+    for (int i = 0; i < cParts; ++i)
+        parts.emplace_back([&]() {
+            passes.push_back(pass);
+            QElapsedTimer spent;
+            spent.start();
+            while (!spent.hasExpired(cScreensAhead::cPartsBudgetMs * 2 / 3))
+            {
+            }
+        });
+    QWidget form;
+    bool made = false;
+    cScreensAhead ahead(
+        nullptr, {TFT_STATE_FX},
+        [&](eTFTSwitchStates) {
+            if (made)
+                return false;
+            made = true;
+            cScreensAhead::BuildInParts(&form, std::move(parts));
+            return true;
+        },
+        [](eTFTSwitchStates) { return nullptr; }, nullptr, []() { return false; });
+    ahead.SetQuietMs(0);
+    ahead.Start();
+    ASSERT_TRUE(WaitUntil([&]() { return ahead.IsDone(); }));
+    ASSERT_EQ(passes.size(), size_t(cParts));
+    for (int i = 1; i < cParts; ++i)
+        EXPECT_GT(passes[size_t(i)], passes[size_t(i - 1)]) << "part " << i;
+}
+
 // A widget that counts the resize events it is given.
 class cResizeCounter : public QWidget
 {

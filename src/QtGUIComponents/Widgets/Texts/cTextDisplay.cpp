@@ -827,7 +827,11 @@ void sTwinTextPlacement::FoldedSetGeometry(cTextDisplay* value, cTextDisplay* un
     // repaint bookkeeping grows with them. The parent is asked instead to
     // repaint the one rectangle that holds both displays' old and new
     // areas: the same widgets are drawn over the same pixels, and a control
-    // repainting itself anyway takes the request into its own.
+    // repainting itself anyway takes the request into its own. The request
+    // goes as the control's own repaints do (cDrawingUtility::UpdateRect),
+    // so that on a form of many controls whose texts move in one turn it is
+    // folded into the form's too, instead of listing each control dirty for
+    // Qt to walk its siblings.
     QWidget* parent = value->parentWidget();
     const QRect valueOld = value->geometry();
     const QRect unitsOld = units->geometry();
@@ -852,7 +856,7 @@ void sTwinTextPlacement::FoldedSetGeometry(cTextDisplay* value, cTextDisplay* un
     cUIUtility::SetGeometryIfChanged(units, unitsGeometry);
     for (QWidget* widget : widgets)
         widget->setAttribute(Qt::WA_UpdatesDisabled, false);
-    parent->update(valueOld.united(unitsOld).united(value->geometry()).united(units->geometry()));
+    cDrawingUtility::UpdateRect(parent, valueOld.united(unitsOld).united(value->geometry()).united(units->geometry()));
 }
 
 QPixmap cOutlinedTextDisplay::CreatePixmap()

@@ -282,24 +282,40 @@ void cValueWidgetBase::UpdateSliderPixmap()
     if (size().isEmpty())
         return;
     // The slider pixmap is redrawn in place while the size stays (a copy
-    // held elsewhere keeps its picture).
+    // held elsewhere keeps its picture). Of the picture drawn here last only
+    // its area can hold a pixel that is not transparent: only that area is
+    // cleared, not all the box's pixels at every move.
+    const bool ownPicture = mSliderPixmap.size() == size() && mSliderPixmap.cacheKey() == mSliderAreaKey;
     if (mSliderPixmap.size() != size())
         mSliderPixmap = QPixmap(size());
-    mSliderPixmap.fill(QColor(0, 0, 0, 0));
+    if (!ownPicture)
+        mSliderPixmap.fill(QColor(0, 0, 0, 0));
+    const QRect drawn = ownPicture ? mSliderArea : QRect();
     mSliderArea = QRect();
     // Without a track outline yet (a box disabled at every resize so far)
     // there is nothing to clip the bar to: no bar.
-    if (mClipPathMade && mSliderClipPath)
+    const bool bar = mClipPathMade && mSliderClipPath;
+    if (bar || !drawn.isEmpty())
     {
         QPainter painter(&mSliderPixmap);
-        cDrawingUtility::SetHighQuality(painter);
-        const double b = height() * 0.225;
-        const QRectF bar(0, mSliderPixmap.height() - b, mClipLeft + mClipWidth * mCurrentPos, b);
-        painter.setClipPath(*mSliderClipPath, Qt::ReplaceClip);
-        painter.fillRect(bar, mDisplayAsConnected ? QColor(247, 173, 52) : QColor(189, 189, 189));
-        // Antialiasing touches only pixels the bar and the track both
-        // reach; a pixel more all round is kept for the rounding.
-        mSliderArea = (bar.toAlignedRect() & mClipBounds.toAlignedRect()).adjusted(-1, -1, 1, 1) & mSliderPixmap.rect();
+        if (!drawn.isEmpty())
+        {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(drawn, Qt::transparent);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+        if (bar)
+        {
+            cDrawingUtility::SetHighQuality(painter);
+            const double b = height() * 0.225;
+            const QRectF area(0, mSliderPixmap.height() - b, mClipLeft + mClipWidth * mCurrentPos, b);
+            painter.setClipPath(*mSliderClipPath, Qt::ReplaceClip);
+            painter.fillRect(area, mDisplayAsConnected ? QColor(247, 173, 52) : QColor(189, 189, 189));
+            // Antialiasing touches only pixels the bar and the track both
+            // reach; a pixel more all round is kept for the rounding.
+            mSliderArea =
+                (area.toAlignedRect() & mClipBounds.toAlignedRect()).adjusted(-1, -1, 1, 1) & mSliderPixmap.rect();
+        }
     }
     mSliderAreaKey = mSliderPixmap.cacheKey();
     cDrawingUtility::Update(this);

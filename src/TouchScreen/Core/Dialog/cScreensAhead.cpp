@@ -82,13 +82,20 @@ void cScreensAhead::BuildInParts(QObject* owner, std::vector<tPart> parts)
     Defer(owner, [left, next] {
         QElapsedTimer clock;
         clock.start();
+        // A part is begun only while the slice's longest part so far would
+        // still end within the budget: cheap parts share a slice, and a
+        // costly part is not added to a slice the ones before it nearly
+        // spent.
+        qint64 longestNs = 0;
         do
         {
+            const qint64 before = clock.nsecsElapsed();
             (*left)[(*next)++]();
             // Qt polishes a new widget at the next pass of the event loop:
             // here, the part's cost is its polish too.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
-        } while (*next < left->size() && !clock.hasExpired(cPartsBudgetMs));
+            longestNs = std::max(longestNs, clock.nsecsElapsed() - before);
+        } while (*next < left->size() && clock.nsecsElapsed() + longestNs < qint64(cPartsBudgetMs) * 1000000);
         return *next < left->size();
     });
 }

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/IO/cIOForm.h"
 
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Core/Help/iOverrideHelpTags.h"
@@ -23,6 +24,7 @@
 #include <QMetaObject>
 
 #include <cmath>
+#include <vector>
 
 namespace IOForm
 {
@@ -81,8 +83,13 @@ cIOForm::cIOForm(const sIOFormServices& services, QWidget* parent)
     // Before the options: their panel finds the setup switch through them.
     if (services.mUI)
         cUIServices::Attach(this, services.mUI);
-    CreateUI();
-    CreateSetupMenuPopup();
+    // Built ahead, the form is made in parts, each in a step of its own: the
+    // name and colour popup, the patching matrix, then the options panel.
+    std::vector<cScreensAhead::tPart> parts;
+    parts.emplace_back([this] { CreateUI(); });
+    parts.emplace_back([this] { CreateMatrix(); });
+    parts.emplace_back([this] { CreateSetupMenuPopup(); });
+    cScreensAhead::BuildInParts(this, std::move(parts));
 }
 
 cIOForm::~cIOForm()
@@ -135,6 +142,10 @@ void cIOForm::CreateUI()
     mNameAndColour->setObjectName(QStringLiteral("IONameandColourPopup"));
     mNameAndColour->SetFormBase(this);
     mNameAndColour->hide();
+}
+
+void cIOForm::CreateMatrix()
+{
     mWidget = new cPatchingMatrixWidget(mServices.mScreen, this);
     connect(mWidget, &cPatchingMatrixWidget::showNameAndColourPopup, this, &cIOForm::showNameAndColourPopup);
     connect(mWidget, &cPatchingMatrixWidget::InputOutputTabChanged, this, &cIOForm::UpdateHelpForTab);

@@ -96,6 +96,7 @@ public slots:
 
 private:
     void CreateUI();
+    void CreateMatrix();
     void CreateSetupMenuPopup();
     void ApplyFullScreen(bool on);
     iIOFormWindow* Window();

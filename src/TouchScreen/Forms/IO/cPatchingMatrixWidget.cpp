@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/IO/cPatchingMatrixWidget.h"
 
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
+#include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "TouchScreen/Forms/IO/IOForms.h"
 #include "TouchScreen/Forms/IO/cIOCell.h"
 #include "TouchScreen/Forms/IO/cIOPatchingConfig.h"
@@ -14,6 +15,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
+#include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
 
@@ -49,9 +51,19 @@ cPatchingMatrixWidget::cPatchingMatrixWidget(const sIOScreenServices& services, 
     context->setContextProperty(QLatin1String(cDigitalOutputSRCListBoxBackend::cControllersProperty),
                                 services.mControllers);
     context->setContextProperty(QStringLiteral("_application"), services.mApplication);
+    // Built ahead, the shown tab's grid is made in the background too, as
+    // the other tabs' are, in the engine's short slices; should the screen
+    // open first, the grid is made at once before it shows.
+    const bool inBackground = cScreensAhead::BuildingAhead();
+    context->setContextProperty(QLatin1String(cShownTabInBackground), inBackground);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     SetBuildAtViewSize(true);
     setSource(Page());
+    if (inBackground)
+        cScreensAhead::Defer(this, [this] {
+            GetPageContext()->setContextProperty(QLatin1String(cShownTabInBackground), false);
+            return false;
+        });
     if (services.mConfigurationSource)
     {
         connect(services.mConfigurationSource, &cMixerConfigurationSignals::MixerConfigurationChanged, this,
@@ -83,7 +95,9 @@ QUrl cPatchingMatrixWidget::Page()
 void cPatchingMatrixWidget::MakeInViewAhead()
 {
     // The strips make their cells in view when polished, which the first
-    // frame does: made now, that frame finds them made.
+    // frame does: made now, that frame finds them made. Built ahead, each
+    // strip's cells are a part of their own.
+    std::vector<cScreensAhead::tPart> parts;
     std::vector<QQuickItem*> items;
     if (QQuickItem* root = rootObject())
         items.push_back(root);
@@ -92,10 +106,14 @@ void cPatchingMatrixWidget::MakeInViewAhead()
         QQuickItem* item = items.back();
         items.pop_back();
         if (auto* header = qobject_cast<cPatchingMatrixHeaderRegion*>(item))
-            header->UpdateCells();
+            parts.emplace_back([strip = QPointer<cPatchingMatrixHeaderRegion>(header)] {
+                if (strip)
+                    strip->UpdateCells();
+            });
         const QList<QQuickItem*> children = item->childItems();
         items.insert(items.end(), children.begin(), children.end());
     }
+    cScreensAhead::BuildInParts(this, std::move(parts));
 }
 
 bool cPatchingMatrixWidget::WarnReassign() const

@@ -58,6 +58,9 @@ public:
 
     // The page the widget loads.
     static QUrl Page();
+    // The page's context property that has the shown tab's grid made in
+    // the background (while the screen is built ahead).
+    static constexpr char cShownTabInBackground[] = "_shownTabInBackground";
 
     cIOPatchingConfig* Config() const { return mConfig; }
     cVirtualSoundCheckBackend* SoundCheckBackend() const { return mBackend; }

@@ -11,6 +11,7 @@
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
+#include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Routing/cRoutingOptionPopups.h"
 #include "ZEMCommon/Audio/ChannelTypes.h"
@@ -32,6 +33,7 @@
 #include <QtQml/qqml.h>
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -127,32 +129,56 @@ cRoutingQuickWidget::cRoutingQuickWidget(const cTouchScreenServices& services, Q
 
     setTitle(tr("None", "screen title"), QString());
     CreateModels();
-    ConstructSources();
-    ConstructDestinations();
-    ConstructDCAs();
-
-    QQmlContext* context = GetPageContext();
-    context->setContextProperty(QStringLiteral("_preColour"), QColor(30, 240, 30));
-    context->setContextProperty(QStringLiteral("_postColour"), QColor(180, 17, 204));
-    context->setContextProperty(QStringLiteral("_maxBarWidth"), 16);
-    setResizeMode(QQuickWidget::SizeRootObjectToView);
-    setSource(Page());
-
+    // Built ahead, the rest is made in parts, each in a step of its own:
+    // the sources' rows, the destinations', the DCAs', the page, then the
+    // links to the channels and permissions. A configuration changed before
+    // the last part, whose signal no handler hears yet, rebuilds the rows
+    // made from the configuration gone once the last part connects them.
+    const auto configurationChanged = std::make_shared<std::atomic<bool>>(false);
+    const auto watching = std::make_shared<std::vector<QMetaObject::Connection>>();
     iUIChannels* channels = mServices.GetChannels();
     if (channels)
     {
         cUIChannelSignals* source = channels->ChannelSignals();
-        connect(source, &cUIChannelSignals::MixerConfigurationChanged, this,
-                &cRoutingQuickWidget::MixerConfigurationChanged, Qt::QueuedConnection);
-        connect(source, &cUIChannelSignals::InputConfigurationChanged, this,
-                &cRoutingQuickWidget::InputConfigurationChanged, Qt::QueuedConnection);
-        connect(source, &cUIChannelSignals::ChannelChanged, this, &cRoutingQuickWidget::ChangeChannel);
+        const auto note = [configurationChanged] { configurationChanged->store(true); };
+        watching->push_back(
+            connect(source, &cUIChannelSignals::MixerConfigurationChanged, this, note, Qt::DirectConnection));
+        watching->push_back(
+            connect(source, &cUIChannelSignals::InputConfigurationChanged, this, note, Qt::DirectConnection));
     }
-    if (iUIUserPermissions* permissions = mServices.GetUserPermissions())
-        connect(permissions->SignalSource(), &cUserPermissionSignals::PermissionChanged, this,
-                &cRoutingQuickWidget::PermissionChanged);
-    SetPermissions();
-    ChangeChannel(channels ? channels->GetCurrentlySelectedChannel() : nullptr);
+    std::vector<cScreensAhead::tPart> parts;
+    parts.emplace_back([this] { ConstructSources(); });
+    parts.emplace_back([this] { ConstructDestinations(); });
+    parts.emplace_back([this] { ConstructDCAs(); });
+    parts.emplace_back([this] {
+        QQmlContext* context = GetPageContext();
+        context->setContextProperty(QStringLiteral("_preColour"), QColor(30, 240, 30));
+        context->setContextProperty(QStringLiteral("_postColour"), QColor(180, 17, 204));
+        context->setContextProperty(QStringLiteral("_maxBarWidth"), 16);
+        setResizeMode(QQuickWidget::SizeRootObjectToView);
+        setSource(Page());
+    });
+    parts.emplace_back([this, channels, configurationChanged, watching] {
+        for (const QMetaObject::Connection& watch : *watching)
+            disconnect(watch);
+        if (channels)
+        {
+            cUIChannelSignals* source = channels->ChannelSignals();
+            connect(source, &cUIChannelSignals::MixerConfigurationChanged, this,
+                    &cRoutingQuickWidget::MixerConfigurationChanged, Qt::QueuedConnection);
+            connect(source, &cUIChannelSignals::InputConfigurationChanged, this,
+                    &cRoutingQuickWidget::InputConfigurationChanged, Qt::QueuedConnection);
+            connect(source, &cUIChannelSignals::ChannelChanged, this, &cRoutingQuickWidget::ChangeChannel);
+        }
+        if (iUIUserPermissions* permissions = mServices.GetUserPermissions())
+            connect(permissions->SignalSource(), &cUserPermissionSignals::PermissionChanged, this,
+                    &cRoutingQuickWidget::PermissionChanged);
+        SetPermissions();
+        ChangeChannel(channels ? channels->GetCurrentlySelectedChannel() : nullptr);
+        if (configurationChanged->load())
+            Reconstruct();
+    });
+    cScreensAhead::BuildInParts(this, std::move(parts));
 }
 
 cRoutingQuickWidget::~cRoutingQuickWidget()

@@ -19,6 +19,7 @@
 #include "TestSupport/cProbeObject.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "TestSupport/BuiltAhead.h"
 #include "TestSupport/ColourProbes.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -68,6 +69,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace IOScreenTest
@@ -212,19 +214,24 @@ protected:
         };
         return item->inherits("QQuickImageBase") && item->isVisible() && item->property("status").toInt() == cLoading;
     }
+    // The page's loaders and pictures done and its grids' header cells
+    // made (they are made between events).
+    static bool PageSettled(const cPatchingMatrixWidget* widget)
+    {
+        QQuickItem* root = widget->rootObject();
+        if (!root)
+            return false;
+        for (QQuickItem* item : root->findChildren<QQuickItem*>())
+            if ((item->inherits("QQuickLoader") && Pending(item)) || Loading(item))
+                return false;
+        return !cCellQueue::IfMade() || cCellQueue::IfMade()->IsEmpty();
+    }
     void Settle()
     {
         WaitUntil(
             [this] {
                 QCoreApplication::processEvents();
-                QQuickItem* root = mWidget->rootObject();
-                if (!root)
-                    return false;
-                for (QQuickItem* item : root->findChildren<QQuickItem*>())
-                    if ((item->inherits("QQuickLoader") && Pending(item)) || Loading(item))
-                        return false;
-                // The grids' header cells, made between events.
-                return !cCellQueue::IfMade() || cCellQueue::IfMade()->IsEmpty();
+                return PageSettled(mWidget.get());
             },
             cScreenBoundMs);
         NextFrame(mWidget->quickWindow());
@@ -1120,7 +1127,7 @@ protected:
     }
     // ui: the services attached to the form, whose window its options
     // panel finds; none by default.
-    cIOForm* MakeForm(cUIServices* ui = nullptr)
+    sIOFormServices FormServices(cUIServices* ui = nullptr)
     {
         sIOFormServices services;
         services.mUI = ui;
@@ -1128,6 +1135,11 @@ protected:
         services.mScreen.mCards = mCards.get();
         services.mPreferences = mPreferences.get();
         services.mWindow = &mWindow;
+        return services;
+    }
+    cIOForm* MakeForm(cUIServices* ui = nullptr)
+    {
+        const sIOFormServices services = FormServices(ui);
         mHolder = std::make_unique<QWidget>();
         mHolder->resize(1024, 768);
         mForm = std::make_unique<cIOForm>(services, mHolder.get());
@@ -1219,6 +1231,78 @@ TEST_F(IOForm, OptionsAreThePreferences)
 
 // Full screen: sizes, the window told or only recorded, the help tags
 // pushed only while shown and popped only when pushed; the setup rectangle.
+// Built ahead, the form is made in parts over later steps, its shown tab's
+// grid in the background as the other tabs' are, and its strips' cells
+// laid out ahead in parts; whole and shown, it is the form made at once,
+// widget for widget, item for item and pixel for pixel, whether the steps
+// made the rest or the screen's showing asked for it.
+TEST_F(IOForm, BuiltAheadInPartsItIsTheFormMadeAtOnce)
+{
+    // The form shown, its pages made and still, a frame drawn: its widgets,
+    // the page's items and its picture.
+    const auto shownWhole = [this] {
+        mHolder->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(mHolder.get(), cWaitBoundMs));
+        cPatchingMatrixWidget* widget = mForm->Widget();
+        EXPECT_TRUE(WaitUntil(
+            [widget] {
+                QCoreApplication::processEvents();
+                if (!PageSettled(widget))
+                    return false;
+                // The bars' slide-outs and the pages' fades have run.
+                for (QObject* child : widget->rootObject()->findChildren<QObject*>())
+                    if (child->inherits("QQuickAbstractAnimation") && child->property("running").toBool())
+                        return false;
+                return true;
+            },
+            cScreenBoundMs));
+        EXPECT_TRUE(NextFrame(widget->quickWindow()));
+        std::string items;
+        std::vector<QQuickItem*> open{widget->rootObject()};
+        while (!open.empty())
+        {
+            QQuickItem* item = open.back();
+            open.pop_back();
+            const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            items += std::string(item->metaObject()->className()) + " '" + item->objectName().toStdString() + "' " +
+                     std::to_string(place.x()) + "," + std::to_string(place.y()) + " " + std::to_string(place.width()) +
+                     "x" + std::to_string(place.height()) + (item->isVisible() ? "" : " hidden") + "\n";
+            const QList<QQuickItem*> children = item->childItems();
+            open.insert(open.end(), children.rbegin(), children.rend());
+        }
+        return std::make_tuple(BuiltAhead::Tree(mForm.get()), items, widget->grabFramebuffer());
+    };
+    MakeForm();
+    const auto atOnce = shownWhole();
+    ASSERT_FALSE(std::get<1>(atOnce).empty());
+    for (const bool finishEarly : {false, true})
+    {
+        SCOPED_TRACE(finishEarly ? "the rest asked for by its showing" : "the rest made by the steps");
+        mForm.reset();
+        mHolder = std::make_unique<QWidget>();
+        mHolder->resize(1024, 768);
+        const sIOFormServices services = FormServices();
+        const BuiltAhead::sLeft made = BuiltAhead::MakeInSteps(
+            mHolder.get(), [&](QWidget* in) { mForm = std::make_unique<cIOForm>(services, in); }, finishEarly);
+        EXPECT_TRUE(made.mAfterItsStep);
+        ASSERT_TRUE(made.mMadeInTime);
+        // Whole, the shown tab's grid is there, made in the background or,
+        // were it still being made, at once.
+        QQuickItem* root = mForm->Widget()->rootObject();
+        QQuickItem* outputs = root ? root->findChild<QQuickItem*>(QStringLiteral("outputsLoader")) : nullptr;
+        ASSERT_TRUE(outputs);
+        EXPECT_NE(qvariant_cast<QQuickItem*>(outputs->property("item")), nullptr);
+        const BuiltAhead::sLeft laidOut = BuiltAhead::MakeInSteps(
+            mHolder.get(), [this](QWidget*) { mForm->Widget()->PolishAhead(); }, finishEarly);
+        EXPECT_TRUE(laidOut.mAfterItsStep);
+        ASSERT_TRUE(laidOut.mMadeInTime);
+        const auto inParts = shownWhole();
+        EXPECT_EQ(std::get<0>(inParts), std::get<0>(atOnce));
+        EXPECT_EQ(std::get<1>(inParts), std::get<1>(atOnce));
+        EXPECT_EQ(std::get<2>(inParts), std::get<2>(atOnce));
+    }
+}
+
 TEST_F(IOForm, FullScreenAndHelpTags)
 {
     cIOForm* form = MakeForm();

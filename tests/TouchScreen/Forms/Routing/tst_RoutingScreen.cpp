@@ -19,6 +19,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
+#include "TestSupport/BuiltAhead.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/QmlWarnings.h"
@@ -412,6 +413,83 @@ class RoutingScreenBehaviour : public RoutingScreenTest
 {
 };
 } // namespace
+
+// Built ahead, the screen is made in parts over later steps; whole, it is
+// the screen made at once, widget for widget, item for item and pixel for
+// pixel, whether the steps made the rest or the screen's showing asked for
+// it.
+TEST_P(RoutingScreenTest, BuiltAheadInPartsItIsTheScreenMadeAtOnce)
+{
+    // Each item under the page, as the visual tree holds them.
+    const auto items = [this] {
+        std::string tree;
+        for (QQuickItem* item : Items())
+        {
+            const QRectF place(item->mapToScene(QPointF(0, 0)), item->size());
+            tree += std::string(item->metaObject()->className()) + " '" + item->objectName().toStdString() + "' " +
+                    std::to_string(place.x()) + "," + std::to_string(place.y()) + " " + std::to_string(place.width()) +
+                    "x" + std::to_string(place.height()) + (item->isVisible() ? "" : " hidden") + "\n";
+        }
+        return tree;
+    };
+    cChannel* input = Channel(eChannelStripInput, 7);
+    const auto showWhole = [&] {
+        mWidget->setGeometry(0, 0, At(790), At(600));
+        mWidget->show();
+        Settle();
+        ASSERT_TRUE(BuilderIdle());
+        Show(input);
+        ASSERT_TRUE(EveryViewLoads());
+        Settle();
+    };
+    MakeWidget();
+    showWhole();
+    const std::string widgets = BuiltAhead::Tree(mWidget);
+    const std::string tree = items();
+    const QImage picture = Picture();
+    ASSERT_FALSE(tree.empty());
+    for (const bool finishEarly : {false, true})
+    {
+        SCOPED_TRACE(finishEarly ? "the rest asked for by its showing" : "the rest made by the steps");
+        delete mWidget;
+        Settle();
+        const BuiltAhead::sLeft left = BuiltAhead::MakeInSteps(
+            &mWindowLayer.mWindow,
+            [this](QWidget* in) { mWidget = new cRoutingQuickWidget(cRoutingWorldFixture::mServices, in); },
+            finishEarly);
+        EXPECT_TRUE(left.mAfterItsStep);
+        ASSERT_TRUE(left.mMadeInTime);
+        showWhole();
+        EXPECT_EQ(BuiltAhead::Tree(mWidget), widgets);
+        EXPECT_EQ(items(), tree);
+        EXPECT_EQ(Picture(), picture);
+    }
+}
+
+// A mixer configuration changed while the parts of a screen built ahead
+// still wait: once whole, the screen's rows are those of the new
+// configuration, the rows its first parts made from the old one made again.
+TEST_P(RoutingScreenBehaviour, AMixerChangeWhileThePartsWait_TheWholeScreenFollowsIt)
+{
+    mLinks = std::make_unique<cLinkCommandRecorder>();
+    const BuiltAhead::sLeft left = BuiltAhead::MakeInSteps(&mWindowLayer.mWindow, [this](QWidget* in) {
+        mWidget = new cRoutingQuickWidget(cRoutingWorldFixture::mServices, in);
+        mConfiguration.mMixer.mMainMixMode = eMainMix51Surround;
+        mHolder->NewMixerConfiguration(false);
+    });
+    EXPECT_TRUE(left.mAfterItsStep);
+    ASSERT_TRUE(left.mMadeInTime);
+    mWidget->setGeometry(0, 0, At(790), At(600));
+    mWidget->show();
+    ASSERT_TRUE(PumpUntil([&] {
+        return !mWidget->IsRebuilding() && DestinationRow(First(eChannelStripMain)) &&
+               DestinationRow(First(eChannelStripMain))->is5P1();
+    }));
+    Show(Channel(eChannelStripInput, 7));
+    const RoutingModel* sources = mWidget->GetSourceModel(cRoutingQuickWidget::Main, eChannelStripInput);
+    ASSERT_GT(sources->count(), 0);
+    EXPECT_TRUE(sources->at(0)->is5P1());
+}
 
 // For each routing type: the row of another channel on the selected
 // channel's screen switched (as its QML does) reaches the engine and back.

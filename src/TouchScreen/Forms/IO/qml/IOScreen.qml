@@ -115,6 +115,8 @@ Item {
             width: parent.width - 2 * x
             height: parent.height - bar.height - 2 * y
 
+            // Each tab's grid but the shown one is made in the background;
+            // while the screen is built ahead, the shown one's too.
             Controls.BackgroundLoader {
                 id: outputsLoader
                 objectName: "outputsLoader"
@@ -122,7 +124,7 @@ Item {
                 height: pageArea.height
                 active: _config !== null
                 visible: mainTabs.currentTabId === 0
-                asynchronous: !visible
+                asynchronous: !visible || _shownTabInBackground
                 sourceComponent: OutputPatchingMatrix {}
                 onLoaded: item.popupParent = ioRoot
                 onVisibleChanged: if (visible) active = true
@@ -134,7 +136,7 @@ Item {
                 height: pageArea.height
                 active: _config !== null
                 visible: mainTabs.currentTabId === 1
-                asynchronous: !visible
+                asynchronous: !visible || _shownTabInBackground
                 sourceComponent: InputPatchingMatrix {}
                 onLoaded: item.popupParent = ioRoot
                 onVisibleChanged: if (visible) active = Qt.binding(function() { return _config !== null })
@@ -146,7 +148,7 @@ Item {
                 height: pageArea.height
                 active: _config !== null
                 visible: mainTabs.currentTabId === 2
-                asynchronous: !visible
+                asynchronous: !visible || _shownTabInBackground
                 sourceComponent: TieLinePatchingMatrix {}
                 onLoaded: item.popupParent = ioRoot
                 onVisibleChanged: if (visible) active = Qt.binding(function() { return _config !== null })
@@ -158,7 +160,7 @@ Item {
                 height: pageArea.height
                 active: _config !== null
                 visible: mainTabs.currentTabId === 3
-                asynchronous: !visible
+                asynchronous: !visible || _shownTabInBackground
                 sourceComponent: VirtualSoundcheckPatchingMatrix {}
                 onLoaded: item.popupParent = ioRoot
                 onVisibleChanged: if (visible) active = Qt.binding(function() { return _config !== null })
