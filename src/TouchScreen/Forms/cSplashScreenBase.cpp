@@ -57,9 +57,10 @@ QImage DecodeScaledPicture(double scale)
 }
 
 // A picture a shown splash has not drawn yet, being decoded on a thread of
-// its own: a splash shown where nothing draws it at once (the window lowered
-// under the main window's view, drawn only by the thumbnail's grab a moment
-// later) then finds it decoded instead of decoding it on the GUI thread. The
+// its own, for a splash that asks for it: one shown where nothing draws it
+// at once (the window lowered under the main window's view, drawn only by
+// the thumbnail's grab a moment later) then finds it decoded instead of
+// decoding it on the GUI thread. The
 // splashes waiting for it are counted; it goes when the last has let it go
 // undrawn, or to the first that draws it.
 struct sPreparedPicture
@@ -156,12 +157,13 @@ public:
 
     bool HoldsPicture() const { return !mPicture.isNull(); }
     bool WaitsForPicture() const { return mWaiting; }
+    void SetDecodedAhead(bool ahead) { mDecodedAhead = ahead; }
 
 protected:
     void showEvent(QShowEvent* event) override
     {
         cImageWidget::showEvent(event);
-        if (mPicture.isNull() && !mWaiting)
+        if (mDecodedAhead && mPicture.isNull() && !mWaiting)
             mWaiting = PreparePicture(mScale);
     }
 
@@ -195,6 +197,7 @@ private:
 
     const double mScale;
     QPixmap mPicture;
+    bool mDecodedAhead = false;
     // Shown and not drawn yet, with its picture being decoded.
     bool mWaiting = false;
 };
@@ -245,6 +248,11 @@ bool cSplashScreenBase::HoldsPicture() const
 bool cSplashScreenBase::WaitsForPicture() const
 {
     return mPicture->WaitsForPicture();
+}
+
+void cSplashScreenBase::DecodePictureAheadWhenShown()
+{
+    mPicture->SetDecodedAhead(true);
 }
 
 int cSplashScreenBase::CentredLeft(int width) const

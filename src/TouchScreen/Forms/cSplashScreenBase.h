@@ -4,8 +4,8 @@
 // centred lines of text beneath its middle. The connection screens and the
 // show recall's splash derive from it and set their own lines. The picture
 // is held only from the splash's first drawing until it has been hidden for
-// the give-back delay (cHiddenGiveBack), and drawn again when shown; it is
-// decoded off the GUI thread from the moment the splash is shown.
+// the give-back delay (cHiddenGiveBack), and drawn again when shown; a
+// splash may have it decoded off the GUI thread from the moment it shows.
 //
 // GUI thread only.
 
@@ -40,6 +40,11 @@ public:
     // Whether it is shown without having drawn yet, its picture being
     // decoded meanwhile on a thread of its own.
     bool WaitsForPicture() const;
+    // From now on its picture is decoded off the GUI thread from the moment
+    // it is shown, for a splash that is drawn a while after it shows (the
+    // show recall's, which the thumbnail's grab draws first); a splash that
+    // is drawn at once, or may never be drawn, decodes it when it draws.
+    void DecodePictureAheadWhenShown();
 
 protected:
     // The left edge that centres a widget of width on the splash picture.

@@ -237,6 +237,12 @@ TEST_F(SplashScreens, AShownSplashNotDrawnYet_HasItsPictureDecodedAheadAsTheDraw
     EXPECT_FALSE(splash->HoldsPicture());
     QPixmap cached;
     EXPECT_FALSE(QPixmapCache::find(QStringLiteral("SplashScreenBase@1"), &cached));
+    // A connection screen, drawn as soon as it shows, decodes nothing ahead.
+    auto* connecting = new cConnectingToTarvexForm(&window);
+    connecting->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(connecting->WaitsForPicture());
+    delete connecting;
     // Drawn now, it decodes the picture itself, the same.
     window.setUpdatesEnabled(true);
     splash->show();
