@@ -60,9 +60,9 @@ QImage DecodeScaledPicture(double scale)
 // its own, for a splash that asks for it: one shown where nothing draws it
 // at once (the window lowered under the main window's view, drawn only by
 // the thumbnail's grab a moment later) then finds it decoded instead of
-// decoding it on the GUI thread. The
-// splashes waiting for it are counted; it goes when the last has let it go
-// undrawn, or to the first that draws it.
+// decoding it on the GUI thread. The splashes waiting for it are counted;
+// it goes to the first that draws it, or when the last has let it go
+// undrawn (after its decoding has ended, which the letting go waits for).
 struct sPreparedPicture
 {
     std::shared_future<QImage> mImage;
