@@ -18,6 +18,8 @@
 #include <QPixmap>
 #include <QPixmapCache>
 
+#include <future>
+
 namespace SplashScreenBase
 {
 // The touch screen's large title style stands for the splash text.
@@ -41,17 +43,80 @@ QHash<QString, int>& PictureHolders()
     return holders;
 }
 
+// The picture decoded and scaled for a pixmap, on any thread: as a pixmap
+// made from the file would hold it, opaque or premultiplied, then scaled.
+QImage DecodeScaledPicture(double scale)
+{
+    QImage picture(SPLASH_SCREEN_IMAGE);
+    if (picture.isNull())
+        return picture;
+    picture = cPictureWork::Converted(picture, picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                         : QImage::Format_RGB32);
+    return cPictureWork::SmoothScaled(picture,
+                                      QSize(qRound(picture.width() * scale), qRound(picture.height() * scale)));
+}
+
+// A picture a shown splash has not drawn yet, being decoded on a thread of
+// its own, for a splash that asks for it: one shown where nothing draws it
+// at once (the window lowered under the main window's view, drawn only by
+// the thumbnail's grab a moment later) then finds it decoded instead of
+// decoding it on the GUI thread. The splashes waiting for it are counted;
+// it goes to the first that draws it, or when the last has let it go
+// undrawn (after its decoding has ended, which the letting go waits for).
+struct sPreparedPicture
+{
+    std::shared_future<QImage> mImage;
+    int mWaiting = 0;
+};
+
+QHash<QString, sPreparedPicture>& PreparedPictures()
+{
+    static QHash<QString, sPreparedPicture> prepared;
+    return prepared;
+}
+
+// True when the caller now waits for a picture being decoded; false when it
+// is decoded already.
+bool PreparePicture(double scale)
+{
+    const QString key = PictureKey(scale);
+    QPixmap decoded;
+    if (QPixmapCache::find(key, &decoded))
+        return false;
+    sPreparedPicture& prepared = PreparedPictures()[key];
+    if (!prepared.mImage.valid())
+        prepared.mImage = std::async(std::launch::async, [scale] { return DecodeScaledPicture(scale); }).share();
+    ++prepared.mWaiting;
+    return true;
+}
+
+void ForgetPreparedPicture(double scale)
+{
+    auto prepared = PreparedPictures().find(PictureKey(scale));
+    if (prepared != PreparedPictures().end() && --prepared->mWaiting <= 0)
+        PreparedPictures().erase(prepared);
+}
+
 QPixmap TakeScaledPicture(double scale)
 {
     const QString key = PictureKey(scale);
     QPixmap scaled;
     if (!QPixmapCache::find(key, &scaled))
     {
-        const QPixmap picture(SPLASH_SCREEN_IMAGE);
-        if (picture.isNull())
-            return picture;
-        scaled = cPictureWork::SmoothScaled(picture,
-                                            QSize(qRound(picture.width() * scale), qRound(picture.height() * scale)));
+        auto prepared = PreparedPictures().find(key);
+        QImage image;
+        if (prepared != PreparedPictures().end())
+        {
+            image = prepared->mImage.get();
+            PreparedPictures().erase(prepared);
+        }
+        else
+        {
+            image = DecodeScaledPicture(scale);
+        }
+        if (image.isNull())
+            return QPixmap();
+        scaled = QPixmap::fromImage(std::move(image));
         QPixmapCache::insert(key, scaled);
     }
     ++PictureHolders()[key];
@@ -91,12 +156,26 @@ public:
     ~cSplashPicture() override { Release(); }
 
     bool HoldsPicture() const { return !mPicture.isNull(); }
+    bool WaitsForPicture() const { return mWaiting; }
+    void SetDecodedAhead(bool ahead) { mDecodedAhead = ahead; }
 
 protected:
+    void showEvent(QShowEvent* event) override
+    {
+        cImageWidget::showEvent(event);
+        if (mDecodedAhead && mPicture.isNull() && !mWaiting)
+            mWaiting = PreparePicture(mScale);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         if (mPicture.isNull())
+        {
             mPicture = TakeScaledPicture(mScale);
+            if (mWaiting)
+                ForgetPreparedPicture(mScale);
+            mWaiting = false;
+        }
         if (mPicture.isNull())
             return;
         QPainter painter(this);
@@ -107,6 +186,9 @@ protected:
 private:
     void Release()
     {
+        if (mWaiting)
+            ForgetPreparedPicture(mScale);
+        mWaiting = false;
         if (mPicture.isNull())
             return;
         mPicture = QPixmap();
@@ -115,6 +197,9 @@ private:
 
     const double mScale;
     QPixmap mPicture;
+    bool mDecodedAhead = false;
+    // Shown and not drawn yet, with its picture being decoded.
+    bool mWaiting = false;
 };
 } // namespace SplashScreenBase
 
@@ -158,6 +243,16 @@ cSplashScreenBase::cSplashScreenBase(QWidget* parent)
 bool cSplashScreenBase::HoldsPicture() const
 {
     return mPicture->HoldsPicture();
+}
+
+bool cSplashScreenBase::WaitsForPicture() const
+{
+    return mPicture->WaitsForPicture();
+}
+
+void cSplashScreenBase::DecodePictureAheadWhenShown()
+{
+    mPicture->SetDecodedAhead(true);
 }
 
 int cSplashScreenBase::CentredLeft(int width) const

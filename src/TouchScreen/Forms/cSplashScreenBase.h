@@ -4,7 +4,8 @@
 // centred lines of text beneath its middle. The connection screens and the
 // show recall's splash derive from it and set their own lines. The picture
 // is held only from the splash's first drawing until it has been hidden for
-// the give-back delay (cHiddenGiveBack), and drawn again when shown.
+// the give-back delay (cHiddenGiveBack), and drawn again when shown; a
+// splash may have it decoded off the GUI thread from the moment it shows.
 //
 // GUI thread only.
 
@@ -36,6 +37,14 @@ public:
     cTextDisplay* GetLine2() const { return mLine2Display; }
     // Whether the splash holds its picture now.
     bool HoldsPicture() const;
+    // Whether it is shown without having drawn yet, its picture being
+    // decoded meanwhile on a thread of its own.
+    bool WaitsForPicture() const;
+    // From now on its picture is decoded off the GUI thread from the moment
+    // it is shown, for a splash that is drawn a while after it shows (the
+    // show recall's, which the thumbnail's grab draws first); a splash that
+    // is drawn at once, or may never be drawn, decodes it when it draws.
+    void DecodePictureAheadWhenShown();
 
 protected:
     // The left edge that centres a widget of width on the splash picture.

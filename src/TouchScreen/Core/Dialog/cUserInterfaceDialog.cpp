@@ -552,10 +552,11 @@ void cUserInterfaceDialog::ShowForm(cFormHolder* holder, eFormPosition position)
         KV_ERR("No form holder to show in slot %d", static_cast<int>(position));
         return;
     }
-    if (!holder->parentWidget() && !mMainWidget)
+    if ((!holder->parentWidget() && !mMainWidget) || mRecallTakeDownLeft)
     {
         // No interface to show it in (a show recall or the connection
-        // screens): it would open as a window of its own.
+        // screens): it would open as a window of its own, or in the hidden
+        // interface a show recall is to take down.
         KV_TRACE("No main widget to show %s in", qPrintable(holder->objectName()));
         return;
     }
@@ -832,6 +833,7 @@ void cUserInterfaceDialog::DeleteClients()
 
 void cUserInterfaceDialog::CreateMainWidget()
 {
+    FinishRecallTakeDown();
     if (!mMainWidget)
     {
         auto* main = new cImageWidget(this);
@@ -1206,6 +1208,8 @@ void cUserInterfaceDialog::DeleteMainWidget()
 
 void cUserInterfaceDialog::DeleteMenuHandlers(bool full)
 {
+    // What a show recall left to take down goes now.
+    mRecallTakeDownLeft = false;
     // It asks the handlers for their holders.
     delete mScreensAhead;
     mScreensAhead = nullptr;
@@ -1233,6 +1237,17 @@ void cUserInterfaceDialog::DeleteMenuHandlers(bool full)
     mBanner = nullptr;
     delete mNotificationPopups;
     mNotificationPopups = nullptr;
+}
+
+void cUserInterfaceDialog::FinishRecallTakeDown()
+{
+    if (!mRecallTakeDownLeft)
+        return;
+    // Each handler goes whole under a hold of the dispatch lock of its own,
+    // so that the pump is not held off for the whole interface.
+    DeleteMenuHandlers(false);
+    cSyscallPollLocker lock;
+    DeleteMainWidget();
 }
 
 void cUserInterfaceDialog::ShowFullUI()
@@ -1467,17 +1482,26 @@ void cUserInterfaceDialog::TearDownForShowRecall()
     ShowShowRecallSplash();
     if (mMainWidget)
         mMainWidget->hide();
-    // The grant leaves first, so the unit's recall runs while the forms are
-    // deleted; the pump delivers nothing until they are gone, so no message
-    // of the recall reaches a form, whole or half deleted.
-    cSyscallPollLocker lock;
-    emit ShowRecallActivationReady();
-    DeleteMenuHandlers(false);
-    DeleteMainWidget();
+    // What builds screens ahead stops here: nothing is built for the
+    // interface the recall takes down.
+    delete mScreensAhead;
+    mScreensAhead = nullptr;
+    // The grant leaves at once, and the interface stays whole, hidden, for
+    // the recall: the pump goes on with the recall's messages, which reach
+    // its forms as they reach any hidden screen, instead of waiting while
+    // the forms are deleted. They go once the recall is over, a handler at
+    // a time, each whole under a hold of the dispatch lock, just before the
+    // interface is built again (or with it when it is cleared): no message
+    // reaches a form half deleted, and the recall does not wait for it.
+    {
+        cSyscallPollLocker lock;
+        emit ShowRecallActivationReady();
+    }
     mCurrentChannel = nullptr;
     mRequestedChannel = nullptr;
     for (QPointer<cFormHolder>& slot : mSlots)
         slot = nullptr;
+    mRecallTakeDownLeft = true;
 }
 
 void cUserInterfaceDialog::RecallShowComplete()

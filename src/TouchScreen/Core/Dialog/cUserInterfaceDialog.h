@@ -247,6 +247,9 @@ public:
     bool AreScreenTransitionsDisabled() const { return mTransitionsDisabled; }
     bool IsFullscreen(eTFTSwitchStates state) const { return mFullScreen.value(state, false); }
     bool IsShowRecallInProgress() const { return mShowRecallInProgress; }
+    // While the interface a show recall hid is still to be taken down: from
+    // the grant until the interface is built again or cleared.
+    bool IsTakingDownForShowRecall() const { return mRecallTakeDownLeft; }
     bool IsCommsLost() const { return mCommsLost; }
     bool IsUserInterfaceBuilt() const { return mUserInterfaceBuilt; }
     cChannel* GetCurrentChannel() const { return mCurrentChannel; }
@@ -348,6 +351,9 @@ private:
     // The show-recall splash on top, the plain one with its picture decoded.
     void ShowShowRecallSplash();
     void DeleteMenuHandlers(bool full);
+    // The interface a show recall left hidden, part by part, and then the
+    // main widget; nothing when none is left.
+    void FinishRecallTakeDown();
     void DeleteHandler(eMenuHandlerKind kind);
     void MakeHandler(eMenuHandlerKind kind);
     // Hides slots 6 and 5 and shows the handler's form in slot 6 or 5, as
@@ -401,6 +407,8 @@ private:
     eTFTSwitchStates mCurrentTFTState = TFT_STATE_PROCESSING;
     eTFTSwitchStates mDeferredTFTState = TFT_STATE_PROCESSING;
     cBuilderIdleWait* mIdleWait = nullptr;
+    // The interface hidden for a show recall, still to be taken down.
+    bool mRecallTakeDownLeft = false;
     bool mBuildScreensAhead = false;
     std::vector<eTFTSwitchStates> mScreensToBuildAhead = DefaultScreensAhead();
     // A child of the window, while the interface is built and screens remain.

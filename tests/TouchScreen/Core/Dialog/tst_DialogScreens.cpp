@@ -19,6 +19,7 @@
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -287,28 +288,36 @@ TEST_F(DialogScreens, AShowRecallWaitsForTheBuilderBoundedAndRebuildsWhatWentKee
     dialog.TFTSwitchStateChanged(TFT_STATE_SCENES);
     EXPECT_EQ(dialog.GetCurrentTFTState(), TFT_STATE_METERS);
 
-    // Past the bound it carries on, traced.
+    // Past the bound it carries on, traced: the interface is hidden whole
+    // for the recall and taken down once it is over.
     now = cUserInterfaceDialog::cBuilderIdleLimitMs + 1;
     ASSERT_TRUE(WaitUntil([&ready]() { return ready.count() == 1; }));
     EXPECT_TRUE(trace.Contains("show recall"));
-    EXPECT_FALSE(meters);
-    EXPECT_EQ(dialog.GetMainWidget(), nullptr);
+    EXPECT_TRUE(dialog.IsTakingDownForShowRecall());
+    ASSERT_TRUE(meters);
+    ASSERT_NE(dialog.GetMainWidget(), nullptr);
+    EXPECT_FALSE(dialog.GetMainWidget()->isVisibleTo(&dialog));
     EXPECT_EQ(dialog.GetCurrentChannel(), nullptr);
     for (int slot = 0; slot < cUserInterfaceDialog::cSlotCount; ++slot)
         EXPECT_EQ(dialog.GetSlot(slot), nullptr);
     ASSERT_TRUE(home);
     ASSERT_TRUE(outputs);
-    EXPECT_EQ(home->GetCurrentForm()->parentWidget(), nullptr);
-    // A handler that outlives the interface cannot open its form as a
-    // window of its own meanwhile.
-    dialog.ShowForm(home->GetCurrentForm(), FORM_POSITION_MAIN);
-    EXPECT_FALSE(home->GetCurrentForm()->isVisible());
-    EXPECT_EQ(dialog.GetSlot(FORM_POSITION_MAIN), nullptr);
+    // No form of the hidden interface shows meanwhile, in a slot or as a
+    // window of its own.
+    for (cStandInHandler* handler : {home.data(), meters.data()})
+    {
+        dialog.ShowForm(handler->GetCurrentForm(), FORM_POSITION_MAIN);
+        EXPECT_FALSE(handler->GetCurrentForm()->isVisible());
+        EXPECT_EQ(dialog.GetSlot(FORM_POSITION_MAIN), nullptr);
+    }
     EXPECT_TRUE(dialog.GetShowRecallSplash()->isVisibleTo(&dialog));
 
-    // The selection asked for meanwhile is applied once the recall is over.
+    // The selection asked for meanwhile is applied once the recall is over,
+    // with the interface taken down and built again.
     dialog.ChangeChannel(SelectedChannel(1));
     dialog.RecallShowComplete();
+    EXPECT_FALSE(dialog.IsTakingDownForShowRecall());
+    EXPECT_FALSE(meters);
     EXPECT_FALSE(dialog.IsShowRecallInProgress());
     EXPECT_FALSE(dialog.AreScreenTransitionsDisabled());
     EXPECT_FALSE(dialog.GetShowRecallSplash()->isVisibleTo(&dialog));
@@ -461,18 +470,29 @@ TEST_F(DialogScreens, LostCommunicationsDuringAShowRecallsWaitKeepTheLostCommsSc
 // The grant goes out as soon as the interface is hidden, so the unit's recall
 // runs while the forms are deleted; the message pump is held off until they
 // are gone, and a key pressed at the grant is applied once the recall is over.
-TEST_F(DialogScreens, AShowRecallIsGrantedOnceHiddenAndThePumpWaitsUntilTheFormsAreGone)
+TEST_F(DialogScreens, AShowRecallIsGrantedOnceHidden_ThePumpGoesOn_TheFormsGoWholeOrNotAtAllBeforeTheRebuild)
 {
     InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, false);
     cUserInterfaceDialog& dialog = Built();
     dialog.SetBuilderIdleSource([]() { return false; }, {});
     cStandInKeys keys;
     dialog.SetScreenSelectKeys(&keys);
+    // Every screen's handler made, so that the take-down has parts to go.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&dialog, "ShowFullUI"));
     dialog.TFTSwitchStateChanged(TFT_STATE_METERS);
-    QPointer<cStandInHandler> meters = Handler(MENU_HANDLER_METERING);
-    ASSERT_TRUE(meters);
-    std::atomic<bool> metersGone{false};
-    QObject::connect(meters.data(), &QObject::destroyed, [&metersGone]() { metersGone = true; });
+    // A handler is whole while its form is there: the form goes in its
+    // handler's destructor, the handler's own parts after.
+    std::map<eMenuHandlerKind, QPointer<cStandInHandler>> handlers;
+    std::map<eMenuHandlerKind, QPointer<QWidget>> forms;
+    for (eMenuHandlerKind kind : {MENU_HANDLER_PROCESSING, MENU_HANDLER_METERING, MENU_HANDLER_SCENES,
+                                  MENU_HANDLER_GANGING, MENU_HANDLER_ROUTING, MENU_HANDLER_WEST, MENU_HANDLER_EAST})
+    {
+        handlers[kind] = Handler(kind);
+        ASSERT_TRUE(handlers[kind]) << MenuHandlerScreenName(kind);
+        forms[kind] = handlers[kind]->Form();
+        ASSERT_TRUE(forms[kind]) << MenuHandlerScreenName(kind);
+    }
+    QPointer<cStandInHandler> meters = handlers[MENU_HANDLER_METERING];
 
     struct
     {
@@ -481,42 +501,88 @@ TEST_F(DialogScreens, AShowRecallIsGrantedOnceHiddenAndThePumpWaitsUntilTheForms
         bool mMainHidden = false;
         bool mSplashShown = false;
     } atGrant;
-    std::atomic<bool> pumpTrying{false};
-    std::atomic<bool> goneWhenPumpRan{false};
-    std::thread pump;
     QObject::connect(&dialog, &cUserInterfaceDialog::ShowRecallActivationReady, [&]() {
         atGrant.mLockHeld = gRegistryRouter->IsDispatchLockHeldByCurrentThread();
         atGrant.mMetersThere = !meters.isNull();
         atGrant.mMainHidden = dialog.GetMainWidget() && !dialog.GetMainWidget()->isVisibleTo(&dialog);
         atGrant.mSplashShown = dialog.GetShowRecallSplash()->isVisibleTo(&dialog);
-        // The pump's next delivery, as the unit's first answer to the grant.
-        pump = std::thread([&]() {
-            pumpTrying = true;
-            cSyscallPollLocker lock;
-            goneWhenPumpRan = metersGone.load();
-        });
-        // Bounded, without processing events in the middle of the teardown.
-        for (int waited = 0; !pumpTrying && waited < cWaitBoundMs; ++waited)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        dialog.TFTSwitchStateChanged(TFT_STATE_SCENES);
     });
-
+    QSignalSpy ready(&dialog, &cUserInterfaceDialog::ShowRecallActivationReady);
     dialog.RecallShowStarted();
-    ASSERT_TRUE(WaitUntil([&pump]() { return pump.joinable(); }));
-    pump.join();
+    ASSERT_TRUE(WaitUntil([&ready]() { return ready.count() == 1; }));
     EXPECT_TRUE(atGrant.mLockHeld);
     EXPECT_TRUE(atGrant.mMetersThere);
     EXPECT_TRUE(atGrant.mMainHidden);
     EXPECT_TRUE(atGrant.mSplashShown);
-    EXPECT_TRUE(goneWhenPumpRan);
-    EXPECT_EQ(dialog.GetMainWidget(), nullptr);
+    // Granted: the pump's next delivery, as the unit's first answer, does
+    // not wait for the forms, and finds them whole.
+    bool wholeWhenDelivered = false;
+    std::thread([&]() {
+        cSyscallPollLocker lock;
+        wholeWhenDelivered = dialog.IsTakingDownForShowRecall();
+        for (const auto& [kind, handler] : handlers)
+            wholeWhenDelivered = wholeWhenDelivered && !handler.isNull() && !forms[kind].isNull();
+    }).join();
+    EXPECT_TRUE(wholeWhenDelivered);
     EXPECT_FALSE(gRegistryRouter->IsDispatchLockHeldByCurrentThread());
+    // A screen change asked meanwhile is held back as before.
+    dialog.TFTSwitchStateChanged(TFT_STATE_SCENES);
 
+    // The recall over, the forms go before the interface is built again:
+    // the pump, delivering all the while, finds each handler whole or gone
+    // with its form.
+    std::atomic<bool> stop{false};
+    std::atomic<int> deliveries{0};
+    std::atomic<int> halfGone{0};
+    std::thread pump([&]() {
+        while (!stop)
+        {
+            {
+                cSyscallPollLocker lock;
+                for (const auto& [kind, handler] : handlers)
+                    halfGone += handler.isNull() != forms[kind].isNull();
+                ++deliveries;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    });
+    ASSERT_TRUE(WaitUntil([&deliveries]() { return deliveries > 0; }));
     dialog.RecallShowComplete();
+    stop = true;
+    pump.join();
+    EXPECT_EQ(halfGone, 0);
+    for (const auto& [kind, handler] : handlers)
+        EXPECT_TRUE(handler.isNull()) << MenuHandlerScreenName(kind);
+    EXPECT_FALSE(dialog.IsTakingDownForShowRecall());
     ASSERT_NE(dialog.GetMainWidget(), nullptr);
+    EXPECT_TRUE(dialog.GetMainWidget()->isVisibleTo(&dialog));
     EXPECT_EQ(dialog.GetCurrentTFTState(), TFT_STATE_SCENES);
     mDialog.reset();
     UninitialiseSyscall();
+}
+
+TEST_F(DialogScreens, TheInterfaceAShowRecallHid_GoesWithAClear)
+{
+    cUserInterfaceDialog& dialog = Built();
+    dialog.SetBuilderIdleSource([]() { return false; }, {});
+    dialog.TFTSwitchStateChanged(TFT_STATE_METERS);
+    QPointer<cStandInHandler> meters = Handler(MENU_HANDLER_METERING);
+    QPointer<QWidget> main = dialog.GetMainWidget();
+    ASSERT_TRUE(meters);
+    ASSERT_TRUE(main);
+    QSignalSpy ready(&dialog, &cUserInterfaceDialog::ShowRecallActivationReady);
+    dialog.RecallShowStarted();
+    ASSERT_TRUE(WaitUntil([&ready]() { return ready.count() == 1; }));
+    ASSERT_TRUE(dialog.IsTakingDownForShowRecall());
+
+    dialog.ShowLostCommsScreen(false, false, true);
+    EXPECT_FALSE(dialog.IsTakingDownForShowRecall());
+    EXPECT_TRUE(meters.isNull());
+    EXPECT_TRUE(main.isNull());
+    // The recall's end after it builds nothing.
+    dialog.RecallShowComplete();
+    EXPECT_EQ(dialog.GetMainWidget(), nullptr);
+    EXPECT_EQ(mMaker.mMakes[MENU_HANDLER_METERING], 1);
 }
 
 TEST_F(DialogScreens, ShowFullUIBuildsEveryScreensFormButTheFXRack)

@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "Surface/Protocol/SurfaceIdentificationProtocol.h"
 #include "TestSupport/GalleryImages.h"
@@ -26,6 +27,7 @@
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
+#include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
@@ -154,16 +156,19 @@ TEST_F(SplashScreens, CancelAsksTheSurfaceOncePerScreen)
     EXPECT_EQ(cancels(), 2u);
 }
 
+// The give-back delay cut short for a test, and restored after it.
+struct sShortGiveBack
+{
+    sShortGiveBack() { cHiddenGiveBack::SetGiveBackDelay(20); }
+    ~sShortGiveBack() { cHiddenGiveBack::SetGiveBackDelay(cHiddenGiveBack::cGiveBackDelayMs); }
+};
+
 // The show recall's splash is made at the start and hidden until a recall:
 // it takes the picture when it is first drawn and gives it back once hidden
 // for the give-back delay, laid out the same all along.
 TEST_F(SplashScreens, AHiddenSplashHoldsNoPicture_DrawnAgainWhenShown)
 {
-    cHiddenGiveBack::SetGiveBackDelay(20);
-    struct sRestore
-    {
-        ~sRestore() { cHiddenGiveBack::SetGiveBackDelay(cHiddenGiveBack::cGiveBackDelayMs); }
-    } restore;
+    const sShortGiveBack shortGiveBack;
     QPixmapCache::clear();
     cShowRecallSplashScreen splash(nullptr);
     const cImageWidget* picture = splash.GetImageWidget();
@@ -188,4 +193,58 @@ TEST_F(SplashScreens, AHiddenSplashHoldsNoPicture_DrawnAgainWhenShown)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
     ASSERT_TRUE(QTest::qWaitFor([&] { return splash.HoldsPicture(); }, 10000));
     EXPECT_EQ(splash.grab().toImage(), first);
+}
+
+// Shown where nothing draws it at once (a window whose repaints are held, as
+// the touch screen's lowered under the main window's view), the splash has
+// its picture decoded meanwhile off the GUI thread; the grab that draws it
+// then shows the picture as decoding it there would, and a splash hidden
+// again undrawn lets the decoded picture go.
+TEST_F(SplashScreens, AShownSplashNotDrawnYet_HasItsPictureDecodedAheadAsTheDrawnOne)
+{
+    const sShortGiveBack shortGiveBack;
+    QPixmapCache::clear();
+    QWidget window;
+    window.resize(1024, 768);
+    auto* splash = new cShowRecallSplashScreen(&window);
+    splash->hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.setUpdatesEnabled(false);
+
+    splash->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(splash->WaitsForPicture());
+    EXPECT_FALSE(splash->HoldsPicture());
+    const QImage grabbed = splash->GetImageWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(splash->HoldsPicture());
+    EXPECT_FALSE(splash->WaitsForPicture());
+    const QPixmap file(SPLASH_SCREEN_IMAGE);
+    ASSERT_FALSE(file.isNull());
+    const QImage decodedHere =
+        cPictureWork::SmoothScaled(file, QSize(1024, 768)).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(grabbed, decodedHere);
+
+    // Hidden, given back; shown and hidden again before any drawing: nothing
+    // is left decoded for it.
+    splash->hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !splash->HoldsPicture(); }, 10000));
+    splash->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(splash->WaitsForPicture());
+    splash->hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !splash->WaitsForPicture(); }, 10000));
+    EXPECT_FALSE(splash->HoldsPicture());
+    QPixmap cached;
+    EXPECT_FALSE(QPixmapCache::find(QStringLiteral("SplashScreenBase@1"), &cached));
+    // A connection screen, drawn as soon as it shows, decodes nothing ahead.
+    auto* connecting = new cConnectingToTarvexForm(&window);
+    connecting->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(connecting->WaitsForPicture());
+    delete connecting;
+    // Drawn now, it decodes the picture itself, the same.
+    window.setUpdatesEnabled(true);
+    splash->show();
+    EXPECT_EQ(splash->GetImageWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32), decodedHere);
 }
