@@ -2750,6 +2750,8 @@ void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t
         ASSERT_TRUE(Step(journey, ("Rested" + name).c_str(), nullptr, Still<QImage>(panelShown, cFXPanelRestMs)));
         EXPECT_TRUE(Gallery::Save(TouchScreenShown(), QLatin1String(cGallery),
                                   QStringLiteral("FXPreset%1").arg(QString::fromLatin1(preset.mName))));
+        // Every text of the face shown whole and readable.
+        NoteTextFit(journey + "_FXPreset" + name);
         const auto onPanel = [](const QRect& zone) { return zone.translated(cFXFrontPanel.topLeft()); };
         if (!preset.mTitle.isNull())
         {
