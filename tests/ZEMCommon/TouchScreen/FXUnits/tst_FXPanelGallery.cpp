@@ -29,6 +29,9 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace FXPanelGalleryTest
 {
