@@ -342,6 +342,9 @@ const QColor cMuteDarkColour(139, 139, 139);
 const QPoint cEnlargedFirstSel(40, 607);
 const QRect cEnlargedFirstNameBox(18, 340, 74, 72);
 const QPoint cEnlargedFirstNameBoxProbe(25, 400);
+// The first strip's Mute indicator on the touch screen's Bank tab, in
+// design units: its frame lights in the mute red while the input is muted.
+const QRect cBankFirstMuteIndicator(128, 504, 28, 24);
 // The second input's Sel key on the overview row.
 const QPoint cSecondInputSel(516, 146);
 // How far a fader may come back from where it was, in pixels on the screen.
@@ -2060,6 +2063,38 @@ TEST_F(ProgramTour, OnALaptopsScreen_TheMainWindowsSurfaceShowsEveryTextWholeAnd
     EndTour();
 }
 
+// The main window last shown full screen on a full HD screen, then started
+// on a laptop's: it opens over the whole of the laptop's screen, as a fresh
+// start there does (the soft keys' down arrow at its bottom right corner
+// shows), every text whole and readable, not at the bare minimum size.
+TEST_F(ProgramTour, OnALaptopsScreen_AWindowLastShownOnAFullHDScreen_OpensOverTheWholeOfIt)
+{
+    mProgram.SetSetting(QLatin1String(gSettingsKeyWindowedTouchscreen), false);
+    ASSERT_TRUE(mProgram.StartAndWaitUntilBuilt()) << mProgram.ErrorOutput().toStdString();
+    ASSERT_TRUE(mProgram.Quit()) << "it had to be killed";
+    EXPECT_EQ(mProgram.ExitCode(), 0);
+    const QSize laptop(1366, 768);
+    mXvfb.Stop();
+    mDisplay = mXvfb.Start(QStringLiteral("%1x%2x24").arg(laptop.width()).arg(laptop.height()));
+    ASSERT_FALSE(mDisplay.isEmpty()) << mXvfb.Problem().toStdString();
+    mProgram.SetPlatform(QStringLiteral("xcb"), mDisplay);
+    mGallery = QLatin1String(cGallery) + QStringLiteral("Laptop");
+    mScaleName = QStringLiteral("the main window at 1366 x 768, last shown at 1920 x 1080");
+    ASSERT_TRUE(mProgram.StartAndWaitUntilBuilt()) << mProgram.ErrorOutput().toStdString();
+    const QPoint softKeysDownArrow(1323, 748);
+    const QColor arrowColour(40, 170, 225);
+    const std::vector<sStop> stops = {
+        {"MainWindowLastShownOnAFullHDScreen", nullptr,
+         [&](const QImage& screen) {
+             return Shows(screen, cTabBarProbe, cTabBarColour) && Shows(screen, softKeysDownArrow, arrowColour) &&
+                    ColoursIn(screen, 16) >= 16;
+         },
+         QRect(QPoint(0, 0), laptop)},
+    };
+    VisitAll(stops);
+    EndTour();
+}
+
 // The journeys a sound engineer walks, each from a fresh start through the
 // screens and keys a user presses, each step checked by what the program
 // shows after it; each ends with its picture in the gallery and the program
@@ -2088,6 +2123,21 @@ TEST_F(ProgramTour, Journey_SceneStoredChangedRecalled_BothComeBackOnceAndALater
     ASSERT_TRUE(Step(
         journey, "FaderDownAndMuted", [&]() { return MoveFirstFader(cEnlargedFaderBottom) && PressFirstMute(); },
         [&]() { return FirstFaderDown() && FirstMuted(); }));
+    // The touch screen's Bank strips show the mute too: the first strip's
+    // Mute indicator lit in the mute red.
+    ASSERT_TRUE(ChooseScreen(journey, "Processing", eProcessingKey, cInputTabs[0]));
+    ASSERT_TRUE(Step(journey, "BankStripMuted", nullptr, [&]() {
+        const QImage touchScreen = TouchScreenShown();
+        const QRect zone = DesignRect(cBankFirstMuteIndicator);
+        int lit = 0;
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x)
+                lit += Shows(touchScreen, QPoint(x, y), cMuteLitColour) ? 1 : 0;
+        return lit >= 10;
+    }));
+    EXPECT_TRUE(Gallery::Save(TouchScreenShown(), QLatin1String(cGallery),
+                              QStringLiteral("JourneySceneStoreRecall_BankMuted")));
+    ASSERT_TRUE(ChooseScreen(journey, "ScenesAgain", eScenesKey, cScenesTabs[0]));
     ASSERT_TRUE(Step(
         journey, "SceneRecalled", [&]() { return Tap(cSceneGoKey); },
         [&]() { return FirstFaderAt(raised) && !FirstMuted(); }));
@@ -2750,6 +2800,8 @@ void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t
         ASSERT_TRUE(Step(journey, ("Rested" + name).c_str(), nullptr, Still<QImage>(panelShown, cFXPanelRestMs)));
         EXPECT_TRUE(Gallery::Save(TouchScreenShown(), QLatin1String(cGallery),
                                   QStringLiteral("FXPreset%1").arg(QString::fromLatin1(preset.mName))));
+        // Every text of the face shown whole and readable.
+        NoteTextFit(journey + "_FXPreset" + name);
         const auto onPanel = [](const QRect& zone) { return zone.translated(cFXFrontPanel.topLeft()); };
         if (!preset.mTitle.isNull())
         {

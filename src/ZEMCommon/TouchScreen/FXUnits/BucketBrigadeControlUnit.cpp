@@ -52,6 +52,10 @@ const C::sSwitch cSwitches[] = {
     {12, C::SWITCH_OTHER, &I::GetBucketBrigadeVerticalThreeSwitch, Place(cSwitch + 6), false, {5, 5, 5, 5}},
 };
 
+// The tap displays' figures in the full red of the phaser's seven-segment
+// figures: their style's darker red stands out too little from the boxes'
+// near-black.
+const QColor cValueColour(255, 0, 0);
 const C::sDesign cDesign = {
     &F::mBucketBrigadeNameStyle, Place(cTap + 7),
     &F::mBucketBrigadeLabelStyle, Place(cTap + 8),
@@ -67,6 +71,7 @@ const C::sDesign cDesign = {
     {Place(cTap + 3), Place(cTap + 4)},
     {Place(cTap + 5), Place(cTap + 6)},
     &I::GetBucketBrigadeMeterImages,
+    &cValueColour,
 };
 // clang-format on
 } // namespace BucketBrigadeControlUnit

@@ -25,6 +25,9 @@
 namespace DeEsserControlUnit
 {
 using F = cFXGUIFontManager;
+// The names in the white of the panel's labels: their styles' near-black
+// all but vanishes into the face's dark grey.
+const QColor cNamesColour(255, 255, 255);
 const cFXPanelControls::sDesign cDesign = {
     &F::mDeEsserNameStyle,
     FXPanelFaces::cDeEsser[13].Rect(),
@@ -34,6 +37,8 @@ const cFXPanelControls::sDesign cDesign = {
     0,
     nullptr,
     0,
+    cFittedTextStyle::cSmallestPixels,
+    &cNamesColour,
 };
 constexpr int cFrequency = 1;
 using tKnob = sAffinePotImages* (cFXImages::*)();

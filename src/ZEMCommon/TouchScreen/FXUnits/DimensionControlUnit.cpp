@@ -34,9 +34,19 @@ const P::sControl cControls[] = {
 };
 // clang-format on
 const UWORD cBindOrder[] = {0, 1};
-const P::sDesign cDesign = {
-    &F::mDimensionNameStyle,   {532, 192, 148, 20}, &F::mDimensionNameStyle,   {532, 217, 148, 18}, cControls,
-    int(std::size(cControls)), cBindOrder,          int(std::size(cBindOrder))};
+// The names in a lighter red than their style's, which stands out too
+// little from the face's dark grey.
+const QColor cNamesColour(255, 102, 110);
+const P::sDesign cDesign = {&F::mDimensionNameStyle,
+                            {532, 192, 148, 20},
+                            &F::mDimensionNameStyle,
+                            {532, 217, 148, 18},
+                            cControls,
+                            int(std::size(cControls)),
+                            cBindOrder,
+                            int(std::size(cBindOrder)),
+                            cFittedTextStyle::cSmallestPixels,
+                            &cNamesColour};
 
 using tButton = cSwitchImages* (cFXImages::*)();
 // A std::array, not a plain one: gcc's bounds check at -O1 takes a plain

@@ -192,10 +192,14 @@ void cDynamicEQ4ControlUnit::CreateComponents()
     mSideChainSwitch = MakeSwitch(images != nullptr ? images->GetDynamicEQGreySwitch() : nullptr, this);
     mSideChainSwitch->SetFonts(label, label, label);
     mSideChainSwitch->SetLabelText(QStringLiteral("Parallel"), QStringLiteral("Cascade"));
+    // The band In and release keys' dark faces take their labels in the
+    // switch style's font and the panel's white (their styles' black and mid
+    // grey all but vanish into them); switched off, in the switch style.
+    const sFontStyle onDarkFace(label.mFont, fonts->mDynamicEQLabelStyle.mColour);
     for (int b = 0; b < cBands; ++b)
     {
         mBandInSwitch[b] = MakeSwitch(images != nullptr ? images->GetDynamicEQInSwitch() : nullptr, this);
-        mBandInSwitch[b]->SetFonts(fonts->mDynamicEQBandInOffStyle, label, label);
+        mBandInSwitch[b]->SetFonts(onDarkFace, onDarkFace, label);
         mBandInSwitch[b]->SetLabelText(QStringLiteral("In"), QStringLiteral("In"));
     }
     mBypassSwitch = MakeSwitch(images != nullptr ? images->GetDynamicEQGreyRedSwitch() : nullptr, this);
@@ -204,7 +208,7 @@ void cDynamicEQ4ControlUnit::CreateComponents()
     for (int b = 0; b < cBands; ++b)
     {
         mBandReleaseSwitch[b] = MakeSwitch(images != nullptr ? images->GetDynamicEQReleaseSwitch() : nullptr, this);
-        mBandReleaseSwitch[b]->SetFonts(label, label, label);
+        mBandReleaseSwitch[b]->SetFonts(onDarkFace, onDarkFace, label);
         mBandReleaseSwitch[b]->SetLabelText(QStringLiteral("Std9"), QStringLiteral("Fast9"));
     }
     for (int b = 0; b < cBands; ++b)

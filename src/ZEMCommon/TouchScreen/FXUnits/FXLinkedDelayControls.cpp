@@ -109,9 +109,11 @@ void cFXLinkedDelayControls::CreateComponents()
     cProjectFontManager* project = mPanel->Context().Styles().ProjectFonts();
     cFXImages* images = mPanel->Context().mImages;
     mReceivePointDisplay = FXControlUnitParts::MakeReceivePointDisplay(mPanel, fonts->mDelayNameStyle);
-    mLibraryScroller = FXControlUnitParts::MakeLibraryScroller(mPanel, project->mStyles[cRegular16], &mLibraryDriver);
-    FXControlUnitParts::KeepNamesWhole(mReceivePointDisplay, fonts->mDelayNameStyle, mLibraryScroller,
-                                       project->mStyles[cRegular16]);
+    // The program's name in the input name's light grey: the regular
+    // style's dark grey all but vanishes into the face's.
+    const sFontStyle library(project->mStyles[cRegular16].mFont, fonts->mDelayNameStyle.mColour);
+    mLibraryScroller = FXControlUnitParts::MakeLibraryScroller(mPanel, library, &mLibraryDriver);
+    FXControlUnitParts::KeepNamesWhole(mReceivePointDisplay, fonts->mDelayNameStyle, mLibraryScroller, library);
     for (UWORD cc : cRotaryCCs)
     {
         auto* rotary = new cRotaryWidget(mPanel);

@@ -47,12 +47,17 @@ void cFXPanelControls::CreateComponents()
 {
     cFXGUIFontManager* fonts = mPanel->Context().Styles().FXFonts();
     cFXImages* images = mPanel->Context().mImages;
-    mReceivePointDisplay = FXControlUnitParts::MakeReceivePointDisplay(mPanel, fonts->*mDesign.mNameFont);
+    const auto coloured = [this](const sFontStyle& style) {
+        return mDesign.mNamesColour != nullptr ? sFontStyle(style.mFont, mDesign.mNamesColour) : style;
+    };
+    const sFontStyle nameFont = coloured(fonts->*mDesign.mNameFont);
+    const sFontStyle libraryFont = coloured(fonts->*mDesign.mLibraryFont);
+    mReceivePointDisplay = FXControlUnitParts::MakeReceivePointDisplay(mPanel, nameFont);
     Add(mReceivePointDisplay, mDesign.mNameRect);
-    mLibraryScroller = FXControlUnitParts::MakeLibraryScroller(mPanel, fonts->*mDesign.mLibraryFont, &mLibraryDriver);
+    mLibraryScroller = FXControlUnitParts::MakeLibraryScroller(mPanel, libraryFont, &mLibraryDriver);
     Add(mLibraryScroller, mDesign.mLibraryRect);
-    FXControlUnitParts::KeepNamesWhole(mReceivePointDisplay, fonts->*mDesign.mNameFont, mLibraryScroller,
-                                       fonts->*mDesign.mLibraryFont, {}, mDesign.mSmallestNamePixels);
+    FXControlUnitParts::KeepNamesWhole(mReceivePointDisplay, nameFont, mLibraryScroller, libraryFont, {},
+                                       mDesign.mSmallestNamePixels);
     for (int i = 0; i < mDesign.mNumberOfControls; ++i)
     {
         const sControl& row = mDesign.mControls[i];

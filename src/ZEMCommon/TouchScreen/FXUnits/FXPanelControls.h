@@ -11,6 +11,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
 
+#include <QColor>
 #include <QList>
 #include <QPair>
 #include <QRect>
@@ -76,6 +77,10 @@ public:
         int mNumberOfBindings;
         // The smallest size the input and program names are written in.
         int mSmallestNamePixels = cFittedTextStyle::cSmallestPixels;
+        // The colour both names are written in, in their own fonts, where
+        // their styles' colour does not stand out from the face under them;
+        // none: the styles' own.
+        const QColor* mNamesColour = nullptr;
     };
 
     cFXPanelControls(cFXControlUnitBase* panel, const sDesign& design);

@@ -141,9 +141,11 @@ void cFXParameterPages::CreateComponents()
     }
     QObject::connect(mPageGroup, SIGNAL(SelectedButtonChanged(UBYTE)), mPanel, SLOT(SetParamPageVisible(UBYTE)));
     const QString labels[cNumberOfPages] = {QStringLiteral("Params 1 to 24"), QStringLiteral("Params 25 to 48")};
+    // White on both faces: black on the lit key's dark green could hardly
+    // be read.
     for (int page = 0; page < cNumberOfPages; ++page)
     {
-        mPageSwitches[page]->SetFonts(fonts->mWhite10, fonts->mBlack10);
+        mPageSwitches[page]->SetFonts(fonts->mWhite10, fonts->mWhite10);
         mPageSwitches[page]->SetLabelText(labels[page], labels[page]);
     }
 }
@@ -167,7 +169,7 @@ void cFXParameterPages::LayoutComponents()
     }
     mPageLabelFit.Apply(fonts->mWhite10, {mPageSwitches[0]->GetLabel(), mPageSwitches[1]->GetLabel()});
     for (cSwitchWidget* pageSwitch : mPageSwitches)
-        pageSwitch->SetFonts(mPageLabelFit.InColour(fonts->mWhite10), mPageLabelFit.InColour(fonts->mBlack10));
+        pageSwitch->SetFonts(mPageLabelFit.InColour(fonts->mWhite10), mPageLabelFit.InColour(fonts->mWhite10));
     place(mLibraryScroller, 270, 222, 120, 20);
     place(mProgramName, 270, 240, 120, 16);
     place(mUnitTypeName, 270, 256, 120, 16);

@@ -64,20 +64,25 @@ std::string cFXTapDelayControls::GlobalTapTempoName(const iUIStyles& styles)
     return KVNetName::Format("%s%s", FXHostPrefixes::EnginePrefix(styles).c_str(), FXGlobalTapTempoProtocol::cName);
 }
 
+sFontStyle cFXTapDelayControls::DisplayFont(tFont font) const
+{
+    const sFontStyle& style = mPanel->Context().Styles().FXFonts()->*font;
+    return mDesign.mValueColour != nullptr ? sFontStyle(style.mFont, mDesign.mValueColour) : style;
+}
+
 cValueWidgetBase* cFXTapDelayControls::MakeDisplay(bool fourFigure)
 {
-    cFXGUIFontManager* fonts = mPanel->Context().Styles().FXFonts();
     cFXImages* images = mPanel->Context().mImages;
     sValueWidgetImages* boxes = images != nullptr ? (images->*mDesign.mTapImages)() : nullptr;
     cValueWidgetBase* display = nullptr;
     if (fourFigure)
     {
-        auto* figures = new cFX4FigureValueWidget(fonts->*mDesign.mValueFont, boxes, mPanel);
+        auto* figures = new cFX4FigureValueWidget(DisplayFont(mDesign.mValueFont), boxes, mPanel);
         figures->SetTwinTextAlignment(cUIUtility::eAlignment(2), 6);
         display = figures;
     }
     else
-        display = new cValueWidget(fonts->*mDesign.mValueFont, fonts->*mDesign.mUnitsFont, boxes, mPanel);
+        display = new cValueWidget(DisplayFont(mDesign.mValueFont), DisplayFont(mDesign.mUnitsFont), boxes, mPanel);
     display->setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed, QSizePolicy::DefaultType));
     display->SetDontToggleConnection(true);
     display->SetReportMousePressTimes(true);
@@ -306,9 +311,8 @@ void cFXTapDelayControls::CreateControls()
 void cFXTapDelayControls::FitTempo(cValueWidgetBase* display) const
 {
     // Every tempo of the delay's range, 23 to 12000 BPM, whole in the box.
-    cFXGUIFontManager* fonts = mPanel->Context().Styles().FXFonts();
     const sIFXDSPParameterType range = FXControlUnitParts::ParameterType(mPanel, 0);
-    FXControlUnitParts::FitReadout(display, fonts->*mDesign.mValueFont, fonts->*mDesign.mUnitsFont,
+    FXControlUnitParts::FitReadout(display, DisplayFont(mDesign.mValueFont), DisplayFont(mDesign.mUnitsFont),
                                    sFXCCFormat::GetKVCCFormat(IFX_FORMAT_BPM), range.mMin, range.mMax);
 }
 

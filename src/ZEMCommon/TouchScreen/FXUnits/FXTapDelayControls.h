@@ -131,6 +131,10 @@ public:
         QRect mSelectorRects[2]; // left, right (the linked one stands on the right)
         QRect mMeterRects[2];
         tMeter mMeterImages;
+        // The colour the tap displays write in, in their own fonts, where
+        // their styles' colour does not stand out from the boxes; none: the
+        // styles' own.
+        const QColor* mValueColour = nullptr;
     };
 
     struct sTapSlot
@@ -189,6 +193,8 @@ public:
     QList<QWidget*> mBPMModeLabels;
 
 private:
+    // A tap display's style, in the design's colour for the displays.
+    sFontStyle DisplayFont(tFont font) const;
     cValueWidgetBase* MakeDisplay(bool fourFigure);
     cFXTapNoteWidget* MakeSelector(tNotes images);
 

@@ -237,11 +237,14 @@ void cMultiBCompressorControlUnitBase::CreateComponents()
     mLastLinkValueValid = false;
     mLastRelValue = 0;
 
-    mReceivePointNameDisplay = FXControlUnitParts::MakeReceivePointDisplay(this, fonts->mMultiBandCompNameStyle);
-    mLibraryScroller =
-        FXControlUnitParts::MakeLibraryScroller(this, fonts->mMultiBandCompLibraryStyle, &mLibraryScrollerDriver);
-    FXControlUnitParts::KeepNamesWhole(mReceivePointNameDisplay, fonts->mMultiBandCompNameStyle, mLibraryScroller,
-                                       fonts->mMultiBandCompLibraryStyle);
+    // The names in their fonts and the dynamic EQ's white: their styles'
+    // black all but vanishes into the face's dark green-grey.
+    const QColor* white = fonts->mDynamicEQNameStyle.mColour;
+    const sFontStyle nameFont(fonts->mMultiBandCompNameStyle.mFont, white);
+    const sFontStyle libraryFont(fonts->mMultiBandCompLibraryStyle.mFont, white);
+    mReceivePointNameDisplay = FXControlUnitParts::MakeReceivePointDisplay(this, nameFont);
+    mLibraryScroller = FXControlUnitParts::MakeLibraryScroller(this, libraryFont, &mLibraryScrollerDriver);
+    FXControlUnitParts::KeepNamesWhole(mReceivePointNameDisplay, nameFont, mLibraryScroller, libraryFont);
 
     mSlopeSwitch = new cUserControlSwitch(cSlopeStates, this);
     mSlopeSwitch->hide();

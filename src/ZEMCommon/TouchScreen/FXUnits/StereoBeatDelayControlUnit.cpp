@@ -47,8 +47,10 @@ const C::sSwitch cSwitches[] = {
     {14, C::SWITCH_NOTE_MODE, &I::GetBeatDelayVerticalSwitch, Place(cSwitch + 4), true, {5, 15, 5, 15}},
 };
 
+// The input's name in the label style, the same font in white: the name
+// style's black all but vanishes into the face's dark green-grey.
 const C::sDesign cDesign = {
-    &F::mStereoTapDelayNameStyle, Place(cTap + 7),
+    &F::mStereoTapDelayLabelStyle, Place(cTap + 7),
     &F::mStereoTapDelayLabelStyle, Place(cTap + 8),
     cLabels, int(std::size(cLabels)),
     cRotaries, int(std::size(cRotaries)),

@@ -19,6 +19,9 @@
 namespace TransientDesignerControlUnit
 {
 using F = cFXGUIFontManager;
+// The names in the white of the panel's labels: their styles' near-black
+// all but vanishes into the face's dark grey.
+const QColor cNamesColour(255, 255, 255);
 const cFXPanelControls::sDesign cDesign = {
     &F::mTransientNameStyle,
     FXPanelFaces::cTransient[17].Rect(),
@@ -28,6 +31,8 @@ const cFXPanelControls::sDesign cDesign = {
     0,
     nullptr,
     0,
+    cFittedTextStyle::cSmallestPixels,
+    &cNamesColour,
 };
 constexpr UWORD cFirstCC[3] = {0, 0, 6}; // row 1, linked, row 2
 constexpr UWORD cLinkCC = 12;
