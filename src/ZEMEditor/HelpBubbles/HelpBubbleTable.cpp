@@ -1071,6 +1071,11 @@ const sKeptClear cKeptClear[] = {
 // Keys that write their name across their middle: their own bubble's tip
 // stops inside the edge nearest it, short of the name.
 const sKeptClear cTipsAtEdge[] = {
+    {TFT_STATE_FX, "FrontPanelButton"},
+    {TFT_STATE_FX, "BackPanelButton"},
+    // A MIDI strip's bar has two tabs, the bar's right end empty: its bubble
+    // points at the bar there, not across the MIDI Strip tab to its middle.
+    {cMIDIStripPage, "TabBar"},
     {TFT_STATE_SETUP_TARVEX, "ApplyButton"},
     {TFT_STATE_SETUP_TARVEX, "ResetButton"},
     {cNameColourPage, "SelectAllButton"},
