@@ -18,9 +18,11 @@
 #include "ZEMQtGUIComponents/Styles/cApplicationUtility.h"
 
 #include <QFile>
+#include <QPoint>
 #include <QPainterPath>
 #include <QRect>
 #include <QRectF>
+#include <QStringList>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -375,6 +377,95 @@ TEST_F(HelpBubbleFile, ALabelledControlsTip_StopsAtTheControlsEdgeShortOfItsLabe
         EXPECT_LE(std::min(entered.width(), entered.height()), 4.0)
             << "the tip runs " << entered.width() << " x " << entered.height() << " into the control at " << place.x()
             << "," << place.y() << " " << place.width() << "x" << place.height();
+    }
+}
+// The processing and scene screens' tab bars, across the top of the main
+// area: on each page (the help path the page's forms give, after the
+// screen's own tag; not the processing overviews, whose blocks fill the page
+// and tell the pages they open) one bubble points at the tab bar, its box on no other
+// bubble of the page nor on the control another points at, and no other
+// bubble lies on the tab bar. The boxes and controls are those the writer
+// wrote beside the help file.
+TEST_F(HelpBubbleFile, OnEachProcessingAndScenePage_OneBubbleTellsTheTabBar_ClearOfThePagesOtherBubbles)
+{
+    const std::vector<std::pair<const char*, QStringList>> pages = {
+        {"bank", {"Processing", "InputChannelProcessing", "Bank", "South"}},
+        {"input preamp", {"Processing", "InputChannelProcessing", "Preamp", "South"}},
+        {"input filters", {"Processing", "InputChannelProcessing", "Filters", "South"}},
+        {"input gate", {"Processing", "InputChannelProcessing", "Gate", "South"}},
+        {"input equaliser", {"Processing", "InputChannelProcessing", "PEQ", "PEQInput", "South"}},
+        {"input compressor", {"Processing", "InputChannelProcessing", "Compressor", "CompressorInput", "South"}},
+        {"input delay", {"Processing", "InputChannelProcessing", "Delay", "South"}},
+        {"insert", {"Processing", "InputChannelProcessing", "InsertSocketAssign", "South"}},
+        {"insert effect", {"Processing", "InputChannelProcessing", "InsertFX", "InsertFXFace", "South"}},
+        {"mix external input", {"Processing", "MixChannelProcessing", "ExtIn", "South"}},
+        {"mix equaliser", {"Processing", "MixChannelProcessing", "PEQ", "South"}},
+        {"mix graphic equaliser", {"Processing", "MixChannelProcessing", "GEQ", "South"}},
+        {"mix compressor", {"Processing", "MixChannelProcessing", "Compressor", "South"}},
+        {"mix delay", {"Processing", "MixChannelProcessing", "Delay", "South"}},
+        {"MIDI strip", {"Processing", "MIDIStripProcessing", "MIDIStrip"}},
+        {"scene list", {"Scenes", "SceneManager", "SceneManagerOnly", "South"}},
+        {"recall filter", {"Scenes", "SceneManager", "RecallFilter", "RecallSceneSafes"}},
+        {"scene update", {"Scenes", "UpdateSceneSafes", "South"}},
+        {"cue list editor", {"Scenes", "ScenePlaylistEditor", "South"}},
+        {"scene import", {"Scenes", "SceneImportForm", "South"}},
+        {"global safes", {"Scenes", "GlobalSceneSafes", "South"}},
+    };
+    struct sPlaced
+    {
+        QString mTag;
+        QRect mBox;
+        QPoint mTarget;
+        QRect mControl;
+    };
+    QFile file(BuildPath("src/Resources/Help/HelpBubblePlaces.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::vector<sPlaced> placed;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    {
+        const QStringList f = line.split(QLatin1Char('|'));
+        ASSERT_EQ(f.size(), 11) << line.toStdString();
+        placed.push_back({f[0], QRect(f[1].toInt(), f[2].toInt(), f[5].toInt(), f[6].toInt()),
+                          QPoint(f[3].toInt(), f[4].toInt()),
+                          QRect(f[7].toInt(), f[8].toInt(), f[9].toInt(), f[10].toInt())});
+    }
+    // Of an area that fills much of the screen, the place its tip points at.
+    const auto pointedAt = [](const sPlaced& bubble) {
+        const QRect& control = bubble.mControl;
+        return control.width() * control.height() < cScreen.width() * cScreen.height() / 8
+                   ? control
+                   : QRect(control.center() - QPoint(12, 12), QSize(24, 24));
+    };
+    // The tab bar lies above every page, between the corners.
+    const QRect tabStrip(110, 0, 800, 44);
+    for (const auto& page : pages)
+    {
+        SCOPED_TRACE(page.first);
+        std::vector<const sPlaced*> shown;
+        std::vector<const sPlaced*> tabBar;
+        for (const sPlaced& bubble : placed)
+            if (page.second.contains(bubble.mTag))
+            {
+                shown.push_back(&bubble);
+                if (tabStrip.contains(bubble.mTarget))
+                    tabBar.push_back(&bubble);
+            }
+        ASSERT_EQ(tabBar.size(), 1u);
+        const sPlaced& tabs = *tabBar.front();
+        for (const sPlaced* other : shown)
+        {
+            if (other == &tabs)
+                continue;
+            EXPECT_FALSE(tabs.mBox.intersects(other->mBox))
+                << "the tab bar's bubble lies on the bubble of " << other->mTag.toStdString() << " at "
+                << other->mBox.x() << "," << other->mBox.y();
+            EXPECT_FALSE(tabs.mBox.intersects(pointedAt(*other)))
+                << "the tab bar's bubble lies on the control the bubble of " << other->mTag.toStdString() << " at "
+                << other->mBox.x() << "," << other->mBox.y() << " points at";
+            EXPECT_FALSE(other->mBox.intersects(tabs.mControl))
+                << "the bubble of " << other->mTag.toStdString() << " at " << other->mBox.x() << "," << other->mBox.y()
+                << " lies on the tab bar";
+        }
     }
 }
 } // namespace HelpBubbleFileTest

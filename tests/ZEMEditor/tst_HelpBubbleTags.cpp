@@ -29,26 +29,20 @@ const char* const cFormsNeverMade[] = {"cDateTimeForm", "cCalibrateForm", "cLang
 
 // Tags that have no bubbles yet, each to leave this list when its bubbles
 // are written (the test fails on a tag here that has them): the setup
-// screens' and the scene screen's own tags and those of the network and user
-// profile pages, shown on every page under them, whose bubbles would crowd
-// each page's own; a face the help writer does not open (the firmware
+// screens', the scene screen's and the processing screen's own tags, the
+// scene list's (under its list's and its embedded recalls' tags) and those
+// of the network and user profile pages, shown on every page under them,
+// whose bubbles would crowd each page's own (the tab bars' bubbles are the
+// pages' own); a face the help writer does not open (the firmware
 // update of an unconnected surface); two whose forms
 // never reach a help path (the login panels, on the local layer of a form no
 // path leads to, and the name and colour panel, on the global layer); and
 // two that show only under another's tag (the signal generator's group within its pages,
 // the custom meter editor within its setup panel).
-const char* const cTagsWithoutBubblesYet[] = {"TarvexSetup",
-                                              "SurfaceSetup",
-                                              "UtilitySetup",
-                                              "Scenes",
-                                              "Network",
-                                              "SurfaceNetwork",
-                                              "UserProfiles",
-                                              "Login",
-                                              "NameAndColourPopup",
-                                              "FirmwareUpdate",
-                                              "SigGenSettingsForm",
-                                              "CustomMetersSetup"};
+const char* const cTagsWithoutBubblesYet[] = {
+    "TarvexSetup",        "SurfaceSetup",   "UtilitySetup",       "Scenes",           "SceneManager",
+    "Processing",         "Network",        "SurfaceNetwork",     "UserProfiles",     "Login",
+    "NameAndColourPopup", "FirmwareUpdate", "SigGenSettingsForm", "CustomMetersSetup"};
 
 QString ReadFile(const QString& path)
 {

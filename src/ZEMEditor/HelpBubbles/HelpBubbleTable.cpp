@@ -19,6 +19,13 @@ constexpr char cSimViewKeyText[] = "The view key: switches the strips' screens b
 constexpr char cSimLayerKeysText[] = "The layer keys: each calls up a layer of the strips'<br />"
                                      "settings, as many as Quick Setup gives.";
 
+// The processing tab bar's bubble, the same on every page.
+constexpr char cProcessingTabsText[] = "The channel's processing blocks:<br />press a tab for its page.";
+
+// The scene tab bar's, the same on every scene page.
+constexpr char cSceneTabsText[] = "The scene pages: the scene list, scene update,<br />"
+                                  "the cue list editor, import and the global safes.";
+
 // An FX face's library scroller, the same on every face.
 constexpr char cLibraryScrollerText[] = "The effect's program: touch it to step through its libraries.";
 
@@ -52,9 +59,12 @@ const sRow cRows[] = {
     {"SouthMeters", cSouthMetersView, "SouthStripName", "The channel's name."},
     {"SouthMeters", cSouthMetersView, "SouthMeterLeftScale", "The meters' scale, in dB."},
 
-    // Processing: the selected channel's processing.
-    {"Processing", TFT_STATE_PROCESSING, "TabBar",
-     "The selected channel's processing blocks.<br />Press a tab to open its page."},
+    // Processing: the selected channel's processing. The tab bar has a
+    // bubble on each page, under the page's own tag (after the page's
+    // other rows), laid out among that page's bubbles; but on the
+    // overviews, whose blocks fill the page below it and whose bubbles say
+    // which page each block opens.
+    {"Bank", TFT_STATE_PROCESSING, "TabBar", cProcessingTabsText},
     // The areas beside it, with the bank shown: the input stage on the
     // left, the soft rotaries' page on the right.
     {"Bank", TFT_STATE_PROCESSING, "GainSelInvisible",
@@ -88,6 +98,7 @@ const sRow cRows[] = {
      "When lit, a scene recall leaves this socket's preamp as it is."},
     {"Preamp", cPreampPage, "Preamp Form Preamp Polarity Switch", "Inverts the channel's polarity."},
     {"Preamp", cPreampPage, "Preamp Form Preamp Trim Textfield", "The trim: a digital gain after the preamp."},
+    {"Preamp", cPreampPage, "TabBar", cProcessingTabsText},
 
     {"Filters", cFilterPage, "Filters Form Preamp LPF Graph",
      "The filters' curve: the high-pass on the left, the low-pass on the right."},
@@ -98,6 +109,7 @@ const sRow cRows[] = {
     {"Filters", cFilterPage, "Preamp LPF In Switch", "Switches the low-pass filter in or out."},
     {"Filters", cFilterPage, "Preamp Form Preamp LPF Freq Textfield",
      "The low-pass filter's frequency: what lies above it is cut."},
+    {"Filters", cFilterPage, "TabBar", cProcessingTabsText},
 
     {"Gate", cGatePage, "SideChainSourceSwitch", "The signal that opens the gate: this channel's own or another's."},
     {"Gate", cGatePage, "Gate Side Chain In Out Switch", "Switches the filter on the side chain in or out."},
@@ -109,6 +121,7 @@ const sRow cRows[] = {
     {"Gate", cGatePage, "Gate Hold Edit Box", "How long the gate stays open once the signal falls."},
     {"Gate", cGatePage, "Gate In Out Switch", "Switches the gate in or out."},
     {"Gate", cGatePage, "Library", "Loads or stores the gate's settings from the library."},
+    {"Gate", cGatePage, "TabBar", cProcessingTabsText},
 
     {"PEQ", cPEQPage, "Channel LPF Graph Widget", "The equaliser's curve. Drag a band's point to change it."},
     {"PEQ", cPEQPage, "Channel PEQ LF Freq TFT Edit Box", "A band's frequency."},
@@ -117,6 +130,7 @@ const sRow cRows[] = {
     {"PEQ", cPEQPage, "Channel PEQ Low Shelf Switch", "Makes the lowest band a shelf instead of a bell."},
     {"PEQ", cPEQPage, "Channel PEQ High Shelf Switch", "Makes the highest band a shelf instead of a bell."},
     {"PEQ", cPEQPage, "Channel PEQ In Out Switch", "Switches the equaliser in or out."},
+    {"PEQ", cPEQPage, "TabBar", cProcessingTabsText},
     // Only an input's curve shows its preamp's filters.
     {"PEQInput", cPEQPage, "Channel LPF Graph Widget",
      "On an input the curve shows the preamp's high-pass<br />and low-pass filters too: set them on the Filter page."},
@@ -138,6 +152,7 @@ const sRow cRows[] = {
     // that shares them, below): laid out with the others they show with.
     {"Compressor", cCompPage, "Library Button", "Loads or stores the compressor's settings from the library."},
     {"Compressor", cCompPage, "Comp Side Chain In Out Switch", "Switches the filter on the side chain in or out."},
+    {"Compressor", cCompPage, "TabBar", cProcessingTabsText},
     // An input's meters beside the curve.
     {"CompressorInput", cCompPage, "Processing Comp GR Meter", "How far the compressor<br />lowers the input now."},
     {"CompressorInput", cCompPage, "CompressorOutputMeter",
@@ -145,6 +160,7 @@ const sRow cRows[] = {
 
     {"Delay", cDelayPage, "ChannelDelayWidgetContainer",
      "The channels' delays, a row each: the time by which<br />each channel is held back, and its bypass."},
+    {"Delay", cDelayPage, "TabBar", cProcessingTabsText},
 
     // A mix's processing pages, with the first aux selected; the pages
     // that inputs share show their bubbles there too.
@@ -157,6 +173,7 @@ const sRow cRows[] = {
     {"GEQ", cMixGEQPage, "GEQTypeList", "How the bands behave: Constant-Q, Proportional-Q,<br />Digi-GEQ or Hybrid."},
     {"GEQ", cMixGEQPage, "GEQ Fader Flip Switch",
      "Puts the bands on the surface's faders,<br />as the surface's fader-flip key does."},
+    {"GEQ", cMixGEQPage, "TabBar", cProcessingTabsText},
     // A mix's delay page shows the general delay bubble of the inputs' page
     // (a view that shares it, below); its options panel has its own.
     {"MixDelayOptions", cMixDelayOptions, "MixUnitsList",
@@ -226,9 +243,10 @@ const sRow cRows[] = {
     {"IO-TieLines", cIOTieLinesPage, "matrix",
      "A dot feeds an output socket (column) straight<br />from an input socket (row), past every channel."},
 
-    // Scenes.
-    {"SceneManager", TFT_STATE_SCENES, "TabBar",
-     "The scene pages: the scene list, scene update,<br />the cue list editor, import and the global safes."},
+    // Scenes. The tab bar has a bubble on each page, as on Processing, and
+    // under the recall filter (not under the embedded recalls, which dim
+    // it).
+    {"SceneManagerOnly", TFT_STATE_SCENES, "TabBar", cSceneTabsText},
     // The list and its controls, whose tag is on the path only while they
     // show (not under the recall filter or the embedded patch recall).
     {"SceneManagerOnly", TFT_STATE_SCENES, "Scenes List",
@@ -276,6 +294,7 @@ const sRow cRows[] = {
      "Absolute writes the settings as they are;<br />Relative adds the change made to each scene's own."},
     {"UpdateSceneSafes", cSceneUpdatePage, "ApplyButton", "Updates the selected scenes."},
     {"UpdateSceneSafes", cSceneUpdatePage, "CancelButton", "Ends the update without changing a scene."},
+    {"UpdateSceneSafes", cSceneUpdatePage, "TabBar", cSceneTabsText},
     // The update's scope, chosen by hand.
     {"ManualScope", cManualScopeView, "tabBar",
      "The parts of the system, a tab each:<br />the settings of the one pressed show below."},
@@ -293,25 +312,29 @@ const sRow cRows[] = {
     {"ScenePlaylistEditor", cCueListPage, "SavePlaylistButton", "Stores the cue list under a name."},
     {"ScenePlaylistEditor", cCueListPage, "LoadPlaylistButton", "Loads a stored cue list."},
     {"ScenePlaylistEditor", cCueListPage, "ClearCurrentPlaylistButton", "Empties the current cue list."},
+    {"ScenePlaylistEditor", cCueListPage, "TabBar", cSceneTabsText},
 
     // The global safes.
     {"GlobalSceneSafes", cGlobalSafesPage, "allOnButton", "Makes every setting safe: no scene recall changes it."},
     {"GlobalSceneSafes", cGlobalSafesPage, "allOffButton", "Makes no setting safe."},
     {"GlobalSceneSafes", cGlobalSafesPage, "Global Safe Apply", "Applies the safes shown."},
     {"GlobalSceneSafes", cGlobalSafesPage, "cancelButton", "Drops the edits: back to the safes applied."},
+    {"GlobalSceneSafes", cGlobalSafesPage, "TabBar", cSceneTabsText},
 
     // Importing scenes from a show.
     {"SceneImportForm", cSceneImportPage, "LoadShowButton", "Chooses the show whose scenes are listed on the right."},
     {"SceneImportForm", cSceneImportPage, "Scene Import Show List",
      "The scenes of that show. Drag one onto the list<br />on the left to import it there."},
     {"SceneImportForm", cSceneImportPage, "Scene Import Local List", "The scenes of the system now."},
+    {"SceneImportForm", cSceneImportPage, "TabBar", cSceneTabsText},
 
     // FX.
     {"FX", TFT_STATE_FX, "cFXForm::mFXButton:0",
      "An FX rack with its output meters.<br />Press it to show that rack's controls below."},
-    {"FX", TFT_STATE_FX, "FrontPanelButton", "Shows the selected rack's front panel: its controls."},
-    {"FXFrontPanel", TFT_STATE_FX, "BackPanelButton",
-     "Shows the selected rack's back panel:<br />what feeds it and where it goes."},
+    // The two panel keys lie between the global tap tempo and the corner:
+    // short texts, to fit beside them above the units.
+    {"FX", TFT_STATE_FX, "FrontPanelButton", "The rack's<br />controls."},
+    {"FXFrontPanel", TFT_STATE_FX, "BackPanelButton", "The rack's patch: what<br />feeds it, where it goes."},
     {"FX", TFT_STATE_FX, "LibrarySwitch",
      "Library: opens the FX libraries,<br />to recall an effect into the selected rack."},
     {"FX", TFT_STATE_FX, "StoreNewButton",
@@ -835,6 +858,7 @@ const sRow cRows[] = {
      "Where the mix's external input comes from: a group<br />of sources and, in the box beside it, the socket."},
     {"ExtIn", cMixExtInPage, "ApplyButton", "Patches the source chosen to the external input."},
     {"ExtIn", cMixExtInPage, "CancelButton", "Drops the choice and shows the source patched now."},
+    {"ExtIn", cMixExtInPage, "TabBar", cProcessingTabsText},
     {"Spills", cSpillsPage, "Spills Setup Form Spill Active Switch",
      "Spill Active: a DCA's strips spill<br />onto the surface's faders."},
     {"Spills", cSpillsPage, "Order", "The order of the spilled strips:<br />\"Numerical\" or \"Strip\"."},
@@ -851,6 +875,7 @@ const sRow cRows[] = {
     {"MIDIStrip", cMIDIStripPage, "SwitchMuteMIDIEditForm",
      "The mute key's message;<br />below it, the mix<br />and PAFL keys'."},
     {"MIDIStrip", cMIDIStripPage, "MuteIsLocalSwitch", "The mute key's<br />Local switch; each<br />key has its own."},
+    {"MIDIStrip", cMIDIStripPage, "TabBar", cProcessingTabsText},
 
     // The I/O patch's options with the patch full screen: the same switches.
     {"IOPatchOptions-FullScreen", cIOPatchFullScreenOptions, "WarnReassigningSwitch", cWarnReassigningText},
@@ -877,6 +902,7 @@ const sRow cRows[] = {
     // open.
     {"RecallFilter", cRecallFilterView, "content",
      "A cell for each setting: touch it to block it<br />(a recall leaves it as it is) or to allow it again."},
+    {"RecallFilter", cRecallFilterView, "TabBar", cSceneTabsText},
 
     // A channel's insert patched to an effect of the rack.
     {"InsertFX", cInsertFXView, "Insert A In Switch", "Switches the insert in or out."},
@@ -885,6 +911,7 @@ const sRow cRows[] = {
     {"InsertFX", cInsertFXView, "FX Insert Control Insert A Dry", "The level of the channel's own signal."},
     {"InsertFX", cInsertFXView, "FX Insert Control Insert A Wet", "The level of the effect's return."},
     {"InsertFX", cInsertFXView, "PEQ", "Opens the equaliser of the effect's return."},
+    {"InsertFX", cInsertFXView, "TabBar", cProcessingTabsText},
     // The face of the effect in the rack's first unit, here empty.
     {"InsertFXFace", cInsertFXView, "FXControlUnitBase:Insert A FX 0 Empty Rack:1",
      "The face of the rack's effect patched here:<br />its controls set that unit, as on the FX screen."},
@@ -899,6 +926,7 @@ const sRow cRows[] = {
      "the socket or unit beside it, once chosen."},
     {"InsertSocketAssign", cInsertPage, "ReturnSourceSelect",
      "Where the return comes from; a unit's return<br />follows its send."},
+    {"InsertSocketAssign", cInsertPage, "TabBar", cProcessingTabsText},
 
     // A dynamics unit in a channel's insert (the first free unit, 1): its
     // face, with both graphs shown, then its options and its library. The
@@ -909,6 +937,7 @@ const sRow cRows[] = {
      "the keys below it, the multiband compressor's page<br />or the dynamic equaliser's."},
     {"InsertDynamics", cDynamicsFaceView, "DynamicsInsertForm: Insert A",
      "A dynamics unit in the insert:<br />its face fills the page."},
+    {"InsertDynamics", cDynamicsFaceView, "TabBar", cProcessingTabsText},
     {"Skarn-OverviewMode", cDynamicsFaceView, "MultiBandGraphArea",
      "The multiband compressor: its bands and how much<br />each lowers the level. Touch it for its page."},
     {"Skarn-OverviewMode", cDynamicsFaceView, "DynamicEQGraphArea",
@@ -1042,6 +1071,11 @@ const sKeptClear cKeptClear[] = {
 // Keys that write their name across their middle: their own bubble's tip
 // stops inside the edge nearest it, short of the name.
 const sKeptClear cTipsAtEdge[] = {
+    {TFT_STATE_FX, "FrontPanelButton"},
+    {TFT_STATE_FX, "BackPanelButton"},
+    // A MIDI strip's bar has two tabs, the bar's right end empty: its bubble
+    // points at the bar there, not across the MIDI Strip tab to its middle.
+    {cMIDIStripPage, "TabBar"},
     {TFT_STATE_SETUP_TARVEX, "ApplyButton"},
     {TFT_STATE_SETUP_TARVEX, "ResetButton"},
     {cNameColourPage, "SelectAllButton"},

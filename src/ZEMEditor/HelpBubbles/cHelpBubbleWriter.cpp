@@ -343,6 +343,16 @@ bool ShowsOwnLabel(QWidget* window, const std::vector<QWidget*>& forms, const ch
     return false;
 }
 
+// The part of the widget that its parents show, in the window: a text
+// scrolled out of its view shows nowhere.
+QRect ShownPart(QWidget* window, QWidget* widget)
+{
+    QRect shown(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    for (QWidget* parent = widget->parentWidget(); parent && parent != window; parent = parent->parentWidget())
+        shown &= QRect(parent->mapTo(window, QPoint(0, 0)), parent->size());
+    return shown;
+}
+
 // The places of the shown texts of the form that say something: captions,
 // values and labels of their own.
 std::vector<QRect> ShownCaptions(QWidget* window, QWidget* form)
@@ -351,7 +361,8 @@ std::vector<QRect> ShownCaptions(QWidget* window, QWidget* form)
     for (cTextDisplay* text : form->findChildren<cTextDisplay*>())
         if (text->isVisibleTo(window) && !text->GetText().trimmed().isEmpty())
         {
-            const QRect place = DesignRect(text->mapTo(window, QPoint(0, 0)), text->size());
+            const QRect shown = ShownPart(window, text);
+            const QRect place = shown.isEmpty() ? QRect() : DesignRect(shown.topLeft(), shown.size());
             if (!place.isEmpty())
                 places.push_back(place);
         }
