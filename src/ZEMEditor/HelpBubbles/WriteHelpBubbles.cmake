@@ -74,9 +74,13 @@ function(inputs_checksum result)
     file(STRINGS "${BUILD}/CMakeCache.txt" options
          REGEX "^(CMAKE_BUILD_TYPE|CMAKE_CXX_[A-Z_]*|CMAKE_EXE_LINKER_FLAGS[A-Z_]*|CMAKE_UNITY_BUILD[A-Z_]*|VANTOR_[A-Z_]*)[:=]")
     list(FILTER options EXCLUDE REGEX "^(VANTOR_TEST_JOBS|VANTOR_TEST_CORES|VANTOR_BUILD_[A-Z]*|CMAKE_CXX_COMPILER_LAUNCHER)[:=]")
+    # An option's value, not its type: the cache of a folder configured anew
+    # types an option given on the command line otherwise than one made
+    # before.
+    list(TRANSFORM options REPLACE "^([A-Za-z0-9_]+):[A-Z]*=" "\\1=")
     list(APPEND parts ${options})
     foreach(option IN LISTS options)
-        if(option MATCHES "^CMAKE_CXX_COMPILER:[A-Z]*=(.*)$")
+        if(option MATCHES "^CMAKE_CXX_COMPILER=(.*)$")
             execute_process(COMMAND "${CMAKE_MATCH_1}" --version OUTPUT_VARIABLE compiler ERROR_QUIET)
             list(APPEND parts "compiler ${compiler}")
         endif()
