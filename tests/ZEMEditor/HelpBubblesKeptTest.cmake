@@ -1,7 +1,8 @@
 # The help writer's step keeps what a run wrote and gives it to a new build
 # folder of a program made from the same sources and options, and to no
 # other:
-#   cmake -DSCRIPT=<the step's script> -DWORK=<an empty folder> -P HelpBubblesKeptTest.cmake
+#   cmake -DSCRIPT=<the step's script> -DWORK=<an empty folder> -DCXX=<a C++ compiler>
+#         -P HelpBubblesKeptTest.cmake
 # A stand-in program writes the three files (their text says which build
 # folder's program and which run) and ends with the code its file names; a
 # small git checkout stands for the sources.
@@ -160,3 +161,61 @@ file(READ "${WORK}/failing_once/program" passing)
 string(REPLACE "exit 0" "[ -e \"$2/../failed\" ] || { touch \"$2/../failed\"; exit 1; }\nexit 0" once "${passing}")
 file(WRITE "${WORK}/failing_once/program" "${once}")
 step(failing_once TRUE 12 "failing_once 12")
+
+# A program linked as the test build links the real one: to a library of its
+# build folder (the project's own, shared), which links one from outside the
+# folder (the system's). The folder's library holds its folder's name, so it
+# differs from one folder to the next as the real one does; the outside one
+# holds SYSTEM_TEXT. The program runs the stand-in's script.
+function(compile output source_text)
+    get_filename_component(folder "${output}" DIRECTORY)
+    file(MAKE_DIRECTORY "${folder}")
+    file(WRITE "${output}.cpp" "${source_text}")
+    execute_process(COMMAND "${CXX}" ${ARGN} -o "${output}" "${output}.cpp"
+                    RESULT_VARIABLE result OUTPUT_VARIABLE error ERROR_VARIABLE error)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "${CXX} could not make ${output}: ${error}")
+    endif()
+endfunction()
+
+function(make_linked_build name system_text)
+    make_build(${name} "presets" "-O1" 3 0)
+    set(build "${WORK}/${name}")
+    file(RENAME "${build}/program" "${build}/program.sh")
+    set(system "${WORK}/system")
+    compile("${system}/libsystem.so" "extern \"C\" const char* system_text() { return \"${system_text}\"; }\n"
+            -shared -fPIC)
+    string(CONCAT part "extern \"C\" const char* system_text();\n"
+                       "extern \"C\" const char* part_text() { return system_text()[0] ? \"${build}\" : \"\"; }\n")
+    compile("${build}/lib/libpart.so" "${part}" -shared -fPIC "-L${system}" -lsystem "-Wl,-rpath,${system}")
+    string(CONCAT main "#include <unistd.h>\n"
+                       "extern \"C\" const char* part_text();\n"
+                       "int main(int argc, char** argv)\n"
+                       "{\n"
+                       "    char shell[] = \"/bin/sh\", script[] = \"${build}/program.sh\";\n"
+                       "    char* args[] = {shell, script, argc > 1 ? argv[1] : nullptr, argc > 2 ? argv[2] : nullptr,\n"
+                       "                    nullptr};\n"
+                       "    if (!part_text()[0])\n"
+                       "        return 2;\n"
+                       "    execv(shell, args);\n"
+                       "    return 127;\n"
+                       "}\n")
+    compile("${build}/program" "${main}" "-L${build}/lib" -lpart "-Wl,-rpath,${build}/lib" "-Wl,-rpath,${system}")
+endfunction()
+
+# A new folder's own libraries are taken as made from the sources and
+# options: taken, not run. A library from outside the folder that changed:
+# run.
+commit(src/Program.cpp "six")
+make_linked_build(linked_first "one")
+step(linked_first TRUE 13 "linked_first 13")
+make_linked_build(linked_other_folder "one")
+step(linked_other_folder TRUE 13 "linked_first 13")
+make_linked_build(linked_other_system "two")
+step(linked_other_system TRUE 14 "linked_other_system 14")
+# The same options typed otherwise in the folder's cache: taken.
+make_linked_build(linked_other_types "two")
+file(READ "${WORK}/linked_other_types/CMakeCache.txt" options)
+string(REPLACE ":STRING=" ":UNINITIALIZED=" options "${options}")
+file(WRITE "${WORK}/linked_other_types/CMakeCache.txt" "${options}")
+step(linked_other_types TRUE 14 "linked_other_system 14")

@@ -13,7 +13,8 @@
 # the checksum covers what it is made from: the sources and build files in
 # SOURCE's git checkout (src, cmake, the top CMakeLists.txt, as committed
 # and as changed since), the compiler and the build's options (BUILD's
-# CMakeCache.txt); and what it reads: the libraries it loads, the factory
+# CMakeCache.txt); and what it reads: the libraries it loads (those of the
+# build folder itself by their place there), the factory
 # data beside the help folder and the fonts the system has; and this
 # script. Without a git checkout nothing is kept. Only a run that passed is
 # kept.
@@ -73,9 +74,13 @@ function(inputs_checksum result)
     file(STRINGS "${BUILD}/CMakeCache.txt" options
          REGEX "^(CMAKE_BUILD_TYPE|CMAKE_CXX_[A-Z_]*|CMAKE_EXE_LINKER_FLAGS[A-Z_]*|CMAKE_UNITY_BUILD[A-Z_]*|VANTOR_[A-Z_]*)[:=]")
     list(FILTER options EXCLUDE REGEX "^(VANTOR_TEST_JOBS|VANTOR_TEST_CORES|VANTOR_BUILD_[A-Z]*|CMAKE_CXX_COMPILER_LAUNCHER)[:=]")
+    # An option's value, not its type: the cache of a folder configured anew
+    # types an option given on the command line otherwise than one made
+    # before.
+    list(TRANSFORM options REPLACE "^([A-Za-z0-9_]+):[A-Z]*=" "\\1=")
     list(APPEND parts ${options})
     foreach(option IN LISTS options)
-        if(option MATCHES "^CMAKE_CXX_COMPILER:[A-Z]*=(.*)$")
+        if(option MATCHES "^CMAKE_CXX_COMPILER=(.*)$")
             execute_process(COMMAND "${CMAKE_MATCH_1}" --version OUTPUT_VARIABLE compiler ERROR_QUIET)
             list(APPEND parts "compiler ${compiler}")
         endif()
@@ -88,9 +93,20 @@ function(inputs_checksum result)
              UNRESOLVED_DEPENDENCIES_VAR unresolved)
     endif()
     list(SORT libraries)
+    # The project's own libraries (a build that links them shared) lie in the
+    # build folder and, like the program, differ from one checkout to the
+    # next: they are made from the sources and options above, so their place
+    # in the folder stands for them. Every other library counts by content.
+    file(REAL_PATH "${BUILD}" build_folder)
     foreach(library IN LISTS libraries)
-        file(SHA256 "${library}" sum)
-        list(APPEND parts "${library} ${sum}")
+        file(REAL_PATH "${library}" real_library)
+        file(RELATIVE_PATH inside "${build_folder}" "${real_library}")
+        if(IS_ABSOLUTE "${inside}" OR inside MATCHES "^[.][.]/")
+            file(SHA256 "${library}" sum)
+            list(APPEND parts "${library} ${sum}")
+        else()
+            list(APPEND parts "built ${inside}")
+        endif()
     endforeach()
     list(APPEND parts "unresolved ${unresolved}")
     get_filename_component(data "${FOLDER}/.." ABSOLUTE)
