@@ -171,7 +171,9 @@ function(compile output source_text)
     get_filename_component(folder "${output}" DIRECTORY)
     file(MAKE_DIRECTORY "${folder}")
     file(WRITE "${output}.cpp" "${source_text}")
-    execute_process(COMMAND "${CXX}" ${ARGN} -o "${output}" "${output}.cpp"
+    # The libraries after the source that needs them, as a linker that takes
+    # only what is needed by then reads them.
+    execute_process(COMMAND "${CXX}" -o "${output}" "${output}.cpp" ${ARGN}
                     RESULT_VARIABLE result OUTPUT_VARIABLE error ERROR_VARIABLE error)
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "${CXX} could not make ${output}: ${error}")
