@@ -5,6 +5,7 @@
 // a screen built ahead is laid out but not drawn, so that its QML views hold
 // no scene graph until it first shows.
 
+#include "TestSupport/BuiltAhead.h"
 #include "TestSupport/WaitUntil.h"
 #include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
@@ -43,6 +44,19 @@ struct sCall
     qint64 mAtMs;
 };
 
+// Counts the passes of the event loop, one a timeout of a zero-interval timer.
+struct sPassCounter
+{
+    sPassCounter()
+    {
+        mTimer.setInterval(0);
+        QObject::connect(&mTimer, &QTimer::timeout, [this]() { ++mPass; });
+        mTimer.start();
+    }
+    int mPass = 0;
+    QTimer mTimer;
+};
+
 TEST(ScreensAhead, OneStepAPass_OnlyWhenQuietAndIdle_HoldersEndHiddenInTheMainWidget)
 {
     constexpr int cQuietMs = 150;
@@ -57,11 +71,8 @@ TEST(ScreensAhead, OneStepAPass_OnlyWhenQuietAndIdle_HoldersEndHiddenInTheMainWi
     const std::map<eTFTSwitchStates, cFormHolder*> holders = {
         {TFT_STATE_METERS, meters}, {TFT_STATE_IO, shown}, {TFT_STATE_FX, nullptr}};
 
-    int pass = 0;
-    QTimer passes;
-    passes.setInterval(0);
-    QObject::connect(&passes, &QTimer::timeout, [&pass]() { ++pass; });
-    passes.start();
+    sPassCounter counter;
+    const int& pass = counter.mPass;
     QElapsedTimer clock;
     clock.start();
     std::vector<sCall> calls;
@@ -247,11 +258,8 @@ TEST(ScreensAhead, PartsAtOnceOutsideAStep_InAStepTheFirstThenTheRestInLaterStep
 {
     std::vector<int> order;
     std::vector<int> passes;
-    int pass = 0;
-    QTimer counting;
-    counting.setInterval(0);
-    QObject::connect(&counting, &QTimer::timeout, [&pass]() { ++pass; });
-    counting.start();
+    sPassCounter counter;
+    const int& pass = counter.mPass;
     // Cheap parts and parts that each outlast the budget.
     constexpr int cCheap = 20;
     constexpr int cCostly = 3;
@@ -344,11 +352,8 @@ TEST(ScreensAhead, PartsAtOnceOutsideAStep_InAStepTheFirstThenTheRestInLaterStep
 TEST(ScreensAhead, APartThatWouldEndPastTheBudgetWaitsForTheNextStep)
 {
     std::vector<int> passes;
-    int pass = 0;
-    QTimer counting;
-    counting.setInterval(0);
-    QObject::connect(&counting, &QTimer::timeout, [&pass]() { ++pass; });
-    counting.start();
+    sPassCounter counter;
+    const int& pass = counter.mPass;
     constexpr int cParts = 4;
     std::vector<cScreensAhead::tPart> parts;
     for (int i = 0; i < cParts; ++i)
@@ -361,20 +366,9 @@ TEST(ScreensAhead, APartThatWouldEndPastTheBudgetWaitsForTheNextStep)
             }
         });
     QWidget form;
-    bool made = false;
-    cScreensAhead ahead(
-        nullptr, {TFT_STATE_FX},
-        [&](eTFTSwitchStates) {
-            if (made)
-                return false;
-            made = true;
-            cScreensAhead::BuildInParts(&form, std::move(parts));
-            return true;
-        },
-        [](eTFTSwitchStates) { return nullptr; }, nullptr, []() { return false; });
-    ahead.SetQuietMs(0);
-    ahead.Start();
-    ASSERT_TRUE(WaitUntil([&]() { return ahead.IsDone(); }));
+    const BuiltAhead::sLeft left =
+        BuiltAhead::MakeInSteps(&form, [&](QWidget* holder) { cScreensAhead::BuildInParts(holder, std::move(parts)); });
+    ASSERT_TRUE(left.mMadeInTime);
     ASSERT_EQ(passes.size(), size_t(cParts));
     for (int i = 1; i < cParts; ++i)
         EXPECT_GT(passes[size_t(i)], passes[size_t(i - 1)]) << "part " << i;
