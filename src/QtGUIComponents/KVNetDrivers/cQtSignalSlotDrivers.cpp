@@ -261,7 +261,11 @@ void cQtSignalSlotContinuousControllerDriver::AnnounceWrittenValue()
 {
     // Cleared first: a value written after the load below queues again.
     mAnnouncePending.store(false);
-    const UWORD value = mValue.load();
+    TellValue(mValue.load());
+}
+
+void cQtSignalSlotContinuousControllerDriver::TellValue(UWORD value)
+{
     emit ValueChanged(static_cast<int>(value));
     emit ValueChanged(GetFloatForUWORD(value));
     emit ValuePropertyChanged();
@@ -272,9 +276,7 @@ void cQtSignalSlotContinuousControllerDriver::SetNetworkValue(int Value)
     const UWORD value = static_cast<UWORD>(Value);
     mValue.store(value);
     WakeAudioObject();
-    emit ValueChanged(static_cast<int>(value));
-    emit ValueChanged(GetFloatForUWORD(value));
-    emit ValuePropertyChanged();
+    TellValue(value);
 }
 
 void cQtSignalSlotContinuousControllerDriver::SetValue(float Value)

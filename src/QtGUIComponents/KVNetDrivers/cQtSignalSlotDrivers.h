@@ -178,6 +178,8 @@ protected:
 private:
     // A read of value: counted (every divider-th reported) and encoded.
     UWORD ReportRead(UWORD value);
+    // Tells the listeners value, as a whole number and as a float.
+    void TellValue(UWORD value);
 
     SignalSlotDrivers::cReadListeners mReadListeners;
     std::atomic<UWORD> mValue;
