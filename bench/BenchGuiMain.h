@@ -7,6 +7,8 @@
 // terminal, as the printing would be measured too; in a benchmark, the wait
 // for the repaints asked for.
 
+#include "KVNet/Core/cTrace.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
@@ -58,6 +60,8 @@ inline void SettleGui()
 // Runs the registered benchmarks; 0.
 inline int RunGuiBenchmarks(int& argc, char** argv)
 {
+    // Trace lines to stderr: stdout carries only the library's report.
+    SetTracePrintStream(stderr);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

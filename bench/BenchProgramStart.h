@@ -20,6 +20,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
 #include "ZEMEditor/ProgramStart.h"
 #include "ZEMEditor/cApplication.h"
 #include "ZEMEditor/cApplicationLauncher.h"
@@ -231,6 +232,9 @@ inline int BenchWholeProgramMain(int argc, char** argv, bool keepNamedPlatform =
     else if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
     qputenv(sTCPMidiServerSettings::cPortVariable, "0");
+    // The program's trace lines go to stderr, so that stdout carries only the
+    // library's report (--benchmark_format=json can be read).
+    SetTracePrintStream(stderr);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -277,6 +281,9 @@ inline tResult BenchInChild(const std::function<tResult()>& scenario, const tRes
     const pid_t child = ::fork();
     if (child == 0)
     {
+        // The program's trace lines to stderr: the parent's stdout carries
+        // only the library's report.
+        SetTracePrintStream(stderr);
         ::close(pipeEnds[0]);
         gBenchChildResultFd = pipeEnds[1];
         const tResult measured = scenario();
