@@ -598,7 +598,8 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     // Every bubble whose tag is on this path shows here: where each row's
     // control is here is kept for the check at the end, and those laid out
     // already are kept clear of.
-    sView view{screen, {}};
+    sView view{};
+    view.mScreen = screen;
     for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
     {
         const HelpBubbleTable::sRow& row = HelpBubbleTable::Rows()[i];
