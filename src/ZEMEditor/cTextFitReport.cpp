@@ -37,7 +37,11 @@ void cTextFitReport::StartWhenAsked(QObject* parent)
 
 QString cTextFitReport::Line(const sTextMisfit& misfit)
 {
-    return sTextMisfit::FaultName(misfit.mFault) + QLatin1Char(' ') + misfit.Describe();
+    // A text of more lines than one (a strip's type over its number) is
+    // written on its one line, its breaks as "\n".
+    QString line = sTextMisfit::FaultName(misfit.mFault) + QLatin1Char(' ') + misfit.Describe();
+    line.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return line;
 }
 
 cTextFitReport::cTextFitReport(QObject* parent)

@@ -37,7 +37,8 @@ public:
 
     explicit cTextFitReport(QObject* parent);
 
-    // A text's line in the result file: what is wrong, a space, the text.
+    // A text's line in the result file: what is wrong, a space, the text
+    // (its line breaks written "\n").
     static QString Line(const sTextMisfit& misfit);
 
 private slots:

@@ -28,7 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +40,63 @@
 namespace HelpBubbleFileTest
 {
 const QRect cScreen(0, 0, 1024, 768);
+
+// The tips that cross a control another bubble of their screen points at,
+// where the writer finds no place on the crowded screen from which they
+// would not: the screen, the control of the bubble whose tip it is, the
+// control crossed. Every other tip keeps off them.
+struct sTipCrossing
+{
+    int mScreen;
+    const char* mControl;
+    const char* mCrossed;
+};
+const sTipCrossing cTipCrossings[] = {
+    {TFT_STATE_SCENES, "DeleteButton", "RecallButton"},
+    {TFT_STATE_SCENES, "PasteButton", "CopyButton"},
+    {TFT_STATE_SETUP_TARVEX, "LRChannelsGanged", "LRChannelsIndividual"},
+    {TFT_STATE_SETUP_TARVEX, "MainTabBar", "SubTabBar"},
+    {TFT_STATE_SETUP_UTILITY, "CopyToUSBButton", "USB Show List Box"},
+    {TFT_STATE_SETUP_UTILITY, "SBCDeleteButton", "SBCUpdateButton"},
+    {TFT_STATE_SETUP_UTILITY, "SBCUpdateButton", "SBCDeleteButton"},
+    {HelpBubbleTable::cSouthMetersView, "SouthMeterLeftScale", "SouthMainMeters"},
+    {HelpBubbleTable::cPreampPage, "Preamp Scene Safe Switch", "Preamp Form Preamp 48V Switch"},
+    {HelpBubbleTable::cPreampPage, "Preamp Scene Safe Switch", "Preamp Form Preamp Polarity Switch"},
+    {HelpBubbleTable::cGatePage, "Gate Hold Edit Box", "GateGraph"},
+    {HelpBubbleTable::cCompPage, "Comp Attack Edit Box", "Comp Ratio Edit Box"},
+    {HelpBubbleTable::cCompPage, "Comp Attack Edit Box", "CompressorOutputMeter"},
+    {HelpBubbleTable::cCompPage, "Comp Attack Edit Box", "Processing Comp GR Meter"},
+    {HelpBubbleTable::cCompPage, "Comp Attack Edit Box", "Processing Comp Graph Widget"},
+    {HelpBubbleTable::cCompPage, "Comp Ratio Edit Box", "CompressorOutputMeter"},
+    {HelpBubbleTable::cCompPage, "Comp Ratio Edit Box", "Processing Comp GR Meter"},
+    {HelpBubbleTable::cCompPage, "Comp Ratio Edit Box", "Processing Comp Graph Widget"},
+    {HelpBubbleTable::cCompPage, "Comp Release Edit Box", "Comp Knee Latching Switch"},
+    {HelpBubbleTable::cCompPage, "Comp Threshold Gain Edit Box", "CompressorOutputMeter"},
+    {HelpBubbleTable::cCompPage, "Comp Threshold Gain Edit Box", "Processing Comp GR Meter"},
+    {HelpBubbleTable::cCompPage, "Comp Threshold Gain Edit Box", "Processing Comp Graph Widget"},
+    {HelpBubbleTable::cCompPage, "CompressorOutputMeter", "Processing Comp GR Meter"},
+    {HelpBubbleTable::cCompPage, "CompressorOutputMeter", "Processing Comp Graph Widget"},
+    {HelpBubbleTable::cCompPage, "Processing Comp GR Meter", "Comp Gain Edit Box"},
+    {HelpBubbleTable::cCompPage, "Processing Comp GR Meter", "CompressorOutputMeter"},
+    {HelpBubbleTable::cSetPermissionsPanel, "CancelButton", "ActiveButton"},
+    {HelpBubbleTable::cSetPermissionsPanel, "CancelButton", "ApplyButton"},
+    {HelpBubbleTable::cSetPermissionsPanel, "CancelButton", "DetailsPanel"},
+    {HelpBubbleTable::cSetPermissionsPanel, "CancelButton", "EnableAllButton"},
+    {HelpBubbleTable::cSetPermissionsPanel, "DisableAllButton", "DetailsPanel"},
+    {HelpBubbleTable::cSetPermissionsPanel, "DisableAllButton", "TabBar"},
+    {HelpBubbleTable::cSetPermissionsPanel, "EnableAllButton", "ActiveButton"},
+    {HelpBubbleTable::cFXLibraryView, "OverwriteButton", "FX Library List Box Factory Type 1 FXForm"},
+    {HelpBubbleTable::cFXLibraryView, "OverwriteButton", "FX Library List Box FactoryType FXForm"},
+    {HelpBubbleTable::cFXLibraryView, "UserUSBButton", "FX Library List Box Factory Type 1 FXForm"},
+    {HelpBubbleTable::cFXLibraryView, "UserUSBButton", "FX Library List Box FactoryType FXForm"},
+};
+
+bool TipMayCross(int screen, const char* control, const char* crossed)
+{
+    return std::any_of(std::begin(cTipCrossings), std::end(cTipCrossings), [&](const sTipCrossing& c) {
+        return c.mScreen == screen && std::string(c.mControl) == control && std::string(c.mCrossed) == crossed;
+    });
+}
 
 class HelpBubbleFile : public ::testing::Test
 {
@@ -97,13 +156,31 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
     ASSERT_EQ(mViewer->mHelpBubbles.size(), int(HelpBubbleTable::RowCount()))
         << "every row of the table is one line of " << cHelpViewer::HelpFilePath().toStdString();
 
-    // The bubbles of each screen, to find overlaps.
+    // The bubbles of each screen, to find overlaps: with the place of the
+    // control each points at, as the writer wrote it beside the help file
+    // (of an area that fills much of the screen, the place its tip points
+    // at).
     struct sPlaced
     {
         QRect mBox;
         QPainterPath mOutline;
         const char* mControl;
+        QRect mPointedAt;
+        QPoint mTarget;
     };
+    QFile placesFile(BuildPath("src/Resources/Help/HelpBubblePlaces.txt"));
+    ASSERT_TRUE(placesFile.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::map<QString, QRect> controlPlaces;
+    for (const QString& line : QString::fromUtf8(placesFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    {
+        const QStringList f = line.split(QLatin1Char('|'));
+        ASSERT_EQ(f.size(), 11) << line.toStdString();
+        const QRect control(f[7].toInt(), f[8].toInt(), f[9].toInt(), f[10].toInt());
+        controlPlaces[QStringList(f.mid(0, 5)).join(QLatin1Char('|'))] =
+            control.width() * control.height() < cScreen.width() * cScreen.height() / 8
+                ? control
+                : QRect(control.center() - QPoint(12, 12), QSize(24, 24));
+    }
     std::map<int, std::vector<sPlaced>> placed;
     for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
     {
@@ -135,7 +212,15 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
         const QPainterPath outline =
             cHelpBubble::Outline(bubble->mBubbleX, bubble->mBubbleY, bubble->mBubbleSize,
                                  QPointF(bubble->mTargetX, bubble->mTargetY), bubble->mDirection);
-        placed[row.mScreen].push_back({box, outline, row.mControl});
+        const QString key = QStringLiteral("%1|%2|%3|%4|%5")
+                                .arg(tag)
+                                .arg(bubble->mBubbleX)
+                                .arg(bubble->mBubbleY)
+                                .arg(bubble->mTargetX)
+                                .arg(bubble->mTargetY);
+        ASSERT_EQ(controlPlaces.count(key), 1u) << "no place beside the help file for " << key.toStdString();
+        placed[row.mScreen].push_back(
+            {box, outline, row.mControl, controlPlaces[key], QPoint(bubble->mTargetX, bubble->mTargetY)});
     }
 
     // The bubbles shown together: those of one screen, with those shown
@@ -167,6 +252,16 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
                 EXPECT_FALSE(shown[a].mBox.intersects(shown[b].mBox)) << "covers the bubble of " << shown[b].mControl;
                 EXPECT_FALSE(shown[a].mOutline.intersects(QRectF(shown[b].mBox)))
                     << "its tip crosses the bubble of " << shown[b].mControl;
+                // Nor does its tip cross the control another points at, but
+                // one its own control lies in, which it has to enter.
+                QPainterPath box;
+                box.addRect(QRectF(shown[a].mBox));
+                const QRect& other = shown[b].mPointedAt;
+                if (shown[a].mPointedAt != other && !other.contains(shown[a].mTarget) &&
+                    !TipMayCross(screen.first, shown[a].mControl, shown[b].mControl))
+                    EXPECT_FALSE(shown[a].mOutline.subtracted(box).intersects(QRectF(other)))
+                        << "its tip crosses the control the bubble of " << shown[b].mControl << " points at, "
+                        << other.x() << "," << other.y() << " " << other.width() << "x" << other.height();
             }
     }
 }

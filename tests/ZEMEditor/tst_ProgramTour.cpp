@@ -99,6 +99,8 @@ constexpr qint64 cJourneyEndRestMs = 1000;
 // second at rest; a loaded machine delays it).
 constexpr char cTextFitSwitch[] = "VANTOR_TEXT_FIT_CHECK";
 constexpr char cTextFitCheckLine[] = "check ";
+// Where the text check places a help bubble's text.
+constexpr char cHelpBubbleTextPlace[] = "Help bubble of ";
 constexpr int cTextFitWaitMs = 20000;
 constexpr int cTextFitLookMs = 50;
 // How the event log shows a plain error, and the device status a unit that
@@ -842,8 +844,8 @@ protected:
 
     // The program's report of the texts that do not fit on the stop just
     // reached: the result of its first check made after the stop came to
-    // rest.
-    void NoteTextFit(const std::string& stop)
+    // rest; of its lines, those kept (all, given none).
+    void NoteTextFit(const std::string& stop, const std::function<bool(const QString&)>& kept = nullptr)
     {
         const auto read = [this](QStringList& misfits) -> qint64 {
             QFile file(TextFitFile());
@@ -868,6 +870,10 @@ protected:
             },
             cTextFitWaitMs);
         EXPECT_TRUE(checked) << stop << ": the program made no text-fit check within " << cTextFitWaitMs << " ms";
+        if (kept)
+            misfits.erase(std::remove_if(misfits.begin(), misfits.end(),
+                                         [&kept](const QString& misfit) { return !kept(misfit); }),
+                          misfits.end());
         mTextMisfits.emplace_back(stop, misfits);
     }
     QString TextFitFile() const { return mTextFitDir.filePath(QStringLiteral("text-fit.txt")); }
@@ -3095,6 +3101,9 @@ const sUncoveredControl cUncoveredControls[] = {
     {"FX", "the third unit's names", QRect(317, 90, 91, 39)},
     {"TarvexSigGenAssign", "the Assign and Settings sub-tabs", QRect(136, 50, 256, 36)},
 };
+// The visits whose panel, opened over the page, shades the rest of it.
+const char* const cShadingPanels[] = {"DynamicsOptions", "DynamicsLibrary", "ManualScope", "CustomRotarySetup",
+                                      "EmbeddedRecalls"};
 } // namespace ProgramTourTest
 
 void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
@@ -3811,6 +3820,15 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                 ASSERT_TRUE(Step(journey, (at + "ReachedAtRest").c_str(), nullptr, AtRest()));
             }
             const QImage helpOff = TouchScreenShown();
+            // The page's texts, as help finds them; under a panel that
+            // shades the page, as a popup does, the page is not read, only
+            // whether its texts fit (the panel's own texts are read with
+            // help on, below, but for their contrast).
+            const bool shaded =
+                std::find(std::begin(cShadingPanels), std::end(cShadingPanels), at) != std::end(cShadingPanels);
+            NoteTextFit(journey + "_" + at, [shaded](const QString& misfit) {
+                return !shaded || !misfit.startsWith(QLatin1String("contrast "));
+            });
             const int rowsOf = visit.mRowsOf == cOwnRows ? visit.mScreen : visit.mRowsOf;
             const auto lookedAt = [&](const std::vector<QPoint>& boxes) {
                 std::vector<std::vector<QPoint>> probes;
@@ -3859,6 +3877,12 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                 drawnWhole(at, helpOn, *bubble);
             EXPECT_TRUE(
                 Gallery::Save(helpOn, mGallery, QStringLiteral("JourneyHelp_%1").arg(QLatin1String(visit.mName))));
+            // The bubbles' texts, as they show over the page: a page's text
+            // under a bubble is read with help off, as it is below.
+            NoteTextFit(journey + "_" + at + "_HelpOn", [](const QString& misfit) {
+                return !misfit.startsWith(QLatin1String("contrast ")) ||
+                       misfit.contains(QLatin1String(cHelpBubbleTextPlace));
+            });
             ASSERT_TRUE(PressPanelKey(journey, "HelpOff" + at, eHelpKey, false,
                                       [&]() { return std::none_of(probes.begin(), probes.end(), yellowAt); }));
         }

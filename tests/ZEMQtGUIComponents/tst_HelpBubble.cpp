@@ -4,6 +4,7 @@
 #include "Common/Qt/cFileLocations.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "ZEMQtGUIComponents/Popups/cHelpBubble.h"
 
 #include <QComboBox>
@@ -220,6 +221,33 @@ TEST_F(HelpBubble, ViewingMode_TheTextBoxIsMadeWhenTheBubbleFirstShows)
     bubble->SetShown(true);
     EXPECT_EQ(bubble->mTextEdit, box);
     EXPECT_EQ(bubble->findChildren<QTextEdit*>().size(), 1);
+}
+
+// The check of shown texts reads a shown bubble's text as the bubble shows
+// it, under the bubble's tag: whole and readable in the box the bubble gives
+// it, black on yellow; cut where its box is too small for its lines (the
+// check saw no bubble's text at all before).
+TEST_F(HelpBubble, ViewingMode_TheTextCheckReadsTheBubblesText)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* bubble =
+        new cHelpBubble(QStringLiteral("Gate"), 100, 100, 40, 60,
+                        QStringLiteral("How fast the gate opens.<br /><b>Hold</b> it open."), false, &window);
+    window.show();
+    bubble->show();
+    bubble->SetShown(true);
+    Settle();
+    for (const sTextMisfit& misfit : cTextFitCheck::Check({&window}, {}, eTextCheck::FitAndLegibility))
+        ADD_FAILURE() << misfit.Describe().toStdString();
+
+    bubble->mTextEdit->resize(bubble->mTextEdit->width() / 2, bubble->mTextEdit->height());
+    Settle();
+    const QList<sTextMisfit> misfits = cTextFitCheck::Check({&window}, {}, eTextCheck::FitAndLegibility);
+    ASSERT_EQ(misfits.size(), 1);
+    EXPECT_EQ(misfits.first().mFault, eTextFault::Fit);
+    EXPECT_EQ(misfits.first().mWhere, QStringLiteral("Help bubble of Gate"));
+    EXPECT_EQ(misfits.first().mText, QStringLiteral("How fast the gate opens.\nHold it open."));
 }
 
 TEST_F(HelpBubble, EditMode_DraggingTheTipSwitchesSidesAndMarksDirty)

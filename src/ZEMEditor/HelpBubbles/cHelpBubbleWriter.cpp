@@ -598,7 +598,8 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     // Every bubble whose tag is on this path shows here: where each row's
     // control is here is kept for the check at the end, and those laid out
     // already are kept clear of.
-    sView view{screen, {}};
+    sView view{};
+    view.mScreen = screen;
     for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
     {
         const HelpBubbleTable::sRow& row = HelpBubbleTable::Rows()[i];
@@ -724,6 +725,22 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                              [&place](const QRect& control) { return control.contains(place); }))
                 captions.push_back(place);
     }
+    // A bubble that shows on other views too keeps clear there, where it
+    // can, of what the check at the end finds it lying on: those views'
+    // controls and captions.
+    std::vector<std::vector<QRect>> elsewhere(found.size());
+    for (std::size_t i = 0; i < found.size(); ++i)
+        if (ShownElsewhere(found[i].mRow))
+            for (const sView& other : mViews)
+                if (other.mScreen != screen && !SharesForms(other.mScreen) &&
+                    other.mPath.contains(QString::fromLatin1(found[i].mRow->mTag)))
+                {
+                    std::vector<QRect> there;
+                    CollectObstacles(other, found[i].mRow, there, there);
+                    for (const QRect& place : there)
+                        if (place != found[i].mControl)
+                            elsewhere[i].push_back(place);
+                }
     // Bubbles whose place is settled before the others are laid out.
     std::vector<sPlacement> pinned(found.size(), sPlacement{QRect(), false, QPoint()});
     // Laid out in the table's order; a bubble that finds no place with the
@@ -762,18 +779,38 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
             for (const QRect& kept : keptClear)
                 if (kept != f.mControl)
                     tipsKeepClearOf.push_back(kept);
+            // Where there is room, its tip keeps off the controls the other
+            // bubbles point at (but one its own control lies in, which it
+            // enters), as its box does.
+            std::vector<QRect> tipsOffControls;
+            for (const QRect& control : controls)
+                if (control != f.mControl && !control.contains(f.mControl.center()))
+                    tipsOffControls.push_back(control);
+            // The box off these too, and its tip off these and those.
+            const auto placeOff = [&](const std::vector<QRect>& alsoOff, const std::vector<QRect>& tipsAlsoOff) {
+                std::vector<QRect> boxOff = others;
+                std::vector<QRect> tipOff = tipsKeepClearOf;
+                for (const QRect& place : alsoOff)
+                {
+                    boxOff.push_back(place.adjusted(-cMargin, -cMargin, cMargin, cMargin));
+                    tipOff.push_back(place);
+                }
+                tipOff.insert(tipOff.end(), tipsAlsoOff.begin(), tipsAlsoOff.end());
+                return PlaceBox(f.mControl, size, boxOff, tipOff, outlines, f.mOwnLabel);
+            };
+            std::vector<QRect> elsewhereAndCaptions = elsewhere[i];
+            elsewhereAndCaptions.insert(elsewhereAndCaptions.end(), captionsClear.begin(), captionsClear.end());
             sPlacement placement{QRect(), false, QPoint()};
-            if (!captionsClear.empty())
+            for (const bool tipsOffTheirControls : {true, false})
             {
-                std::vector<QRect> othersAndCaptions = others;
-                for (const QRect& caption : captionsClear)
-                    othersAndCaptions.push_back(caption.adjusted(-cMargin, -cMargin, cMargin, cMargin));
-                std::vector<QRect> tipsAndCaptions = tipsKeepClearOf;
-                tipsAndCaptions.insert(tipsAndCaptions.end(), captionsClear.begin(), captionsClear.end());
-                placement = PlaceBox(f.mControl, size, othersAndCaptions, tipsAndCaptions, outlines, f.mOwnLabel);
+                const std::vector<QRect> tips = tipsOffTheirControls ? tipsOffControls : std::vector<QRect>();
+                if (!placement.mTipsClear && !elsewhere[i].empty())
+                    placement = placeOff(elsewhereAndCaptions, tips);
+                if (!placement.mTipsClear && !captionsClear.empty())
+                    placement = placeOff(captionsClear, tips);
+                if (!placement.mTipsClear)
+                    placement = placeOff({}, tips);
             }
-            if (!placement.mTipsClear)
-                placement = PlaceBox(f.mControl, size, others, tipsKeepClearOf, outlines, f.mOwnLabel);
             if (!placement.mTipsClear)
                 crossing.push_back(i);
             boxes[i] = placement;
@@ -875,14 +912,19 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
     }
 }
 
+bool cHelpBubbleWriter::SharesForms(int view)
+{
+    const int* sharing = HelpBubbleTable::SharingViews();
+    const int* sharingEnd = sharing + HelpBubbleTable::SharingViewCount();
+    return std::find(sharing, sharingEnd, view) != sharingEnd;
+}
+
 bool cHelpBubbleWriter::ShownElsewhere(const HelpBubbleTable::sRow* row) const
 {
     if (row->mScreen == HelpBubbleTable::cEveryScreen)
         return false;
-    const int* sharing = HelpBubbleTable::SharingViews();
-    const int* sharingEnd = sharing + HelpBubbleTable::SharingViewCount();
     return std::any_of(mViews.begin(), mViews.end(), [&](const sView& other) {
-        return other.mScreen != row->mScreen && std::find(sharing, sharingEnd, other.mScreen) == sharingEnd &&
+        return other.mScreen != row->mScreen && !SharesForms(other.mScreen) &&
                other.mPath.contains(QString::fromLatin1(row->mTag));
     });
 }
@@ -1822,9 +1864,7 @@ void cHelpBubbleWriter::CheckViews()
         }
         // Where a bubble laid out on another view lies here on a control,
         // one kept clear or a caption: traced, and counted at the end.
-        const int* sharing = HelpBubbleTable::SharingViews();
-        const int* sharingEnd = sharing + HelpBubbleTable::SharingViewCount();
-        if (std::find(sharing, sharingEnd, view.mScreen) == sharingEnd)
+        if (!SharesForms(view.mScreen))
             for (const sLaid* a : shown)
             {
                 if (a->mRow->mScreen == view.mScreen || !ShownElsewhere(a->mRow))

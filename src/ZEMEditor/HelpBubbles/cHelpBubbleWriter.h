@@ -79,6 +79,8 @@ private:
     // True for a row's bubble that shows on another view too, one with rows
     // of its own (not one that shares another's tags).
     bool ShownElsewhere(const HelpBubbleTable::sRow* row) const;
+    // True for a view that shows another's forms under the same tags.
+    static bool SharesForms(int view);
     // What a bubble laid out on another view is checked against on this
     // one: the view's controls but its own and those it keeps clear, and
     // apart its captions.

@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Texts/iShownText.h"
 #include "ZEMCommon/TouchScreen/cXcbHelper.h"
 
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
@@ -74,6 +76,31 @@ int RoundedScaled(double value, double factor)
 {
     return static_cast<int>(std::lround(value * factor));
 }
+
+// The bubble's text box, which tells the check of shown texts what it shows:
+// its text's lines as its document lays them out, in the view they are
+// drawn in, and its font and colour.
+class cBubbleTextEdit : public QTextEdit, public iShownText
+{
+public:
+    using QTextEdit::QTextEdit;
+
+    bool ShownText(QString* text, QRect* area, QRect* needed) const override
+    {
+        *text = toPlainText();
+        const QRect view = viewport()->geometry();
+        const double margin = document()->documentMargin();
+        const QSizeF laid = document()->size();
+        *area = view;
+        *needed = QRectF(view.topLeft() + QPointF(margin, margin),
+                         QSizeF(laid.width() - 2 * margin, laid.height() - 2 * margin))
+                      .toAlignedRect();
+        return true;
+    }
+    int ShownLineHeight() const override { return QFontMetrics(font()).height(); }
+    QFont ShownFont() const override { return font(); }
+    QColor ShownColour() const override { return palette().color(QPalette::Text); }
+};
 } // namespace HelpBubbleDetail
 
 #define HELP_BUBBLE_TRACE(...) DebugErrTrace(HelpBubbleDetail::cSource, __LINE__, __PRETTY_FUNCTION__, __VA_ARGS__)
@@ -136,13 +163,14 @@ cHelpBubble::cHelpBubble(QString Tag, int BubbleX, int BubbleY, int TargetX, int
 
 void cHelpBubble::MakeTextEdit()
 {
-    mTextEdit = new QTextEdit(this);
+    mTextEdit = new HelpBubbleDetail::cBubbleTextEdit(this);
     mTextEdit->setLineWrapMode(QTextEdit::NoWrap);
     mTextEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mTextEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mTextEdit->setAcceptRichText(false);
     mTextEdit->setContentsMargins(0, 0, 0, 0);
     mTextEdit->setFont(mTextFont);
+    mTextEdit->setObjectName(QStringLiteral("Help bubble of ") + mTag);
     mTextEdit->setStyleSheet(QStringLiteral("background-color: #00000000; border: #00000000"));
     if (mEditMode)
         mTextEdit->viewport()->installEventFilter(this);

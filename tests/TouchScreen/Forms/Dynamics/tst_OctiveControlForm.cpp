@@ -19,6 +19,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
@@ -122,6 +123,27 @@ TEST_P(OctiveControlFormTexts, TheSidePanelsUnitNameAndSideChainSourceCanBeRead)
     // The source's whole line, its letters' feet too, in its box.
     const cTextDisplay* source = mControl->GetSideChainSourceLabel();
     EXPECT_LE(QFontMetrics(source->ShownFont()).height(), source->height() + 1) << source->height();
+}
+
+// Each page of the form, the dynamic equaliser's with its four band columns
+// among them, writes every text whole, large enough and clear of what lies
+// under it: the value boxes' and captions' texts and those its graphs paint
+// (the keys' legends are in their pictures, each held to its ground where
+// the pictures are made).
+TEST_P(OctiveControlFormTexts, EachPageWritesItsTextsWholeAndReadably)
+{
+    PaintedTexts::SwitchOn();
+    Make(0);
+    for (UBYTE mode : {UBYTE(0), UBYTE(1), UBYTE(2)})
+    {
+        SCOPED_TRACE(int(mode));
+        SelectMode(mode);
+        Settle();
+        mControl->repaint();
+        for (const sTextMisfit& misfit : cTextFitCheck::Check({mControl.get()}, {}, eTextCheck::FitAndLegibility))
+            ADD_FAILURE() << sTextMisfit::FaultName(misfit.mFault).toStdString() << " "
+                          << misfit.Describe().toStdString();
+    }
 }
 
 TEST_P(OctiveControlForm, TheFrameNamesTheUnitAndLaysOutItsStereoMeters)
