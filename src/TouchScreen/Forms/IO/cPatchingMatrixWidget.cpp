@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QTimer>
 
 #include <vector>
 
@@ -56,6 +57,8 @@ cPatchingMatrixWidget::cPatchingMatrixWidget(const sIOScreenServices& services, 
     // open first, the grid is made at once before it shows.
     const bool inBackground = cScreensAhead::BuildingAhead();
     context->setContextProperty(QLatin1String(cShownTabInBackground), inBackground);
+    mOtherTabsWanted = !inBackground;
+    context->setContextProperty(QLatin1String(cOtherTabsWanted), mOtherTabsWanted);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     SetBuildAtViewSize(true);
     setSource(Page());
@@ -85,6 +88,21 @@ cPatchingMatrixWidget::~cPatchingMatrixWidget()
     cSyscallPollLocker lock;
     delete mBackend;
     delete mMicPre;
+}
+
+void cPatchingMatrixWidget::showEvent(QShowEvent* event)
+{
+    cQQuickWidgetWithOwnContext::showEvent(event);
+    if (!mOtherTabsWanted)
+        QTimer::singleShot(cOtherTabsAfterShownMs, this, &cPatchingMatrixWidget::WantOtherTabs);
+}
+
+void cPatchingMatrixWidget::WantOtherTabs()
+{
+    if (mOtherTabsWanted)
+        return;
+    mOtherTabsWanted = true;
+    GetPageContext()->setContextProperty(QLatin1String(cOtherTabsWanted), true);
 }
 
 QUrl cPatchingMatrixWidget::Page()
