@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QTimer>
 
 #include <vector>
 
@@ -93,8 +92,13 @@ cPatchingMatrixWidget::~cPatchingMatrixWidget()
 void cPatchingMatrixWidget::showEvent(QShowEvent* event)
 {
     cQQuickWidgetWithOwnContext::showEvent(event);
-    if (!mOtherTabsWanted)
-        QTimer::singleShot(cOtherTabsAfterShownMs, this, &cPatchingMatrixWidget::WantOtherTabs);
+    if (mOtherTabsWanted || mOtherTabsAsked)
+        return;
+    mOtherTabsAsked = true;
+    cScreensAhead::AfterShown(this, [this] {
+        WantOtherTabs();
+        return false;
+    });
 }
 
 void cPatchingMatrixWidget::WantOtherTabs()

@@ -63,11 +63,10 @@ public:
     static constexpr char cShownTabInBackground[] = "_shownTabInBackground";
     // The page's context property that lets the tabs not shown make their
     // grids (in the background). Built ahead, the screen holds only the
-    // shown tab's grid until cOtherTabsAfterShownMs after it first shows:
-    // home never reads the others, and their making keeps clear of the
-    // first opening's frame.
+    // shown tab's grid until a while after it first shows
+    // (cScreensAhead::AfterShown): home never reads the others, and their
+    // making keeps clear of the first opening's frame.
     static constexpr char cOtherTabsWanted[] = "_otherTabsWanted";
-    static constexpr int cOtherTabsAfterShownMs = 300;
     // Whether the tabs not shown make their grids now.
     bool AreOtherTabsWanted() const { return mOtherTabsWanted; }
 
@@ -105,6 +104,7 @@ private:
     void WantOtherTabs();
 
     bool mOtherTabsWanted = true;
+    bool mOtherTabsAsked = false;
     cIOPatchingConfig* mConfig = nullptr;
     cVirtualSoundCheckBackend* mBackend = nullptr;
     cMicPreController* mMicPre = nullptr;
