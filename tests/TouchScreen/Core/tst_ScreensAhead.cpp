@@ -250,6 +250,37 @@ TEST(ScreensAhead, DeferredWork_ASliceAStepBeforeTheNextScreen_TheRestBeforeItsS
     EXPECT_EQ(calls, expected);
 }
 
+// Work left for after a showing: nothing before cAfterShownMs, then a
+// slice a pass of the event loop until it answers false; a gone owner's
+// slices stop, and a screen's showing does not run them early.
+TEST(ScreensAhead, WorkAfterShown_WaitsClearOfTheFirstFrame_ThenASliceAPass_AGoneOwnersStop)
+{
+    QWidget screen;
+    auto* view = new QWidget(&screen);
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> slicesAtMs;
+    cScreensAhead::AfterShown(view, [&]() {
+        slicesAtMs.push_back(clock.elapsed());
+        return slicesAtMs.size() < 3;
+    });
+    auto* gone = new QObject;
+    int goneSlices = 0;
+    cScreensAhead::AfterShown(gone, [&]() { return ++goneSlices > 0; });
+    cScreensAhead::FinishInside(&screen);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(slicesAtMs.empty());
+    ASSERT_TRUE(WaitUntil([&]() { return goneSlices > 0; }));
+    delete gone;
+    const int goneBefore = goneSlices;
+    ASSERT_TRUE(WaitUntil([&]() { return slicesAtMs.size() == 3; }));
+    EXPECT_GE(slicesAtMs.front(), qint64(cScreensAhead::cAfterShownMs));
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(slicesAtMs.size(), 3u);
+    EXPECT_EQ(goneSlices, goneBefore);
+}
+
 // A form in parts: made outside a step, all at once; made in a step, its
 // first part there and the rest in later steps, in their order, as many a
 // step as fit in the budget (a part that alone outlasts it has a step of its

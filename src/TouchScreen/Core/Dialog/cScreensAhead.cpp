@@ -63,6 +63,23 @@ bool cScreensAhead::HasDeferred()
     return !Deferred().empty();
 }
 
+void cScreensAhead::AfterShown(QObject* owner, tSlice slice)
+{
+    if (!owner || !slice)
+        return;
+    // A child of the owner: it goes with it.
+    auto* timer = new QTimer(owner);
+    timer->setInterval(cAfterShownMs);
+    QObject::connect(timer, &QTimer::timeout, owner, [timer, slice = std::move(slice)] {
+        timer->setInterval(0);
+        if (slice())
+            return;
+        timer->stop();
+        timer->deleteLater();
+    });
+    timer->start();
+}
+
 void cScreensAhead::BuildInParts(QObject* owner, std::vector<tPart> parts)
 {
     if (!BuildingAhead() || !owner)

@@ -79,6 +79,12 @@ public:
     // new widgets polished with it, so that what a step holds the GUI thread
     // for counts them; what is left runs before the screen shows, as any
     // slice. The parts of an owner that has gone are dropped.
+    // Work a screen built ahead leaves for after it has shown (what lies
+    // out of its view, say): begun cAfterShownMs after the call, clear of
+    // the showing's first frame, then one slice a pass of the event loop
+    // while the slice answers true. Dropped when owner goes.
+    static constexpr int cAfterShownMs = 300;
+    static void AfterShown(QObject* owner, tSlice slice);
     using tPart = std::function<void()>;
     static constexpr int cPartsBudgetMs = 6;
     static void BuildInParts(QObject* owner, std::vector<tPart> parts);

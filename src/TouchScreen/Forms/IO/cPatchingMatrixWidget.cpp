@@ -56,6 +56,8 @@ cPatchingMatrixWidget::cPatchingMatrixWidget(const sIOScreenServices& services, 
     // open first, the grid is made at once before it shows.
     const bool inBackground = cScreensAhead::BuildingAhead();
     context->setContextProperty(QLatin1String(cShownTabInBackground), inBackground);
+    mOtherTabsWanted = !inBackground;
+    context->setContextProperty(QLatin1String(cOtherTabsWanted), mOtherTabsWanted);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     SetBuildAtViewSize(true);
     setSource(Page());
@@ -85,6 +87,26 @@ cPatchingMatrixWidget::~cPatchingMatrixWidget()
     cSyscallPollLocker lock;
     delete mBackend;
     delete mMicPre;
+}
+
+void cPatchingMatrixWidget::showEvent(QShowEvent* event)
+{
+    cQQuickWidgetWithOwnContext::showEvent(event);
+    if (mOtherTabsWanted || mOtherTabsAsked)
+        return;
+    mOtherTabsAsked = true;
+    cScreensAhead::AfterShown(this, [this] {
+        WantOtherTabs();
+        return false;
+    });
+}
+
+void cPatchingMatrixWidget::WantOtherTabs()
+{
+    if (mOtherTabsWanted)
+        return;
+    mOtherTabsWanted = true;
+    GetPageContext()->setContextProperty(QLatin1String(cOtherTabsWanted), true);
 }
 
 QUrl cPatchingMatrixWidget::Page()

@@ -61,6 +61,14 @@ public:
     // The page's context property that has the shown tab's grid made in
     // the background (while the screen is built ahead).
     static constexpr char cShownTabInBackground[] = "_shownTabInBackground";
+    // The page's context property that lets the tabs not shown make their
+    // grids (in the background). Built ahead, the screen holds only the
+    // shown tab's grid until a while after it first shows
+    // (cScreensAhead::AfterShown): home never reads the others, and their
+    // making keeps clear of the first opening's frame.
+    static constexpr char cOtherTabsWanted[] = "_otherTabsWanted";
+    // Whether the tabs not shown make their grids now.
+    bool AreOtherTabsWanted() const { return mOtherTabsWanted; }
 
     cIOPatchingConfig* Config() const { return mConfig; }
     cVirtualSoundCheckBackend* SoundCheckBackend() const { return mBackend; }
@@ -90,8 +98,13 @@ signals:
 protected:
     // The header strips' cells in view.
     void MakeInViewAhead() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void WantOtherTabs();
+
+    bool mOtherTabsWanted = true;
+    bool mOtherTabsAsked = false;
     cIOPatchingConfig* mConfig = nullptr;
     cVirtualSoundCheckBackend* mBackend = nullptr;
     cMicPreController* mMicPre = nullptr;

@@ -204,16 +204,39 @@ void cInputMeteringForm::FillStrips()
     if (mStripChannels.size() > 255)
         mStripChannels.erase(mStripChannels.begin() + 255, mStripChannels.end());
     mNextStrip = 0;
+    mRowsBelowWait = false;
     FixStripAreaSize(mStripChannels.size());
     if (!cScreensAhead::BuildingAhead())
     {
         AddStrips(mStripChannels.size());
         return;
     }
-    AddStrips(cStripsPerStep);
+    const int inView = std::min<int>(mStripChannels.size(), cRowsInView * cStripsPerStep);
+    mRowsBelowWait = inView < mStripChannels.size();
+    // The rows below are there from the start, empty, so that the rows in
+    // view lie where they lie among all the rows.
+    if (mRowsBelowWait)
+        for (int row = 1; row * cStripsPerStep < mStripChannels.size(); ++row)
+            mStripLayoutManager->AddNextRow();
+    AddStrips(std::min(inView, cStripsPerStep));
     // A strip area rebuilt meanwhile makes its strips itself.
     const QPointer<cStripLayoutManager> area = mStripLayoutManager;
-    cScreensAhead::Defer(this, [this, area]() {
+    cScreensAhead::Defer(this, [this, area, inView]() {
+        if (area.isNull() || area != mStripLayoutManager)
+            return false;
+        AddStrips(std::min(inView, mNextStrip + cStripsPerStep));
+        return mNextStrip < inView;
+    });
+}
+
+void cInputMeteringForm::showEvent(QShowEvent* event)
+{
+    cChannelMeteringFormBase::showEvent(event);
+    if (!mRowsBelowWait)
+        return;
+    mRowsBelowWait = false;
+    const QPointer<cStripLayoutManager> area = mStripLayoutManager;
+    cScreensAhead::AfterShown(this, [this, area]() {
         if (area.isNull() || area != mStripLayoutManager)
             return false;
         AddStrips(mNextStrip + cStripsPerStep);

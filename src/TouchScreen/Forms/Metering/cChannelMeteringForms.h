@@ -88,15 +88,23 @@ public:
     cInputMeteringForm(const cTouchScreenServices& services, QWidget* parent);
 
     // Built while the screens are built ahead, the form makes a row of
-    // strips, and a row more at each later step; the rest before the screen
-    // shows.
+    // strips, and a row more at each later step, until the rows the screen
+    // shows at its top (cRowsInView) are made, before the screen shows if
+    // the steps have not made them yet; the rows below are made once the
+    // form has shown, a row a pass of the event loop (home never shows
+    // them).
     static constexpr int cStripsPerStep = 24;
+    static constexpr int cRowsInView = 2;
+    // The strips made so far, and the strips the form shows when whole.
+    int GetStripsMade() const { return mNextStrip; }
+    int GetStripCount() const { return mStripChannels.size(); }
 
 public slots:
     void InputConfigurationChanged();
 
 protected:
     void FillStrips() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Makes the strips up to (not including) index upTo.
@@ -104,6 +112,8 @@ private:
 
     QList<cChannel*> mStripChannels;
     int mNextStrip = 0;
+    // The rows below the view wait for the form's showing.
+    bool mRowsBelowWait = false;
 };
 
 class cMixMeteringForm : public cChannelMeteringFormBase

@@ -17,6 +17,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 // Q_INIT_RESOURCE names a global function: it cannot be used in a namespace.
 void InitRoutingSendResources()
@@ -71,14 +73,10 @@ cRoutingSendData::cRoutingSendData(const char* tag, cChannel* channel, eRoutingT
     , mRoutingType(type)
     , mServices(services)
     , mTag(tag ? tag : "")
+    , mSendLevel(BackendName(RoutingSendDataNames::cLevel), cLevelMinimum, cLevelMaximum, true)
+    , mPan(BackendName(RoutingSendDataNames::cPan), 0, cPanMaximum, false)
     , mNumber(channel ? channel->GetChannelStripTypeNumber() + 1 : 0)
 {
-    using namespace RoutingSendDataNames;
-    mSendLevelBackend = new cQMLContinuousControllerBackend(BackendName(cLevel).c_str(), cLevelMinimum, cLevelMaximum,
-                                                            true, mServices.mExternal);
-    mPanBackend =
-        new cQMLContinuousControllerBackend(BackendName(cPan).c_str(), 0, cPanMaximum, false, mServices.mExternal);
-
     if (mChannel)
     {
         connect(mChannel, qOverload<QColor>(&cChannel::ColourChanged), this, &cRoutingSendData::colourChanged);
@@ -93,8 +91,60 @@ cRoutingSendData::~cRoutingSendData()
 {
     if (mServices.mExternal)
         mServices.mExternal->DisconnectThisWidget(this);
-    delete mPanBackend;
-    delete mSendLevelBackend;
+}
+
+cRoutingSendData::cDeferredBackend::cDeferredBackend(std::string name, UWORD minimum, UWORD maximum, bool levelType)
+    : mName(std::move(name))
+    , mMinimum(minimum)
+    , mMaximum(maximum)
+    , mLevelType(levelType)
+{
+}
+
+cRoutingSendData::cDeferredBackend::~cDeferredBackend() = default;
+
+cQMLContinuousControllerBackend* cRoutingSendData::cDeferredBackend::Get(cExternalControllerManagerBase* external) const
+{
+    if (mBackend)
+        return mBackend.get();
+    mBackend =
+        std::make_unique<cQMLContinuousControllerBackend>(mName.c_str(), mMinimum, mMaximum, mLevelType, external);
+    if (mDriverDestroyed || mLinkWaits)
+    {
+        // As the row's Link does: under the dispatch lock.
+        cSyscallPollLocker lock;
+        if (mDriverDestroyed)
+            mBackend->DestroyDriver();
+        else
+            mBackend->Link(mWaitingLink, cMakeLinks, true);
+    }
+    return mBackend.get();
+}
+
+void cRoutingSendData::cDeferredBackend::Link(const ParameterLink::sAddress& remote, UBYTE remove)
+{
+    if (mBackend)
+    {
+        mBackend->Link(remote, remove, true);
+        return;
+    }
+    if (mDriverDestroyed)
+        return;
+    if (remove == cMakeLinks)
+    {
+        mWaitingLink = remote;
+        mLinkWaits = true;
+    }
+    else if (mLinkWaits && remote.mObject == mWaitingLink.mObject && remote.mMethod == mWaitingLink.mMethod)
+        mLinkWaits = false;
+}
+
+void cRoutingSendData::cDeferredBackend::DestroyDriver()
+{
+    mDriverDestroyed = true;
+    mLinkWaits = false;
+    if (mBackend)
+        mBackend->DestroyDriver();
 }
 
 std::string cRoutingSendData::BackendName(const char* format) const
@@ -127,12 +177,12 @@ QString cRoutingSendData::reallyShortName() const
 
 QObject* cRoutingSendData::sendLevelBackend() const
 {
-    return mSendLevelBackend;
+    return GetLevelBackend();
 }
 
 QObject* cRoutingSendData::panBackend() const
 {
-    return mPanBackend;
+    return GetPanBackend();
 }
 
 bool cRoutingSendData::stereo() const
@@ -255,7 +305,7 @@ void cRoutingSendData::Link(cChannel* selected, UBYTE remove)
     if (params.mLevelBase != 0)
     {
         if (linkable)
-            mSendLevelBackend->Link(at(params.mLevel), remove, true);
+            mSendLevel.Link(at(params.mLevel), remove);
         SetHasLevel(true);
     }
     else
@@ -269,7 +319,7 @@ void cRoutingSendData::Link(cChannel* selected, UBYTE remove)
     if (params.mPanBase != 0)
     {
         if (linkable)
-            mPanBackend->Link(at(params.mPan), remove, true);
+            mPan.Link(at(params.mPan), remove);
         const cChannel* destination = mRoutingType == Input ? mChannel : selected;
         SetHasPan(destination->IsStereo() || destination->IsMain());
     }
@@ -280,8 +330,8 @@ void cRoutingSendData::Link(cChannel* selected, UBYTE remove)
 void cRoutingSendData::DestroyDrivers()
 {
     cSyscallPollLocker lock;
-    mSendLevelBackend->DestroyDriver();
-    mPanBackend->DestroyDriver();
+    mSendLevel.DestroyDriver();
+    mPan.DestroyDriver();
 }
 
 // ---------------------------------------------------------------------------

@@ -5,7 +5,10 @@
 // The level and the pan are back ends owning one network object each: Link
 // joins those objects by name to the engine mixer that holds the send for a
 // given selected channel (the routing manager says which object and
-// parameters); Link with remove 0xFF takes the same links down. The on and
+// parameters); Link with remove 0xFF takes the same links down. Each of the
+// two is made when it is first asked for (a view showing the row, or a
+// caller), so that rows no view has shown hold no network object; the link
+// asked for before then is kept and made with it. The on and
 // pre/post switches are parameter bindings of the row's own, made when a
 // view first asks for them and shared by every view that shows the row (an
 // overview bar and a detail panel show one switch): Link binds them to their
@@ -23,6 +26,7 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <string>
 
 class cChannel;
@@ -96,6 +100,7 @@ public:
     QString name() const;
     int number() const { return mNumber; }
     QString reallyShortName() const;
+    // Made at the first call, linked as the row is.
     QObject* sendLevelBackend() const;
     QObject* panBackend() const;
     // Made at the first call, bound to the switch's parameter.
@@ -121,8 +126,10 @@ public:
     eRoutingType GetRoutingType() const { return mRoutingType; }
     const char* GetDestinationName() const { return mDestinationName; }
     int GetParamOffset() const { return mParamOffset; }
-    cQMLContinuousControllerBackend* GetLevelBackend() const { return mSendLevelBackend; }
-    cQMLContinuousControllerBackend* GetPanBackend() const { return mPanBackend; }
+    cQMLContinuousControllerBackend* GetLevelBackend() const { return mSendLevel.Get(mServices.mExternal); }
+    cQMLContinuousControllerBackend* GetPanBackend() const { return mPan.Get(mServices.mExternal); }
+    // Whether the level's and the pan's back ends have been made.
+    bool AreBackendsMade() const { return mSendLevel.IsMade() || mPan.IsMade(); }
     // The switches' parameters while the row is linked; no object otherwise.
     const ParameterLink::sAddress& GetSendOnAddress() const { return mSendOn; }
     const ParameterLink::sAddress& GetPrePostAddress() const { return mPrePost; }
@@ -147,6 +154,30 @@ protected:
     const sRoutingSendServices& Services() const { return mServices; }
 
 private:
+    // A back end made at its first Get; until then the link last made
+    // (not yet taken down) waits for it, and a driver destroyed before it
+    // is made leaves it made without one.
+    class cDeferredBackend
+    {
+    public:
+        cDeferredBackend(std::string name, UWORD minimum, UWORD maximum, bool levelType);
+        ~cDeferredBackend();
+        cQMLContinuousControllerBackend* Get(cExternalControllerManagerBase* external) const;
+        bool IsMade() const { return mBackend != nullptr; }
+        void Link(const ParameterLink::sAddress& remote, UBYTE remove);
+        void DestroyDriver();
+
+    private:
+        std::string mName;
+        UWORD mMinimum;
+        UWORD mMaximum;
+        bool mLevelType;
+        mutable std::unique_ptr<cQMLContinuousControllerBackend> mBackend;
+        ParameterLink::sAddress mWaitingLink;
+        bool mLinkWaits = false;
+        bool mDriverDestroyed = false;
+    };
+
     // Gives a switch its new parameter and binds its binding, if made, to
     // it; an address with no family (traced) names none.
     void SetSwitchAddress(ParameterLink::sAddress& bound, cParamBinding* binding, ParameterLink::sAddress address);
@@ -157,8 +188,8 @@ private:
     eRoutingType mRoutingType;
     sRoutingSendServices mServices;
     std::string mTag;
-    cQMLContinuousControllerBackend* mSendLevelBackend;
-    cQMLContinuousControllerBackend* mPanBackend;
+    cDeferredBackend mSendLevel;
+    cDeferredBackend mPan;
     ParameterLink::sAddress mSendOn;
     ParameterLink::sAddress mPrePost;
     // Children of the row, made by SwitchBinding.

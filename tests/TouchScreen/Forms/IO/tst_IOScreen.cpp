@@ -1232,10 +1232,11 @@ TEST_F(IOForm, OptionsAreThePreferences)
 // Full screen: sizes, the window told or only recorded, the help tags
 // pushed only while shown and popped only when pushed; the setup rectangle.
 // Built ahead, the form is made in parts over later steps, its shown tab's
-// grid in the background as the other tabs' are, and its strips' cells
-// laid out ahead in parts; whole and shown, it is the form made at once,
-// widget for widget, item for item and pixel for pixel, whether the steps
-// made the rest or the screen's showing asked for it.
+// grid in the background and its strips' cells laid out ahead in parts,
+// while the other tabs' grids wait until it has shown; whole and shown, it
+// is the form made at once, widget for widget, item for item and pixel for
+// pixel, whether the steps made the rest or the screen's showing asked for
+// it.
 TEST_F(IOForm, BuiltAheadInPartsItIsTheFormMadeAtOnce)
 {
     // The form shown, its pages made and still, a frame drawn: its widgets,
@@ -1249,6 +1250,13 @@ TEST_F(IOForm, BuiltAheadInPartsItIsTheFormMadeAtOnce)
                 QCoreApplication::processEvents();
                 if (!PageSettled(widget))
                     return false;
+                // Every tab's grid made, those not shown too.
+                for (const char* name : {"outputsLoader", "inputsLoader", "tieLinesLoader", "soundCheckLoader"})
+                {
+                    const QQuickItem* loader = widget->rootObject()->findChild<QQuickItem*>(QLatin1String(name));
+                    if (!loader || !qvariant_cast<QQuickItem*>(loader->property("item")))
+                        return false;
+                }
                 // The bars' slide-outs and the pages' fades have run.
                 for (QObject* child : widget->rootObject()->findChildren<QObject*>())
                     if (child->inherits("QQuickAbstractAnimation") && child->property("running").toBool())
@@ -1292,6 +1300,17 @@ TEST_F(IOForm, BuiltAheadInPartsItIsTheFormMadeAtOnce)
         QQuickItem* outputs = root ? root->findChild<QQuickItem*>(QStringLiteral("outputsLoader")) : nullptr;
         ASSERT_TRUE(outputs);
         EXPECT_NE(qvariant_cast<QQuickItem*>(outputs->property("item")), nullptr);
+        // Its grid made by a step, the tabs not shown make theirs only once
+        // the screen shows: hidden, it holds none of them. Made at once for
+        // a showing, it makes them as a screen made cold does.
+        EXPECT_EQ(mForm->Widget()->AreOtherTabsWanted(), finishEarly);
+        if (!finishEarly)
+            for (const char* name : {"inputsLoader", "tieLinesLoader", "soundCheckLoader"})
+            {
+                const QQuickItem* loader = root->findChild<QQuickItem*>(QLatin1String(name));
+                ASSERT_TRUE(loader) << name;
+                EXPECT_EQ(qvariant_cast<QQuickItem*>(loader->property("item")), nullptr) << name;
+            }
         const BuiltAhead::sLeft laidOut = BuiltAhead::MakeInSteps(
             mHolder.get(), [this](QWidget*) { mForm->Widget()->PolishAhead(); }, finishEarly);
         EXPECT_TRUE(laidOut.mAfterItsStep);

@@ -354,10 +354,11 @@ TEST_P(MeteringScreenTest, EachViewIsMadeWhereThePaneKeepsItsPages_NeverMovedThe
 }
 
 // Built ahead, the input view makes a row of strips at the step that builds
-// the screen and the rest at later steps, or all that is left before its
-// screen shows: then it holds the same strips, in the same order, and looks
-// as the screen built at once does.
-TEST_P(MeteringScreenTest, BuiltAhead_TheInputViewMakesARowOfStripsAStep_AllBeforeItShows_LookingTheSame)
+// the screen and the rows in view at later steps, or all of those that are
+// left before its screen shows, and looks as the screen built at once does;
+// the rows below the view come once it has shown: then it holds the same
+// strips, in the same order, and still looks the same.
+TEST_P(MeteringScreenTest, BuiltAhead_TheInputViewMakesARowOfStripsAStep_TheRowsInViewBeforeItShows_LookingTheSame)
 {
     const auto stripNames = [](cParentMeteringForm* screen) {
         QStringList names;
@@ -389,8 +390,14 @@ TEST_P(MeteringScreenTest, BuiltAhead_TheInputViewMakesARowOfStripsAStep_AllBefo
     ASSERT_TRUE(PumpUntil([&] { return ahead != nullptr; }));
     EXPECT_EQ(afterItsStep, cInputMeteringForm::cStripsPerStep);
     cScreensAhead::FinishInside(ahead);
-    EXPECT_EQ(stripNames(ahead), names);
+    const int inView = cInputMeteringForm::cRowsInView * cInputMeteringForm::cStripsPerStep;
+    ASSERT_GT(names.size(), inView) << "the test world's inputs fill more rows than the view";
+    EXPECT_EQ(stripNames(ahead), names.mid(0, inView));
     Show(ahead);
+    EXPECT_EQ(ahead->grab().toImage(), atOncePicture);
+    EXPECT_TRUE(PumpUntil([&] { return stripNames(ahead).size() == names.size(); }));
+    EXPECT_EQ(stripNames(ahead), names);
+    EXPECT_EQ(ahead->GetInputMeteringForm()->GetStripsMade(), ahead->GetInputMeteringForm()->GetStripCount());
     EXPECT_EQ(ahead->grab().toImage(), atOncePicture);
     EXPECT_TRUE(PumpUntil([&] { return steps.IsDone(); }));
 }

@@ -23,6 +23,8 @@
 
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -382,6 +384,76 @@ TEST_F(RoutingSendDataTest, ASendSwitchedHereReachesTheEngineAndBack)
 
     probe.setValue(before);
     EXPECT_TRUE(PumpUntil([&] { return (on->value() != 0) == before; }));
+}
+
+// A row's level and pan are made when first asked for: links made and taken
+// down before then make no network object, and the back ends made later
+// are linked exactly as those of a row asked for from the start; a row
+// whose drivers were destroyed first makes its back ends without drivers.
+TEST_F(RoutingSendDataTest, ALevelAndPanFirstAskedForLater_AreLinkedAsTheRowsLinksStand)
+{
+    UseMainMixMode(eMainMixLR);
+    cChannel* aux = First(eChannelStripMonoAux, 3);
+    ASSERT_TRUE(aux);
+    mLinks->Clear();
+    auto seen = Row("Seen", aux, cRoutingSendData::Input);
+    seen->sendLevelBackend();
+    seen->panBackend();
+    seen->Link(Input(7), cRoutingSendData::cMakeLinks);
+    const sLink seenLevel = LinkOf(OwnName(seen->sendLevelBackend()).c_str());
+    const sLink seenPan = LinkOf(OwnName(seen->panBackend()).c_str());
+    ASSERT_TRUE(seenLevel.mFound);
+    ASSERT_TRUE(seenPan.mFound);
+
+    struct sCase
+    {
+        const char* mName;
+        std::vector<std::pair<int, UBYTE>> mLinks; // input index, make or remove
+        bool mDestroyed;
+        bool mLinked; // to input 7, as the seen row
+    };
+    const UBYTE make = cRoutingSendData::cMakeLinks;
+    const UBYTE remove = cRoutingSendData::cRemoveLinks;
+    const sCase cases[] = {
+        {"linked", {{7, make}}, false, true},
+        {"moved", {{5, make}, {5, remove}, {7, make}}, false, true},
+        {"taken down", {{7, make}, {7, remove}}, false, false},
+        {"another taken down", {{7, make}, {5, remove}}, false, true},
+        {"destroyed", {{7, make}}, true, false},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        mLinks->Clear();
+        auto row = Unseen(c.mName, aux, cRoutingSendData::Input);
+        for (const auto& [input, how] : c.mLinks)
+            row->Link(Input(input), how);
+        if (c.mDestroyed)
+            row->DestroyDrivers();
+        EXPECT_FALSE(row->AreBackendsMade());
+        const std::size_t before = mLinks->Commands().size();
+        for (QObject* backend : {row->sendLevelBackend(), row->panBackend()})
+        {
+            auto* control = qobject_cast<cQMLContinuousControllerBackend*>(backend);
+            ASSERT_TRUE(control);
+            EXPECT_EQ(control->GetDriver() == nullptr, c.mDestroyed);
+        }
+        EXPECT_TRUE(row->AreBackendsMade());
+        EXPECT_EQ(mLinks->Commands().size() - before, c.mLinked ? 2u : 0u);
+        if (!c.mLinked)
+            continue;
+        const std::vector<sParameterLinkingCommand> level = LinksTo(OwnName(row->sendLevelBackend()));
+        const std::vector<sParameterLinkingCommand> pan = LinksTo(OwnName(row->panBackend()));
+        ASSERT_EQ(level.size(), 1u);
+        ASSERT_EQ(pan.size(), 1u);
+        EXPECT_EQ(level[0].mRemove, make);
+        EXPECT_EQ(level[0].mSourcePath, seenLevel.mObject);
+        EXPECT_EQ(level[0].mSourceMethod, seenLevel.mMethod);
+        EXPECT_EQ(pan[0].mSourceMethod, seenPan.mMethod);
+        // Later links reach the back ends made.
+        row->Link(Input(7), remove);
+        EXPECT_EQ(LinksTo(OwnName(row->sendLevelBackend())).back().mRemove, remove);
+    }
 }
 
 // The proxy shows the rows whose FX return is not hidden and follows the

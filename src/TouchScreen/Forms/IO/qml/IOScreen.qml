@@ -116,13 +116,14 @@ Item {
             height: parent.height - bar.height - 2 * y
 
             // Each tab's grid but the shown one is made in the background;
-            // while the screen is built ahead, the shown one's too.
+            // while the screen is built ahead, the shown one's too, and the
+            // others only once the screen has shown (_otherTabsWanted).
             Controls.BackgroundLoader {
                 id: outputsLoader
                 objectName: "outputsLoader"
                 width: pageArea.width
                 height: pageArea.height
-                active: _config !== null
+                active: _config !== null && (visible || _otherTabsWanted)
                 visible: mainTabs.currentTabId === 0
                 asynchronous: !visible || _shownTabInBackground
                 sourceComponent: OutputPatchingMatrix {}
@@ -134,7 +135,7 @@ Item {
                 objectName: "inputsLoader"
                 width: pageArea.width
                 height: pageArea.height
-                active: _config !== null
+                active: _config !== null && (visible || _otherTabsWanted)
                 visible: mainTabs.currentTabId === 1
                 asynchronous: !visible || _shownTabInBackground
                 sourceComponent: InputPatchingMatrix {}
@@ -146,7 +147,7 @@ Item {
                 objectName: "tieLinesLoader"
                 width: pageArea.width
                 height: pageArea.height
-                active: _config !== null
+                active: _config !== null && (visible || _otherTabsWanted)
                 visible: mainTabs.currentTabId === 2
                 asynchronous: !visible || _shownTabInBackground
                 sourceComponent: TieLinePatchingMatrix {}
@@ -158,7 +159,7 @@ Item {
                 objectName: "soundCheckLoader"
                 width: pageArea.width
                 height: pageArea.height
-                active: _config !== null
+                active: _config !== null && (visible || _otherTabsWanted)
                 visible: mainTabs.currentTabId === 3
                 asynchronous: !visible || _shownTabInBackground
                 sourceComponent: VirtualSoundcheckPatchingMatrix {}
