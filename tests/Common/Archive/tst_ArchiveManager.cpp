@@ -282,6 +282,41 @@ TEST_F(ArchiveManagerTest, HeldFiles_ArchiveAsTheSameFilesOnDisk)
     }
 }
 
+// Each group and other permission bit alone, as the permission query gives
+// it and as the archive's entry records it (the owner's three bits are what
+// the current user may do, which differs for the superuser).
+TEST_F(ArchiveManagerTest, EachGroupAndOtherPermissionBitIsKeptByItself)
+{
+    const struct
+    {
+        const char* mName;
+        QFile::Permission mPermission;
+        int mBit;
+    } bits[] = {
+        {"group-read", QFile::ReadGroup, 0040},   {"group-write", QFile::WriteGroup, 0020},
+        {"group-exec", QFile::ExeGroup, 0010},    {"other-read", QFile::ReadOther, 0004},
+        {"other-write", QFile::WriteOther, 0002}, {"other-exec", QFile::ExeOther, 0001},
+    };
+    for (const auto& bit : bits)
+    {
+        const QString path = Path(QStringLiteral("perm/Show/") + QLatin1String(bit.mName));
+        WriteFile(path, "x");
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | bit.mPermission));
+        EXPECT_EQ(cArchiveManager::GetFilePermissions(path) & 0077, bit.mBit) << bit.mName;
+    }
+    ASSERT_TRUE(cArchiveManager::ArchiveDirectory(Path("perm/Show"), Path("perm.tar"),
+                                                  cArchiveManager::eCompressionNone, nullptr));
+    const std::vector<sListedEntry> entries = ListedEntries(Path("perm.tar"));
+    for (const auto& bit : bits)
+    {
+        const std::string name = std::string("Show/") + bit.mName;
+        auto entry =
+            std::find_if(entries.begin(), entries.end(), [&name](const sListedEntry& e) { return e.mName == name; });
+        ASSERT_NE(entry, entries.end()) << name;
+        EXPECT_EQ(entry->mMode & 0077, bit.mBit) << name;
+    }
+}
+
 TEST_F(ArchiveManagerTest, ArchiveDirectory_EmptyFolder_WritesEmptyArchive)
 {
     QDir().mkpath(Path("empty"));

@@ -1,5 +1,6 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetworkLayer.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "TestSupport/cProbeObject.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace IPCtlrHolderTests
 {
@@ -171,6 +173,55 @@ TEST_F(IPCtlrManagerHolder, InvalidSlotsAndShortRequestsChangeNothing)
     Request(258, Slot(0, 0, QByteArray(12, 1)));
     EXPECT_STREQ("", mHolder->Manager(0, 0).GetTargetHostName());
     EXPECT_FALSE(mHolder->Manager(0, 0).GetDHCP());
+}
+
+// Answers to an asker on another unit go back on its connection, to it, from
+// the holder; answers to a local asker stay here.
+TEST_F(IPCtlrManagerHolder, AnswersGoToTheAskerOnItsOwnConnection)
+{
+    using namespace IPCtlrHolderTests;
+    class cNetwork : public iNetworkLayer
+    {
+    public:
+        void SendNetworkMessage(const cKVNetMessage& message) override { mSent.push_back(message); }
+        void SendNetworkDatagramMessage(const cKVNetMessage& message) override { mSent.push_back(message); }
+        UWORD FindConnection(const char*) override { return KVNet::cNoConnection; }
+        const char* GetHostNameFromConnId(UWORD) override { return ""; }
+        UBYTE GetNumberOfConnections() override { return 1; }
+        std::vector<cKVNetMessage> mSent;
+    } network;
+    SetNetworkLayer(&network);
+    struct sRestore
+    {
+        ~sRestore() { SetNetworkLayer(nullptr); }
+    } restore;
+
+    const struct
+    {
+        UWORD mMethod;
+        QByteArray mPayload;
+        UWORD mAnswer;
+    } questions[] = {
+        {257, Slot(1, 15), M_REPLY_OK},  {259, Slot(0, 4), M_REPLY_OK},    {261, Slot(0, 2), M_REPLY_OK},
+        {259, Slot(2, 0), M_REPLY_FAIL}, {261, Slot(0, 16), M_REPLY_FAIL},
+    };
+    for (const auto& question : questions)
+    {
+        SCOPED_TRACE(question.mMethod);
+        network.mSent.clear();
+        mProbe->ClearReceived();
+        Request(question.mMethod, question.mPayload, 7);
+        ASSERT_EQ(network.mSent.size(), 1u);
+        EXPECT_EQ(network.mSent[0].mConnectionId, 7);
+        EXPECT_EQ(network.mSent[0].mDestination, mProbe->GetHandle());
+        EXPECT_EQ(network.mSent[0].mSource, mHolder->GetHandle());
+        EXPECT_EQ(network.mSent[0].mMethod, question.mAnswer);
+        EXPECT_TRUE(mProbe->Received().empty()) << "nothing for a local object";
+
+        Request(question.mMethod, question.mPayload);
+        EXPECT_EQ(network.mSent.size(), 1u) << "a local asker's answer stays here";
+        EXPECT_EQ(mProbe->ReceivedWith(question.mAnswer).size(), 1u);
+    }
 }
 
 TEST_F(IPCtlrManagerHolder, ChangesOnlyFromThisSystemOrItsUnit)

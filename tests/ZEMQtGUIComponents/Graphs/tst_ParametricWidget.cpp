@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -426,6 +427,56 @@ TEST_F(ParametricWidget, Painting_AtBothScales)
         }
     }
 }
+// The frequency labels, drawn only while the graph is enabled: what the
+// enabled picture has more than the disabled one in the label rows lies in
+// the boxes of the labels of the list in use, each of which holds some of
+// it; the usual eight and the alternative three.
+TEST_F(ParametricWidget, TheFrequencyLabelsStandAtTheirFrequencies)
+{
+    const struct
+    {
+        bool mAlternative;
+        std::vector<double> mFrequencies;
+    } lists[] = {
+        {false, {50, 100, 200, 500, 1000, 2000, 5000, 10000}},
+        {true, {100, 1000, 10000}},
+    };
+    for (const auto& list : lists)
+    {
+        SCOPED_TRACE(list.mAlternative ? "alternative" : "usual");
+        cParametricWidget& graph = Make(cParametricWidget::ePEQModeChannel);
+        graph.SetUseAltFreqValues(list.mAlternative);
+        const QImage labelled = GraphTest::Picture(graph);
+        graph.setEnabled(false);
+        const QImage bare = GraphTest::Picture(graph);
+        ASSERT_EQ(labelled.size(), bare.size());
+        const int w = labelled.width();
+        const int h = labelled.height();
+        std::vector<bool> drawn(size_t(w), false);
+        for (int y = h - 13; y <= h - 4; ++y)
+            for (int x = 0; x < w; ++x)
+                if (labelled.pixel(x, y) != bare.pixel(x, y))
+                    drawn[size_t(x)] = true;
+        std::vector<std::pair<int, int>> boxes;
+        for (double frequency : list.mFrequencies)
+        {
+            const double x = graph.GetGraph()->GetGraphPosFromFreq(FreqToUWORD(frequency));
+            boxes.emplace_back(int(x - 11), int(x + 11));
+            bool any = false;
+            for (int column = std::max(0, int(x) - 6); column <= std::min(w - 1, int(x) + 6); ++column)
+                any = any || drawn[size_t(column)];
+            EXPECT_TRUE(any) << frequency << " Hz";
+        }
+        std::vector<int> stray;
+        for (int x = 0; x < w; ++x)
+            if (drawn[size_t(x)] && std::none_of(boxes.begin(), boxes.end(), [x](const std::pair<int, int>& box) {
+                    return x >= box.first && x <= box.second;
+                }))
+                stray.push_back(x);
+        EXPECT_EQ(stray, std::vector<int>()) << "columns drawn outside every label's box";
+    }
+}
+
 // What a wrong request is told, and that it changes nothing.
 TEST_F(ParametricWidget, WrongRequestsAreTracedInTheirOwnWords)
 {

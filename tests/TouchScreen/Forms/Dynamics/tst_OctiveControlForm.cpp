@@ -621,6 +621,16 @@ TEST_P(OctiveControlFormBehaviour, UnassignNoKeepsTheUnitYesResetsIt)
     EXPECT_FALSE(form->GetUnassignPopup()->IsDisplaying());
     // Another popup's answer is not this form's.
     form->ActionPopupResult(nullptr, eMessageResult(0));
+
+    // Asked again, then the form hidden: the question goes with it and
+    // nothing is reset.
+    probe.ClearReceived();
+    QTest::mouseRelease(form->GetUnassignSwitch(), Qt::LeftButton);
+    ASSERT_TRUE(form->GetUnassignPopup()->IsDisplaying());
+    form->AboutToHideForm();
+    Pump();
+    EXPECT_FALSE(form->GetUnassignPopup()->IsDisplaying());
+    EXPECT_TRUE(probe.Received().empty());
 }
 
 TEST_P(OctiveControlForm, TheGalleryShowsEveryModeBandCountStereoLayoutAndBypass)

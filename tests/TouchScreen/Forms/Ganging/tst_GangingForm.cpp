@@ -249,6 +249,12 @@ TEST_P(GangingFormTest, ApplySendsWhatChanged_TheOrderCounts)
     mForm->ApplyButtonPressed();
     EXPECT_FALSE(mForm->GetDriver(0)->GetAttributes().mMute);
     EXPECT_EQ(mForm->GetDriver(0)->GetGangMembers(), Inputs({8, 2}));
+    // The last attribute alone is a change too.
+    EXPECT_FALSE(mForm->GetApplyButton()->isEnabled());
+    Attributes()->GetSwitch(12)->SetState(1); // Routing
+    EXPECT_TRUE(mForm->GetApplyButton()->isEnabled());
+    mForm->ApplyButtonPressed();
+    EXPECT_TRUE(mForm->GetDriver(0)->GetAttributes().mRouting);
     Flush();
 
     // Cancel goes back to the last applied state.
@@ -296,7 +302,7 @@ TEST_P(GangingFormTest, UnsavedChangesAnswers)
 
 // A record for the current gang replaces its unapplied edits; one for
 // another gang only changes that tab's highlight. A channel of gang 5 is
-// refused on gang 3 with a popup naming gang 5.
+// refused on gang 3 with a popup naming gang 5, one of gang 16 likewise.
 TEST_P(GangingFormTest, ReceivedRecordsAndTheRivalGang)
 {
     Touch(Strip(eChannelStripInput, 12));
@@ -313,6 +319,13 @@ TEST_P(GangingFormTest, ReceivedRecordsAndTheRivalGang)
     EXPECT_TRUE(Members()->GetGangMembers().isEmpty());
     ASSERT_TRUE(mForm->GetRivalPopup());
     EXPECT_EQ(mForm->GetRivalText(), QStringLiteral("This channel is already part of gang 5"));
+    mForm->GetRivalPopup()->Close();
+    // The last gang is looked through too.
+    Receive(15, eChannelStripInput, {11});
+    Touch(Strip(eChannelStripInput, 11));
+    EXPECT_TRUE(Members()->GetGangMembers().isEmpty());
+    ASSERT_TRUE(mForm->GetRivalPopup());
+    EXPECT_EQ(mForm->GetRivalText(), QStringLiteral("This channel is already part of gang 16"));
     mForm->GetRivalPopup()->Close();
     Touch(Strip(eChannelStripInput, 30));
     EXPECT_EQ(Members()->GetGangMembers(), Inputs({30})) << "a free channel joins";

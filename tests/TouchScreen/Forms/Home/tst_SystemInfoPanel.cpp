@@ -184,6 +184,14 @@ TEST_P(SystemInfoPanel, ADeviceButtonSlidesItsViewOutAndASecondPressBack)
     ASSERT_TRUE(Slid());
     EXPECT_EQ(slideout->width(), 10);
     EXPECT_EQ(Panel()->GetStatusStack()->x(), -Panel()->GetStatusStack()->width());
+
+    // Out again, then the home screen hidden: the slide-out closes with it.
+    Press(ui->mSurfaceDeviceButton);
+    ASSERT_TRUE(Slid());
+    ASSERT_EQ(slideout->width(), Panel()->GetSlideoutExpandedWidth());
+    Panel()->AboutToHideForm();
+    ASSERT_TRUE(Slid());
+    EXPECT_EQ(slideout->width(), 10);
 }
 
 TEST_P(SystemInfoPanel, WaitingNotificationsSelectTheWorstDeviceTheTarvexWinningATie)

@@ -1367,6 +1367,14 @@ TEST_F(IOForm, FullScreenAndHelpTags)
     EXPECT_FALSE(mWindow.mShown.last());
     form->AboutToHideForm();
     EXPECT_EQ(mWindow.mTags, QStringList({"Other"}));
+    // Hidden after it was shown: full screen on only records the state.
+    const int shownCalls = mWindow.mShown.size();
+    form->ShowFullScreen(true);
+    EXPECT_EQ(mWindow.mTags, QStringList({"Other"}));
+    EXPECT_EQ(mWindow.mShown.size(), shownCalls);
+    ASSERT_FALSE(mWindow.mRecorded.isEmpty());
+    EXPECT_TRUE(mWindow.mRecorded.last());
+    form->ShowFullScreen(false);
     // Screen states.
     form->SetScreenState(eScreenState(15));
     form->SetScreenState(eScreenState(3));

@@ -1,7 +1,8 @@
 // The hex byte and IP address keypads: the validator's rewrites as the field
 // applies them (text and cursor per key), the byte lists both ways, the
 // maximum, variable bytes, the positive button; the IP octets' move-on and
-// backspace rules, Escape, the address read as decimal octets; both drawn
+// backspace rules, Escape, the address read as decimal octets, the octet
+// validator at both ends of each of its ranges; both drawn
 // at scale 1 and 1.5.
 
 #include "../cKeyboardFixture.h"
@@ -379,6 +380,36 @@ TEST_P(IPKeypad, AddressesInAndOutWithDecimalOctets)
     EXPECT_TRUE(Field(3).isEmpty());
     cIPKeyboardForm bare(cOnlyEnd, mForm);
     EXPECT_TRUE(bare.GetActionButtons().isEmpty());
+}
+
+// Each octet alternative at both of its ends and one past them: 0 to 199
+// with up to two leading digits, 200 to 249, 250 to 255.
+TEST(HostAddressValidator, EachOctetRangeIsTakenToBothEndsAndRefusedPastThem)
+{
+    const struct
+    {
+        const char* mText;
+        QValidator::State mState;
+    } rows[] = {
+        {"", QValidator::Intermediate},  {"0", QValidator::Acceptable},   {"7", QValidator::Acceptable},
+        {"00", QValidator::Acceptable},  {"007", QValidator::Acceptable}, {"010", QValidator::Acceptable},
+        {"099", QValidator::Acceptable}, {"100", QValidator::Acceptable}, {"199", QValidator::Acceptable},
+        {"200", QValidator::Acceptable}, {"209", QValidator::Acceptable}, {"240", QValidator::Acceptable},
+        {"249", QValidator::Acceptable}, {"250", QValidator::Acceptable}, {"255", QValidator::Acceptable},
+        {"256", QValidator::Invalid},    {"259", QValidator::Invalid},    {"260", QValidator::Invalid},
+        {"299", QValidator::Invalid},    {"300", QValidator::Invalid},    {"999", QValidator::Invalid},
+        {"1000", QValidator::Invalid},   {"0255", QValidator::Invalid},   {"-1", QValidator::Invalid},
+        {"1.2", QValidator::Invalid},    {" 1", QValidator::Invalid},     {"a", QValidator::Invalid},
+    };
+    const cHostAddressValidator validator;
+    for (const auto& row : rows)
+    {
+        QString text = QString::fromLatin1(row.mText);
+        int position = text.size();
+        EXPECT_EQ(validator.validate(text, position), row.mState) << row.mText;
+        EXPECT_EQ(text, QString::fromLatin1(row.mText)) << "the text is never changed";
+        EXPECT_EQ(position, int(qstrlen(row.mText))) << row.mText;
+    }
 }
 
 TEST_P(IPKeypad, TheKeyGridFollowsItsTable)

@@ -1708,6 +1708,13 @@ TEST_P(RoutingScreenTest, TheOptionsPanelFollowsTheChannel)
     EXPECT_FALSE(mForm->GetOptionsMenu()->IsOpen());
     EXPECT_EQ(mForm->GetContextMenuSetupGeometry(),
               QRect(0, int(40 * Scale()), int(790 * Scale()), int(600 * Scale())));
+    // Both panels are shown and hidden with the screen.
+    mForm->AboutToShowForm();
+    EXPECT_TRUE(mForm->GetDirectOutMenu()->IsFormShown());
+    EXPECT_TRUE(mForm->GetDCAMenu()->IsFormShown());
+    mForm->AboutToHideForm();
+    EXPECT_FALSE(mForm->GetDirectOutMenu()->IsFormShown());
+    EXPECT_FALSE(mForm->GetDCAMenu()->IsFormShown());
 }
 
 // The options tab covers the screen, so it is there only while the surface's

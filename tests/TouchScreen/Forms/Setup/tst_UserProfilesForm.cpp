@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
@@ -219,6 +220,35 @@ TEST_P(UserProfilesForm, FieldsReachTheManager)
     permissions->ApplyButtonPressed();
     EXPECT_EQ(!utility, Manager()->GetUserProfile(4).HasPermission(eUserPermissionUtility));
     EXPECT_EQ(QStringLiteral("UserProfiles"), mProfiles->mHelpKey);
+}
+
+// Hidden while the permissions are open: they leave the form's layer, so
+// they are not there when it is shown again, and their edit is dropped.
+TEST_P(UserProfilesForm, HidingWithThePermissionsOpen_TakesThemOffAndDropsTheirEdit)
+{
+    Make(0);
+    Select(4);
+    const bool utility = Manager()->GetUserProfile(4).HasPermission(eUserPermissionUtility);
+    mProfiles->SetPermissionsButtonPressed();
+    cSetPermissionsForm* permissions = mProfiles->GetSetPermissionsForm();
+    ASSERT_NE(nullptr, permissions);
+    const auto onTheLayer = [&] {
+        for (const sLayeredWidgetDetail& detail : mProfiles->GetLocalLayerWidgets())
+            if (detail.mWidget == permissions)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(onTheLayer());
+    permissions->SetUserPermission(!utility, eUserPermissionUtility);
+
+    mProfiles->AboutToHideForm();
+    EXPECT_FALSE(onTheLayer());
+    EXPECT_EQ(QStringLiteral("UserProfiles"), mProfiles->mHelpKey);
+    mProfiles->AboutToShowForm();
+    Settle();
+    EXPECT_FALSE(onTheLayer());
+    EXPECT_FALSE(permissions->isVisible());
+    EXPECT_EQ(utility, Manager()->GetUserProfile(4).HasPermission(eUserPermissionUtility));
 }
 
 // The form's layout, texts and questions as designed.

@@ -970,6 +970,13 @@ TEST_F(SceneProxyTest, ManagerConnectionClosed_OutstandingRequestFailsAndEveryHe
     mEngine->FoundObject(cEngineManager, 5, mEngineManager->GetHandle());
     mEngineOwner.mCalls.clear();
     mEngine->PostGetScene(1);
+    // An answer from the manager's handle here, not over connection 5, is
+    // not the manager's.
+    mEngineManager->SendTo(*mEngine, M_REPLY_FAIL, {});
+    Pump();
+    EXPECT_TRUE(mTrace->Contains("Answer from 0/")) << mTrace->Printed();
+    EXPECT_TRUE(mEngineOwner.mCalls.empty());
+    EXPECT_EQ(mEngine->GetState(), cSceneManagerIntermediateData::STATE_GETTING_SCENE);
     mEngine->ConnectionTerminated(4);
     EXPECT_EQ(mEngine->GetState(), cSceneManagerIntermediateData::STATE_GETTING_SCENE);
     mEngine->ConnectionTerminated(5);

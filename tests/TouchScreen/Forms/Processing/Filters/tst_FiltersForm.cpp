@@ -210,6 +210,13 @@ TEST_P(FiltersForm, TheRotaryGoesToTheAskedFilter_OnlyWhileShownAndNotBlocked)
     EXPECT_EQ(Attached(), form.GetHPFValue());
     EXPECT_EQ(form.GetGraph()->SelectedBand(), -1);
 
+    // Hidden again: the mark goes with it, and the low-pass box is not handed the rotary.
+    form.AboutToHideForm();
+    form.TryToTFTConnectFilter(true);
+    Settle();
+    EXPECT_NE(Attached(), form.GetLPFValue()) << "hidden after it was shown";
+    form.AboutToShowForm();
+
     // A touch on the low-pass point hands the rotary over the other way.
     form.show();
     const cLPFBand* band = form.GetGraph()->GetPreampLPFBand();
