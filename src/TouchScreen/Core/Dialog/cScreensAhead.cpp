@@ -69,6 +69,9 @@ void cScreensAhead::AfterShown(QObject* owner, tSlice slice)
         return;
     // A child of the owner: it goes with it.
     auto* timer = new QTimer(owner);
+    // A coarse timer may fire up to a twentieth early, inside the frames
+    // the wait keeps clear of.
+    timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(cAfterShownMs);
     QObject::connect(timer, &QTimer::timeout, owner, [timer, slice = std::move(slice)] {
         timer->setInterval(0);
