@@ -170,6 +170,7 @@ void cEastComponentForm::SetCurrentPage(UBYTE CurrentPage)
     }
     if (CurrentPage == mCurrentPage)
         return;
+    ResetPageIfWaiting(CurrentPage);
     SettleSlides();
     mPages[mCurrentPage]->SetActive(false);
     mPreviousPage = mCurrentPage;
@@ -254,8 +255,38 @@ void cEastComponentForm::PageRight()
 
 void cEastComponentForm::ResetPages()
 {
-    for (cEastComponentPage* page : mPages)
-        page->ResetPage();
+    mResetWaiting.fill(true);
+    ResetPageIfWaiting(mCurrentPage);
+    ResetNextWaitingPage();
+}
+
+void cEastComponentForm::ResetPageIfWaiting(UBYTE page)
+{
+    if (!mResetWaiting[page])
+        return;
+    mResetWaiting[page] = false;
+    mPages[page]->ResetPage();
+}
+
+void cEastComponentForm::ResetNextWaitingPage()
+{
+    if (mNextResetAsked)
+        return;
+    for (UBYTE page = 0; page < cPages; ++page)
+    {
+        if (!mResetWaiting[page])
+            continue;
+        mNextResetAsked = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, page] {
+                mNextResetAsked = false;
+                ResetPageIfWaiting(page);
+                ResetNextWaitingPage();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
 }
 
 void cEastComponentForm::MixerConfigurationChanged(bool ShowRestore)

@@ -5,7 +5,9 @@
 // three page pips, the "Setup" overlay while the surface is in setup mode,
 // and the east setup screen it opens. Swipes on the pages ask the touch
 // screen's soft-rotary manager for the next page; the change comes back from
-// the surface. Configuration and user changes rebuild the pages.
+// the surface. Configuration and user changes rebuild the pages: the shown
+// page at once, the other two one a turn of the event loop after it (a page
+// about to show is rebuilt first if it still waits).
 //
 // GUI thread only; the manager's page and the setup switch arrive queued.
 
@@ -42,6 +44,8 @@ public:
     void AboutToHideForm() override;
 
     cEastComponentPage* GetPage(int index) const { return mPages[size_t(index)]; }
+    // Whether the page waits to be rebuilt after a reset.
+    bool IsResetWaiting(int index) const { return mResetWaiting[size_t(index)]; }
     UBYTE GetCurrentPage() const { return mCurrentPage; }
     UBYTE GetPreviousPage() const { return mPreviousPage; }
     cPageControl* GetPageControl() const { return mPageControl; }
@@ -65,6 +69,9 @@ public slots:
 private:
     void CreateOverlay();
     void ResetPages();
+    // One page that waits for its reset, the next asked for in the next turn.
+    void ResetNextWaitingPage();
+    void ResetPageIfWaiting(UBYTE page);
     void SettleSlides();
     void Slide(QPropertyAnimation* animation, QPoint from, QPoint to);
     void AnimateFromLeftToMiddle();
@@ -73,6 +80,8 @@ private:
     void AnimateFromRightToLeftOrMiddle();
 
     std::array<cEastComponentPage*, cPages> mPages{};
+    std::array<bool, cPages> mResetWaiting{};
+    bool mNextResetAsked = false;
     UBYTE mCurrentPage = 0;
     UBYTE mPreviousPage = 0;
     cStyledPanel* mPanel = nullptr;

@@ -209,6 +209,7 @@ void cSouthForm::RemoveView(QWidget* view)
 
 void cSouthForm::RebuildStackFromRows()
 {
+    mViewsToMake.clear();
     while (mViewStack->count() > 0)
         RemoveView(mViewStack->widget(0));
     const QList<cSouthConfigBase*> rows = mSetupHolder->GetViewConfigList();
@@ -216,15 +217,46 @@ void cSouthForm::RebuildStackFromRows()
     {
         if (!row)
             continue;
-        if (QWidget* view = CreateView(row->GetData()))
-            mViewStack->addWidget(view);
+        if (const cSouthConfigDataBase* data = row->GetData())
+            mViewsToMake.push_back(data->Clone());
         else
             KV_ERR("Null view!");
         row->SetDirty(false);
     }
+    // The views up to the shown one are made now; the rest wait their turns.
+    while (!mViewsToMake.empty() && mViewStack->count() <= mCurrentViewIndex)
+        MakeNextWaitingView();
     mSetupOverlay->raise();
     if (mCurrentViewIndex < mViewStack->count())
         mViewStack->setCurrentIndex(mCurrentViewIndex);
+}
+
+void cSouthForm::MakeNextWaitingView()
+{
+    if (mViewsToMake.empty())
+        return;
+    const std::unique_ptr<cSouthConfigDataBase> config = std::move(mViewsToMake.front());
+    mViewsToMake.pop_front();
+    if (QWidget* view = CreateView(config.get()))
+        mViewStack->addWidget(view);
+    else
+        KV_ERR("Null view!");
+    if (mViewsToMake.empty() || mNextViewAsked)
+        return;
+    mNextViewAsked = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            mNextViewAsked = false;
+            MakeNextWaitingView();
+        },
+        Qt::QueuedConnection);
+}
+
+void cSouthForm::MakeWaitingViews()
+{
+    while (!mViewsToMake.empty())
+        MakeNextWaitingView();
 }
 
 void cSouthForm::ApplyChanges(bool informOthers)
@@ -237,6 +269,8 @@ void cSouthForm::ApplyChanges(bool informOthers)
         mSetupHolder->AcknowledgeChanges(false);
         return;
     }
+    // The change list counts in rows of the whole stack.
+    MakeWaitingViews();
     const QList<cSouthConfigChange> changes = cSouthConfigChange::Compact(mSetupHolder->GetConfigChanges());
     for (const cSouthConfigChange& change : changes)
     {
@@ -287,6 +321,7 @@ void cSouthForm::SwitchToNextViewMode(bool pressed)
 {
     if (!pressed)
         return;
+    MakeWaitingViews();
     ++mCurrentViewIndex;
     if (mCurrentViewIndex >= mViewStack->count())
         mCurrentViewIndex = 0;
@@ -297,6 +332,7 @@ void cSouthForm::HomeSwitchPressed(bool pressed)
 {
     if (!pressed)
         return;
+    MakeWaitingViews();
     mCurrentViewIndex = 0;
     mViewStack->setCurrentIndex(0);
 }

@@ -9,12 +9,18 @@
 // screen of the same type replaces the stack.
 //
 // GUI thread only. Rebuilds wait, without blocking, until the system
-// builder has worked off its queued links.
+// builder has worked off its queued links. A list that replaces the stack
+// makes the shown view at once and the others one a turn of the event loop,
+// so that the list's arrival at start holds no pass of the loop for them
+// all; anything that reaches the stack's other views (the keys, an applied
+// change list) makes those still waiting first.
 
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
 #include <QRect>
 
+#include <deque>
+#include <memory>
 #include <string>
 
 class cBuilderIdleWait;
@@ -55,6 +61,8 @@ public:
     int GetCurrentViewIndex() const { return mCurrentViewIndex; }
     // Whether an apply waits for the system builder.
     bool IsApplyPending() const;
+    // Views of the list last received that are still to be made.
+    int WaitingViewCount() const { return int(mViewsToMake.size()); }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -72,6 +80,11 @@ private:
     void UpdateHelpKey();
     void ApplyChanges(bool informOthers);
     void RebuildStackFromRows();
+    // The next waiting view added to the stack; the one after it asked for
+    // in the next turn of the event loop.
+    void MakeNextWaitingView();
+    // Every waiting view, now.
+    void MakeWaitingViews();
     void RemoveView(QWidget* view);
 
     const cTouchScreenServices& mServices;
@@ -88,4 +101,8 @@ private:
     cBuilderIdleWait* mIdleWait = nullptr;
     int mCurrentViewIndex = 0;
     int mNextUniqueId = 0;
+    // Copies of the records of the views still to be made, in stack order
+    // after the views made: the setup screen's rows may be edited meanwhile.
+    std::deque<std::unique_ptr<cSouthConfigDataBase>> mViewsToMake;
+    bool mNextViewAsked = false;
 };

@@ -139,6 +139,49 @@ TEST_P(EastZone, StartsOnTheManagersPageWithPipsAndOverlay)
     EXPECT_EQ(EastBlock::TypeOf(zone->GetPage(2)->GetTopBlock()->GetBlock()), eSoftRotaryBlockGate1);
 }
 
+// A reset (a user's login, a configuration change) rebuilds the shown page
+// at once and the other two in the turns of the event loop after it; a page
+// asked to show while its reset waits is rebuilt before it slides in.
+TEST_P(EastZone, AResetRebuildsTheShownPageNow_TheOthersAfter_APageAboutToShowFirst)
+{
+    cEastComponentForm* zone = Make();
+    for (int index = 0; index < cEastComponentForm::cPages; ++index)
+        Build(index, MakePage(eSoftRotaryBlockGate1, eSoftRotaryBlockComp1));
+    std::vector<QPointer<cEastComponentBlock>> before;
+    for (int index = 0; index < cEastComponentForm::cPages; ++index)
+        before.emplace_back(zone->GetPage(index)->GetTopBlock());
+    // Gone at once, or waiting for the builder to go idle.
+    const auto rebuilding = [&](int index) {
+        return before[size_t(index)].isNull() || zone->GetPage(index)->WaitingRebuilds() == 1;
+    };
+
+    zone->CurrentUserChanged(0);
+    EXPECT_TRUE(rebuilding(0));
+    for (int index : {1, 2})
+    {
+        EXPECT_TRUE(zone->IsResetWaiting(index)) << index;
+        EXPECT_FALSE(rebuilding(index)) << index;
+    }
+    zone->SetCurrentPage(2);
+    EXPECT_FALSE(zone->IsResetWaiting(2));
+    EXPECT_TRUE(rebuilding(2));
+    EXPECT_TRUE(zone->IsResetWaiting(1));
+    ASSERT_TRUE(WaitUntil([&] {
+        Pump();
+        QCoreApplication::processEvents();
+        for (int index = 0; index < cEastComponentForm::cPages; ++index)
+            if (zone->IsResetWaiting(index) || zone->GetPage(index)->WaitingRebuilds() != 0 ||
+                !before[size_t(index)].isNull())
+                return false;
+        return true;
+    }));
+    for (int index = 0; index < cEastComponentForm::cPages; ++index)
+    {
+        ASSERT_NE(zone->GetPage(index)->GetTopBlock(), nullptr) << index;
+        EXPECT_EQ(EastBlock::TypeOf(zone->GetPage(index)->GetTopBlock()->GetBlock()), eSoftRotaryBlockGate1) << index;
+    }
+}
+
 TEST_P(EastZone, PagesSlideInFromTheRightAndOutToIt)
 {
     cEastComponentForm* zone = Make();

@@ -199,6 +199,52 @@ TEST_P(SouthForm, AReceivedListReplacesTheStack_AndDropsEditsNotApplied)
     EXPECT_EQ(StackTypes(other), (QList<int>{2}));
 }
 
+// A list arriving (as the surface's does at start) makes the shown view at
+// once and the others in the turns of the event loop after it, in the
+// list's order; a key that steps through the views finds them all.
+TEST_P(SouthForm, AReceivedListMakesTheShownViewAtOnce_TheOthersInTheTurnsAfter)
+{
+    cSouthForm* form = MakeSouthForm(TOUCH_SCREEN_TYPE_PROCESSING);
+    const auto settled = [&] {
+        return WaitUntil([&] {
+            Settle();
+            return !cBuilderIdleWait::SystemBuilderBusy() && !form->IsApplyPending() && form->WaitingViewCount() == 0;
+        });
+    };
+    const auto receive = [&](const QList<cSouthConfigBase*>& views) {
+        cKVNetMessage message;
+        cSouthConfigClient::WriteViewList(views, message);
+        Client(form)->SetConfigMessage(message);
+    };
+    cValuesOnlyConfig values;
+    cUnifiedGraphsConfig unified;
+    cSeparateGraphsConfig separate;
+    cSouthMeterConfig meters(&mServices, eSouthMeterBankFX, nullptr);
+
+    ASSERT_TRUE(settled());
+    // Records without meters link nothing: the builder stays idle and the
+    // list is applied within the call.
+    receive({&values, &unified, &separate});
+    EXPECT_EQ(StackTypes(form), (QList<int>{2})) << "the shown view only";
+    EXPECT_EQ(form->WaitingViewCount(), 2);
+    EXPECT_EQ(form->GetViewStack()->currentIndex(), 0);
+    form->SwitchToNextViewMode(true);
+    EXPECT_EQ(StackTypes(form), (QList<int>{2, 1, 0})) << "the key made the views still waiting";
+    EXPECT_EQ(form->GetViewStack()->currentIndex(), 1);
+
+    // The second view shown: the next list's first two are made with it,
+    // the third follows.
+    ASSERT_TRUE(settled());
+    receive({&meters, &values, &separate});
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(StackTypes(form), (QList<int>{3, 2, 0}));
+    EXPECT_EQ(form->GetViewStack()->currentIndex(), 1);
+    EXPECT_EQ(form->mHelpSubKey, QString());
+    auto* display = form->GetViewStack()->widget(0)->findChild<cSouthMeterDisplay*>();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(dynamic_cast<const cSouthMeterConfigData*>(display->GetConfig())->GetBank(), eSouthMeterBankFX);
+}
+
 TEST_P(SouthForm, AnApplyWaitsForTheBuilderWithoutBlockingTheScreen)
 {
     cSouthForm* form = MakeSouthForm(TOUCH_SCREEN_TYPE_PROCESSING);
