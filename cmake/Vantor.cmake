@@ -192,7 +192,7 @@ endfunction()
 set(VANTOR_TEST_PROGRAM_OPTIONS "" CACHE STRING "Compile options of the test programs' own sources")
 
 # How many cores the tests of this build run on (scripts/vantor-test gives
-# it; ctest runs two more tests than that at once); 0 when not given.
+# it; ctest runs up to three tests a core at once); 0 when not given.
 set(VANTOR_TEST_CORES 0 CACHE STRING "The number of cores the tests run on")
 
 # A test that runs a whole program beside its X server counts as PROCESSORS

@@ -1,8 +1,10 @@
 #include "ZEMCommon/Services/cSystemBuilderQirvo.h"
 
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Core/sSubscribeRecord.h"
 
 #include <string>
 
@@ -63,15 +65,47 @@ void cSystemBuilderQirvo::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
+    SendBusyReport(connectionId, handle, destinationMethod, mBusyState.load(), mDevice);
+}
+
+void cSystemBuilderQirvo::SendBusyReport(UWORD connectionId, UWORD handle, UWORD method, bool busy,
+                                         eSystemBusyDevice device)
+{
     QMutexLocker lock(&mBusyLock);
     mBusyMessage.mConnectionId = connectionId;
     mBusyMessage.mDestination = handle;
     mBusyMessage.mSource = GetHandle();
-    mBusyMessage.mMethod = destinationMethod;
+    mBusyMessage.mMethod = method;
     mBusyMessage.SetLength(cBusyStateLength);
-    mBusyMessage.SetDataBufferUBYTE(0, mBusyState.load() ? 1 : 0);
-    mBusyMessage.SetDataBufferUBYTE(1, mDevice);
+    mBusyMessage.SetDataBufferUBYTE(0, busy ? 1 : 0);
+    mBusyMessage.SetDataBufferUBYTE(1, device);
     SyscallSendMessage(mBusyMessage);
+}
+
+void cSystemBuilderQirvo::EntrypointMessage(cKVNetMessage& message)
+{
+    if (message.mMethod != M_OBJECT_REMOVE_FROM_INFORM_LIST)
+    {
+        cSystemBuilder::EntrypointMessage(message);
+        return;
+    }
+    // A busy status manager keeps the last report it heard from each
+    // connection until that connection ends. Taken off the list while this
+    // builder was busy (the link to the program's own manager is undone as a
+    // connection to a unit starts, often behind other links), it would never
+    // hear the end of that busy spell and would count the system busy from
+    // then on, holding every show recall. So the manager taken off is told,
+    // after every report it was sent, that this builder no longer reports to
+    // it: not busy, from no device, which takes the builder off its list.
+    sSubscribeRecord removed;
+    cKVNetReader reader(message);
+    const bool whole = removed.ReadRemoval(reader);
+    const int listedBefore = GetNumberOfInformListItems(cBusyStateMethod);
+    cSystemBuilder::EntrypointMessage(message);
+    if (whole && removed.mSourceMethod == cBusyStateMethod &&
+        GetNumberOfInformListItems(cBusyStateMethod) < listedBefore)
+        SendBusyReport(removed.mConnectionId, removed.mHandle, removed.mDestinationMethod, false,
+                       eSystemBusyDeviceNone);
 }
 
 void cSystemBuilderQirvo::ConnectionTerminated(UWORD connectionId)

@@ -24,6 +24,9 @@ public:
     cSystemBuilderQirvo(eSystemBusyDevice device, cConnectionTerminatedBehaviourDelegate* delegate);
     ~cSystemBuilderQirvo() override;
 
+    // Besides the builder's own messages: a busy status manager this builder
+    // stops reporting to is told so last (see the source).
+    void EntrypointMessage(cKVNetMessage& message) override;
     void ConnectionTerminated(UWORD connectionId) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
     void EnterBusy() override;
@@ -40,6 +43,8 @@ public:
 
 private:
     void InformBusyState(bool busy);
+    // Sends one busy report, [busy, device], to a single subscriber.
+    void SendBusyReport(UWORD connectionId, UWORD handle, UWORD method, bool busy, eSystemBusyDevice device);
 
     const eSystemBusyDevice mDevice;
     // Busy changes arrive on the thread that queues the first link (under the

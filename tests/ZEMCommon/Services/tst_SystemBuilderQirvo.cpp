@@ -105,6 +105,40 @@ TEST_F(SystemBuilderQirvoTest, RemovedLink_ManagerHearsNoMoreBusyChanges)
     EXPECT_TRUE(BusyReports(manager).empty());
 }
 
+// The order a connection to a unit meets: the link to the program's own
+// manager is undone while the builder is busy, with links queued behind the
+// removal, so that the removal takes effect before the batch ends. The
+// manager is told last that the builder no longer reports to it (not busy,
+// no device); it would otherwise keep "busy" from the batch's start.
+TEST_F(SystemBuilderQirvoTest, BusyLinkUndoneInTheMiddleOfABatch_TheManagerHearsLastThatTheBuilderLeft)
+{
+    cProbeObject manager(cSystemBuilderQirvo::cBusyStatusManagerName);
+    cProbeObject source("Source");
+    cProbeObject destination("Destination");
+    mBuilder->CreateAssignments("", 0);
+    Pump();
+    manager.ClearReceived();
+
+    mBuilder->CreateAssignments("", 255);
+    CreateAssignmentsUtility("Source", PARAMETER_BASE, "Destination", PARAMETER_BASE, false, 0, 0);
+    Pump();
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(source.GetNumberOfInformListItems(PARAMETER_BASE), 1);
+    EXPECT_EQ(mBuilder->GetNumberOfInformListItems(cSystemBuilderQirvo::cBusyStateMethod), 0);
+    EXPECT_EQ(BusyReports(manager), (std::vector<std::pair<int, int>>{{1, 8}, {0, 0}}));
+
+    // Undoing a link that is not there tells nobody anything.
+    manager.ClearReceived();
+    mBuilder->CreateAssignments("", 255);
+    Pump();
+    EXPECT_TRUE(BusyReports(manager).empty());
+
+    // Linked again, the manager hears the builder's state at once.
+    mBuilder->CreateAssignments("", 0);
+    Pump();
+    EXPECT_EQ(BusyReports(manager), (std::vector<std::pair<int, int>>{{0, 8}}));
+}
+
 // Links to objects built later (the engine's managers, say) wait aside: the
 // batch still ends its busy state, and finishing them later is a short busy
 // spell of its own.

@@ -9,6 +9,7 @@
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/Services/cSystemBuilderQirvo.h"
 
 #include <gtest/gtest.h>
 
@@ -497,6 +498,50 @@ TEST_F(ShowRecallActivation, BusyUnit_HoldsTheEditorsOwnRequestUntilItClears)
     Tick();
     Tick();
     EXPECT_FALSE(mManager->IsRequestOutstanding());
+}
+
+// The same world with the program's own builder, which reports its busy
+// state to the busy manager.
+class ShowRecallActivationWithTheProgramsBuilder : public ShowRecallActivation
+{
+protected:
+    void SetUp() override
+    {
+        mWithBuilder = false;
+        ShowRecallActivation::SetUp();
+        mBuilder = new cSystemBuilderQirvo(eSystemBusyDeviceEditor, nullptr);
+        SetSystemBuilder(mBuilder);
+    }
+
+    cSystemBuilderQirvo* mBuilder = nullptr; // owned by the syscall layer
+};
+
+// Pushing to a unit that is not busy: as the connection starts, the builder's
+// link to the program's own busy manager is undone while the builder is still
+// making links queued behind the removal; then the unit takes the program's
+// own request and asks for the program's grant. The program's system is not
+// busy: its grant-giver is asked, and its grant ends the request.
+TEST_F(ShowRecallActivationWithTheProgramsBuilder, BusyLinkUndoneWhileTheBuilderWorks_TheUnitIsGrantedFromHere)
+{
+    using namespace ShowRecallActivationTest;
+    mBuilder->CreateAssignments("", 0);
+    SettleLinks();
+    LinkGrantGiver(0);
+    mBuilder->CreateAssignments("", 255);
+    CreateAssignmentsUtility(mWatcher->GetName(), PARAMETER_BASE + 3, mRequester->GetName(), PARAMETER_BASE + 3, false,
+                             0, 0);
+    SettleLinks();
+    EXPECT_FALSE(mBusy->IsSystemBusy()) << "the builder no longer reports to this manager";
+
+    mPeer = std::make_unique<tManager>(nullptr, "Rack Show Recall Activation Manager");
+    Pump();
+    mManager->SetEditorMode(true, "Rack ", true);
+    SettleLinks();
+    EXPECT_TRUE(mPeer->IsActive());
+    EXPECT_EQ(PendingHeardBy(0), tBytes({0, 1}));
+    Grant(0);
+    EXPECT_FALSE(mManager->IsRequestOutstanding());
+    EXPECT_EQ(Heard(tManager::P_ACTIVATION_GRANTED), 1) << "the unit's grant is passed on";
 }
 
 TEST_F(ShowRecallActivation, ConnectionIdsAbove70AndShortPayloads_AreRefused_NothingChanges)
