@@ -400,7 +400,9 @@ void cWholeEngineConnection::Poll()
     case eStep::eSettling:
         // Logging the user in queues a few links of its own.
         mResult.mBuilderConnected = BuilderCounts();
-        if ((mResult.mBuilderConnected.mBusy || WaitsForARebuiltObject()) && mStepTime.elapsed() < cStepTimeoutMs)
+        if ((mResult.mBuilderConnected.mBusy || WaitsForARebuiltObject() ||
+             (mConnectedOnceThere && !mConnectedOnceThere())) &&
+            mStepTime.elapsed() < cStepTimeoutMs)
             return;
         if (mWhenConnected)
             mWhenConnected();

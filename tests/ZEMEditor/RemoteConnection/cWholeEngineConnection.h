@@ -191,6 +191,10 @@ public:
     // Called once connected, when the program's builder has gone idle, on the
     // GUI thread (the dispatch lock not held).
     void SetWhenConnected(std::function<void()> call) { mWhenConnected = std::move(call); }
+    // Polled, once connected and the builder idle, before the call above:
+    // what the unit or the program sends once linked (the show's name among
+    // it) may come a poll or two later; the step waits for it within its time.
+    void SetConnectedOnceThere(std::function<bool()> there) { mConnectedOnceThere = std::move(there); }
     // Called on the GUI thread as each leaf state of a connection is entered,
     // with its name.
     void SetOnStateEntered(std::function<void(const QString&)> call) { mOnStateEntered = std::move(call); }
@@ -253,6 +257,7 @@ private:
     bool mSceneJourney = false;
     tWhileConnecting mWhileConnecting;
     std::function<void()> mWhenConnected;
+    std::function<bool()> mConnectedOnceThere;
     std::function<void()> mLoseUnit;
     std::function<void()> mBringUnitBack;
     QElapsedTimer mSinceLoss;

@@ -268,6 +268,14 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
     QString user;
     QString ipControllerHost = QStringLiteral("<none>");
     QString ipControllerName = QStringLiteral("<none>");
+    // The show's name comes through the last-show manager's links, which may
+    // be made a poll after the builder went idle.
+    driver.SetConnectedOnceThere([]() {
+        cSyscallPollLocker lock;
+        const auto* shows = dynamic_cast<const cLastShowRecalledManager*>(
+            gRegistryRouter->GetObject(gRegistryRouter->LookupHandle(cLastShowRecalledManager::cObjectName)));
+        return shows && !shows->GetLastShowRecalled().isEmpty();
+    });
     driver.SetWhenConnected([&]() {
         cSyscallPollLocker lock;
         if (const auto* shows = dynamic_cast<const cLastShowRecalledManager*>(
