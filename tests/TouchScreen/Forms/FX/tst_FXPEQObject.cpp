@@ -125,6 +125,12 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Scale, FXPEQObject, ::testing::Values(1.0, 1.5));
 
+// The cases whose tables are in design units: at the design scale only.
+class FXPEQObjectAtDesignScale : public FXPEQObject
+{
+};
+INSTANTIATE_TEST_SUITE_P(DesignScale, FXPEQObjectAtDesignScale, ::testing::Values(1.0));
+
 TEST_P(FXPEQObject, ItLinksEveryControlToTheReturnsIntermediateRangeFirstAndRelinksOnAChangeOfUnit)
 {
     cLinkCommandRecorder recorder;
@@ -246,10 +252,8 @@ TEST_P(FXPEQObject, BothModesRender)
 
 // The panel's designed table at unit scale: every widget's place, the
 // switches' labels, and the highlights' targets and places.
-TEST_P(FXPEQObject, ItsWidgetsLabelsAndHighlightsAreAsDesigned)
+TEST_P(FXPEQObjectAtDesignScale, ItsWidgetsLabelsAndHighlightsAreAsDesigned)
 {
-    if (GetParam() != 1.0)
-        GTEST_SKIP() << "the table is in design units";
     mPanel = new cFXPEQObject(mServices, mForm, UBYTE(0));
     ExpectWidgetPlaces({
         {mPanel->GetBackground(), QRect(5, 5, 690, 246), "background"},

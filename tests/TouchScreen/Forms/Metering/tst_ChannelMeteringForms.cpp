@@ -261,6 +261,13 @@ protected:
     }
 };
 
+// What the forms do whatever the scale (which meters a source change
+// moves): at the design scale only.
+class ChannelMeteringFormsTestAtDesignScale : public ChannelMeteringFormsTest
+{
+};
+INSTANTIATE_TEST_SUITE_P(DesignScale, ChannelMeteringFormsTestAtDesignScale, ::testing::Values(1.0));
+
 TEST_P(ChannelMeteringFormsTest, InputForm_RowsOf24WithTheNarrowGapAfterThe12th_SizeAndNames)
 {
     auto* form = Show(new cInputMeteringForm(mServices, nullptr));
@@ -326,7 +333,7 @@ TEST_P(ChannelMeteringFormsTest, MixForm_SpacersBetweenKinds_NoFXSends_TypeLabel
     EXPECT_EQ(form->GetSourceSelectMenu()->objectName(), QStringLiteral("MixMeteringSourceSelectMenu"));
 }
 
-TEST_P(ChannelMeteringFormsTest, ASourceChangeMovesTheTextAndTheMetersOfItsKindOnly)
+TEST_P(ChannelMeteringFormsTestAtDesignScale, ASourceChangeMovesTheTextAndTheMetersOfItsKindOnly)
 {
     auto* inputs = new cInputMeteringForm(mServices, nullptr);
     auto* mixes = Show(new cMixMeteringForm(mServices, nullptr));

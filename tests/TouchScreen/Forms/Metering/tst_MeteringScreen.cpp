@@ -164,7 +164,14 @@ protected:
     }
 };
 
-TEST_P(MeteringScreenTest, TabsInOrder_EachViewBuiltOnceOnFirstChoice_HelpFollowsTheView)
+// What the screen does whatever the scale (the order its views are built
+// in, where it makes them): at the design scale only.
+class MeteringScreenTestAtDesignScale : public MeteringScreenTest
+{
+};
+INSTANTIATE_TEST_SUITE_P(DesignScale, MeteringScreenTestAtDesignScale, ::testing::Values(1.0));
+
+TEST_P(MeteringScreenTestAtDesignScale, TabsInOrder_EachViewBuiltOnceOnFirstChoice_HelpFollowsTheView)
 {
     cParentMeteringForm* screen = ShowScreen();
     const QString nbsp(QChar(0x00A0));
@@ -331,7 +338,7 @@ TEST_P(MeteringScreenTest, EveryTabPictured)
 // it after it was built, the view had every widget under the screen's
 // style sheet styled again (the input meters' strips some 100 ms, all of
 // it holding the GUI thread while the screen was built ahead).
-TEST_P(MeteringScreenTest, EachViewIsMadeWhereThePaneKeepsItsPages_NeverMovedThere)
+TEST_P(MeteringScreenTestAtDesignScale, EachViewIsMadeWhereThePaneKeepsItsPages_NeverMovedThere)
 {
     cParentMeteringForm* screen = nullptr;
     {

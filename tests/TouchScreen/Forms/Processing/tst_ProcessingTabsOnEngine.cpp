@@ -85,7 +85,8 @@ protected:
 };
 
 // The same world with the surface's library file manager on the factory
-// data the build writes beside the program.
+// data the build writes beside the program; at the design scale only (a
+// recall reaches the engine and back alike at every scale).
 class CompressorFactoryLibraries : public ProcessingTabsOnEngine
 {
 protected:
@@ -119,7 +120,7 @@ protected:
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Scales, ProcessingTabsOnEngine, ::testing::Values(1.0, 1.5));
-INSTANTIATE_TEST_SUITE_P(Scales, CompressorFactoryLibraries, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, CompressorFactoryLibraries, ::testing::Values(1.0));
 
 TEST_P(ProcessingTabsOnEngine, Filter_DraggingTheHighPassPointSetsTheSelectedInputsFilter_AndTheBoxFollowsTheBlock)
 {

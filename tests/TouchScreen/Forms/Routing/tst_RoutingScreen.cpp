@@ -607,7 +607,7 @@ TEST_P(RoutingScreenBehaviour, HidingUnlinksAndShowingRelinks)
 // give-back delay, the others go again. A channel of another type selected
 // while the screen is hidden loads its view, and the screen shows the
 // engine's values in it.
-TEST_P(RoutingScreenTest, OnlyTheSelectedViewIsLoadedUnlessTheScreenIsInUse)
+TEST_P(RoutingScreenBehaviour, OnlyTheSelectedViewIsLoadedUnlessTheScreenIsInUse)
 {
     sShortGiveBack delay;
     // The views holding items, none more than their loader.
@@ -687,7 +687,7 @@ TEST_P(RoutingScreenTest, OnlyTheSelectedViewIsLoadedUnlessTheScreenIsInUse)
 // own, then let go (the screen left past the give-back with a channel of
 // another type selected) is made again on the same tab at the same place
 // once its type is selected again, hidden, and so shown.
-TEST_P(RoutingScreenTest, AViewMadeAgainKeepsItsTabAndItsScroll)
+TEST_P(RoutingScreenBehaviour, AViewMadeAgainKeepsItsTabAndItsScroll)
 {
     sShortGiveBack delay;
     MakeWidget();
@@ -889,7 +889,7 @@ TEST_P(RoutingScreenBehaviour, ARebuildWaitsForTheBuilderWithoutBlocking)
 // any new one comes, each model is then filled in its order with new rows
 // only, and the selected channel is linked once all are made. A configuration change arriving meanwhile makes one rebuild
 // more, which shows the configuration standing then.
-TEST_P(RoutingScreenTest, ARebuildFillsItsModelsOverTurns_NoOldRowBesideNewOnes_ALateChangeTakenUp)
+TEST_P(RoutingScreenBehaviour, ARebuildFillsItsModelsOverTurns_NoOldRowBesideNewOnes_ALateChangeTakenUp)
 {
     MakeWidget();
     cChannel* input = Channel(eChannelStripInput, 7);
@@ -992,7 +992,7 @@ TEST_P(RoutingScreenTest, ARebuildFillsItsModelsOverTurns_NoOldRowBesideNewOnes_
 // the view's items go; meanwhile the rows are hidden (no old row shown as the
 // new screen, no half-built one as finished). The rebuilt screen shows what
 // it showed before, row for row.
-TEST_P(RoutingScreenTest, ARebuildMakesAndDeletesABoundedNumberOfRowsATurn_AndEndsAsBefore)
+TEST_P(RoutingScreenBehaviour, ARebuildMakesAndDeletesABoundedNumberOfRowsATurn_AndEndsAsBefore)
 {
     // Rows a turn, and items of the view deleted a turn: a row's items are a
     // few dozen, the whole view's some thousands.
@@ -1665,7 +1665,7 @@ TEST_P(RoutingScreenTest, TheInputsOverviewInTwoHalves)
 
 // A name that cannot be made (an engine prefix that is not a host name and
 // slash) is traced and never linked.
-TEST_P(RoutingScreenTest, ADirectOutputNameThatCannotBeMadeIsNotLinked)
+TEST_P(RoutingScreenBehaviour, ADirectOutputNameThatCannotBeMadeIsNotLinked)
 {
     mLinks = std::make_unique<cLinkCommandRecorder>();
     cTraceCapture trace;

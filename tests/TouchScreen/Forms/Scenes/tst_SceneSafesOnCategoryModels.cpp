@@ -191,6 +191,12 @@ protected:
     cQuickScenesWidget* mWidget = nullptr;
 };
 
+// The cases one scale is enough for: at the design scale only.
+class SceneSafesOnCategoryModelsAtDesignScale : public SceneSafesOnCategoryModels
+{
+};
+INSTANTIATE_TEST_SUITE_P(DesignScale, SceneSafesOnCategoryModelsAtDesignScale, ::testing::Values(1.0));
+
 TEST_P(SceneSafesOnCategoryModels, EveryVisibleTabDrawsItsFoldedRootAndPreampsHasNoTab)
 {
     const int count = mModels->GetModels()->count();
@@ -236,10 +242,8 @@ TEST_P(SceneSafesOnCategoryModels, EveryVisibleTabDrawsItsFoldedRootAndPreampsHa
     EXPECT_FALSE(shown.contains(QStringLiteral("Preamps")));
 }
 
-TEST_P(SceneSafesOnCategoryModels, AGroupHeaderFoldsOnlyForATouchThatDidNotMove)
+TEST_P(SceneSafesOnCategoryModelsAtDesignScale, AGroupHeaderFoldsOnlyForATouchThatDidNotMove)
 {
-    if (Scale() != 1.0)
-        GTEST_SKIP() << "one scale is enough";
     QQuickItem* routing = ColumnHeader(0, QStringLiteral("Routing"));
     ASSERT_TRUE(routing);
     auto* backend = routing->property("backend").value<cSceneSafeHeader*>();
@@ -468,10 +472,8 @@ QList<cSceneSafeHeader*> HeadersUnder(cSceneSafeHeader* root)
 // header under a folded one, nor for either far outside its view.
 // Unfolding a group brings up the cells of its lines and its children's
 // headers, fading in, and panning those that come near.
-TEST_P(SceneSafesOnCategoryModels, AHiddenPageMakesNoCellsOrHeadersAndShownOnlyThoseInView)
+TEST_P(SceneSafesOnCategoryModelsAtDesignScale, AHiddenPageMakesNoCellsOrHeadersAndShownOnlyThoseInView)
 {
-    if (Scale() != 1.0)
-        GTEST_SKIP() << "one scale is enough";
     QWidget window;
     QQuickItem* root = HiddenPage(window);
     ASSERT_TRUE(root);
@@ -652,10 +654,8 @@ TEST_P(SceneSafesOnCategoryModels, AHiddenPageMakesNoCellsOrHeadersAndShownOnlyT
 // Over models built on first use, a page built ahead and hidden loads its
 // matrix over no header or cell; its first showing builds them, and the
 // matrix draws the cells in view.
-TEST_P(SceneSafesOnCategoryModels, ModelsBuiltOnFirstUseAreBuiltByTheFirstShowingOfAPage)
+TEST_P(SceneSafesOnCategoryModelsAtDesignScale, ModelsBuiltOnFirstUseAreBuiltByTheFirstShowingOfAPage)
 {
-    if (Scale() != 1.0)
-        GTEST_SKIP() << "one scale is enough";
     cSafesModelManager::sSources sources;
     sources.mMixer = [this] { return mConfiguration.mMixer; };
     sources.mProxies = [this]() -> const cChannelProxyManager* { return mProxies.get(); };
@@ -686,10 +686,8 @@ TEST_P(SceneSafesOnCategoryModels, ModelsBuiltOnFirstUseAreBuiltByTheFirstShowin
 // never wrapped for it (each wrapper and the arrays holding them cost, over
 // the tens of thousands of cells, some ten megabytes), and the cells drawn
 // follow a rebuild of their category.
-TEST_P(SceneSafesOnCategoryModels, EveryTabsMatrixTakesItsCellsWithoutWrappingThemForTheScriptEngine)
+TEST_P(SceneSafesOnCategoryModelsAtDesignScale, EveryTabsMatrixTakesItsCellsWithoutWrappingThemForTheScriptEngine)
 {
-    if (Scale() != 1.0)
-        GTEST_SKIP() << "one scale is enough";
     QList<cCellInstantiator*> instantiators;
     ASSERT_TRUE(WaitUntil([&] {
         instantiators.clear();
@@ -745,11 +743,9 @@ TEST_P(SceneSafesOnCategoryModels, EveryTabsMatrixTakesItsCellsWithoutWrappingTh
 // Hidden past the give-back delay, the page's trees and cells go, keeping
 // what they held; its next showing builds them again as they were, with the
 // global safes the engine sent meanwhile, and draws the same picture.
-TEST_P(SceneSafesOnCategoryModels, TreesHiddenPastTheDelayGoAndComeBackAsTheyWereAtTheNextShowing)
+TEST_P(SceneSafesOnCategoryModelsAtDesignScale, TreesHiddenPastTheDelayGoAndComeBackAsTheyWereAtTheNextShowing)
 {
     using namespace SafesTypes;
-    if (Scale() != 1.0)
-        GTEST_SKIP() << "one scale is enough";
     cHiddenGiveBack::SetGiveBackDelay(50);
     struct sRestoreDelay
     {

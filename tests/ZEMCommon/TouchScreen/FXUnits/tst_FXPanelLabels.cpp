@@ -3,7 +3,9 @@
 // label of the panel's face and every text a widget draws on it lies inside
 // the panel, no control, value box or name box placed on the panel covers
 // a face label or a text drawn beneath it, and every text stands whole in
-// its box, clear of the panel's other texts.
+// its box, clear of the panel's other texts; every panel in each of its
+// modes is saved to the gallery, and every face of the factory library's
+// effects writes its texts readably.
 
 #include "FXControlUnitTestSupport.h"
 #include "FXPanelModes.h"
@@ -15,6 +17,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Texts/iShownText.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
@@ -27,11 +30,17 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
+#include <map>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -121,15 +130,28 @@ QRect InkOf(const QImage& picture, const QRect& place, const QSize& panel)
     return Stretched(ink, picture.size(), panel);
 }
 
+// A face's picture as its file holds it, read once for the program's cases
+// (the faces are the program's resources and do not change).
+const QImage& PictureOf(const sFace& face)
+{
+    static std::map<const sFace*, QImage> pictures;
+    auto read = pictures.find(&face);
+    if (read == pictures.end())
+        read = pictures.emplace(&face, QImage(QStringLiteral(":/") + QLatin1String(face.mBackground))).first;
+    return read->second;
+}
+
 // The face whose picture the panel shows; null for a panel with none listed.
 const sFace* FaceOf(const cFXControlUnitBase* panel)
 {
+    static std::map<const sFace*, QImage> converted;
     const QImage shown = cPictureWork::Converted(panel->GetBackgroundPixmap().toImage(), QImage::Format_ARGB32);
     for (const sFace& face : cFaces)
     {
-        const QImage picture = cPictureWork::Converted(QImage(QStringLiteral(":/") + QLatin1String(face.mBackground)),
-                                                       QImage::Format_ARGB32);
-        if (!shown.isNull() && picture == shown)
+        auto picture = converted.find(&face);
+        if (picture == converted.end())
+            picture = converted.emplace(&face, cPictureWork::Converted(PictureOf(face), QImage::Format_ARGB32)).first;
+        if (!shown.isNull() && picture->second == shown)
             return &face;
     }
     return nullptr;
@@ -161,7 +183,7 @@ std::vector<sText> TextsOn(const cFXControlUnitBase* panel, const sFace* face)
     std::vector<sText> texts;
     if (face != nullptr)
     {
-        const QImage picture(QStringLiteral(":/") + QLatin1String(face->mBackground));
+        const QImage& picture = PictureOf(*face);
         if (face->mTitle[0] != '\0')
             texts.push_back({std::string("title \"") + face->mTitle + "\"",
                              InkOf(picture, face->mTitleRect, panel->size()), nullptr, false,
@@ -359,32 +381,86 @@ TEST_P(FXPanelLabels, EveryPanelsLabelsAndTextsLieOnItsFace_AndNoControlOrOtherT
     }
 }
 
-// The panels whose switches show other controls, in each of their modes
-// (the tap delays' BPM displays, at the fastest tempo, among them): every
-// text the mode shows stands whole on the panel, clear of the others.
-TEST_P(FXPanelLabels, EveryTextStandsWholeAndApartInEachModeOfItsPanel)
+// Every panel in each of its modes (the tap delays' BPM displays, at the
+// fastest tempo, among them), each built once at a scale and checked there
+// for all that a mode shows: every text the mode shows stands whole on the
+// panel, clear of the others, as this test and the program's own text-fit
+// report find them. At the gallery's scales (1 and 1.5) the panel also
+// fills the FX screen's panel size and is saved to the gallery; and every
+// face an effect of the factory library shows (the panels less the memory
+// tests no library holds, and the factory's effects the modes leave out:
+// the classic, hall and room reverbs on the plate's panel, and the echo)
+// writes each of its texts whole, at least the readable size and clear of
+// what lies under it, by the program's own check; the counts of each fault
+// are printed.
+TEST_P(FXPanelLabels, EveryPanelInEachMode_WritesEachTextWholeApartAndReadably_AndIsDrawnAndSaved)
 {
-    for (const FXPanelModes::sPanel& row : FXPanelModes::cPanels)
+    PaintedTexts::SwitchOn();
+    const bool gallery = Scale() == 1.0 || Scale() == 1.5;
+    std::vector<FXPanelModes::sPanel> panels = FXPanelModes::cPanels;
+    // Read only, not saved, and not among the modes' rows.
+    const std::size_t modeRows = panels.size();
+    for (const auto& extra : {std::make_pair(2, "ClassicReverb"), std::make_pair(3, "HallReverb"),
+                              std::make_pair(5, "RoomReverb"), std::make_pair(36, "Echo")})
+        panels.push_back({extra.first, extra.second, {{"Plain", {}}}});
+    std::vector<QStringList> faults(3);
+    for (std::size_t r = 0; r < panels.size(); ++r)
+    {
+        const FXPanelModes::sPanel& row = panels[r];
+        const bool ofTheModes = r < modeRows;
+        const bool ofTheLibrary = !QByteArray(row.mName).startsWith("SDRAM");
+        if (!ofTheModes && !gallery)
+            continue;
         for (const FXPanelModes::sMode& mode : row.mModes)
         {
             cFXControlUnitBase* panel = BuildPanel(FXControlUnitTest::cUnit, eIFXDSPProgType(row.mProgram));
             mForm->show();
             panel->show();
             Pump();
+            QCoreApplication::processEvents();
             for (const auto& word : mode.mWords)
                 FXPanelModes::Send(panel, FXControlUnitTest::cUnit, word.first, word.second);
             Pump();
             Settle();
             Settle();
-            SCOPED_TRACE(std::string(row.mName) + " " + mode.mName + " at scale " + std::to_string(Scale()));
-            const std::vector<sText> texts = TextsOn(panel, FaceOf(panel));
-            for (const sText& text : texts)
-                EXPECT_TRUE(panel->rect().contains(text.mBox)) << text.mWhat << " at " << Describe(text.mBox);
-            ExpectWholeAndApart(texts);
-            // And as the program's own text-fit report finds them.
-            for (const sTextMisfit& misfit : cTextFitCheck::Check({panel}, {}))
-                ADD_FAILURE() << misfit.Describe().toStdString();
+            const QString where = QStringLiteral("%1%2").arg(QLatin1String(row.mName), QLatin1String(mode.mName));
+            SCOPED_TRACE(where.toStdString() + " at scale " + std::to_string(Scale()));
+            if (ofTheModes)
+            {
+                const std::vector<sText> texts = TextsOn(panel, FaceOf(panel));
+                for (const sText& text : texts)
+                    EXPECT_TRUE(panel->rect().contains(text.mBox)) << text.mWhat << " at " << Describe(text.mBox);
+                ExpectWholeAndApart(texts);
+                // And as the program's own text-fit report finds them.
+                for (const sTextMisfit& misfit : cTextFitCheck::Check({panel}, {}))
+                    ADD_FAILURE() << misfit.Describe().toStdString();
+            }
+            if (!gallery)
+                continue;
+            if (ofTheLibrary)
+            {
+                panel->repaint();
+                for (const sTextMisfit& misfit : cTextFitCheck::Check({panel}, {}, eTextCheck::FitAndLegibility))
+                    faults[std::size_t(misfit.mFault)] << QStringLiteral("%1: %2").arg(where, misfit.Describe());
+            }
+            if (ofTheModes)
+            {
+                EXPECT_EQ(cFXGUIIdentity::GetFXSize(), panel->size());
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(Gallery::Save(
+                    FXControlUnitTest::Rendered(panel), QStringLiteral("FXControlUnits"),
+                    QStringLiteral("%1_%2").arg(where, Scale() == 1.0 ? QStringLiteral("1") : QStringLiteral("1.5"))));
+            }
         }
+    }
+    if (!gallery)
+        return;
+    const char* counted[] = {"texts that do not fit", "texts too small", "texts too faint"};
+    for (std::size_t f = 0; f < faults.size(); ++f)
+    {
+        std::cout << counted[f] << " at scale " << Scale() << ": " << faults[f].size() << std::endl;
+        EXPECT_TRUE(faults[f].isEmpty()) << faults[f].join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 // The reverb's parameter names, in each of its programs, stand on one line
@@ -512,7 +588,7 @@ TEST_P(FXPanelLabels, EveryTitleStandsClearOfEveryWidgetAndReads)
         if (face == nullptr || face->mTitle[0] == '\0')
             continue;
         SCOPED_TRACE(std::string(face->mTitle) + " at scale " + std::to_string(Scale()));
-        const QImage design(QStringLiteral(":/") + QLatin1String(face->mBackground));
+        const QImage& design = PictureOf(*face);
         const QRect lines = Stretched(TitleFont(*face), face->mTitleRect, cTitleAlignment, face->mTitle, false,
                                       design.size(), panel->size());
         for (const sCover& cover : CoversOn(panel, true))

@@ -102,6 +102,15 @@ protected:
     QPointer<cCompressorForm> mComp;
 };
 
+// What the form does whatever the scale (the model it follows while hidden,
+// the channels and users it follows, its radio group, its switches' legends,
+// its links): at the design scale only. Sizes, places, pictures and touches
+// on the designed places are checked at each scale by CompressorForm's own
+// cases.
+class CompressorFormBehaviour : public CompressorForm
+{
+};
+
 // What a model shows: the standard panel, the skinned background, the four
 // model panels, the side-chain filter panel, the SCF indicator, the two
 // watermarks and the ducker logo, then the in/out label.
@@ -113,6 +122,7 @@ struct sVisible
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Scales, CompressorForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, CompressorFormBehaviour, ::testing::Values(1.0));
 
 TEST_P(CompressorForm, EachModelShowsItsPanels)
 {
@@ -251,7 +261,7 @@ TEST_P(CompressorForm, PanelsControlsAndRangesAsDesigned)
                                {"Comp Hold Edit Box", 23832, 39912}});
 }
 
-TEST_P(CompressorForm, AModelChangeWhileHiddenWaitsForTheNextShow)
+TEST_P(CompressorFormBehaviour, AModelChangeWhileHiddenWaitsForTheNextShow)
 {
     SetType(3);
     EXPECT_EQ(mComp->GetCompressorType(), 1);
@@ -329,7 +339,7 @@ TEST_P(CompressorForm, ParallelPathOffShowsTheFixedEndsOfTheLaw)
     EXPECT_TRUE(WaitUntil([&]() { return wet.count() == 1; }));
 }
 
-TEST_P(CompressorForm, ChannelsWithACompressorAreFollowed_WithTheirPermission)
+TEST_P(CompressorFormBehaviour, ChannelsWithACompressorAreFollowed_WithTheirPermission)
 {
     struct sCase
     {
@@ -410,7 +420,7 @@ TEST_P(CompressorForm, ABoxMovedSetsTheSelector_ASelectorValueMovesBoxAndGraph_P
     EXPECT_EQ(requests.count(), before) << "losing the rotary asks nothing";
 }
 
-TEST_P(CompressorForm, ABlockedUserLosesTheRotaryOnChannelPermissionAndUserChange)
+TEST_P(CompressorFormBehaviour, ABlockedUserLosesTheRotaryOnChannelPermissionAndUserChange)
 {
     Show(0);
     mComp->ChangeChannel(Channel(eChannelStripInput, 0));
@@ -483,7 +493,7 @@ TEST_P(CompressorForm, The16TSwitchSwapsTheStripSource_AndItsLEDsFollowTheLevels
         }
 }
 
-TEST_P(CompressorForm, The16VUButtonsActAsOneRadioGroup)
+TEST_P(CompressorFormBehaviour, The16VUButtonsActAsOneRadioGroup)
 {
     Show(4);
     const eForm::s16VU& panel = mComp->Panel16VU();
@@ -508,7 +518,7 @@ TEST_P(CompressorForm, The16VUButtonsActAsOneRadioGroup)
     EXPECT_TRUE(WaitUntil([&]() { return panel.mBelowLED->GetState() && !panel.mAboveLED->GetState(); }));
 }
 
-TEST_P(CompressorForm, OptoLegendsFollowTheirSwitches)
+TEST_P(CompressorFormBehaviour, OptoLegendsFollowTheirSwitches)
 {
     Show(2);
     const eForm::sOpto& panel = mComp->PanelOpto();
@@ -874,10 +884,8 @@ TEST_P(CompressorForm, The76PanelPlacesAndNamesItsControlsAsDesigned)
 // The form's own links as its tables give them (the model panels' links are
 // left to their own table): every control to its parameter of the selector
 // lite, the graphs' parameters, and the meters from the metering repeater.
-TEST_P(CompressorForm, LinksEveryControlGraphAndMeterAsTheTablesGive)
+TEST_P(CompressorFormBehaviour, LinksEveryControlGraphAndMeterAsTheTablesGive)
 {
-    if (Scale() != 1.0)
-        GTEST_SKIP() << "the links do not depend on the scale";
     delete mComp.data();
     Settle();
     cLinkCommandRecorder recorder;

@@ -86,6 +86,13 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Scales, PEQWorld, ::testing::Values(1.0, 1.5));
 
+// The cases whose checks do not depend on the scale (the form's links): at
+// the design scale only.
+class PEQWorldAtDesignScale : public PEQWorld
+{
+};
+INSTANTIATE_TEST_SUITE_P(DesignScale, PEQWorldAtDesignScale, ::testing::Values(1.0));
+
 TEST_P(PEQWorld, BandTypesShowAndHideTheBoxesAndTheGraphFollows)
 {
     Make(false);
@@ -454,10 +461,8 @@ TEST_P(PEQWorld, Pictures)
 // boxes and bypass at 4137 + 5b to 4141 + 5b of the selector lite, the range
 // one way to the frequency driver's controller range, the graph's own
 // parameters, and in the channel variant the filter curves.
-TEST_P(PEQWorld, LinksEveryControlAndTheGraphToTheSelectorParameters)
+TEST_P(PEQWorldAtDesignScale, LinksEveryControlAndTheGraphToTheSelectorParameters)
 {
-    if (Scale() != 1.0)
-        GTEST_SKIP() << "the links do not depend on the scale";
     const auto expected = [](const std::string& prefix, bool filters) {
         const char* bands[4] = {"LF", "LM", "HM", "HF"};
         std::vector<std::string> lines;

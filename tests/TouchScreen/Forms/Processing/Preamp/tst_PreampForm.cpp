@@ -104,6 +104,13 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Scales, PreampWorld, ::testing::Values(1.0, 1.5));
 
+// The cases whose checks do not depend on the scale (the form's links): at
+// the design scale only.
+class PreampWorldAtDesignScale : public PreampWorld
+{
+};
+INSTANTIATE_TEST_SUITE_P(DesignScale, PreampWorldAtDesignScale, ::testing::Values(1.0));
+
 TEST_P(PreampWorld, WithTheOptionSet48VAsksAndYesAppliesWhatThePressAsked)
 {
     SetOption(1);
@@ -458,10 +465,8 @@ TEST_P(PreampWorld, TheListsShowTheirEntryOnce_AndOpenTheirDropDown)
 // The static links as the form's parameter table gives them: every control to
 // its parameter of the selector lite, both ways with sync, the model's mode
 // one way; and the virtual sound-check mode from the engine's mapper.
-TEST_P(PreampWorld, LinksEveryControlToItsSelectorParameter)
+TEST_P(PreampWorldAtDesignScale, LinksEveryControlToItsSelectorParameter)
 {
-    if (Scale() != 1.0)
-        GTEST_SKIP() << "the links do not depend on the scale";
     delete mTab.data();
     Exchange();
     cLinkCommandRecorder recorder;

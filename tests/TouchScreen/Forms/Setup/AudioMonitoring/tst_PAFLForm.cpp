@@ -140,7 +140,14 @@ protected:
     std::unique_ptr<cBankSwitcherManager> mBankSwitcher;
 };
 
-TEST_P(PAFLFormTest, TheLinksFollowTheBus_RemovedBeforeTheNextAreMade)
+// What the form does whatever the scale (its links): at the design scale
+// only.
+class PAFLFormTestAtDesignScale : public PAFLFormTest
+{
+};
+INSTANTIATE_TEST_SUITE_P(DesignScale, PAFLFormTestAtDesignScale, ::testing::Values(1.0));
+
+TEST_P(PAFLFormTestAtDesignScale, TheLinksFollowTheBus_RemovedBeforeTheNextAreMade)
 {
     cLinkCommandRecorder recorder;
     cPAFLForm* form = ShowForm();

@@ -132,7 +132,14 @@ protected:
     cMuteGroupsForm* mForm = nullptr;
 };
 
-TEST_P(MuteGroupsFormTest, SwitchesRelinkOldGroupFirstAndFollowThePAFLNumber)
+// What the form does whatever the scale (its links): at the design scale
+// only.
+class MuteGroupsFormTestAtDesignScale : public MuteGroupsFormTest
+{
+};
+INSTANTIATE_TEST_SUITE_P(DesignScale, MuteGroupsFormTestAtDesignScale, ::testing::Values(1.0));
+
+TEST_P(MuteGroupsFormTestAtDesignScale, SwitchesRelinkOldGroupFirstAndFollowThePAFLNumber)
 {
     mLinks->Clear();
     mForm->SetMuteGroupNumber(0);
