@@ -65,19 +65,14 @@ bool cScreensAhead::HasDeferred()
 
 void cScreensAhead::AfterShown(QObject* owner, tSlice slice)
 {
-    SliceAPass(owner, std::move(slice), cAfterShownMs);
-}
-
-void cScreensAhead::SliceAPass(QObject* owner, tSlice slice, int firstAfterMs)
-{
     if (!owner || !slice)
         return;
     // A child of the owner: it goes with it.
     auto* timer = new QTimer(owner);
     // A coarse timer may fire up to a twentieth early, inside the frames
-    // a first wait keeps clear of.
+    // the wait keeps clear of.
     timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(firstAfterMs);
+    timer->setInterval(cAfterShownMs);
     QObject::connect(timer, &QTimer::timeout, owner, [timer, slice = std::move(slice)] {
         timer->setInterval(0);
         if (slice())

@@ -85,10 +85,6 @@ public:
     // while the slice answers true. Dropped when owner goes.
     static constexpr int cAfterShownMs = 300;
     static void AfterShown(QObject* owner, tSlice slice);
-    // Work spread over the event loop's passes: one slice a pass, the first
-    // firstAfterMs after the call, while the slice answers true. Dropped
-    // when owner goes.
-    static void SliceAPass(QObject* owner, tSlice slice, int firstAfterMs = 0);
     using tPart = std::function<void()>;
     static constexpr int cPartsBudgetMs = 6;
     static void BuildInParts(QObject* owner, std::vector<tPart> parts);

@@ -1,7 +1,6 @@
 #include "TouchScreen/Forms/East/cEastComponentForm.h"
 
 #include "TouchScreen/Core/cTouchScreenServices.h"
-#include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
@@ -20,7 +19,6 @@
 
 #include <QPropertyAnimation>
 
-#include <algorithm>
 #include <cmath>
 
 namespace EastComponentFormDetail
@@ -259,13 +257,7 @@ void cEastComponentForm::ResetPages()
 {
     mResetWaiting.fill(true);
     ResetPageIfWaiting(mCurrentPage);
-    if (mResetsBeingMade)
-        return;
-    mResetsBeingMade = true;
-    cScreensAhead::SliceAPass(this, [this] {
-        mResetsBeingMade = ResetNextWaitingPage();
-        return mResetsBeingMade;
-    });
+    ResetNextWaitingPage();
 }
 
 void cEastComponentForm::ResetPageIfWaiting(UBYTE page)
@@ -276,13 +268,25 @@ void cEastComponentForm::ResetPageIfWaiting(UBYTE page)
     mPages[page]->ResetPage();
 }
 
-bool cEastComponentForm::ResetNextWaitingPage()
+void cEastComponentForm::ResetNextWaitingPage()
 {
-    const auto waiting = std::find(mResetWaiting.begin(), mResetWaiting.end(), true);
-    if (waiting == mResetWaiting.end())
-        return false;
-    ResetPageIfWaiting(UBYTE(waiting - mResetWaiting.begin()));
-    return std::find(mResetWaiting.begin(), mResetWaiting.end(), true) != mResetWaiting.end();
+    if (mNextResetAsked)
+        return;
+    for (UBYTE page = 0; page < cPages; ++page)
+    {
+        if (!mResetWaiting[page])
+            continue;
+        mNextResetAsked = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, page] {
+                mNextResetAsked = false;
+                ResetPageIfWaiting(page);
+                ResetNextWaitingPage();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
 }
 
 void cEastComponentForm::MixerConfigurationChanged(bool ShowRestore)

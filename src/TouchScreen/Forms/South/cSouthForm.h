@@ -80,7 +80,8 @@ private:
     void UpdateHelpKey();
     void ApplyChanges(bool informOthers);
     void RebuildStackFromRows();
-    // The next waiting view added to the stack.
+    // The next waiting view added to the stack; the one after it asked for
+    // in the next turn of the event loop.
     void MakeNextWaitingView();
     // Every waiting view, now.
     void MakeWaitingViews();
@@ -103,6 +104,5 @@ private:
     // Copies of the records of the views still to be made, in stack order
     // after the views made: the setup screen's rows may be edited meanwhile.
     std::deque<std::unique_ptr<cSouthConfigDataBase>> mViewsToMake;
-    // While a view a pass of the event loop is being made.
-    bool mViewsBeingMade = false;
+    bool mNextViewAsked = false;
 };
