@@ -115,6 +115,40 @@ TEST_F(ChannelSelectorLite, LateSubscribersGetTheLastMessageOfTheirParameter)
     EXPECT_TRUE(late.ReceivedWith(4098).empty()) << "an empty entry sends nothing";
 }
 
+TEST_F(ChannelSelectorLite, TheParametersRunFrom4096To4226_TheMethodsBesideThemAreNotItsOwn)
+{
+    Build();
+    cProbeObject early("early", 2);
+    Subscribe(*mSelector, early, 4096, 4096, true);
+    Subscribe(*mSelector, early, 4097, 4226, true);
+    early.ClearReceived();
+    Send(*mSelector, 4096, {5});
+    Send(*mSelector, 4226, {6});
+    ASSERT_EQ(early.ReceivedWith(4096).size(), 1u);
+    EXPECT_EQ(early.ReceivedWith(4096).front().GetDataBufferUBYTE(0), 5);
+    ASSERT_EQ(early.ReceivedWith(4097).size(), 1u);
+    EXPECT_EQ(early.ReceivedWith(4097).front().GetDataBufferUBYTE(0), 6);
+
+    // Both ends are kept for a late subscriber.
+    cProbeObject late("late", 2);
+    Subscribe(*mSelector, late, 4096, 4096, true);
+    Subscribe(*mSelector, late, 4097, 4226, true);
+    ASSERT_EQ(late.ReceivedWith(4096).size(), 1u);
+    EXPECT_EQ(late.ReceivedWith(4096).front().GetDataBufferUBYTE(0), 5);
+    ASSERT_EQ(late.ReceivedWith(4097).size(), 1u);
+    EXPECT_EQ(late.ReceivedWith(4097).front().GetDataBufferUBYTE(0), 6);
+
+    for (UWORD method : {UWORD(4095), UWORD(4227)})
+    {
+        SCOPED_TRACE(method);
+        cTraceCapture trace;
+        Send(*mSelector, method, {7});
+        EXPECT_TRUE(trace.Contains("Unknown Method: " + std::to_string(method)));
+    }
+    EXPECT_EQ(early.ReceivedWith(4096).size(), 1u);
+    EXPECT_EQ(early.ReceivedWith(4097).size(), 1u);
+}
+
 TEST_F(ChannelSelectorLite, SelectionSetsTheChannelKind)
 {
     Build();

@@ -232,6 +232,38 @@ TEST_F(DateTimeNTPClientTest, UnsetRackClock_IsResetOnlyWithTheOption)
     }
 }
 
+TEST_F(DateTimeNTPClientTest, OnlyARackDated1970Or2015BesideALocalClockOf2016OrLater_IsAnUnsetClock)
+{
+    struct sCase
+    {
+        int mRackYear;
+        int mLocalYear;
+        bool mUnset;
+    };
+    const sCase cases[] = {
+        {1970, 2016, true},  {1970, 2015, false}, {2015, 2016, true},  {2015, 2015, false},
+        {1971, 2017, false}, {2014, 2017, false}, {2016, 2017, false}, {2015, 2030, true},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "rack " << c.mRackYear << ", local " << c.mLocalYear);
+        mTimeUpdates = 0;
+        cTraceCapture capture;
+        Build(false, UtcPlusOne(c.mLocalYear, 1));
+        const QNetworkDatagram request = NextRequest();
+        ASSERT_TRUE(request.isValid());
+        mServer.writeDatagram(Reply(Stamp(request), UtcMs(c.mRackYear) + 5000), request.senderAddress(),
+                              request.senderPort());
+        const auto skewLogged = [&] { return capture.Logged("Clock Skew Detected, Resetting Tarvex Date/Time"); };
+        DeliverUntil([&] { return skewLogged() || mTimeUpdates > 0; });
+        EXPECT_EQ(skewLogged(), c.mUnset);
+        EXPECT_EQ(mTimeUpdates, c.mUnset ? 0 : 1);
+        EXPECT_EQ(mClient->GetClockOffsetMs(),
+                  c.mUnset ? 0 : UtcMs(c.mRackYear) + 5000 - UtcMs(c.mLocalYear) - 3600000);
+        mClient.reset();
+    }
+}
+
 TEST_F(DateTimeNTPClientTest, ClockResetOption_FirstNormalReplyKeepsOffsetZero_SecondSetsIt)
 {
     // 2015 on a 2015 clock is a normal reply.

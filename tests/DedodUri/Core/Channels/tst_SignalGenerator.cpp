@@ -26,6 +26,11 @@ protected:
     static constexpr double cPi = 3.14159265358979323846;
     static constexpr double cScale = 8388608.0;
 
+    // The fixed noise filters, word by word as the generator's DSP program takes them.
+    static constexpr SLONG cWhiteNoiseFilter[10] = {0, 0, 0, 0, 0x400000, 0, 0, 0, 0, 0x40000};
+    static constexpr SLONG cPinkNoiseFilter[10] = {-32856,  22558,    751617,  3436312, 55419,
+                                                   2445537, -5013141, -225231, 486856,  2568122};
+
     static SLONG LevelWord(SWORD internal) { return COEFF_LOOKUP.GetCoeffSd23(internal, 0, 0); }
     // The band-pass words worked out here: the constant-peak band-pass of the
     // audio EQ cookbook at Q = 1/0.22936, every coefficient halved, the
@@ -152,7 +157,7 @@ TEST_F(SignalGenerator, SineToPinkNoise_MovesTheLevelAndWritesThePinkFilter)
     TakeWrites();
     const SLONG level = LevelWord(-7680);
     Send(Manager(), tManager::P_SIGNAL_TYPE, {2});
-    EXPECT_EQ(TakeWrites(), Join(GainWrites(0, level), FilterWrites(tManager::PinkNoiseWords())));
+    EXPECT_EQ(TakeWrites(), Join(GainWrites(0, level), FilterWrites(cPinkNoiseFilter)));
     EXPECT_EQ(Heard(*mOther), (std::vector<sHeard>{{tManager::P_SIGNAL_TYPE, {2}}}));
     EXPECT_TRUE(Heard(*mSender).empty());
     // The frequency of pink noise is stored and relayed but writes nothing.
@@ -162,7 +167,7 @@ TEST_F(SignalGenerator, SineToPinkNoise_MovesTheLevelAndWritesThePinkFilter)
     EXPECT_EQ(Heard(*mOther).back(), (sHeard{tManager::P_FREQUENCY, {0x90, 0x00}}));
     // White noise has its own fixed filter.
     Send(Manager(), tManager::P_SIGNAL_TYPE, {1});
-    EXPECT_EQ(TakeWrites(), Join(GainWrites(0, level), FilterWrites(tManager::WhiteNoiseWords())));
+    EXPECT_EQ(TakeWrites(), Join(GainWrites(0, level), FilterWrites(cWhiteNoiseFilter)));
     // Back to the sine: the oscillator words of the stored frequency.
     Send(Manager(), tManager::P_SIGNAL_TYPE, {0});
     SLONG cosWord = 0;
@@ -323,7 +328,8 @@ TEST_F(SignalGenerator, Restart_KeepsTheStoredSettings)
     const std::map<ULONG, SLONG> words = TakeLastWords();
     EXPECT_EQ(words.at(2233), LevelWord(0x1000 - 7690));
     EXPECT_EQ(words.at(2232), 0);
-    EXPECT_EQ(words.at(2222), tManager::PinkNoiseWords()[0]);
+    for (ULONG i = 0; i < 10; ++i)
+        EXPECT_EQ(words.at(2222 + i), cPinkNoiseFilter[i]) << i;
     // The stored layout: sentinel, type (4), frequency, level, mute, sentinel.
     mDriver.reset();
     OpenStorage();

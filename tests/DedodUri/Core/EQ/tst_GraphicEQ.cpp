@@ -197,6 +197,47 @@ TEST(GraphicEQConsts, BandTermsAndErrorTablesFollowTheirFormulas)
     EXPECT_TRUE(trace.Contains("Unhandled OffsetDistance for ConstQApproxBellError"));
 }
 
+TEST(GraphicEQConsts, EveryEntryOfTheThreeFitTables_TheHybridTermsAndTheCorrectionRows)
+{
+    const sGraphicEQBandErrorApproximationConsts& errors = gGraphicEQBandErrorApproximationConsts();
+    // The non-constant-Q fits P1, P2 and P3, coefficients of x to x^6.
+    const double fits[3][6] = {
+        {0.7751, 0.04032, -0.02241, 0.00184, -3.889e-5, -5.447e-7},
+        {0.4642, 0.05109, -0.03701, 0.005445, -3.402e-4, 7.986e-6},
+        {0.273, 0.02509, -0.02381, 0.003857, -2.596e-4, 6.478e-6},
+    };
+    for (int d = 0; d < 3; ++d)
+        for (int m = 0; m <= 96; ++m)
+        {
+            const double x = m / 8.0;
+            double value = 0;
+            for (int power = 1; power <= 6; ++power)
+                value += fits[d][power - 1] * std::pow(x, power);
+            EXPECT_FLOAT_EQ(errors.mNonConstQ[d][m], float(value)) << "distance " << d + 1 << ", entry " << m;
+        }
+    const float hybridLinear[3] = {0.597f, 0.2599f, 0.126f};
+    const float hybridCubic[3] = {-0.0007f, -0.0003f, -0.00013f};
+    for (int d = 1; d <= 3; ++d)
+        EXPECT_FLOAT_EQ(errors.HybridBoostApproxBellError(d, 10), hybridLinear[d - 1] * 10 + hybridCubic[d - 1] * 1000)
+            << "distance " << d;
+
+    // Reach, coefficient and exponent of each type's three passes.
+    const sGEQCorrectionPass rows[4][3] = {
+        {{1, 0.00092f, 3}, {2, 0.00092f, 3}, {3, 0.00092f, 3}},
+        {{1, 0.05f, 1}, {2, 0.05f, 1}, {3, 0.08f, 1}},
+        {{1, 0.07f, 1}, {2, 0.2f, 1}, {3, 0.35f, 1}},
+        {{1, 0.11f, 1}, {2, 0.0007f, 3}, {3, 0.0007f, 3}},
+    };
+    for (int row = 0; row < 4; ++row)
+        for (int pass = 0; pass < 3; ++pass)
+        {
+            SCOPED_TRACE(testing::Message() << "row " << row << ", pass " << pass + 1);
+            EXPECT_EQ(cGEQCorrectionRows[row][pass].mReach, rows[row][pass].mReach);
+            EXPECT_EQ(cGEQCorrectionRows[row][pass].mK, rows[row][pass].mK);
+            EXPECT_EQ(cGEQCorrectionRows[row][pass].mPower, rows[row][pass].mPower);
+        }
+}
+
 TEST_F(GraphicEQBlock, ConstantQ_OneBoostLowersOnlyItsNeighboursAndWritesThreeBands)
 {
     Take();

@@ -81,6 +81,19 @@ TEST_F(FXGatedRotaryTest, GatedConstIni_HeaderFixedWordsAndTheReverbsTwoRunsOfDe
         for (int i = 1; i < cTaps; ++i)
             if (i != 42)
                 EXPECT_GT(taps[i].mWord, taps[i - 1].mWord) << i;
+        const ULONG delays[128] = {
+            98,    181,   268,   598,   937,   1189,  1333,  1356,  1733,  1969,  2098,  2207,  2320,  2474,  2542,
+            2725,  2974,  3062,  3425,  3694,  3890,  4108,  4572,  4928,  5085,  5292,  5596,  5984,  6108,  6336,
+            6720,  6940,  7033,  7036,  7380,  7575,  7644,  7664,  7850,  8073,  8114,  8149,  1,     147,   665,
+            882,   1088,  1197,  1315,  1464,  1519,  1836,  2091,  2175,  2247,  2287,  2328,  2380,  2402,  2461,
+            2590,  2896,  2923,  2979,  3010,  3285,  3448,  3606,  3916,  4207,  4509,  4621,  4804,  4958,  4996,
+            4999,  5530,  5824,  5919,  6012,  6191,  6366,  6432,  6446,  6523,  6539,  6625,  6730,  6760,  6772,
+            6826,  6915,  7045,  7267,  7404,  7531,  7844,  8044,  8180,  8247,  8804,  9094,  9143,  9409,  9798,
+            9979,  10387, 10508, 10635, 10828, 10852, 10982, 11291, 11566, 12259, 12708, 13070, 13475, 13828, 14439,
+            14566, 14586, 14935, 14954, 15000, 15115, 15314, 15383,
+        };
+        for (int i = 0; i < 128; ++i)
+            EXPECT_EQ(taps[i].mWord, delays[i]) << "tap " << i;
 
         cExpectedFXWrites res = GatedHead(d);
         res.Block('Y', y, {16, 379, 25, 80, 200, 75, 4000, 16, 41, 64, 144, 48, 248, 599});
@@ -480,6 +493,23 @@ TEST_F(FXGatedRotaryTest, Rotary_StepsOutsideTheTables_TakeTheNearestEnd)
     cFXManagerDriver::GetDelayWidthCoeffs(24, first, second);
     EXPECT_EQ(ULONG(first), cUnityWord);
     EXPECT_EQ(ULONG(second), CoeffOf(-32767));
+}
+
+TEST_F(FXGatedRotaryTest, RotaryBalance_EveryStepTakesItsSidesEntry_TheCentreBothAtUnity)
+{
+    // 0.01, then 0.05 to 0.95 in steps of 0.05.
+    const ULONG balance[20] = {83886,   419430,  838860,  1258291, 1677721, 2097152, 2516582,
+                               2936012, 3355443, 3774873, 4194304, 4613734, 5033164, 5452595,
+                               5872025, 6291456, 6710886, 7130316, 7549747, 7969177};
+    for (int step = 0; step <= 40; ++step)
+    {
+        SCOPED_TRACE(step);
+        ULONG first = 1;
+        ULONG second = 1;
+        cFXManagerDriver::GetRotaryBalanceWords(step, first, second);
+        EXPECT_EQ(first, step < 20 ? balance[step] : cUnityWord);
+        EXPECT_EQ(second, step > 20 ? balance[40 - step] : cUnityWord);
+    }
 }
 
 TEST_F(FXGatedRotaryTest, RotaryDrive_AValueBeyondThe32BitRange_BecomesTheMostNegativeWord)

@@ -102,6 +102,59 @@ TEST_F(FXModulationTest, Tables_AStepOutsideTakesTheNearestEnd_WithATrace)
     EXPECT_TRUE(trace.Contains("ERROR: no Speed type selected 0x10"));
 }
 
+TEST_F(FXModulationTest, Tables_EveryStepOfEveryTableIsItsEntry)
+{
+    using D = cFXManagerDriver;
+    const struct
+    {
+        eIFXDSPParamSubType mSubType;
+        float mRates[20];
+    } rates[] = {
+        {IFX_FLANGER_LFO_SPEED_SPARAM, {0.05f, 0.08f, 0.12f, 0.15f, 0.17f, 0.2f, 0.25f, 0.3f, 0.4f, 0.5f,
+                                        0.6f,  0.7f,  0.8f,  1.0f,  1.2f,  1.5f, 2.0f,  2.6f, 3.2f, 4.0f}},
+        {IFX_CHORUS_LFO_SPEED_SPARAM, {0.05f, 0.1f, 0.13f, 0.15f, 0.17f, 0.2f, 0.25f, 0.3f, 0.4f, 0.5f,
+                                       0.6f,  0.7f, 0.8f,  0.9f,  1.0f,  1.2f, 1.4f,  1.6f, 1.8f, 2.0f}},
+        {IFX_DOUBLER_LFO_SPEED_SPARAM, {0.05f, 0.1f, 0.13f, 0.15f, 0.17f, 0.2f, 0.25f, 0.3f, 0.4f, 0.5f,
+                                        0.6f,  0.7f, 0.8f,  0.9f,  1.0f,  1.2f, 1.4f,  1.6f, 1.8f, 2.0f}},
+        {IFX_SYMPH_LFO_SPEED_SPARAM, {0.1f,  0.13f, 0.15f, 0.17f, 0.19f, 0.21f, 0.24f, 0.27f, 0.3f,  0.33f,
+                                      0.37f, 0.4f,  0.45f, 0.5f,  0.55f, 0.6f,  0.65f, 0.7f,  0.75f, 0.8f}},
+        {IFX_PHASER_LFO_SPEED_SPARAM, {0.1f,  0.13f, 0.18f, 0.24f, 0.33f, 0.41f, 0.51f, 0.64f, 0.79f, 1.0f,
+                                       1.27f, 1.62f, 2.06f, 2.62f, 3.33f, 4.15f, 5.17f, 6.44f, 8.03f, 10.0f}},
+    };
+    const float panRates[20] = {0.05f, 0.08f, 0.12f, 0.15f, 0.17f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f,
+                                0.7f,  0.8f,  1.0f,  1.2f,  1.5f,  2.0f, 2.5f, 3.0f, 3.5f, 4.0f};
+    const struct
+    {
+        eIFXDSPParamSubType mSubType;
+        ULONG mDepths[20];
+    } depths[] = {
+        {IFX_FLANGER_DEPTH_SPARAM,
+         {14, 24, 33, 43, 52, 62, 72, 81, 91, 100, 110, 124, 144, 168, 192, 240, 288, 384, 480, 576}},
+        {IFX_CHORUS_DEPTH_SPARAM,
+         {72, 96, 120, 144, 168, 192, 215, 240, 288, 336, 384, 431, 528, 576, 672, 768, 863, 960, 1104, 1344}},
+        {IFX_DOUBLER_DEPTH_SPARAM,
+         {4, 24, 33, 48, 96, 144, 192, 240, 288, 384, 480, 576, 672, 768, 863, 1008, 1152, 1296, 1440, 1584}},
+        {IFX_SYMPH_DEPTH_SPARAM,
+         {72, 96, 120, 144, 168, 192, 215, 240, 254, 268, 288, 302, 316, 336, 350, 364, 384, 398, 412, 431}},
+    };
+    const ULONG predelays[20] = {480,  720,  960,  1104, 1296, 1440, 1584, 1727, 1872, 2016,
+                                 2160, 2304, 2448, 2592, 2688, 2880, 3120, 3360, 3840, 4320};
+    // In 1/256 dB; the first step is off.
+    const SWORD regenerations[20] = {-32767, -4096, -3072, -2304, -1792, -1536, -1280, -1152, -1024, -896,
+                                     -819,   -742,  -665,  -588,  -512,  -460,  -409,  -358,  -307,  -204};
+    for (int step = 1; step <= 20; ++step)
+    {
+        SCOPED_TRACE(step);
+        for (const auto& table : rates)
+            EXPECT_FLOAT_EQ(D::GetModLFORate(table.mSubType, step), table.mRates[step - 1]) << int(table.mSubType);
+        EXPECT_FLOAT_EQ(D::GetModPanRate(step), panRates[step - 1]);
+        for (const auto& table : depths)
+            EXPECT_EQ(D::GetModDepth(table.mSubType, step), table.mDepths[step - 1]) << int(table.mSubType);
+        EXPECT_EQ(D::GetDoublerPredelay(step), predelays[step - 1]);
+        EXPECT_EQ(ULONG(D::GetModRegenCoeff(step)), CoeffOf(regenerations[step - 1]));
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Configurations 4, 6, 10 and 32.
 

@@ -359,6 +359,26 @@ TEST_F(FXPitchDeesserTest, PitchShift_UnhandledTypeOrSubType_IsTracedAndWritesNo
 // ---------------------------------------------------------------------------
 // De-esser.
 
+TEST_F(FXPitchDeesserTest, Deesser_EveryReductionAndResponseStep_GivesItsEntrysWord)
+{
+    // Reduction in 1/256 dB, 0.6 dB a step.
+    const SWORD reduction[41] = {0,     -153,  -307,  -460,  -614,  -768,  -921,  -1075, -1228, -1382, -1536,
+                                 -1689, -1843, -1996, -2150, -2304, -2457, -2611, -2764, -2918, -3072, -3225,
+                                 -3379, -3532, -3686, -3840, -3993, -4147, -4300, -4454, -4608, -4761, -4915,
+                                 -5068, -5222, -5376, -5529, -5683, -5836, -5990, -6144};
+    const float response[20] = {0.00390625f, 0.0055f,   0.0063f,  0.0072f, 0.0081f, 0.009f,  0.0095f,
+                                0.01f,       0.015625f, 0.03125f, 0.041f,  0.05f,   0.0625f, 0.075f,
+                                0.0875f,     0.1f,      0.125f,   0.25f,   0.375f,  0.5f};
+    for (int step = 0; step <= 40; ++step)
+    {
+        const ULONG word = step < 2 ? 0x150000u : ULONG(720896.0 + 17476.0 * reduction[step] / 256.0);
+        EXPECT_EQ(cFXManagerDriver::GetDeesserThresholdWord(step), word) << "reduction step " << step;
+    }
+    for (int step = 1; step <= 20; ++step)
+        EXPECT_EQ(cFXManagerDriver::GetDeesserResponseWord(step), ULONG(double(response[step - 1]) * 8388608.0 * 0.11))
+            << "response step " << step;
+}
+
 TEST_F(FXPitchDeesserTest, Deesser_ThresholdAndResponse_GoldenWordsAndTableEnds)
 {
     const struct

@@ -277,6 +277,40 @@ TEST_F(EngineMIDIMap, RecalledScene_IsSentAsBankAndProgram)
     EXPECT_TRUE(SentOffNode().empty());
 }
 
+TEST_F(EngineMIDIMap, ScenesFrom0To500AndNoFurther_BothWays)
+{
+    // Bank and program in: bank 3 program 116 is 500, program 117 501; bank 0 program 0 is 0.
+    const struct
+    {
+        UBYTE mBank;
+        UBYTE mProgram;
+        std::vector<std::string> mScene;
+    } programs[] = {{0, 0, {"00 00"}}, {3, 116, {"01 F4"}}, {3, 117, {}}};
+    for (const auto& c : programs)
+    {
+        SCOPED_TRACE(testing::Message() << "bank " << int(c.mBank) << ", program " << int(c.mProgram));
+        mWatcher->ClearReceived();
+        Send({UBYTE(0xB0 | N), 0x00, c.mBank, UBYTE(0xC0 | N), c.mProgram});
+        EXPECT_EQ(EngineMIDIPayloads(*mWatcher, cDedodUriMIDIManager::cSceneMethod), c.mScene);
+    }
+
+    // A recalled scene out: 0 and 500 as bank and program, 501 nothing.
+    const struct
+    {
+        UWORD mScene;
+        std::vector<std::string> mSent;
+    } recalled[] = {{0, {"B2 00 00", "C2 00"}}, {500, {"B2 00 03", "C2 74"}}, {501, {}}};
+    for (const auto& c : recalled)
+    {
+        SCOPED_TRACE(c.mScene);
+        mWatcher->ClearReceived();
+        const UBYTE scene[2] = {UBYTE(c.mScene >> 8), UBYTE(c.mScene)};
+        Post(mManager->GetHandle(), cDedodUriMIDIManager::cSceneMethod, scene, 2);
+        Pump();
+        EXPECT_EQ(SentOffNode(), c.mSent);
+    }
+}
+
 TEST_F(EngineMIDIMap, TimingClock_Reports125AtThe24thClockThen120_AndNeverDividesByZero)
 {
     std::vector<std::string> tempos;

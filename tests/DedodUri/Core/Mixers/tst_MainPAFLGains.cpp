@@ -120,6 +120,36 @@ TEST_F(MainPAFLGains, GainMessages_StoreTheirWord_AndPassItToTheOtherSubscribers
     EXPECT_TRUE(mSender->Received().empty());
 }
 
+TEST_F(MainPAFLGains, TheGainMethodsRunFrom4096To4215_TheMethodsBesideThemStoreNothing)
+{
+    // The first left and the last right word are stored and passed on.
+    Send(4096, {0x11, 0x22});
+    Send(4215, {0x33, 0x44});
+    EXPECT_EQ(mManager->GetMainPAFLLeftGain(0, 0), 0x1122);
+    EXPECT_EQ(mManager->GetMainPAFLRightGain(5, 9), 0x3344);
+    const std::vector<std::pair<UWORD, UWORD>> ends = {{4096, 0x1122}, {4215, 0x3344}};
+    EXPECT_EQ(Reports(), ends);
+
+    // Just below and just past them: no gain of this object, nothing stored or passed on.
+    mWatcher->ClearReceived();
+    for (UWORD method : {UWORD(4095), UWORD(4216)})
+    {
+        SCOPED_TRACE(method);
+        cTraceCapture capture;
+        Send(method, {0x55, 0x66});
+        EXPECT_TRUE(capture.Contains("Unknown Method: " + std::to_string(method)));
+    }
+    EXPECT_TRUE(mWatcher->Received().empty());
+    for (UBYTE main = 0; main < 6; ++main)
+        for (UBYTE bus = 0; bus < 10; ++bus)
+        {
+            EXPECT_EQ(mManager->GetMainPAFLLeftGain(main, bus), main == 0 && bus == 0 ? 0x1122 : 0)
+                << int(main) << " " << int(bus);
+            EXPECT_EQ(mManager->GetMainPAFLRightGain(main, bus), main == 5 && bus == 9 ? 0x3344 : 0)
+                << int(main) << " " << int(bus);
+        }
+}
+
 TEST_F(MainPAFLGains, ShortGainMessage_IsRefusedWithATrace)
 {
     cTraceCapture capture;

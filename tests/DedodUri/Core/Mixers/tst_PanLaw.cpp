@@ -43,6 +43,38 @@ TEST(PanLookup, GivesThePinnedGains)
     }
 }
 
+TEST(PanLookup, EveryPositionOfBothLawsGivesItsEntry_TheFarSideTheMirrorEntry)
+{
+    // Both laws in full, by position 0 to 74, in 1/256 dB.
+    const GAIN pan[75] = {
+        0,     -5,    -12,   -23,   -35,   -51,   -68,   -86,   -107,  -129,  -152,  -176,  -201,  -227,  -255,
+        -283,  -312,  -342,  -372,  -403,  -435,  -468,  -501,  -535,  -570,  -605,  -640,  -676,  -713,  -750,
+        -788,  -826,  -865,  -904,  -944,  -984,  -1024, -1024, -1024, -1066, -1107, -1149, -1191, -1234, -1277,
+        -1321, -1366, -1410, -1456, -1502, -1549, -1597, -1646, -1696, -1749, -1803, -1861, -1923, -1990, -2064,
+        -2147, -2243, -2355, -2488, -2649, -2848, -3098, -3413, -3819, -4345, -5037, -5958, -7202, -8914, -32767,
+    };
+    const GAIN balance[75] = {
+        0,     0,     0,     0,     0,     0,     0,     0,     0,     0,     0,     0,     0,     0,      0,
+        0,     0,     0,     0,     0,     0,     0,     0,     0,     0,     0,     0,     0,     0,      0,
+        0,     0,     0,     0,     0,     0,     0,     0,     0,     0,     -85,   -170,  -255,  -340,   -425,
+        -512,  -640,  -768,  -896,  -1152, -1260, -1368, -1476, -1584, -1920, -2080, -2240, -2400, -2560,  -2880,
+        -3200, -3520, -3840, -4160, -4480, -4800, -5120, -5760, -6400, -7040, -7680, -8480, -9280, -10080, -32767,
+    };
+    const cPanLookup lookup;
+    for (int p = 0; p <= 74; ++p)
+    {
+        const UBYTE position = static_cast<UBYTE>(p);
+        GAIN left = 1, right = 1;
+        ASSERT_TRUE(lookup.GetPanGains(left, right, position));
+        EXPECT_EQ(left, pan[p]) << "pan " << p;
+        EXPECT_EQ(right, pan[74 - p]) << "pan " << p;
+        left = right = 1;
+        ASSERT_TRUE(lookup.GetBalanceGains(left, right, position));
+        EXPECT_EQ(left, balance[p]) << "balance " << p;
+        EXPECT_EQ(right, balance[74 - p]) << "balance " << p;
+    }
+}
+
 TEST(PanLookup, BothLawsAreMirrorImagesAndMonotoneOverEveryPosition)
 {
     const cPanLookup lookup;

@@ -320,6 +320,30 @@ TEST_F(MeteringDriver, OneKickRunsTheFourPhasesIntoTheRawTable)
     EXPECT_EQ(device.mWrites[21][12], 0xE0);
     EXPECT_EQ(device.mWrites[21][13], 0x80);
     EXPECT_EQ(device.mWrites.back(), (std::vector<UBYTE>{0x00, 0x03, 0x08}));
+    // Every block request asks for its block's address, in order, after its phase's toggle.
+    const UWORD addresses[] = {
+        0x00E2, 0x40E2, 0x00E1, 0x40E1, 0x00E7, 0x40E7, 0x00E8, 0x40E8, 0x00E0,
+        0x40E0, 0x00E3, 0x40E3, 0x00E5, 0x40E5, 0x00E4, 0x40E4, 0x00E6, 0x40E6, // inputs
+        0x00E0, 0x80E0, 0x80E1, 0x00E2, 0x80E3, 0x00E4, 0x00E1, 0x80E2, 0x00E3, // mixes
+        0x00E0, 0x80E0, 0x00E1, 0x80E1, 0x00E2, 0x80E2, 0x00E3, 0x80E3, 0x00E4,
+        0x80E4, 0x00E5, 0x80E5, 0x00E6, 0x80E6, 0x00E7, 0x80E7, 0x00E8, 0x80E8, // dynamics
+    };
+    const UBYTE processors[] = {0x68, 0x88, 0xA8};
+    size_t write = 0;
+    int block = 0;
+    for (int phase = 0; phase < 3; ++phase)
+    {
+        ++write; // the bank toggle
+        for (int request = 0; request < (phase == 1 ? 9 : 18); ++request, ++write, ++block)
+        {
+            SCOPED_TRACE(testing::Message() << "phase " << phase << ", request " << request);
+            const std::vector<UBYTE>& asked = device.mWrites[write];
+            ASSERT_EQ(asked.size(), size_t(cMeteringDriver::cRequestLength));
+            EXPECT_EQ(asked[10], processors[phase]);
+            EXPECT_EQ(UWORD(asked[12] | asked[13] << 8), addresses[block]);
+        }
+    }
+    EXPECT_EQ(block, 45);
 
     // Answer r fills 64 values of its block; the last answer of the dynamics is read 44.
     EXPECT_EQ(driver.GetRawMeter(0), 0x000000u);

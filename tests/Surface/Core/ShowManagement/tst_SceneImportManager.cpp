@@ -73,8 +73,8 @@ void WritePackedScene(const QString& scenes, const char* prefix, UWORD number, c
 class SceneImport : public cRouterFixture
 {
 protected:
-    // A show folder with all 500 engine scenes and surface scenes 0 to 2,
-    // made once.
+    // A show folder with all 500 engine scenes and surface scenes 0 to 2 and
+    // the last, 499, made once.
     static void SetUpTestSuite()
     {
         sShow = new QTemporaryDir;
@@ -90,7 +90,7 @@ protected:
                 scene.mData.AddRecord(cEmbeddedSceneRecallObjectName, status, sizeof(status));
             WritePackedScene(scenes, cSceneArchiverRestorer::cDedodUriPrefix, number, scene);
         }
-        for (UWORD number = 0; number < 3; ++number)
+        for (UWORD number : {UWORD(0), UWORD(1), UWORD(2), UWORD(499)})
         {
             cSurfaceScene scene;
             scene.mHeader.SetName(("S" + std::to_string(number)).c_str());
@@ -219,6 +219,11 @@ TEST_F(SceneImport, Load_SendsTheHeadersInOrderThenTheResult_ThenImports)
     EXPECT_GE(mHost.mEngine.mData.FindRecord("Probe"), 0);
     // The packed scenes stay: the same scene imports again.
     EXPECT_EQ(Import(1, 8), eImportSceneOK);
+    // The last scene of the show, into the last and the first scene.
+    EXPECT_EQ(Import(499, 499), eImportSceneOK);
+    EXPECT_STREQ(mHost.mEngine.mHeader.mName, "E499");
+    EXPECT_STREQ(mHost.mSurface.mHeader.mName, "S499");
+    EXPECT_EQ(Import(499, 0), eImportSceneOK);
 
     const struct
     {
@@ -237,7 +242,7 @@ TEST_F(SceneImport, Load_SendsTheHeadersInOrderThenTheResult_ThenImports)
     cTraceCapture trace;
     for (const auto& c : cases)
         EXPECT_EQ(Import(c.mSource, c.mDestination), c.mResult) << c.mSource << " to " << c.mDestination;
-    EXPECT_EQ(mHost.mImported, std::vector<UWORD>({7, 8}));
+    EXPECT_EQ(mHost.mImported, std::vector<UWORD>({7, 8, 499, 0}));
 }
 
 TEST_F(SceneImport, FailedLoads_AnswerWithoutHeadersAndBlockImports)

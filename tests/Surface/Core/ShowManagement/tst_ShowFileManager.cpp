@@ -13,6 +13,7 @@
 #include "Common/Archive/cArchiveManager.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetworkLayer.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSyscallThread.h"
@@ -623,6 +624,44 @@ TEST_F(ShowFileManagerTest, Sync_SendsEveryListInOrderThenTheCurrentName)
     EXPECT_EQ(Last(cShowFileManager::eForgetLocation), eShowLocationUSB);
     EXPECT_EQ(Count(cShowFileManager::eShowAdded), 0);
     EXPECT_TRUE(mManager->GetShowsList(eShowLocationUSB)->empty());
+}
+
+// A sync from another connection (the editor's, say) is answered on that
+// connection, to the asker's handle, and nothing of it stays here.
+TEST_F(ShowFileManagerTest, Sync_FromAnotherConnection_IsAnsweredOnThatConnection)
+{
+    MakeVersionShow(ShowPath(eShowLocationUser, "A"), "8\n");
+    MakeVersionShow(ShowPath(eShowLocationFactory, "Factory"), "8\n");
+    Make();
+    class cNetwork : public iNetworkLayer
+    {
+    public:
+        void SendNetworkMessage(const cKVNetMessage& message) override { mSent.push_back(message); }
+        void SendNetworkDatagramMessage(const cKVNetMessage& message) override { mSent.push_back(message); }
+        UWORD FindConnection(const char*) override { return KVNet::cNoConnection; }
+        const char* GetHostNameFromConnId(UWORD) override { return ""; }
+        UBYTE GetNumberOfConnections() override { return 1; }
+        std::vector<cKVNetMessage> mSent;
+    } network;
+    SetNetworkLayer(&network);
+    struct sRestore
+    {
+        ~sRestore() { SetNetworkLayer(nullptr); }
+    } restore;
+
+    mClient->ClearReceived();
+    Send(cShowFileManager::eSync, cKVNetMessage(), 7);
+    std::vector<UWORD> methods;
+    for (const cKVNetMessage& message : network.mSent)
+    {
+        methods.push_back(message.mMethod);
+        EXPECT_EQ(message.mConnectionId, 7);
+        EXPECT_EQ(message.mDestination, mClient->GetHandle());
+        EXPECT_EQ(message.mSource, mManager->GetHandle());
+    }
+    EXPECT_EQ(methods, std::vector<UWORD>({cShowFileManager::eShowAdded, cShowFileManager::eShowAdded,
+                                           cShowFileManager::eRecallFinished}));
+    EXPECT_TRUE(mClient->Received().empty()) << "nothing for the local client";
 }
 
 TEST_F(ShowFileManagerTest, DeleteRenameCopy_KeepListsAndFilesInStep)

@@ -159,6 +159,29 @@ TEST_F(FXSmallPanels, TheDimensionsModeButtonsStandOnTheirPlacesAndWords)
     EXPECT_EQ(cFXGUIIdentity::GetResizedRect(463, 40, 6, 191), dimension->GetMeter()->geometry());
 }
 
+// The output meter's ten segments: each lights at its threshold and not one below.
+TEST_F(FXSmallPanels, TheDimensionsMeterLightsEachSegmentAtItsThreshold)
+{
+    auto* dimension = Build<cDimensionControlUnit>(cDimensionProgram);
+    ASSERT_NE(nullptr, dimension);
+    // -48, -38, -34.6, -31.3, -28, -24.3, -21.3, -18, -15.5 and -13 dB.
+    const GAIN thresholds[10] = {-12288, -9728, -8857, -8012, -7168, -6220, -5452, -4608, -3968, -3328};
+    cMeterWidget* meter = dimension->GetMeter();
+    const int maxPixels = meter->GetMaxPixels();
+    ASSERT_GT(maxPixels, 0);
+    const auto pixelsOf = [&](int segments) {
+        return segments == 10 ? maxPixels : int(segments * (float(maxPixels) / 10));
+    };
+    for (int k = 0; k < 10; ++k)
+    {
+        SCOPED_TRACE(k);
+        meter->NewMeterValueLog(GAIN(thresholds[k] - 1), GAIN(thresholds[k] - 1));
+        EXPECT_EQ(meter->GetInnerMeter()->GetLevel(), pixelsOf(k));
+        meter->NewMeterValueLog(thresholds[k], thresholds[k]);
+        EXPECT_EQ(meter->GetInnerMeter()->GetLevel(), pixelsOf(k + 1));
+    }
+}
+
 TEST_F(FXSmallPanels, TheRotarySeparationPotStandsForThreeMicrophonesOnly_AndLetsTheControllerGoFirst)
 {
     const bool touchAttaches = gExternalControlSuspendMouseControl;

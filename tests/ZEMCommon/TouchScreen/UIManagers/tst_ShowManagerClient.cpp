@@ -100,6 +100,35 @@ TEST_F(ShowManagerClientTest, AnnouncedShowsAreListedOnceSortedWithoutCase)
     EXPECT_EQ(mClient->GetShowsList(eShowLocationInvalid), nullptr);
 }
 
+TEST_F(ShowManagerClientTest, FactoryUserUSBAndInternalEachKeepTheirOwnList_TheLocationsBesideNone)
+{
+    const eShowLocation listed[] = {eShowLocationFactory, eShowLocationUser, eShowLocationUSB, eShowLocationInternal};
+    for (eShowLocation location : listed)
+        Announce(cShowFileManager::eShowAdded, Key("Show", location));
+    for (eShowLocation location : listed)
+    {
+        SCOPED_TRACE(int(location));
+        ASSERT_NE(mClient->GetShowsList(location), nullptr);
+        ASSERT_EQ(mClient->GetShowsList(location)->size(), 1);
+        EXPECT_EQ(mClient->GetShowsList(location)->at(0).mLocation, location);
+        QList<sShowKey> shows;
+        mClient->GetShows(shows, location);
+        EXPECT_EQ(Names(shows), QStringList{QStringLiteral("Show")});
+    }
+    // The invalid key's location and the one past the internal have none.
+    for (int location : {int(eShowLocationInvalid), int(eShowLocationInternal) + 1})
+    {
+        SCOPED_TRACE(location);
+        Announce(cShowFileManager::eShowAdded, Key("Nowhere", eShowLocation(location)));
+        EXPECT_EQ(mClient->GetShowsList(eShowLocation(location)), nullptr);
+        QList<sShowKey> shows;
+        mClient->GetShows(shows, eShowLocation(location));
+        EXPECT_TRUE(shows.isEmpty());
+    }
+    for (eShowLocation location : listed)
+        EXPECT_EQ(mClient->GetShowsList(location)->size(), 1) << int(location);
+}
+
 TEST_F(ShowManagerClientTest, RequestsLeaveInOrderOnTheNextTick)
 {
     mClient->RenameShow(Key("Old"), QStringLiteral("New"));

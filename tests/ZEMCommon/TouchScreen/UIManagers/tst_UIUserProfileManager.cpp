@@ -109,6 +109,21 @@ TEST_F(UIUserProfileManagerTest, AFreshManagerHasNobodyLoggedInAndGrantsEverythi
     EXPECT_TRUE(mManager->GetUserProfile(0).mActive);
 }
 
+TEST_F(UIUserProfileManagerTest, TheTenUsersProfilesAreEachTheirOwn_TheLastOneToo)
+{
+    cTraceCapture trace;
+    for (UWORD user = 0; user < 10; ++user)
+    {
+        cUserProfile profile = Profile(true);
+        std::snprintf(profile.mName, sizeof profile.mName, "User %d", int(user));
+        SendProfile(user, profile);
+    }
+    for (UWORD user = 0; user < 10; ++user)
+        EXPECT_EQ(QString::fromLatin1(mManager->GetUserProfile(user).mName), QStringLiteral("User %1").arg(user))
+            << user;
+    EXPECT_FALSE(trace.Contains("Unknown User ID"));
+}
+
 TEST_F(UIUserProfileManagerTest, FirstLoginAnnouncesEverythingOnce_AndTheNextTickSendsTheID)
 {
     cRecordingLoginListener listener;

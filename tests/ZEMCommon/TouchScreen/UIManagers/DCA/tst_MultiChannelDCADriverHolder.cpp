@@ -233,6 +233,25 @@ TEST_F(MultiChannelDCADriverHolderTest, ARebuildLetsTheDriversGoADCAATurn)
     EXPECT_EQ(mResyncs, resyncs + 1);
 }
 
+// The first and the last of the 24 DCAs hold their members like any other.
+TEST_F(MultiChannelDCADriverHolderTest, TheFirstAndTheLastDCAShowTheirMembers)
+{
+    using ParameterFamily::Method;
+    cChannel* input = mChannels->GetAllInputChannels()[10];
+    ASSERT_TRUE(input);
+    for (int dca : {0, 23})
+    {
+        SCOPED_TRACE(dca);
+        SetInEngine(InputMixerProtocol::cName, Method(InputMixerProtocol::eInDCAGroup, 10, UBYTE(dca)), true);
+        cTraceCapture traces;
+        QList<int> indexes;
+        EXPECT_TRUE(mHolder->GetOnChannelList(dca, indexes).isEmpty()) << "values arrive after the links";
+        EXPECT_TRUE(mHolder->IsFilled(dca));
+        ASSERT_TRUE(PumpUntil([&] { return Members(dca).contains(input); }));
+        EXPECT_FALSE(traces.Contains("DCANumber out of range"));
+    }
+}
+
 TEST_F(MultiChannelDCADriverHolderTest, OutOfRangeAndWithoutMemberships)
 {
     {

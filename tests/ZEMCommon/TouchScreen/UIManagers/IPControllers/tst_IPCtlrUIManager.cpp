@@ -166,6 +166,21 @@ TEST_F(IPCtlrUIManagerTest, DefaultFunctionFilesAreMadeAndOutOfRangeValuesRewrit
     EXPECT_EQ(mUI->GetPAFLNumber(), 0);
 }
 
+// The PAFL buses 0 to 9 are taken, the last one too; 10 is refused and keeps the bus.
+TEST_F(IPCtlrUIManagerTest, PAFLBusesFrom0To9AreTaken)
+{
+    MakeUIManager();
+    cTraceCapture trace;
+    for (UBYTE bus : {UBYTE(9), UBYTE(0), UBYTE(9)})
+    {
+        mUI->SetPAFLNumber(bus);
+        EXPECT_EQ(mUI->GetPAFLNumber(), bus);
+    }
+    mUI->SetPAFLNumber(10);
+    EXPECT_EQ(mUI->GetPAFLNumber(), 9);
+    EXPECT_EQ(trace.CountPrinted("out of range"), 1);
+}
+
 // The surface side's PAFL bus is read from the discovery it is given: one
 // that has no surface leaves bus 0, and the process's own discovery is
 // neither asked nor made.

@@ -217,6 +217,35 @@ TEST_F(UIListenManager, AnFXPointFollowsItsUnitsEffect_AndAUnitAbove15IsRefused)
     EXPECT_EQ(shown.count(), 0);
 }
 
+TEST_F(UIListenManager, EachOfTheFourFXPoints_NamesItsUnit_TheFirstAndTheLastUnitIncluded)
+{
+    QSignalSpy shown(&mPopups, &cNotificationPopupProxy::ShowMessageSignal);
+    mRack.mEffects[0] = QStringLiteral("Plate");
+    mRack.mEffects[15] = QStringLiteral("Hall");
+    struct sCase
+    {
+        UBYTE mPoint;
+        UBYTE mUnit;
+        const char* mText;
+    };
+    const sCase cases[] = {
+        {12, 0, "FX 1: Plate - Pt 1\n(Touch here to cancel)"},
+        {13, 15, "FX 16: Hall - Pt 2\n(Touch here to cancel)"},
+        {14, 0, "FX 1: Plate - Pt 3\n(Touch here to cancel)"},
+        {15, 15, "FX 16: Hall - Pt 4\n(Touch here to cancel)"},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(int(c.mPoint));
+        shown.clear();
+        Source({c.mPoint, c.mUnit});
+        EXPECT_EQ(LastText(shown), QString::fromLatin1(c.mText));
+        EXPECT_EQ(int(mManager->GetSource(0).mPoint), c.mPoint);
+        EXPECT_EQ(mManager->GetSource(0).mFXUnit, c.mUnit);
+        EXPECT_EQ(mMonitor->GetSource(0).mFXUnit, c.mUnit);
+    }
+}
+
 TEST_F(UIListenManager, SourcesShorterThanTheirPointsLayoutAreRefused)
 {
     Source({6, 0, 2, 2});
