@@ -6,6 +6,7 @@
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cAskFixture.h"
 #include "TestSupport/cErrorThreadLogger.h"
+#include "TestSupport/cRecordingNetworkLayer.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QDir>
@@ -23,18 +24,7 @@
 #include <sys/stat.h>
 
 // Captures what would leave for the network and reports a chosen number of connections.
-class cFakeIdentificationNetwork : public iNetworkLayer
-{
-public:
-    void SendNetworkMessage(const cKVNetMessage& message) override { mSent.push_back(message); }
-    void SendNetworkDatagramMessage(const cKVNetMessage& message) override { mSent.push_back(message); }
-    UWORD FindConnection(const char*) override { return KVNet::cNoConnection; }
-    const char* GetHostNameFromConnId(UWORD) override { return ""; }
-    UBYTE GetNumberOfConnections() override { return mConnections; }
-
-    std::vector<cKVNetMessage> mSent;
-    UBYTE mConnections = 0;
-};
+using cFakeIdentificationNetwork = cRecordingNetworkLayer;
 
 class cTestIdentification : public cYKBoxIdentificationBase
 {

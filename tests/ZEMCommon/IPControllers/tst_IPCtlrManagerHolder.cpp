@@ -4,6 +4,7 @@
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRecordingNetworkLayer.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/IPControllers/cIPCtlrManagerHolder.h"
@@ -180,21 +181,7 @@ TEST_F(IPCtlrManagerHolder, InvalidSlotsAndShortRequestsChangeNothing)
 TEST_F(IPCtlrManagerHolder, AnswersGoToTheAskerOnItsOwnConnection)
 {
     using namespace IPCtlrHolderTests;
-    class cNetwork : public iNetworkLayer
-    {
-    public:
-        void SendNetworkMessage(const cKVNetMessage& message) override { mSent.push_back(message); }
-        void SendNetworkDatagramMessage(const cKVNetMessage& message) override { mSent.push_back(message); }
-        UWORD FindConnection(const char*) override { return KVNet::cNoConnection; }
-        const char* GetHostNameFromConnId(UWORD) override { return ""; }
-        UBYTE GetNumberOfConnections() override { return 1; }
-        std::vector<cKVNetMessage> mSent;
-    } network;
-    SetNetworkLayer(&network);
-    struct sRestore
-    {
-        ~sRestore() { SetNetworkLayer(nullptr); }
-    } restore;
+    cInstalledRecordingNetwork network(1);
 
     const struct
     {

@@ -7,6 +7,7 @@
 #include "KVNet/Core/sSubscribeRecord.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRecordingNetworkLayer.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Services/cSystemBuilderQirvo.h"
@@ -29,15 +30,9 @@ constexpr UWORD cGiverMethod = PARAMETER_BASE;
 constexpr UWORD cRemoteGiverHandle = 40;
 
 // Network connections that exist only as a record of what was sent to them.
-class cRecordingNetwork : public iNetworkLayer
+class cRecordingNetwork : public cRecordingNetworkLayer
 {
 public:
-    void SendNetworkMessage(const cKVNetMessage& message) override { mSent.push_back(message); }
-    void SendNetworkDatagramMessage(const cKVNetMessage& message) override { mSent.push_back(message); }
-    UWORD FindConnection(const char*) override { return KVNet::cNoConnection; }
-    const char* GetHostNameFromConnId(UWORD) override { return ""; }
-    UBYTE GetNumberOfConnections() override { return 0; }
-
     // The first payload byte of each message sent to a connection on a method.
     tBytes BytesTo(UWORD connection, UWORD method) const
     {
@@ -47,8 +42,6 @@ public:
                 bytes.push_back(message.mLength ? message.GetDataBufferUBYTE(0) : 0xEE);
         return bytes;
     }
-
-    std::vector<cKVNetMessage> mSent;
 };
 
 tBytes FirstBytes(const std::vector<cKVNetMessage>& messages)

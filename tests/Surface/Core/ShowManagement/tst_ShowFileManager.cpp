@@ -8,6 +8,7 @@
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/SmallFileSystem.h"
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/cRecordingNetworkLayer.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include "Common/Archive/cArchiveManager.h"
@@ -633,21 +634,7 @@ TEST_F(ShowFileManagerTest, Sync_FromAnotherConnection_IsAnsweredOnThatConnectio
     MakeVersionShow(ShowPath(eShowLocationUser, "A"), "8\n");
     MakeVersionShow(ShowPath(eShowLocationFactory, "Factory"), "8\n");
     Make();
-    class cNetwork : public iNetworkLayer
-    {
-    public:
-        void SendNetworkMessage(const cKVNetMessage& message) override { mSent.push_back(message); }
-        void SendNetworkDatagramMessage(const cKVNetMessage& message) override { mSent.push_back(message); }
-        UWORD FindConnection(const char*) override { return KVNet::cNoConnection; }
-        const char* GetHostNameFromConnId(UWORD) override { return ""; }
-        UBYTE GetNumberOfConnections() override { return 1; }
-        std::vector<cKVNetMessage> mSent;
-    } network;
-    SetNetworkLayer(&network);
-    struct sRestore
-    {
-        ~sRestore() { SetNetworkLayer(nullptr); }
-    } restore;
+    cInstalledRecordingNetwork network(1);
 
     mClient->ClearReceived();
     Send(cShowFileManager::eSync, cKVNetMessage(), 7);
