@@ -1066,6 +1066,9 @@ const sKeptClear cKeptClear[] = {
     {cInsertPage, "CancelButton"},
     // The signal generator's sub-tabs, over the first row of its mixes.
     {cSigGenAssignPage, "SubTabBar"},
+    // The custom rotary setup's readout of the mix chosen, under the mix's
+    // number.
+    {cCustomRotaryPopupView, "mRotaryAssignWidget"},
 };
 
 // Keys that write their name across their middle: their own bubble's tip
