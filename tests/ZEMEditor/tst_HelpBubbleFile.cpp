@@ -52,7 +52,6 @@ struct sTipCrossing
     const char* mCrossed;
 };
 const sTipCrossing cTipCrossings[] = {
-    {TFT_STATE_SCENES, "DeleteButton", "RecallButton"},
     {TFT_STATE_SCENES, "PasteButton", "CopyButton"},
     {TFT_STATE_SETUP_TARVEX, "LRChannelsGanged", "LRChannelsIndividual"},
     {TFT_STATE_SETUP_TARVEX, "MainTabBar", "SubTabBar"},
@@ -67,16 +66,13 @@ const sTipCrossing cTipCrossings[] = {
     {HelpBubbleTable::cCompPage, "Comp Attack Edit Box", "CompressorOutputMeter"},
     {HelpBubbleTable::cCompPage, "Comp Attack Edit Box", "Processing Comp GR Meter"},
     {HelpBubbleTable::cCompPage, "Comp Attack Edit Box", "Processing Comp Graph Widget"},
+    {HelpBubbleTable::cCompPage, "Comp Gain Edit Box", "CompressorOutputMeter"},
+    {HelpBubbleTable::cCompPage, "Comp Gain Edit Box", "Processing Comp GR Meter"},
+    {HelpBubbleTable::cCompPage, "Comp Gain Edit Box", "Processing Comp Graph Widget"},
     {HelpBubbleTable::cCompPage, "Comp Ratio Edit Box", "CompressorOutputMeter"},
     {HelpBubbleTable::cCompPage, "Comp Ratio Edit Box", "Processing Comp GR Meter"},
     {HelpBubbleTable::cCompPage, "Comp Ratio Edit Box", "Processing Comp Graph Widget"},
     {HelpBubbleTable::cCompPage, "Comp Release Edit Box", "Comp Knee Latching Switch"},
-    {HelpBubbleTable::cCompPage, "Comp Threshold Gain Edit Box", "CompressorOutputMeter"},
-    {HelpBubbleTable::cCompPage, "Comp Threshold Gain Edit Box", "Processing Comp GR Meter"},
-    {HelpBubbleTable::cCompPage, "Comp Threshold Gain Edit Box", "Processing Comp Graph Widget"},
-    {HelpBubbleTable::cCompPage, "CompressorOutputMeter", "Processing Comp GR Meter"},
-    {HelpBubbleTable::cCompPage, "CompressorOutputMeter", "Processing Comp Graph Widget"},
-    {HelpBubbleTable::cCompPage, "Processing Comp GR Meter", "Comp Gain Edit Box"},
     {HelpBubbleTable::cCompPage, "Processing Comp GR Meter", "CompressorOutputMeter"},
     {HelpBubbleTable::cSetPermissionsPanel, "CancelButton", "ActiveButton"},
     {HelpBubbleTable::cSetPermissionsPanel, "CancelButton", "ApplyButton"},
