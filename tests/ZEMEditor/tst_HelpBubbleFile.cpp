@@ -52,7 +52,6 @@ struct sTipCrossing
     const char* mCrossed;
 };
 const sTipCrossing cTipCrossings[] = {
-    {TFT_STATE_SCENES, "DeleteButton", "RecallButton"},
     {TFT_STATE_SCENES, "PasteButton", "CopyButton"},
     {TFT_STATE_SETUP_TARVEX, "LRChannelsGanged", "LRChannelsIndividual"},
     {TFT_STATE_SETUP_TARVEX, "MainTabBar", "SubTabBar"},
@@ -67,16 +66,13 @@ const sTipCrossing cTipCrossings[] = {
     {HelpBubbleTable::cCompPage, "Comp Attack Edit Box", "CompressorOutputMeter"},
     {HelpBubbleTable::cCompPage, "Comp Attack Edit Box", "Processing Comp GR Meter"},
     {HelpBubbleTable::cCompPage, "Comp Attack Edit Box", "Processing Comp Graph Widget"},
+    {HelpBubbleTable::cCompPage, "Comp Gain Edit Box", "CompressorOutputMeter"},
+    {HelpBubbleTable::cCompPage, "Comp Gain Edit Box", "Processing Comp GR Meter"},
+    {HelpBubbleTable::cCompPage, "Comp Gain Edit Box", "Processing Comp Graph Widget"},
     {HelpBubbleTable::cCompPage, "Comp Ratio Edit Box", "CompressorOutputMeter"},
     {HelpBubbleTable::cCompPage, "Comp Ratio Edit Box", "Processing Comp GR Meter"},
     {HelpBubbleTable::cCompPage, "Comp Ratio Edit Box", "Processing Comp Graph Widget"},
     {HelpBubbleTable::cCompPage, "Comp Release Edit Box", "Comp Knee Latching Switch"},
-    {HelpBubbleTable::cCompPage, "Comp Threshold Gain Edit Box", "CompressorOutputMeter"},
-    {HelpBubbleTable::cCompPage, "Comp Threshold Gain Edit Box", "Processing Comp GR Meter"},
-    {HelpBubbleTable::cCompPage, "Comp Threshold Gain Edit Box", "Processing Comp Graph Widget"},
-    {HelpBubbleTable::cCompPage, "CompressorOutputMeter", "Processing Comp GR Meter"},
-    {HelpBubbleTable::cCompPage, "CompressorOutputMeter", "Processing Comp Graph Widget"},
-    {HelpBubbleTable::cCompPage, "Processing Comp GR Meter", "Comp Gain Edit Box"},
     {HelpBubbleTable::cCompPage, "Processing Comp GR Meter", "CompressorOutputMeter"},
     {HelpBubbleTable::cSetPermissionsPanel, "CancelButton", "ActiveButton"},
     {HelpBubbleTable::cSetPermissionsPanel, "CancelButton", "ApplyButton"},
@@ -473,6 +469,40 @@ TEST_F(HelpBubbleFile, ALabelledControlsTip_StopsAtTheControlsEdgeShortOfItsLabe
             << "the tip runs " << entered.width() << " x " << entered.height() << " into the control at " << place.x()
             << "," << place.y() << " " << place.width() << "x" << place.height();
     }
+}
+// The first custom rotary's channel setup, open over the surface
+// preferences page: below the mix's number its readout of the mix chosen
+// ("Mono Aux 1"), which no bubble describes. No bubble shown there lies on
+// it, box or tip: the setup's own, the page's and the south area's. Its
+// place: the popup's panel, whose type list lies 20 right of the panel's
+// edge and 72 below it, holds the readout 100 x 60 centred in the column at
+// 240, 140 of 131 across; the writer's measure of the scaled layout is a few
+// units off, so the readout's middle is taken, 10 in from each side.
+TEST_F(HelpBubbleFile, TheCustomRotarySetupsReadoutOfTheMixChosen_LiesUnderNoBubble)
+{
+    QFile places(BuildPath("src/Resources/Help/HelpBubblePlaces.txt"));
+    ASSERT_TRUE(places.open(QIODevice::ReadOnly | QIODevice::Text));
+    QPoint typeList;
+    for (const QString& line : QString::fromUtf8(places.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    {
+        const QStringList f = line.split(QLatin1Char('|'));
+        if (f.size() == 11 && f[0] == QLatin1String("CustomRotaryPopup") && f[9].toInt() == 190)
+            typeList = QPoint(f[7].toInt(), f[8].toInt());
+    }
+    ASSERT_FALSE(typeList.isNull()) << "no place of the setup's type list";
+    const QPoint panel = typeList - QPoint(20, 72);
+    const QRect readout = QRect(panel + QPoint(240 + 15, 140), QSize(100, 60)).adjusted(10, 10, -10, -10);
+    for (const char* tag : {"CustomRotaryPopup", "SurfacePreferences", "South"})
+        for (cHelpBubble* bubble : mViewer->mHelpBubbles.values(QLatin1String(tag)))
+        {
+            bubble->CalculateBubbleSizes();
+            const QPainterPath outline =
+                cHelpBubble::Outline(bubble->mBubbleX, bubble->mBubbleY, bubble->mBubbleSize,
+                                     QPointF(bubble->mTargetX, bubble->mTargetY), bubble->mDirection);
+            EXPECT_FALSE(outline.intersects(QRectF(readout)))
+                << "the bubble of " << tag << " at " << bubble->mBubbleX << "," << bubble->mBubbleY << " ("
+                << bubble->mText.toStdString() << ") lies on the readout at " << readout.x() << "," << readout.y();
+        }
 }
 // The processing and scene screens' tab bars, across the top of the main
 // area: on each page (the help path the page's forms give, after the

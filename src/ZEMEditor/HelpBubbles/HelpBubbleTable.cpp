@@ -1066,6 +1066,12 @@ const sKeptClear cKeptClear[] = {
     {cInsertPage, "CancelButton"},
     // The signal generator's sub-tabs, over the first row of its mixes.
     {cSigGenAssignPage, "SubTabBar"},
+    // The compressor's side chain filter's frequencies, under its key.
+    {cCompPage, "SCFHPTextField"},
+    {cCompPage, "SCFLPTextField"},
+    // The custom rotary setup's readout of the mix chosen, under the mix's
+    // number.
+    {cCustomRotaryPopupView, "mRotaryAssignWidget"},
 };
 
 // Keys that write their name across their middle: their own bubble's tip
@@ -1088,6 +1094,20 @@ const sKeptClear cTipsAtEdge[] = {
     {cDynamicsLibraryView, "DeleteButton"},
     {cInsertPage, "ApplyButton"},
     {cInsertPage, "CancelButton"},
+    // Keys side by side, and the compressor's value boxes and meters close
+    // together: a tip to the middle would run over the neighbour.
+    {TFT_STATE_SCENES, "DeleteButton"},
+    {TFT_STATE_SCENES, "PasteButton"},
+    {TFT_STATE_SETUP_UTILITY, "CopyToUSBButton"},
+    {TFT_STATE_SETUP_UTILITY, "SBCUpdateButton"},
+    {TFT_STATE_SETUP_UTILITY, "SBCDeleteButton"},
+    {cCompPage, "Comp Threshold Gain Edit Box"},
+    {cCompPage, "Comp Ratio Edit Box"},
+    {cCompPage, "Comp Attack Edit Box"},
+    {cCompPage, "Comp Release Edit Box"},
+    {cCompPage, "Comp Gain Edit Box"},
+    {cCompPage, "Processing Comp GR Meter"},
+    {cCompPage, "CompressorOutputMeter"},
 };
 
 // The same forms under the same tags: a mix's delay page shows the inputs'

@@ -191,6 +191,7 @@ void cCustomRotaryPopup::CreateUI()
         QRect(int((790 * s - size().width() * s) / 2), int((560 * s - size().height() * s) / 2), width, height);
     // 7. The channel shown.
     mRotaryAssignWidget = new cRotaryAssignWidget(QSize(100, 60), mServices.mNameColours, this);
+    mRotaryAssignWidget->setObjectName(QStringLiteral("mRotaryAssignWidget"));
     display->addWidget(mRotaryAssignWidget, 0, Qt::AlignHCenter);
     // 8. The cross, hidden; the popup hidden.
     mValidImage->SetIcon(QStringLiteral("CROSS"), cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);

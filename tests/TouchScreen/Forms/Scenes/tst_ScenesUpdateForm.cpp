@@ -23,6 +23,8 @@
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "TestSupport/WaitUntil.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 
 namespace ScenesUpdateFormTest
 {
@@ -398,4 +400,31 @@ TEST_F(ScenesUpdateForm, TheRangePopupIsMadeAsDesigned)
     }
     Click(range->GetCancelButton());
     Settle();
+}
+
+// Every text of the page reads against what lies under it and fits, the
+// scene rows among them, light on their ground: a row marked for the update
+// and a row selected too.
+TEST_F(ScenesUpdateForm, EveryTextReadsAgainstWhatLiesUnderIt_TheSceneRowsToo)
+{
+    Make();
+    PaintedTexts::SwitchOn();
+    ClickRow(1);
+    mForm->GetSceneList()->SetSelectedIndex(4);
+    QWidget* window = mForm->window();
+    window->show();
+    window->update();
+    const auto rowTexts = [this]() {
+        QStringList texts;
+        for (const QWidget* box : mForm->GetSceneList()->findChildren<QWidget*>())
+            for (const sPaintedText& text : PaintedTexts::Of(box))
+                texts << text.mText.trimmed();
+        return texts;
+    };
+    ASSERT_TRUE(WaitUntil([&]() { return rowTexts().contains(QStringLiteral("5)  Empty")); }));
+    EXPECT_TRUE(rowTexts().contains(QStringLiteral("2)  One")));
+    QStringList misfits;
+    for (const sTextMisfit& misfit : cTextFitCheck::Check({window}, {}, eTextCheck::FitAndLegibility))
+        misfits << misfit.Describe();
+    EXPECT_TRUE(misfits.isEmpty()) << misfits.join(QLatin1Char('\n')).toStdString();
 }
