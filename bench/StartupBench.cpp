@@ -35,7 +35,12 @@
 
 #include <benchmark/benchmark.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -89,6 +94,23 @@ cUserInterfaceDialog* BenchTouchScreenWindow()
     return nullptr;
 }
 
+// What the heap holds at the moment of a resident figure, beside what the
+// allocator keeps free and has not handed back to the system (on standard
+// error; with VANTOR_BENCH_MALLOC_INFO set, the allocator's own report of
+// each arena as well).
+void BenchPrintHeap()
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 heap = ::mallinfo2();
+    std::fprintf(stderr,
+                 "Heap at rest: resident %.1f MiB, in use %.1f MiB (mapped %.1f), free in the allocator %.1f MiB\n",
+                 BenchResidentMiB(), static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0,
+                 static_cast<double>(heap.hblkhd) / 1048576.0, static_cast<double>(heap.fordblks) / 1048576.0);
+    if (qEnvironmentVariableIsSet("VANTOR_BENCH_MALLOC_INFO"))
+        ::malloc_info(0, stderr);
+#endif
+}
+
 // Milliseconds until home is shown, the touch screen has built its screens
 // ahead (those the parts makeParts makes choose) and the program has rested
 // there for cSettleMs more: what it holds once the thumbnail has taken its
@@ -108,6 +130,7 @@ double BenchAtRestAtHome(const std::function<std::unique_ptr<cApplicationPartFac
         if (builtAhead.elapsed() < cSettleMs)
             return false;
         gBenchResidentKiB = BenchResidentMiB() * 1024.0;
+        BenchPrintHeap();
         return true;
     });
 }

@@ -55,10 +55,30 @@
 #include <optional>
 #include <string>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 qint64 gApplicationStartTime = 0;
 
 namespace
 {
+// glibc gives each thread that allocates an arena of its own, up to eight
+// a core, and what a thread frees stays in its arena, where no other thread
+// reuses it: the program's threads but the GUI thread allocate little, yet
+// left so, at home, twelve arenas beside the GUI thread's held 14 MB, 12 MB
+// of it free. Two arenas serve them all. Only a call before any other
+// thread allocates counts: once glibc has sized its arena limit, a later
+// call changes nothing.
+constexpr int cHeapArenas = 2;
+
+void LimitHeapArenas()
+{
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, cHeapArenas);
+#endif
+}
+
 constexpr char cStartProductName[] = "Qirvo Vantor";
 constexpr char cStartOrganisationName[] = "Corvane";
 constexpr char cStartSplashImage[] = "://Backgrounds/Splash screen.png";
@@ -266,6 +286,9 @@ void UnInitialiseCrashPad() {}
 
 int RunProgram(QApplication& application)
 {
+    // Where the program runs inside another's Qt application, before the
+    // launcher starts the program's own threads.
+    LimitHeapArenas();
     if (gApplicationStartTime == 0)
         gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
     RegisterMetaTypes();
@@ -319,6 +342,8 @@ int RunProgram(QApplication& application)
 
 int VantorMain(int argc, char* argv[])
 {
+    // Before the Qt application, which starts threads of its own.
+    LimitHeapArenas();
     // Held so that a program ending at once can still let it go whole
     // (segment, semaphore and their key files).
     std::optional<cSingleInstanceGuard> guard;

@@ -166,6 +166,7 @@ bool cDragAndDropFramework::PointerMoved(cDragSource* source, QPointF position)
 
 void cDragAndDropFramework::BeginDrag(cDragSource* source, QPoint position)
 {
+    emit DragBeginning();
     mSource = source;
     mDraggable = source->CreateDraggableWidget();
     if (mDraggable == nullptr)

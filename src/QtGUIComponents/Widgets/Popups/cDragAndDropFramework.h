@@ -106,6 +106,11 @@ public:
     cDraggableWidget* Draggable() const { return mDraggable; }
     cDropReceiver* HoveredReceiver() const { return mHoveredReceiver; }
 
+signals:
+    // A drag begins, before anything of it is picked or made: receivers
+    // registered now take part in it.
+    void DragBeginning();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

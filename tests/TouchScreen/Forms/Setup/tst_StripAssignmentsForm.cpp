@@ -41,7 +41,9 @@
 #include <QMetaType>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QGridLayout>
+#include <QLayout>
 #include <QSet>
 #include <QSignalSpy>
 
@@ -484,39 +486,134 @@ TEST_P(StripAssignments, BuildingWhileSyncedAsksForLayerAOfTheFirstBankOnce)
     EXPECT_TRUE(surface.Received().empty());
 }
 
-// Without a bank model the form still builds its banks, with empty slots,
-// and says why; the layer options do nothing.
 // Built ahead, the form is made in parts over later steps (each layer of
-// each bank's slots in one); whole, it is the form made at once, widget for
-// widget and pixel for pixel, whether the steps made the rest or the
-// screen's showing asked for it.
-TEST_P(StripAssignments, BuiltAheadInPartsItIsTheFormMadeAtOnce)
+// each bank in one), whether the steps made the rest or the screen's
+// showing asked for it; only layer A, the layer each bank shows first, has
+// its slots then. With the other layers' slots made, it is the form made at
+// once, widget for widget and pixel for pixel. Shown, it looks as the form
+// made at once, before those slots come, a layer a pass, and after.
+TEST_P(StripAssignments, BuiltAheadInPartsItIsTheFormMadeAtOnce_TheHiddenLayersSlotsOnceShown)
 {
     QWidget holder;
     holder.resize(At(785), At(543));
     const auto make = [this](QWidget* in) {
         return new cStripAssignmentsForm(mServices, in, mBanks.get(), &mHardware);
     };
+    // A hidden layer takes its place in its bank's page when it is shown:
+    // where a hidden one lies meanwhile is left out.
+    const auto banksTree = [](cStripAssignmentsForm* form) {
+        for (const eBank bank : {eBankLeft, eBankRight})
+            form->GetBankWidget(bank)->layout()->activate();
+        static const QRegularExpression hiddenLayer(QStringLiteral("(cLayerWidget '[^']*') [-0-9,x ]+ hidden"));
+        return QString::fromStdString(BuiltAhead::Tree(form))
+            .replace(hiddenLayer, QStringLiteral("\\1 hidden"))
+            .toStdString();
+    };
     std::unique_ptr<cStripAssignmentsForm> atOnce(make(&holder));
     Settle();
-    const std::string tree = BuiltAhead::Tree(atOnce.get());
+    const std::string tree = banksTree(atOnce.get());
     const QImage picture = atOnce->grab().toImage();
+    holder.show();
+    Settle();
+    const QImage shownPicture = atOnce->grab().toImage();
+    atOnce->GetLayerRadio()->SetSelectedButtonIndex(2);
+    Settle();
+    const QImage layerCPicture = atOnce->grab().toImage();
+    holder.hide();
     atOnce.reset();
-    for (const bool finishEarly : {false, true})
-    {
-        SCOPED_TRACE(finishEarly ? "the rest asked for by its showing" : "the rest made by the steps");
+    const auto slotCounts = [](cStripAssignmentsForm* form) {
+        std::vector<int> counts;
+        for (const eBank bank : {eBankLeft, eBankRight})
+            for (int layer = 0; layer < cUIBankSwitcherManager::cNumberOfLayers; ++layer)
+                counts.push_back(form->GetBankWidget(bank)->GetLayer(UBYTE(layer))->GetStripCount());
+        return counts;
+    };
+    std::vector<int> whole;
+    std::vector<int> layerAOnly;
+    for (const eBank bank : {eBankLeft, eBankRight})
+        for (int layer = 0; layer < cUIBankSwitcherManager::cNumberOfLayers; ++layer)
+        {
+            whole.push_back(mHardware.GetNumberOfStripsForBank(bank));
+            layerAOnly.push_back(layer == 0 ? whole.back() : 0);
+        }
+    ASSERT_GT(whole.front(), 0);
+    const auto makeInSteps = [&](bool finishEarly) {
         cStripAssignmentsForm* form = nullptr;
         const BuiltAhead::sLeft left = BuiltAhead::MakeInSteps(
             &holder, [&](QWidget* in) { form = make(in); }, finishEarly);
         EXPECT_TRUE(left.mAfterItsStep);
-        ASSERT_TRUE(left.mMadeInTime);
-        std::unique_ptr<cStripAssignmentsForm> inParts(form);
+        EXPECT_TRUE(left.mMadeInTime);
         Settle();
-        EXPECT_EQ(BuiltAhead::Tree(inParts.get()), tree);
+        return std::unique_ptr<cStripAssignmentsForm>(form);
+    };
+    for (const bool finishEarly : {false, true})
+    {
+        SCOPED_TRACE(finishEarly ? "the rest asked for by its showing" : "the rest made by the steps");
+        std::unique_ptr<cStripAssignmentsForm> inParts = makeInSteps(finishEarly);
+        ASSERT_TRUE(inParts);
+        EXPECT_EQ(slotCounts(inParts.get()), layerAOnly);
+        Q_EMIT inParts->GetDragAndDropFramework()->DragBeginning();
+        EXPECT_EQ(slotCounts(inParts.get()), whole);
+        EXPECT_EQ(banksTree(inParts.get()), tree);
         EXPECT_EQ(inParts->grab().toImage(), picture);
     }
+
+    std::unique_ptr<cStripAssignmentsForm> shown = makeInSteps(false);
+    ASSERT_TRUE(shown);
+    holder.show();
+    Settle();
+    EXPECT_EQ(shown->grab().toImage(), shownPicture);
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return slotCounts(shown.get()) == whole;
+    }));
+    Settle();
+    EXPECT_EQ(shown->grab().toImage(), shownPicture);
+    shown->GetLayerRadio()->SetSelectedButtonIndex(2);
+    Settle();
+    EXPECT_EQ(shown->grab().toImage(), layerCPicture);
 }
 
+// Built ahead and not yet shown, a layer chosen has its slots at once, each
+// showing the model as it is then, and a drag beginning brings every slot
+// still waiting: a block dropped near a layer's end spills into the layer
+// above, which must be there to take it.
+TEST_P(StripAssignments, BuiltAhead_AChosenLayerOrADragBringsTheWaitingSlotsAtOnce)
+{
+    QWidget holder;
+    holder.resize(At(785), At(543));
+    cStripAssignmentsForm* form = nullptr;
+    ASSERT_TRUE(BuiltAhead::MakeInSteps(&holder, [&](QWidget* in) {
+                    form = new cStripAssignmentsForm(mServices, in, mBanks.get(), &mHardware);
+                }).mMadeInTime);
+    std::unique_ptr<cStripAssignmentsForm> owned(form);
+    mStrips = form;
+    Settle();
+    const int strips = mHardware.GetNumberOfStripsForBank(eBankLeft);
+    ASSERT_EQ(form->GetBankWidget(eBankLeft)->GetLayer(2)->GetStripCount(), 0);
+    const sChannelStripKey in9(eChannelStripInput, 8);
+    mBanks->PerformStripAssignTask({eBankLeft, 2, 1, in9}, nullptr);
+    Pump();
+    form->GetLayerRadio()->SetSelectedButtonIndex(2);
+    EXPECT_EQ(form->GetBankWidget(eBankLeft)->GetLayer(2)->GetStripCount(), strips);
+    EXPECT_EQ(Slot(eBankLeft, 2, 1)->GetKey(), in9);
+    EXPECT_TRUE(Slot(eBankLeft, 2, 1)->objectName().endsWith(QLatin1String("26")));
+    EXPECT_FALSE(form->GetBankWidget(eBankLeft)->GetLayer(2)->isHidden());
+    EXPECT_TRUE(form->GetBankWidget(eBankLeft)->GetLayer(0)->isHidden());
+    EXPECT_EQ(form->GetBankWidget(eBankLeft)->GetLayer(3)->GetStripCount(), 0);
+
+    Q_EMIT form->GetDragAndDropFramework()->DragBeginning();
+    for (const eBank bank : {eBankLeft, eBankRight})
+        for (int layer = 0; layer < cUIBankSwitcherManager::cNumberOfLayers; ++layer)
+            EXPECT_EQ(form->GetBankWidget(bank)->GetLayer(UBYTE(layer))->GetStripCount(),
+                      mHardware.GetNumberOfStripsForBank(bank))
+                << int(bank) << " " << layer;
+    EXPECT_EQ(form->GetBankWidget(eBankLeft)->GetLayer(2)->DoLayersHaveSpace(strips - 1, 2),
+              iChannelStripLayer::LAYERS_HAVE_SPACE_WRAPPED);
+}
+
+// Without a bank model the form still builds its banks, with empty slots,
+// and says why; the layer options do nothing.
 TEST_P(StripAssignments, WithoutABankModelTheSlotsAreEmptyAndTraced)
 {
     mBanks->PerformStripAssignTask({eBankLeft, 0, 0, sChannelStripKey(eChannelStripInput, 3)}, nullptr);

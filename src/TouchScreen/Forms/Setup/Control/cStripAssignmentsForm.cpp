@@ -190,11 +190,14 @@ cStripAssignmentsForm::cStripAssignmentsForm(cTouchScreenServices& services, QWi
 
     mSettingLayerRadio = false;
     // Built ahead, the form is made in parts, each in a step of its own: the
-    // source tabs, each layer of each bank's slots, then the rest. The
-    // model's changes and the configurations' are heard from the first part
-    // on, as they are once the form is whole: a slot made before a change
-    // takes it, one made after reads the model as it is then, and a changed
-    // configuration rebuilds the sources when the form is shown.
+    // source tabs, each layer of each bank, then the rest. The model's
+    // changes and the configurations' are heard from the first part on, as
+    // they are once the form is whole: a slot made before a change takes
+    // it, one made after reads the model as it is then, and a changed
+    // configuration rebuilds the sources when the form is shown. Only the
+    // layer each bank shows first (A) has its slots then; the other layers'
+    // wait for the form's showing.
+    const bool slotsWait = cScreensAhead::BuildingAhead();
     std::vector<cScreensAhead::tPart> parts;
     parts.emplace_back([this] {
         CreateUI();
@@ -202,7 +205,8 @@ cStripAssignmentsForm::cStripAssignmentsForm(cTouchScreenServices& services, QWi
     });
     for (const eBank bank : mBankList)
         for (int layer = cUIBankSwitcherManager::cNumberOfLayers - 1; layer >= 0; --layer)
-            parts.emplace_back([this, bank, layer] { AddBankLayer(bank, UBYTE(layer)); });
+            parts.emplace_back(
+                [this, bank, layer, slotsWait] { AddBankLayer(bank, UBYTE(layer), slotsWait && layer != 0); });
     parts.emplace_back([this] { Connect(); });
     cScreensAhead::BuildInParts(this, std::move(parts));
 }
@@ -235,7 +239,7 @@ void cStripAssignmentsForm::Connect()
     {
         const eBank bank = BankOfTab(tab);
         if (cBankWidget* widget = mBankWidgets.value(bank, nullptr))
-            widget->LayerSelectionChanged(0);
+            ShowLayer(widget, 0);
         EmitLayer(bank, 0);
     }
 
@@ -245,7 +249,7 @@ void cStripAssignmentsForm::Connect()
         BankChanged(mBankList.front());
     const UBYTE layer = mLayerRadio->GetSelectedIndex();
     if (cBankWidget* widget = mBankWidgets.value(mCurrentBank, nullptr))
-        widget->LayerSelectionChanged(layer);
+        ShowLayer(widget, layer);
     EmitLayer(mCurrentBank, layer);
 
     new cPermissionBlockingWidget(this, eUserPermissionControlSetup);
@@ -523,7 +527,7 @@ void cStripAssignmentsForm::RePopulateFrameWithStrips(const QList<cChannel*>& ch
     Sources().Populate(channels, frame);
 }
 
-void cStripAssignmentsForm::AddBankLayer(eBank bank, UBYTE layer)
+void cStripAssignmentsForm::AddBankLayer(eBank bank, UBYTE layer, bool slotsWait)
 {
     cBankWidget* widget = mBankWidgets.value(bank, nullptr);
     if (!widget)
@@ -534,12 +538,32 @@ void cStripAssignmentsForm::AddBankLayer(eBank bank, UBYTE layer)
         widget->setObjectName(QStringLiteral("BankWidget%1").arg(int(bank) + 1));
         mBankWidgets.insert(bank, widget);
     }
-    cUIBankSwitcherManager* manager = mManager.data();
-    const UBYTE strips = mSurface ? mSurface->GetNumberOfStripsForBank(bank) : 0;
     // Each layer leads to the one above it.
     auto* layerWidget = new cLayerWidget(widget->GetLayer(UBYTE(layer + 1)), nullptr);
     layerWidget->setObjectName(QStringLiteral("StripAssignLayerWidget%1").arg(layer));
     widget->AddLayer(layer, layerWidget);
+    if (!slotsWait)
+    {
+        AddLayerSlots(bank, layer);
+        return;
+    }
+    if (mSlotsWaiting.empty())
+        connect(mFramework, &cDragAndDropFramework::DragBeginning, this, &cStripAssignmentsForm::AddWaitingSlots,
+                Qt::UniqueConnection);
+    mSlotsWaiting.emplace_back(bank, layer);
+}
+
+void cStripAssignmentsForm::AddLayerSlots(eBank bank, UBYTE layer)
+{
+    const auto waiting = std::find(mSlotsWaiting.begin(), mSlotsWaiting.end(), std::make_pair(bank, layer));
+    if (waiting != mSlotsWaiting.end())
+        mSlotsWaiting.erase(waiting);
+    cBankWidget* widget = mBankWidgets.value(bank, nullptr);
+    cLayerWidget* layerWidget = widget ? widget->GetLayer(layer) : nullptr;
+    if (!layerWidget)
+        return;
+    cUIBankSwitcherManager* manager = mManager.data();
+    const UBYTE strips = mSurface ? mSurface->GetNumberOfStripsForBank(bank) : 0;
     for (UBYTE strip = 0; strip < strips; ++strip)
     {
         const sChannelStripKey key =
@@ -552,6 +576,20 @@ void cStripAssignmentsForm::AddBankLayer(eBank bank, UBYTE layer)
         mFramework->RegisterSource(receiver);
         mFramework->RegisterReceiver(receiver);
     }
+}
+
+void cStripAssignmentsForm::AddWaitingSlots()
+{
+    while (!mSlotsWaiting.empty())
+        AddLayerSlots(mSlotsWaiting.front().first, mSlotsWaiting.front().second);
+}
+
+void cStripAssignmentsForm::ShowLayer(cBankWidget* widget, UBYTE layer)
+{
+    if (std::find(mSlotsWaiting.begin(), mSlotsWaiting.end(), std::make_pair(widget->GetBank(), layer)) !=
+        mSlotsWaiting.end())
+        AddLayerSlots(widget->GetBank(), layer);
+    widget->LayerSelectionChanged(layer);
 }
 
 eBank cStripAssignmentsForm::BankOfTab(int index) const
@@ -600,7 +638,7 @@ void cStripAssignmentsForm::BankChanged(eBank bank)
 void cStripAssignmentsForm::LayerSelectionChanged(UBYTE Layer)
 {
     if (cBankWidget* widget = mBankWidgets.value(mCurrentBank, nullptr))
-        widget->LayerSelectionChanged(Layer);
+        ShowLayer(widget, Layer);
     EmitLayer(mCurrentBank, Layer);
 }
 
@@ -648,7 +686,7 @@ void cStripAssignmentsForm::BankSpiltChanged(eBank Bank)
     cBankWidget* widget = mBankWidgets.value(Bank, nullptr);
     if (!widget)
         return;
-    widget->LayerSelectionChanged(widget->GetCurrentLayer());
+    ShowLayer(widget, widget->GetCurrentLayer());
     EmitLayer(Bank, widget->GetCurrentLayer());
 }
 
@@ -738,4 +776,13 @@ void cStripAssignmentsForm::showEvent(QShowEvent* event)
 {
     cFormBase::showEvent(event);
     RebuildForChanges();
+    if (!mSlotsWaiting.empty() && !mSlotsAfterShown)
+    {
+        mSlotsAfterShown = true;
+        cScreensAhead::AfterShown(this, [this]() {
+            if (!mSlotsWaiting.empty())
+                AddLayerSlots(mSlotsWaiting.front().first, mSlotsWaiting.front().second);
+            return !mSlotsWaiting.empty();
+        });
+    }
 }

@@ -8,8 +8,11 @@
 // the surface and tells every view; the form keeps no assignment of its own.
 // An option makes the bank and layer shown follow the surface's layer keys
 // and drive the surface's layer in return. Built ahead of its first opening,
-// the form is made in parts, a few to a step (see cScreensAhead::BuildInParts);
-// it is whole before it is shown.
+// the form is made in parts, a few to a step (see cScreensAhead::BuildInParts),
+// and is whole before it is shown but for the slots of the layers no bank
+// shows: those come a layer a pass once it has shown (cScreensAhead::
+// AfterShown), and any that are still waiting come at once when a layer of
+// them is chosen or a drag begins (a block may spill into the layers above).
 //
 // Threads: the form lives on the GUI thread. The manager tells its listeners
 // on the thread that made the change (the message pump for the surface's own
@@ -25,6 +28,7 @@
 #include <QPointer>
 #include <QVector>
 
+#include <utility>
 #include <vector>
 
 class cChannel;
@@ -144,8 +148,15 @@ private:
     void CreateMonitorFrame();
     void CreateDCAFrame();
     void CreateMIDIFrame();
-    // One layer of a bank's slots, and the bank's page with its first.
-    void AddBankLayer(eBank bank, UBYTE layer);
+    // One layer of a bank, and the bank's page with its first; its slots
+    // now unless slotsWait.
+    void AddBankLayer(eBank bank, UBYTE layer, bool slotsWait);
+    // The slots of a layer made already.
+    void AddLayerSlots(eBank bank, UBYTE layer);
+    // Every slot still waiting.
+    void AddWaitingSlots();
+    // The bank's page shows the layer, with its slots.
+    void ShowLayer(cBankWidget* widget, UBYTE layer);
     void RePopulateFrameWithStrips(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame);
     void UpdateFxFrame();
     void UpdateMonitorFrame();
@@ -176,6 +187,9 @@ private:
     cFormContextMenu* mSetupMenu = nullptr;
     eBank mCurrentBank = cNoBank;
     QMap<eBank, cBankWidget*> mBankWidgets;
+    // The layers whose slots wait for the form's showing, in their order.
+    std::vector<std::pair<eBank, UBYTE>> mSlotsWaiting;
+    bool mSlotsAfterShown = false;
     QMap<eBank, int> mBankTabIndex;
     std::vector<eBank> mBankList;
     int mInputFrameCount = 0;
