@@ -67,7 +67,8 @@ cAudioReceivePoint::cAudioReceivePoint(unsigned char type, unsigned short number
     : mTarget(eAudioTargetType(type), number)
     , mManager(manager)
 {
-    SetChannelStripKey();
+    // The texts are made once, here: nothing hears the point yet.
+    FollowStripKey();
     mTexts = AudioPointCommon::TextsOf(Words(), *this);
 }
 
@@ -91,10 +92,15 @@ eAudioPointParent cAudioReceivePoint::GetParentType() const
     return mParent ? mParent->GetParentKind() : AUDIO_POINT_PARENT_NONE;
 }
 
+bool cAudioReceivePoint::FollowStripKey()
+{
+    return AudioPointCommon::MoveStripKey(this, Names(), mKey,
+                                          cProjectUIUtility::GetChannelStripKeyForAudioTarget(mTarget));
+}
+
 void cAudioReceivePoint::SetChannelStripKey()
 {
-    if (AudioPointCommon::MoveStripKey(this, Names(), mKey,
-                                       cProjectUIUtility::GetChannelStripKeyForAudioTarget(mTarget)))
+    if (FollowStripKey())
         UpdateAllDescriptions();
 }
 

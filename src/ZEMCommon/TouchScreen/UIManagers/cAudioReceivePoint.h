@@ -104,6 +104,9 @@ signals:
 private:
     const iAudioPointTexts* Words() const;
     cUINameColourManager* Names() const;
+    // Listens to the name of the point's strip from now on; false when that
+    // changes nothing.
+    bool FollowStripKey();
 
     bool mValidateOnChange = false;
     bool mUpdated = false;

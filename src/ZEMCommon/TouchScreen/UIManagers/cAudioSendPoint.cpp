@@ -68,7 +68,8 @@ cAudioSendPoint::cAudioSendPoint(unsigned char type, unsigned short number, cAud
     : mSource(eAudioSourceType(type), number)
     , mManager(manager)
 {
-    SetChannelStripKey();
+    // The texts are made once, here: nothing hears the point yet.
+    FollowStripKey();
     mTexts = AudioPointCommon::TextsOf(Words(), *this);
 }
 
@@ -92,10 +93,15 @@ eAudioPointParent cAudioSendPoint::GetParentType() const
     return mParent ? mParent->GetParentKind() : AUDIO_POINT_PARENT_NONE;
 }
 
+bool cAudioSendPoint::FollowStripKey()
+{
+    return AudioPointCommon::MoveStripKey(this, Names(), mKey,
+                                          cProjectUIUtility::GetChannelStripKeyForAudioSource(mSource));
+}
+
 void cAudioSendPoint::SetChannelStripKey()
 {
-    if (AudioPointCommon::MoveStripKey(this, Names(), mKey,
-                                       cProjectUIUtility::GetChannelStripKeyForAudioSource(mSource)))
+    if (FollowStripKey())
         UpdateAllDescriptions();
 }
 

@@ -114,6 +114,9 @@ signals:
 private:
     const iAudioPointTexts* Words() const;
     cUINameColourManager* Names() const;
+    // Listens to the name of the point's strip from now on; false when that
+    // changes nothing.
+    bool FollowStripKey();
     void ReportListChange();
     // Under the mutex.
     bool IsInvalidTarget(const cAudioReceivePoint* point) const;
