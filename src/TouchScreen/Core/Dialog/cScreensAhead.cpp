@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <utility>
 
@@ -44,7 +45,56 @@ void DropGoneOwners()
         std::remove_if(deferred.begin(), deferred.end(), [](const sDeferred& d) { return d.mOwner.isNull(); }),
         deferred.end());
 }
+
+// The work spread a slice a pass, in the order its owners take their turns
+// (GUI thread only).
+std::deque<sDeferred>& SpreadWork()
+{
+    static std::deque<sDeferred> spread;
+    return spread;
+}
+
+void RunSpreadSlice();
+
+// Fires on every pass of the event loop while work is spread.
+QTimer& PassTimer()
+{
+    static QPointer<QTimer> timer;
+    if (!timer)
+    {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setInterval(0);
+        QObject::connect(timer, &QTimer::timeout, timer, &RunSpreadSlice);
+    }
+    return *timer;
+}
+
+void RunSpreadSlice()
+{
+    std::deque<sDeferred>& spread = SpreadWork();
+    while (!spread.empty() && spread.front().mOwner.isNull())
+        spread.pop_front();
+    if (spread.empty())
+    {
+        PassTimer().stop();
+        return;
+    }
+    // Taken out: the slice may spread more.
+    sDeferred taken = std::move(spread.front());
+    spread.pop_front();
+    if (taken.mSlice() && taken.mOwner)
+        spread.push_back(std::move(taken));
+}
 } // namespace
+
+void cScreensAhead::Spread(QObject* owner, tSlice slice)
+{
+    if (!owner || !slice)
+        return;
+    SpreadWork().push_back({owner, std::move(slice)});
+    if (!PassTimer().isActive())
+        PassTimer().start();
+}
 
 bool cScreensAhead::BuildingAhead()
 {
@@ -63,24 +113,32 @@ bool cScreensAhead::HasDeferred()
     return !Deferred().empty();
 }
 
-void cScreensAhead::AfterShown(QObject* owner, tSlice slice)
+void cScreensAhead::SliceAPass(QObject* owner, tSlice slice, int firstAfterMs)
 {
     if (!owner || !slice)
         return;
+    if (firstAfterMs <= 0)
+    {
+        Spread(owner, std::move(slice));
+        return;
+    }
     // A child of the owner: it goes with it.
-    auto* timer = new QTimer(owner);
+    auto* wait = new QTimer(owner);
+    wait->setSingleShot(true);
     // A coarse timer may fire up to a twentieth early, inside the frames
     // the wait keeps clear of.
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(cAfterShownMs);
-    QObject::connect(timer, &QTimer::timeout, owner, [timer, slice = std::move(slice)] {
-        timer->setInterval(0);
-        if (slice())
-            return;
-        timer->stop();
-        timer->deleteLater();
+    wait->setTimerType(Qt::PreciseTimer);
+    wait->setInterval(firstAfterMs);
+    QObject::connect(wait, &QTimer::timeout, owner, [owner, wait, slice = std::move(slice)]() mutable {
+        wait->deleteLater();
+        Spread(owner, std::move(slice));
     });
-    timer->start();
+    wait->start();
+}
+
+void cScreensAhead::AfterShown(QObject* owner, tSlice slice)
+{
+    SliceAPass(owner, std::move(slice), cAfterShownMs);
 }
 
 void cScreensAhead::BuildInParts(QObject* owner, std::vector<tPart> parts)
