@@ -47,12 +47,21 @@ void DropGoneOwners()
 }
 
 // The work spread a slice a pass, in the order its owners take their turns
-// (GUI thread only).
-std::deque<sDeferred>& SpreadWork()
+// (GUI thread only). Each slice holds the first turn of the pass timer it
+// may run at: a slice that joins in a pass never runs in that pass, whose
+// events (the one that asked for it among them) may have held it long.
+struct sSpread
 {
-    static std::deque<sDeferred> spread;
+    sDeferred mWork;
+    quint64 mFromTurn = 0;
+};
+std::deque<sSpread>& SpreadWork()
+{
+    static std::deque<sSpread> spread;
     return spread;
 }
+// The pass timer's turns so far.
+quint64 gTurn = 0;
 
 void RunSpreadSlice();
 
@@ -71,19 +80,26 @@ QTimer& PassTimer()
 
 void RunSpreadSlice()
 {
-    std::deque<sDeferred>& spread = SpreadWork();
-    while (!spread.empty() && spread.front().mOwner.isNull())
+    ++gTurn;
+    std::deque<sSpread>& spread = SpreadWork();
+    while (!spread.empty() && spread.front().mWork.mOwner.isNull())
         spread.pop_front();
     if (spread.empty())
     {
         PassTimer().stop();
         return;
     }
+    // In the order they may run: when the first may not, none may.
+    if (spread.front().mFromTurn > gTurn)
+        return;
     // Taken out: the slice may spread more.
-    sDeferred taken = std::move(spread.front());
+    sSpread taken = std::move(spread.front());
     spread.pop_front();
-    if (taken.mSlice() && taken.mOwner)
+    if (taken.mWork.mSlice() && taken.mWork.mOwner)
+    {
+        taken.mFromTurn = gTurn + 1;
         spread.push_back(std::move(taken));
+    }
 }
 } // namespace
 
@@ -91,7 +107,8 @@ void cScreensAhead::Spread(QObject* owner, tSlice slice)
 {
     if (!owner || !slice)
         return;
-    SpreadWork().push_back({owner, std::move(slice)});
+    // The next turn may come in this pass yet: the one after it.
+    SpreadWork().push_back({{owner, std::move(slice)}, gTurn + 2});
     if (!PassTimer().isActive())
         PassTimer().start();
 }
