@@ -422,8 +422,6 @@ const QPoint cPopupOKKey(510, 373);
 // The home screen's system information: the last recalled show's name
 // beside "Last Show:", light text on the dark panel.
 const QRect cLastShowValue(491, 422, 168, 16);
-// The main window's Home key, which brings the touch screen's home screen.
-const QPoint cMainWindowHomeKey(1293, 23);
 
 // The Config group's Mixer Config form, in design units: the value boxes of
 // the mono auxes and the stereo groups (a drag up steps them up), and the
@@ -2218,9 +2216,18 @@ TEST_F(ProgramTour, Journey_ShowStoredQuitRestartedRecalled_HoldsWhatWasStoredAn
                    FirstFaderAt(raised) && !FirstMuted() && !PopupShown();
         },
         ProgramProcess::cStartTimeoutMs));
-    EXPECT_TRUE(Step(
-        journey, "LastShowNamed", [&]() { return mXvfb.Click(cMainWindowHomeKey); },
-        [&]() { return HomeShown(TouchScreenShown(), Scaling()) && BrightIn(cLastShowValue, 140) >= 20; }));
+    // The recall ends on the home screen, which names the show: the rebuilt
+    // touch screen applies its screen again through the screen keys, which
+    // take the Utility key, pressed again so, for Processing. Until the keys'
+    // lights have followed, the Utility key may still look lit, which the
+    // next step would take for its screen shown. (A press of the main
+    // window's Home key here would show nothing new to wait for, and could
+    // still be on its way through the surface, half a second loaded, when
+    // the next key is pressed: it would take that screen away.)
+    EXPECT_TRUE(Step(journey, "LastShowNamed", nullptr, [&]() {
+        return HomeShown(TouchScreenShown(), Scaling()) && KeyPageShown(eProcessingKey, TouchScreenShown()) &&
+               BrightIn(cLastShowValue, 140) >= 20;
+    }));
 
     // Stored again over itself: asked, confirmed, told.
     ASSERT_TRUE(ChooseScreen(journey, "ShowManagerOnceMore", eSetupUtilityKey, cUtilityTabs[0]));

@@ -10,6 +10,7 @@
 #include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -279,6 +280,73 @@ TEST(ScreensAhead, WorkAfterShown_WaitsClearOfTheFirstFrame_ThenASliceAPass_AGon
         QCoreApplication::processEvents();
     EXPECT_EQ(slicesAtMs.size(), 3u);
     EXPECT_EQ(goneSlices, goneBefore);
+}
+
+// Work spread a slice a pass: of all the work so spread one slice runs a
+// pass of the event loop, none within the call nor in the pass of the event
+// that asked for it, the owners taking turns; a gone owner's slices are
+// dropped.
+TEST(ScreensAhead, WorkSpreadAPass_OneSliceOfAllOfItAPass_TheOwnersInTurn_AGoneOwnersDropped)
+{
+    sPassCounter counter;
+    QObject first;
+    QObject second;
+    auto* gone = new QObject;
+    std::string owners;
+    std::vector<int> passes;
+    int firstLeft = 3;
+    int secondLeft = 2;
+    int goneSlices = 0;
+    const auto slice = [&](char owner, int& left) {
+        return [&owners, &passes, &counter, owner, remaining = &left]() {
+            owners += owner;
+            passes.push_back(counter.mPass);
+            return --*remaining > 0;
+        };
+    };
+    cScreensAhead::SliceAPass(&first, slice('1', firstLeft));
+    cScreensAhead::SliceAPass(&second, slice('2', secondLeft));
+    cScreensAhead::SliceAPass(gone, [&]() {
+        passes.push_back(counter.mPass);
+        return ++goneSlices > 0;
+    });
+    EXPECT_TRUE(passes.empty());
+    ASSERT_TRUE(WaitUntil([&]() { return goneSlices > 0; }));
+    delete gone;
+    const int goneBefore = goneSlices;
+    ASSERT_TRUE(WaitUntil([&]() { return firstLeft == 0 && secondLeft == 0; }));
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(owners, "12121");
+    EXPECT_EQ(goneSlices, goneBefore);
+    for (std::size_t slice = 1; slice < passes.size(); ++slice)
+        EXPECT_GT(passes[slice], passes[slice - 1]) << "slices " << slice - 1 << " and " << slice << " in one pass";
+
+    // Asked for by an event of a pass (a queued call), a slice does not run
+    // in that pass, beside the event that asked for it.
+    int dispatches = 0;
+    const auto counting = [&dispatches]() { ++dispatches; };
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    ASSERT_NE(dispatcher, nullptr);
+    const QMetaObject::Connection awake = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, counting);
+    const QMetaObject::Connection blocking =
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, counting);
+    int askedIn = -1;
+    int ranIn = -1;
+    QMetaObject::invokeMethod(
+        &first,
+        [&]() {
+            askedIn = dispatches;
+            cScreensAhead::SliceAPass(&first, [&]() {
+                ranIn = dispatches;
+                return false;
+            });
+        },
+        Qt::QueuedConnection);
+    ASSERT_TRUE(WaitUntil([&]() { return ranIn >= 0; }));
+    QObject::disconnect(awake);
+    QObject::disconnect(blocking);
+    EXPECT_GT(ranIn, askedIn);
 }
 
 // A form in parts: made outside a step, all at once; made in a step, its

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <utility>
 
@@ -44,7 +45,73 @@ void DropGoneOwners()
         std::remove_if(deferred.begin(), deferred.end(), [](const sDeferred& d) { return d.mOwner.isNull(); }),
         deferred.end());
 }
+
+// The work spread a slice a pass, in the order its owners take their turns
+// (GUI thread only). Each slice holds the first turn of the pass timer it
+// may run at: a slice that joins in a pass never runs in that pass, whose
+// events (the one that asked for it among them) may have held it long.
+struct sSpread
+{
+    sDeferred mWork;
+    quint64 mFromTurn = 0;
+};
+std::deque<sSpread>& SpreadWork()
+{
+    static std::deque<sSpread> spread;
+    return spread;
+}
+// The pass timer's turns so far.
+quint64 gTurn = 0;
+
+void RunSpreadSlice();
+
+// Fires on every pass of the event loop while work is spread.
+QTimer& PassTimer()
+{
+    static QPointer<QTimer> timer;
+    if (!timer)
+    {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setInterval(0);
+        QObject::connect(timer, &QTimer::timeout, timer, &RunSpreadSlice);
+    }
+    return *timer;
+}
+
+void RunSpreadSlice()
+{
+    ++gTurn;
+    std::deque<sSpread>& spread = SpreadWork();
+    while (!spread.empty() && spread.front().mWork.mOwner.isNull())
+        spread.pop_front();
+    if (spread.empty())
+    {
+        PassTimer().stop();
+        return;
+    }
+    // In the order they may run: when the first may not, none may.
+    if (spread.front().mFromTurn > gTurn)
+        return;
+    // Taken out: the slice may spread more.
+    sSpread taken = std::move(spread.front());
+    spread.pop_front();
+    if (taken.mWork.mSlice() && taken.mWork.mOwner)
+    {
+        taken.mFromTurn = gTurn + 1;
+        spread.push_back(std::move(taken));
+    }
+}
 } // namespace
+
+void cScreensAhead::Spread(QObject* owner, tSlice slice)
+{
+    if (!owner || !slice)
+        return;
+    // The next turn may come in this pass yet: the one after it.
+    SpreadWork().push_back({{owner, std::move(slice)}, gTurn + 2});
+    if (!PassTimer().isActive())
+        PassTimer().start();
+}
 
 bool cScreensAhead::BuildingAhead()
 {
@@ -63,24 +130,32 @@ bool cScreensAhead::HasDeferred()
     return !Deferred().empty();
 }
 
-void cScreensAhead::AfterShown(QObject* owner, tSlice slice)
+void cScreensAhead::SliceAPass(QObject* owner, tSlice slice, int firstAfterMs)
 {
     if (!owner || !slice)
         return;
+    if (firstAfterMs <= 0)
+    {
+        Spread(owner, std::move(slice));
+        return;
+    }
     // A child of the owner: it goes with it.
-    auto* timer = new QTimer(owner);
+    auto* wait = new QTimer(owner);
+    wait->setSingleShot(true);
     // A coarse timer may fire up to a twentieth early, inside the frames
     // the wait keeps clear of.
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(cAfterShownMs);
-    QObject::connect(timer, &QTimer::timeout, owner, [timer, slice = std::move(slice)] {
-        timer->setInterval(0);
-        if (slice())
-            return;
-        timer->stop();
-        timer->deleteLater();
+    wait->setTimerType(Qt::PreciseTimer);
+    wait->setInterval(firstAfterMs);
+    QObject::connect(wait, &QTimer::timeout, owner, [owner, wait, slice = std::move(slice)]() mutable {
+        wait->deleteLater();
+        Spread(owner, std::move(slice));
     });
-    timer->start();
+    wait->start();
+}
+
+void cScreensAhead::AfterShown(QObject* owner, tSlice slice)
+{
+    SliceAPass(owner, std::move(slice), cAfterShownMs);
 }
 
 void cScreensAhead::BuildInParts(QObject* owner, std::vector<tPart> parts)

@@ -73,18 +73,23 @@ public:
     static void Defer(QObject* owner, tSlice slice);
     static void FinishInside(const QWidget* screen);
     static bool HasDeferred();
+    // Work spread over the passes of the event loop, so that no pass holds
+    // the GUI thread long: the slice joins the work so spread firstAfterMs
+    // after the call, and one slice of all that work runs a pass, the
+    // owners in turn, each slice again while it answers true. Dropped when
+    // owner goes.
+    static void SliceAPass(QObject* owner, tSlice slice, int firstAfterMs = 0);
+    // Work a screen built ahead leaves for after it has shown (what lies
+    // out of its view, say): spread so, begun cAfterShownMs after the
+    // call, clear of the showing's first frame.
+    static constexpr int cAfterShownMs = 300;
+    static void AfterShown(QObject* owner, tSlice slice);
     // A form made in parts, in their order: all at once unless a step is
     // building; then the first part now and the others in later steps, a
     // slice of as many as fit in cPartsBudgetMs (one at least), each part's
     // new widgets polished with it, so that what a step holds the GUI thread
     // for counts them; what is left runs before the screen shows, as any
     // slice. The parts of an owner that has gone are dropped.
-    // Work a screen built ahead leaves for after it has shown (what lies
-    // out of its view, say): begun cAfterShownMs after the call, clear of
-    // the showing's first frame, then one slice a pass of the event loop
-    // while the slice answers true. Dropped when owner goes.
-    static constexpr int cAfterShownMs = 300;
-    static void AfterShown(QObject* owner, tSlice slice);
     using tPart = std::function<void()>;
     static constexpr int cPartsBudgetMs = 6;
     static void BuildInParts(QObject* owner, std::vector<tPart> parts);
@@ -102,6 +107,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The slice joins the work spread a slice a pass, now.
+    static void Spread(QObject* owner, tSlice slice);
     void Step();
     // One deferred slice; false when none was left.
     static bool RunDeferredSlice();

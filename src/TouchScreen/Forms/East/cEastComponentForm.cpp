@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/East/cEastComponentForm.h"
 
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
@@ -19,6 +20,7 @@
 
 #include <QPropertyAnimation>
 
+#include <algorithm>
 #include <cmath>
 
 namespace EastComponentFormDetail
@@ -257,7 +259,13 @@ void cEastComponentForm::ResetPages()
 {
     mResetWaiting.fill(true);
     ResetPageIfWaiting(mCurrentPage);
-    ResetNextWaitingPage();
+    if (mResetsBeingMade)
+        return;
+    mResetsBeingMade = true;
+    cScreensAhead::SliceAPass(this, [this] {
+        mResetsBeingMade = ResetNextWaitingPage();
+        return mResetsBeingMade;
+    });
 }
 
 void cEastComponentForm::ResetPageIfWaiting(UBYTE page)
@@ -268,25 +276,13 @@ void cEastComponentForm::ResetPageIfWaiting(UBYTE page)
     mPages[page]->ResetPage();
 }
 
-void cEastComponentForm::ResetNextWaitingPage()
+bool cEastComponentForm::ResetNextWaitingPage()
 {
-    if (mNextResetAsked)
-        return;
-    for (UBYTE page = 0; page < cPages; ++page)
-    {
-        if (!mResetWaiting[page])
-            continue;
-        mNextResetAsked = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this, page] {
-                mNextResetAsked = false;
-                ResetPageIfWaiting(page);
-                ResetNextWaitingPage();
-            },
-            Qt::QueuedConnection);
-        return;
-    }
+    const auto waiting = std::find(mResetWaiting.begin(), mResetWaiting.end(), true);
+    if (waiting == mResetWaiting.end())
+        return false;
+    ResetPageIfWaiting(UBYTE(waiting - mResetWaiting.begin()));
+    return std::find(mResetWaiting.begin(), mResetWaiting.end(), true) != mResetWaiting.end();
 }
 
 void cEastComponentForm::MixerConfigurationChanged(bool ShowRestore)

@@ -69,8 +69,8 @@ public slots:
 private:
     void CreateOverlay();
     void ResetPages();
-    // One page that waits for its reset, the next asked for in the next turn.
-    void ResetNextWaitingPage();
+    // The first page that waits for its reset, reset; whether one waits still.
+    bool ResetNextWaitingPage();
     void ResetPageIfWaiting(UBYTE page);
     void SettleSlides();
     void Slide(QPropertyAnimation* animation, QPoint from, QPoint to);
@@ -81,7 +81,8 @@ private:
 
     std::array<cEastComponentPage*, cPages> mPages{};
     std::array<bool, cPages> mResetWaiting{};
-    bool mNextResetAsked = false;
+    // While the waiting pages are reset a pass of the event loop each.
+    bool mResetsBeingMade = false;
     UBYTE mCurrentPage = 0;
     UBYTE mPreviousPage = 0;
     cStyledPanel* mPanel = nullptr;

@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "Surface/Protocol/BankSwitcherProtocol.h"
 #include "Surface/Protocol/SouthAreaProtocol.h"
+#include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/South/cSouthConfigBase.h"
@@ -226,6 +227,15 @@ void cSouthForm::RebuildStackFromRows()
     // The views up to the shown one are made now; the rest wait their turns.
     while (!mViewsToMake.empty() && mViewStack->count() <= mCurrentViewIndex)
         MakeNextWaitingView();
+    if (!mViewsToMake.empty() && !mViewsBeingMade)
+    {
+        mViewsBeingMade = true;
+        cScreensAhead::SliceAPass(this, [this] {
+            MakeNextWaitingView();
+            mViewsBeingMade = !mViewsToMake.empty();
+            return mViewsBeingMade;
+        });
+    }
     mSetupOverlay->raise();
     if (mCurrentViewIndex < mViewStack->count())
         mViewStack->setCurrentIndex(mCurrentViewIndex);
@@ -241,16 +251,6 @@ void cSouthForm::MakeNextWaitingView()
         mViewStack->addWidget(view);
     else
         KV_ERR("Null view!");
-    if (mViewsToMake.empty() || mNextViewAsked)
-        return;
-    mNextViewAsked = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            mNextViewAsked = false;
-            MakeNextWaitingView();
-        },
-        Qt::QueuedConnection);
 }
 
 void cSouthForm::MakeWaitingViews()

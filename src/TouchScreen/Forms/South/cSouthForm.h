@@ -80,8 +80,7 @@ private:
     void UpdateHelpKey();
     void ApplyChanges(bool informOthers);
     void RebuildStackFromRows();
-    // The next waiting view added to the stack; the one after it asked for
-    // in the next turn of the event loop.
+    // The next waiting view added to the stack.
     void MakeNextWaitingView();
     // Every waiting view, now.
     void MakeWaitingViews();
@@ -104,5 +103,6 @@ private:
     // Copies of the records of the views still to be made, in stack order
     // after the views made: the setup screen's rows may be edited meanwhile.
     std::deque<std::unique_ptr<cSouthConfigDataBase>> mViewsToMake;
-    bool mNextViewAsked = false;
+    // While a view a pass of the event loop is being made.
+    bool mViewsBeingMade = false;
 };

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
+#include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/South/cSouthConfigBase.h"
 #include "TouchScreen/Forms/South/cSouthConfigClient.h"
@@ -22,7 +23,19 @@ cSouthSetupForm::cSouthSetupForm(const cTouchScreenServices& services, eTouchScr
         cSyscallPollLocker lock;
         mClient = new cSouthConfigClient(name.c_str(), type, surfacePrefix, this);
     }
-    connect(mClient, &cSouthConfigClient::NewConfigMessage, this, &cSouthSetupForm::LoadConfigFromMessageSlot);
+    // A received list is loaded in a pass of the event loop of its own: the
+    // surface's list arrives at start with the rest of the start's messages,
+    // and its rows and the views it makes would hold that pass long.
+    connect(mClient, &cSouthConfigClient::NewConfigMessage, this, [this] {
+        if (mLoadWaiting)
+            return;
+        mLoadWaiting = true;
+        cScreensAhead::SliceAPass(this, [this] {
+            mLoadWaiting = false;
+            LoadConfigFromMessageSlot();
+            return false;
+        });
+    });
 
     mAvailable = new QQmlObjectListModel<cSouthConfigBase>(nullptr);
     mAvailable->setObjectName(QStringLiteral("AvailableViewModes"));

@@ -8,7 +8,8 @@
 // last accepted sequence to go back to when edits are discarded. It changes
 // no view itself: its window hands the changes to the South form.
 //
-// GUI thread only; a received sequence reaches it queued from the message pump.
+// GUI thread only; a received sequence reaches it queued from the message pump
+// and is loaded in a later pass of the event loop.
 
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
@@ -59,6 +60,8 @@ public:
     void SendConfigMessage(const QList<cSouthConfigBase*>& views);
     void Reset();
     int SavedCount() const { return int(mSaved.size()); }
+    // Whether a received list waits to be loaded.
+    bool IsLoadWaiting() const { return mLoadWaiting; }
     const cSouthConfigDataBase* Saved(int index) const { return mSaved.at(size_t(index)).get(); }
 
 public Q_SLOTS:
@@ -78,4 +81,6 @@ private:
     cSouthConfigModel* mChosen;
     std::vector<std::unique_ptr<cSouthConfigDataBase>> mSaved;
     int mCurrentView = -1;
+    // While a received list waits for its pass to be loaded.
+    bool mLoadWaiting = false;
 };

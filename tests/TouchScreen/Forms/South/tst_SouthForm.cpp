@@ -199,9 +199,10 @@ TEST_P(SouthForm, AReceivedListReplacesTheStack_AndDropsEditsNotApplied)
     EXPECT_EQ(StackTypes(other), (QList<int>{2}));
 }
 
-// A list arriving (as the surface's does at start) makes the shown view at
-// once and the others in the turns of the event loop after it, in the
-// list's order; a key that steps through the views finds them all.
+// A list arriving (as the surface's does at start) is loaded in a pass of
+// the event loop of its own, which makes the shown view, and the others are
+// made in the passes after it, in the list's order; a key that steps through
+// the views finds them all.
 TEST_P(SouthForm, AReceivedListMakesTheShownViewAtOnce_TheOthersInTheTurnsAfter)
 {
     cSouthForm* form = MakeSouthForm(TOUCH_SCREEN_TYPE_PROCESSING);
@@ -211,10 +212,17 @@ TEST_P(SouthForm, AReceivedListMakesTheShownViewAtOnce_TheOthersInTheTurnsAfter)
             return !cBuilderIdleWait::SystemBuilderBusy() && !form->IsApplyPending() && form->WaitingViewCount() == 0;
         });
     };
+    cSouthSetupForm* setup = form->GetSetupHolder()->GetSetupForm();
+    // A list is loaded in a later pass of the event loop, not within the
+    // call; waited for a pass at a time.
     const auto receive = [&](const QList<cSouthConfigBase*>& views) {
+        const QList<int> before = StackTypes(form);
         cKVNetMessage message;
         cSouthConfigClient::WriteViewList(views, message);
         Client(form)->SetConfigMessage(message);
+        EXPECT_TRUE(setup->IsLoadWaiting());
+        EXPECT_EQ(StackTypes(form), before);
+        return WaitUntil([&] { return !setup->IsLoadWaiting(); });
     };
     cValuesOnlyConfig values;
     cUnifiedGraphsConfig unified;
@@ -223,8 +231,8 @@ TEST_P(SouthForm, AReceivedListMakesTheShownViewAtOnce_TheOthersInTheTurnsAfter)
 
     ASSERT_TRUE(settled());
     // Records without meters link nothing: the builder stays idle and the
-    // list is applied within the call.
-    receive({&values, &unified, &separate});
+    // list is applied in the pass that loads it.
+    ASSERT_TRUE(receive({&values, &unified, &separate}));
     EXPECT_EQ(StackTypes(form), (QList<int>{2})) << "the shown view only";
     EXPECT_EQ(form->WaitingViewCount(), 2);
     EXPECT_EQ(form->GetViewStack()->currentIndex(), 0);
@@ -235,7 +243,7 @@ TEST_P(SouthForm, AReceivedListMakesTheShownViewAtOnce_TheOthersInTheTurnsAfter)
     // The second view shown: the next list's first two are made with it,
     // the third follows.
     ASSERT_TRUE(settled());
-    receive({&meters, &values, &separate});
+    ASSERT_TRUE(receive({&meters, &values, &separate}));
     ASSERT_TRUE(settled());
     EXPECT_EQ(StackTypes(form), (QList<int>{3, 2, 0}));
     EXPECT_EQ(form->GetViewStack()->currentIndex(), 1);
