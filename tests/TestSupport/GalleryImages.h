@@ -45,6 +45,12 @@ inline ::testing::AssertionResult HasContent(const QImage& picture)
                                          << QString::number(first, 16).toStdString() << ")";
 }
 
+// The PNG writer's quality that compresses with zlib's fastest level (Qt
+// maps quality q to level (100 - q) * 9 / 91): the same pixels, written in
+// about three fifths of the time, in files about a fifth larger. Galleries
+// are read and compared by their pixels, never by their bytes.
+constexpr int cPngQuality = 80;
+
 // Writes the picture as <folder>/<name>.png beside the test program when it
 // has content; the result says whether it had and was written.
 inline ::testing::AssertionResult Save(const QImage& picture, const QString& folder, const QString& name)
@@ -58,7 +64,7 @@ inline ::testing::AssertionResult Save(const QImage& picture, const QString& fol
     const QString path = dir.filePath(QStringLiteral("%1/%2.png").arg(folder, PictureName(name)));
     // Whole or not at all: another test program may read it meanwhile.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG", cPngQuality) || !file.commit())
         return ::testing::AssertionFailure() << "could not write " << path.toStdString();
     return ::testing::AssertionSuccess();
 }
