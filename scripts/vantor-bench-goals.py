@@ -29,7 +29,7 @@ import tempfile
 # How each program is run for its goals: the cases it runs and how many
 # times (repetitions; a case that fixes its own iterations runs them in each).
 PROGRAMS = {
-    "KVNetCoreBench": ("BM_RouterDelivery|BM_BareQueueHandoff", 5),
+    "KVNetCoreBench": ("BM_RouterBesideBareQueue", 5),
     "HomeMeteringBench": ("BM_HomeScreenWithMetersMoving", 3),
     "IdleBench": ("BM_IdleMainTab/|BM_IdleTouchScreenEnlarged|BM_IdleWindowedTouchScreen", 3),
     "QuitBench": ("BM_Quit", 5),
@@ -49,11 +49,10 @@ PROGRAMS = {
 # A ratio of two cases run one after the other (not paired, iteration by
 # iteration, in one case) swings with the load between them: those goals need
 # a quiet machine, and the table says so beside their figure.
-QUIET = {"registry router beside a bare queue", "value controls, 200, beside plain readouts",
-         "value controls, 800 beside 200"}
+QUIET = {"value controls, 200, beside plain readouts", "value controls, 800 beside 200"}
 GOALS = [
     ("registry router beside a bare queue", "KVNetCoreBench",
-     ("ratio", r"BM_RouterDelivery/(\d+)", r"BM_BareQueueHandoff/{0}"), ("<=", 1.5), 2, "x"),
+     ("counter", r"BM_RouterBesideBareQueue/", "ratio", 1.0), ("<=", 1.5), 2, "x"),
     ("home meters: GUI share of a 20 ms tick", "HomeMeteringBench",
      ("counter", r"BM_HomeScreenWithMetersMoving", "tick_share", 100.0), ("<", 10.0), 2, "%"),
     ("idle at home, offscreen (Main tab)", "IdleBench",
