@@ -48,8 +48,13 @@ PROGRAMS = {
 #   cores: how many cores of its own the program runs on.
 # A ratio of two cases run one after the other (not paired, iteration by
 # iteration, in one case) swings with the load between them: those goals need
-# a quiet machine, and the table says so beside their figure.
-QUIET = {"value controls, 200, beside plain readouts", "value controls, 800 beside 200"}
+# a quiet machine, and the table says so beside their figure. The router is
+# paired with the bare queue burst for burst, but on a busy machine the bare
+# queue's own hand-off still runs in one of two speeds (its consumer taking
+# the lock for each item either keeps pace with the producer or fights it
+# for the lock), so its ratio needs a quiet machine too.
+QUIET = {"registry router beside a bare queue", "value controls, 200, beside plain readouts",
+         "value controls, 800 beside 200"}
 GOALS = [
     ("registry router beside a bare queue", "KVNetCoreBench",
      ("counter", r"BM_RouterBesideBareQueue/", "ratio", 1.0), ("<=", 1.5), 2, "x"),
