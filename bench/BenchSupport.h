@@ -19,9 +19,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -31,6 +33,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <pthread.h>
+#include <sched.h>
 
 // A bare mutex-protected queue handed to a consumer thread, which takes the
 // items one by one under the lock: the practical limit of handing messages
@@ -116,6 +121,56 @@ private:
     std::atomic<long> mTaken{0};
     bool mStop = false;
     std::thread mConsumer;
+};
+
+// The value at fraction `q` of the sorted values, between neighbours.
+inline double Quantile(const std::vector<double>& sorted, double q)
+{
+    if (sorted.empty())
+        return 0;
+    const double at = q * static_cast<double>(sorted.size() - 1);
+    const std::size_t below = static_cast<std::size_t>(at);
+    const std::size_t above = std::min(below + 1, sorted.size() - 1);
+    return sorted[below] + (at - static_cast<double>(below)) * (sorted[above] - sorted[below]);
+}
+
+// The calling thread pinned, for a scope, to one of the cores the process
+// may run on (the index-th of them, counted round): a thread it starts in
+// the scope keeps that core. A hand-off between two threads is measured
+// with each on a core of its own, the same two for whatever it is measured
+// beside, not wherever the scheduler happens to put them in a run: on one
+// core a hand-off shares every cache line for free, across two it pays for
+// each line both threads write, so an unpinned figure swings from run to run
+// with where the threads landed.
+class cPinnedCore
+{
+public:
+    explicit cPinnedCore(int index)
+    {
+        CPU_ZERO(&mBefore);
+        mPinned = pthread_getaffinity_np(pthread_self(), sizeof(mBefore), &mBefore) == 0;
+        if (!mPinned)
+            return;
+        std::vector<int> cores;
+        for (int core = 0; core < CPU_SETSIZE; ++core)
+            if (CPU_ISSET(core, &mBefore))
+                cores.push_back(core);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cores[static_cast<std::size_t>(index) % cores.size()], &one);
+        mPinned = pthread_setaffinity_np(pthread_self(), sizeof(one), &one) == 0;
+    }
+    ~cPinnedCore()
+    {
+        if (mPinned)
+            pthread_setaffinity_np(pthread_self(), sizeof(mBefore), &mBefore);
+    }
+    cPinnedCore(const cPinnedCore&) = delete;
+    cPinnedCore& operator=(const cPinnedCore&) = delete;
+
+private:
+    cpu_set_t mBefore;
+    bool mPinned = false;
 };
 
 // The calling thread's processor time in seconds: what a span cost, whatever

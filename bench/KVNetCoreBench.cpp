@@ -19,7 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <memory>
@@ -100,38 +102,136 @@ void WaitForCount(const std::atomic<long>& count, long target)
         std::this_thread::yield();
 }
 
-// (a) Two local objects, one message each, delivered by the pump thread.
-void BM_RouterDelivery(benchmark::State& state)
+// Two local objects, the sender's messages to the receiver delivered by the
+// pump thread; the pump is started on the second of the process's cores
+// (the sending thread's own is the caller's to choose).
+class cRouterBursts
 {
-    const int burst = static_cast<int>(state.range(0));
-    cRunningSystem system(true);
-    std::unique_ptr<cCountingObject> sender;
-    std::unique_ptr<cCountingObject> receiver;
+public:
+    cRouterBursts()
     {
+        {
+            const cPinnedCore pumpCore(1);
+            mSystem = std::make_unique<cRunningSystem>(true);
+        }
         cSyscallPollLocker lock;
-        sender.reset(new cCountingObject("Sender"));
-        receiver.reset(new cCountingObject("Receiver"));
+        mSender.reset(new cCountingObject("Sender"));
+        mReceiver.reset(new cCountingObject("Receiver"));
+        mMessage.mConnectionId = KVNet::cLocalConnection;
+        mMessage.mSource = mSender->GetHandle();
+        mMessage.mDestination = mReceiver->GetHandle();
+        mMessage.mMethod = PARAMETER_BASE;
     }
-    cKVNetMessage message(2);
-    message.mConnectionId = KVNet::cLocalConnection;
-    message.mSource = sender->GetHandle();
-    message.mDestination = receiver->GetHandle();
-    message.mMethod = PARAMETER_BASE;
-    long sent = 0;
-    for (auto _ : state)
+    ~cRouterBursts()
+    {
+        {
+            cSyscallPollLocker lock;
+            mSender.reset();
+            mReceiver.reset();
+        }
+        mSystem.reset();
+    }
+    cRouterBursts(const cRouterBursts&) = delete;
+    cRouterBursts& operator=(const cRouterBursts&) = delete;
+
+    // Sends a burst of messages, one each, and waits until all are delivered.
+    void Send(int burst)
     {
         for (int i = 0; i < burst; ++i)
         {
-            message.SetDataBufferUWORD(0, static_cast<UWORD>(i));
-            SyscallSendMessage(message);
+            mMessage.SetDataBufferUWORD(0, static_cast<UWORD>(i));
+            SyscallSendMessage(mMessage);
         }
-        sent += burst;
-        WaitForCount(receiver->mCount, sent);
+        mSent += burst;
+        WaitForCount(mReceiver->mCount, mSent);
     }
-    state.SetItemsProcessed(sent);
-    cSyscallPollLocker lock;
-    sender.reset();
-    receiver.reset();
+    long Sent() const { return mSent; }
+
+private:
+    std::unique_ptr<cRunningSystem> mSystem;
+    std::unique_ptr<cCountingObject> mSender;
+    std::unique_ptr<cCountingObject> mReceiver;
+    cKVNetMessage mMessage{2};
+    long mSent = 0;
+};
+
+// A bare queue whose consumer runs on the second of the process's cores.
+std::unique_ptr<cBareQueue> BareQueueOnSecondCore()
+{
+    const cPinnedCore consumerCore(1);
+    return std::make_unique<cBareQueue>();
+}
+
+// Pushes a burst into the queue and waits until the consumer has taken it.
+void PushBareBurst(cBareQueue& queue, int burst, long& pushed)
+{
+    for (int i = 0; i < burst; ++i)
+        queue.Push(static_cast<unsigned short>(i));
+    pushed += burst;
+    queue.WaitForTaken(pushed);
+}
+
+// (a) Two local objects, one message each, delivered by the pump thread.
+// The sending thread on the first of the process's cores, the pump on the
+// second, as the bare queue's threads are.
+void BM_RouterDelivery(benchmark::State& state)
+{
+    const int burst = static_cast<int>(state.range(0));
+    cRouterBursts router;
+    const cPinnedCore senderCore(0);
+    for (auto _ : state)
+        router.Send(burst);
+    state.SetItemsProcessed(router.Sent());
+}
+
+// (a) beside (c) in one run, burst for burst: a busy machine that takes one
+// of the two cores for a while slows the router's bursts and the bare
+// queue's of that while alike, where run one after the other the two cases
+// would each meet a different machine. The router's burst goes first in
+// every other pair, so neither always runs on what the other left warm or
+// cold; "ratio" is the median of the pairs' ratios (a pair the machine took
+// moves it by a place, not by its size), "ratio_p25" and "ratio_p75" how
+// the pairs spread, "mean_ratio" the ratio of the summed times, "router_ms"
+// and "bare_ms" one burst's mean time. The iteration's time is the router's.
+void BM_RouterBesideBareQueue(benchmark::State& state)
+{
+    using tClock = std::chrono::steady_clock;
+    const int burst = static_cast<int>(state.range(0));
+    cRouterBursts router;
+    const std::unique_ptr<cBareQueue> queue = BareQueueOnSecondCore();
+    const cPinnedCore sendingCore(0);
+    long pushed = 0;
+    auto timed = [](auto work) {
+        const tClock::time_point start = tClock::now();
+        work();
+        return std::chrono::duration<double>(tClock::now() - start).count();
+    };
+    auto routerBurst = [&] { return timed([&] { router.Send(burst); }); };
+    auto bareBurst = [&] { return timed([&] { PushBareBurst(*queue, burst, pushed); }); };
+    std::vector<double> ratios;
+    double routerSeconds = 0;
+    double bareSeconds = 0;
+    bool routerFirst = false;
+    for (auto _ : state)
+    {
+        routerFirst = !routerFirst;
+        const double routerFirstTime = routerFirst ? routerBurst() : 0;
+        const double bareTime = bareBurst();
+        const double routerTime = routerFirst ? routerFirstTime : routerBurst();
+        routerSeconds += routerTime;
+        bareSeconds += bareTime;
+        ratios.push_back(routerTime / bareTime);
+        state.SetIterationTime(routerTime);
+    }
+    state.SetItemsProcessed(router.Sent());
+    std::sort(ratios.begin(), ratios.end());
+    const double iterations = state.iterations() > 0 ? double(state.iterations()) : 1;
+    state.counters["router_ms"] = 1000 * routerSeconds / iterations;
+    state.counters["bare_ms"] = 1000 * bareSeconds / iterations;
+    state.counters["ratio"] = Quantile(ratios, 0.5);
+    state.counters["ratio_p25"] = Quantile(ratios, 0.25);
+    state.counters["ratio_p75"] = Quantile(ratios, 0.75);
+    state.counters["mean_ratio"] = bareSeconds > 0 ? routerSeconds / bareSeconds : 0;
 }
 
 // (b) The same payload by Qt's queued signal/slot to an object on another thread.
@@ -168,19 +268,17 @@ void BM_QtQueuedDelivery(benchmark::State& state)
 }
 
 // (c) A bare mutex-protected queue handed to a consumer thread.
+// The producer on the first of the process's cores, the consumer on the
+// second, as the router's sender and pump are.
 void BM_BareQueueHandoff(benchmark::State& state)
 {
     const int burst = static_cast<int>(state.range(0));
-    cBareQueue queue;
-    long sent = 0;
+    const std::unique_ptr<cBareQueue> queue = BareQueueOnSecondCore();
+    const cPinnedCore producerCore(0);
+    long pushed = 0;
     for (auto _ : state)
-    {
-        for (int i = 0; i < burst; ++i)
-            queue.Push(static_cast<unsigned short>(i));
-        sent += burst;
-        queue.WaitForTaken(sent);
-    }
-    state.SetItemsProcessed(sent);
+        PushBareBurst(*queue, burst, pushed);
+    state.SetItemsProcessed(pushed);
 }
 
 // (d) One parameter change fanned out to N subscribers, delivered on this thread.
@@ -246,6 +344,7 @@ void BM_BuilderLinks(benchmark::State& state)
 }
 
 BENCHMARK(BM_RouterDelivery)->Arg(cBatch)->Arg(10 * cBatch)->UseRealTime();
+BENCHMARK(BM_RouterBesideBareQueue)->Arg(cBatch)->Arg(10 * cBatch)->UseManualTime();
 BENCHMARK(BM_QtQueuedDelivery)->UseRealTime();
 BENCHMARK(BM_BareQueueHandoff)->Arg(cBatch)->Arg(10 * cBatch)->UseRealTime();
 BENCHMARK(BM_FanOut)->Arg(1)->Arg(64)->Arg(1000);

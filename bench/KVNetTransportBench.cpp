@@ -21,6 +21,7 @@
 // two "BesideRaw" benchmarks measure each beside its limit in the same run
 // and report "ratio" and "goal_met" (see RunBesideRaw).
 
+#include "BenchSupport.h"
 #include "KVNet/Controls/ControlMethods.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetWriter.h"
@@ -606,17 +607,6 @@ void BM_RawTcpRoundTrip(benchmark::State& state)
     state.counters["round_trip"] = benchmark::Counter(static_cast<double>(state.iterations() * cPingPong),
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     side.Stop();
-}
-
-// The value at fraction `q` of the sorted values, between neighbours.
-double Quantile(const std::vector<double>& sorted, double q)
-{
-    if (sorted.empty())
-        return 0;
-    const double at = q * static_cast<double>(sorted.size() - 1);
-    const std::size_t below = static_cast<std::size_t>(at);
-    const std::size_t above = std::min(below + 1, sorted.size() - 1);
-    return sorted[below] + (at - static_cast<double>(below)) * (sorted[above] - sorted[below]);
 }
 
 // KVNet and the raw socket in turn, in the same run, each against its own

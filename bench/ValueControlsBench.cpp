@@ -8,10 +8,14 @@
 // for. The baseline is one QWidget that draws 200 rectangles and number
 // texts. One iteration is one 20 ms tick's work, the writing thread's and
 // the GUI thread's, timed where each runs (not the hand-over between
-// them); the goal is under a quarter of the tick, and a form four times as
-// large costing at most 4.5 times as much.
+// them) as the processor time each thread spent on it: on a busy machine
+// the wall clock also counts the time other programs held the core, which
+// a longer tick meets more of, so the wall-clock times are reported beside
+// (pump_ms, gui_ms). The goal is under a quarter of the tick, and a form
+// four times as large costing at most 4.5 times as much.
 
 #include "BenchGuiMain.h"
+#include "BenchSupport.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryValueWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -67,14 +71,21 @@ public:
         mThread.join();
     }
 
-    // Seconds the job ran.
-    double RunAndWait(std::function<void()> job)
+    struct sSpan
+    {
+        // Wall clock, and this thread's processor time.
+        double mSeconds = 0.0;
+        double mCpuSeconds = 0.0;
+    };
+
+    // How long the job ran.
+    sSpan RunAndWait(std::function<void()> job)
     {
         std::unique_lock<std::mutex> lock(mMutex);
         mJob = std::move(job);
         mWake.notify_all();
         mWake.wait(lock, [this] { return !mJob; });
-        return mSeconds;
+        return mSpan;
     }
 
 private:
@@ -87,8 +98,10 @@ private:
             if (mStop)
                 return;
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = ThreadCpuSeconds();
             mJob();
-            mSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            mSpan.mCpuSeconds = ThreadCpuSeconds() - cpuStart;
+            mSpan.mSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             mJob = nullptr;
             mWake.notify_all();
         }
@@ -97,7 +110,7 @@ private:
     std::mutex mMutex;
     std::condition_variable mWake;
     std::function<void()> mJob;
-    double mSeconds = 0.0;
+    sSpan mSpan;
     bool mStop = false;
     std::thread mThread;
 };
@@ -170,22 +183,29 @@ static void BM_ValueControlsTick(benchmark::State& state)
             controls[i]->UpdateToPos(value / 65535.0f);
         }
     };
-    double pumpTotal = 0.0;
-    double guiTotal = 0.0;
+    cPumpThread::sSpan pumpTotal;
+    cPumpThread::sSpan guiTotal;
     for (auto _ : state)
     {
-        const double pumpSeconds = pump.RunAndWait(writeTick);
+        const cPumpThread::sSpan pumpSpan = pump.RunAndWait(writeTick);
         ++tick;
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuSeconds();
         SettleGui();
-        const double guiSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        pumpTotal += pumpSeconds;
-        guiTotal += guiSeconds;
-        state.SetIterationTime(pumpSeconds + guiSeconds);
+        const double guiCpuSeconds = ThreadCpuSeconds() - cpuStart;
+        pumpTotal.mSeconds += pumpSpan.mSeconds;
+        pumpTotal.mCpuSeconds += pumpSpan.mCpuSeconds;
+        guiTotal.mSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        guiTotal.mCpuSeconds += guiCpuSeconds;
+        state.SetIterationTime(pumpSpan.mCpuSeconds + guiCpuSeconds);
     }
-    // Where the tick's time goes: the pump thread's writing, the GUI thread's work.
-    state.counters["pump_ms"] = benchmark::Counter(pumpTotal * 1e3 / std::max(tick, 1));
-    state.counters["gui_ms"] = benchmark::Counter(guiTotal * 1e3 / std::max(tick, 1));
+    // Where the tick's time goes: the pump thread's writing, the GUI
+    // thread's work, by the wall clock and in processor time.
+    const double perTickMs = 1e3 / std::max(tick, 1);
+    state.counters["pump_ms"] = benchmark::Counter(pumpTotal.mSeconds * perTickMs);
+    state.counters["gui_ms"] = benchmark::Counter(guiTotal.mSeconds * perTickMs);
+    state.counters["pump_cpu_ms"] = benchmark::Counter(pumpTotal.mCpuSeconds * perTickMs);
+    state.counters["gui_cpu_ms"] = benchmark::Counter(guiTotal.mCpuSeconds * perTickMs);
     // The last tick's values must be on show, formatted, at their positions.
     for (int i = 0; i < controlCount; ++i)
     {
@@ -219,15 +239,17 @@ static void BM_PlainReadoutsTick(benchmark::State& state)
     int tick = 0;
     for (auto _ : state)
     {
+        const double cpuStart = ThreadCpuSeconds();
         for (int i = 0; i < cControls; ++i)
             readouts.mTexts[i] = QString::number(TickValue(tick, i) / 256.0 - 128.0, 'f', 1);
         ++tick;
         readouts.update();
         SettleGui();
+        state.SetIterationTime(ThreadCpuSeconds() - cpuStart);
     }
     state.counters["controls"] = cControls;
 }
-BENCHMARK(BM_PlainReadoutsTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainReadoutsTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
@@ -239,6 +261,7 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("BM_ValueControlsTick/fixed", BM_ValueControlsTick)
             ->UseManualTime()
             ->Arg(ValueControlsBenchDetail::cControls)
+            ->Arg(4 * ValueControlsBenchDetail::cControls)
             ->Iterations(std::max(1, std::atoi(ticks)));
     return RunGuiBenchmarks(argc, argv);
 }

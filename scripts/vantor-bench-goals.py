@@ -29,7 +29,7 @@ import tempfile
 # How each program is run for its goals: the cases it runs and how many
 # times (repetitions; a case that fixes its own iterations runs them in each).
 PROGRAMS = {
-    "KVNetCoreBench": ("BM_RouterDelivery|BM_BareQueueHandoff", 5),
+    "KVNetCoreBench": ("BM_RouterBesideBareQueue", 5),
     "HomeMeteringBench": ("BM_HomeScreenWithMetersMoving", 3),
     "IdleBench": ("BM_IdleMainTab/|BM_IdleTouchScreenEnlarged|BM_IdleWindowedTouchScreen", 3),
     "QuitBench": ("BM_Quit", 5),
@@ -48,12 +48,16 @@ PROGRAMS = {
 #   cores: how many cores of its own the program runs on.
 # A ratio of two cases run one after the other (not paired, iteration by
 # iteration, in one case) swings with the load between them: those goals need
-# a quiet machine, and the table says so beside their figure.
+# a quiet machine, and the table says so beside their figure. The router is
+# paired with the bare queue burst for burst, but on a busy machine the bare
+# queue's own hand-off still runs in one of two speeds (its consumer taking
+# the lock for each item either keeps pace with the producer or fights it
+# for the lock), so its ratio needs a quiet machine too.
 QUIET = {"registry router beside a bare queue", "value controls, 200, beside plain readouts",
          "value controls, 800 beside 200"}
 GOALS = [
     ("registry router beside a bare queue", "KVNetCoreBench",
-     ("ratio", r"BM_RouterDelivery/(\d+)", r"BM_BareQueueHandoff/{0}"), ("<=", 1.5), 2, "x"),
+     ("counter", r"BM_RouterBesideBareQueue/", "ratio", 1.0), ("<=", 1.5), 2, "x"),
     ("home meters: GUI share of a 20 ms tick", "HomeMeteringBench",
      ("counter", r"BM_HomeScreenWithMetersMoving", "tick_share", 100.0), ("<", 10.0), 2, "%"),
     ("idle at home, offscreen (Main tab)", "IdleBench",

@@ -360,11 +360,13 @@ public:
     bool TryDispatchLockForDelivery();
     // The turn to deliver: one thread at a time takes messages from the queue.
     std::mutex mPollerMutex;
-    std::atomic<const void*> mPoller{nullptr};
+    // Read by every post (is the poster the thread delivering?): on a line
+    // of its own, written only as a turn begins and ends, not by each delivery.
+    alignas(64) std::atomic<const void*> mPoller{nullptr};
     std::atomic<bool> mPollCanRun{true};
     std::atomic<iDeliveryObserver*> mDeliveryObserver{nullptr};
     // Messages whose delivery has finished; written by the delivering thread.
-    std::atomic<std::uint64_t> mDelivered{0};
+    alignas(64) std::atomic<std::uint64_t> mDelivered{0};
     // While a batch is delivered: the polling thread and its batch, so that a
     // printout made from a handler still lists the batch's undelivered records.
     std::atomic<const void*> mPollThread{nullptr};
