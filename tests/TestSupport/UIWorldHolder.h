@@ -25,6 +25,8 @@
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Services/cUserProfile.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -37,6 +39,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -163,6 +166,9 @@ inline sHolderState HolderState(cUIManagerHolder& holder)
 struct sKeptHolder
 {
     cUIManagerHolder* mHolder = nullptr;
+    // The configurations the holder was made on.
+    sMixerConfigurationSettings mMixer;
+    sInputConfigurationSettings mInput;
     sHolderState mMade;
     cUserProfile mProfiles[cUIUserProfileManager::cNumberOfUsers];
 };
@@ -201,14 +207,23 @@ inline void LetKeptHolderGo()
 }
 
 // The world's holder, on its router: made, and its initial enquiry done,
-// when the world has none, and settled (tick: a router tick, delivered with
-// what it starts). The case's scaling, fonts, graphics and configuration
-// are set before.
-inline cUIManagerHolder* KeptHolder(const std::function<void()>& tick)
+// when the world has none or has one made on other configurations than the
+// case's, and settled (tick: a router tick, delivered with what it starts).
+// The case's scaling, fonts, graphics and configuration source are set
+// before.
+inline cUIManagerHolder* KeptHolder(const std::function<void()>& tick, const sMixerConfigurationSettings& mixer,
+                                    const sInputConfigurationSettings& input)
 {
     sKeptHolder& kept = Kept();
+    const bool sameConfigurations =
+        kept.mMixer == mixer && std::equal(std::begin(kept.mInput.mPairIsStereo), std::end(kept.mInput.mPairIsStereo),
+                                           std::begin(input.mPairIsStereo));
+    if (kept.mHolder && !sameConfigurations)
+        LetKeptHolderGo();
     if (kept.mHolder)
         return kept.mHolder;
+    kept.mMixer = mixer;
+    kept.mInput = input;
     InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
     kept.mHolder = MakeHolder();
     kept.mHolder->InitialEnquiryComplete("", "");

@@ -18,6 +18,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -85,9 +86,9 @@ class UIWorldKeptHolder : public cRouterFixture
 protected:
     void SetUp() override { cTemporaryDataRoot::UseSandboxedSettings(); }
     void TearDown() override { UIWorld::LetKeptHolderGo(); }
-    static cUIManagerHolder* Keep()
+    static cUIManagerHolder* Keep(const sInputConfigurationSettings& input = sInputConfigurationSettings())
     {
-        return UIWorld::KeptHolder([] { Tick(); });
+        return UIWorld::KeptHolder([] { Tick(); }, sMixerConfigurationSettings::Default(), input);
     }
     static std::vector<std::string> Leave()
     {
@@ -162,5 +163,20 @@ TEST_F(UIWorldKeptHolder, WhatACaseLeavesIsNamed_AndTheNextCaseGetsAFreshHolder)
     holder = Keep();
     EXPECT_EQ(holder->findChild<QObject*>(QStringLiteral("Left Behind")), nullptr);
     EXPECT_TRUE(Leave().empty());
+}
+
+// A case on other configurations than the kept holder was made on gets a
+// holder made on its own.
+TEST_F(UIWorldKeptHolder, ACaseOnOtherConfigurationsGetsAHolderOfItsOwn)
+{
+    const QPointer<cUIManagerHolder> made = Keep();
+    ASSERT_TRUE(Leave().empty());
+    sInputConfigurationSettings pairs;
+    pairs.mPairIsStereo[16] = 1;
+    const QPointer<cUIManagerHolder> onPairs = Keep(pairs);
+    EXPECT_TRUE(made.isNull());
+    ASSERT_FALSE(onPairs.isNull());
+    ASSERT_TRUE(Leave().empty());
+    EXPECT_EQ(Keep(pairs), onPairs.data());
 }
 } // namespace

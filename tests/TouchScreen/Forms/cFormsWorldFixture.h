@@ -19,8 +19,6 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 
 class cFormsWorldFixture : public cRouterFixture, public ::testing::WithParamInterface<double>
@@ -29,7 +27,7 @@ protected:
     void SetUp() override
     {
         cTemporaryDataRoot::UseSandboxedSettings();
-        mKeptHolder = KeepsHolder() && HasTheWorldsConfiguration();
+        mKeptHolder = KeepsHolder();
         if (!mKeptHolder)
         {
             UIWorld::LetKeptHolderGo();
@@ -39,7 +37,7 @@ protected:
         UIWorld::Enter(Scale());
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         if (mKeptHolder)
-            mHolder = UIWorld::KeptHolder([] { Tick(); });
+            mHolder = UIWorld::KeptHolder([] { Tick(); }, mConfiguration.mMixer, mConfiguration.mInput);
         else
         {
             MakeServers();
@@ -83,9 +81,10 @@ protected:
     static void TearDownTestSuite() { UIWorld::LetKeptHolderGo(); }
 
     // Whether the cases keep the world's holder between them (UIWorldHolder.h)
-    // rather than make one each: only for cases that make no servers of their
-    // own (MakeServers is not called for them) and run on the world's
-    // configurations, and never for those that test the holder's making.
+    // rather than make one each (a holder made on the configurations a case
+    // starts with): only for cases that make no servers of their own
+    // (MakeServers is not called for them), never for those that test the
+    // holder's making.
     virtual bool KeepsHolder() const { return false; }
 
     virtual QSize FormDesignSize() const { return QSize(1024, 768); }
@@ -102,16 +101,6 @@ protected:
     cChannel* Channel(eChannelStripType type, UBYTE number) const
     {
         return mHolder->GetChannelManager()->GetChannel(type, number);
-    }
-
-    // The configurations the world's holder is made on: those of a fixture
-    // that changes none.
-    bool HasTheWorldsConfiguration() const
-    {
-        const KeyboardWorld::cStereoPairConfiguration world;
-        return mConfiguration.mMixer == world.mMixer &&
-               std::equal(std::begin(mConfiguration.mInput.mPairIsStereo),
-                          std::end(mConfiguration.mInput.mPairIsStereo), std::begin(world.mInput.mPairIsStereo));
     }
 
     bool mKeptHolder = false;
