@@ -3,7 +3,14 @@
 // cases before it did.
 
 #include "TestSupport/UIWorld.h"
+#include "TestSupport/UIWorldHolder.h"
 #include "TestSupport/UIWorldQml.h"
+
+#include "KVNet/Protocol/ParameterLink.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTemporaryDataRoot.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
@@ -11,6 +18,13 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -64,5 +78,105 @@ TEST_F(UIWorldScaling, TheQmlEngineIsMadeAgainAtANewScaling)
     cScreenScaling::SetScalingFactor(1.5);
     UIWorld::UseQmlEngine();
     EXPECT_DOUBLE_EQ(scaling(), 1.5);
+}
+// The holder the world keeps between the cases of a suite, on the world's
+// own router (the fixture's is not set up).
+class UIWorldKeptHolder : public cRouterFixture
+{
+protected:
+    void SetUp() override { cTemporaryDataRoot::UseSandboxedSettings(); }
+    void TearDown() override { UIWorld::LetKeptHolderGo(); }
+    static cUIManagerHolder* Keep(const sInputConfigurationSettings& input = sInputConfigurationSettings())
+    {
+        return UIWorld::KeptHolder([] { Tick(); }, sMixerConfigurationSettings::Default(), input);
+    }
+    static std::vector<std::string> Leave()
+    {
+        return UIWorld::LeaveKeptHolder([] { Tick(); });
+    }
+    static bool Has(const std::vector<std::string>& lines, const std::string& line)
+    {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+};
+
+// The selection, the forms, the overlay and the real units a case handed
+// the holder, and a user's profile a form edited, are put back as made; the
+// next case gets the same holder.
+TEST_F(UIWorldKeptHolder, WhatIsTheHoldersOwnToSetIsPutBack_TheNextCaseKeepsTheHolder)
+{
+    cUIManagerHolder* holder = Keep();
+    ASSERT_NE(holder->GetChannelManager(), nullptr);
+    cChannel* channel = holder->GetChannelManager()->GetChannel(eChannelStripInput, 3);
+    ASSERT_NE(channel, nullptr);
+    holder->SetCurrentlySelectedChannel(channel);
+    holder->SetCurrentMixChannel(channel);
+    holder->SetCurrentSpillChannel(channel);
+    holder->SetCurrentlySelectedStrip(5, eBank(1), 2);
+    QWidget home;
+    holder->SetHomeScreen(&home);
+    holder->SetNorthWestCornerForm(&home);
+    holder->ToggleFPSAnalysis();
+    ASSERT_NE(holder->GetFPSWidget(), nullptr);
+    cUIUserProfileManager* profiles = holder->GetUIUserProfileManager();
+    const cUserProfile made = profiles->GetUserProfile(4);
+    cUserProfile edited = made;
+    std::strcpy(edited.mName, "Monitor Desk");
+    edited.mActive = true;
+    profiles->SetUserProfile(4, edited);
+    ASSERT_STREQ(profiles->GetUserProfile(4).mName, "Monitor Desk");
+
+    const std::vector<std::string> left = Leave();
+    EXPECT_TRUE(left.empty()) << left.front();
+    EXPECT_TRUE(UIWorld::HolderKept());
+    EXPECT_EQ(Keep(), holder);
+    EXPECT_EQ(holder->GetCurrentlySelectedChannel(), nullptr);
+    EXPECT_EQ(holder->GetCurrentMixChannel(), nullptr);
+    EXPECT_EQ(holder->GetCurrentSpillChannel(), nullptr);
+    EXPECT_EQ(holder->GetCurrentlySelectedBank(), eBank(3));
+    EXPECT_EQ(holder->GetHomeScreen(), nullptr);
+    EXPECT_EQ(holder->GetNorthWestCornerForm(), nullptr);
+    EXPECT_EQ(holder->GetFPSWidget(), nullptr);
+    EXPECT_TRUE(profiles->GetUserProfile(4) == made);
+}
+
+// What the world cannot put back fails the case, each thing named, and the
+// next case gets a fresh holder.
+TEST_F(UIWorldKeptHolder, WhatACaseLeavesIsNamed_AndTheNextCaseGetsAFreshHolder)
+{
+    cUIManagerHolder* holder = Keep();
+    QObject* child = new QObject(holder);
+    child->setObjectName(QStringLiteral("Left Behind"));
+    // A link of the holder's that waits for an object nobody makes.
+    ParameterLink::Make(
+        {{ParameterLink::AtMethod("Nobody Here", PARAMETER_BASE),
+          ParameterLink::AtMethod(cUIUserProfileManager::cObjectName, cUIUserProfileManager::M_PERMISSION_BLOCKED),
+          false, ParameterLink::cNoSync}},
+        0);
+
+    const std::vector<std::string> left = Leave();
+    EXPECT_TRUE(Has(left, "holder's child QObject: 1, none when made"));
+    EXPECT_TRUE(Has(left, "links waiting for \"Nobody Here\": yes, none when made"));
+    EXPECT_EQ(left.size(), 2u);
+    EXPECT_FALSE(UIWorld::HolderKept());
+
+    holder = Keep();
+    EXPECT_EQ(holder->findChild<QObject*>(QStringLiteral("Left Behind")), nullptr);
+    EXPECT_TRUE(Leave().empty());
+}
+
+// A case on other configurations than the kept holder was made on gets a
+// holder made on its own.
+TEST_F(UIWorldKeptHolder, ACaseOnOtherConfigurationsGetsAHolderOfItsOwn)
+{
+    const QPointer<cUIManagerHolder> made = Keep();
+    ASSERT_TRUE(Leave().empty());
+    sInputConfigurationSettings pairs;
+    pairs.mPairIsStereo[16] = 1;
+    const QPointer<cUIManagerHolder> onPairs = Keep(pairs);
+    EXPECT_TRUE(made.isNull());
+    ASSERT_FALSE(onPairs.isNull());
+    ASSERT_TRUE(Leave().empty());
+    EXPECT_EQ(Keep(pairs), onPairs.data());
 }
 } // namespace

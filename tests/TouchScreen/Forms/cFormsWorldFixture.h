@@ -4,7 +4,9 @@
 // UI manager holder with its channel model (on the stereo-pair
 // configurations) and library client, and one form of a given design size in
 // a holder inside a window whose global layer is a real layered layout. The
-// form's services carry the holder and the global layer.
+// form's services carry the holder and the global layer. A fixture whose
+// cases make no servers of their own may keep the world's holder between
+// its cases (KeepsHolder; UIWorldHolder.h says what the world checks).
 
 #include "cKeyboardFixture.h"
 
@@ -17,20 +19,32 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
+#include <string>
+
 class cFormsWorldFixture : public cRouterFixture, public ::testing::WithParamInterface<double>
 {
 protected:
     void SetUp() override
     {
         cTemporaryDataRoot::UseSandboxedSettings();
-        cRouterFixture::SetUp();
+        mKeptHolder = KeepsHolder();
+        if (!mKeptHolder)
+        {
+            UIWorld::LetKeptHolderGo();
+            cRouterFixture::SetUp();
+        }
         ASSERT_TRUE(mRoot.IsValid());
         UIWorld::Enter(Scale());
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
-        MakeServers();
-        mHolder = UIWorld::MakeHolder();
-        mHolder->InitialEnquiryComplete("", "");
-        Pump();
+        if (mKeptHolder)
+            mHolder = UIWorld::KeptHolder([] { Tick(); }, mConfiguration.mMixer, mConfiguration.mInput);
+        else
+        {
+            MakeServers();
+            mHolder = UIWorld::MakeHolder();
+            mHolder->InitialEnquiryComplete("", "");
+            Pump();
+        }
         mServices.SetUIManagerHolder(mHolder);
         mServices.SetGlobalLayer(&mWindowLayer);
         mForm = new KeyboardWorld::cFlatForm(nullptr);
@@ -49,12 +63,29 @@ protected:
         mWindowLayer.mWindow.hide();
         delete mForm.data();
         mFormHolder.reset();
-        UIWorld::DropHolder();
-        Pump();
+        if (mKeptHolder)
+        {
+            for (const std::string& left : UIWorld::LeaveKeptHolder([] { Tick(); }))
+                ADD_FAILURE() << "The case left in the world's UI manager holder: " << left;
+        }
+        else
+        {
+            UIWorld::DropHolder();
+            Pump();
+        }
         cProjectUIUtility::SetConfigurationSource(nullptr);
         cScreenScaling::SetScalingFactor(1.0);
-        cRouterFixture::TearDown();
+        if (!mKeptHolder)
+            cRouterFixture::TearDown();
     }
+    static void TearDownTestSuite() { UIWorld::LetKeptHolderGo(); }
+
+    // Whether the cases keep the world's holder between them (UIWorldHolder.h)
+    // rather than make one each (a holder made on the configurations a case
+    // starts with): only for cases that make no servers of their own
+    // (MakeServers is not called for them), never for those that test the
+    // holder's making.
+    virtual bool KeepsHolder() const { return false; }
 
     virtual QSize FormDesignSize() const { return QSize(1024, 768); }
     // The surface's objects the holder's clients find, made before the holder.
@@ -72,6 +103,7 @@ protected:
         return mHolder->GetChannelManager()->GetChannel(type, number);
     }
 
+    bool mKeptHolder = false;
     cTemporaryDataRoot mRoot;
     KeyboardWorld::cStereoPairConfiguration mConfiguration;
     cUIManagerHolder* mHolder = nullptr;

@@ -25,6 +25,7 @@ using tBytes = std::vector<UBYTE>;
 class CustomMIDIForm : public cFormsWorldFixture
 {
 protected:
+    bool KeepsHolder() const override { return true; }
     void SetUp() override
     {
         cFormsWorldFixture::SetUp();

@@ -31,6 +31,7 @@ const eChannelStripType cOtherTypes[] = {eChannelStripMonoGroup, eChannelStripIn
 class Pickers : public cFormsWorldFixture
 {
 protected:
+    bool KeepsHolder() const override { return true; }
     void SetUp() override
     {
         cProjectUIUtility::Init();

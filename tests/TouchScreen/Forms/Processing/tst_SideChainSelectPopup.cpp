@@ -34,6 +34,7 @@ namespace
 class SideChainSelectPopup : public cFormsWorldFixture
 {
 protected:
+    bool KeepsHolder() const override { return true; }
     void SetUp() override
     {
         cFormsWorldFixture::SetUp();

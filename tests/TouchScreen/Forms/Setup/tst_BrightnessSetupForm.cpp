@@ -31,6 +31,7 @@ namespace BrightnessSetupFormTest
 class BrightnessSetupForm : public cFormsWorldFixture
 {
 protected:
+    bool KeepsHolder() const override { return true; }
     QSize FormDesignSize() const override { return QSize(770, 520); }
     void SetUp() override
     {

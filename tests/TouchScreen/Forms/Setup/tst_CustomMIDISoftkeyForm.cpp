@@ -25,6 +25,7 @@ using tBytes = std::vector<UBYTE>;
 class CustomMIDISoftkeyForm : public cFormsWorldFixture
 {
 protected:
+    bool KeepsHolder() const override { return true; }
     // The user edits the editor's message on its keypad and ends with the
     // keypad's button of that index (0 Apply, 1 Cancel).
     void Edit(cCustomMIDIForm* editor, const char* text, int button)

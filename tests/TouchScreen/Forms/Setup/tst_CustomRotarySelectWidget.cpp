@@ -28,6 +28,7 @@ namespace CustomRotarySelectWidgetTest
 class CustomRotarySelectWidget : public cFormsWorldFixture
 {
 protected:
+    bool KeepsHolder() const override { return true; }
     QSize FormDesignSize() const override { return QSize(560, 480); }
     cUICustomRotaryManager* Manager() const { return mHolder->GetUICustomRotaryManager(); }
     std::unique_ptr<cCustomRotarySelectWidget> Make(int id)

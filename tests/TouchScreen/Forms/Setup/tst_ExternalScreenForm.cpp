@@ -30,6 +30,7 @@ namespace ExternalScreenFormTest
 class ExternalScreenForm : public cFormsWorldFixture
 {
 protected:
+    bool KeepsHolder() const override { return true; }
     QSize FormDesignSize() const override { return QSize(791, 550); }
     void SetUp() override
     {

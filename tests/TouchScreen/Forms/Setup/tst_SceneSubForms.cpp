@@ -24,6 +24,7 @@ namespace SceneSubFormsTest
 class SceneSubForms : public cFormsWorldFixture
 {
 protected:
+    bool KeepsHolder() const override { return true; }
     QSize FormDesignSize() const override { return QSize(800, 300); }
 };
 

@@ -28,6 +28,7 @@ namespace SetPermissionsFormTest
 class SetPermissionsForm : public cFormsWorldFixture
 {
 protected:
+    bool KeepsHolder() const override { return true; }
     QSize FormDesignSize() const override { return QSize(800, 480); }
     static cUserProfile NoPermissions()
     {

@@ -39,6 +39,7 @@ using tSetting = std::shared_ptr<cSoftSetting>;
 class SoftkeySetupForm : public cFormsWorldFixture
 {
 protected:
+    bool KeepsHolder() const override { return true; }
     QSize FormDesignSize() const override { return QSize(770, 502); }
     void SetUp() override
     {

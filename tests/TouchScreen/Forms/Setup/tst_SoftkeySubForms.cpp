@@ -39,6 +39,7 @@ struct cDragging : cUserControl
 class SoftkeySubForms : public cFormsWorldFixture
 {
 protected:
+    bool KeepsHolder() const override { return true; }
     static UWORD Shown(const cUserControlDriverWrapper* wrapper)
     {
         const cKVCCValueInterpreterQObject* interpreter = wrapper->GetValueInterpreter();

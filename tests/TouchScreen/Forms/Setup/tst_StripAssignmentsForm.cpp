@@ -86,6 +86,7 @@ public:
 class StripAssignments : public cFormsWorldFixture
 {
 protected:
+    bool KeepsHolder() const override { return true; }
     QSize FormDesignSize() const override { return QSize(785, 543); }
     void SetUp() override
     {

@@ -51,6 +51,7 @@ public:
 class UserProfilesForm : public cFormsWorldFixture
 {
 protected:
+    bool KeepsHolder() const override { return true; }
     QSize FormDesignSize() const override { return QSize(800, 520); }
     void TearDown() override
     {
@@ -384,6 +385,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, UserProfilesForm, ::testing::Values(1.0, 1.5));
 class UserProfilesOnTheUnit : public UserProfilesForm
 {
 protected:
+    // Its holder links to the unit's manager it makes first.
+    bool KeepsHolder() const override { return false; }
     void MakeServers() override
     {
         QSettings settings;

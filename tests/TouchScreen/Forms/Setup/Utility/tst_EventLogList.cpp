@@ -36,6 +36,7 @@ sTraceEvent Event(int level, const char* text, const QDateTime& time = cNoon)
 class EventLogList : public cFormsWorldFixture
 {
 protected:
+    bool KeepsHolder() const override { return true; }
     QSize FormDesignSize() const override { return QSize(780, 527); }
     void TearDown() override
     {
