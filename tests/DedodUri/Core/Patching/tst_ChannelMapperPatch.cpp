@@ -476,6 +476,35 @@ TEST_F(ChannelMapperPatch, SetInsertAssignments_TellsEveryInputAndConfiguredMix)
     EXPECT_TRUE(mAudioCore.Has("AssignMixInsert 10 0 0"));
 }
 
+// The expanders' and the QO outputs reach the channel map at their own
+// places, each table's first and last entry, as they are patched and again
+// when the unit starts from what it stored: the expander port's block from
+// 3432, the second expander 32 above it, the QO outputs 148 above it.
+TEST_F(ChannelMapperPatch, ExpanderAndQOOutputs_PatchTheirFirstAndLastPlaces_AlsoAtStart)
+{
+    const struct
+    {
+        UWORD mMethod;
+        int mEntry;
+        int mDestination;
+    } cases[] = {
+        {4239, 0, 3432}, {4239, 31, 3463}, {4240, 0, 3464}, {4240, 31, 3495}, {4241, 0, 3580}, {4241, 39, 3619},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.mMethod) + " entry " + std::to_string(c.mEntry));
+        tBytes table = Current(c.mMethod);
+        ASSERT_GT(int(table.size()), 3 * c.mEntry);
+        Put(table, c.mEntry, sAudioSource(eAudioSourceGVOQInput, UWORD(10 + c.mEntry)));
+        Send(c.mMethod, table);
+        EXPECT_EQ(Route(c.mDestination), From(cChannelMapper::eGVOQPort, 10 + c.mEntry));
+    }
+    Rebuild();
+    for (const auto& c : cases)
+        EXPECT_EQ(Route(c.mDestination), From(cChannelMapper::eGVOQPort, 10 + c.mEntry))
+            << "at start: " << c.mMethod << " entry " << c.mEntry;
+}
+
 TEST_F(ChannelMapperPatch, RackTalkbackAndTalkToPAFL_PatchTheirDestinations)
 {
     tBytes rack = Current(4256);
