@@ -188,11 +188,48 @@ TEST_F(SurfaceDiscovery, BeforeAnyReport_StateAndHostNameHaveTheirDefaults)
     EXPECT_STREQ(cSurfaceDiscoveryObjectBase::GetSurfaceApplicationStateDescription(6), "SAS_LOST_COMMS");
 }
 
+// Every state the surface reports has its own text, the last one too; the
+// value just past them and any other has none.
+TEST(SurfaceDiscoveryStateTexts, EveryStateByItsValue_AndNoneBeyond)
+{
+    const std::vector<std::pair<int, const char*>> texts = {
+        {0, "SAS_INITIALISING"},
+        {1, "SAS_CONNECTING_TO_DEDODURI"},
+        {2, "SAS_SURFACE_HARDWARE_FAILURE"},
+        {3, "SAS_CONNECTED_OK"},
+        {4, "SAS_CONNECTION_FAILED"},
+        {5, "SAS_CONNECTION_CANCELED"},
+        {6, "SAS_LOST_COMMS"},
+        {7, "SAS_SAFE_SHUTDOWN"},
+        {8, "Unknown or Invalid State"},
+        {255, "Unknown or Invalid State"},
+        {-1, "Unknown or Invalid State"},
+    };
+    for (const auto& t : texts)
+        EXPECT_STREQ(cSurfaceDiscoveryObjectBase::GetSurfaceApplicationStateDescription(t.first), t.second) << t.first;
+}
+
 TEST_F(SurfaceDiscovery, EngineRackType_IsAnInvalidUnit)
 {
     ConnectToSurface("ZEMKorrabDedoduri V1.52 - Rev. 35214");
     EXPECT_EQ(mApplication.mCalls, tCalls({"SurfaceUnitTypeInvalid"}));
     EXPECT_EQ(mIdentification->Asked(258), 0);
+}
+
+// The last surface type, the unknown surface, is still a surface: the enquiry
+// goes on, and it counts the sockets of the full-size models, not the small
+// ones' whose range ends just below it.
+TEST_F(SurfaceDiscovery, UnknownSurfaceModel_IsTheLastSurfaceType_WithTheFullSizeSockets)
+{
+    const cSurfaceDiscoveryObject* discovery = ConnectToSurface("ZEMUnknownSurface V1.52 - Rev. 35214");
+    ASSERT_FALSE(mApplication.mCalls.empty());
+    EXPECT_EQ(mApplication.mCalls.front(), "SurfaceInitialEnquiryComplete");
+    EXPECT_EQ(discovery->GetUnitType(), 14);
+    EXPECT_TRUE(discovery->IsVersionAccepted());
+    EXPECT_EQ(discovery->GetNumberOfAnalogueInputSockets(), 8);
+    EXPECT_EQ(discovery->GetNumberOfAnalogueOutputSockets(), 8);
+    EXPECT_EQ(discovery->GetNumberOfDigitalInputSockets(), 4);
+    EXPECT_EQ(discovery->GetNumberOfDigitalOutputSockets(), 6);
 }
 
 TEST_F(SurfaceDiscovery, WrongVersion_IsAMismatch)

@@ -347,6 +347,33 @@ TEST_F(ChannelMapper, DefaultMap_NumbersStereoMixesBySide)
     EXPECT_EQ(Route(5), (sRoute{2, 768 + 5, 0, 0}));
 }
 
+// A unit starting from nothing patches nothing to the outputs and returns
+// its default map leaves unpatched: each of those tables holds no source at
+// its first and its last entry (the storage starts zeroed, which would read
+// as the first local input).
+TEST_F(ChannelMapper, DefaultMap_LeavesTheUnpatchedTablesEmptyToTheirLastEntry)
+{
+    RemoveStorage();
+    Build();
+    const cChannelMapper& mapper = Mapper();
+    const std::vector<std::pair<const sAudioSource*, int>> tables = {
+        {mapper.mInputInsertReturn1Sources, 128},    {mapper.mInputInsertReturn2Sources, 128},
+        {mapper.mIOModule1OutputSources, 128},       {mapper.mIOModule2OutputSources, 128},
+        {mapper.mIOModule3OutputSources, 128},       {mapper.mDravex1OutputSources, 32},
+        {mapper.mDravex2OutputSources, 32},          {mapper.mQOOutputSources, 40},
+        {mapper.mMonoGroupExternalInputSources, 64}, {mapper.mStereoMatrixInsertReturnSources, 32},
+        {mapper.mExternalTalkToPAFLSources, 10},     {mapper.mDynamicsUnitInputSources, 64},
+    };
+    for (size_t t = 0; t < tables.size(); ++t)
+    {
+        EXPECT_EQ(tables[t].first[0], sAudioSource()) << "table " << t;
+        EXPECT_EQ(tables[t].first[tables[t].second - 1], sAudioSource()) << "table " << t;
+    }
+    EXPECT_EQ(mapper.mGVOQOutputSources[0], sAudioSource());
+    EXPECT_EQ(mapper.mGVOQOutputSources[511], sAudioSource());
+    EXPECT_EQ(*mapper.mTalkbackSource, sAudioSource());
+}
+
 TEST_F(ChannelMapper, RackInputs_LegsFollowTheUnitNumber)
 {
     sMixerConfigurationSettings& mixer = mConfiguration.mMixer;

@@ -476,6 +476,50 @@ TEST_F(ChannelMapperPatch, SetInsertAssignments_TellsEveryInputAndConfiguredMix)
     EXPECT_TRUE(mAudioCore.Has("AssignMixInsert 10 0 0"));
 }
 
+// The output and insert-return tables reach the channel map at their own
+// places, each table's first and last entry, as they are patched and again
+// when the unit starts from what it stored: the input insert returns A and B
+// from 550 and 934, the three I/O modules' outputs from 2518, 2646 and 2774,
+// the expander port's block from 3432, the second expander 32 above it, the
+// QO outputs 148 above it, the dynamics units' inputs from 3208. At start the
+// third I/O module carries the virtual outputs when the virtual soundcheck
+// runs on it, port value 2.
+TEST_F(ChannelMapperPatch, OutputAndReturnTables_PatchTheirFirstAndLastPlaces_AlsoAtStart)
+{
+    const struct
+    {
+        UWORD mMethod;
+        int mEntry;
+        int mDestination;
+    } cases[] = {
+        {4233, 0, 550},  {4233, 127, 677},  {4234, 0, 934},  {4234, 127, 1061}, {4235, 0, 2518}, {4235, 127, 2645},
+        {4236, 0, 2646}, {4236, 127, 2773}, {4237, 0, 2774}, {4237, 127, 2901}, {4239, 0, 3432}, {4239, 31, 3463},
+        {4240, 0, 3464}, {4240, 31, 3495},  {4241, 0, 3580}, {4241, 39, 3619},  {4425, 0, 3208}, {4425, 63, 3271},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.mMethod) + " entry " + std::to_string(c.mEntry));
+        tBytes table = Current(c.mMethod);
+        ASSERT_GT(int(table.size()), 3 * c.mEntry);
+        Put(table, c.mEntry, sAudioSource(eAudioSourceGVOQInput, UWORD(10 + c.mEntry)));
+        Send(c.mMethod, table);
+        EXPECT_EQ(Route(c.mDestination), From(cChannelMapper::eGVOQPort, 10 + c.mEntry));
+    }
+    Rebuild();
+    for (const auto& c : cases)
+        EXPECT_EQ(Route(c.mDestination), From(cChannelMapper::eGVOQPort, 10 + c.mEntry))
+            << "at start: " << c.mMethod << " entry " << c.mEntry;
+
+    tBytes inputs = Current(4096);
+    Put(inputs, 5, sAudioSource(eAudioSourceGVOQInput, 33));
+    Send(4096, inputs);
+    Send(4230, {eVirtualSoundCheckOutputs});
+    Send(4231, {2});
+    Rebuild();
+    EXPECT_EQ(Route(2774 + 5), From(cChannelMapper::eGVOQPort, 33)) << "the third module runs virtually";
+    EXPECT_EQ(Route(2646), From(cChannelMapper::eGVOQPort, 10)) << "the second keeps its patch";
+}
+
 TEST_F(ChannelMapperPatch, RackTalkbackAndTalkToPAFL_PatchTheirDestinations)
 {
     tBytes rack = Current(4256);

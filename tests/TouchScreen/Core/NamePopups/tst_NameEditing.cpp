@@ -135,6 +135,19 @@ TEST_P(ColourSelect, SwitchNamesGlowsAndSizeHints)
     EXPECT_EQ(selector.size(), QSize(455, 70));
 }
 
+// The glow goes with the colour selected, through every colour to the last,
+// white: the one selected glows, every other switch goes dark.
+TEST_P(ColourSelect, TheGlowGoesWithEachColourSelected_TheLastToo)
+{
+    cChannelColourSelectWidget selector(nullptr);
+    for (int colour = 0; colour < 8; ++colour)
+    {
+        selector.SetSelectedColour(eLCDBacklightColours(colour));
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(selector.IsGlowing(i), i == colour) << "colour " << colour << ", switch " << i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, ColourSelect, ::testing::Values(1.0, 1.5));
 
 class NameEditing : public cShellPopupFixture

@@ -28,6 +28,7 @@
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "ZEMQtGUIComponents/Controls/cClockWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationWidgetState.h"
+#include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
 #include "ZEMCommon/Scenes/cScene.h"
@@ -227,6 +228,87 @@ TEST_P(SystemInfoPanel, ACardFoundAgainReplacesItsEntryAndDropsItsSelection)
     EXPECT_EQ(Panel()->GetSelectedDeviceWidget(), nullptr);
     EXPECT_EQ(Panel()->GetPortWidget(3)->GetDeviceType(), cDeviceStatusWidget::DEVICE_TYPE_FIBREVOQ_CARD);
     EXPECT_TRUE(Slid());
+}
+
+// A gigaVOQ or fibreVOQ card in every I/O port, the surface's last one too:
+// each gets its button, named by its port, its view on its unit's node, a
+// press selects its view, and a status change of its view reaches its icons.
+TEST_P(SystemInfoPanel, EveryIOPortsCardHasItsEntry_TheLastPortToo)
+{
+    Make();
+    Cards({5, 0, OptionCardProtocol::cIdGigaVOQ, 1, OptionCardProtocol::cIdFibreVOQ, 2, OptionCardProtocol::cIdGigaVOQ,
+           3, OptionCardProtocol::cIdFibreVOQ, 4, OptionCardProtocol::cIdGigaVOQ});
+    const char* names[] = {"Tarvex: I/O Port 1", "Tarvex: I/O Port 2", "Tarvex: I/O Port 3", "Surface: I/O Port 4",
+                           "Surface: I/O Port 5"};
+    for (int slot = 0; slot < 5; ++slot)
+    {
+        SCOPED_TRACE(slot);
+        cSwitchWidget* button = Panel()->GetPortButton(slot);
+        cDeviceStatusWidget* view = Panel()->GetPortWidget(slot);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(button->GetLabelText(), QString::fromLatin1(names[slot]));
+        EXPECT_EQ(view->GetDeviceType(), slot % 2 ? cDeviceStatusWidget::DEVICE_TYPE_FIBREVOQ_CARD
+                                                  : cDeviceStatusWidget::DEVICE_TYPE_GIGAVOQ_CARD);
+
+        Press(button);
+        EXPECT_EQ(Panel()->GetSelectedDeviceWidget(), view);
+        Press(button);
+        EXPECT_EQ(Panel()->GetSelectedDeviceWidget(), nullptr);
+
+        // The information icon shows the view's display status, 0 here.
+        Panel()->GetPortInfoIcon(slot)->show();
+        emit view->DisplayStatusChanged();
+        EXPECT_TRUE(Panel()->GetPortInfoIcon(slot)->isHidden());
+    }
+    ASSERT_TRUE(Slid());
+}
+
+// Each of the three expanders' entries follows its own view, the surface's
+// (the last) too: the view stands on its unit's node, a unit found shows its
+// button named by its board, a press selects its view, and a failing power
+// supply makes it the device shown when notifications wait.
+TEST_P(SystemInfoPanel, EachExpanderFollowsItsOwnView_TheSurfacesLastOneToo)
+{
+    const char* locations[] = {"Tarvex %1", "Tarvex %1", "Surface %1"};
+    const char* names[] = {"Exo1/2 - Ferrun", "Exo3/4 - Ferrun", "Exo5/6 - Ferrun"};
+    for (int unit = 0; unit < cSystemInfoPanel::cExpanders; ++unit)
+    {
+        SCOPED_TRACE(unit);
+        Make();
+        cDravexDeviceStatusWidget* view = Panel()->GetExpanderWidget(unit);
+        cSwitchWidget* button = Panel()->GetExpanderButton(unit);
+        EXPECT_EQ(view->GetLocationText(), QString::fromLatin1(locations[unit]));
+        EXPECT_TRUE(button->isHidden());
+        const auto deliver = [view](UWORD method, UBYTE value) {
+            cSyscallPollLocker lock;
+            cKVNetMessage message(1);
+            message.mMethod = method;
+            message.SetDataBufferUBYTE(0, value);
+            view->EntrypointMessage(message);
+        };
+        deliver(4100, 1); // present
+        deliver(4101, 1); // a Ferrun
+        Settle();
+        EXPECT_FALSE(button->isHidden());
+        EXPECT_EQ(button->GetLabelText(), QString::fromLatin1(names[unit]));
+
+        Press(button);
+        EXPECT_EQ(Panel()->GetSelectedDeviceWidget(), view);
+        Press(button);
+        ASSERT_TRUE(Slid());
+
+        for (UWORD row = 4104; row <= 4107; ++row) // power supplies and links good
+            deliver(row, 1);
+        deliver(4104, 0); // then power supply 1 failed
+        Settle();
+        ASSERT_GT(int(view->GetCurrentStatus()), int(Panel()->GetTarvexWidget()->GetCurrentStatus()));
+        ASSERT_GT(int(view->GetCurrentStatus()), int(Panel()->GetSurfaceWidget()->GetCurrentStatus()));
+        Panel()->ShowProblemDeviceStatusPanel();
+        EXPECT_EQ(Panel()->GetSelectedDeviceWidget(), view);
+        delete mHome.data();
+        Settle();
+    }
 }
 
 TEST_P(SystemInfoPanel, OfflineHidesTheUserButtonAndATarvexAloneKeepsTheSurfaceQuiet)

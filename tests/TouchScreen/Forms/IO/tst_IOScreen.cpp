@@ -1380,6 +1380,32 @@ TEST_F(IOForm, FullScreenAndHelpTags)
     form->SetScreenState(eScreenState(3));
 }
 
+// Each tab's help tag, the first and the last tab too, and a return to the
+// first after another; shown in full screen, the last tab's tag with its
+// suffix is the one pushed.
+TEST_F(IOForm, EveryTabHasItsHelpTag_TheFirstAndTheLastToo)
+{
+    cIOForm* form = MakeForm();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->TabHelpTag(), "IO-Outputs");
+    const std::pair<cPatchingMatrixWidget::eTabType, const char*> tabs[] = {
+        {cPatchingMatrixWidget::eInputs, "IO-Inputs"},
+        {cPatchingMatrixWidget::eTieLines, "IO-TieLines"},
+        {cPatchingMatrixWidget::eVirtualSoundCheck, "IO-VirtualSoundcheck"},
+        {cPatchingMatrixWidget::eOutputs, "IO-Outputs"},
+    };
+    for (const auto& tab : tabs)
+    {
+        form->UpdateHelpForTab(tab.first);
+        EXPECT_EQ(form->TabHelpTag(), tab.second) << int(tab.first);
+    }
+    form->UpdateHelpForTab(cPatchingMatrixWidget::eVirtualSoundCheck);
+    form->ShowFullScreen(true);
+    form->AboutToShowForm();
+    EXPECT_EQ(mWindow.mTags, QStringList({"IO-VirtualSoundcheck-FullScreen"}));
+    form->AboutToHideForm();
+}
+
 // Full screen turned on and off from inside the open options panel, by
 // its switch, the window moving the form as it does: the panel's tag (named
 // for the patch as it is now) stays the help shown while it is open, and

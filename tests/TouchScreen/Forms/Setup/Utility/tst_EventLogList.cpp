@@ -5,6 +5,7 @@
 
 #include "KVNet/Core/cEventLogger.h"
 #include "KVNet/Core/sTraceEvent.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "TestSupport/GalleryImages.h"
 #include "TouchScreen/Forms/Setup/Utility/cEventLogListItem.h"
 #include "TouchScreen/Forms/Setup/Utility/cSortedListboxWidget.h"
@@ -66,6 +67,49 @@ TEST_P(EventLogList, ARowShowsThePrefixTheTextAndTheIconOfItsLevel)
         EXPECT_EQ(Make(level.mLevel, "Scene 4 recalled")->HasIcon(), level.mIcon) << level.mLevel;
     EXPECT_EQ(mItems.front()->GetDescription(), QStringLiteral("Vantor - Scene 4 recalled"));
     EXPECT_EQ(Make(EventLogger::eHistory, "")->GetDescription(), QStringLiteral("Vantor - "));
+}
+
+// Which icon a row draws, by its event's level: the information icon for a
+// notification, the cross for an error and an explicit error, none for the
+// others; each at its place, 28 units square, right of the time column.
+TEST_P(EventLogList, EachLevelDrawsItsOwnIcon)
+{
+    const double s = GetParam();
+    const int margin = int(2 * s);
+    const int side = int(std::lround(28 * s));
+    const QRect place(margin + int(70 * s) + int(80 * s) - 2, margin, side, side);
+    const auto drawn = [&](cEventLogListItem* item) {
+        QImage row(place.right() + 40, side + 2 * margin, QImage::Format_ARGB32);
+        row.fill(Qt::black);
+        QPainter painter(&row);
+        QRect rect = row.rect();
+        item->CustomPaint(painter, rect);
+        painter.end();
+        return row.copy(place);
+    };
+    const auto icon = [&](const char* name) {
+        QImage picture(side, side, QImage::Format_ARGB32);
+        picture.fill(Qt::black);
+        if (name)
+        {
+            QPainter painter(&picture);
+            painter.drawPixmap(QRect(0, 0, side, side),
+                               cGraphicsFactory::Instance()->GetIcon(QSize(side, side), QLatin1String(name)));
+        }
+        return picture;
+    };
+    const struct
+    {
+        int mLevel;
+        const char* mIcon;
+    } levels[] = {{EventLogger::eHistory, nullptr},
+                  {EventLogger::eNotification, "INFORMATION"},
+                  {EventLogger::eError, "CROSS"},
+                  {3, nullptr},
+                  {EventLogger::eExplicitError, "CROSS"}};
+    ASSERT_NE(icon("INFORMATION"), icon("CROSS"));
+    for (const auto& level : levels)
+        EXPECT_EQ(drawn(Make(level.mLevel, "")), icon(level.mIcon)) << level.mLevel;
 }
 
 // The text starts after the margin, the weekday and time columns, the icon

@@ -119,6 +119,21 @@ TEST_F(IPCtlrStatusManagerTest, StatusesParse_AndOnlyTheHoldersAreTaken)
     EXPECT_EQ(mStatus->GetIndexOfIPControllerName(eIPControllerManagerType(7), QString()), -1);
 }
 
+// The last of the sixteen slots of each model is searched too: a name held
+// there is found at its index, and only in its own model.
+TEST_F(IPCtlrStatusManagerTest, ANameInTheLastSlotOfEitherModelIsFoundAtItsIndex)
+{
+    Manager(eIPControllerLumbra, 15).SetTargetHostName("lumbra-16");
+    Manager(eIPControllerFennix, 15).SetTargetHostName("fennix-16");
+    MakeStatusManager();
+    Pump();
+    ASSERT_TRUE(mStatus->IsServerFound());
+    EXPECT_EQ(mStatus->GetIndexOfIPControllerName(eIPControllerLumbra, QStringLiteral("lumbra-16")), 15);
+    EXPECT_EQ(mStatus->GetIndexOfIPControllerName(eIPControllerFennix, QStringLiteral("fennix-16")), 15);
+    EXPECT_EQ(mStatus->GetIndexOfIPControllerName(eIPControllerLumbra, QStringLiteral("fennix-16")), -1);
+    EXPECT_TRUE(mStatus->IsIPControllerNameCurrentlyInUse(QStringLiteral("fennix-16")));
+}
+
 TEST_F(IPCtlrStatusManagerTest, AStrangersStatusBeforeTheFindMakesItNoTarget)
 {
     MakeStatusManager();

@@ -114,6 +114,43 @@ TEST_F(HistogramManagerTest, MixHistogramsFollowTheBusOrder)
     EXPECT_EQ(mManager->LinkMixOutputHistogram(64), "");
 }
 
+// The last input's histories are linked like the first mono one's, and the
+// walk goes on past the auxes: the mains (only the valid main strips), the
+// PAFL buses (two a bus, never linked) and the mono and stereo matrices, the
+// last block of the bus order.
+TEST_F(HistogramManagerTest, TheLastInputAndTheBusesAfterTheAuxesFollowTheBusOrder)
+{
+    EXPECT_TRUE(Linked("Metering Repeater", UWORD(5126 + 127), "Input 128 Comp GR Histogram Meter"));
+    EXPECT_TRUE(Linked("Metering Repeater", UWORD(4998 + 127), "Input 128 Gate GR Histogram Meter"));
+    EXPECT_TRUE(Linked("Compressor, Input Channel 128", 0x1007, "Input 128 Comp GR Histogram Meter"));
+    EXPECT_TRUE(Linked("Gate, Input Channel 128 - Intermediate", 0x1006, "Input 128 Gate GR Histogram Meter"));
+
+    // 0, 1 mono groups; 2 a mono FX send; 3 a mono aux; 4, 5 the L/R mains
+    // as one stereo strip; 6 to 9 two PAFL buses; 10 a mono matrix; 11/12
+    // and 13/14 two stereo matrices.
+    sMixerConfigurationSettings mixer;
+    mixer.mNumberOfMonoGroups = 2;
+    mixer.mNumberOfMonoFXSends = 1;
+    mixer.mNumberOfMonoAuxes = 1;
+    mixer.mMainMixMode = eMainMixLR;
+    mixer.mMainLRStereo = true;
+    mixer.mNumberOfPAFLs = 2;
+    mixer.mNumberOfMonoMatrices = 1;
+    mixer.mNumberOfStereoMatrices = 2;
+    mConfiguration.mMixer = mixer;
+    mRecorder->Clear();
+    mManager->NewMixerConfiguration(false);
+    QCoreApplication::processEvents();
+    for (int mix = 0; mix < 16; ++mix)
+    {
+        const bool expected = mix == 0 || mix == 1 || mix == 3 || mix == 4 || mix == 10 || mix == 11 || mix == 13;
+        EXPECT_EQ(Linked("Metering Repeater", UWORD(5766 + mix),
+                         "Mix " + std::to_string(mix + 1) + " Comp GR Histogram Meter"),
+                  expected)
+            << mix;
+    }
+}
+
 // A widget moves with its channel; a rebuild moves it to the new driver of
 // the same history (without that it would hear nothing more); a channel
 // without such a history only takes it off the old one.
