@@ -342,8 +342,10 @@ const sRow cRows[] = {
     {"FXFrontPanel", TFT_STATE_FX, "BackPanelButton", "The rack's patch: what<br />feeds it, where it goes."},
     {"FX", TFT_STATE_FX, "LibrarySwitch",
      "Library: opens the FX libraries,<br />to recall an effect into the selected rack."},
-    {"FX", TFT_STATE_FX, "StoreNewButton",
-     "Store New: stores the selected rack's effect<br />as a new library of your own, named on the keyboard."},
+    // Store New's short, in one line under the keys: above the south area's
+    // band headings, which every face shows there, and beside the library's
+    // lists, which reach down as far.
+    {"FX", TFT_STATE_FX, "StoreNewButton", "Stores it as a new library."},
     {"FX", TFT_STATE_FX, "GlobalTapTempo", "The tempo that the FX units following the global tap tempo use."},
 
     // The FX rack's first unit with each effect recalled: its face, whose
