@@ -61,18 +61,13 @@ const sTipCrossing cTipCrossings[] = {
     {HelpBubbleTable::cSouthMetersView, "SouthMeterLeftScale", "SouthMainMeters"},
     {HelpBubbleTable::cPreampPage, "Preamp Scene Safe Switch", "Preamp Form Preamp 48V Switch"},
     {HelpBubbleTable::cPreampPage, "Preamp Scene Safe Switch", "Preamp Form Preamp Polarity Switch"},
-    {HelpBubbleTable::cGatePage, "Gate Hold Edit Box", "GateGraph"},
-    {HelpBubbleTable::cCompPage, "Comp Attack Edit Box", "Comp Ratio Edit Box"},
-    {HelpBubbleTable::cCompPage, "Comp Attack Edit Box", "CompressorOutputMeter"},
-    {HelpBubbleTable::cCompPage, "Comp Attack Edit Box", "Processing Comp GR Meter"},
-    {HelpBubbleTable::cCompPage, "Comp Attack Edit Box", "Processing Comp Graph Widget"},
-    {HelpBubbleTable::cCompPage, "Comp Gain Edit Box", "CompressorOutputMeter"},
-    {HelpBubbleTable::cCompPage, "Comp Gain Edit Box", "Processing Comp GR Meter"},
-    {HelpBubbleTable::cCompPage, "Comp Gain Edit Box", "Processing Comp Graph Widget"},
+    {HelpBubbleTable::cGatePage, "Gate Hold Edit Box", "Gate Release Edit Box"},
     {HelpBubbleTable::cCompPage, "Comp Ratio Edit Box", "CompressorOutputMeter"},
     {HelpBubbleTable::cCompPage, "Comp Ratio Edit Box", "Processing Comp GR Meter"},
     {HelpBubbleTable::cCompPage, "Comp Ratio Edit Box", "Processing Comp Graph Widget"},
-    {HelpBubbleTable::cCompPage, "Comp Release Edit Box", "Comp Knee Latching Switch"},
+    {HelpBubbleTable::cCompPage, "CompressorOutputMeter", "Processing Comp GR Meter"},
+    {HelpBubbleTable::cCompPage, "CompressorOutputMeter", "Processing Comp Graph Widget"},
+    {HelpBubbleTable::cCompPage, "Processing Comp GR Meter", "Comp Threshold Gain Edit Box"},
     {HelpBubbleTable::cCompPage, "Processing Comp GR Meter", "CompressorOutputMeter"},
     {HelpBubbleTable::cSetPermissionsPanel, "CancelButton", "ActiveButton"},
     {HelpBubbleTable::cSetPermissionsPanel, "CancelButton", "ApplyButton"},
@@ -142,6 +137,32 @@ protected:
         for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
             rows += std::string(HelpBubbleTable::Rows()[i].mTag) == tag;
         return rows;
+    }
+
+    // Each bubble's tag, box, target and control, as the writer wrote them
+    // beside the help file.
+    struct sWritten
+    {
+        QString mTag;
+        QRect mBox;
+        QPoint mTarget;
+        QRect mControl;
+    };
+    static std::vector<sWritten> WrittenPlaces()
+    {
+        std::vector<sWritten> written;
+        QFile file(BuildPath("src/Resources/Help/HelpBubblePlaces.txt"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        {
+            const QStringList f = line.split(QLatin1Char('|'));
+            EXPECT_EQ(f.size(), 11) << line.toStdString();
+            if (f.size() == 11)
+                written.push_back({f[0], QRect(f[1].toInt(), f[2].toInt(), f[5].toInt(), f[6].toInt()),
+                                   QPoint(f[3].toInt(), f[4].toInt()),
+                                   QRect(f[7].toInt(), f[8].toInt(), f[9].toInt(), f[10].toInt())});
+        }
+        return written;
     }
 
     std::unique_ptr<cHelpViewer> mViewer;
@@ -506,8 +527,7 @@ TEST_F(HelpBubbleFile, TheCustomRotarySetupsReadoutOfTheMixChosen_LiesUnderNoBub
 }
 // The processing and scene screens' tab bars, across the top of the main
 // area: on each page (the help path the page's forms give, after the
-// screen's own tag; not the processing overviews, whose blocks fill the page
-// and tell the pages they open) one bubble points at the tab bar, its box on no other
+// screen's own tag) one bubble points at the tab bar, its box on no other
 // bubble of the page nor on the control another points at, and no other
 // bubble lies on the tab bar. The boxes and controls are those the writer
 // wrote beside the help file.
@@ -515,6 +535,8 @@ TEST_F(HelpBubbleFile, OnEachProcessingAndScenePage_OneBubbleTellsTheTabBar_Clea
 {
     const std::vector<std::pair<const char*, QStringList>> pages = {
         {"bank", {"Processing", "InputChannelProcessing", "Bank", "South"}},
+        {"input overview", {"Processing", "InputChannelProcessing", "Overview", "InputOverview", "South"}},
+        {"mix overview", {"Processing", "MainChannelProcessing", "Overview", "MixOverview", "South"}},
         {"input preamp", {"Processing", "InputChannelProcessing", "Preamp", "South"}},
         {"input filters", {"Processing", "InputChannelProcessing", "Filters", "South"}},
         {"input gate", {"Processing", "InputChannelProcessing", "Gate", "South"}},
@@ -536,24 +558,8 @@ TEST_F(HelpBubbleFile, OnEachProcessingAndScenePage_OneBubbleTellsTheTabBar_Clea
         {"scene import", {"Scenes", "SceneImportForm", "South"}},
         {"global safes", {"Scenes", "GlobalSceneSafes", "South"}},
     };
-    struct sPlaced
-    {
-        QString mTag;
-        QRect mBox;
-        QPoint mTarget;
-        QRect mControl;
-    };
-    QFile file(BuildPath("src/Resources/Help/HelpBubblePlaces.txt"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    std::vector<sPlaced> placed;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-    {
-        const QStringList f = line.split(QLatin1Char('|'));
-        ASSERT_EQ(f.size(), 11) << line.toStdString();
-        placed.push_back({f[0], QRect(f[1].toInt(), f[2].toInt(), f[5].toInt(), f[6].toInt()),
-                          QPoint(f[3].toInt(), f[4].toInt()),
-                          QRect(f[7].toInt(), f[8].toInt(), f[9].toInt(), f[10].toInt())});
-    }
+    using sPlaced = sWritten;
+    const std::vector<sPlaced> placed = WrittenPlaces();
     // Of an area that fills much of the screen, the place its tip points at.
     const auto pointedAt = [](const sPlaced& bubble) {
         const QRect& control = bubble.mControl;
@@ -591,6 +597,122 @@ TEST_F(HelpBubbleFile, OnEachProcessingAndScenePage_OneBubbleTellsTheTabBar_Clea
                 << "the bubble of " << other->mTag.toStdString() << " at " << other->mBox.x() << "," << other->mBox.y()
                 << " lies on the tab bar";
         }
+    }
+}
+} // namespace HelpBubbleFileTest
+
+namespace HelpBubbleFileTest
+{
+// Where the page below the tab bar has no room for the bar's bubble (the
+// overviews, whose blocks fill the page; the gate, graphic equaliser and
+// compressor pages, whose controls do), it lies on the bar itself, in the
+// processing form's tab row above its pages, its tip pointing at the bar
+// from a short way off; no other bubble of the page lies in that row. On
+// the overviews each top block's bubble lies on its own block, over its
+// caption at the block's top, clear of the other blocks. The places are the
+// forms' own, in design units: the processing form, 790 wide, at the main
+// area's left edge, 117, its pages from 40 down; the overviews' top blocks
+// 10 into the page, 267 high, the input's preamp 120 wide, its filters 195
+// and its gate 320 beside them, the mix's external input and equaliser 320
+// each. The writer measures the scaled forms back to a unit or two.
+TEST_F(HelpBubbleFile, WhereThePageHasNoRoom_TheTabBarsBubbleLiesOnTheBar_AndEachTopBlocksOnItsOwnBlock)
+{
+    const QRect tabRow(117, 0, 790, 40);
+    const QPoint page(117, 40);
+    const struct
+    {
+        const char* mPage;
+        QStringList mPath;
+        std::vector<std::pair<const char*, QRect>> mBlocks;
+    } pages[] = {
+        {"input overview",
+         {"Processing", "InputChannelProcessing", "Overview", "InputOverview", "South"},
+         {{"preamp", QRect(10, 10, 120, 267)},
+          {"filters", QRect(135, 10, 195, 267)},
+          {"gate", QRect(335, 10, 320, 267)}}},
+        {"mix overview",
+         {"Processing", "MainChannelProcessing", "Overview", "MixOverview", "South"},
+         {{"external input", QRect(10, 10, 320, 267)}, {"equaliser", QRect(335, 10, 320, 267)}}},
+        {"input gate", {"Processing", "InputChannelProcessing", "Gate", "South"}, {}},
+        {"input compressor", {"Processing", "InputChannelProcessing", "Compressor", "CompressorInput", "South"}, {}},
+        {"mix compressor", {"Processing", "MixChannelProcessing", "Compressor", "South"}, {}},
+        {"mix graphic equaliser", {"Processing", "MixChannelProcessing", "GEQ", "South"}, {}},
+    };
+    const std::vector<sWritten> written = WrittenPlaces();
+    for (const auto& shown : pages)
+    {
+        SCOPED_TRACE(shown.mPage);
+        std::vector<const sWritten*> onPage;
+        for (const sWritten& bubble : written)
+            if (shown.mPath.contains(bubble.mTag))
+                onPage.push_back(&bubble);
+        const auto at = [](const sWritten& b) {
+            return std::to_string(b.mBox.x()) + "," + std::to_string(b.mBox.y()) + " " + b.mTag.toStdString();
+        };
+        std::vector<const sWritten*> ofTheBar;
+        for (const sWritten* bubble : onPage)
+            if (tabRow.contains(bubble->mTarget))
+                ofTheBar.push_back(bubble);
+            else
+                EXPECT_FALSE(bubble->mBox.intersects(tabRow))
+                    << "the bubble at " << at(*bubble) << " lies on the tab row";
+        ASSERT_EQ(ofTheBar.size(), 1u);
+        EXPECT_TRUE(tabRow.contains(ofTheBar.front()->mBox)) << "the tab bar's bubble at " << at(*ofTheBar.front());
+        for (const auto& block : shown.mBlocks)
+        {
+            SCOPED_TRACE(block.first);
+            const QRect place = block.second.translated(page);
+            std::vector<const sWritten*> ofTheBlock;
+            for (const sWritten* bubble : onPage)
+                if (place.contains(bubble->mTarget))
+                    ofTheBlock.push_back(bubble);
+            ASSERT_EQ(ofTheBlock.size(), 1u);
+            const QRect box = ofTheBlock.front()->mBox;
+            EXPECT_TRUE(place.adjusted(-2, -2, 2, 2).contains(box))
+                << "the block's bubble at " << at(*ofTheBlock.front());
+            EXPECT_LE(std::abs(box.top() - place.top()), 4) << "the block's bubble at " << at(*ofTheBlock.front());
+            for (const auto& other : shown.mBlocks)
+                if (other.first != block.first)
+                    EXPECT_FALSE(box.intersects(other.second.translated(page).adjusted(2, 2, -2, -2)))
+                        << "the bubble at " << at(*ofTheBlock.front()) << " lies on the " << other.first << " block";
+        }
+    }
+}
+} // namespace HelpBubbleFileTest
+
+namespace HelpBubbleFileTest
+{
+// The FX rack's Store New key: its bubble, shown on the rack and on every
+// face, its back panel and its library, lies under the key, above the
+// south area, whose bands' headings every face shows along its top, and
+// left of the library's lists, which reach down beside the keys. The
+// places of the key, the south area and the lists are the controls' as the
+// writer measured them.
+TEST_F(HelpBubbleFile, TheStoreNewKeysBubble_LiesUnderTheKey_AboveTheSouthArea_AndLeftOfTheLibrarysLists)
+{
+    const std::vector<sWritten> written = WrittenPlaces();
+    // Where the writer put the bubble of that row, and its control.
+    const auto placeOf = [&](const char* tag, const char* control) {
+        const cHelpBubble* bubble = BubbleOf(tag, control);
+        for (const sWritten& place : written)
+            if (bubble && place.mTag == QLatin1String(tag) &&
+                place.mBox.topLeft() == QPoint(bubble->mBubbleX, bubble->mBubbleY))
+                return place;
+        return sWritten{};
+    };
+    const sWritten storeNew = placeOf("FX", "StoreNewButton");
+    const sWritten south = placeOf("South", "SouthViewStack");
+    ASSERT_FALSE(storeNew.mControl.isEmpty());
+    ASSERT_FALSE(south.mControl.isEmpty());
+    EXPECT_GT(storeNew.mBox.top(), storeNew.mControl.bottom());
+    EXPECT_LT(storeNew.mBox.bottom(), south.mControl.top())
+        << "the bubble at " << storeNew.mBox.x() << "," << storeNew.mBox.y() << " reaches into the south area";
+    for (const char* list : {"FX Library List Box Factory Type 1 FXForm", "FX Library List Box FactoryType FXForm"})
+    {
+        const sWritten library = placeOf("FXLibrary", list);
+        ASSERT_FALSE(library.mControl.isEmpty()) << list;
+        EXPECT_FALSE(storeNew.mBox.intersects(library.mControl))
+            << "the bubble at " << storeNew.mBox.x() << "," << storeNew.mBox.y() << " lies on " << list;
     }
 }
 } // namespace HelpBubbleFileTest

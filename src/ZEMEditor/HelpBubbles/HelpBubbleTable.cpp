@@ -19,8 +19,10 @@ constexpr char cSimViewKeyText[] = "The view key: switches the strips' screens b
 constexpr char cSimLayerKeysText[] = "The layer keys: each calls up a layer of the strips'<br />"
                                      "settings, as many as Quick Setup gives.";
 
-// The processing tab bar's bubble, the same on every page.
+// The processing tab bar's bubble, the same on every page: in one line
+// where it lies on the bar.
 constexpr char cProcessingTabsText[] = "The channel's processing blocks:<br />press a tab for its page.";
+constexpr char cProcessingTabsOnBarText[] = "The channel's processing blocks: press a tab for its page.";
 
 // The scene tab bar's, the same on every scene page.
 constexpr char cSceneTabsText[] = "The scene pages: the scene list, scene update,<br />"
@@ -121,7 +123,7 @@ const sRow cRows[] = {
     {"Gate", cGatePage, "Gate Hold Edit Box", "How long the gate stays open once the signal falls."},
     {"Gate", cGatePage, "Gate In Out Switch", "Switches the gate in or out."},
     {"Gate", cGatePage, "Library", "Loads or stores the gate's settings from the library."},
-    {"Gate", cGatePage, "TabBar", cProcessingTabsText},
+    {"Gate", cGatePage, "TabBar", cProcessingTabsOnBarText},
 
     {"PEQ", cPEQPage, "Channel LPF Graph Widget", "The equaliser's curve. Drag a band's point to change it."},
     {"PEQ", cPEQPage, "Channel PEQ LF Freq TFT Edit Box", "A band's frequency."},
@@ -152,7 +154,7 @@ const sRow cRows[] = {
     // that shares them, below): laid out with the others they show with.
     {"Compressor", cCompPage, "Library Button", "Loads or stores the compressor's settings from the library."},
     {"Compressor", cCompPage, "Comp Side Chain In Out Switch", "Switches the filter on the side chain in or out."},
-    {"Compressor", cCompPage, "TabBar", cProcessingTabsText},
+    {"Compressor", cCompPage, "TabBar", cProcessingTabsOnBarText},
     // An input's meters beside the curve.
     {"CompressorInput", cCompPage, "Processing Comp GR Meter", "How far the compressor<br />lowers the input now."},
     {"CompressorInput", cCompPage, "CompressorOutputMeter",
@@ -173,7 +175,7 @@ const sRow cRows[] = {
     {"GEQ", cMixGEQPage, "GEQTypeList", "How the bands behave: Constant-Q, Proportional-Q,<br />Digi-GEQ or Hybrid."},
     {"GEQ", cMixGEQPage, "GEQ Fader Flip Switch",
      "Puts the bands on the surface's faders,<br />as the surface's fader-flip key does."},
-    {"GEQ", cMixGEQPage, "TabBar", cProcessingTabsText},
+    {"GEQ", cMixGEQPage, "TabBar", cProcessingTabsOnBarText},
     // A mix's delay page shows the general delay bubble of the inputs' page
     // (a view that shares it, below); its options panel has its own.
     {"MixDelayOptions", cMixDelayOptions, "MixUnitsList",
@@ -188,13 +190,16 @@ const sRow cRows[] = {
 
     // An input's and a mix's overview, each block where that overview has
     // it; a touch on a block opens its page. The blocks fill the page, so
-    // the right-hand column's bubble stands for the blocks below it too.
-    {"InputOverview", cInputOverviewPage, "PreampOverview", "The preamp: touch it for the Preamp page."},
-    {"InputOverview", cInputOverviewPage, "FiltersOverview", "The filters: touch it for the Filter page."},
+    // the right-hand column's bubble stands for the blocks below it too,
+    // and the top blocks' bubbles are narrow enough to lie on their own.
+    {"InputOverview", cInputOverviewPage, "TabBar", cProcessingTabsOnBarText},
+    {"InputOverview", cInputOverviewPage, "PreampOverview", "The preamp:<br />touch it for its page."},
+    {"InputOverview", cInputOverviewPage, "FiltersOverview", "The filters: touch it<br />for the Filter page."},
     {"InputOverview", cInputOverviewPage, "GateOverview", "The gate: touch it for the Gate page."},
     {"InputOverview", cInputOverviewPage, "PEQOverview", "The equaliser: touch it for the PEQ page."},
     {"InputOverview", cInputOverviewPage, "InsertAOverview",
      "Insert A, with Insert B and the delay below it:<br />touch one for its page."},
+    {"MixOverview", cMainOverviewPage, "TabBar", cProcessingTabsOnBarText},
     {"MixOverview", cMainOverviewPage, "ExtInOverview", "The external input: touch it for the Ext In page."},
     {"MixOverview", cMainOverviewPage, "PEQOverview", "The equaliser: touch it for the PEQ page."},
     {"MixOverview", cMainOverviewPage, "GEQOverview", "The graphic equaliser: touch it for the GEQ page."},
@@ -337,8 +342,10 @@ const sRow cRows[] = {
     {"FXFrontPanel", TFT_STATE_FX, "BackPanelButton", "The rack's patch: what<br />feeds it, where it goes."},
     {"FX", TFT_STATE_FX, "LibrarySwitch",
      "Library: opens the FX libraries,<br />to recall an effect into the selected rack."},
-    {"FX", TFT_STATE_FX, "StoreNewButton",
-     "Store New: stores the selected rack's effect<br />as a new library of your own, named on the keyboard."},
+    // Store New's short, in one line under the keys: above the south area's
+    // band headings, which every face shows there, and beside the library's
+    // lists, which reach down as far.
+    {"FX", TFT_STATE_FX, "StoreNewButton", "Stores it as a new library."},
     {"FX", TFT_STATE_FX, "GlobalTapTempo", "The tempo that the FX units following the global tap tempo use."},
 
     // The FX rack's first unit with each effect recalled: its face, whose
@@ -1110,6 +1117,23 @@ const sKeptClear cTipsAtEdge[] = {
     {cCompPage, "CompressorOutputMeter"},
 };
 
+// Bubbles that lie on their own controls: the tab bar's on the overview
+// pages, whose blocks fill the page below the bar, and on the gate, graphic
+// equaliser and compressor pages, whose controls fill it; and the top
+// blocks' of the overview pages, which leave the bar to its own bubble.
+const sKeptClear cOnTheirControls[] = {
+    {cInputOverviewPage, "TabBar"},
+    {cInputOverviewPage, "PreampOverview"},
+    {cInputOverviewPage, "FiltersOverview"},
+    {cInputOverviewPage, "GateOverview"},
+    {cMainOverviewPage, "TabBar"},
+    {cMainOverviewPage, "ExtInOverview"},
+    {cMainOverviewPage, "PEQOverview"},
+    {cGatePage, "TabBar"},
+    {cCompPage, "TabBar"},
+    {cMixGEQPage, "TabBar"},
+};
+
 // The same forms under the same tags: a mix's delay page shows the inputs'
 // delay bubble and its compressor page the inputs' compressor bubbles, the
 // surface's network (offline and connected), I/O port and IP controller
@@ -1310,6 +1334,13 @@ std::size_t KeptClearCount()
 bool TipStopsAtEdge(int view, const char* control)
 {
     return std::any_of(std::begin(cTipsAtEdge), std::end(cTipsAtEdge), [&](const sKeptClear& key) {
+        return key.mView == view && std::strcmp(key.mControl, control) == 0;
+    });
+}
+
+bool LiesOnItsControl(int view, const char* control)
+{
+    return std::any_of(std::begin(cOnTheirControls), std::end(cOnTheirControls), [&](const sKeptClear& key) {
         return key.mView == view && std::strcmp(key.mControl, control) == 0;
     });
 }

@@ -252,6 +252,12 @@ std::size_t KeptClearCount();
 // bubble's tip stops inside its edge.
 bool TipStopsAtEdge(int view, const char* control);
 
+// True for a control of the view whose bubble lies on the control itself,
+// over the part of it nearest its top: a tab bar whose page has no room
+// beside it, and the blocks that fill the overview pages under it, each
+// bubble over its own block's caption, off the tab bar.
+bool LiesOnItsControl(int view, const char* control);
+
 // Views crowded with captions: each box and its tip keep off the shown
 // captions where there is room.
 bool KeepsCaptionsClear(int view);

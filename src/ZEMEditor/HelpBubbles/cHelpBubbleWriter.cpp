@@ -455,18 +455,31 @@ cHelpBubbleWriter::cHelpBubbleWriter(const QString& folder, QObject* parent)
 cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, QSize box,
                                                           const std::vector<QRect>& placed,
                                                           const std::vector<QRect>& boxes,
-                                                          const std::vector<QPainterPath>& outlines, bool tipToEdge)
+                                                          const std::vector<QPainterPath>& outlines, ePlace place)
 {
     // The nearest place to the control's middle, on a grid of a few pixels,
     // where the box lies inside the screen, clear of the control (unless it
     // fills much of the screen, when only its middle is kept clear) and of
     // what is placed already; where there is room, its outline as painted
     // (box and tip) clears the other boxes and the box clears the others'
-    // outlines, so that no tip crosses a neighbour.
+    // outlines, so that no tip crosses a neighbour. On the control, the
+    // nearest to the middle of its top edge inside it, clear of its middle
+    // by a short tip's length.
     const QPoint target = control.center();
-    const auto tipOf = [&](const QRect& r) { return tipToEdge ? EdgeTarget(control, r) : target; };
+    const auto tipOf = [&](const QRect& r) {
+        return place == ePlace::BesideTipAtEdge ? EdgeTarget(control, r) : target;
+    };
+    const bool onControl = place == ePlace::OnControl;
     const bool large = control.width() * control.height() >= cScreenWidth * cScreenHeight / 8;
-    const QRect keepClear = large ? QRect(target - QPoint(cGap, cGap), QSize(2 * cGap, 2 * cGap)) : control;
+    // What the box keeps half a gap from: the control, or only the middle of
+    // one that fills much of the screen; on the control, its middle, by a
+    // short tip's length.
+    QRect keepClear = large ? QRect(target - QPoint(cGap, cGap), QSize(2 * cGap, 2 * cGap)) : control;
+    keepClear.adjust(-cGap / 2, -cGap / 2, cGap / 2, cGap / 2);
+    constexpr int cShortTip = cGap / 2 + cMargin;
+    if (onControl)
+        keepClear = QRect(target, QSize(1, 1)).adjusted(-cShortTip, -cShortTip, cShortTip, cShortTip);
+    const QPoint nearest = onControl ? QPoint(target.x(), control.top()) : target;
     const auto clear = [](const QRect& r, const std::vector<QRect>& others) {
         return std::none_of(others.begin(), others.end(), [&r](const QRect& other) { return other.intersects(r); });
     };
@@ -476,9 +489,9 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
         for (int x = cMargin; x + box.width() <= cScreenWidth - cMargin; x += cGrid)
         {
             const QRect r(QPoint(x, y), box);
-            if (r.intersects(keepClear.adjusted(-cGap / 2, -cGap / 2, cGap / 2, cGap / 2)) || !clear(r, placed))
+            if ((onControl && !control.contains(r)) || r.intersects(keepClear) || !clear(r, placed))
                 continue;
-            const QPoint d = r.center() - target;
+            const QPoint d = (onControl ? QPoint(r.center().x(), r.top()) : r.center()) - nearest;
             candidates.emplace_back(qint64(d.x()) * d.x() + qint64(d.y()) * d.y(), r);
         }
     if (candidates.empty())
@@ -571,6 +584,15 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
             }
         return QRect();
     };
+    // Where a row's bubble lies for its control: its tip stops at the edge
+    // of a control that shows its own label.
+    const auto placeOf = [&](const char* name) {
+        if (HelpBubbleTable::LiesOnItsControl(screen, name))
+            return ePlace::OnControl;
+        return ShowsOwnLabel(dialog, forms, name) || HelpBubbleTable::TipStopsAtEdge(screen, name)
+                   ? ePlace::BesideTipAtEdge
+                   : ePlace::Beside;
+    };
     // The rows shown beside every screen are laid out on the first screen,
     // and kept clear of on the others.
     const bool layEveryScreen = !overlayTag && !mEveryScreenLaid;
@@ -587,9 +609,7 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
             continue;
         const QRect control = findControl(row.mControl);
         if (!control.isEmpty() && path.contains(QString::fromLatin1(row.mTag)))
-            found.push_back(
-                {&row, control,
-                 ShowsOwnLabel(dialog, forms, row.mControl) || HelpBubbleTable::TipStopsAtEdge(screen, row.mControl)});
+            found.push_back({&row, control, placeOf(row.mControl)});
         else
             missing.push_back(&row);
     }
@@ -796,7 +816,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                     tipOff.push_back(place);
                 }
                 tipOff.insert(tipOff.end(), tipsAlsoOff.begin(), tipsAlsoOff.end());
-                return PlaceBox(f.mControl, size, boxOff, tipOff, outlines, f.mOwnLabel);
+                return PlaceBox(f.mControl, size, boxOff, tipOff, outlines, f.mPlace);
             };
             std::vector<QRect> elsewhereAndCaptions = elsewhere[i];
             elsewhereAndCaptions.insert(elsewhereAndCaptions.end(), captionsClear.begin(), captionsClear.end());
@@ -884,7 +904,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                 pinned[i] =
                     PlaceBox(found[i].mControl,
                              BoxSize(QString::fromLatin1(found[i].mRow->mTag), QString::fromUtf8(found[i].mRow->mText)),
-                             {}, {}, {}, found[i].mOwnLabel);
+                             {}, {}, {}, found[i].mPlace);
     layOutBest(captions, boxes, crossing);
     if (!captions.empty() && !crossing.empty())
     {

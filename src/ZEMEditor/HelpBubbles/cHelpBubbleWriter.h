@@ -42,14 +42,25 @@ public:
 
     explicit cHelpBubbleWriter(const QString& folder, QObject* parent = nullptr);
 
+    // Where a bubble lies for its control: beside it, its tip pointing at
+    // the control's middle or, for a control that shows its own label,
+    // stopping just inside its edge nearest the box, short of the label; or
+    // on the control itself, over the part of it nearest its top (a block's
+    // caption, a tab bar's tabs), its tip pointing at the control's middle
+    // from a short way off.
+    enum class ePlace
+    {
+        Beside,
+        BesideTipAtEdge,
+        OnControl
+    };
     // The box of a bubble of the given size for a control, in design units:
     // the nearest to the control's middle inside the screen, clear of the
     // control and of the places given (and, where there is room, with its
     // outline, box and tip, clear of the boxes given and the box clear of
     // the outlines given, which the placement tells); below the control
-    // when there is no room. The tip points at the control's middle, or,
-    // for a control that shows its own label (tipToEdge), stops just inside
-    // its edge nearest the box, short of the label.
+    // when there is no room. On the control, the nearest to the middle of
+    // its top edge that lies inside it.
     struct sPlacement
     {
         QRect mBox;
@@ -58,7 +69,7 @@ public:
     };
     static sPlacement PlaceBox(const QRect& control, QSize box, const std::vector<QRect>& placed,
                                const std::vector<QRect>& boxes, const std::vector<QPainterPath>& outlines,
-                               bool tipToEdge = false);
+                               ePlace place = ePlace::Beside);
 
 private slots:
     void Step();
@@ -190,13 +201,13 @@ private:
         QPoint mTarget;
     };
     std::vector<sLaid> mLaid;
-    // A row's control found on the view it is laid out on; its tip stops at
-    // the edge of a control that shows its own label.
+    // A row's control found on the view it is laid out on, and where its
+    // bubble lies for it.
     struct sFound
     {
         const HelpBubbleTable::sRow* mRow;
         QRect mControl;
-        bool mOwnLabel;
+        ePlace mPlace;
     };
     // Each screen, panel and page as looked at: its help path, where the
     // shown controls of the name of every row of a tag on it were, the
