@@ -83,9 +83,9 @@ constexpr int cShowStoreTimeoutMs = 180000;
 // which writes or draws at every tick is never quiet.
 constexpr int cIdleMs = 30000;
 constexpr int cQuietMs = 6000;
-// At rest the program checks twice a second, for at most a sixth of its
-// time, whether its texts fit (the tour's switch), drawing its windows again
-// off the screen: a quarter of a core in a sanitised build.
+// The program's share of a core at rest, bounded for a sanitised build on a
+// loaded machine (its text-fit check, which draws its windows again off the
+// screen, runs only when a stop asks for it).
 constexpr double cRestCores = 0.6;
 // How often the watch looks at the program.
 constexpr int cIdleLookMs = 100;
@@ -95,9 +95,12 @@ constexpr qint64 cRestMs = 250;
 constexpr qint64 cJourneyEndRestMs = 1000;
 // The program's report of the texts it shows that do not fit their boxes or
 // cannot be read: its switch (the file each of its checks writes), the
-// first line of the file, and how long a stop may wait for a check (twice a
-// second at rest; a loaded machine delays it).
+// file beside it that asks for a check (the program checks only when asked),
+// the first line of the file, and how long a stop may wait for a check (a
+// loaded machine delays it).
 constexpr char cTextFitSwitch[] = "VANTOR_TEXT_FIT_CHECK";
+constexpr char cTextFitAskedSwitch[] = "VANTOR_TEXT_FIT_CHECK_ASKED";
+constexpr char cTextFitAskSuffix[] = ".ask";
 constexpr char cTextFitCheckLine[] = "check ";
 // Where the text check places a help bubble's text.
 constexpr char cHelpBubbleTextPlace[] = "Help bubble of ";
@@ -762,6 +765,7 @@ protected:
         // The program reports the texts it shows that do not fit their boxes.
         ASSERT_TRUE(mTextFitDir.isValid());
         mProgram.Environment().insert(QLatin1String(cTextFitSwitch), TextFitFile());
+        mProgram.Environment().insert(QLatin1String(cTextFitAskedSwitch), QStringLiteral("1"));
         // Held until the fixture ends, so that no test beside this one is
         // given the port before the program listens on it.
         mMIDIPort = mMIDIPortHeld.Port();
@@ -856,7 +860,10 @@ protected:
         };
         QStringList misfits;
         const qint64 before = read(misfits);
-        // Read again no more often than the checks come.
+        QFile ask(TextFitFile() + QLatin1String(cTextFitAskSuffix));
+        EXPECT_TRUE(ask.open(QIODevice::WriteOnly)) << stop << ": the text-fit check could not be asked for";
+        ask.close();
+        // Read again no more often than a check takes.
         QElapsedTimer sinceRead;
         sinceRead.start();
         const bool checked = WaitUntil(
@@ -1139,8 +1146,8 @@ protected:
         const bool watched = mXvfb.WatchDrawing();
         EXPECT_TRUE(watched) << mXvfb.Problem().toStdString();
         // The touch screen's window is drawn again whole (its widgets are
-        // composed with OpenGL) each time the home screen's clock turns and
-        // each time the text-fit check draws it: a drawing there counts once
+        // composed with OpenGL) each time the home screen's clock turns: a
+        // drawing there counts once
         // the window's picture, the clock aside, is no longer as it was when
         // the stretch began. A touch screen inside the main window (none of
         // its own) shows there as a copy, the clock's turns with it, in a
