@@ -229,6 +229,12 @@ const sTab cScenesTabs[] = {{"SceneManager", 317, cMetaTabY},
 // The global safes' matrix of channels and safes, the category list and the
 // title row left out: empty until the matrix is drawn.
 const QRect cGlobalSafesMatrixArea(300, 100, 540, 480);
+// The I/O screen's first tab, its patch grid's names and crossings: the
+// light cells of the patches made and the row names' boxes, none before
+// the grid is drawn (about 7,400 pixels brighter than 150 at the default
+// scale).
+const QRect cIOPatchGridArea(280, 140, 560, 420);
+constexpr int cIOPatchGridBrightPixels = 1500;
 // The FX rack's Library key, and the first FX type its library lists,
 // marked as chosen.
 const QPoint cFXLibraryKey(189, 473);
@@ -1829,7 +1835,19 @@ void ProgramTour::VisitScreens()
     };
     stops.push_back({"FXBackPanel", press(cFXBackPanelKey), fxLibraryClosed});
     stops.push_back({"FXFrontPanel", press(cFXFrontPanelKey), fxLibraryClosed});
+    // The I/O screen, built ahead, makes the cells of its patch grid as its
+    // first frame polishes them; a GUI thread busy making them draws
+    // nothing new, so the page looks at rest without its grid until it is
+    // made: its first stop waits for the grid.
+    const std::size_t ioFirst = stops.size();
     screenTabs("IO", eIOKey, cIOTabs, int(std::size(cIOTabs)));
+    {
+        const auto ioShown = stops[ioFirst].mShown;
+        stops[ioFirst].mShown = [ioShown, designRect](const QImage& touchScreen) {
+            return ioShown(touchScreen) &&
+                   BrightPixels(touchScreen, designRect(cIOPatchGridArea), 150) >= cIOPatchGridBrightPixels;
+        };
+    }
     screenTabs("Scenes", eScenesKey, cScenesTabs, int(std::size(cScenesTabs)));
     // The global safes' matrix is made when its tab first shows; a GUI thread
     // busy making it draws nothing new, so the page looks at rest, empty,
