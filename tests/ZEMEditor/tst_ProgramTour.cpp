@@ -813,24 +813,36 @@ protected:
         const auto resting = [this, &stop](const QImage& picture) {
             return stop.mArea.isEmpty() ? Resting(picture) : picture;
         };
-        QImage before = resting(shown);
-        QElapsedTimer sinceBefore;
-        sinceBefore.start();
-        const bool settled = appeared && WaitUntil(
-                                             [&]() {
-                                                 const QImage now = Picture(stop);
-                                                 if (now.isNull() || !stop.mShown(now))
-                                                     return false;
-                                                 shown = now;
-                                                 if (!sinceBefore.hasExpired(cRestMs))
-                                                     return false;
-                                                 const QImage still = resting(now);
-                                                 const bool same = still == before;
-                                                 before = still;
-                                                 sinceBefore.start();
-                                                 return same;
-                                             },
-                                             cStopTimeoutMs);
+        const auto settle = [&]() {
+            QImage before = resting(shown);
+            QElapsedTimer sinceBefore;
+            sinceBefore.start();
+            return WaitUntil(
+                [&]() {
+                    const QImage now = Picture(stop);
+                    if (now.isNull() || !stop.mShown(now))
+                        return false;
+                    shown = now;
+                    if (!sinceBefore.hasExpired(cRestMs))
+                        return false;
+                    const QImage still = resting(now);
+                    const bool same = still == before;
+                    before = still;
+                    sinceBefore.start();
+                    return same;
+                },
+                cStopTimeoutMs);
+        };
+        bool settled = appeared && settle();
+        // The text check is made on the GUI thread once it has done what it
+        // was given before the ask: a page it was still making (drawing
+        // nothing meanwhile, so that the screen looked at rest) is made by
+        // then. The picture is taken once the screen is still again after it.
+        if (settled)
+        {
+            NoteTextFit(stop.mName);
+            settled = settle();
+        }
         if (!settled)
         {
             if (!shown.isNull())
@@ -846,7 +858,6 @@ protected:
         mLastStop = shown;
         if (!Gallery::Save(shown, mGallery, QLatin1String(stop.mName)))
             return ::testing::AssertionFailure() << stop.mName << ": its picture has no content";
-        NoteTextFit(stop.mName);
         return ::testing::AssertionSuccess();
     }
 
