@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -51,9 +53,27 @@ cTextFitReport::cTextFitReport(QObject* parent)
     if (value != QLatin1String("1"))
         mResultFile = value;
     PaintedTexts::SwitchOn();
-    mTimer.setInterval(cPeriodMs);
-    connect(&mTimer, &QTimer::timeout, this, &cTextFitReport::CheckNow);
-    mTimer.start();
+    if (mResultFile.isEmpty() || qEnvironmentVariable(cAskedSwitch) != QLatin1String("1"))
+    {
+        mTimer.setInterval(cPeriodMs);
+        connect(&mTimer, &QTimer::timeout, this, &cTextFitReport::CheckNow);
+        mTimer.start();
+        return;
+    }
+    mAskFile = mResultFile + QLatin1String(cAskSuffix);
+    const QString folder = QFileInfo(mResultFile).absolutePath();
+    connect(&mAskWatch, &QFileSystemWatcher::directoryChanged, this, &cTextFitReport::CheckWhenAsked);
+    if (!mAskWatch.addPath(folder))
+        KV_ERR("The text-fit check cannot watch %s for its asks: no check will be made", qPrintable(folder));
+    // Asked before the report started.
+    CheckWhenAsked();
+}
+
+void cTextFitReport::CheckWhenAsked()
+{
+    // Taken away first: an ask that comes during the check is the next one.
+    if (QFile::remove(mAskFile))
+        CheckNow();
 }
 
 void cTextFitReport::CheckNow()
@@ -63,8 +83,8 @@ void cTextFitReport::CheckNow()
     const QList<sTextMisfit> misfits = cTextFitCheck::CheckApplication();
     ++mChecks;
     // A check draws the windows again to see what they show: on a slow or
-    // loaded machine it waits long enough after each that the program
-    // keeps five sixths of its GUI thread's time.
+    // loaded machine the checks on their own wait long enough after each
+    // that the program keeps five sixths of its GUI thread's time.
     mTimer.setInterval(std::max(cPeriodMs, static_cast<int>(cRestShare * took.elapsed())));
     WriteResultFile(misfits);
     if (SameTexts(misfits, mLast))

@@ -11,10 +11,15 @@
 // checks made so far), then each such text, one a line, after the name of
 // what is wrong with it ("fit", "size" or "contrast") and a space; so that
 // a watcher knows when a check has run since it last looked, while the
-// trace stays quiet at rest. Off (and free) otherwise. GUI thread.
+// trace stays quiet at rest. A watcher that looks at chosen moments sets
+// VANTOR_TEXT_FIT_CHECK_ASKED to 1 as well: the program then checks only
+// when asked, once each time the file of that path followed by cAskSuffix
+// appears (which it takes away as it checks), and draws nothing again at
+// rest between. Off (and free) otherwise. GUI thread.
 
 #include "QtGUIComponents/qml/cTextFitCheck.h"
 
+#include <QFileSystemWatcher>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -26,9 +31,12 @@ class cTextFitReport : public QObject
 
 public:
     static constexpr char cSwitch[] = "VANTOR_TEXT_FIT_CHECK";
+    static constexpr char cAskedSwitch[] = "VANTOR_TEXT_FIT_CHECK_ASKED";
     static constexpr int cPeriodMs = 500;
     // The least time between checks, in times the last check took.
     static constexpr int cRestShare = 5;
+    // Beside the result file, the file that asks for a check.
+    static constexpr char cAskSuffix[] = ".ask";
 
     // Starts noting the texts code paints, when the switch is set.
     static void NoteWhenAsked();
@@ -43,11 +51,16 @@ public:
 
 private slots:
     void CheckNow();
+    // A check when the ask file is there.
+    void CheckWhenAsked();
 
 private:
     void WriteResultFile(const QList<sTextMisfit>& misfits);
 
     QTimer mTimer;
+    // The result file's folder, where the ask file appears.
+    QFileSystemWatcher mAskWatch;
+    QString mAskFile;
     QList<sTextMisfit> mLast;
     QString mResultFile;
     quint64 mChecks = 0;

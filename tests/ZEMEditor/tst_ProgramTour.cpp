@@ -83,9 +83,9 @@ constexpr int cShowStoreTimeoutMs = 180000;
 // which writes or draws at every tick is never quiet.
 constexpr int cIdleMs = 30000;
 constexpr int cQuietMs = 6000;
-// At rest the program checks twice a second, for at most a sixth of its
-// time, whether its texts fit (the tour's switch), drawing its windows again
-// off the screen: a quarter of a core in a sanitised build.
+// The program's share of a core at rest, bounded for a sanitised build on a
+// loaded machine (its text-fit check, which draws its windows again off the
+// screen, runs only when a stop asks for it).
 constexpr double cRestCores = 0.6;
 // How often the watch looks at the program.
 constexpr int cIdleLookMs = 100;
@@ -95,9 +95,12 @@ constexpr qint64 cRestMs = 250;
 constexpr qint64 cJourneyEndRestMs = 1000;
 // The program's report of the texts it shows that do not fit their boxes or
 // cannot be read: its switch (the file each of its checks writes), the
-// first line of the file, and how long a stop may wait for a check (twice a
-// second at rest; a loaded machine delays it).
+// file beside it that asks for a check (the program checks only when asked),
+// the first line of the file, and how long a stop may wait for a check (a
+// loaded machine delays it).
 constexpr char cTextFitSwitch[] = "VANTOR_TEXT_FIT_CHECK";
+constexpr char cTextFitAskedSwitch[] = "VANTOR_TEXT_FIT_CHECK_ASKED";
+constexpr char cTextFitAskSuffix[] = ".ask";
 constexpr char cTextFitCheckLine[] = "check ";
 // Where the text check places a help bubble's text.
 constexpr char cHelpBubbleTextPlace[] = "Help bubble of ";
@@ -226,6 +229,12 @@ const sTab cScenesTabs[] = {{"SceneManager", 317, cMetaTabY},
 // The global safes' matrix of channels and safes, the category list and the
 // title row left out: empty until the matrix is drawn.
 const QRect cGlobalSafesMatrixArea(300, 100, 540, 480);
+// The I/O screen's first tab, its patch grid's names and crossings: the
+// light cells of the patches made and the row names' boxes, none before
+// the grid is drawn (about 7,400 pixels brighter than 150 at the default
+// scale).
+const QRect cIOPatchGridArea(280, 140, 560, 420);
+constexpr int cIOPatchGridBrightPixels = 1500;
 // The FX rack's Library key, and the first FX type its library lists,
 // marked as chosen.
 const QPoint cFXLibraryKey(189, 473);
@@ -762,6 +771,7 @@ protected:
         // The program reports the texts it shows that do not fit their boxes.
         ASSERT_TRUE(mTextFitDir.isValid());
         mProgram.Environment().insert(QLatin1String(cTextFitSwitch), TextFitFile());
+        mProgram.Environment().insert(QLatin1String(cTextFitAskedSwitch), QStringLiteral("1"));
         // Held until the fixture ends, so that no test beside this one is
         // given the port before the program listens on it.
         mMIDIPort = mMIDIPortHeld.Port();
@@ -803,24 +813,36 @@ protected:
         const auto resting = [this, &stop](const QImage& picture) {
             return stop.mArea.isEmpty() ? Resting(picture) : picture;
         };
-        QImage before = resting(shown);
-        QElapsedTimer sinceBefore;
-        sinceBefore.start();
-        const bool settled = appeared && WaitUntil(
-                                             [&]() {
-                                                 const QImage now = Picture(stop);
-                                                 if (now.isNull() || !stop.mShown(now))
-                                                     return false;
-                                                 shown = now;
-                                                 if (!sinceBefore.hasExpired(cRestMs))
-                                                     return false;
-                                                 const QImage still = resting(now);
-                                                 const bool same = still == before;
-                                                 before = still;
-                                                 sinceBefore.start();
-                                                 return same;
-                                             },
-                                             cStopTimeoutMs);
+        const auto settle = [&]() {
+            QImage before = resting(shown);
+            QElapsedTimer sinceBefore;
+            sinceBefore.start();
+            return WaitUntil(
+                [&]() {
+                    const QImage now = Picture(stop);
+                    if (now.isNull() || !stop.mShown(now))
+                        return false;
+                    shown = now;
+                    if (!sinceBefore.hasExpired(cRestMs))
+                        return false;
+                    const QImage still = resting(now);
+                    const bool same = still == before;
+                    before = still;
+                    sinceBefore.start();
+                    return same;
+                },
+                cStopTimeoutMs);
+        };
+        bool settled = appeared && settle();
+        // The text check is made on the GUI thread once it has done what it
+        // was given before the ask: a page it was still making (drawing
+        // nothing meanwhile, so that the screen looked at rest) is made by
+        // then. The picture is taken once the screen is still again after it.
+        if (settled)
+        {
+            NoteTextFit(stop.mName);
+            settled = settle();
+        }
         if (!settled)
         {
             if (!shown.isNull())
@@ -836,7 +858,6 @@ protected:
         mLastStop = shown;
         if (!Gallery::Save(shown, mGallery, QLatin1String(stop.mName)))
             return ::testing::AssertionFailure() << stop.mName << ": its picture has no content";
-        NoteTextFit(stop.mName);
         return ::testing::AssertionSuccess();
     }
 
@@ -856,7 +877,10 @@ protected:
         };
         QStringList misfits;
         const qint64 before = read(misfits);
-        // Read again no more often than the checks come.
+        QFile ask(TextFitFile() + QLatin1String(cTextFitAskSuffix));
+        EXPECT_TRUE(ask.open(QIODevice::WriteOnly)) << stop << ": the text-fit check could not be asked for";
+        ask.close();
+        // Read again no more often than a check takes.
         QElapsedTimer sinceRead;
         sinceRead.start();
         const bool checked = WaitUntil(
@@ -1139,8 +1163,8 @@ protected:
         const bool watched = mXvfb.WatchDrawing();
         EXPECT_TRUE(watched) << mXvfb.Problem().toStdString();
         // The touch screen's window is drawn again whole (its widgets are
-        // composed with OpenGL) each time the home screen's clock turns and
-        // each time the text-fit check draws it: a drawing there counts once
+        // composed with OpenGL) each time the home screen's clock turns: a
+        // drawing there counts once
         // the window's picture, the clock aside, is no longer as it was when
         // the stretch began. A touch screen inside the main window (none of
         // its own) shows there as a copy, the clock's turns with it, in a
@@ -1822,7 +1846,19 @@ void ProgramTour::VisitScreens()
     };
     stops.push_back({"FXBackPanel", press(cFXBackPanelKey), fxLibraryClosed});
     stops.push_back({"FXFrontPanel", press(cFXFrontPanelKey), fxLibraryClosed});
+    // The I/O screen, built ahead, makes the cells of its patch grid as its
+    // first frame polishes them; a GUI thread busy making them draws
+    // nothing new, so the page looks at rest without its grid until it is
+    // made: its first stop waits for the grid.
+    const std::size_t ioFirst = stops.size();
     screenTabs("IO", eIOKey, cIOTabs, int(std::size(cIOTabs)));
+    {
+        const auto ioShown = stops[ioFirst].mShown;
+        stops[ioFirst].mShown = [ioShown, designRect](const QImage& touchScreen) {
+            return ioShown(touchScreen) &&
+                   BrightPixels(touchScreen, designRect(cIOPatchGridArea), 150) >= cIOPatchGridBrightPixels;
+        };
+    }
     screenTabs("Scenes", eScenesKey, cScenesTabs, int(std::size(cScenesTabs)));
     // The global safes' matrix is made when its tab first shows; a GUI thread
     // busy making it draws nothing new, so the page looks at rest, empty,

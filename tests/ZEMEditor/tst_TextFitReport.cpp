@@ -1,10 +1,18 @@
 // The text-fit report's lines: one line a text, whatever the text holds,
 // so that a watcher reading the result file line by line finds each text's
-// fault first.
+// fault first; and a watcher's checks, made when it asks.
 
 #include "ZEMEditor/cTextFitReport.h"
 
+#include "TestSupport/WaitUntil.h"
+
+#include <QFile>
+#include <QObject>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace TextFitReportTest
 {
@@ -21,5 +29,54 @@ TEST(TextFitReport, ATextOfTwoLines_IsOneLineOfTheReportLedByItsFault)
     EXPECT_FALSE(line.contains(QLatin1Char('\n'))) << line.toStdString();
     EXPECT_EQ(line, QStringLiteral("contrast Inputs Frame 0/Input Channel Strip1/cTextDisplay \"Ip\\n1\": "
                                    "contrast 1.23 : 1 (#ffffff on #edf009), under 3 : 1"));
+}
+
+// The result file's count of checks ("check N" first); 0 while there is none.
+int ChecksWritten(const QString& result)
+{
+    QFile file(result);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray first = file.readLine().trimmed();
+    return first.startsWith("check ") ? first.mid(6).toInt() : 0;
+}
+
+bool Ask(const QString& ask)
+{
+    QFile file(ask);
+    return file.open(QIODevice::WriteOnly);
+}
+
+// A watcher with a result file that asks for its checks: each ask, also one
+// made before the report started, gets one check and is taken away, and
+// nothing is checked between asks (on its own the report would have checked
+// again within its period).
+TEST(TextFitReport, WithAResultFile_ChecksOncePerAskAndNotBetween)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString result = folder.filePath(QStringLiteral("text-fit.txt"));
+    const QString ask = result + QLatin1String(cTextFitReport::cAskSuffix);
+    ASSERT_TRUE(Ask(ask));
+    qputenv(cTextFitReport::cSwitch, result.toUtf8());
+    qputenv(cTextFitReport::cAskedSwitch, "1");
+    auto owner = std::make_unique<QObject>();
+    new cTextFitReport(owner.get());
+    qunsetenv(cTextFitReport::cSwitch);
+    qunsetenv(cTextFitReport::cAskedSwitch);
+
+    ASSERT_TRUE(WaitUntil([&]() { return ChecksWritten(result) == 1; }, 10000)) << "the ask made before the start";
+    EXPECT_FALSE(QFile::exists(ask));
+    EXPECT_FALSE(WaitUntil([&]() { return ChecksWritten(result) > 1; }, 3 * cTextFitReport::cPeriodMs))
+        << "checked unasked";
+
+    for (int asked = 2; asked <= 3; ++asked)
+    {
+        ASSERT_TRUE(Ask(ask));
+        ASSERT_TRUE(WaitUntil([&]() { return ChecksWritten(result) == asked; }, 10000)) << "ask " << asked;
+        EXPECT_FALSE(QFile::exists(ask)) << "ask " << asked;
+    }
+    EXPECT_FALSE(WaitUntil([&]() { return ChecksWritten(result) > 3; }, 3 * cTextFitReport::cPeriodMs))
+        << "checked unasked";
 }
 } // namespace TextFitReportTest
