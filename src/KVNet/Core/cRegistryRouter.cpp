@@ -646,7 +646,10 @@ void cRegistryRouter::WakeSyscallPump()
 {
     // The pump raises the flag before it checks the queue for the last time,
     // so either it sees what was queued or this sees the flag.
-    if (gSyscallPumpWaiting.load() && gSyscallWaitCondition && gSyscallWaitMutex)
+    if (!gSyscallPumpWaiting.load())
+        return;
+    QMutexLocker guard(&SyscallWaitGuard());
+    if (gSyscallWaitCondition && gSyscallWaitMutex)
     {
         QMutexLocker lock(gSyscallWaitMutex);
         gSyscallWaitCondition->wakeAll();

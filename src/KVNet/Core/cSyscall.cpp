@@ -6,6 +6,7 @@
 #include "cSystemBuilder.h"
 #include "cTrace.h"
 
+#include <QMutex>
 #include <QRecursiveMutex>
 
 cRegistryRouter* gRegistryRouter = nullptr;
@@ -14,6 +15,12 @@ QWaitCondition* gSyscallWaitCondition = nullptr;
 QMutex* gSyscallWaitMutex = nullptr;
 std::atomic<bool> gSyscallPumpWaiting{false};
 std::atomic<bool> gSyscallPumpRunning{false};
+
+QMutex& SyscallWaitGuard()
+{
+    static QMutex* const guard = new QMutex;
+    return *guard;
+}
 
 namespace
 {

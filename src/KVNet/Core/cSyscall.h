@@ -22,6 +22,10 @@ extern cSystemBuilder* gSystemBuilder;
 // Owned by the message-pump thread; null until it exists.
 extern QWaitCondition* gSyscallWaitCondition;
 extern QMutex* gSyscallWaitMutex;
+// Held by whoever reads the two above to wake the pump, and by the pump's
+// owner while it takes them away: a thread still posting while the pump is
+// taken down never wakes a condition already deleted. Never deleted itself.
+QMutex& SyscallWaitGuard();
 // Set by the pump, under gSyscallWaitMutex, while it is about to sleep or sleeping:
 // posters wake it only then.
 extern std::atomic<bool> gSyscallPumpWaiting;

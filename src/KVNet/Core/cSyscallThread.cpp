@@ -23,6 +23,9 @@ cSyscallThread::~cSyscallThread()
     QWaitCondition* condition = gSyscallWaitCondition;
     QMutex* mutex = gSyscallWaitMutex;
     {
+        // A poster that read them before holds the guard until it has woken
+        // them; one that comes after finds none.
+        QMutexLocker guard(&SyscallWaitGuard());
         QMutexLocker lock(mutex);
         gSyscallWaitCondition = nullptr;
         gSyscallWaitMutex = nullptr;

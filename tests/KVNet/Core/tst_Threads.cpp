@@ -109,6 +109,35 @@ TEST_F(MessagePump, DeliversPostedMessagesWithoutAnotherPost)
     target.reset();
 }
 
+// A thread still posting while the pump is taken down (a show's unpacking
+// worker at quit): its wake never reaches the pump's wait condition after the
+// pump's owner has deleted it.
+TEST_F(MessagePump, PostsWhileThePumpIsTakenDown_WakeNoConditionAlreadyGone)
+{
+    for (int round = 0; round < 200; ++round)
+    {
+        auto pump = std::make_unique<cSyscallThread>();
+        pump->StartSyscall();
+        ASSERT_TRUE(WaitUntil([] { return gSyscallPumpWaiting.load(); }));
+        std::atomic<bool> stop{false};
+        std::atomic<bool> posting{false};
+        std::thread poster([&] {
+            while (!stop.load())
+            {
+                posting = true;
+                gSyscallPumpWaiting.store(true);
+                gRegistryRouter->WakeSyscallPump();
+            }
+        });
+        ASSERT_TRUE(WaitUntil([&] { return posting.load(); }));
+        pump.reset();
+        stop = true;
+        poster.join();
+        gSyscallPumpWaiting.store(false);
+        EXPECT_EQ(gSyscallWaitCondition, nullptr);
+    }
+}
+
 namespace
 {
 // A transport with only a count of open connections to report.
