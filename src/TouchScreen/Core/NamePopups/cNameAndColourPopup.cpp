@@ -79,49 +79,80 @@ cNameAndColourPopup::~cNameAndColourPopup()
 
 cNameEditWidget* cNameAndColourPopup::GetNameEditWidget() const
 {
-    return mUI ? mUI->mChannelNameWidget : nullptr;
+    const sUI* ui = UI();
+    return ui ? ui->mChannelNameWidget : nullptr;
 }
 cChannelColourSelectWidget* cNameAndColourPopup::GetColourSelectWidget() const
 {
-    return mUI ? mUI->mColourSelect : nullptr;
+    const sUI* ui = UI();
+    return ui ? ui->mColourSelect : nullptr;
 }
 cTextDisplay* cNameAndColourPopup::GetNameDisplay() const
 {
-    return mUI ? mUI->mNameDisplay : nullptr;
+    const sUI* ui = UI();
+    return ui ? ui->mNameDisplay : nullptr;
 }
 cStyledPanel* cNameAndColourPopup::GetNameAndColourPanel() const
 {
-    return mUI ? mUI->mNameAndColourPanel : nullptr;
+    const sUI* ui = UI();
+    return ui ? ui->mNameAndColourPanel : nullptr;
 }
 cSwitchWidget* cNameAndColourPopup::GetBackSwitch() const
 {
-    return mUI ? mUI->mBackSwitch : nullptr;
+    const sUI* ui = UI();
+    return ui ? ui->mBackSwitch : nullptr;
 }
 cSwitchWidget* cNameAndColourPopup::GetPrevButton() const
 {
-    return mUI ? mUI->mPrevButton : nullptr;
+    const sUI* ui = UI();
+    return ui ? ui->mPrevButton : nullptr;
 }
 cSwitchWidget* cNameAndColourPopup::GetNextButton() const
 {
-    return mUI ? mUI->mNextButton : nullptr;
+    const sUI* ui = UI();
+    return ui ? ui->mNextButton : nullptr;
 }
 
 void cNameAndColourPopup::SetFormBase(cFormBase* form)
 {
     mFormBase = form;
-    if (mUICreated)
+    if (mUIWanted)
         return;
-    CreateUI();
-    mUICreated = true;
+    mUIWanted = true;
+    // The popup's own name and place now, its insides (the keyboard above
+    // all) when it is first displayed or anything reaches into it: an owner
+    // whose user never opens it holds none of them.
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("cNameAndColourPopup"));
+    ApplyFrame();
+}
+
+void cNameAndColourPopup::ApplyFrame()
+{
+    resize(PopupUnits(cPopupDesignWidth), PopupUnits(cHeightWithNavigation));
+    setFixedWidth(PopupUnits(cEditorMinimumWidth) + PopupUnits(10));
+    ApplyHeight();
+}
+
+const cNameAndColourPopup::sUI* cNameAndColourPopup::UI() const
+{
+    if (!mUICreated && mUIWanted)
+    {
+        // Made on first use: the popup is the same as it would have been
+        // had it been made whole by SetFormBase.
+        auto& popup = const_cast<cNameAndColourPopup&>(*this);
+        popup.CreateUI();
+        popup.mUICreated = true;
+        if (mChannel)
+            popup.ShowChannel();
+    }
+    return mUI;
 }
 
 void cNameAndColourPopup::CreateUI()
 {
     mUI = new sUI;
     sUI& ui = *mUI;
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("cNameAndColourPopup"));
-    resize(PopupUnits(cPopupDesignWidth), PopupUnits(cHeightWithNavigation));
 
     ui.verticalLayout = new QVBoxLayout(this);
     ui.verticalLayout->setSpacing(0);
@@ -214,15 +245,15 @@ void cNameAndColourPopup::CreateUI()
     ui.mPrevButton->setVisible(mShowPrevNext);
     ui.mNextButton->setVisible(mShowPrevNext);
 
-    setFixedWidth(ui.mChannelNameWidget->minimumWidth() + PopupUnits(10));
-    ApplyHeight();
+    ApplyFrame();
 }
 
 int cNameAndColourPopup::CurrentDesignHeight() const
 {
     if (mChannel && IsListenBus(mChannel))
         return cListenBusHeight;
-    return mUI && !mUI->mPrevButton->isHidden() ? cHeightWithNavigation : cHeightWithoutNavigation;
+    const bool navigation = mUI ? !mUI->mPrevButton->isHidden() : mShowPrevNext;
+    return navigation ? cHeightWithNavigation : cHeightWithoutNavigation;
 }
 
 void cNameAndColourPopup::ApplyHeight()
@@ -281,14 +312,22 @@ void cNameAndColourPopup::ShowChannelName()
 
 void cNameAndColourPopup::ChangeChannel(cChannel* Channel)
 {
-    if (!Channel || !mUICreated)
+    if (!Channel || !mUIWanted)
         return;
     mChannel = Channel;
+    if (mUICreated)
+        ShowChannel();
+    else
+        ApplyHeight();
+}
+
+void cNameAndColourPopup::ShowChannel()
+{
     mUI->mNameDisplay->SetText(TitleString());
-    mUI->mNameAndColourPanel->SetForeground(Channel->GetQColour());
-    mUI->mColourSelect->SetSelectedColour(Channel->GetColour());
+    mUI->mNameAndColourPanel->SetForeground(mChannel->GetQColour());
+    mUI->mColourSelect->SetSelectedColour(mChannel->GetColour());
     ShowChannelName();
-    mUI->mChannelNameWidget->setVisible(!IsListenBus(Channel));
+    mUI->mChannelNameWidget->setVisible(!IsListenBus(mChannel));
     ApplyHeight();
 }
 
@@ -381,10 +420,14 @@ void cNameAndColourPopup::BacktabPressed()
 
 void cNameAndColourPopup::EnablePrevNext(bool enable)
 {
-    if (!mUICreated)
+    if (!mUIWanted)
         return;
-    mUI->mPrevButton->setVisible(enable);
-    mUI->mNextButton->setVisible(enable);
+    mShowPrevNext = enable;
+    if (mUICreated)
+    {
+        mUI->mPrevButton->setVisible(enable);
+        mUI->mNextButton->setVisible(enable);
+    }
     ApplyHeight();
     cDrawingUtility::Update(this);
 }
@@ -393,6 +436,7 @@ void cNameAndColourPopup::Display()
 {
     if (!mFormBase || mDisplayed)
         return;
+    UI();
     mDisplayed = true;
     mFormBase->AddToGlobalLayer(this, mRect, eUILayer(cGlobalLayer), true);
     cXcbHelper::ActivateWindow(this);

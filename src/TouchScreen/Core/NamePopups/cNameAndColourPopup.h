@@ -47,7 +47,9 @@ public:
     cNameAndColourPopup(QWidget* parent, const sNameEditorServices& services, bool showPrevNext);
     ~cNameAndColourPopup() override;
 
-    // Stores the owner and builds the UI; once, before anything else.
+    // Stores the owner and gives the popup its size and place; once, before
+    // anything else. Its insides are made when it is first displayed or a
+    // getter below first reaches them.
     void SetFormBase(cFormBase* form);
     void Display();
     void EnablePrevNext(bool enable);
@@ -95,6 +97,13 @@ private:
     struct sUI;
 
     void CreateUI();
+    // The insides, made now if they are wanted and not made yet; null
+    // before SetFormBase.
+    const sUI* UI() const;
+    // The popup's size, and its height and place for what it shows.
+    void ApplyFrame();
+    // The channel's title, colour and name into the insides.
+    void ShowChannel();
     // The full height for the navigation switches' visibility, or the
     // listen bus's height.
     int CurrentDesignHeight() const;
@@ -110,9 +119,12 @@ private:
     // Guarded: a new mixer configuration deletes the channels.
     QPointer<cChannel> mChannel;
     QRect mRect;
+    // SetFormBase was called; the insides are made.
+    bool mUIWanted = false;
     bool mUICreated = false;
     bool mDisplayed = false;
     const sNameEditorServices mServices;
+    // The previous and next switches are shown.
     bool mShowPrevNext;
     // The name last put into the editor from the channel.
     QString mShownName;

@@ -13,8 +13,10 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 
+#include <QMetaMethod>
 #include <QStringList>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -79,11 +81,24 @@ cRoutingSendData::cRoutingSendData(const char* tag, cChannel* channel, eRoutingT
 {
     if (mChannel)
     {
-        connect(mChannel, qOverload<QColor>(&cChannel::ColourChanged), this, &cRoutingSendData::colourChanged);
-        connect(mChannel, qOverload<QString>(&cChannel::NameChanged), this, &cRoutingSendData::nameChanged);
-        connect(mChannel, &cChannel::ShortNameChanged, this, &cRoutingSendData::shortNameChanged);
-        connect(mChannel, &cChannel::reallyShortNameChanged, this, &cRoutingSendData::reallyShortNameChanged);
-        connect(mChannel, &cChannel::isHiddenFXChanged, this, &cRoutingSendData::hiddenChanged);
+        // Signal to signal by method, not by member pointer: Qt then keeps no
+        // functor object beside each connection, and a screen holds hundreds
+        // of rows.
+        using tForward = std::pair<QMetaMethod, QMetaMethod>;
+        static const std::array<tForward, 5> forwards{{
+            {QMetaMethod::fromSignal(qOverload<QColor>(&cChannel::ColourChanged)),
+             QMetaMethod::fromSignal(&cRoutingSendData::colourChanged)},
+            {QMetaMethod::fromSignal(qOverload<QString>(&cChannel::NameChanged)),
+             QMetaMethod::fromSignal(&cRoutingSendData::nameChanged)},
+            {QMetaMethod::fromSignal(&cChannel::ShortNameChanged),
+             QMetaMethod::fromSignal(&cRoutingSendData::shortNameChanged)},
+            {QMetaMethod::fromSignal(&cChannel::reallyShortNameChanged),
+             QMetaMethod::fromSignal(&cRoutingSendData::reallyShortNameChanged)},
+            {QMetaMethod::fromSignal(&cChannel::isHiddenFXChanged),
+             QMetaMethod::fromSignal(&cRoutingSendData::hiddenChanged)},
+        }};
+        for (const tForward& forward : forwards)
+            connect(mChannel, forward.first, this, forward.second);
     }
 }
 

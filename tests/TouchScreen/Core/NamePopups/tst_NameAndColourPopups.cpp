@@ -109,6 +109,68 @@ TEST_P(NameAndColourPopup, SitsCentredAtItsHeightForNavigationAndForListenBuses)
                               QStringLiteral("NameAndColourPopupListenBus") + Suffix()));
 }
 
+// Made at its first display, after a channel, a rename and a colour change
+// it was told of meanwhile, the popup is what one made whole at once shows,
+// pixel for pixel, for an input and for a listen bus.
+TEST_P(NameAndColourPopup, MadeAtItsFirstDisplay_ShowsWhatOneMadeAtOnceShows)
+{
+    cNameAndColourPopup* late = Make(true);
+    cNameAndColourPopup* early = Make(true);
+    ASSERT_NE(early->GetNameEditWidget(), nullptr);
+    const QList<QWidget*> earlyInsides = early->findChildren<QWidget*>();
+    for (cChannel* channel : {Channel(eChannelStripInput, 2), Channel(eChannelStripMonoWedge, 1)})
+    {
+        ASSERT_NE(channel, nullptr);
+        SCOPED_TRACE(channel->GetName().toStdString());
+        for (cNameAndColourPopup* popup : {late, early})
+            popup->ChangeChannel(channel);
+        // A listen bus keeps its name here; an input takes the new one.
+        mHolder->GetUINameColourManager()->SetName(channel->GetChannelStripKey(), QStringLiteral("Kick"));
+        if (channel->GetChannelStripType() == eChannelStripInput)
+            ASSERT_EQ(channel->GetName(), QStringLiteral("Kick"));
+        channel->SetColour(eLCDBacklightColours(3));
+        Settle();
+        for (cNameAndColourPopup* popup : {late, early})
+        {
+            popup->ChannelNameChanged(channel->GetName(), channel);
+            popup->ChannelColourChanged(channel->GetColour(), channel->GetQColour(), channel);
+        }
+        if (late->findChildren<QWidget*>().isEmpty())
+            EXPECT_EQ(late->size(), early->size()) << "its size, before its insides";
+        EXPECT_EQ(late->GetLayerRect(), early->GetLayerRect());
+        QImage shown[2];
+        for (int i = 0; i < 2; ++i)
+        {
+            cNameAndColourPopup* popup = i == 0 ? late : early;
+            popup->Display();
+            Settle();
+            shown[i] = ShellPopups::Render(&mWindowLayer.mWindow);
+            EXPECT_EQ(popup->geometry(), popup->GetLayerRect());
+            popup->Close();
+            Settle();
+        }
+        EXPECT_EQ(late->findChildren<QWidget*>().size(), earlyInsides.size());
+        EXPECT_EQ(late->GetNameDisplay()->GetText(), early->GetNameDisplay()->GetText());
+        EXPECT_TRUE(late->GetNameDisplay()->GetText().startsWith(channel->GetName() + QStringLiteral("\n")))
+            << late->GetNameDisplay()->GetText().toStdString();
+        EXPECT_EQ(late->GetNameEditWidget()->GetText(), early->GetNameEditWidget()->GetText());
+        EXPECT_TRUE(late->GetColourSelectWidget()->IsGlowing(3));
+        EXPECT_EQ(shown[0], shown[1]) << "the popup made late is drawn otherwise";
+    }
+}
+
+// Made before anything reaches it: nothing inside but what SetFormBase
+// gives its frame, whatever channel it is told of.
+TEST_P(NameAndColourPopup, UntilItsFirstUseItHoldsNoInsides)
+{
+    cNameAndColourPopup* popup = Make(false);
+    popup->ChangeChannel(Channel(eChannelStripInput, 0));
+    popup->ChangeChannel(Channel(eChannelStripMonoWedge, 1));
+    EXPECT_TRUE(popup->findChildren<QObject*>().isEmpty());
+    EXPECT_EQ(popup->height(), At(138)) << "a listen bus's height all the same";
+    EXPECT_EQ(popup->objectName(), QStringLiteral("NameAndColourPopup"));
+}
+
 TEST_P(NameAndColourPopup, TitlesNameTheChannelTypeAndNumber)
 {
     cNameAndColourPopup* popup = Make(false);

@@ -17,10 +17,14 @@
 #include "TestSupport/cTraceCapture.h"
 #include "cRoutingEngineFixture.h"
 
+#include <QColor>
 #include <QSignalSpy>
+#include <QVariant>
+#include <QVector>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -479,4 +483,47 @@ TEST_F(RoutingSendDataTest, TheProxyLeavesHiddenRowsOut)
     EXPECT_FALSE(numbers.isEmpty());
     returns[1]->IsShortFXReturnChangedSlot(true);
     EXPECT_EQ(group.number(), 2);
+}
+
+// What the row's channel says of itself reaches the views: each change comes
+// out of the row with its value and is reported as the one role of that row
+// that shows it.
+TEST_F(RoutingSendDataTest, TheChannelsChangesReachTheRowsRoles)
+{
+    RoutingModel model;
+    cChannel* channel = Input(3);
+    ASSERT_NE(channel, nullptr);
+    model.append(new cRoutingSendData("In", Input(0), cRoutingSendData::Mix, &model, Services()));
+    model.append(new cRoutingSendData("In", channel, cRoutingSendData::Mix, &model, Services()));
+    cRoutingSendData* row = model.at(1);
+    struct sCase
+    {
+        std::function<void()> mChange;
+        const char* mRowSignal;
+        QByteArray mRole;
+        QVariant mValue;
+    };
+    const std::vector<sCase> cases{
+        {[channel] { emit channel->ColourChanged(QColor(1, 2, 3)); }, SIGNAL(colourChanged(QColor)), "colour",
+         QColor(1, 2, 3)},
+        {[channel] { emit channel->NameChanged(QStringLiteral("Kick")); }, SIGNAL(nameChanged(QString)), "name",
+         QStringLiteral("Kick")},
+        {[channel] { emit channel->ShortNameChanged(QStringLiteral("Kck")); }, SIGNAL(shortNameChanged(QString)),
+         "shortName", QStringLiteral("Kck")},
+        {[channel] { emit channel->reallyShortNameChanged(QStringLiteral("K")); },
+         SIGNAL(reallyShortNameChanged(QString)), "reallyShortName", QStringLiteral("K")},
+        {[channel] { emit channel->isHiddenFXChanged(true); }, SIGNAL(hiddenChanged(bool)), "hidden", true},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mRole.constData());
+        QSignalSpy fromRow(row, c.mRowSignal);
+        QSignalSpy reported(&model, &QAbstractItemModel::dataChanged);
+        c.mChange();
+        ASSERT_EQ(fromRow.size(), 1);
+        EXPECT_EQ(fromRow.at(0).at(0), c.mValue);
+        ASSERT_EQ(reported.size(), 1);
+        EXPECT_EQ(reported.at(0).at(0).toModelIndex().row(), 1);
+        EXPECT_EQ(reported.at(0).at(2).value<QVector<int>>(), QVector<int>{model.roleForName(c.mRole)});
+    }
 }
