@@ -84,6 +84,27 @@ TEST_F(DialogKeys, TheWindowStartsOnHome_FXShowsItsHolderAndLightsItsLED_FXAgain
     EXPECT_EQ(LitLEDs(), std::vector<int>{TFT_STATE_PROCESSING});
 }
 
+// A section chosen on the GUI thread (what a queued key press, the Home key
+// and the screens' own requests all come to) is shown before the call
+// returns, not a pass of the event loop later behind whatever else waits.
+TEST_F(DialogKeys, ASectionChosenIsShownWithinTheCall_HomeToo_TheLEDLitWithIt)
+{
+    mDialog->GetKeyManager()->SetTFTState(TFT_STATE_FX);
+    EXPECT_EQ(mDialog->GetCurrentTFTState(), TFT_STATE_FX);
+    EXPECT_EQ(MainSlot(), "FXFormHolder");
+
+    mDialog->SetTFTState(TFT_STATE_ROUTING);
+    EXPECT_EQ(mDialog->GetCurrentTFTState(), TFT_STATE_ROUTING);
+    EXPECT_EQ(MainSlot(), "RoutingFormHolder");
+
+    mDialog->ShowHomeScreen();
+    EXPECT_EQ(mDialog->GetCurrentTFTState(), TFT_STATE_PROCESSING);
+    EXPECT_EQ(MainSlot(), "HomeFormHolder");
+    Settle();
+    EXPECT_EQ(LitLEDs(), std::vector<int>{TFT_STATE_PROCESSING});
+    EXPECT_EQ(MainSlot(), "HomeFormHolder");
+}
+
 TEST_F(DialogKeys, SetupSurfaceHeldOpensTheDimmerPageOnTheSurfaceSetupForm)
 {
     SetKey(TFT_STATE_SETUP_SURFACE, true);

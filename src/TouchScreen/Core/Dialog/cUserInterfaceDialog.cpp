@@ -950,8 +950,10 @@ void cUserInterfaceDialog::CreateUserInterface()
             cSyscallPollLocker lock;
             mKeyManager = std::make_unique<cTFTSwitchRotaryManager>(mKeyWindow.get(), mKeysAppType, prefix);
         }
+        // Both on this thread: a section chosen shows in the pass that chose
+        // it, not a pass later behind whatever waits in the event queue.
         connect(mKeyManager.get(), &cTFTSwitchRotaryManager::TFTSwitchStateChanged, this,
-                &cUserInterfaceDialog::TFTSwitchStateChanged, Qt::QueuedConnection);
+                &cUserInterfaceDialog::TFTSwitchStateChanged, Qt::DirectConnection);
         mKeys = mKeyManager.get();
     }
     if (mType != TOUCH_SCREEN_TYPE_EXTERNAL)
