@@ -105,6 +105,35 @@ TEST_F(DialogKeys, ASectionChosenIsShownWithinTheCall_HomeToo_TheLEDLitWithIt)
     EXPECT_EQ(MainSlot(), "HomeFormHolder");
 }
 
+// Home with a channel selected, from another screen and from the channel's
+// own: home at once, the channel's screen never shown on the way, though the
+// deselection is still to come back from the surface.
+TEST_F(DialogKeys, HomeWithAChannelSelected_ShowsHomeAtOnce_NotTheChannelsScreen)
+{
+    static char channel;
+    auto* selected = reinterpret_cast<cChannel*>(&channel);
+    std::vector<std::string> shown;
+    const auto watch = [this, &shown](int) { shown.push_back(MainSlot().toStdString()); };
+    for (const eTFTSwitchStates from : {TFT_STATE_FX, TFT_STATE_PROCESSING})
+    {
+        SCOPED_TRACE(from);
+        mDialog->ChangeChannel(selected);
+        mDialog->GetKeyManager()->SetTFTState(from);
+        ASSERT_EQ(MainSlot(), from == TFT_STATE_FX ? "FXFormHolder" : "ProcessingFormHolder");
+        shown.clear();
+        const QMetaObject::Connection watching = QObject::connect(
+            mDialog->GetKeyManager(), &cTFTSwitchRotaryManager::TFTSwitchStateChanged, mDialog.get(), watch);
+        mDialog->ShowHomeScreen();
+        QObject::disconnect(watching);
+        EXPECT_EQ(shown, std::vector<std::string>{"HomeFormHolder"});
+        EXPECT_EQ(MainSlot(), "HomeFormHolder");
+        EXPECT_EQ(mDialog->GetCurrentTFTState(), TFT_STATE_PROCESSING);
+        // The deselection back from the surface keeps home.
+        mDialog->ChangeChannel(nullptr);
+        EXPECT_EQ(MainSlot(), "HomeFormHolder");
+    }
+}
+
 TEST_F(DialogKeys, SetupSurfaceHeldOpensTheDimmerPageOnTheSurfaceSetupForm)
 {
     SetKey(TFT_STATE_SETUP_SURFACE, true);

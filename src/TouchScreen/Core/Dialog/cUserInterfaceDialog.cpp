@@ -684,7 +684,7 @@ cMenuHandlerBase* cUserInterfaceDialog::GetMenuHandlerForState(eTFTSwitchStates 
     switch (state)
     {
     case TFT_STATE_PROCESSING:
-        return GetMenuHandler(mCurrentChannel ? MENU_HANDLER_PROCESSING : MENU_HANDLER_HOME);
+        return GetMenuHandler(mCurrentChannel && !mGoingHome ? MENU_HANDLER_PROCESSING : MENU_HANDLER_HOME);
     case TFT_STATE_METERS:
         return GetMenuHandler(MENU_HANDLER_METERING);
     case TFT_STATE_FX:
@@ -1346,7 +1346,12 @@ void cUserInterfaceDialog::ShowHomeScreen()
     }
     else if (mType == TOUCH_SCREEN_TYPE_UNIFIED)
     {
+        // Home is processing with no channel selected; the deselection comes
+        // back through the surface after the section has changed, and the
+        // selected channel's screen is not shown on the way.
+        mGoingHome = true;
         mKeys->SetTFTState(TFT_STATE_PROCESSING);
+        mGoingHome = false;
         mKeys->DeselectChannel();
     }
 }

@@ -404,6 +404,9 @@ private:
     cLayeredWidgetLayout* mLayout = nullptr;
     bool mDeferredState = false;
     bool mTransitionsDisabled = false;
+    // While ShowHomeScreen chooses processing: home is shown for it, though
+    // the channel's deselection has not come back from the surface yet.
+    bool mGoingHome = false;
     eTFTSwitchStates mCurrentTFTState = TFT_STATE_PROCESSING;
     eTFTSwitchStates mDeferredTFTState = TFT_STATE_PROCESSING;
     cBuilderIdleWait* mIdleWait = nullptr;
