@@ -20,6 +20,8 @@
 #include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -105,11 +107,26 @@ TEST_F(DialogKeys, ASectionChosenIsShownWithinTheCall_HomeToo_TheLEDLitWithIt)
     EXPECT_EQ(MainSlot(), "HomeFormHolder");
 }
 
+// Counts the times a widget is shown.
+class cShowCount : public QObject
+{
+public:
+    explicit cShowCount(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        mShows += event->type() == QEvent::Show ? 1 : 0;
+        return false;
+    }
+    int mShows = 0;
+};
+
 // Home with a channel selected, from another screen and from the channel's
 // own: home at once, the channel's screen never shown on the way, though the
 // deselection is still to come back from the surface.
 TEST_F(DialogKeys, HomeWithAChannelSelected_ShowsHomeAtOnce_NotTheChannelsScreen)
 {
+    // Shown, so that a form shown again is told so.
+    mDialog->show();
     static char channel;
     auto* selected = reinterpret_cast<cChannel*>(&channel);
     std::vector<std::string> shown;
@@ -128,9 +145,11 @@ TEST_F(DialogKeys, HomeWithAChannelSelected_ShowsHomeAtOnce_NotTheChannelsScreen
         EXPECT_EQ(shown, std::vector<std::string>{"HomeFormHolder"});
         EXPECT_EQ(MainSlot(), "HomeFormHolder");
         EXPECT_EQ(mDialog->GetCurrentTFTState(), TFT_STATE_PROCESSING);
-        // The deselection back from the surface keeps home.
+        // The deselection back from the surface keeps home, shown once.
+        cShowCount shows(mDialog->GetSlot(FORM_POSITION_MAIN));
         mDialog->ChangeChannel(nullptr);
         EXPECT_EQ(MainSlot(), "HomeFormHolder");
+        EXPECT_EQ(shows.mShows, 0);
     }
 }
 

@@ -1276,6 +1276,14 @@ void cUserInterfaceDialog::ShowStateForm(cMenuHandlerBase* handler, bool full)
     ShowForm(handler->GetCurrentForm(), full ? FORM_POSITION_FULL_SCREEN : FORM_POSITION_MAIN);
 }
 
+bool cUserInterfaceDialog::IsStateFormShown(cMenuHandlerBase* handler, bool full) const
+{
+    const cFormHolder* holder = handler->GetCurrentForm();
+    const cFormHolder* shown = mSlots[full ? FORM_POSITION_FULL_SCREEN : FORM_POSITION_MAIN];
+    const cFormHolder* other = mSlots[full ? FORM_POSITION_MAIN : FORM_POSITION_FULL_SCREEN];
+    return holder && shown == holder && !holder->isHidden() && (!other || other->isHidden());
+}
+
 void cUserInterfaceDialog::TFTSwitchStateChanged(eTFTSwitchStates state)
 {
     if (mTransitionsDisabled)
@@ -1399,8 +1407,10 @@ void cUserInterfaceDialog::ChangeChannel(cChannel* channel)
     if ((!channel || !previous) && mType != TOUCH_SCREEN_TYPE_SETTINGS)
     {
         cMenuHandlerBase* handler = GetMenuHandlerForState(mCurrentTFTState);
-        if (handler && (handler == mHandlers[MENU_HANDLER_PROCESSING] || handler == mHandlers[MENU_HANDLER_HOME]))
-            ShowStateForm(handler, IsFullscreen(mCurrentTFTState));
+        const bool full = IsFullscreen(mCurrentTFTState);
+        if (handler && (handler == mHandlers[MENU_HANDLER_PROCESSING] || handler == mHandlers[MENU_HANDLER_HOME]) &&
+            !IsStateFormShown(handler, full))
+            ShowStateForm(handler, full);
     }
     if (mType != TOUCH_SCREEN_TYPE_PROCESSING)
         PlaceShortFXUnit();

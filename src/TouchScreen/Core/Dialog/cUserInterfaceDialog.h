@@ -359,6 +359,9 @@ private:
     // Hides slots 6 and 5 and shows the handler's form in slot 6 or 5, as
     // the state's full-screen flag says.
     void ShowStateForm(cMenuHandlerBase* handler, bool full);
+    // Whether the handler's form is shown for the state already, in its slot
+    // with no form in the other: showing it again would only hide and show it.
+    bool IsStateFormShown(cMenuHandlerBase* handler, bool full) const;
     void PlaceShortFXUnit();
     iDialogMenuHandler* VisibleProcessingHandler() const;
     void DeleteMainWidget();
