@@ -47,6 +47,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -131,6 +132,37 @@ inline int gBenchProgramArgc = 1;
 inline char gBenchProgramName[] = "VantorBench";
 inline char* gBenchProgramArgv[] = {gBenchProgramName, nullptr};
 
+// Whether the scenarios run in the benchmark's own process rather than each
+// in a child of its own (for a profiler that follows no child).
+inline bool BenchInProcess()
+{
+    return qEnvironmentVariableIsSet("VANTOR_BENCH_IN_PROCESS");
+}
+
+// The Qt application a scenario runs in. In a child of its own a scenario
+// makes its own, and its making is part of the time measured. In the
+// benchmark's own process the first scenario's application serves every
+// later one, as the program keeps one application for all its turns: Qt
+// Quick's software scene graph hands each view the one context it made
+// first, and the end of an application deletes that context, so the first
+// view of a second application in the process would draw with a deleted
+// one. The kept application lives until the process ends.
+class cBenchApplication
+{
+public:
+    cBenchApplication()
+    {
+        if (!BenchInProcess())
+            mOwn.emplace(gBenchProgramArgc, gBenchProgramArgv);
+        else if (!QCoreApplication::instance())
+            new QApplication(gBenchProgramArgc, gBenchProgramArgv);
+    }
+    QApplication& Get() const { return *qobject_cast<QApplication*>(QCoreApplication::instance()); }
+
+private:
+    std::optional<QApplication> mOwn;
+};
+
 // Milliseconds from before the Qt application exists to the program's
 // connected offline state and, where reached is given, on until it holds
 // (polled on the GUI thread); negative when it was not reached. makeParts
@@ -141,7 +173,8 @@ inline double BenchStartToConnectedOffline(const std::function<std::unique_ptr<c
     QElapsedTimer clock;
     clock.start();
     gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
-    QApplication application(gBenchProgramArgc, gBenchProgramArgv);
+    const cBenchApplication kept;
+    QApplication& application = kept.Get();
     QTemporaryDir root;
     SetApplicationNames();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root.filePath("settings"));
@@ -273,7 +306,7 @@ inline tResult BenchInChild(const std::function<tResult()>& scenario, const tRes
 {
     tResult result = fallback;
     // For a profiler that follows no child: the scenario in this process.
-    if (qEnvironmentVariableIsSet("VANTOR_BENCH_IN_PROCESS"))
+    if (BenchInProcess())
         return scenario();
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)

@@ -30,6 +30,16 @@
 // and what it holds resident once every screen was opened ("walked_KiB":
 // after the rounds) and once the screens left have given back
 // ("given_back_KiB").
+//
+// And the main window's Home key, clicked as a user clicks it, until the
+// touch screen's home screen is shown and painted: its way goes through the
+// surface (the key's switch read on the surface's tick, the surface's home
+// switch, the touch screen's) and back to the GUI thread. Clicked five times
+// once the rounds are over, each from another screen with a channel
+// selected ("home_key_ms" the slowest, and its median), then the same five
+// with every pass of the GUI thread's event loop held 25 ms by other work,
+// as passes take under load in a sanitised build ("home_key_busy_ms", and
+// its median): each pass the key's way waits for costs one such pass there.
 
 #include "BenchProgramStart.h"
 #include "BenchSmoke.h"
@@ -42,10 +52,18 @@
 #include "TouchScreen/Core/Keys/cTFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/TouchScreenStates.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
+#include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
+#include "Surface/Core/Banks/iSurfaceBankParts.h"
+#include "Surface/Core/Root/cSurface.h"
+#include "Surface/Protocol/BankSwitcherManagerProtocol.h"
+#include "ZEMCommon/Audio/sChannelStripKey.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QQuickItem>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -53,6 +71,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,6 +90,15 @@ constexpr int cPlainSwaps = 50;
 constexpr qint64 cAreaTimeoutMs = 10000;
 // The longest the touch screen may take to build its screens ahead.
 constexpr qint64 cAheadTimeoutMs = 60000;
+// The main window's Home key is clicked this often, each time from another
+// area's screen.
+constexpr int cHomePresses = 5;
+// How long a screen shows before Home is clicked.
+constexpr int cHomeKeyAfterChangeMs = 300;
+// In the busy presses every pass of the GUI thread's event loop is held this
+// long by other work besides, as passes take under load in a sanitised build:
+// each wait of the key's way for a pass of its own costs one such pass.
+constexpr int cBusyPassMs = 25;
 
 struct sArea
 {
@@ -110,6 +138,11 @@ struct sMeasured
     double mQuitMs = -1.0;
     double mWalkedKiB = -1.0;
     double mGivenBackKiB = -1.0;
+    // The main window's Home key clicked on another screen, until the
+    // home screen is shown and painted: each press's time, in order.
+    std::array<double, cHomePresses> mHomeKeyMs{};
+    // The same with every pass of the event loop held cBusyPassMs.
+    std::array<double, cHomePresses> mHomeKeyBusyMs{};
 };
 QElapsedTimer gSinceClose;
 sMeasured gMeasured;
@@ -132,6 +165,35 @@ void PostKey(UWORD manager, eTFTSwitchStates state, bool pressed)
     gRegistryRouter->PostLocalMessage(message);
 }
 
+// Selects the input channel number (from 0) on the surface, as its select
+// key does, until the touch screen holds it; false when it did not.
+bool SelectInput(const cUserInterfaceDialog& dialog, UBYTE number)
+{
+    cApplication* application = cApplication::Instance();
+    cSurface* surface = application ? application->GetSurface() : nullptr;
+    const auto* banks = surface ? dynamic_cast<const cNetObject*>(surface->GetBankSwitcherManager()) : nullptr;
+    if (!banks)
+        return false;
+    cKVNetMessage message(2);
+    message.SetDataBufferUBYTE(0, UBYTE(eChannelStripInput));
+    message.SetDataBufferUBYTE(1, number);
+    message.mDestination = banks->GetHandle();
+    message.mMethod = BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_SELECTED_CHANNEL);
+    {
+        cSyscallPollLocker lock;
+        gRegistryRouter->PostLocalMessage(message);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (!dialog.GetCurrentChannel())
+    {
+        if (clock.elapsed() > cAreaTimeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    return true;
+}
+
 // Milliseconds from the key's message until the section is shown in the
 // main slot and the window has painted; negative when it did not show.
 double ChangeTo(cUserInterfaceDialog& dialog, UWORD manager, eTFTSwitchStates state)
@@ -141,6 +203,37 @@ double ChangeTo(cUserInterfaceDialog& dialog, UWORD manager, eTFTSwitchStates st
     PostKey(manager, state, true);
     PostKey(manager, state, false);
     while (dialog.GetCurrentTFTState() != state || !dialog.GetSlot(FORM_POSITION_MAIN))
+    {
+        if (clock.elapsed() > cAreaTimeoutMs)
+            return -1.0;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    dialog.repaint();
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+// The main window's Home key clicked as a user clicks it (a press and a
+// release at its middle), until the touch screen shows its home screen and
+// has painted it; negative when the key was not found or home did not show.
+double HomeKeyToHomeShown(cUserInterfaceDialog& dialog)
+{
+    const cApplication* application = cApplication::Instance();
+    QQuickWidget* view = application ? application->GetMainQmlView() : nullptr;
+    QQuickItem* root = view ? view->rootObject() : nullptr;
+    auto* key = root ? root->findChild<QQuickItem*>(QStringLiteral("homeKey")) : nullptr;
+    if (!key || !key->isVisible())
+        return -1.0;
+    const QPointF middle = key->mapToScene(QPointF(key->width() / 2, key->height() / 2));
+    const QPointF global = view->mapToGlobal(middle.toPoint());
+    QElapsedTimer clock;
+    clock.start();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    {
+        QMouseEvent click(type, middle, middle, global, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &click);
+    }
+    while (dialog.GetCurrentTFTState() != TFT_STATE_PROCESSING || dialog.GetCurrentChannel() || !BenchHomeScreenShown())
     {
         if (clock.elapsed() > cAreaTimeoutMs)
             return -1.0;
@@ -193,16 +286,63 @@ bool WaitForScreensBuiltAhead(const cUserInterfaceDialog& dialog)
     return true;
 }
 
+// Runs the event loop for waitMs.
+void WaitForTheEventLoop(int waitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < waitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 // Runs the event loop while the screens left give back and, with
 // withTrim, the heap is trimmed after them.
 void WaitForTheGiveBack(bool withTrim)
 {
     const int giveBackMs = BenchSpanMs(cHiddenGiveBack::cGiveBackDelayMs, cSmokeGiveBackDelayMs);
-    const int waitMs = giveBackMs + (withTrim ? cHiddenGiveBack::cHeapTrimDelayMs : 0) + BenchSpanMs(500, 100);
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < waitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    WaitForTheEventLoop(giveBackMs + (withTrim ? cHiddenGiveBack::cHeapTrimDelayMs : 0) + BenchSpanMs(500, 100));
+}
+
+// While it lives, every pass of the GUI thread's event loop is held
+// cBusyPassMs by other work.
+class cBusyPasses
+{
+public:
+    cBusyPasses()
+    {
+        mPass.setInterval(0);
+        QObject::connect(&mPass, &QTimer::timeout, [] {
+            QElapsedTimer held;
+            held.start();
+            while (held.elapsed() < cBusyPassMs)
+            {
+            }
+        });
+        mPass.start();
+    }
+
+private:
+    QTimer mPass;
+};
+
+// Each press from another area's screen, a channel selected and the screen
+// shown a moment before, as a user turns to Home; with busy, every pass of
+// the event loop held meanwhile. False when a screen was not reached.
+bool PressHomeFromEachArea(cUserInterfaceDialog& dialog, UWORD manager, std::array<double, cHomePresses>& ms, bool busy)
+{
+    ms.fill(-1.0);
+    for (int press = 0; press < cHomePresses; ++press)
+    {
+        if (!SelectInput(dialog, UBYTE(press)) ||
+            ChangeTo(dialog, manager, cAreas[press % (cAreas.size() - 1)].mState) < 0)
+            return false;
+        WaitForTheEventLoop(BenchSpanMs(cHomeKeyAfterChangeMs, 50));
+        std::optional<cBusyPasses> passes;
+        if (busy)
+            passes.emplace();
+        ms[press] = HomeKeyToHomeShown(dialog);
+    }
+    return true;
 }
 
 // Every area a few rounds, then once more each after the give-back, then
@@ -240,6 +380,8 @@ void Measure()
             gMeasured.mGivenBackKiB = BenchResidentMiB() * 1024.0;
         gMeasured.mGivenBackMs[area] = ChangeTo(*dialog, manager, cAreas[area].mState);
     }
+    if (PressHomeFromEachArea(*dialog, manager, gMeasured.mHomeKeyMs, false))
+        PressHomeFromEachArea(*dialog, manager, gMeasured.mHomeKeyBusyMs, true);
     gMeasured.mPlainSwapMs = PlainSwap(dialog->size());
     // The close request follows at once.
     gSinceClose.start();
@@ -306,6 +448,16 @@ void KeyToPaintedScreen(benchmark::State& state, const std::vector<eTFTSwitchSta
     state.counters["walked_KiB"] = measured.mWalkedKiB;
     state.counters["given_back_KiB"] = measured.mGivenBackKiB;
     state.counters["quit_ms"] = measured.mQuitMs;
+    // The Home key's slowest and median press, at rest and with every pass
+    // held; negative when a press did not bring home.
+    for (const auto& [name, presses] :
+         {std::make_pair("home_key", measured.mHomeKeyMs), std::make_pair("home_key_busy", measured.mHomeKeyBusyMs)})
+    {
+        std::array<double, cHomePresses> home = presses;
+        std::sort(home.begin(), home.end());
+        state.counters[std::string(name) + "_ms"] = home.front() < 0 ? -1.0 : home.back();
+        state.counters[std::string(name) + "_median_ms"] = home.front() < 0 ? -1.0 : home[home.size() / 2];
+    }
     if (measured.mPlainSwapMs > 0)
         state.counters["ratio"] = slowest / measured.mPlainSwapMs;
     state.counters["goal_met"] = allReached && slowest < cGoalMs ? 1 : 0;

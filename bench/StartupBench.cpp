@@ -187,7 +187,7 @@ double BenchMinimalQuickWindow()
 {
     QElapsedTimer clock;
     clock.start();
-    QApplication application(gBenchProgramArgc, gBenchProgramArgv);
+    const cBenchApplication application;
     QQmlApplicationEngine engine;
     double shownMs = -1.0;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, [&](QObject* object, const QUrl&) {
@@ -216,7 +216,7 @@ double BenchMinimalWindow()
 {
     QElapsedTimer clock;
     clock.start();
-    QApplication application(gBenchProgramArgc, gBenchProgramArgv);
+    const cBenchApplication application;
     QWidget window;
     window.resize(800, 600);
     window.show();

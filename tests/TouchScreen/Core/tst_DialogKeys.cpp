@@ -20,6 +20,8 @@
 #include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,73 @@ TEST_F(DialogKeys, TheWindowStartsOnHome_FXShowsItsHolderAndLightsItsLED_FXAgain
     EXPECT_EQ(MainSlot(), "HomeFormHolder");
     EXPECT_EQ(mDialog->GetCurrentTFTState(), TFT_STATE_PROCESSING);
     EXPECT_EQ(LitLEDs(), std::vector<int>{TFT_STATE_PROCESSING});
+}
+
+// A section chosen on the GUI thread (what a queued key press, the Home key
+// and the screens' own requests all come to) is shown before the call
+// returns, not a pass of the event loop later behind whatever else waits.
+TEST_F(DialogKeys, ASectionChosenIsShownWithinTheCall_HomeToo_TheLEDLitWithIt)
+{
+    mDialog->GetKeyManager()->SetTFTState(TFT_STATE_FX);
+    EXPECT_EQ(mDialog->GetCurrentTFTState(), TFT_STATE_FX);
+    EXPECT_EQ(MainSlot(), "FXFormHolder");
+
+    mDialog->SetTFTState(TFT_STATE_ROUTING);
+    EXPECT_EQ(mDialog->GetCurrentTFTState(), TFT_STATE_ROUTING);
+    EXPECT_EQ(MainSlot(), "RoutingFormHolder");
+
+    mDialog->ShowHomeScreen();
+    EXPECT_EQ(mDialog->GetCurrentTFTState(), TFT_STATE_PROCESSING);
+    EXPECT_EQ(MainSlot(), "HomeFormHolder");
+    Settle();
+    EXPECT_EQ(LitLEDs(), std::vector<int>{TFT_STATE_PROCESSING});
+    EXPECT_EQ(MainSlot(), "HomeFormHolder");
+}
+
+// Counts the times a widget is shown.
+class cShowCount : public QObject
+{
+public:
+    explicit cShowCount(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        mShows += event->type() == QEvent::Show ? 1 : 0;
+        return false;
+    }
+    int mShows = 0;
+};
+
+// Home with a channel selected, from another screen and from the channel's
+// own: home at once, the channel's screen never shown on the way, though the
+// deselection is still to come back from the surface.
+TEST_F(DialogKeys, HomeWithAChannelSelected_ShowsHomeAtOnce_NotTheChannelsScreen)
+{
+    // Shown, so that a form shown again is told so.
+    mDialog->show();
+    static char channel;
+    auto* selected = reinterpret_cast<cChannel*>(&channel);
+    std::vector<std::string> shown;
+    const auto watch = [this, &shown](int) { shown.push_back(MainSlot().toStdString()); };
+    for (const eTFTSwitchStates from : {TFT_STATE_FX, TFT_STATE_PROCESSING})
+    {
+        SCOPED_TRACE(from);
+        mDialog->ChangeChannel(selected);
+        mDialog->GetKeyManager()->SetTFTState(from);
+        ASSERT_EQ(MainSlot(), from == TFT_STATE_FX ? "FXFormHolder" : "ProcessingFormHolder");
+        shown.clear();
+        const QMetaObject::Connection watching = QObject::connect(
+            mDialog->GetKeyManager(), &cTFTSwitchRotaryManager::TFTSwitchStateChanged, mDialog.get(), watch);
+        mDialog->ShowHomeScreen();
+        QObject::disconnect(watching);
+        EXPECT_EQ(shown, std::vector<std::string>{"HomeFormHolder"});
+        EXPECT_EQ(MainSlot(), "HomeFormHolder");
+        EXPECT_EQ(mDialog->GetCurrentTFTState(), TFT_STATE_PROCESSING);
+        // The deselection back from the surface keeps home, shown once.
+        cShowCount shows(mDialog->GetSlot(FORM_POSITION_MAIN));
+        mDialog->ChangeChannel(nullptr);
+        EXPECT_EQ(MainSlot(), "HomeFormHolder");
+        EXPECT_EQ(shows.mShows, 0);
+    }
 }
 
 TEST_F(DialogKeys, SetupSurfaceHeldOpensTheDimmerPageOnTheSurfaceSetupForm)

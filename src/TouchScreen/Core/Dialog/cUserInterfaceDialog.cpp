@@ -684,7 +684,7 @@ cMenuHandlerBase* cUserInterfaceDialog::GetMenuHandlerForState(eTFTSwitchStates 
     switch (state)
     {
     case TFT_STATE_PROCESSING:
-        return GetMenuHandler(mCurrentChannel ? MENU_HANDLER_PROCESSING : MENU_HANDLER_HOME);
+        return GetMenuHandler(mCurrentChannel && !mGoingHome ? MENU_HANDLER_PROCESSING : MENU_HANDLER_HOME);
     case TFT_STATE_METERS:
         return GetMenuHandler(MENU_HANDLER_METERING);
     case TFT_STATE_FX:
@@ -950,8 +950,10 @@ void cUserInterfaceDialog::CreateUserInterface()
             cSyscallPollLocker lock;
             mKeyManager = std::make_unique<cTFTSwitchRotaryManager>(mKeyWindow.get(), mKeysAppType, prefix);
         }
+        // Both on this thread: a section chosen shows in the pass that chose
+        // it, not a pass later behind whatever waits in the event queue.
         connect(mKeyManager.get(), &cTFTSwitchRotaryManager::TFTSwitchStateChanged, this,
-                &cUserInterfaceDialog::TFTSwitchStateChanged, Qt::QueuedConnection);
+                &cUserInterfaceDialog::TFTSwitchStateChanged, Qt::DirectConnection);
         mKeys = mKeyManager.get();
     }
     if (mType != TOUCH_SCREEN_TYPE_EXTERNAL)
@@ -1274,6 +1276,14 @@ void cUserInterfaceDialog::ShowStateForm(cMenuHandlerBase* handler, bool full)
     ShowForm(handler->GetCurrentForm(), full ? FORM_POSITION_FULL_SCREEN : FORM_POSITION_MAIN);
 }
 
+bool cUserInterfaceDialog::IsStateFormShown(cMenuHandlerBase* handler, bool full) const
+{
+    const cFormHolder* holder = handler->GetCurrentForm();
+    const cFormHolder* shown = mSlots[full ? FORM_POSITION_FULL_SCREEN : FORM_POSITION_MAIN];
+    const cFormHolder* other = mSlots[full ? FORM_POSITION_MAIN : FORM_POSITION_FULL_SCREEN];
+    return holder && shown == holder && !holder->isHidden() && (!other || other->isHidden());
+}
+
 void cUserInterfaceDialog::TFTSwitchStateChanged(eTFTSwitchStates state)
 {
     if (mTransitionsDisabled)
@@ -1344,7 +1354,12 @@ void cUserInterfaceDialog::ShowHomeScreen()
     }
     else if (mType == TOUCH_SCREEN_TYPE_UNIFIED)
     {
+        // Home is processing with no channel selected; the deselection comes
+        // back through the surface after the section has changed, and the
+        // selected channel's screen is not shown on the way.
+        mGoingHome = true;
         mKeys->SetTFTState(TFT_STATE_PROCESSING);
+        mGoingHome = false;
         mKeys->DeselectChannel();
     }
 }
@@ -1392,8 +1407,10 @@ void cUserInterfaceDialog::ChangeChannel(cChannel* channel)
     if ((!channel || !previous) && mType != TOUCH_SCREEN_TYPE_SETTINGS)
     {
         cMenuHandlerBase* handler = GetMenuHandlerForState(mCurrentTFTState);
-        if (handler && (handler == mHandlers[MENU_HANDLER_PROCESSING] || handler == mHandlers[MENU_HANDLER_HOME]))
-            ShowStateForm(handler, IsFullscreen(mCurrentTFTState));
+        const bool full = IsFullscreen(mCurrentTFTState);
+        if (handler && (handler == mHandlers[MENU_HANDLER_PROCESSING] || handler == mHandlers[MENU_HANDLER_HOME]) &&
+            !IsStateFormShown(handler, full))
+            ShowStateForm(handler, full);
     }
     if (mType != TOUCH_SCREEN_TYPE_PROCESSING)
         PlaceShortFXUnit();

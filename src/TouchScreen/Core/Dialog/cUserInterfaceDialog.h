@@ -359,6 +359,9 @@ private:
     // Hides slots 6 and 5 and shows the handler's form in slot 6 or 5, as
     // the state's full-screen flag says.
     void ShowStateForm(cMenuHandlerBase* handler, bool full);
+    // Whether the handler's form is shown for the state already, in its slot
+    // with no form in the other: showing it again would only hide and show it.
+    bool IsStateFormShown(cMenuHandlerBase* handler, bool full) const;
     void PlaceShortFXUnit();
     iDialogMenuHandler* VisibleProcessingHandler() const;
     void DeleteMainWidget();
@@ -404,6 +407,9 @@ private:
     cLayeredWidgetLayout* mLayout = nullptr;
     bool mDeferredState = false;
     bool mTransitionsDisabled = false;
+    // While ShowHomeScreen chooses processing: home is shown for it, though
+    // the channel's deselection has not come back from the surface yet.
+    bool mGoingHome = false;
     eTFTSwitchStates mCurrentTFTState = TFT_STATE_PROCESSING;
     eTFTSwitchStates mDeferredTFTState = TFT_STATE_PROCESSING;
     cBuilderIdleWait* mIdleWait = nullptr;

@@ -127,24 +127,28 @@ void cTFTSwitchRotaryManager::SetTFTState(eTFTSwitchStates state)
     // A settings screen has no processing section.
     if (state == TFT_STATE_PROCESSING && mAppType == APP_TYPE_SETTINGS)
         return;
-    cSyscallPollLocker lock;
-    const eTFTSwitchStates held = mState;
-    if (held != TFT_STATE_NONE)
-        SendLED(held, false);
     eTFTSwitchStates next = state;
-    if (state == held)
     {
-        if (state == TFT_STATE_PROCESSING)
-            DeselectChannel();
-        else if (mAppType == APP_TYPE_SETTINGS)
-            next = TFT_STATE_NONE;
-        else if (mAppType == APP_TYPE_UNIFIED || mAppType == APP_TYPE_VANTOR)
-            next = TFT_STATE_PROCESSING;
+        cSyscallPollLocker lock;
+        const eTFTSwitchStates held = mState;
+        if (held != TFT_STATE_NONE)
+            SendLED(held, false);
+        if (state == held)
+        {
+            if (state == TFT_STATE_PROCESSING)
+                DeselectChannel();
+            else if (mAppType == APP_TYPE_SETTINGS)
+                next = TFT_STATE_NONE;
+            else if (mAppType == APP_TYPE_UNIFIED || mAppType == APP_TYPE_VANTOR)
+                next = TFT_STATE_PROCESSING;
+        }
+        mState = next;
+        if (next != TFT_STATE_NONE)
+            SendLED(next, true);
     }
-    mState = next;
+    // Out of the dispatch lock: the window shows the section at once, in
+    // this pass of the event loop.
     emit TFTSwitchStateChanged(next);
-    if (next != TFT_STATE_NONE)
-        SendLED(next, true);
 }
 
 void cTFTSwitchRotaryManager::DeselectChannel()

@@ -12,8 +12,9 @@
 // Threads: key messages, ticks and value requests arrive on the message
 // pump; the section changes only on the manager's own (GUI) thread, reached
 // through the queued RequestTFTStateChange and SetupTimerOnEventThread, and
-// the window hears TFTSwitchStateChanged queued. LED and deselect messages
-// sent from the GUI thread go under the dispatch lock. The hold flag and
+// the window hears TFTSwitchStateChanged there, emitted once the change is
+// made and out of the dispatch lock. LED and deselect messages sent from the
+// GUI thread go under the dispatch lock. The hold flag and
 // counter are atomic, so the on-screen keys (TFTSwitchChangedFromUI) may
 // press from the GUI thread too.
 

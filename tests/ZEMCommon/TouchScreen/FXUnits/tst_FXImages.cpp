@@ -290,7 +290,7 @@ TEST(FXImages, EveryEffectsControlPictures_AreItsFiles)
     {
         const char* getter;
         std::vector<const char*> files;
-        std::vector<int> values; // a knob's steps, pointer angle, margins and degrees per step
+        std::vector<int> values = {}; // a knob's steps, pointer angle, margins and degrees per step
     };
     const sImageRow pictures[] = {
         {"GetTQR1PageNameSpacer", {":/FXImages/TQR1/TQR1PageNameSpacer_light.png"}},
