@@ -1066,6 +1066,13 @@ protected:
     {
         return LitGreen(screen, ModeKeyAt(key, cModeKeyFaceX, cModeKeyFaceDown));
     }
+    bool AnyModeKeyLit(const QImage& screen) const
+    {
+        for (int key = eMetersKey; key <= eProcessingKey; ++key)
+            if (KeyLit(screen, eModeKey(key)))
+                return true;
+        return false;
+    }
     // A key of the left panel, at a point of it as for the screen-select keys.
     QPoint PanelKeyAt(ePanelKey key, double x, double down = 0.5) const
     {
@@ -1406,8 +1413,18 @@ protected:
         const ::testing::AssertionResult chosen = Step(
             journey, step,
             [&]() {
-                // A lit key pressed again takes its screen away.
-                mScreen = mXvfb.Screenshot();
+                // The key of the screen held lights once its light has come
+                // the whole way to it, which at a start on a loaded machine
+                // can be seconds after the screen itself: until some key is
+                // lit, no key is known to be dark. A lit key pressed again
+                // takes its screen away (Processing's goes home, the
+                // channel no longer selected).
+                WaitUntil(
+                    [&]() {
+                        mScreen = mXvfb.Screenshot();
+                        return AnyModeKeyLit(mScreen);
+                    },
+                    cStopTimeoutMs);
                 return KeyLit(mScreen, key) || PressModeKey(key);
             },
             [&]() { return KeyPageShown(key, TouchScreenShown()); });
