@@ -165,6 +165,20 @@ void PostKey(UWORD manager, eTFTSwitchStates state, bool pressed)
     gRegistryRouter->PostLocalMessage(message);
 }
 
+// Runs the event loop until done() holds; false when it does not within
+// cAreaTimeoutMs of clock's start.
+template<typename tDone>
+bool RunEventsUntil(const QElapsedTimer& clock, tDone done)
+{
+    while (!done())
+    {
+        if (clock.elapsed() > cAreaTimeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    return true;
+}
+
 // Selects the input channel number (from 0) on the surface, as its select
 // key does, until the touch screen holds it; false when it did not.
 bool SelectInput(const cUserInterfaceDialog& dialog, UBYTE number)
@@ -185,13 +199,7 @@ bool SelectInput(const cUserInterfaceDialog& dialog, UBYTE number)
     }
     QElapsedTimer clock;
     clock.start();
-    while (!dialog.GetCurrentChannel())
-    {
-        if (clock.elapsed() > cAreaTimeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    return true;
+    return RunEventsUntil(clock, [&dialog] { return dialog.GetCurrentChannel() != nullptr; });
 }
 
 // Milliseconds from the key's message until the section is shown in the
@@ -202,12 +210,9 @@ double ChangeTo(cUserInterfaceDialog& dialog, UWORD manager, eTFTSwitchStates st
     clock.start();
     PostKey(manager, state, true);
     PostKey(manager, state, false);
-    while (dialog.GetCurrentTFTState() != state || !dialog.GetSlot(FORM_POSITION_MAIN))
-    {
-        if (clock.elapsed() > cAreaTimeoutMs)
-            return -1.0;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
+    if (!RunEventsUntil(clock,
+                        [&] { return dialog.GetCurrentTFTState() == state && dialog.GetSlot(FORM_POSITION_MAIN); }))
+        return -1.0;
     dialog.repaint();
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
@@ -233,12 +238,11 @@ double HomeKeyToHomeShown(cUserInterfaceDialog& dialog)
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(view, &click);
     }
-    while (dialog.GetCurrentTFTState() != TFT_STATE_PROCESSING || dialog.GetCurrentChannel() || !BenchHomeScreenShown())
-    {
-        if (clock.elapsed() > cAreaTimeoutMs)
-            return -1.0;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
+    if (!RunEventsUntil(clock, [&dialog] {
+            return dialog.GetCurrentTFTState() == TFT_STATE_PROCESSING && !dialog.GetCurrentChannel() &&
+                   BenchHomeScreenShown();
+        }))
+        return -1.0;
     dialog.repaint();
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }

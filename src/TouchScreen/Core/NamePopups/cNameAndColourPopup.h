@@ -119,8 +119,9 @@ private:
     // Guarded: a new mixer configuration deletes the channels.
     QPointer<cChannel> mChannel;
     QRect mRect;
-    // SetFormBase was called; the insides are made.
+    // SetFormBase was called: the insides are to be made, at first use.
     bool mUIWanted = false;
+    // The insides are made.
     bool mUICreated = false;
     bool mDisplayed = false;
     const sNameEditorServices mServices;
