@@ -12,7 +12,12 @@
 // the wall clock also counts the time other programs held the core, which
 // a longer tick meets more of, so the wall-clock times are reported beside
 // (pump_ms, gui_ms). The goal is under a quarter of the tick, and a form
-// four times as large costing at most 4.5 times as much.
+// four times as large costing at most 4.5 times as much. Every control
+// changes in every tick, so the tick repaints the whole window: window_px
+// is its area and ns_per_px the tick's processor time over it, which tells
+// a form that costs more per control as it grows from one whose pixels cost
+// more (the window's buffer and the controls' pictures no longer held in
+// the processor's caches).
 
 #include "BenchGuiMain.h"
 #include "BenchSupport.h"
@@ -220,6 +225,9 @@ static void BM_ValueControlsTick(benchmark::State& state)
         }
     }
     state.counters["controls"] = controlCount;
+    const double pixels = static_cast<double>(window.width()) * window.height();
+    state.counters["window_px"] = pixels;
+    state.counters["ns_per_px"] = (pumpTotal.mCpuSeconds + guiTotal.mCpuSeconds) * 1e9 / std::max(tick, 1) / pixels;
 }
 BENCHMARK(BM_ValueControlsTick)
     ->UseManualTime()
@@ -237,6 +245,7 @@ static void BM_PlainReadoutsTick(benchmark::State& state)
     SettleGui();
 
     int tick = 0;
+    double cpuSeconds = 0.0;
     for (auto _ : state)
     {
         const double cpuStart = ThreadCpuSeconds();
@@ -245,9 +254,14 @@ static void BM_PlainReadoutsTick(benchmark::State& state)
         ++tick;
         readouts.update();
         SettleGui();
-        state.SetIterationTime(ThreadCpuSeconds() - cpuStart);
+        const double seconds = ThreadCpuSeconds() - cpuStart;
+        cpuSeconds += seconds;
+        state.SetIterationTime(seconds);
     }
     state.counters["controls"] = cControls;
+    const double pixels = static_cast<double>(readouts.width()) * readouts.height();
+    state.counters["window_px"] = pixels;
+    state.counters["ns_per_px"] = cpuSeconds * 1e9 / std::max(tick, 1) / pixels;
 }
 BENCHMARK(BM_PlainReadoutsTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
