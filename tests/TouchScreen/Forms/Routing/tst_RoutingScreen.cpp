@@ -14,7 +14,9 @@
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Protocol/ParameterFamily.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
+#include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
@@ -168,10 +170,16 @@ protected:
         return nullptr;
     }
     // The switch the screen shows for the row.
-    cParamBinding* OnOf(const cRoutingSendData* row) const { return SendOn(mWidget->rootObject(), row); }
-    cParamBinding* PrePostOf(const cRoutingSendData* row) const
+    sRowSwitch OnOf(const cRoutingSendData* row) const { return SendOn(mWidget->rootObject(), row); }
+    static sRowSwitch PrePostOf(const cRoutingSendData* row) { return RowSwitch(row, true); }
+    // The network object of the row's switch driver.
+    static std::string LocalName(const sRowSwitch& to)
     {
-        return RowSwitch(mWidget->rootObject(), row, "prePostBinding");
+        const auto* row = qobject_cast<const cRoutingSendData*>(to.mRow);
+        if (!row)
+            return std::string();
+        const cQtSignalSlotSwitchDriver* driver = to.mPrePost ? row->GetPrePostDriver() : row->GetOnDriver();
+        return driver->netObjectName().toStdString();
     }
     cRoutingSendData* DestinationRow(const cChannel* channel) const
     {
@@ -588,9 +596,9 @@ TEST_P(RoutingScreenBehaviour, HidingUnlinksAndShowingRelinks)
     EXPECT_EQ(mWidget->currentChannel(), nullptr);
     cRoutingSendData* row = DestinationRow(aux);
     const bool engine = probe.Value();
-    // What the screen still shows of the row binds nothing.
-    if (cParamBinding* on = OnOf(row))
-        on->setValue(on->value() != 0 ? 0 : 1);
+    // What the screen still shows of the row reaches nothing.
+    ASSERT_TRUE(row);
+    SetOn(OnOf(row), !IsOn(OnOf(row)));
     for (int i = 0; i < 20; ++i)
         Tick();
     EXPECT_EQ(probe.Value(), engine) << "a hidden screen reaches nothing";
@@ -669,7 +677,14 @@ TEST_P(RoutingScreenBehaviour, OnlyTheSelectedViewIsLoadedUnlessTheScreenIsInUse
     cRoutingSendData* row =
         RowFor(mWidget->GetSourceModel(cRoutingQuickWidget::Mix, eChannelStripInput), Channel(eChannelStripInput, 2));
     ASSERT_TRUE(row);
-    ASSERT_TRUE(OnOf(row)) << "the hidden view shows the row";
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        const QList<QQuickItem*> items = ItemsUnder(Find("mixView"));
+        return std::any_of(items.begin(), items.end(), [row](const QQuickItem* item) {
+            return item->objectName() == QLatin1String("vRoutingPanel") &&
+                   item->property("sendData").value<QObject*>() == row;
+        });
+    })) << "the hidden view shows the row";
     // The engine's send changed while the screen is hidden shows on it.
     const bool wanted = !IsOn(OnOf(row));
     auto probe = Probe(InputMixerProtocol::cName, UWORD(0x5A00 + 64 * 2 + aux->GetBusNumber()));
@@ -1184,10 +1199,10 @@ TEST_P(RoutingScreenBehaviour, DirectOutputsSendSourcesAndHiddenRows)
 }
 
 // A destination row kept from an input to an FX return moves its switches
-// to the FX return's mixer: each binding the screen declares for the row is
-// unlinked, then linked once, on the FX return's sends to the aux (on
-// 0x2280 + 64 k + b, pre/post 0x2A80 + 64 k + b for the aux's bus b, one k
-// for both), never on a mix of the old address and the new.
+// to the FX return's mixer: each of the row's switch drivers is unlinked,
+// then linked once, on the FX return's sends to the aux (on 0x2280 + 64 k +
+// b, pre/post 0x2A80 + 64 k + b for the aux's bus b, one k for both), never
+// on a mix of the old address and the new.
 TEST_P(RoutingScreenBehaviour, ASendsSwitchesMoveToTheNewMixerInOneLinkEach)
 {
     MakeWidget();
@@ -1198,17 +1213,22 @@ TEST_P(RoutingScreenBehaviour, ASendsSwitchesMoveToTheNewMixerInOneLinkEach)
     cRoutingSendData* row = DestinationRow(aux);
     ASSERT_TRUE(row);
     std::map<std::string, std::string> switches; // local object -> which switch
-    for (cParamBinding* binding : {OnOf(row), PrePostOf(row)})
-        if (binding && binding->IsLinked())
-            switches[binding->GetLocalName()] = binding->objectName().toStdString();
-    ASSERT_EQ(switches.size(), 2u) << "the panel's on and pre/post switches";
+    for (const sRowSwitch& to : {OnOf(row), PrePostOf(row)})
+    {
+        const auto made = std::find_if(
+            mLinks->Commands().rbegin(), mLinks->Commands().rend(),
+            [&](const sParameterLinkingCommand& command) { return LocalName(to) == command.mDestinationPath; });
+        if (made != mLinks->Commands().rend() && !made->mRemove)
+            switches[LocalName(to)] = to.mPrePost ? "prePost" : "sendOn";
+    }
+    ASSERT_EQ(switches.size(), 2u) << "the row's on and pre/post switches, linked";
 
     cTraceCapture trace;
     mLinks->Clear();
     Show(fxReturn);
     ASSERT_EQ(DestinationRow(aux), row);
     const int b = aux->GetBusNumber();
-    const std::map<std::string, int> bases = {{"sendOnBinding", 0x2280 + b}, {"prePostBinding", 0x2A80 + b}};
+    const std::map<std::string, int> bases = {{"sendOn", 0x2280 + b}, {"prePost", 0x2A80 + b}};
     std::set<int> sources;
     for (const auto& binding : switches)
     {
@@ -1568,9 +1588,11 @@ TEST_P(RoutingScreenTest, AnInputsPanelLoadsRightInItsPlaceInTheDetail)
     }
 }
 
-// A row's switches are bound once, by the row, whatever shows them: the mix
-// view's overview bar and detail panel of an input, and no binding in any view.
-TEST_P(RoutingScreenBehaviour, ARowsSwitchesAreBoundOnceForEveryViewThatShowsThem)
+// A row's switches are the row's own drivers, whatever shows them: the mix
+// view's overview bar and detail panel of an input read the row, no view
+// binds a switch of its own, and each row's two drivers are linked while
+// the screen shows it.
+TEST_P(RoutingScreenBehaviour, ARowsSwitchesAreItsOwnDriversForEveryViewThatShowsThem)
 {
     MakeWidget();
     Show(First(eChannelStripMonoAux));
@@ -1590,18 +1612,25 @@ TEST_P(RoutingScreenBehaviour, ARowsSwitchesAreBoundOnceForEveryViewThatShowsThe
     }));
     int inViews = 0;
     for (QQuickItem* item : Items())
-        inViews += item->findChildren<cParamBinding*>(QString(), Qt::FindDirectChildrenOnly).size();
+        inViews += item->findChildren<cParamBinding*>(QString(), Qt::FindDirectChildrenOnly).size() +
+                   item->findChildren<cQtSignalSlotSwitchDriver*>(QString(), Qt::FindDirectChildrenOnly).size();
     EXPECT_EQ(inViews, 0);
     for (cRoutingSendData* row : inputs->toList())
     {
         SCOPED_TRACE(row->name().toStdString());
-        QStringList switches;
-        for (const cParamBinding* binding : row->findChildren<cParamBinding*>(QString(), Qt::FindDirectChildrenOnly))
-            switches << binding->objectName();
-        switches.sort();
-        EXPECT_EQ(switches.join(QLatin1Char(' ')).toStdString(), "prePostBinding sendOnBinding");
-        ASSERT_TRUE(OnOf(row));
-        EXPECT_TRUE(OnOf(row)->IsLinked());
+        EXPECT_TRUE(row->findChildren<cParamBinding*>().isEmpty());
+        for (const sRowSwitch& to : {OnOf(row), PrePostOf(row)})
+        {
+            const std::vector<sParameterLinkingCommand> links = [&] {
+                std::vector<sParameterLinkingCommand> found;
+                for (const sParameterLinkingCommand& command : mLinks->Commands())
+                    if (LocalName(to) == command.mDestinationPath)
+                        found.push_back(command);
+                return found;
+            }();
+            ASSERT_FALSE(links.empty()) << LocalName(to);
+            EXPECT_FALSE(links.back().mRemove) << LocalName(to);
+        }
     }
 }
 

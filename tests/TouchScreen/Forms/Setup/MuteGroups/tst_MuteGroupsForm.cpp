@@ -11,6 +11,7 @@
 #include "../DesignedLayout.h"
 #include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/ColourProbes.h"
@@ -103,8 +104,8 @@ protected:
         RoutingModel* model = Matrix()->GetModel(tab);
         return model && index < model->count() ? model->at(index) : nullptr;
     }
-    // The switch the cell's tile binds.
-    cParamBinding* OnOf(const cRoutingSendData* cell) const { return SendOn(Matrix()->rootObject(), cell); }
+    // The switch the cell's tile shows and works.
+    sRowSwitch OnOf(const cRoutingSendData* cell) const { return SendOn(Matrix()->rootObject(), cell); }
     QList<QQuickItem*> Tiles() const
     {
         QList<QQuickItem*> tiles;
@@ -232,8 +233,8 @@ TEST_P(MuteGroupsFormTest, CellsFollowTheGroupAndTheEnginesMembership)
     // The seventh group: every cell unlinked from the fourth first.
     std::set<std::string> tileSwitches;
     for (QQuickItem* tile : Tiles())
-        if (const auto* binding = OnOf(qobject_cast<cRoutingSendData*>(tile->property("backend").value<QObject*>())))
-            tileSwitches.insert(binding->GetLocalName());
+        if (const auto* row = qobject_cast<cRoutingSendData*>(tile->property("backend").value<QObject*>()))
+            tileSwitches.insert(row->GetOnDriver()->netObjectName().toStdString());
     ASSERT_FALSE(tileSwitches.empty());
     mLinks->Clear();
     mForm->SetMuteGroupNumber(6);
