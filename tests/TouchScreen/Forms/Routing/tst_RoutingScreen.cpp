@@ -48,6 +48,7 @@
 #include <QQuickItem>
 #include <QRectF>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
@@ -1279,7 +1280,11 @@ TEST_P(RoutingScreenTest, TouchesOnTheScreenReachTheEngine_PreAndPostBars)
         if (item->objectName() == QStringLiteral("routingSwitch") && Shown(item) &&
             item->property("backend").value<QObject*>() == dcaRow)
             tile = item;
+    const bool tileBefore = dcaRow->sendOn();
+    QSignalSpy tileTold(dcaRow, &cRoutingSendData::sendOnChanged);
     click(tile);
+    ASSERT_EQ(tileTold.size(), 1) << "the tile's touch calls the row's setSendOn";
+    EXPECT_EQ(tileTold.at(0).at(0).toBool(), !tileBefore);
     EXPECT_TRUE(PumpUntil([&] { return dcaProbe.Value() == !dcaBefore; })) << "the tile's touch";
 
     cChannel* aux = First(eChannelStripMonoAux, 0);
@@ -1293,7 +1298,11 @@ TEST_P(RoutingScreenTest, TouchesOnTheScreenReachTheEngine_PreAndPostBars)
     for (QQuickItem* item : panel->childItems())
         if (item->objectName() == QStringLiteral("onButton"))
             onButton = item;
+    const bool buttonBefore = auxRow->sendOn();
+    QSignalSpy buttonTold(auxRow, &cRoutingSendData::sendOnChanged);
     click(onButton);
+    ASSERT_EQ(buttonTold.size(), 1) << "the On button calls the row's setSendOn";
+    EXPECT_EQ(buttonTold.at(0).at(0).toBool(), !buttonBefore);
     EXPECT_TRUE(PumpUntil([&] { return onProbe.Value() == !onBefore; })) << "the panel's On button";
 
     // The overview's frame marks what the detail shows; a press below it
@@ -1436,8 +1445,11 @@ TEST_P(RoutingScreenTest, PanelsMakeAPanAndAPrePostKeyOnlyForASendWithThem_Halve
         QQuickItem* key = under(first, "prePostButton").value(0);
         ASSERT_TRUE(key);
         const bool pre = IsOn(PrePostOf(sendOf(first)));
+        QSignalSpy keyTold(sendOf(first), &cRoutingSendData::prePostChanged);
         QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier,
                           key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint());
+        ASSERT_EQ(keyTold.size(), 1) << "the key calls the row's setPrePost";
+        EXPECT_EQ(keyTold.at(0).at(0).toBool(), !pre);
         EXPECT_TRUE(PumpUntil([&] { return IsOn(PrePostOf(sendOf(first))) != pre; }));
         EXPECT_EQ(key->property("text").toString(), pre ? QStringLiteral("Post") : QStringLiteral("Pre"));
     }

@@ -22,6 +22,7 @@
 #include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -328,7 +329,11 @@ TEST_P(MuteGroupsFormTest, GridClickPermissionAndPictures)
 
     cRoutingSendData* cell = Cell(0, 1);
     ASSERT_TRUE(cell);
+    ASSERT_FALSE(IsOn(OnOf(cell)));
+    QSignalSpy told(cell, &cRoutingSendData::sendOnChanged);
     Click(tiles[1]);
+    ASSERT_FALSE(told.isEmpty()) << "the tile calls the row's setSendOn";
+    EXPECT_TRUE(told.at(0).at(0).toBool());
     ASSERT_TRUE(PumpUntil([&] { return IsOn(OnOf(cell)); }));
     Settle();
     const QImage picture = Matrix()->grabFramebuffer();
