@@ -19,7 +19,6 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <utility>
 
 // Q_INIT_RESOURCE names a global function: it cannot be used in a namespace.
