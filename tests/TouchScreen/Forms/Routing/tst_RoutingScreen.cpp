@@ -649,6 +649,31 @@ TEST_P(RoutingScreenBehaviour, OnlyTheSelectedViewIsLoadedUnlessTheScreenIsInUse
     EXPECT_EQ(mWidget->selectedType(), cRoutingQuickWidget::Input);
     EXPECT_TRUE(waitForOnly({"inputView"})) << holding().join(' ').toStdString();
     EXPECT_FALSE(mWidget->everyViewWanted());
+    // Every row holds its level, on, pre/post and pan, each with its network
+    // object, and a screen never shown links none of them.
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return !mWidget->IsRebuilding();
+    }));
+    ASSERT_TRUE(BuilderIdle());
+    const QList<cRoutingSendData*> made = mWidget->findChildren<cRoutingSendData*>();
+    ASSERT_FALSE(made.isEmpty());
+    std::set<std::string> own;
+    for (const cRoutingSendData* row : made)
+    {
+        for (QObject* backend : {row->sendLevelBackend(), row->panBackend()})
+        {
+            const auto* control = qobject_cast<cQMLContinuousControllerBackend*>(backend);
+            ASSERT_TRUE(control && control->GetDriver());
+            own.insert(control->GetDriver()->netObjectName().toStdString());
+        }
+        for (const sRowSwitch& to : {OnOf(row), PrePostOf(row)})
+            own.insert(LocalName(to));
+    }
+    EXPECT_EQ(own.size(), std::size_t(4 * made.size()));
+    EXPECT_EQ(own.count(std::string()), 0u);
+    for (const sParameterLinkingCommand& command : mLinks->Commands())
+        EXPECT_EQ(own.count(command.mDestinationPath), 0u) << command.mDestinationPath;
 
     // Shown: the input's view at once, every other in the background.
     mWidget->show();
