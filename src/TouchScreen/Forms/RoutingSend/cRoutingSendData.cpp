@@ -19,7 +19,6 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <utility>
 
 // Q_INIT_RESOURCE names a global function: it cannot be used in a namespace.
@@ -31,6 +30,8 @@ void InitRoutingSendResources()
 namespace RoutingSendDataNames
 {
 constexpr char cLevel[] = "Routing Send Level %s %d %s";
+constexpr char cOn[] = "Routing Send On %s %d %s";
+constexpr char cPrePost[] = "Routing Pre Post %s %d %s";
 constexpr char cPan[] = "Routing Pan %s %d %s";
 constexpr char cSurroundX[] = "Routing Surround X %s %d %s";
 constexpr char cSurroundY[] = "Routing Surround Y %s %d %s";
@@ -75,16 +76,27 @@ cRoutingSendData::cRoutingSendData(const char* tag, cChannel* channel, eRoutingT
     , mRoutingType(type)
     , mServices(services)
     , mTag(tag ? tag : "")
-    , mSendLevel(BackendName(RoutingSendDataNames::cLevel), cLevelMinimum, cLevelMaximum, true)
-    , mPan(BackendName(RoutingSendDataNames::cPan), 0, cPanMaximum, false)
     , mNumber(channel ? channel->GetChannelStripTypeNumber() + 1 : 0)
 {
+    using namespace RoutingSendDataNames;
+    mSendLevelBackend = new cQMLContinuousControllerBackend(BackendName(cLevel).c_str(), cLevelMinimum, cLevelMaximum,
+                                                            true, mServices.mExternal);
+    mPanBackend =
+        new cQMLContinuousControllerBackend(BackendName(cPan).c_str(), 0, cPanMaximum, false, mServices.mExternal);
+    mSendOnDriver = new cQtSignalSlotSwitchDriver(BackendName(cOn).c_str(), cSwitchDivider, true);
+    mPrePostDriver = new cQtSignalSlotSwitchDriver(BackendName(cPrePost).c_str(), cSwitchDivider, true);
+
+    // Signal to signal by method, not by member pointer: Qt then keeps no
+    // functor object beside each connection, and a screen holds hundreds of
+    // rows. A switch's value from the engine, told on the message-pump
+    // thread, reaches the row's signal queued on the GUI thread.
+    using tForward = std::pair<QMetaMethod, QMetaMethod>;
+    static const QMetaMethod switchValue =
+        QMetaMethod::fromSignal(qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged));
+    connect(mSendOnDriver, switchValue, this, QMetaMethod::fromSignal(&cRoutingSendData::sendOnChanged));
+    connect(mPrePostDriver, switchValue, this, QMetaMethod::fromSignal(&cRoutingSendData::prePostChanged));
     if (mChannel)
     {
-        // Signal to signal by method, not by member pointer: Qt then keeps no
-        // functor object beside each connection, and a screen holds hundreds
-        // of rows.
-        using tForward = std::pair<QMetaMethod, QMetaMethod>;
         static const std::array<tForward, 5> forwards{{
             {QMetaMethod::fromSignal(qOverload<QColor>(&cChannel::ColourChanged)),
              QMetaMethod::fromSignal(&cRoutingSendData::colourChanged)},
@@ -106,60 +118,12 @@ cRoutingSendData::~cRoutingSendData()
 {
     if (mServices.mExternal)
         mServices.mExternal->DisconnectThisWidget(this);
-}
-
-cRoutingSendData::cDeferredBackend::cDeferredBackend(std::string name, UWORD minimum, UWORD maximum, bool levelType)
-    : mName(std::move(name))
-    , mMinimum(minimum)
-    , mMaximum(maximum)
-    , mLevelType(levelType)
-{
-}
-
-cRoutingSendData::cDeferredBackend::~cDeferredBackend() = default;
-
-cQMLContinuousControllerBackend* cRoutingSendData::cDeferredBackend::Get(cExternalControllerManagerBase* external) const
-{
-    if (mBackend)
-        return mBackend.get();
-    mBackend =
-        std::make_unique<cQMLContinuousControllerBackend>(mName.c_str(), mMinimum, mMaximum, mLevelType, external);
-    if (mDriverDestroyed || mLinkWaits)
-    {
-        // As the row's Link does: under the dispatch lock.
-        cSyscallPollLocker lock;
-        if (mDriverDestroyed)
-            mBackend->DestroyDriver();
-        else
-            mBackend->Link(mWaitingLink, cMakeLinks, true);
-    }
-    return mBackend.get();
-}
-
-void cRoutingSendData::cDeferredBackend::Link(const ParameterLink::sAddress& remote, UBYTE remove)
-{
-    if (mBackend)
-    {
-        mBackend->Link(remote, remove, true);
-        return;
-    }
-    if (mDriverDestroyed)
-        return;
-    if (remove == cMakeLinks)
-    {
-        mWaitingLink = remote;
-        mLinkWaits = true;
-    }
-    else if (mLinkWaits && remote.mObject == mWaitingLink.mObject && remote.mMethod == mWaitingLink.mMethod)
-        mLinkWaits = false;
-}
-
-void cRoutingSendData::cDeferredBackend::DestroyDriver()
-{
-    mDriverDestroyed = true;
-    mLinkWaits = false;
-    if (mBackend)
-        mBackend->DestroyDriver();
+    // Each pointer is cleared before its object goes: what the row is asked
+    // while they go reads no deleted driver.
+    delete std::exchange(mPrePostDriver, nullptr);
+    delete std::exchange(mSendOnDriver, nullptr);
+    delete std::exchange(mPanBackend, nullptr);
+    delete std::exchange(mSendLevelBackend, nullptr);
 }
 
 std::string cRoutingSendData::BackendName(const char* format) const
@@ -192,12 +156,22 @@ QString cRoutingSendData::reallyShortName() const
 
 QObject* cRoutingSendData::sendLevelBackend() const
 {
-    return GetLevelBackend();
+    return mSendLevelBackend;
 }
 
 QObject* cRoutingSendData::panBackend() const
 {
-    return GetPanBackend();
+    return mPanBackend;
+}
+
+bool cRoutingSendData::prePost() const
+{
+    return mPrePostDriver ? mPrePostDriver->GetValue() : false;
+}
+
+bool cRoutingSendData::sendOn() const
+{
+    return mSendOnDriver ? mSendOnDriver->GetValue() : true;
 }
 
 bool cRoutingSendData::stereo() const
@@ -222,48 +196,20 @@ bool cRoutingSendData::isMain() const
     return mChannel && mChannel->IsMain();
 }
 
-cParamBinding* cRoutingSendData::sendOnBinding()
+void cRoutingSendData::setPrePost(bool pre)
 {
-    return SwitchBinding(mSendOnBinding, mSendOn, "sendOnBinding");
-}
-
-cParamBinding* cRoutingSendData::prePostBinding()
-{
-    return SwitchBinding(mPrePostBinding, mPrePost, "prePostBinding");
-}
-
-cParamBinding* cRoutingSendData::SwitchBinding(cParamBinding*& binding, const ParameterLink::sAddress& address,
-                                               const char* name)
-{
-    if (!binding)
-    {
-        binding = new cParamBinding(this);
-        binding->setObjectName(QLatin1String(name));
-        if (!address.mObject.empty())
-            binding->Bind(address);
-    }
-    return binding;
-}
-
-void cRoutingSendData::SetSwitchAddress(ParameterLink::sAddress& bound, cParamBinding* binding,
-                                        ParameterLink::sAddress address)
-{
-    if (!address.mObject.empty() && !address.HasFamily())
-    {
-        KV_ERR("Routing send %s: \"%s\" method %u is no family's parameter; the switch is not bound",
-               BackendName("%s %d %s").c_str(), address.mObject.c_str(), unsigned(address.mMethod));
-        address = {};
-    }
-    if (address.mObject == bound.mObject && address.mFamily == bound.mFamily && address.mBus == bound.mBus &&
-        address.mIndex == bound.mIndex)
+    if (!mPrePostDriver || pre == mPrePostDriver->GetValue())
         return;
-    bound = std::move(address);
-    if (!binding)
+    mPrePostDriver->setValue(pre);
+    emit prePostChanged(mPrePostDriver->GetValue());
+}
+
+void cRoutingSendData::setSendOn(bool on)
+{
+    if (!mSendOnDriver || on == mSendOnDriver->GetValue())
         return;
-    if (bound.mObject.empty())
-        binding->Bind(QString(), -1, 0, 0);
-    else
-        binding->Bind(bound);
+    mSendOnDriver->setValue(on);
+    emit sendOnChanged(mSendOnDriver->GetValue());
 }
 
 void cRoutingSendData::SetHasLevel(bool has)
@@ -306,8 +252,6 @@ void cRoutingSendData::Link(cChannel* selected, UBYTE remove)
     {
         KV_ERR("Routing destination name too long (%d bytes); the send is not linked", int(object.size()));
         mDestinationName[0] = 0;
-        SetSwitchAddress(mSendOn, mSendOnBinding, {});
-        SetSwitchAddress(mPrePost, mPrePostBinding, {});
         return;
     }
     std::memcpy(mDestinationName, object.c_str(), object.size() + 1);
@@ -320,21 +264,25 @@ void cRoutingSendData::Link(cChannel* selected, UBYTE remove)
     if (params.mLevelBase != 0)
     {
         if (linkable)
-            mSendLevel.Link(at(params.mLevel), remove);
+            mSendLevelBackend->Link(at(params.mLevel), remove, true);
         SetHasLevel(true);
     }
     else
         SetHasLevel(false);
-    const bool linking = remove == cMakeLinks && linkable;
-    SetSwitchAddress(mSendOn, mSendOnBinding,
-                     linking && params.mAssignBase != 0 ? at(params.mAssign) : ParameterLink::sAddress{});
-    SetHasPrePost(params.mPrePostBase != 0);
-    SetSwitchAddress(mPrePost, mPrePostBinding,
-                     linking && params.mPrePostBase != 0 ? at(params.mPrePost) : ParameterLink::sAddress{});
+    if (params.mAssignBase != 0 && linkable)
+        mSendOnDriver->Link(at(params.mAssign), remove, ParameterLink::cSync);
+    if (params.mPrePostBase != 0)
+    {
+        SetHasPrePost(true);
+        if (linkable)
+            mPrePostDriver->Link(at(params.mPrePost), remove, ParameterLink::cSync);
+    }
+    else
+        SetHasPrePost(false);
     if (params.mPanBase != 0)
     {
         if (linkable)
-            mPan.Link(at(params.mPan), remove);
+            mPanBackend->Link(at(params.mPan), remove, true);
         const cChannel* destination = mRoutingType == Input ? mChannel : selected;
         SetHasPan(destination->IsStereo() || destination->IsMain());
     }
@@ -345,8 +293,10 @@ void cRoutingSendData::Link(cChannel* selected, UBYTE remove)
 void cRoutingSendData::DestroyDrivers()
 {
     cSyscallPollLocker lock;
-    mSendLevel.DestroyDriver();
-    mPan.DestroyDriver();
+    mSendLevelBackend->DestroyDriver();
+    mPanBackend->DestroyDriver();
+    mSendOnDriver->DestroyDriver();
+    mPrePostDriver->DestroyDriver();
 }
 
 // ---------------------------------------------------------------------------

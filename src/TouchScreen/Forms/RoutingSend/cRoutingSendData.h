@@ -1,38 +1,31 @@
 #pragma once
 
 // One send row of the routing screen: a fixed "row" channel and the controls
-// of the send between it and the selected channel (level, on, pre/post, pan).
-// The level and the pan are back ends owning one network object each: Link
-// joins those objects by name to the engine mixer that holds the send for a
-// given selected channel (the routing manager says which object and
-// parameters); Link with remove 0xFF takes the same links down. Each of the
-// two is made when it is first asked for (a view showing the row, or a
-// caller), so that rows no view has shown hold no network object; the link
-// asked for before then is kept and made with it. The on and
-// pre/post switches are parameter bindings of the row's own, made when a
-// view first asks for them and shared by every view that shows the row (an
-// overview bar and a detail panel show one switch): Link binds them to their
-// parameters, and to none while the row is not linked. cRoutingSendData5P1
-// adds the 5.1 panning of a send to the main mix.
+// of the send between it and the selected channel (level, on, pre/post, pan),
+// each a back end or switch driver owning one network object, all made with
+// the row and kept until it goes. Link joins those objects by name to the
+// engine mixer that holds the send for a given selected channel (the routing
+// manager says which object and parameters); Link with remove 0xFF takes the
+// same links down. The row's owner links it only while a screen shows it.
+// cRoutingSendData5P1 adds the 5.1 panning of a send to the main mix.
 //
 // Threads: GUI thread. The back ends' network objects are served on the
-// message-pump thread; DestroyDrivers runs under the message-pump lock.
+// message-pump thread, whose values reach the row's signals queued;
+// DestroyDrivers runs under the message-pump lock.
 
 #include "KVNet/Core/KVTypes.h"
-#include "KVNet/Protocol/ParameterLink.h"
-#include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 
 #include <QColor>
 #include <QObject>
 #include <QString>
 
-#include <memory>
 #include <string>
 
 class cChannel;
 class cExternalControllerManagerBase;
 class cQMLContinuousControllerBackend;
 class cQMLListBoxBackend;
+class cQtSignalSlotSwitchDriver;
 class cRoutingManager;
 
 // What a row links with: the routing manager, and the external controller
@@ -58,9 +51,8 @@ class cRoutingSendData : public QObject
     Q_PROPERTY(QString reallyShortName READ reallyShortName NOTIFY reallyShortNameChanged)
     Q_PROPERTY(QObject* sendLevelBackend READ sendLevelBackend CONSTANT)
     Q_PROPERTY(QObject* panBackend READ panBackend CONSTANT)
-    // The on and pre/post switches: value 0 off (post), 1 on (pre).
-    Q_PROPERTY(cParamBinding* sendOnBinding READ sendOnBinding CONSTANT)
-    Q_PROPERTY(cParamBinding* prePostBinding READ prePostBinding CONSTANT)
+    Q_PROPERTY(bool prePost READ prePost WRITE setPrePost NOTIFY prePostChanged)
+    Q_PROPERTY(bool sendOn READ sendOn WRITE setSendOn NOTIFY sendOnChanged)
     Q_PROPERTY(bool hasLevel READ hasLevel NOTIFY hasLevelChanged)
     Q_PROPERTY(bool hasPrePost READ hasPrePost NOTIFY hasPrePostChanged)
     Q_PROPERTY(bool hasPan READ hasPan NOTIFY hasPanChanged)
@@ -91,6 +83,8 @@ public:
     static constexpr UWORD cLevelMinimum = 0x5800;
     static constexpr UWORD cLevelMaximum = 0x8A00;
     static constexpr UWORD cPanMaximum = 74;
+    // The switch drivers' read divider.
+    static constexpr UBYTE cSwitchDivider = 50;
 
     cRoutingSendData(const char* tag, cChannel* channel, eRoutingType type, QObject* parent,
                      const sRoutingSendServices& services);
@@ -100,12 +94,12 @@ public:
     QString name() const;
     int number() const { return mNumber; }
     QString reallyShortName() const;
-    // Made at the first call, linked as the row is.
     QObject* sendLevelBackend() const;
     QObject* panBackend() const;
-    // Made at the first call, bound to the switch's parameter.
-    cParamBinding* sendOnBinding();
-    cParamBinding* prePostBinding();
+    // The switches' values: pre (true) or post; on. Without a driver, post
+    // and on.
+    bool prePost() const;
+    bool sendOn() const;
     bool stereo() const;
     QColor colour() const;
     bool hidden() const;
@@ -118,27 +112,27 @@ public:
     // Makes (cMakeLinks) or takes down (cRemoveLinks) the row's links for
     // the selected channel. A pair without a routing links nothing.
     virtual void Link(cChannel* selected, UBYTE remove);
-    // Destroys the network objects of the back ends (caller holds the
-    // message-pump lock); the back ends stay until the row goes.
+    // Destroys the network objects of the back ends and switch drivers
+    // (under the message-pump lock); the objects themselves stay until the
+    // row goes.
     virtual void DestroyDrivers();
 
     cChannel* GetChannel() const { return mChannel; }
     eRoutingType GetRoutingType() const { return mRoutingType; }
     const char* GetDestinationName() const { return mDestinationName; }
     int GetParamOffset() const { return mParamOffset; }
-    cQMLContinuousControllerBackend* GetLevelBackend() const { return mSendLevel.Get(mServices.mExternal); }
-    cQMLContinuousControllerBackend* GetPanBackend() const { return mPan.Get(mServices.mExternal); }
-    // Whether the level's and the pan's back ends have been made.
-    bool AreBackendsMade() const { return mSendLevel.IsMade() || mPan.IsMade(); }
-    // The switches' parameters while the row is linked; no object otherwise.
-    const ParameterLink::sAddress& GetSendOnAddress() const { return mSendOn; }
-    const ParameterLink::sAddress& GetPrePostAddress() const { return mPrePost; }
+    cQMLContinuousControllerBackend* GetLevelBackend() const { return mSendLevelBackend; }
+    cQMLContinuousControllerBackend* GetPanBackend() const { return mPanBackend; }
+    cQtSignalSlotSwitchDriver* GetOnDriver() const { return mSendOnDriver; }
+    cQtSignalSlotSwitchDriver* GetPrePostDriver() const { return mPrePostDriver; }
 
     void SetHasLevel(bool has);
     void SetHasPrePost(bool has);
     void SetHasPan(bool has);
 
 signals:
+    void prePostChanged(bool);
+    void sendOnChanged(bool);
     void hasLevelChanged(bool);
     void hasPrePostChanged(bool);
     void hasPanChanged(bool);
@@ -148,53 +142,27 @@ signals:
     void reallyShortNameChanged(QString);
     void hiddenChanged(bool);
 
+public slots:
+    // The same value as the switch's changes nothing; another is set on the
+    // switch (which sends it to the linked parameter) and told with the
+    // switch's value read back.
+    void setPrePost(bool pre);
+    void setSendOn(bool on);
+
 protected:
     // "<format> <tag> <type> <strip type>.<number>" for a back end's object.
     std::string BackendName(const char* format) const;
     const sRoutingSendServices& Services() const { return mServices; }
 
 private:
-    // A back end made at its first Get; until then the link last made
-    // (not yet taken down) waits for it, and a driver destroyed before it
-    // is made leaves it made without one.
-    class cDeferredBackend
-    {
-    public:
-        cDeferredBackend(std::string name, UWORD minimum, UWORD maximum, bool levelType);
-        ~cDeferredBackend();
-        cQMLContinuousControllerBackend* Get(cExternalControllerManagerBase* external) const;
-        bool IsMade() const { return mBackend != nullptr; }
-        void Link(const ParameterLink::sAddress& remote, UBYTE remove);
-        void DestroyDriver();
-
-    private:
-        std::string mName;
-        UWORD mMinimum;
-        UWORD mMaximum;
-        bool mLevelType;
-        mutable std::unique_ptr<cQMLContinuousControllerBackend> mBackend;
-        ParameterLink::sAddress mWaitingLink;
-        bool mLinkWaits = false;
-        bool mDriverDestroyed = false;
-    };
-
-    // Gives a switch its new parameter and binds its binding, if made, to
-    // it; an address with no family (traced) names none.
-    void SetSwitchAddress(ParameterLink::sAddress& bound, cParamBinding* binding, ParameterLink::sAddress address);
-    // The switch's binding, made (and bound) now if it is not yet.
-    cParamBinding* SwitchBinding(cParamBinding*& binding, const ParameterLink::sAddress& address, const char* name);
-
     cChannel* mChannel;
     eRoutingType mRoutingType;
     sRoutingSendServices mServices;
     std::string mTag;
-    cDeferredBackend mSendLevel;
-    cDeferredBackend mPan;
-    ParameterLink::sAddress mSendOn;
-    ParameterLink::sAddress mPrePost;
-    // Children of the row, made by SwitchBinding.
-    cParamBinding* mSendOnBinding = nullptr;
-    cParamBinding* mPrePostBinding = nullptr;
+    cQMLContinuousControllerBackend* mSendLevelBackend = nullptr;
+    cQMLContinuousControllerBackend* mPanBackend = nullptr;
+    cQtSignalSlotSwitchDriver* mSendOnDriver = nullptr;
+    cQtSignalSlotSwitchDriver* mPrePostDriver = nullptr;
     int mNumber;
     bool mHasLevel = false;
     bool mHasPrePost = false;

@@ -23,7 +23,6 @@
 
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
-#include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/UIWorldHolder.h"
@@ -35,7 +34,9 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <QCoreApplication>
+#include <QObject>
 #include <QQuickItem>
+#include <QVariant>
 
 #include <QWidget>
 
@@ -209,22 +210,25 @@ protected:
         probe.mDriver->Link(ParameterLink::AtMethod(object, method), 0, 1);
         return probe;
     }
-    // A send row's switch as the screen under root shows and works it: the
-    // binding of that name the QML declares for the row, a linked one
-    // before one that binds nothing; null while no item shows the row.
-    // The row's switch as the screen made it: nothing until a view shows it.
-    static cParamBinding* RowSwitch(QQuickItem*, const QObject* row, const char* name)
+    // A send row's on or pre/post switch as the screen shows and works it:
+    // the row's property, which the QML reads, and its slot, which the QML
+    // calls.
+    struct sRowSwitch
     {
-        return row ? row->findChild<cParamBinding*>(QLatin1String(name), Qt::FindDirectChildrenOnly) : nullptr;
-    }
-    static cParamBinding* SendOn(QQuickItem* root, const QObject* row) { return RowSwitch(root, row, "sendOnBinding"); }
-    // The switch's state, false while nothing shows the row; set, it goes
-    // to the engine as a touch on the screen sends it.
-    static bool IsOn(const cParamBinding* binding) { return binding && binding->value() != 0; }
-    static void SetOn(cParamBinding* binding, bool on)
+        QObject* mRow = nullptr;
+        bool mPrePost = false;
+        explicit operator bool() const { return mRow != nullptr; }
+        const char* Property() const { return mPrePost ? "prePost" : "sendOn"; }
+    };
+    static sRowSwitch RowSwitch(const QObject* row, bool prePost) { return {const_cast<QObject*>(row), prePost}; }
+    static sRowSwitch SendOn(QQuickItem*, const QObject* row) { return RowSwitch(row, false); }
+    // The switch's state, false without a row; set, it goes to the engine
+    // as a touch on the screen sends it.
+    static bool IsOn(const sRowSwitch& to) { return to.mRow && to.mRow->property(to.Property()).toBool(); }
+    static void SetOn(const sRowSwitch& to, bool on)
     {
-        ASSERT_TRUE(binding);
-        binding->setValue(on ? 1 : 0);
+        ASSERT_TRUE(to.mRow);
+        ASSERT_TRUE(QMetaObject::invokeMethod(to.mRow, to.mPrePost ? "setPrePost" : "setSendOn", Q_ARG(bool, on)));
     }
 
     cTemporaryDataRoot mRoot;

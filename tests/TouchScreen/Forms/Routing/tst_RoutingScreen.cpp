@@ -14,7 +14,9 @@
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Protocol/ParameterFamily.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
+#include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
@@ -46,6 +48,7 @@
 #include <QQuickItem>
 #include <QRectF>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
@@ -168,10 +171,16 @@ protected:
         return nullptr;
     }
     // The switch the screen shows for the row.
-    cParamBinding* OnOf(const cRoutingSendData* row) const { return SendOn(mWidget->rootObject(), row); }
-    cParamBinding* PrePostOf(const cRoutingSendData* row) const
+    sRowSwitch OnOf(const cRoutingSendData* row) const { return SendOn(mWidget->rootObject(), row); }
+    static sRowSwitch PrePostOf(const cRoutingSendData* row) { return RowSwitch(row, true); }
+    // The network object of the row's switch driver.
+    static std::string LocalName(const sRowSwitch& to)
     {
-        return RowSwitch(mWidget->rootObject(), row, "prePostBinding");
+        const auto* row = qobject_cast<const cRoutingSendData*>(to.mRow);
+        if (!row)
+            return std::string();
+        const cQtSignalSlotSwitchDriver* driver = to.mPrePost ? row->GetPrePostDriver() : row->GetOnDriver();
+        return driver->netObjectName().toStdString();
     }
     cRoutingSendData* DestinationRow(const cChannel* channel) const
     {
@@ -588,9 +597,9 @@ TEST_P(RoutingScreenBehaviour, HidingUnlinksAndShowingRelinks)
     EXPECT_EQ(mWidget->currentChannel(), nullptr);
     cRoutingSendData* row = DestinationRow(aux);
     const bool engine = probe.Value();
-    // What the screen still shows of the row binds nothing.
-    if (cParamBinding* on = OnOf(row))
-        on->setValue(on->value() != 0 ? 0 : 1);
+    // What the screen still shows of the row reaches nothing.
+    ASSERT_TRUE(row);
+    SetOn(OnOf(row), !IsOn(OnOf(row)));
     for (int i = 0; i < 20; ++i)
         Tick();
     EXPECT_EQ(probe.Value(), engine) << "a hidden screen reaches nothing";
@@ -640,6 +649,31 @@ TEST_P(RoutingScreenBehaviour, OnlyTheSelectedViewIsLoadedUnlessTheScreenIsInUse
     EXPECT_EQ(mWidget->selectedType(), cRoutingQuickWidget::Input);
     EXPECT_TRUE(waitForOnly({"inputView"})) << holding().join(' ').toStdString();
     EXPECT_FALSE(mWidget->everyViewWanted());
+    // Every row holds its level, on, pre/post and pan, each with its network
+    // object, and a screen never shown links none of them.
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return !mWidget->IsRebuilding();
+    }));
+    ASSERT_TRUE(BuilderIdle());
+    const QList<cRoutingSendData*> made = mWidget->findChildren<cRoutingSendData*>();
+    ASSERT_FALSE(made.isEmpty());
+    std::set<std::string> own;
+    for (const cRoutingSendData* row : made)
+    {
+        for (QObject* backend : {row->sendLevelBackend(), row->panBackend()})
+        {
+            const auto* control = qobject_cast<cQMLContinuousControllerBackend*>(backend);
+            ASSERT_TRUE(control && control->GetDriver());
+            own.insert(control->GetDriver()->netObjectName().toStdString());
+        }
+        for (const sRowSwitch& to : {OnOf(row), PrePostOf(row)})
+            own.insert(LocalName(to));
+    }
+    EXPECT_EQ(own.size(), std::size_t(4 * made.size()));
+    EXPECT_EQ(own.count(std::string()), 0u);
+    for (const sParameterLinkingCommand& command : mLinks->Commands())
+        EXPECT_EQ(own.count(command.mDestinationPath), 0u) << command.mDestinationPath;
 
     // Shown: the input's view at once, every other in the background.
     mWidget->show();
@@ -669,7 +703,14 @@ TEST_P(RoutingScreenBehaviour, OnlyTheSelectedViewIsLoadedUnlessTheScreenIsInUse
     cRoutingSendData* row =
         RowFor(mWidget->GetSourceModel(cRoutingQuickWidget::Mix, eChannelStripInput), Channel(eChannelStripInput, 2));
     ASSERT_TRUE(row);
-    ASSERT_TRUE(OnOf(row)) << "the hidden view shows the row";
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        const QList<QQuickItem*> items = ItemsUnder(Find("mixView"));
+        return std::any_of(items.begin(), items.end(), [row](const QQuickItem* item) {
+            return item->objectName() == QLatin1String("vRoutingPanel") &&
+                   item->property("sendData").value<QObject*>() == row;
+        });
+    })) << "the hidden view shows the row";
     // The engine's send changed while the screen is hidden shows on it.
     const bool wanted = !IsOn(OnOf(row));
     auto probe = Probe(InputMixerProtocol::cName, UWORD(0x5A00 + 64 * 2 + aux->GetBusNumber()));
@@ -1184,10 +1225,10 @@ TEST_P(RoutingScreenBehaviour, DirectOutputsSendSourcesAndHiddenRows)
 }
 
 // A destination row kept from an input to an FX return moves its switches
-// to the FX return's mixer: each binding the screen declares for the row is
-// unlinked, then linked once, on the FX return's sends to the aux (on
-// 0x2280 + 64 k + b, pre/post 0x2A80 + 64 k + b for the aux's bus b, one k
-// for both), never on a mix of the old address and the new.
+// to the FX return's mixer: each of the row's switch drivers is unlinked,
+// then linked once, on the FX return's sends to the aux (on 0x2280 + 64 k +
+// b, pre/post 0x2A80 + 64 k + b for the aux's bus b, one k for both), never
+// on a mix of the old address and the new.
 TEST_P(RoutingScreenBehaviour, ASendsSwitchesMoveToTheNewMixerInOneLinkEach)
 {
     MakeWidget();
@@ -1198,17 +1239,22 @@ TEST_P(RoutingScreenBehaviour, ASendsSwitchesMoveToTheNewMixerInOneLinkEach)
     cRoutingSendData* row = DestinationRow(aux);
     ASSERT_TRUE(row);
     std::map<std::string, std::string> switches; // local object -> which switch
-    for (cParamBinding* binding : {OnOf(row), PrePostOf(row)})
-        if (binding && binding->IsLinked())
-            switches[binding->GetLocalName()] = binding->objectName().toStdString();
-    ASSERT_EQ(switches.size(), 2u) << "the panel's on and pre/post switches";
+    for (const sRowSwitch& to : {OnOf(row), PrePostOf(row)})
+    {
+        const auto made = std::find_if(
+            mLinks->Commands().rbegin(), mLinks->Commands().rend(),
+            [&](const sParameterLinkingCommand& command) { return LocalName(to) == command.mDestinationPath; });
+        if (made != mLinks->Commands().rend() && !made->mRemove)
+            switches[LocalName(to)] = to.mPrePost ? "prePost" : "sendOn";
+    }
+    ASSERT_EQ(switches.size(), 2u) << "the row's on and pre/post switches, linked";
 
     cTraceCapture trace;
     mLinks->Clear();
     Show(fxReturn);
     ASSERT_EQ(DestinationRow(aux), row);
     const int b = aux->GetBusNumber();
-    const std::map<std::string, int> bases = {{"sendOnBinding", 0x2280 + b}, {"prePostBinding", 0x2A80 + b}};
+    const std::map<std::string, int> bases = {{"sendOn", 0x2280 + b}, {"prePost", 0x2A80 + b}};
     std::set<int> sources;
     for (const auto& binding : switches)
     {
@@ -1259,7 +1305,11 @@ TEST_P(RoutingScreenTest, TouchesOnTheScreenReachTheEngine_PreAndPostBars)
         if (item->objectName() == QStringLiteral("routingSwitch") && Shown(item) &&
             item->property("backend").value<QObject*>() == dcaRow)
             tile = item;
+    const bool tileBefore = dcaRow->sendOn();
+    QSignalSpy tileTold(dcaRow, &cRoutingSendData::sendOnChanged);
     click(tile);
+    ASSERT_EQ(tileTold.size(), 1) << "the tile's touch calls the row's setSendOn";
+    EXPECT_EQ(tileTold.at(0).at(0).toBool(), !tileBefore);
     EXPECT_TRUE(PumpUntil([&] { return dcaProbe.Value() == !dcaBefore; })) << "the tile's touch";
 
     cChannel* aux = First(eChannelStripMonoAux, 0);
@@ -1273,7 +1323,11 @@ TEST_P(RoutingScreenTest, TouchesOnTheScreenReachTheEngine_PreAndPostBars)
     for (QQuickItem* item : panel->childItems())
         if (item->objectName() == QStringLiteral("onButton"))
             onButton = item;
+    const bool buttonBefore = auxRow->sendOn();
+    QSignalSpy buttonTold(auxRow, &cRoutingSendData::sendOnChanged);
     click(onButton);
+    ASSERT_EQ(buttonTold.size(), 1) << "the On button calls the row's setSendOn";
+    EXPECT_EQ(buttonTold.at(0).at(0).toBool(), !buttonBefore);
     EXPECT_TRUE(PumpUntil([&] { return onProbe.Value() == !onBefore; })) << "the panel's On button";
 
     // The overview's frame marks what the detail shows; a press below it
@@ -1416,8 +1470,11 @@ TEST_P(RoutingScreenTest, PanelsMakeAPanAndAPrePostKeyOnlyForASendWithThem_Halve
         QQuickItem* key = under(first, "prePostButton").value(0);
         ASSERT_TRUE(key);
         const bool pre = IsOn(PrePostOf(sendOf(first)));
+        QSignalSpy keyTold(sendOf(first), &cRoutingSendData::prePostChanged);
         QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier,
                           key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint());
+        ASSERT_EQ(keyTold.size(), 1) << "the key calls the row's setPrePost";
+        EXPECT_EQ(keyTold.at(0).at(0).toBool(), !pre);
         EXPECT_TRUE(PumpUntil([&] { return IsOn(PrePostOf(sendOf(first))) != pre; }));
         EXPECT_EQ(key->property("text").toString(), pre ? QStringLiteral("Post") : QStringLiteral("Pre"));
     }
@@ -1568,9 +1625,11 @@ TEST_P(RoutingScreenTest, AnInputsPanelLoadsRightInItsPlaceInTheDetail)
     }
 }
 
-// A row's switches are bound once, by the row, whatever shows them: the mix
-// view's overview bar and detail panel of an input, and no binding in any view.
-TEST_P(RoutingScreenBehaviour, ARowsSwitchesAreBoundOnceForEveryViewThatShowsThem)
+// A row's switches are the row's own drivers, whatever shows them: the mix
+// view's overview bar and detail panel of an input read the row, no view
+// binds a switch of its own, and each row's two drivers are linked while
+// the screen shows it.
+TEST_P(RoutingScreenBehaviour, ARowsSwitchesAreItsOwnDriversForEveryViewThatShowsThem)
 {
     MakeWidget();
     Show(First(eChannelStripMonoAux));
@@ -1590,18 +1649,25 @@ TEST_P(RoutingScreenBehaviour, ARowsSwitchesAreBoundOnceForEveryViewThatShowsThe
     }));
     int inViews = 0;
     for (QQuickItem* item : Items())
-        inViews += item->findChildren<cParamBinding*>(QString(), Qt::FindDirectChildrenOnly).size();
+        inViews += item->findChildren<cParamBinding*>(QString(), Qt::FindDirectChildrenOnly).size() +
+                   item->findChildren<cQtSignalSlotSwitchDriver*>(QString(), Qt::FindDirectChildrenOnly).size();
     EXPECT_EQ(inViews, 0);
     for (cRoutingSendData* row : inputs->toList())
     {
         SCOPED_TRACE(row->name().toStdString());
-        QStringList switches;
-        for (const cParamBinding* binding : row->findChildren<cParamBinding*>(QString(), Qt::FindDirectChildrenOnly))
-            switches << binding->objectName();
-        switches.sort();
-        EXPECT_EQ(switches.join(QLatin1Char(' ')).toStdString(), "prePostBinding sendOnBinding");
-        ASSERT_TRUE(OnOf(row));
-        EXPECT_TRUE(OnOf(row)->IsLinked());
+        EXPECT_TRUE(row->findChildren<cParamBinding*>().isEmpty());
+        for (const sRowSwitch& to : {OnOf(row), PrePostOf(row)})
+        {
+            const std::vector<sParameterLinkingCommand> links = [&] {
+                std::vector<sParameterLinkingCommand> found;
+                for (const sParameterLinkingCommand& command : mLinks->Commands())
+                    if (LocalName(to) == command.mDestinationPath)
+                        found.push_back(command);
+                return found;
+            }();
+            ASSERT_FALSE(links.empty()) << LocalName(to);
+            EXPECT_FALSE(links.back().mRemove) << LocalName(to);
+        }
     }
 }
 

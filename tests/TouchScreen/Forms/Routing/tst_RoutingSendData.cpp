@@ -1,7 +1,8 @@
 // The send rows against the engine's own mixers: the link addresses of every
 // relation in the main mix modes LR, LR+M and 5.1, a send switched here
-// reaching the engine parameter and back, the has-flags, and the filter that
-// leaves hidden FX returns out.
+// reaching the engine parameter and back, the switches' slots, the back ends
+// made with the row, the has-flags, and the filter that leaves hidden FX
+// returns out.
 
 #include "TouchScreen/Forms/RoutingSend/cRoutingGroups.h"
 #include "TouchScreen/Forms/RoutingSend/cRoutingSendData.h"
@@ -12,7 +13,7 @@
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Protocol/ParameterFamily.h"
-#include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
 #include "TestSupport/cTraceCapture.h"
 #include "cRoutingEngineFixture.h"
@@ -38,30 +39,15 @@ class RoutingSendDataTest : public cRoutingEngineFixture
 {
 protected:
     sRoutingSendServices Services() { return {&mRouting, nullptr}; }
-    // A row whose on and pre/post switches a view has asked for already.
     std::unique_ptr<cRoutingSendData> Row(const char* tag, cChannel* channel, eRoutingType type, bool surround = false)
-    {
-        std::unique_ptr<cRoutingSendData> row = Unseen(tag, channel, type, surround);
-        row->sendOnBinding();
-        row->prePostBinding();
-        return row;
-    }
-    // A row no view has shown yet.
-    std::unique_ptr<cRoutingSendData> Unseen(const char* tag, cChannel* channel, eRoutingType type,
-                                             bool surround = false)
     {
         if (surround)
             return std::make_unique<cRoutingSendData5P1>(tag, channel, type, nullptr, Services());
         return std::make_unique<cRoutingSendData>(tag, channel, type, nullptr, Services());
     }
-    static cParamBinding* OnOf(const cRoutingSendData& row)
-    {
-        return const_cast<cRoutingSendData&>(row).sendOnBinding();
-    }
-    static cParamBinding* PrePostOf(const cRoutingSendData& row)
-    {
-        return const_cast<cRoutingSendData&>(row).prePostBinding();
-    }
+    // The switch drivers' own network objects.
+    static std::string OnOf(const cRoutingSendData& row) { return OwnName(row.GetOnDriver()); }
+    static std::string PrePostOf(const cRoutingSendData& row) { return OwnName(row.GetPrePostDriver()); }
     cChannel* Input(int i) const { return mChannels->GetAllInputChannels().value(i); }
     cChannel* First(eChannelStripType type, int skip = 0) const { return mChannels->GetChannels(type).value(skip); }
     // The method the engine object is linked on for a back end's object.
@@ -77,6 +63,10 @@ protected:
         if (links.empty())
             return {};
         return {links.back().mSourcePath, links.back().mSourceMethod, true};
+    }
+    static std::string OwnName(const cQtSignalSlotSwitchDriver* driver)
+    {
+        return driver ? driver->netObjectName().toStdString() : std::string();
     }
     static std::string OwnName(QObject* backend)
     {
@@ -94,11 +84,11 @@ protected:
             const sLink link = LinkOf(own.c_str());
             return link.mFound ? link.mMethod : UWORD(0);
         };
-        EXPECT_EQ(method(OnOf(row)->GetLocalName()), on);
+        EXPECT_EQ(method(OnOf(row)), on);
         EXPECT_EQ(method(OwnName(row.sendLevelBackend())), level);
-        EXPECT_EQ(method(PrePostOf(row)->GetLocalName()), prePost);
+        EXPECT_EQ(method(PrePostOf(row)), prePost);
         EXPECT_EQ(method(OwnName(row.panBackend())), pan);
-        const sLink onLink = LinkOf(OnOf(row)->GetLocalName());
+        const sLink onLink = LinkOf(OnOf(row).c_str());
         EXPECT_EQ(onLink.mObject, onLink.mFound ? object : "");
     }
     static std::string OwnName(cQMLContinuousControllerBackend* backend)
@@ -151,7 +141,7 @@ TEST_F(RoutingSendDataTest, AnInputsSendsLinkTheEngineParametersOfEveryDestinati
         EXPECT_EQ(row->is5P1(), c.mMode == eMainMix51Surround);
         row->Link(Input(i), cRoutingSendData::cRemoveLinks);
         EXPECT_EQ(row->hasLevel(), c.mLevel != 0) << "taking the links down keeps the flags";
-        EXPECT_EQ(LinksTo(OnOf(*row)->GetLocalName()).back().mRemove, cRoutingSendData::cRemoveLinks);
+        EXPECT_EQ(LinksTo(OnOf(*row)).back().mRemove, cRoutingSendData::cRemoveLinks);
     }
 }
 
@@ -244,20 +234,20 @@ TEST_F(RoutingSendDataTest, TheMMainOfLRPlusMAddressesItsOwnParameters)
     ASSERT_TRUE(mMain);
     auto row = Row("Out", mMain, cRoutingSendData::Input);
     row->Link(Input(5), cRoutingSendData::cMakeLinks);
-    EXPECT_EQ(LinkOf(OnOf(*row)->GetLocalName()).mMethod, 0x3100 + 5);
+    EXPECT_EQ(LinkOf(OnOf(*row).c_str()).mMethod, 0x3100 + 5);
 
     cChannel* group = First(eChannelStripMonoGroup);
     auto source = Row("In", group, cRoutingSendData::Main);
     source->Link(mMain, cRoutingSendData::cMakeLinks);
     EXPECT_FALSE(source->hasLevel());
-    EXPECT_EQ(LinkOf(OnOf(*source)->GetLocalName()).mMethod, 0x20C0 + group->GetMixOutputNumber());
+    EXPECT_EQ(LinkOf(OnOf(*source).c_str()).mMethod, 0x20C0 + group->GetMixOutputNumber());
 
     // An FX return's send to M: its own on switch, 0x1840 + r.
     cChannel* fxReturn = mChannels->GetAllFXReturnChannels().value(3);
     ASSERT_TRUE(fxReturn);
     auto fromReturn = Row("In", fxReturn, cRoutingSendData::Main);
     fromReturn->Link(mMain, cRoutingSendData::cMakeLinks);
-    EXPECT_EQ(LinkOf(OnOf(*fromReturn)->GetLocalName()).mMethod, 0x1840 + fxReturn->GetChannelNumber());
+    EXPECT_EQ(LinkOf(OnOf(*fromReturn).c_str()).mMethod, 0x1840 + fxReturn->GetChannelNumber());
 }
 
 // A pair the routing manager has no entry for links nothing; an FX return
@@ -275,7 +265,7 @@ TEST_F(RoutingSendDataTest, PairsWithoutRoutingAndTheSurroundControls)
         EXPECT_FALSE(row->hasLevel());
         EXPECT_FALSE(row->hasPrePost());
         EXPECT_FALSE(row->hasPan());
-        EXPECT_FALSE(LinkOf(OnOf(*row)->GetLocalName()).mFound);
+        EXPECT_FALSE(LinkOf(OnOf(*row).c_str()).mFound);
     }
     cChannel* fxReturn = mChannels->GetAllFXReturnChannels().value(0);
     ASSERT_TRUE(fxReturn);
@@ -353,22 +343,14 @@ TEST_F(RoutingSendDataTest, EachSourcesSurroundControlsUseItsBases)
 }
 
 // An aux send switched on here reaches the engine (a second driver linked to
-// the same parameter hears it) and a change in the engine comes back; the
-// same value again sends and emits nothing.
+// the same parameter hears it) and a change in the engine comes back as the
+// row's value and signal; the same value again tells nothing.
 TEST_F(RoutingSendDataTest, ASendSwitchedHereReachesTheEngineAndBack)
 {
     cChannel* aux = First(eChannelStripMonoAux, 1);
     ASSERT_TRUE(aux);
-    // Linked before any view asks for its switches: the first to ask gets
-    // them bound, and every view the same ones.
-    auto row = Unseen("Out", aux, cRoutingSendData::Input);
+    auto row = Row("Out", aux, cRoutingSendData::Input);
     row->Link(Input(5), cRoutingSendData::cMakeLinks);
-    EXPECT_EQ(row->findChild<cParamBinding*>(), nullptr);
-    cParamBinding* on = row->sendOnBinding();
-    EXPECT_TRUE(on->IsLinked());
-    EXPECT_EQ(row->sendOnBinding(), on);
-    EXPECT_NE(row->prePostBinding(), on);
-    EXPECT_TRUE(row->prePostBinding()->IsLinked());
     ASSERT_TRUE(PumpUntil([] { return !cBuilderIdleWait::SystemBuilderBusy(); }));
     const UWORD method = UWORD(0x5A00 + 320 + aux->GetBusNumber());
     cQtSignalSlotSwitchDriver probe("Routing Test Probe", 1, true);
@@ -377,87 +359,136 @@ TEST_F(RoutingSendDataTest, ASendSwitchedHereReachesTheEngineAndBack)
         probe.Link(ParameterLink::AtMethod(InputMixerProtocol::cName, method), 0, 1);
     }
     ASSERT_TRUE(PumpUntil([] { return !cBuilderIdleWait::SystemBuilderBusy(); }));
+    ASSERT_TRUE(PumpUntil([&] { return probe.GetValue() == row->sendOn(); }));
 
-    const bool before = on->value() != 0;
-    QSignalSpy emitted(on, &cParamBinding::valueChanged);
-    on->setValue(before ? 0 : 1);
+    const bool before = row->sendOn();
+    QSignalSpy told(row.get(), &cRoutingSendData::sendOnChanged);
+    row->setSendOn(!before);
     EXPECT_TRUE(PumpUntil([&] { return probe.GetValue() == !before; }));
-    emitted.clear();
-    on->setValue(before ? 0 : 1);
-    EXPECT_TRUE(emitted.isEmpty());
+    told.clear();
+    row->setSendOn(!before);
+    EXPECT_TRUE(told.isEmpty());
 
     probe.setValue(before);
-    EXPECT_TRUE(PumpUntil([&] { return (on->value() != 0) == before; }));
+    EXPECT_TRUE(PumpUntil([&] { return !told.isEmpty(); })) << "the engine's change, told";
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.at(0).at(0).toBool(), before);
+    EXPECT_EQ(row->sendOn(), before);
 }
 
-// A row's level and pan are made when first asked for: links made and taken
-// down before then make no network object, and the back ends made later
-// are linked exactly as those of a row asked for from the start; a row
-// whose drivers were destroyed first makes its back ends without drivers.
-TEST_F(RoutingSendDataTest, ALevelAndPanFirstAskedForLater_AreLinkedAsTheRowsLinksStand)
+// Each switch's slot and property write: the value the switch has changes
+// and tells nothing; another is set on its driver and told once, with the
+// driver's value read back; the other switch is left alone.
+TEST_F(RoutingSendDataTest, TheSwitchSlotsSetTheirDriverAndTellTheValueReadBack)
+{
+    using tSet = void (cRoutingSendData::*)(bool);
+    using tTold = void (cRoutingSendData::*)(bool);
+    using tDriver = cQtSignalSlotSwitchDriver* (cRoutingSendData::*)() const;
+    const struct
+    {
+        const char* mProperty;
+        tSet mSet;
+        tTold mTold;
+        tDriver mDriver;
+        tTold mOtherTold;
+        tDriver mOther;
+    } switches[] = {
+        {"sendOn", &cRoutingSendData::setSendOn, &cRoutingSendData::sendOnChanged, &cRoutingSendData::GetOnDriver,
+         &cRoutingSendData::prePostChanged, &cRoutingSendData::GetPrePostDriver},
+        {"prePost", &cRoutingSendData::setPrePost, &cRoutingSendData::prePostChanged,
+         &cRoutingSendData::GetPrePostDriver, &cRoutingSendData::sendOnChanged, &cRoutingSendData::GetOnDriver},
+    };
+    for (const auto& c : switches)
+    {
+        SCOPED_TRACE(c.mProperty);
+        auto row = Row("Out", First(eChannelStripMonoAux, 1), cRoutingSendData::Input);
+        cQtSignalSlotSwitchDriver* driver = ((*row).*c.mDriver)();
+        cQtSignalSlotSwitchDriver* other = ((*row).*c.mOther)();
+        ASSERT_TRUE(driver && other);
+        const bool at = driver->GetValue();
+        const bool otherAt = other->GetValue();
+        QSignalSpy told(row.get(), c.mTold);
+        QSignalSpy otherTold(row.get(), c.mOtherTold);
+
+        ((*row).*c.mSet)(at);
+        EXPECT_TRUE(told.isEmpty()) << "the same value";
+        EXPECT_EQ(driver->GetValue(), at);
+
+        ((*row).*c.mSet)(!at);
+        EXPECT_EQ(driver->GetValue(), !at);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told.at(0).at(0).toBool(), !at);
+        EXPECT_EQ(row->property(c.mProperty).toBool(), !at);
+
+        EXPECT_TRUE(row->setProperty(c.mProperty, !at));
+        EXPECT_EQ(told.size(), 1) << "the same value through the property";
+        EXPECT_TRUE(row->setProperty(c.mProperty, at));
+        EXPECT_EQ(driver->GetValue(), at);
+        ASSERT_EQ(told.size(), 2);
+        EXPECT_EQ(told.at(1).at(0).toBool(), at);
+
+        EXPECT_TRUE(otherTold.isEmpty());
+        EXPECT_EQ(other->GetValue(), otherAt);
+    }
+}
+
+// A row reads post and on without its switch drivers: while a row goes,
+// each driver it deletes is no longer read (pre/post first, then on), and
+// the on switch is read from its driver until then.
+TEST_F(RoutingSendDataTest, WithoutItsDriversARowReadsPostAndOn)
+{
+    auto row = Row("Out", First(eChannelStripMonoAux, 1), cRoutingSendData::Input);
+    row->setPrePost(true);
+    row->setSendOn(false);
+    ASSERT_TRUE(row->prePost());
+    ASSERT_FALSE(row->sendOn());
+    const cRoutingSendData* going = row.get();
+    std::vector<std::pair<bool, bool>> read; // pre/post, on
+    const auto readRow = [&] { read.emplace_back(going->prePost(), going->sendOn()); };
+    QObject::connect(row->GetPrePostDriver(), &QObject::destroyed, readRow);
+    QObject::connect(row->GetOnDriver(), &QObject::destroyed, readRow);
+    row.reset();
+    const std::vector<std::pair<bool, bool>> expected{{false, false}, {false, true}};
+    EXPECT_EQ(read, expected);
+}
+
+// A row makes its level and pan back ends and its on and pre/post switch
+// drivers, each with its network object, as it is made, and links none of
+// them until it is linked; DestroyDrivers takes their network objects and
+// leaves the objects themselves to the row.
+TEST_F(RoutingSendDataTest, TheFourBackEndsAreMadeWithTheRow_UnlinkedUntilLinked)
 {
     UseMainMixMode(eMainMixLR);
     cChannel* aux = First(eChannelStripMonoAux, 3);
     ASSERT_TRUE(aux);
     mLinks->Clear();
-    auto seen = Row("Seen", aux, cRoutingSendData::Input);
-    seen->sendLevelBackend();
-    seen->panBackend();
-    seen->Link(Input(7), cRoutingSendData::cMakeLinks);
-    const sLink seenLevel = LinkOf(OwnName(seen->sendLevelBackend()).c_str());
-    const sLink seenPan = LinkOf(OwnName(seen->panBackend()).c_str());
-    ASSERT_TRUE(seenLevel.mFound);
-    ASSERT_TRUE(seenPan.mFound);
+    auto row = Row("Made", aux, cRoutingSendData::Input);
+    auto* level = qobject_cast<cQMLContinuousControllerBackend*>(row->sendLevelBackend());
+    auto* pan = qobject_cast<cQMLContinuousControllerBackend*>(row->panBackend());
+    ASSERT_TRUE(level && pan && row->GetOnDriver() && row->GetPrePostDriver());
+    const std::vector<std::string> own{OwnName(level), OnOf(*row), PrePostOf(*row), OwnName(pan)};
+    for (const std::string& name : own)
+        EXPECT_FALSE(name.empty()) << "a network object made with the row";
+    EXPECT_TRUE(row->GetOnDriver()->GetAudioObject() && row->GetPrePostDriver()->GetAudioObject());
+    EXPECT_TRUE(mLinks->Commands().empty()) << "nothing linked yet";
 
-    struct sCase
+    row->Link(Input(7), cRoutingSendData::cMakeLinks);
+    for (const std::string& name : own)
     {
-        const char* mName;
-        std::vector<std::pair<int, UBYTE>> mLinks; // input index, make or remove
-        bool mDestroyed;
-        bool mLinked; // to input 7, as the seen row
-    };
-    const UBYTE make = cRoutingSendData::cMakeLinks;
-    const UBYTE remove = cRoutingSendData::cRemoveLinks;
-    const sCase cases[] = {
-        {"linked", {{7, make}}, false, true},
-        {"moved", {{5, make}, {5, remove}, {7, make}}, false, true},
-        {"taken down", {{7, make}, {7, remove}}, false, false},
-        {"another taken down", {{7, make}, {5, remove}}, false, true},
-        {"destroyed", {{7, make}}, true, false},
-    };
-    for (const sCase& c : cases)
-    {
-        SCOPED_TRACE(c.mName);
-        mLinks->Clear();
-        auto row = Unseen(c.mName, aux, cRoutingSendData::Input);
-        for (const auto& [input, how] : c.mLinks)
-            row->Link(Input(input), how);
-        if (c.mDestroyed)
-            row->DestroyDrivers();
-        EXPECT_FALSE(row->AreBackendsMade());
-        const std::size_t before = mLinks->Commands().size();
-        for (QObject* backend : {row->sendLevelBackend(), row->panBackend()})
-        {
-            auto* control = qobject_cast<cQMLContinuousControllerBackend*>(backend);
-            ASSERT_TRUE(control);
-            EXPECT_EQ(control->GetDriver() == nullptr, c.mDestroyed);
-        }
-        EXPECT_TRUE(row->AreBackendsMade());
-        EXPECT_EQ(mLinks->Commands().size() - before, c.mLinked ? 2u : 0u);
-        if (!c.mLinked)
-            continue;
-        const std::vector<sParameterLinkingCommand> level = LinksTo(OwnName(row->sendLevelBackend()));
-        const std::vector<sParameterLinkingCommand> pan = LinksTo(OwnName(row->panBackend()));
-        ASSERT_EQ(level.size(), 1u);
-        ASSERT_EQ(pan.size(), 1u);
-        EXPECT_EQ(level[0].mRemove, make);
-        EXPECT_EQ(level[0].mSourcePath, seenLevel.mObject);
-        EXPECT_EQ(level[0].mSourceMethod, seenLevel.mMethod);
-        EXPECT_EQ(pan[0].mSourceMethod, seenPan.mMethod);
-        // Later links reach the back ends made.
-        row->Link(Input(7), remove);
-        EXPECT_EQ(LinksTo(OwnName(row->sendLevelBackend())).back().mRemove, remove);
+        const std::vector<sParameterLinkingCommand> links = LinksTo(name);
+        ASSERT_EQ(links.size(), 1u) << name;
+        EXPECT_EQ(links[0].mRemove, cRoutingSendData::cMakeLinks) << name;
+        EXPECT_STREQ(links[0].mSourcePath, InputMixerProtocol::cName) << name;
     }
+
+    row->Link(Input(7), cRoutingSendData::cRemoveLinks);
+    row->DestroyDrivers();
+    EXPECT_EQ(level->GetDriver(), nullptr);
+    EXPECT_EQ(pan->GetDriver(), nullptr);
+    EXPECT_EQ(row->GetOnDriver()->GetAudioObject(), nullptr);
+    EXPECT_EQ(row->GetPrePostDriver()->GetAudioObject(), nullptr);
+    EXPECT_EQ(row->sendLevelBackend(), level) << "the back ends stay with the row";
+    EXPECT_EQ(row->panBackend(), pan);
 }
 
 // The proxy shows the rows whose FX return is not hidden and follows the

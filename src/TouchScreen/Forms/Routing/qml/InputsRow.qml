@@ -29,8 +29,8 @@ Item {
                     // A row going away leaves its delegate without an object.
                     hasLevel: qtObject ? qtObject.hasLevel : false
                     sendLevel: qtObject ? qtObject.sendLevelBackend : null
-                    sendOn: qtObject ? qtObject.sendOnBinding.value !== 0 : false
-                    prePost: qtObject ? qtObject.prePostBinding.value !== 0 : false
+                    sendOn: qtObject ? qtObject.sendOn : false
+                    prePost: qtObject ? qtObject.prePost : false
                     number: qtObject ? qtObject.number : 0
                     numberText: qtObject && qtObject.stereo ? number + "/" + (number + 1) : ""
                     showNumber: (index - strip.first + 1) % 16 === 0 || index === strip.first + strip.shown - 1

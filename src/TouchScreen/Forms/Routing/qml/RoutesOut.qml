@@ -61,8 +61,8 @@ Item {
                                 height: view.barHeight - 2 * view.s
                                 hasLevel: qtObject ? qtObject.hasLevel : false
                                 sendLevel: qtObject ? qtObject.sendLevelBackend : null
-                                sendOn: qtObject ? qtObject.sendOnBinding.value !== 0 : false
-                                prePost: qtObject ? qtObject.prePostBinding.value !== 0 : false
+                                sendOn: qtObject ? qtObject.sendOn : false
+                                prePost: qtObject ? qtObject.prePost : false
                                 number: qtObject ? qtObject.number : 0
                             }
                         }

@@ -23,8 +23,8 @@ Item {
                 // A row going away leaves its delegate without an object.
                 hasLevel: qtObject ? qtObject.hasLevel : false
                 sendLevel: qtObject ? qtObject.sendLevelBackend : null
-                sendOn: qtObject ? qtObject.sendOnBinding.value !== 0 : false
-                prePost: qtObject ? qtObject.prePostBinding.value !== 0 : false
+                sendOn: qtObject ? qtObject.sendOn : false
+                prePost: qtObject ? qtObject.prePost : false
                 number: qtObject ? qtObject.number : 0
                 showNumber: strip.numbers && (index === 0 || index === bars.count - 1 || number % 16 === 0)
             }

@@ -16,10 +16,10 @@ Loader {
         objectName: "prePostButton"
         scaleFactor: slot.s
         style: "LATCHING_PRE_POST"
-        on: slot.sendData ? slot.sendData.prePostBinding.value !== 0 : false
+        on: slot.sendData ? slot.sendData.prePost : false
         text: on ? qsTr("Pre") : qsTr("Post")
         havePermission: slot.permitted
         popupParent: slot.popupParent
-        onClicked: if (slot.sendData) slot.sendData.prePostBinding.value = on ? 0 : 1
+        onClicked: if (slot.sendData) slot.sendData.setPrePost(!on)
     }
 }

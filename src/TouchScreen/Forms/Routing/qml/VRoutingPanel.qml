@@ -82,10 +82,10 @@ Controls.Panel {
         height: 30 * panel.s
         scaleFactor: panel.s
         style: "LATCHING_GREY_GREEN"
-        on: panel.sendData ? panel.sendData.sendOnBinding.value !== 0 : false
+        on: panel.sendData ? panel.sendData.sendOn : false
         text: on ? qsTr("On") : qsTr("Off")
         havePermission: panel.permitted
         popupParent: panel.popupParent
-        onClicked: if (panel.sendData) panel.sendData.sendOnBinding.value = on ? 0 : 1
+        onClicked: if (panel.sendData) panel.sendData.setSendOn(!on)
     }
 }

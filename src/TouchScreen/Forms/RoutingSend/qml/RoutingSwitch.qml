@@ -13,7 +13,7 @@ Rectangle {
     property bool havePermission: true
     property Item popupParent: null
     property real scaleFactor: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1
-    readonly property bool on: backend ? backend.sendOnBinding.value !== 0 : false
+    readonly property bool on: backend ? backend.sendOn : false
     width: 46 * scaleFactor
     height: 46 * scaleFactor
     radius: 3 * scaleFactor
@@ -21,7 +21,7 @@ Rectangle {
 
     function toggle() {
         if (tile.backend)
-            tile.backend.sendOnBinding.value = tile.on ? 0 : 1
+            tile.backend.setSendOn(!tile.on)
     }
 
     Rectangle {

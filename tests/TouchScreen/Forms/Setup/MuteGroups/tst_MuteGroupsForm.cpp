@@ -11,6 +11,7 @@
 #include "../DesignedLayout.h"
 #include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/ColourProbes.h"
@@ -21,6 +22,7 @@
 #include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -103,8 +105,8 @@ protected:
         RoutingModel* model = Matrix()->GetModel(tab);
         return model && index < model->count() ? model->at(index) : nullptr;
     }
-    // The switch the cell's tile binds.
-    cParamBinding* OnOf(const cRoutingSendData* cell) const { return SendOn(Matrix()->rootObject(), cell); }
+    // The switch the cell's tile shows and works.
+    sRowSwitch OnOf(const cRoutingSendData* cell) const { return SendOn(Matrix()->rootObject(), cell); }
     QList<QQuickItem*> Tiles() const
     {
         QList<QQuickItem*> tiles;
@@ -232,8 +234,8 @@ TEST_P(MuteGroupsFormTest, CellsFollowTheGroupAndTheEnginesMembership)
     // The seventh group: every cell unlinked from the fourth first.
     std::set<std::string> tileSwitches;
     for (QQuickItem* tile : Tiles())
-        if (const auto* binding = OnOf(qobject_cast<cRoutingSendData*>(tile->property("backend").value<QObject*>())))
-            tileSwitches.insert(binding->GetLocalName());
+        if (const auto* row = qobject_cast<cRoutingSendData*>(tile->property("backend").value<QObject*>()))
+            tileSwitches.insert(row->GetOnDriver()->netObjectName().toStdString());
     ASSERT_FALSE(tileSwitches.empty());
     mLinks->Clear();
     mForm->SetMuteGroupNumber(6);
@@ -327,7 +329,11 @@ TEST_P(MuteGroupsFormTest, GridClickPermissionAndPictures)
 
     cRoutingSendData* cell = Cell(0, 1);
     ASSERT_TRUE(cell);
+    ASSERT_FALSE(IsOn(OnOf(cell)));
+    QSignalSpy told(cell, &cRoutingSendData::sendOnChanged);
     Click(tiles[1]);
+    ASSERT_FALSE(told.isEmpty()) << "the tile calls the row's setSendOn";
+    EXPECT_TRUE(told.at(0).at(0).toBool());
     ASSERT_TRUE(PumpUntil([&] { return IsOn(OnOf(cell)); }));
     Settle();
     const QImage picture = Matrix()->grabFramebuffer();
