@@ -1137,15 +1137,27 @@ protected:
         return PressUntilLit(
             ModeKeyAt(key, cModeKeyX), [&](const QImage& screen) { return KeyLit(screen, key); }, cStopTimeoutMs);
     }
-    // The screen a key chose: that key alone lit (green), and a page in the
-    // touch screen's middle, between the east and west zones (not the bare
-    // background).
-    bool KeyPageShown(eModeKey key, const QImage& touchScreen) const
+    // Of the screen-select keys, that key alone lit (green).
+    bool OnlyKeyLit(eModeKey key) const
     {
         for (int other = eMetersKey; other <= eProcessingKey; ++other)
             if (KeyLit(mScreen, eModeKey(other)) != (other == key))
                 return false;
-        return ColoursIn(touchScreen.copy(DesignRect(cMiddleArea)), 4) >= 4;
+        return true;
+    }
+    // The screen a key chose: that key alone lit, and a page in the touch
+    // screen's middle, between the east and west zones (not the bare
+    // background). Home too is shown under the Processing key, with no
+    // channel selected: it is not the Processing key's page.
+    bool KeyPageShown(eModeKey key, const QImage& touchScreen) const
+    {
+        return OnlyKeyLit(key) && ColoursIn(touchScreen.copy(DesignRect(cMiddleArea)), 4) >= 4 &&
+               (key != eProcessingKey || !HomeShown(touchScreen, Scaling()));
+    }
+    // Home, under the Processing key alone lit.
+    bool HomeKeyShown(const QImage& touchScreen) const
+    {
+        return OnlyKeyLit(eProcessingKey) && HomeShown(touchScreen, Scaling());
     }
 
     // What the program wrote since it was last asked that a user must not
@@ -1901,7 +1913,7 @@ void ProgramTour::VisitScreens()
     // the home screen; a channel selected on the on-screen surface's strips
     // then shows its processing, on its first tab, and its tabs each.
     stops.push_back({"ProcessingWithoutChannel", pressModeKey(eProcessingKey), [&](const QImage& touchScreen) {
-                         return keyScreenShown(eProcessingKey)(touchScreen) && homeShown(touchScreen);
+                         return HomeKeyShown(touchScreen) && ShareChanged(touchScreen, mLastStop) > 0.01;
                      }});
     const auto processing = [&](const char* channel, QPoint sel, eChannelType type, const sTab* tabs, int count) {
         stops.push_back({channel, holdOnScreen(sel), processingShown(type, tabs[0])});
@@ -2277,10 +2289,8 @@ TEST_F(ProgramTour, Journey_ShowStoredQuitRestartedRecalled_HoldsWhatWasStoredAn
     // window's Home key here would show nothing new to wait for, and could
     // still be on its way through the surface, half a second loaded, when
     // the next key is pressed: it would take that screen away.)
-    EXPECT_TRUE(Step(journey, "LastShowNamed", nullptr, [&]() {
-        return HomeShown(TouchScreenShown(), Scaling()) && KeyPageShown(eProcessingKey, TouchScreenShown()) &&
-               BrightIn(cLastShowValue, 140) >= 20;
-    }));
+    EXPECT_TRUE(Step(journey, "LastShowNamed", nullptr,
+                     [&]() { return HomeKeyShown(TouchScreenShown()) && BrightIn(cLastShowValue, 140) >= 20; }));
 
     // Stored again over itself: asked, confirmed, told.
     ASSERT_TRUE(ChooseScreen(journey, "ShowManagerOnceMore", eSetupUtilityKey, cUtilityTabs[0]));

@@ -712,7 +712,7 @@ TEST_F(DialogBuilding, ThePopupsNameWhatIsHeardAlready_AndATouchOnTheNameCancels
     cNotificationPopupManager* popups = mDialog->GetNotificationPopupManager();
     ASSERT_NE(popups, nullptr);
     const auto cached = cNotificationPopupProxy::POPUP_PRIORITY_CACHED;
-    ASSERT_TRUE(WaitUntil([popups, cached]() {
+    ASSERT_TRUE(WaitUntil([popups]() {
         Settle();
         return popups->GetStateName(cached) == QLatin1String("Visible");
     }));

@@ -279,6 +279,50 @@ TEST_F(EventLogAggregator, AnEntryLoggedWhileTheLinksAreMadeIsPassedOnOnce)
     EXPECT_EQ(heard, (std::vector<std::string>{"Admin logged in", "Admin logged out", "Profile reset"}));
 }
 
+// A form's clients gone before the server they link to is there, their
+// links already waiting for it or still queued: a waiting link holds names
+// only, so the server that comes later and a new form under the same name
+// meet nothing of the gone one, and the new form hears each entry once.
+TEST_F(EventLogAggregator, AFormGoneBeforeItsServerCame_LeavesNothingOfItForTheServerOrTheNextForm)
+{
+    const auto waitingFor = [](const char* name) {
+        const std::vector<std::string> names = gSystemBuilder->GetParkedNames();
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    const std::string client = "Event Log Form Vantor Event Log Client";
+    mServer.reset();
+    Settle();
+    mAggregator = std::make_unique<cEventLogAggregator>("Event Log Form", &mUnits);
+    mAggregator->Link(true, true);
+    WaitForLinks();
+    ASSERT_TRUE(waitingFor(ELP::cServerName));
+    mAggregator.reset();
+    Settle();
+    EXPECT_FALSE(waitingFor(ELP::cServerName)) << "the links of a form gone are dropped with it";
+    // Gone while its links are still queued: they wait for the gone client.
+    mAggregator = std::make_unique<cEventLogAggregator>("Event Log Form", &mUnits);
+    mAggregator->Link(true, true);
+    mAggregator.reset();
+    WaitForLinks();
+    EXPECT_TRUE(waitingFor(client.c_str()));
+
+    mServer = std::make_unique<cEventLogServer>(ELP::cServerName);
+    WaitForLinks();
+    mAggregator = std::make_unique<cEventLogAggregator>("Event Log Form", &mUnits);
+    std::vector<std::string> heard;
+    QObject listening;
+    QObject::connect(mAggregator.get(), &cEventLogAggregator::EventOccurred, &listening,
+                     [&](const sTraceEvent& event, eEventLogSources, const QString&) { heard.push_back(event.mText); });
+    mAggregator->Link(true, true);
+    WaitForLinks();
+    EXPECT_FALSE(waitingFor(client.c_str()));
+    mLogger->EventLoggerReportHistory("After the gone forms");
+    Settle();
+    Tick();
+    Settle();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "After the gone forms"), 1);
+}
+
 // Archive chunks count only while an archive is expected, from the server,
 // within the cap and with a count of bytes to come that each chunk lowers by
 // its own size; anything else ends the transfer as failed.

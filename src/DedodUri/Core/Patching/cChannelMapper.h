@@ -314,6 +314,23 @@ public:
 
     // Model and patch bay.
     UWORD GetChannelMapIndex(eChannelMapperPorts port) const;
+    // The output and insert-return tables, each patched in the channel map
+    // from its first place on, whether a message patches it or the start.
+    enum eOutputTable : int
+    {
+        eInsertReturnATable,
+        eInsertReturnBTable,
+        eLocalOutputTable,
+        eIOModule1OutputTable,
+        eIOModule2OutputTable,
+        eIOModule3OutputTable,
+        eGVOQOutputTable,
+        eDravex1OutputTable,
+        eDravex2OutputTable,
+        eQOOutputTable,
+        eDynamicsInputTable,
+    };
+    UWORD OutputTablePlace(eOutputTable table) const;
     // Writes destination index from source (its number plus offset); every patch goes through it.
     void ConfigurePatchBay(const sAudioSource& source, UWORD index, UBYTE offset, bool invert);
     // count destinations from first from count sources; invert may be null.

@@ -129,21 +129,49 @@ void cChannelMapper::ConfigureInputPatchBay()
     }
 }
 
+UWORD cChannelMapper::OutputTablePlace(eOutputTable table) const
+{
+    switch (table)
+    {
+    case eInsertReturnATable:
+        return UWORD(GetChannelMapIndex(eInputProcessorPort) + 512);
+    case eInsertReturnBTable:
+        return UWORD(GetChannelMapIndex(eInputProcessorPort) + 896);
+    case eLocalOutputTable:
+        return GetChannelMapIndex(eDedodUriIOPort);
+    case eIOModule1OutputTable:
+        return GetChannelMapIndex(eIOModule1Port);
+    case eIOModule2OutputTable:
+        return GetChannelMapIndex(eIOModule2Port);
+    case eIOModule3OutputTable:
+        return GetChannelMapIndex(eIOModule3Port);
+    case eGVOQOutputTable:
+        return GetChannelMapIndex(eGVOQPort);
+    case eDravex1OutputTable:
+        return GetChannelMapIndex(eDravexPort);
+    case eDravex2OutputTable:
+        return UWORD(GetChannelMapIndex(eDravexPort) + cNumberOfDravexOutputs);
+    case eQOOutputTable:
+        return UWORD(GetChannelMapIndex(eDravexPort) + 148);
+    case eDynamicsInputTable:
+        return GetChannelMapIndex(eDynamicsProcessorPort);
+    }
+    return 0;
+}
+
 void cChannelMapper::ConfigureInputInsertReturn1PatchBay()
 {
-    ConfigurePatchBay(mInputInsertReturn1Sources, cNumberOfInputs, UWORD(GetChannelMapIndex(eInputProcessorPort) + 512),
-                      nullptr);
+    ConfigurePatchBay(mInputInsertReturn1Sources, cNumberOfInputs, OutputTablePlace(eInsertReturnATable), nullptr);
 }
 
 void cChannelMapper::ConfigureInputInsertReturn2PatchBay()
 {
-    ConfigurePatchBay(mInputInsertReturn2Sources, cNumberOfInputs, UWORD(GetChannelMapIndex(eInputProcessorPort) + 896),
-                      nullptr);
+    ConfigurePatchBay(mInputInsertReturn2Sources, cNumberOfInputs, OutputTablePlace(eInsertReturnBTable), nullptr);
 }
 
 void cChannelMapper::ConfigureDedodUriOutputPatchBay()
 {
-    const UWORD first = GetChannelMapIndex(eDedodUriIOPort);
+    const UWORD first = OutputTablePlace(eLocalOutputTable);
     for (int n = 0; n < cNumberOfLocalOutputs; ++n)
     {
         const bool invert = mOutputPolarity && mOutputPolarity->GetLocalOutputPolarity(UBYTE(n));
@@ -163,22 +191,22 @@ void cChannelMapper::PatchIOModuleOutputs(const sAudioSource* table, UWORD first
 
 void cChannelMapper::ConfigureIOModule1OutputPatchBay()
 {
-    PatchIOModuleOutputs(mIOModule1OutputSources, GetChannelMapIndex(eIOModule1Port), 0);
+    PatchIOModuleOutputs(mIOModule1OutputSources, OutputTablePlace(eIOModule1OutputTable), 0);
 }
 
 void cChannelMapper::ConfigureIOModule2OutputPatchBay()
 {
-    PatchIOModuleOutputs(mIOModule2OutputSources, GetChannelMapIndex(eIOModule2Port), 1);
+    PatchIOModuleOutputs(mIOModule2OutputSources, OutputTablePlace(eIOModule2OutputTable), 1);
 }
 
 void cChannelMapper::ConfigureIOModule3OutputPatchBay()
 {
-    PatchIOModuleOutputs(mIOModule3OutputSources, GetChannelMapIndex(eIOModule3Port), 2);
+    PatchIOModuleOutputs(mIOModule3OutputSources, OutputTablePlace(eIOModule3OutputTable), 2);
 }
 
 void cChannelMapper::ConfigureGVOQOutputPatchBay()
 {
-    const UWORD first = GetChannelMapIndex(eGVOQPort);
+    const UWORD first = OutputTablePlace(eGVOQOutputTable);
     const UBYTE port = *mVirtualSoundCheckPort;
     for (int e = 0; e < cNumberOfRoutedGVOQOutputs; ++e)
     {
@@ -196,18 +224,17 @@ void cChannelMapper::ConfigureGVOQOutputPatchBay()
 
 void cChannelMapper::ConfigureDravex1OutputPatchBay()
 {
-    ConfigurePatchBay(mDravex1OutputSources, cNumberOfDravexOutputs, GetChannelMapIndex(eDravexPort), nullptr);
+    ConfigurePatchBay(mDravex1OutputSources, cNumberOfDravexOutputs, OutputTablePlace(eDravex1OutputTable), nullptr);
 }
 
 void cChannelMapper::ConfigureDravex2OutputPatchBay()
 {
-    ConfigurePatchBay(mDravex2OutputSources, cNumberOfDravexOutputs, UWORD(GetChannelMapIndex(eDravexPort) + 32),
-                      nullptr);
+    ConfigurePatchBay(mDravex2OutputSources, cNumberOfDravexOutputs, OutputTablePlace(eDravex2OutputTable), nullptr);
 }
 
 void cChannelMapper::ConfigureQOOutputPatchBay()
 {
-    ConfigurePatchBay(mQOOutputSources, cNumberOfQOOutputs, UWORD(GetChannelMapIndex(eDravexPort) + 148), nullptr);
+    ConfigurePatchBay(mQOOutputSources, cNumberOfQOOutputs, OutputTablePlace(eQOOutputTable), nullptr);
 }
 
 void cChannelMapper::PatchMixTables(bool externalInputs)
@@ -267,7 +294,7 @@ void cChannelMapper::ConfigureExternalTalkToPAFLPatchBay()
 
 void cChannelMapper::ConfigureDynamicsInputs()
 {
-    ConfigurePatchBay(mDynamicsUnitInputSources, cNumberOfDynamicsUnits, GetChannelMapIndex(eDynamicsProcessorPort),
+    ConfigurePatchBay(mDynamicsUnitInputSources, cNumberOfDynamicsUnits, OutputTablePlace(eDynamicsInputTable),
                       nullptr);
 }
 

@@ -268,23 +268,23 @@ bool cChannelMapper::VirtualSoundCheckOutputPatch(cKVNetMessage& message, int& c
     {
     case 0:
         table = mIOModule1OutputSources;
-        first = GetChannelMapIndex(eIOModule1Port);
+        first = OutputTablePlace(eIOModule1OutputTable);
         break;
     case 1:
         table = mIOModule2OutputSources;
-        first = GetChannelMapIndex(eIOModule2Port);
+        first = OutputTablePlace(eIOModule2OutputTable);
         break;
     case 2:
         table = mIOModule3OutputSources;
-        first = GetChannelMapIndex(eIOModule3Port);
+        first = OutputTablePlace(eIOModule3OutputTable);
         break;
     case cVirtualPortGVOQA:
         table = mGVOQOutputSources + cGVOQVirtualBlockA;
-        first = UWORD(GetChannelMapIndex(eGVOQPort) + cGVOQVirtualBlockA);
+        first = UWORD(OutputTablePlace(eGVOQOutputTable) + cGVOQVirtualBlockA);
         break;
     case cVirtualPortGVOQB:
         table = mGVOQOutputSources + cGVOQVirtualBlockB;
-        first = UWORD(GetChannelMapIndex(eGVOQPort) + cGVOQVirtualBlockB);
+        first = UWORD(OutputTablePlace(eGVOQOutputTable) + cGVOQVirtualBlockB);
         break;
     default:
         break;
@@ -482,25 +482,25 @@ bool cChannelMapper::LocalOutputPatch(cKVNetMessage& message, int& cursor)
     for (int s = 0; s < cNumberOfLocalOutputs && mOutputPolarity; ++s)
         invert[s] = mOutputPolarity->GetLocalOutputPolarity(UBYTE(s));
     return RouterOutputPatch(message, cursor, mLocalOutputSources, mSceneUpdateDirty + eLocalOutputFlags,
-                             cNumberOfLocalOutputs, GetChannelMapIndex(eDedodUriIOPort), invert);
+                             cNumberOfLocalOutputs, OutputTablePlace(eLocalOutputTable), invert);
 }
 
 bool cChannelMapper::IOModule1OutputPatch(cKVNetMessage& message, int& cursor)
 {
     return IOPortOutputPatch(message, cursor, mIOModule1OutputSources, mSceneUpdateDirty + eIOModule1Flags,
-                             GetChannelMapIndex(eIOModule1Port), 0);
+                             OutputTablePlace(eIOModule1OutputTable), 0);
 }
 
 bool cChannelMapper::IOModule2OutputPatch(cKVNetMessage& message, int& cursor)
 {
     return IOPortOutputPatch(message, cursor, mIOModule2OutputSources, mSceneUpdateDirty + eIOModule2Flags,
-                             GetChannelMapIndex(eIOModule2Port), 1);
+                             OutputTablePlace(eIOModule2OutputTable), 1);
 }
 
 bool cChannelMapper::IOModule3OutputPatch(cKVNetMessage& message, int& cursor)
 {
     return IOPortOutputPatch(message, cursor, mIOModule3OutputSources, mSceneUpdateDirty + eIOModule3Flags,
-                             GetChannelMapIndex(eIOModule3Port), 2);
+                             OutputTablePlace(eIOModule3OutputTable), 2);
 }
 
 bool cChannelMapper::GVOQOutputPatch(cKVNetMessage& message, int& cursor)
@@ -508,7 +508,7 @@ bool cChannelMapper::GVOQOutputPatch(cKVNetMessage& message, int& cursor)
     using namespace ChannelMapperPatch;
     if (!PatchPayloadCovers(message, cursor, cNumberOfGVOQOutputs))
         return false;
-    const UWORD first = GetChannelMapIndex(eGVOQPort);
+    const UWORD first = OutputTablePlace(eGVOQOutputTable);
     sAudioSource* table = mGVOQOutputSources;
     bool* dirty = mSceneUpdateDirty + eGVOQFlags;
     bool changed = RouterOutputPatch(message, cursor, table, dirty, cGVOQHeadphoneOutput, first, nullptr);
@@ -531,26 +531,25 @@ bool cChannelMapper::GVOQOutputPatch(cKVNetMessage& message, int& cursor)
 bool cChannelMapper::Dravex1OutputPatch(cKVNetMessage& message, int& cursor)
 {
     return RouterOutputPatch(message, cursor, mDravex1OutputSources, mSceneUpdateDirty + eDravex1Flags,
-                             cNumberOfDravexOutputs, GetChannelMapIndex(eDravexPort), nullptr);
+                             cNumberOfDravexOutputs, OutputTablePlace(eDravex1OutputTable), nullptr);
 }
 
 bool cChannelMapper::Dravex2OutputPatch(cKVNetMessage& message, int& cursor)
 {
     return RouterOutputPatch(message, cursor, mDravex2OutputSources, mSceneUpdateDirty + eDravex2Flags,
-                             cNumberOfDravexOutputs, UWORD(GetChannelMapIndex(eDravexPort) + cNumberOfDravexOutputs),
-                             nullptr);
+                             cNumberOfDravexOutputs, OutputTablePlace(eDravex2OutputTable), nullptr);
 }
 
 bool cChannelMapper::QOOutputPatch(cKVNetMessage& message, int& cursor)
 {
     return RouterOutputPatch(message, cursor, mQOOutputSources, mSceneUpdateDirty + eQOFlags, cNumberOfQOOutputs,
-                             UWORD(GetChannelMapIndex(eDravexPort) + 148), nullptr);
+                             OutputTablePlace(eQOOutputTable), nullptr);
 }
 
 bool cChannelMapper::DynamicsUnitPatch(cKVNetMessage& message, int& cursor)
 {
     return RouterOutputPatch(message, cursor, mDynamicsUnitInputSources, mSceneUpdateDirty + eDynamicsUnitFlags,
-                             cNumberOfDynamicsUnits, GetChannelMapIndex(eDynamicsProcessorPort), nullptr);
+                             cNumberOfDynamicsUnits, OutputTablePlace(eDynamicsInputTable), nullptr);
 }
 
 // ---- insert returns of the input channels ----
@@ -570,7 +569,7 @@ bool cChannelMapper::InputInsertReturnPatch(cKVNetMessage& message, int& cursor,
     using namespace ChannelMapperPatch;
     sAudioSource* table = insertB ? mInputInsertReturn2Sources : mInputInsertReturn1Sources;
     const int dirty = insertB ? eInsertReturn2Flags : eInsertReturn1Flags;
-    const UWORD first = UWORD(GetChannelMapIndex(eInputProcessorPort) + (insertB ? 896 : 512));
+    const UWORD first = OutputTablePlace(insertB ? eInsertReturnBTable : eInsertReturnATable);
     if (!RouterOutputPatch(message, cursor, table, mSceneUpdateDirty + dirty, cNumberOfInputs, first, nullptr))
         return false;
     const auto assign =

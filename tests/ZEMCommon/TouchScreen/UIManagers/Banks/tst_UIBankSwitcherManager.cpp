@@ -199,6 +199,25 @@ TEST_F(UIBankSwitcherManager, TheTwoBankModelFillsFromTheSurfacesBanks_TheMiddle
     EXPECT_TRUE(capture.Contains("Invalid bank 3"));
 }
 
+// The whole bank's list holds the six layers in order, each as read alone:
+// every layer is given its own first strip, so that one read from another
+// layer's place shows.
+TEST_F(UIBankSwitcherManager, TheWholeBanksListHoldsEachLayerAtItsOwnPlace_TheLastToo)
+{
+    BuildSurfaceAndModel();
+    tEvents tasks;
+    for (UBYTE layer = 0; layer < cUIBankSwitcherManager::cNumberOfLayers; ++layer)
+        tasks.push_back(Event(eBankRight, layer, 0, eChannelStripInput, UBYTE(20 + layer)));
+    mUI->PerformStripAssignTasks(tasks, nullptr);
+    const QList<QList<sChannelStripKey>> layers = mUI->GetAssignedChannelStripKeys(eBankRight);
+    ASSERT_EQ(layers.size(), 6);
+    for (UBYTE layer = 0; layer < cUIBankSwitcherManager::cNumberOfLayers; ++layer)
+    {
+        EXPECT_EQ(layers.at(layer).value(0), sChannelStripKey(eChannelStripInput, UBYTE(20 + layer))) << int(layer);
+        EXPECT_EQ(layers.at(layer), mUI->GetAssignedChannelStripKeys(eBankRight, layer)) << int(layer);
+    }
+}
+
 TEST_F(UIBankSwitcherManager, EditsReturnTheirInverseLastFirst_ReachTheBankOnTheNextTick_ListenersAlwaysCalled)
 {
     BuildSurfaceAndModel();
