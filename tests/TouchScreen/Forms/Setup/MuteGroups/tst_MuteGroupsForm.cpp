@@ -180,7 +180,7 @@ TEST_P(MuteGroupsFormTestAtDesignScale, SwitchesRelinkOldGroupFirstAndFollowTheP
     EXPECT_TRUE(trace.Contains("Surface PAFL Driver alredy exists"));
 }
 
-TEST_P(MuteGroupsFormTest, APAFLNumberBeforeAnyGroupLinksGroupZeroUntilTheFirstGroup)
+TEST_P(MuteGroupsFormTestAtDesignScale, APAFLNumberBeforeAnyGroupLinksGroupZeroUntilTheFirstGroup)
 {
     mLinks->Clear();
     mForm->PAFLChannelChanged(2);
@@ -190,7 +190,7 @@ TEST_P(MuteGroupsFormTest, APAFLNumberBeforeAnyGroupLinksGroupZeroUntilTheFirstG
     EXPECT_EQ(DCALinks(), (std::vector<std::string>{"-0x1132", "+0x103A", "+0x1146"}));
 }
 
-TEST_P(MuteGroupsFormTest, MuteSwitchShowsAndDrivesTheEngine)
+TEST_P(MuteGroupsFormTestAtDesignScale, MuteSwitchShowsAndDrivesTheEngine)
 {
     mForm->SetMuteGroupNumber(3);
     ASSERT_TRUE(BuilderIdle());
@@ -203,7 +203,7 @@ TEST_P(MuteGroupsFormTest, MuteSwitchShowsAndDrivesTheEngine)
     EXPECT_TRUE(PumpUntil([&] { return mForm->GetMuteSwitch()->GetStateProperty() == 0; }));
 }
 
-TEST_P(MuteGroupsFormTest, CellsFollowTheGroupAndTheEnginesMembership)
+TEST_P(MuteGroupsFormTestAtDesignScale, CellsFollowTheGroupAndTheEnginesMembership)
 {
     // Tabs: the DCA-relevant channel types, mono groups before stereo.
     ASSERT_TRUE(Matrix()->GetModel(0));
@@ -272,7 +272,7 @@ TEST_P(MuteGroupsFormTest, CellsFollowTheGroupAndTheEnginesMembership)
 
 // The seven tabs and the channel strip types each lists, in their order
 // (mono before stereo); there is no eighth tab.
-TEST_P(MuteGroupsFormTest, EachTabListsItsChannelTypesInOrder)
+TEST_P(MuteGroupsFormTestAtDesignScale, EachTabListsItsChannelTypesInOrder)
 {
     const std::vector<int> designed[] = {{1}, {12}, {2, 3}, {4, 5}, {6, 7}, {8}, {10, 11}};
     for (int tab = 0; tab < 7; ++tab)
@@ -292,7 +292,7 @@ TEST_P(MuteGroupsFormTest, EachTabListsItsChannelTypesInOrder)
     EXPECT_FALSE(Matrix()->GetModel(7));
 }
 
-TEST_P(MuteGroupsFormTest, TabChoiceNotifiesOnceAndOtherPermissionsAreIgnored)
+TEST_P(MuteGroupsFormTestAtDesignScale, TabChoiceNotifiesOnceAndOtherPermissionsAreIgnored)
 {
     int tabs = 0;
     int permissions = 0;
