@@ -140,8 +140,8 @@ protected:
     std::unique_ptr<cBankSwitcherManager> mBankSwitcher;
 };
 
-// What the form does whatever the scale (its links): at the design scale
-// only.
+// What the form does whatever the scale (its links, the bus it follows, its
+// delay's units and what its panels show): at the design scale only.
 class PAFLFormTestAtDesignScale : public PAFLFormTest
 {
 };

@@ -132,8 +132,8 @@ protected:
     cMuteGroupsForm* mForm = nullptr;
 };
 
-// What the form does whatever the scale (its links): at the design scale
-// only.
+// What the form does whatever the scale (its links, its tabs' channels, the
+// cells' and the mute switch's states): at the design scale only.
 class MuteGroupsFormTestAtDesignScale : public MuteGroupsFormTest
 {
 };
