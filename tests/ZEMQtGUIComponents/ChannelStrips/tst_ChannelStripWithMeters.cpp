@@ -69,6 +69,16 @@ protected:
     std::vector<std::unique_ptr<cChannelStripWidget>> mStrips;
 };
 
+namespace
+{
+// The cases of ChannelStripWithMeters whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class ChannelStripWithMetersBehaviour : public ChannelStripWithMeters
+{
+};
+} // namespace
+
 TEST_P(ChannelStripWithMeters, EachKindGetsItsMeters_DriversNamedAfterTheStrip)
 {
     struct sCase
@@ -126,7 +136,7 @@ TEST_P(ChannelStripWithMeters, EachKindGetsItsMeters_DriversNamedAfterTheStrip)
     EXPECT_TRUE(capture.Contains("is longer than 63 characters"));
 }
 
-TEST_P(ChannelStripWithMeters, LinksToTheRepeaterAndTheDynamicsSwitches_FollowingOnlyItsLocation)
+TEST_P(ChannelStripWithMetersBehaviour, LinksToTheRepeaterAndTheDynamicsSwitches_FollowingOnlyItsLocation)
 {
     cChannel* channel = Channel(eChannelStripInput, 2);
     const std::string repeater = cGUIMeteringUtility::cMeteringRepeaterName;
@@ -210,7 +220,7 @@ TEST_P(ChannelStripWithMeters, TheGainReductionMeterSitsAtZeroDecibels_Gallery)
     EXPECT_TRUE(SaveToGallery(Render(switched), "AssignmentSwitch" + suffix));
 }
 
-TEST_P(ChannelStripWithMeters, TheSwitchStripsDriverIsMadeOnce)
+TEST_P(ChannelStripWithMetersBehaviour, TheSwitchStripsDriverIsMadeOnce)
 {
     auto* strip =
         new cChannelStripWithAssignmentSwitch(sChannelStripKey(eChannelStripInput, 0), Channels(), true, nullptr);
@@ -267,3 +277,4 @@ TEST_P(ChannelStripWithMeters, TheMeterRowAndColumnAndTheSwitchStripsMargins)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ChannelStripWithMeters, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, ChannelStripWithMetersBehaviour, ::testing::Values(1.0));

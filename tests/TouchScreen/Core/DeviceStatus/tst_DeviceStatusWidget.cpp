@@ -75,7 +75,18 @@ protected:
 };
 } // namespace
 
+namespace
+{
+// The cases of DeviceStatusWidget whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class DeviceStatusWidgetBehaviour : public DeviceStatusWidget
+{
+};
+} // namespace
+
 INSTANTIATE_TEST_SUITE_P(Scales, DeviceStatusWidget, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, DeviceStatusWidgetBehaviour, ::testing::Values(1.0));
 
 // Each status's icon, 30 units square: ok the tick, none no picture,
 // information, warning, error the cross, updating; a status beyond the
@@ -105,7 +116,7 @@ TEST_P(DeviceStatusWidget, EachStatusShowsItsOwnIcon)
     EXPECT_TRUE(traces.Contains("Unhandled eDeviceStatus"));
 }
 
-TEST_P(DeviceStatusWidget, EachDeviceHasItsRowsAndLinks)
+TEST_P(DeviceStatusWidgetBehaviour, EachDeviceHasItsRowsAndLinks)
 {
     cLinkCommandRecorder recorder;
     struct sCase
@@ -155,7 +166,7 @@ TEST_P(DeviceStatusWidget, EachDeviceHasItsRowsAndLinks)
     EXPECT_EQ(tWidget::SetNetObjectName(tWidget::eDeviceType(9), 2), QString());
 }
 
-TEST_P(DeviceStatusWidget, APowerSupplyRaisesTheStatusOnlyAtTheChangeThatFollowsItsFirst)
+TEST_P(DeviceStatusWidgetBehaviour, APowerSupplyRaisesTheStatusOnlyAtTheChangeThatFollowsItsFirst)
 {
     tWidget* widget = Make(tWidget::DEVICE_TYPE_TARVEX);
     QSignalSpy current(widget, &tWidget::CurrentStatusChanged);
@@ -195,7 +206,7 @@ TEST_P(DeviceStatusWidget, APowerSupplyRaisesTheStatusOnlyAtTheChangeThatFollows
     EXPECT_EQ(display.count(), 1) << "an empty list only recalculates";
 }
 
-TEST_P(DeviceStatusWidget, TheCompactTarvexHasOnePortReadFromByteOne)
+TEST_P(DeviceStatusWidgetBehaviour, TheCompactTarvexHasOnePortReadFromByteOne)
 {
     const std::string zolbin = std::string(YKIdentificationProtocol::cBoxTypeTexts[3]) + " V1.52 - Rev. 35214";
     cUnitTypeAnswer engine("YK Box Identification", zolbin.c_str());
@@ -223,7 +234,7 @@ TEST_P(DeviceStatusWidget, TheCompactTarvexHasOnePortReadFromByteOne)
     EXPECT_EQ(widget->GetPortBNotification()->GetStatus(), DEVICE_STATUS_ERROR);
 }
 
-TEST_P(DeviceStatusWidget, AFibreCardInConvertModeIgnoresItsPorts)
+TEST_P(DeviceStatusWidgetBehaviour, AFibreCardInConvertModeIgnoresItsPorts)
 {
     tWidget* widget = Make(tWidget::DEVICE_TYPE_FIBREVOQ_CARD);
     Send(*widget, tWidget::P_PORT_A, {1, 1, 2});
@@ -246,7 +257,7 @@ TEST_P(DeviceStatusWidget, AFibreCardInConvertModeIgnoresItsPorts)
     EXPECT_EQ(widget->GetPortANotification()->GetStatus(), DEVICE_STATUS_OK);
 }
 
-TEST_P(DeviceStatusWidget, AShortRecordIsRefused_NotReadPast)
+TEST_P(DeviceStatusWidgetBehaviour, AShortRecordIsRefused_NotReadPast)
 {
     tWidget* widget = Make(tWidget::DEVICE_TYPE_TARVEX);
     Send(*widget, tWidget::P_PORT_B, {1, 1, 1});
@@ -258,7 +269,7 @@ TEST_P(DeviceStatusWidget, AShortRecordIsRefused_NotReadPast)
     EXPECT_TRUE(trace.Contains("Device status"));
 }
 
-TEST_P(DeviceStatusWidget, UpdatingOutranksEverything_AndInformationWaitsBehindTheList)
+TEST_P(DeviceStatusWidgetBehaviour, UpdatingOutranksEverything_AndInformationWaitsBehindTheList)
 {
     tWidget* widget = Make(tWidget::DEVICE_TYPE_EXPANDER_PORT);
     const auto permanent = [&](eDeviceStatus status) {

@@ -59,6 +59,16 @@ protected:
     std::vector<std::unique_ptr<cNameAndColourPopup>> mPopups;
 };
 
+namespace
+{
+// The cases of NameAndColourPopup whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class NameAndColourPopupBehaviour : public NameAndColourPopup
+{
+};
+} // namespace
+
 TEST_P(NameAndColourPopup, SitsCentredAtItsHeightForNavigationAndForListenBuses)
 {
     const double s = Scale();
@@ -171,7 +181,7 @@ TEST_P(NameAndColourPopup, UntilItsFirstUseItHoldsNoInsides)
     EXPECT_EQ(popup->objectName(), QStringLiteral("NameAndColourPopup"));
 }
 
-TEST_P(NameAndColourPopup, TitlesNameTheChannelTypeAndNumber)
+TEST_P(NameAndColourPopupBehaviour, TitlesNameTheChannelTypeAndNumber)
 {
     cNameAndColourPopup* popup = Make(false);
     EXPECT_EQ(popup->TitleString(), QString());
@@ -335,6 +345,7 @@ TEST_P(NameAndColourPopup, TheDesignedChildren)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, NameAndColourPopup, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, NameAndColourPopupBehaviour, ::testing::Values(1.0));
 
 class NamePopup : public cShellPopupFixture
 {

@@ -45,6 +45,16 @@ class ColourSelect : public cShellPopupFixture
 {
 };
 
+namespace
+{
+// The cases of ColourSelect whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class ColourSelectBehaviour : public ColourSelect
+{
+};
+} // namespace
+
 TEST_P(ColourSelect, EightRoundSwitchesInARowWithARimAndAGlowOnTheSelectedOne)
 {
     cChannelColourSelectWidget selector(nullptr);
@@ -137,7 +147,7 @@ TEST_P(ColourSelect, SwitchNamesGlowsAndSizeHints)
 
 // The glow goes with the colour selected, through every colour to the last,
 // white: the one selected glows, every other switch goes dark.
-TEST_P(ColourSelect, TheGlowGoesWithEachColourSelected_TheLastToo)
+TEST_P(ColourSelectBehaviour, TheGlowGoesWithEachColourSelected_TheLastToo)
 {
     cChannelColourSelectWidget selector(nullptr);
     for (int colour = 0; colour < 8; ++colour)
@@ -149,6 +159,7 @@ TEST_P(ColourSelect, TheGlowGoesWithEachColourSelected_TheLastToo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ColourSelect, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, ColourSelectBehaviour, ::testing::Values(1.0));
 
 class NameEditing : public cShellPopupFixture
 {
@@ -159,7 +170,17 @@ protected:
     }
 };
 
-TEST_P(NameEditing, TheKeyboardsActionsApplyCutToEightOrClose)
+namespace
+{
+// The cases of NameEditing whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class NameEditingBehaviour : public NameEditing
+{
+};
+} // namespace
+
+TEST_P(NameEditingBehaviour, TheKeyboardsActionsApplyCutToEightOrClose)
 {
     cNameEditWidget editor(eChannelQuickName, true, mServices.GetNameEditorServices(), nullptr);
     QSignalSpy applied(&editor, &cNameEditWidget::NameApplied);
@@ -334,3 +355,4 @@ TEST_P(NameEditing, TheKeyboardsActionButtons)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, NameEditing, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, NameEditingBehaviour, ::testing::Values(1.0));

@@ -92,6 +92,13 @@ protected:
     QPointer<cNotificationWidget> mWidget;
 };
 
+// The cases of NotificationWidget whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class NotificationWidgetBehaviour : public NotificationWidget
+{
+};
+
 TEST_P(NotificationWidget, TheFlagsChooseTheIcon_AnErrorHidesTheNotification_NothingTakesNoPresses)
 {
     cColouredWidget* base = mWidget->GetBaseWidget();
@@ -199,7 +206,7 @@ TEST_P(NotificationWidget, APressTakesTheWindowHome_AsItsTypeDoes_AndClearsNoFla
     }
 }
 
-TEST_P(NotificationWidget, AChangeReportedFromAnotherThreadIsShownOnTheGUIThread)
+TEST_P(NotificationWidgetBehaviour, AChangeReportedFromAnotherThreadIsShownOnTheGUIThread)
 {
     // The flags change quietly; the report alone comes from elsewhere.
     mState.blockSignals(true);
@@ -240,4 +247,5 @@ TEST_P(NotificationWidget, GoingTakesTheIconOffTheWindowsLayer_AndTheWindowMayGo
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, NotificationWidget, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, NotificationWidgetBehaviour, ::testing::Values(1.0));
 } // namespace NotificationWidgetTest

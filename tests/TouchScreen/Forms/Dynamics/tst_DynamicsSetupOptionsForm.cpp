@@ -59,7 +59,18 @@ protected:
 };
 } // namespace
 
+namespace
+{
+// The cases of DynamicsSetupOptionsForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class DynamicsSetupOptionsFormBehaviour : public DynamicsSetupOptionsForm
+{
+};
+} // namespace
+
 INSTANTIATE_TEST_SUITE_P(Scales, DynamicsSetupOptionsForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, DynamicsSetupOptionsFormBehaviour, ::testing::Values(1.0));
 
 TEST_P(DynamicsSetupOptionsForm, TheCaptionNamesTheUnitOrItsStereoPair)
 {
@@ -91,7 +102,7 @@ TEST_P(DynamicsSetupOptionsForm, TheCaptionNamesTheUnitOrItsStereoPair)
     EXPECT_EQ(Caption(), QString("Skarn: 1"));
 }
 
-TEST_P(DynamicsSetupOptionsForm, TheSwitchFollowsTheTypeTheUnitReports)
+TEST_P(DynamicsSetupOptionsFormBehaviour, TheSwitchFollowsTheTypeTheUnitReports)
 {
     // A press unbound changes nothing.
     QTest::mousePress(mOptions->GetMBCTypeSwitchCover(), Qt::LeftButton);

@@ -96,9 +96,20 @@ protected:
 };
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Scales, DynamicsSideChainSelectPopup, ::testing::Values(1.0, 1.5));
+namespace
+{
+// The cases of DynamicsSideChainSelectPopup whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class DynamicsSideChainSelectPopupBehaviour : public DynamicsSideChainSelectPopup
+{
+};
+} // namespace
 
-TEST_P(DynamicsSideChainSelectPopup, WithoutAUnitItIsSelfKeyedAndApplyRefuses)
+INSTANTIATE_TEST_SUITE_P(Scales, DynamicsSideChainSelectPopup, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, DynamicsSideChainSelectPopupBehaviour, ::testing::Values(1.0));
+
+TEST_P(DynamicsSideChainSelectPopupBehaviour, WithoutAUnitItIsSelfKeyedAndApplyRefuses)
 {
     mPopup->NotifySourceText();
     EXPECT_EQ(LastText(), QString("Self Keyed"));
@@ -113,7 +124,7 @@ TEST_P(DynamicsSideChainSelectPopup, WithoutAUnitItIsSelfKeyedAndApplyRefuses)
     EXPECT_TRUE(mPopup->IsDisplaying());
 }
 
-TEST_P(DynamicsSideChainSelectPopup, TheTargetFollowsTheUnitAndNamesItsSource)
+TEST_P(DynamicsSideChainSelectPopupBehaviour, TheTargetFollowsTheUnitAndNamesItsSource)
 {
     mPopup->SetDynamicsUnit(Client());
     struct sCase
@@ -163,7 +174,7 @@ TEST_P(DynamicsSideChainSelectPopup, TheTargetFollowsTheUnitAndNamesItsSource)
     EXPECT_EQ(LastText(), QString("Unknown: 9, 0"));
 }
 
-TEST_P(DynamicsSideChainSelectPopup, ARightHandInputIsShownSelectedAndDescribedAsItsLeft)
+TEST_P(DynamicsSideChainSelectPopupBehaviour, ARightHandInputIsShownSelectedAndDescribedAsItsLeft)
 {
     mPopup->SetDynamicsUnit(Client());
     ASSERT_NE(Channel(eChannelStripInput, 5)->GetPairedChannel(), nullptr);
@@ -236,7 +247,7 @@ TEST_P(DynamicsSideChainSelectPopup, AnOutsidePressClosesAndAnInsideOneDoesNot)
     EXPECT_EQ(Client()->GetSideChainKey(), sChannelStripKey()) << "closing applies nothing";
 }
 
-TEST_P(DynamicsSideChainSelectPopup, EmptyTypesShowTheNoticeUnlessEveryBandIsSelfKeyed)
+TEST_P(DynamicsSideChainSelectPopupBehaviour, EmptyTypesShowTheNoticeUnlessEveryBandIsSelfKeyed)
 {
     mConfiguration.mMixer.mNumberOfStereoGroups = 0;
     mHolder->GetChannelManager()->NewMixerConfiguration(mConfiguration.mMixer, mConfiguration.mInput, false);
@@ -258,7 +269,7 @@ TEST_P(DynamicsSideChainSelectPopup, EmptyTypesShowTheNoticeUnlessEveryBandIsSel
 
 // A configuration change keeps the type but changes its channels: the rows
 // are made again, and a source the change removed reads "Self Keyed".
-TEST_P(DynamicsSideChainSelectPopup, AConfigurationChangeRebuildsTheRowsOfTheSameType)
+TEST_P(DynamicsSideChainSelectPopupBehaviour, AConfigurationChangeRebuildsTheRowsOfTheSameType)
 {
     mPopup->SetDynamicsUnit(Client());
     Report(eChannelStripMonoGroup, 8);

@@ -164,6 +164,13 @@ protected:
     }
 };
 
+// The cases of EastPage whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class EastPageBehaviour : public EastPage
+{
+};
+
 TEST_P(EastPage, BlockPagesLayOutTwoBlocksAndTheirHighlights)
 {
     cEastComponentPage* page = Make();
@@ -223,7 +230,7 @@ TEST_P(EastPage, BlockPagesLayOutTwoBlocksAndTheirHighlights)
     }
 }
 
-TEST_P(EastPage, LockedBlockTiesItsHighlightsToItsChannel)
+TEST_P(EastPageBehaviour, LockedBlockTiesItsHighlightsToItsChannel)
 {
     cEastComponentPage* page = Make();
     sEastSoftPage soft = MakePage(eSoftRotaryBlockGate1, eSoftRotaryBlockComp1);
@@ -238,7 +245,7 @@ TEST_P(EastPage, LockedBlockTiesItsHighlightsToItsChannel)
     EXPECT_FALSE(page->GetBottomCPRHighlight()->IsChannelLocked());
 }
 
-TEST_P(EastPage, ScenePageKeepsItsListAndTurnsTheLEDsOffOnlyWhenVisible)
+TEST_P(EastPageBehaviour, ScenePageKeepsItsListAndTurnsTheLEDsOffOnlyWhenVisible)
 {
     cEastComponentPage* page = Make();
     mManager->SetRotaryLEDColour(true, 0, eRGBLEDRed);
@@ -271,7 +278,7 @@ TEST_P(EastPage, ScenePageKeepsItsListAndTurnsTheLEDsOffOnlyWhenVisible)
     EXPECT_NE(page->GetTopBlock(), nullptr);
 }
 
-TEST_P(EastPage, SetActiveLinksOnceAndTwoPagesBuildTheLast)
+TEST_P(EastPageBehaviour, SetActiveLinksOnceAndTwoPagesBuildTheLast)
 {
     cEastComponentPage* page = Make();
     Build(page, MakePage(eSoftRotaryBlockGate1, eSoftRotaryBlockComp1));
@@ -306,7 +313,7 @@ TEST_P(EastPage, SetActiveLinksOnceAndTwoPagesBuildTheLast)
 // Each touch screen's pages follow their own manager parameters, 4096 + page
 // for processing and unified, 4099 + page for settings and external, and
 // name their page objects by page number and the screen's type string.
-TEST_P(EastPage, EachScreenFollowsItsOwnParametersAndUnknownTypesAreTraced)
+TEST_P(EastPageBehaviour, EachScreenFollowsItsOwnParametersAndUnknownTypesAreTraced)
 {
     struct sScreen
     {
@@ -343,4 +350,5 @@ TEST_P(EastPage, EachScreenFollowsItsOwnParametersAndUnknownTypesAreTraced)
 }
 
 INSTANTIATE_TEST_SUITE_P(AtScales, EastPage, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, EastPageBehaviour, ::testing::Values(1.0));
 } // namespace EastPageTest

@@ -71,6 +71,13 @@ protected:
     QPointer<cEastComponentForm> mZone;
 };
 
+// The cases of EastZone whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class EastZoneBehaviour : public EastZone
+{
+};
+
 TEST_P(EastZone, StartsOnTheManagersPageWithPipsAndOverlay)
 {
     SurfaceTo(2);
@@ -142,7 +149,7 @@ TEST_P(EastZone, StartsOnTheManagersPageWithPipsAndOverlay)
 // A reset (a user's login, a configuration change) rebuilds the shown page
 // at once and the other two in the turns of the event loop after it; a page
 // asked to show while its reset waits is rebuilt before it slides in.
-TEST_P(EastZone, AResetRebuildsTheShownPageNow_TheOthersAfter_APageAboutToShowFirst)
+TEST_P(EastZoneBehaviour, AResetRebuildsTheShownPageNow_TheOthersAfter_APageAboutToShowFirst)
 {
     cEastComponentForm* zone = Make();
     for (int index = 0; index < cEastComponentForm::cPages; ++index)
@@ -344,4 +351,5 @@ TEST_P(EastZone, RendersTheScenePageAndTheSetupScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(AtScales, EastZone, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, EastZoneBehaviour, ::testing::Values(1.0));
 } // namespace EastPageTest

@@ -93,9 +93,20 @@ protected:
 };
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Scale, FXLibraryForm, ::testing::Values(1.0, 1.5));
+namespace
+{
+// The cases of FXLibraryForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class FXLibraryFormBehaviour : public FXLibraryForm
+{
+};
+} // namespace
 
-TEST_P(FXLibraryForm, WithoutAUnitNothingActsAndAUnitBeyondTheRackIsRefused)
+INSTANTIATE_TEST_SUITE_P(Scale, FXLibraryForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, FXLibraryFormBehaviour, ::testing::Values(1.0));
+
+TEST_P(FXLibraryFormBehaviour, WithoutAUnitNothingActsAndAUnitBeyondTheRackIsRefused)
 {
     EXPECT_EQ(mLibrary->objectName(), QString("FXLibraryForm - FX Rack"));
     EXPECT_TRUE(mLibrary->GetTargetObjectName().isEmpty());
@@ -197,7 +208,7 @@ TEST_P(FXLibraryForm, TheRowsNotChosenShowTheirNamesLegibly)
     EXPECT_GE(legibleInRow(mLibrary->GetUserUSBList(), 1), 10) << "Vox";
 }
 
-TEST_P(FXLibraryForm, StoreNewRefusesAnEmptyNameAsksBeforeAnExistingOneAndMakesANewOne)
+TEST_P(FXLibraryFormBehaviour, StoreNewRefusesAnEmptyNameAsksBeforeAnExistingOneAndMakesANewOne)
 {
     mLibrary->SetFXUnit(3);
     Store(QString());
@@ -224,7 +235,7 @@ TEST_P(FXLibraryForm, StoreNewRefusesAnEmptyNameAsksBeforeAnExistingOneAndMakesA
     EXPECT_EQ(mLibrary->GetUserUSBRowKeys()[0], cHall);
 }
 
-TEST_P(FXLibraryForm, AnOverwriteQuestionActsOnTheUnitItWasAskedAboutAndARetargetClosesIt)
+TEST_P(FXLibraryFormBehaviour, AnOverwriteQuestionActsOnTheUnitItWasAskedAboutAndARetargetClosesIt)
 {
     mLibrary->SetFXUnit(0);
     mLibrary->UserUSBButtonClicked();
@@ -243,7 +254,7 @@ TEST_P(FXLibraryForm, AnOverwriteQuestionActsOnTheUnitItWasAskedAboutAndARetarge
     EXPECT_EQ(mClient->GetNumberOfQueuedCommands() - before, 1);
 }
 
-TEST_P(FXLibraryForm, TheSurfacesKeyDoesNothingWhileTheFormIsHidden)
+TEST_P(FXLibraryFormBehaviour, TheSurfacesKeyDoesNothingWhileTheFormIsHidden)
 {
     mLibrary->SetFXUnit(0);
     QSignalSpy disabled(mLibrary, &cFXLibraryForm::LibrarySwitchDisabled);
@@ -264,7 +275,7 @@ TEST_P(FXLibraryForm, TheSurfacesKeyDoesNothingWhileTheFormIsHidden)
 // The FX screen builds its library form before the screen is placed in the
 // window that carries the services: the surface's Libraries key still opens
 // and closes the popup once the form shows, and the key is told when it may act.
-TEST_P(FXLibraryForm, TheSurfacesKeyReachesAFormBuiltBeforeItsScreenIsPlaced)
+TEST_P(FXLibraryFormBehaviour, TheSurfacesKeyReachesAFormBuiltBeforeItsScreenIsPlaced)
 {
     auto* early = new cFXLibraryForm(mServices, "FX Early", 130, 162, nullptr);
     early->setParent(mForm);
@@ -284,7 +295,7 @@ TEST_P(FXLibraryForm, TheSurfacesKeyReachesAFormBuiltBeforeItsScreenIsPlaced)
     delete early;
 }
 
-TEST_P(FXLibraryForm, ARebuildKeepsTheSelectedLibraryByNameAndLocationOrFallsBackToTheFirstRow)
+TEST_P(FXLibraryFormBehaviour, ARebuildKeepsTheSelectedLibraryByNameAndLocationOrFallsBackToTheFirstRow)
 {
     mLibrary->SetFXUnit(0);
     mLibrary->UserUSBButtonClicked();

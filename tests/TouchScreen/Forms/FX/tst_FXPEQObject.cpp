@@ -123,7 +123,18 @@ protected:
 };
 } // namespace
 
+namespace
+{
+// The cases of FXPEQObject whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class FXPEQObjectBehaviour : public FXPEQObject
+{
+};
+} // namespace
+
 INSTANTIATE_TEST_SUITE_P(Scale, FXPEQObject, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, FXPEQObjectBehaviour, ::testing::Values(1.0));
 
 // The cases whose tables are in design units: at the design scale only.
 class FXPEQObjectAtDesignScale : public FXPEQObject
@@ -168,7 +179,7 @@ TEST_P(FXPEQObject, ItLinksEveryControlToTheReturnsIntermediateRangeFirstAndReli
     }
 }
 
-TEST_P(FXPEQObject, UnboundItLinksNothingAndAUnitBeyondTheRackIsRefused)
+TEST_P(FXPEQObjectBehaviour, UnboundItLinksNothingAndAUnitBeyondTheRackIsRefused)
 {
     cLinkCommandRecorder recorder;
     mPanel = new cFXPEQObject(mServices, mForm, "Insert A");
@@ -192,7 +203,7 @@ TEST_P(FXPEQObject, UnboundItLinksNothingAndAUnitBeyondTheRackIsRefused)
     EXPECT_EQ(Table(recorder, "Parametric EQ, FX Return 01 - Intermediate", 255), std::vector<std::string>{});
 }
 
-TEST_P(FXPEQObject, TheModeSwitchChoosesBoxesOrGraphAndTheModeLastsOverHideAndShow)
+TEST_P(FXPEQObjectBehaviour, TheModeSwitchChoosesBoxesOrGraphAndTheModeLastsOverHideAndShow)
 {
     mPanel = new cFXPEQObject(mServices, mForm, UBYTE(0));
     // Hidden at first, the mode switch apart.

@@ -101,6 +101,16 @@ protected:
 };
 } // namespace
 
+namespace
+{
+// The cases of GangingFormTest whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class GangingFormBehaviour : public GangingFormTest
+{
+};
+} // namespace
+
 // 811 x 598 design pixels; strips 34 wide in 16 columns; one input page per
 // 32 visible inputs, labelled by channel numbers, its strips made when it is
 // first chosen.
@@ -193,7 +203,7 @@ TEST_P(GangingFormTest, BuiltAheadThePageItOpensOnHasItsStrips)
 
 // Touching 17 inputs selects 16 and shows "Gang is full"; removing one hides
 // it; the first member hides the other types, the last shows them again.
-TEST_P(GangingFormTest, SixteenMembersAtMostAndTheTypeRestriction)
+TEST_P(GangingFormBehaviour, SixteenMembersAtMostAndTheTypeRestriction)
 {
     Members()->DisableClicks(true);
     Touch(Strip(eChannelStripInput, 0));
@@ -222,7 +232,7 @@ TEST_P(GangingFormTest, SixteenMembersAtMostAndTheTypeRestriction)
 // Apply sends what changed: attributes alone, or members and attributes in
 // one record; the reference order follows the selection; Apply and Cancel
 // only with a difference.
-TEST_P(GangingFormTest, ApplySendsWhatChanged_TheOrderCounts)
+TEST_P(GangingFormBehaviour, ApplySendsWhatChanged_TheOrderCounts)
 {
     EXPECT_FALSE(mForm->GetApplyButton()->isEnabled());
     Touch(Strip(eChannelStripInput, 2));
@@ -265,7 +275,7 @@ TEST_P(GangingFormTest, ApplySendsWhatChanged_TheOrderCounts)
 
 // "Unsaved Changes": Apply applies and switches, Discard drops and
 // switches, Cancel stays with the edits.
-TEST_P(GangingFormTest, UnsavedChangesAnswers)
+TEST_P(GangingFormBehaviour, UnsavedChangesAnswers)
 {
     struct sCase
     {
@@ -303,7 +313,7 @@ TEST_P(GangingFormTest, UnsavedChangesAnswers)
 // A record for the current gang replaces its unapplied edits; one for
 // another gang only changes that tab's highlight. A channel of gang 5 is
 // refused on gang 3 with a popup naming gang 5, one of gang 16 likewise.
-TEST_P(GangingFormTest, ReceivedRecordsAndTheRivalGang)
+TEST_P(GangingFormBehaviour, ReceivedRecordsAndTheRivalGang)
 {
     Touch(Strip(eChannelStripInput, 12));
     Receive(0, eChannelStripInput, {20, 21});
@@ -364,7 +374,7 @@ TEST_P(GangingFormTest, HiddenMembersEnableApplyAlone)
 // Without "Mix Ganging" an aux gang's attribute form is blocked and Apply
 // and Cancel are off; an input gang depends on "Input Ganging" only; an empty
 // gang is never blocked.
-TEST_P(GangingFormTest, PermissionOverlay)
+TEST_P(GangingFormBehaviour, PermissionOverlay)
 {
     mPermissions.Withhold(eUserPermissionMixGanging);
     Settle();
@@ -383,7 +393,7 @@ TEST_P(GangingFormTest, PermissionOverlay)
 }
 
 // The attribute form shows the cells of the loaded gang's type.
-TEST_P(GangingFormTest, AttributeCellsFollowTheGangType)
+TEST_P(GangingFormBehaviour, AttributeCellsFollowTheGangType)
 {
     const int attributes[] = {0, 2, 3, 4, 6, 5, 8, 9, 10, 11, 12};
     for (eChannelStripType type :
@@ -403,7 +413,7 @@ TEST_P(GangingFormTest, AttributeCellsFollowTheGangType)
 
 // The attribute form's cells as their table gives them: each attribute's
 // cell in its row and column, named after it, with its label.
-TEST_P(GangingFormTest, AttributeCellsFollowTheirTable)
+TEST_P(GangingFormBehaviour, AttributeCellsFollowTheirTable)
 {
     const struct
     {
@@ -444,7 +454,7 @@ TEST_P(GangingFormTest, AttributeCellsFollowTheirTable)
 // The engine's gang master takes the right-hand input of a stereo pair out
 // of an input gang and sends the record back: the screen shows the gang
 // without it, and the gap left in the record still claims the member after it.
-TEST_P(GangingFormTest, ARightHandMemberRemovedByTheMasterIsShown)
+TEST_P(GangingFormBehaviour, ARightHandMemberRemovedByTheMasterIsShown)
 {
     // The engine told of the new pairing as the unit's identification tells it.
     mIdentification->SetACQZ(mCore.get());
@@ -518,6 +528,7 @@ TEST(GangAttributeCells, ShownPerGangType)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, GangingFormTest, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, GangingFormBehaviour, ::testing::Values(1.0));
 
 // The shared tab looks the ganging screen builds on, at scale 1: the three
 // base records and the two ganging copies, field by field.

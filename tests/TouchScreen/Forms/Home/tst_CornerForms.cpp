@@ -76,6 +76,13 @@ protected:
     QPointer<cNorthEastCornerForm> mEast;
 };
 
+// The cases of CornerForms whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class CornerFormsBehaviour : public CornerForms
+{
+};
+
 TEST_P(CornerForms, EachTypeShowsItsToolbarsAndScenePanels)
 {
     struct sCase
@@ -240,7 +247,7 @@ TEST_P(CornerForms, AGoTurnsTheNamesRedForAMoment)
     EXPECT_EQ(Red(mEast), 0);
 }
 
-TEST_P(CornerForms, OnTheUnifiedScreenAGoWaitsForThePanelToComeDown)
+TEST_P(CornerFormsBehaviour, OnTheUnifiedScreenAGoWaitsForThePanelToComeDown)
 {
     Make(TOUCH_SCREEN_TYPE_UNIFIED);
     mWest->SceneIndexesChanged(4, 5, 5, 6);
@@ -262,7 +269,7 @@ TEST_P(CornerForms, OnTheUnifiedScreenAGoWaitsForThePanelToComeDown)
     EXPECT_EQ(mWest->GetAnimation(), nullptr);
 }
 
-TEST_P(CornerForms, ThePreferenceChoosesTheLastRecalledPanelAndPermissionIsRefusedByPopup)
+TEST_P(CornerFormsBehaviour, ThePreferenceChoosesTheLastRecalledPanelAndPermissionIsRefusedByPopup)
 {
     Make(TOUCH_SCREEN_TYPE_SETTINGS);
     mWest->SceneDisplayLastRecalledChange(true);
@@ -321,4 +328,5 @@ TEST_P(CornerForms, Renders)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, CornerForms, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, CornerFormsBehaviour, ::testing::Values(1.0));
 }

@@ -61,7 +61,14 @@ protected:
     QPointer<cLoginForm> mLogin;
 };
 
-TEST_P(LoginForm, ListsTheActiveUsersWithTheirMarksAndSelectsTheCurrentOne)
+// The cases of LoginForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class LoginFormBehaviour : public LoginForm
+{
+};
+
+TEST_P(LoginFormBehaviour, ListsTheActiveUsersWithTheirMarksAndSelectsTheCurrentOne)
 {
     AddUser(0, "Admin");
     AddUser(2, "Mon", QStringLiteral("pw"), 4);
@@ -95,7 +102,7 @@ TEST_P(LoginForm, ListsTheActiveUsersWithTheirMarksAndSelectsTheCurrentOne)
     EXPECT_EQ(SceneText(), QStringLiteral("No Scene Recall"));
 }
 
-TEST_P(LoginForm, AUserWithoutPasswordLogsInAtOnceAndLocallyHearsOfIt)
+TEST_P(LoginFormBehaviour, AUserWithoutPasswordLogsInAtOnceAndLocallyHearsOfIt)
 {
     AddUser(0, "Admin");
     AddUser(1, "Guest");
@@ -124,7 +131,7 @@ TEST_P(LoginForm, AUserWithoutPasswordLogsInAtOnceAndLocallyHearsOfIt)
     EXPECT_TRUE(Shown(mLogin->GetLoginSuccessPopup()));
 }
 
-TEST_P(LoginForm, GlobalFormsShowNoSuccessAndLetTheCurrentUserLogInAgain)
+TEST_P(LoginFormBehaviour, GlobalFormsShowNoSuccessAndLetTheCurrentUserLogInAgain)
 {
     AddUser(0, "Admin");
     LogIn(0);
@@ -139,7 +146,7 @@ TEST_P(LoginForm, GlobalFormsShowNoSuccessAndLetTheCurrentUserLogInAgain)
     EXPECT_FALSE(Shown(mLogin->GetSceneRecallPopup()));
 }
 
-TEST_P(LoginForm, APasswordIsAskedForCheckedAndCountedInTheBackOff)
+TEST_P(LoginFormBehaviour, APasswordIsAskedForCheckedAndCountedInTheBackOff)
 {
     AddUser(0, "Admin");
     AddUser(3, "Engineer", QStringLiteral("mix"));
@@ -170,7 +177,7 @@ TEST_P(LoginForm, APasswordIsAskedForCheckedAndCountedInTheBackOff)
     EXPECT_FALSE(mLogin->HasEnteredPassword());
 }
 
-TEST_P(LoginForm, WhileTheBackOffHoldsEvenTheRightPasswordIsRefused)
+TEST_P(LoginFormBehaviour, WhileTheBackOffHoldsEvenTheRightPasswordIsRefused)
 {
     AddUser(0, "Admin");
     AddUser(3, "Engineer", QStringLiteral("mix"));
@@ -199,7 +206,7 @@ TEST_P(LoginForm, WhileTheBackOffHoldsEvenTheRightPasswordIsRefused)
     Users()->LoginBackOff().SetClock({});
 }
 
-TEST_P(LoginForm, ALoginThatRecallsASceneAsksFirst)
+TEST_P(LoginFormBehaviour, ALoginThatRecallsASceneAsksFirst)
 {
     AddUser(0, "Admin");
     AddUser(4, "Band", QString(), 2);
@@ -221,7 +228,7 @@ TEST_P(LoginForm, ALoginThatRecallsASceneAsksFirst)
 // form shown again after a logout kept it and the value entered.
 // The two questions the form asks: each its title, its lines and its Yes
 // and No, answering yes and no.
-TEST_P(LoginForm, TheTwoQuestionsAskWithTheirOwnTextsAndButtons)
+TEST_P(LoginFormBehaviour, TheTwoQuestionsAskWithTheirOwnTextsAndButtons)
 {
     Make(false);
     struct sPopup
@@ -249,7 +256,7 @@ TEST_P(LoginForm, TheTwoQuestionsAskWithTheirOwnTextsAndButtons)
     }
 }
 
-TEST_P(LoginForm, ClosingOrShowingAgainLeavesNoKeyboardNorValue)
+TEST_P(LoginFormBehaviour, ClosingOrShowingAgainLeavesNoKeyboardNorValue)
 {
     AddUser(0, "Admin", QStringLiteral("root"));
     AddUser(1, "Guest");
@@ -310,4 +317,5 @@ TEST_P(LoginForm, Renders)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, LoginForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, LoginFormBehaviour, ::testing::Values(1.0));
 }

@@ -55,6 +55,13 @@ protected:
     QPointer<cSystemInfoPanel> mPanel;
 };
 
+// The cases of SurfaceLockForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class SurfaceLockFormBehaviour : public SurfaceLockForm
+{
+};
+
 TEST_P(SurfaceLockForm, OnlyTheSettingsAndUnifiedScreensCanUnlock)
 {
     for (eTouchScreenType type : {TOUCH_SCREEN_TYPE_PROCESSING, TOUCH_SCREEN_TYPE_SETTINGS, TOUCH_SCREEN_TYPE_UNIFIED,
@@ -94,7 +101,7 @@ TEST_P(SurfaceLockForm, TheUnlockKeyDrawsInTheFontsOfTheScreenItIsMadeFor)
     second.grab();
 }
 
-TEST_P(SurfaceLockForm, AUserWithoutPasswordUnlocksAtOnce)
+TEST_P(SurfaceLockFormBehaviour, AUserWithoutPasswordUnlocksAtOnce)
 {
     AddUser(0, "Admin");
     LogIn(0);
@@ -129,7 +136,7 @@ TEST_P(SurfaceLockForm, ALoginOfAnyUserEndsTheLock)
 
 // The wait outlived a login form closed without a login: a later login on
 // any other screen unlocked the surface.
-TEST_P(SurfaceLockForm, ALoginFormClosedWithoutLoginEndsTheWait)
+TEST_P(SurfaceLockFormBehaviour, ALoginFormClosedWithoutLoginEndsTheWait)
 {
     AddUser(0, "Admin", QStringLiteral("root"));
     AddUser(1, "Guest");
@@ -161,7 +168,7 @@ TEST_P(SurfaceLockForm, HidingAndShowingWhileALoginWaitsBringsItBack)
                               QStringLiteral("SurfaceLock") + Suffix()));
 }
 
-TEST_P(SurfaceLockForm, ThePanelLocksAtOnceForAUserWithoutPasswordAndAfterTheRightOne)
+TEST_P(SurfaceLockFormBehaviour, ThePanelLocksAtOnceForAUserWithoutPasswordAndAfterTheRightOne)
 {
     Surface()->SetSurfaceLock(false);
     AddUser(0, "Admin");
@@ -181,4 +188,5 @@ TEST_P(SurfaceLockForm, ThePanelLocksAtOnceForAUserWithoutPasswordAndAfterTheRig
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SurfaceLockForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, SurfaceLockFormBehaviour, ::testing::Values(1.0));
 }

@@ -127,8 +127,15 @@ protected:
     QPointer<cHomeScreen> mHome;
 };
 
+// The cases of SystemInfoPanel whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class SystemInfoPanelBehaviour : public SystemInfoPanel
+{
+};
+
 // The panel's four popups, each with its own title, lines and buttons.
-TEST_P(SystemInfoPanel, EachPopupAsksWithItsOwnTextsAndButtons)
+TEST_P(SystemInfoPanelBehaviour, EachPopupAsksWithItsOwnTextsAndButtons)
 {
     cSystemInfoPanel* panel = Make();
     struct sPopup
@@ -195,7 +202,7 @@ TEST_P(SystemInfoPanel, ADeviceButtonSlidesItsViewOutAndASecondPressBack)
     EXPECT_EQ(slideout->width(), 10);
 }
 
-TEST_P(SystemInfoPanel, WaitingNotificationsSelectTheWorstDeviceTheTarvexWinningATie)
+TEST_P(SystemInfoPanelBehaviour, WaitingNotificationsSelectTheWorstDeviceTheTarvexWinningATie)
 {
     Make();
     Panel()->ErrorReported(eEventLogSources(1));
@@ -210,7 +217,7 @@ TEST_P(SystemInfoPanel, WaitingNotificationsSelectTheWorstDeviceTheTarvexWinning
 
 // A card found again in the same slot replaced a selected entry's button
 // and view while the selection still pointed at them.
-TEST_P(SystemInfoPanel, ACardFoundAgainReplacesItsEntryAndDropsItsSelection)
+TEST_P(SystemInfoPanelBehaviour, ACardFoundAgainReplacesItsEntryAndDropsItsSelection)
 {
     Make();
     Cards({2, 1, OptionCardProtocol::cIdGigaVOQ, 3, OptionCardProtocol::cIdGigaVOQ});
@@ -233,7 +240,7 @@ TEST_P(SystemInfoPanel, ACardFoundAgainReplacesItsEntryAndDropsItsSelection)
 // A gigaVOQ or fibreVOQ card in every I/O port, the surface's last one too:
 // each gets its button, named by its port, its view on its unit's node, a
 // press selects its view, and a status change of its view reaches its icons.
-TEST_P(SystemInfoPanel, EveryIOPortsCardHasItsEntry_TheLastPortToo)
+TEST_P(SystemInfoPanelBehaviour, EveryIOPortsCardHasItsEntry_TheLastPortToo)
 {
     Make();
     Cards({5, 0, OptionCardProtocol::cIdGigaVOQ, 1, OptionCardProtocol::cIdFibreVOQ, 2, OptionCardProtocol::cIdGigaVOQ,
@@ -268,7 +275,7 @@ TEST_P(SystemInfoPanel, EveryIOPortsCardHasItsEntry_TheLastPortToo)
 // (the last) too: the view stands on its unit's node, a unit found shows its
 // button named by its board, a press selects its view, and a failing power
 // supply makes it the device shown when notifications wait.
-TEST_P(SystemInfoPanel, EachExpanderFollowsItsOwnView_TheSurfacesLastOneToo)
+TEST_P(SystemInfoPanelBehaviour, EachExpanderFollowsItsOwnView_TheSurfacesLastOneToo)
 {
     const char* locations[] = {"Tarvex %1", "Tarvex %1", "Surface %1"};
     const char* names[] = {"Exo1/2 - Ferrun", "Exo3/4 - Ferrun", "Exo5/6 - Ferrun"};
@@ -311,7 +318,7 @@ TEST_P(SystemInfoPanel, EachExpanderFollowsItsOwnView_TheSurfacesLastOneToo)
     }
 }
 
-TEST_P(SystemInfoPanel, OfflineHidesTheUserButtonAndATarvexAloneKeepsTheSurfaceQuiet)
+TEST_P(SystemInfoPanelBehaviour, OfflineHidesTheUserButtonAndATarvexAloneKeepsTheSurfaceQuiet)
 {
     cConnection connection;
     connection.mState = 0;
@@ -323,7 +330,7 @@ TEST_P(SystemInfoPanel, OfflineHidesTheUserButtonAndATarvexAloneKeepsTheSurfaceQ
     EXPECT_FALSE(Panel()->GetUi()->mUsersButton->isHidden());
 }
 
-TEST_P(SystemInfoPanel, LockingAsksAUserWithAPasswordForIt)
+TEST_P(SystemInfoPanelBehaviour, LockingAsksAUserWithAPasswordForIt)
 {
     AddUser(0, "Admin");
     AddUser(1, "Tech", QStringLiteral("lock"));
@@ -591,6 +598,7 @@ TEST_P(SmallClock, TheDigitPanelsKeepTheirHeightCentredInTheFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SystemInfoPanel, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, SystemInfoPanelBehaviour, ::testing::Values(1.0));
 INSTANTIATE_TEST_SUITE_P(BelowDesignSize, SmallClock, ::testing::Values(0.5, 0.94));
 INSTANTIATE_TEST_SUITE_P(Scale1, LastScene, ::testing::Values(1.0));
 INSTANTIATE_TEST_SUITE_P(Scale1, LastShow, ::testing::Values(1.0));

@@ -59,7 +59,14 @@ protected:
     cCustomMIDIForm* mEditor = nullptr;
 };
 
-TEST_P(CustomMIDIForm, BytesSetAndReadBack_AsHexText)
+// The cases of CustomMIDIForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class CustomMIDIFormBehaviour : public CustomMIDIForm
+{
+};
+
+TEST_P(CustomMIDIFormBehaviour, BytesSetAndReadBack_AsHexText)
 {
     EXPECT_TRUE(mEditor->GetText().isEmpty());
     EXPECT_TRUE(Read(*mEditor).empty());
@@ -124,7 +131,7 @@ TEST_P(CustomMIDIForm, TheKeypad_OnTheFormsLayer_ApplyKeepsCancelAndEscapeRestor
     EXPECT_EQ(1, changes.count());
 }
 
-TEST_P(CustomMIDIForm, BytesFromAnotherThread_AreShownOnTheGuiThread)
+TEST_P(CustomMIDIFormBehaviour, BytesFromAnotherThread_AreShownOnTheGuiThread)
 {
     std::thread([this] { mEditor->SetMIDIString({0xC0, 0x05}); }).join();
     EXPECT_TRUE(mEditor->GetText().isEmpty());
@@ -133,4 +140,5 @@ TEST_P(CustomMIDIForm, BytesFromAnotherThread_AreShownOnTheGuiThread)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, CustomMIDIForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, CustomMIDIFormBehaviour, ::testing::Values(1.0));
 } // namespace CustomMIDIFormTest

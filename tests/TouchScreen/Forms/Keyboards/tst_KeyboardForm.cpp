@@ -100,7 +100,18 @@ struct sResults
 };
 } // namespace
 
+namespace
+{
+// The cases of KeyboardForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class KeyboardFormBehaviour : public KeyboardForm
+{
+};
+} // namespace
+
 INSTANTIATE_TEST_SUITE_P(Scales, KeyboardForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, KeyboardFormBehaviour, ::testing::Values(1.0));
 
 TEST_P(KeyboardForm, LaysOutItsKeysAndDrawsTheEditInEverySet)
 {
@@ -207,7 +218,7 @@ TEST_P(KeyboardForm, KeysTypeOnPressAndShiftLetsGoAfterOneCharacter)
     EXPECT_EQ(keyboard->GetText(), QString());
 }
 
-TEST_P(KeyboardForm, TheSetAndTheLengthLimitWhatIsTyped)
+TEST_P(KeyboardFormBehaviour, TheSetAndTheLengthLimitWhatIsTyped)
 {
     // Set 2 has no symbols; a length of 3 stops the fourth letter.
     cKeyboardForm* keyboard = Open(QString(), eCharSetAlphaNumeric, 3);
@@ -281,7 +292,7 @@ TEST_P(KeyboardForm, ActionButtonsReportOnReleaseNearTheButton)
     EXPECT_TRUE(keyboard->GetActionButtons().isEmpty());
 }
 
-TEST_P(KeyboardForm, PhysicalKeysReportAndTabMovesOn)
+TEST_P(KeyboardFormBehaviour, PhysicalKeysReportAndTabMovesOn)
 {
     for (bool multiLine : {false, true})
     {
@@ -415,7 +426,7 @@ TEST_P(KeyboardForm, OpenAndCloseRefuseTheWrongStateAndTitlesShowWhenSet)
     EXPECT_FALSE(keyboard->isVisible());
 }
 
-TEST_P(KeyboardForm, TheNameEditorTypesOnTheInstalledKeyboard)
+TEST_P(KeyboardFormBehaviour, TheNameEditorTypesOnTheInstalledKeyboard)
 {
     cNameEditWidget editor(eChannelQuickName, true, {nullptr, cOnScreenNameKeyboard::Maker()}, mForm);
     auto* onScreen = qobject_cast<cOnScreenNameKeyboard*>(editor.GetKeyboard());

@@ -125,9 +125,17 @@ protected:
     std::unique_ptr<cHexKeyboardForm> mKeypad;
 };
 
-INSTANTIATE_TEST_SUITE_P(Scales, HexKeypad, ::testing::Values(1.0, 1.5));
+// The cases of HexKeypad whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class HexKeypadBehaviour : public HexKeypad
+{
+};
 
-TEST_P(HexKeypad, KeysPairDigitsAndTheCursorStaysBehindItsDigit)
+INSTANTIATE_TEST_SUITE_P(Scales, HexKeypad, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, HexKeypadBehaviour, ::testing::Values(1.0));
+
+TEST_P(HexKeypadBehaviour, KeysPairDigitsAndTheCursorStaysBehindItsDigit)
 {
     EXPECT_EQ(mKeypad->GetKeys().size(), 16);
     EXPECT_FALSE(mKeypad->GetVarKey()->isVisible());
@@ -163,7 +171,7 @@ TEST_P(HexKeypad, KeysPairDigitsAndTheCursorStaysBehindItsDigit)
     EXPECT_EQ(Text(), QString("A"));
 }
 
-TEST_P(HexKeypad, ByteListsBothWaysWithAndWithoutVariables)
+TEST_P(HexKeypadBehaviour, ByteListsBothWaysWithAndWithoutVariables)
 {
     mKeypad->SetByteList({240, 255, 5});
     EXPECT_EQ(Text(), QString("F0,FF,05"));
@@ -191,7 +199,7 @@ TEST_P(HexKeypad, ByteListsBothWaysWithAndWithoutVariables)
     EXPECT_EQ(Text(), kept);
 }
 
-TEST_P(HexKeypad, TheMaximumCutsAndRefusesAndThePositiveButtonFollows)
+TEST_P(HexKeypadBehaviour, TheMaximumCutsAndRefusesAndThePositiveButtonFollows)
 {
     cSwitchWidget* ok = mKeypad->GetPositiveButton();
     ASSERT_NE(ok, nullptr);
@@ -228,7 +236,7 @@ TEST_P(HexKeypad, TheMaximumCutsAndRefusesAndThePositiveButtonFollows)
     EXPECT_TRUE(ok->isEnabled());
 }
 
-TEST_P(HexKeypad, VariablesPastedWithoutLeaveAndButtonsReportOnRelease)
+TEST_P(HexKeypadBehaviour, VariablesPastedWithoutLeaveAndButtonsReportOnRelease)
 {
     QApplication::clipboard()->setText(QStringLiteral("<VAR>"));
     mKeypad->GetTextEdit()->paste();
@@ -306,9 +314,17 @@ protected:
     std::unique_ptr<cIPKeyboardForm> mKeypad;
 };
 
-INSTANTIATE_TEST_SUITE_P(Scales, IPKeypad, ::testing::Values(1.0, 1.5));
+// The cases of IPKeypad whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class IPKeypadBehaviour : public IPKeypad
+{
+};
 
-TEST_P(IPKeypad, DigitsMoveOnWhenTheOctetIsFull)
+INSTANTIATE_TEST_SUITE_P(Scales, IPKeypad, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, IPKeypadBehaviour, ::testing::Values(1.0));
+
+TEST_P(IPKeypadBehaviour, DigitsMoveOnWhenTheOctetIsFull)
 {
     mKeypad->SetAddress(QHostAddress(QStringLiteral("192.168.1.1")));
     mKeypad->PrepareForEditing();
@@ -333,7 +349,7 @@ TEST_P(IPKeypad, DigitsMoveOnWhenTheOctetIsFull)
     EXPECT_EQ(mKeypad->GetAddress(), QHostAddress(QStringLiteral("105.250.30.255")));
 }
 
-TEST_P(IPKeypad, BackspaceStaysInItsFieldAndEscapeReportsNegative)
+TEST_P(IPKeypadBehaviour, BackspaceStaysInItsFieldAndEscapeReportsNegative)
 {
     mKeypad->SetAddress(QHostAddress(QStringLiteral("255.199.0.1")));
     mKeypad->PrepareForEditing();
@@ -360,7 +376,7 @@ TEST_P(IPKeypad, BackspaceStaysInItsFieldAndEscapeReportsNegative)
     EXPECT_EQ(eMessageResult(results[0][1].toInt()), MESSAGE_RESULT_NEGATIVE_ACTION);
 }
 
-TEST_P(IPKeypad, AddressesInAndOutWithDecimalOctets)
+TEST_P(IPKeypadBehaviour, AddressesInAndOutWithDecimalOctets)
 {
     for (QLineEdit* field : mKeypad->GetFields())
         field->clear();

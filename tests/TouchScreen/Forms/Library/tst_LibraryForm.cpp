@@ -174,7 +174,18 @@ protected:
 };
 } // namespace
 
+namespace
+{
+// The cases of LibraryForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class LibraryFormBehaviour : public LibraryForm
+{
+};
+} // namespace
+
 INSTANTIATE_TEST_SUITE_P(Scales, LibraryForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, LibraryFormBehaviour, ::testing::Values(1.0));
 
 TEST_P(LibraryForm, SlidesUpOverItsTabAndListsTheLibrariesOfItsType)
 {
@@ -199,7 +210,7 @@ TEST_P(LibraryForm, SlidesUpOverItsTabAndListsTheLibrariesOfItsType)
     EXPECT_LT(beside.green(), 90) << ColourProbe::Describe(beside);
 }
 
-TEST_P(LibraryForm, StoresOneNamePerObjectOfItsType)
+TEST_P(LibraryFormBehaviour, StoresOneNamePerObjectOfItsType)
 {
     struct sCase
     {
@@ -235,7 +246,7 @@ TEST_P(LibraryForm, StoresOneNamePerObjectOfItsType)
     EXPECT_FALSE(names[0].isEmpty());
 }
 
-TEST_P(LibraryForm, RecallLeavesTrimAndPreampAloneUnlessAskedAndStereoImageToStereo)
+TEST_P(LibraryFormBehaviour, RecallLeavesTrimAndPreampAloneUnlessAskedAndStereoImageToStereo)
 {
     for (UBYTE number : {UBYTE(0), UBYTE(4)})
     {
@@ -299,7 +310,7 @@ TEST_P(LibraryForm, StoreNewTakesATypedNameAndRefusesAnEmptyOne)
     EXPECT_EQ(keyboard->GetText(), QString());
 }
 
-TEST_P(LibraryForm, AnExistingUserNameIsOfferedForOverwriteEvenWhenTheStoreIsFull)
+TEST_P(LibraryFormBehaviour, AnExistingUserNameIsOfferedForOverwriteEvenWhenTheStoreIsFull)
 {
     Seed(QStringLiteral("Kick"), eLibraryLocationFactory, eLibraryTypeGate);
     cLibraryForm* popup = Make(eLibraryTypeGate);
@@ -334,7 +345,7 @@ TEST_P(LibraryForm, AnExistingUserNameIsOfferedForOverwriteEvenWhenTheStoreIsFul
               nullptr);
 }
 
-TEST_P(LibraryForm, AConfirmationActsOnlyOnTheLibraryItAskedAbout)
+TEST_P(LibraryFormBehaviour, AConfirmationActsOnlyOnTheLibraryItAskedAbout)
 {
     Seed(QStringLiteral("Factory Gate"), eLibraryLocationFactory, eLibraryTypeGate);
     cLibraryForm* popup = Make(eLibraryTypeGate);
@@ -384,7 +395,7 @@ TEST_P(LibraryForm, AConfirmationActsOnlyOnTheLibraryItAskedAbout)
     EXPECT_TRUE(popup->GetOverwriteError()->IsDisplaying());
 }
 
-TEST_P(LibraryForm, ARefreshKeepsTheSelectionAndADeleteReachesTheFileManager)
+TEST_P(LibraryFormBehaviour, ARefreshKeepsTheSelectionAndADeleteReachesTheFileManager)
 {
     cLibraryForm* popup = Make(eLibraryTypeGate);
     ASSERT_EQ(popup->GetSelectedKey(), cKick);
@@ -419,7 +430,7 @@ TEST_P(LibraryForm, ARefreshKeepsTheSelectionAndADeleteReachesTheFileManager)
     EXPECT_EQ(popup->GetSelectedKey().mName, QString("Bass"));
 }
 
-TEST_P(LibraryForm, FollowsTheChannelTheOwnerAndTheLibraryKey)
+TEST_P(LibraryFormBehaviour, FollowsTheChannelTheOwnerAndTheLibraryKey)
 {
     cLibraryForm* popup = Make(eLibraryTypeGate);
     QSignalSpy disabled(popup, &cLibraryForm::LibrarySwitchDisabled);
@@ -475,7 +486,7 @@ TEST_P(LibraryForm, FollowsTheChannelTheOwnerAndTheLibraryKey)
     EXPECT_EQ(peq.GetRecallBlocker()->GetPermission(), eUserPermissionInputEQ);
 }
 
-TEST_P(LibraryForm, RecallHandsTheSelectedLibraryToTheClientAndCloses)
+TEST_P(LibraryFormBehaviour, RecallHandsTheSelectedLibraryToTheClientAndCloses)
 {
     cLibraryForm* popup = Make(eLibraryTypeGate);
     OpenFully();
@@ -494,7 +505,7 @@ TEST_P(LibraryForm, RecallHandsTheSelectedLibraryToTheClientAndCloses)
     EXPECT_EQ(mClient->GetNumberOfQueuedCommands() - before, 2);
 }
 
-TEST_P(LibraryForm, UnservedTypesAreTracedAndOfferNothing)
+TEST_P(LibraryFormBehaviour, UnservedTypesAreTracedAndOfferNothing)
 {
     cTraceCapture traces;
     cLibraryForm* popup = Make(eLibraryTypeFX);

@@ -289,7 +289,14 @@ protected:
     }
 };
 
-TEST_P(SonogramTest, StatesAndTheirRanges)
+// The cases of SonogramTest whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class SonogramTestBehaviour : public SonogramTest
+{
+};
+
+TEST_P(SonogramTestBehaviour, StatesAndTheirRanges)
 {
     auto* form = Show(new cSonogramForm(mServices, nullptr), QSize(790, 600));
     Land();
@@ -416,7 +423,7 @@ TEST_P(SonogramTest, EachControlHasItsTextPlaceAndRange)
         ExpectDriverRange(form, expected.mObject, expected.mLower, expected.mUpper);
 }
 
-TEST_P(SonogramTest, CustomRangeTakenInOrderWithItsGap)
+TEST_P(SonogramTestBehaviour, CustomRangeTakenInOrderWithItsGap)
 {
     auto* form = Show(new cSonogramForm(mServices, nullptr), QSize(790, 600));
     Press(form->GetCustomButton());
@@ -492,6 +499,7 @@ TEST_P(SonogramTest, SignalTypeAndTheRightHandColumn_Pictured)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SonogramTest, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, SonogramTestBehaviour, ::testing::Values(1.0));
 
 class TarvexSigGenTest : public cMeteringWorldFixture
 {

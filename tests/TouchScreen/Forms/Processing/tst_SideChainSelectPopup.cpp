@@ -67,9 +67,20 @@ protected:
 };
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Scales, SideChainSelectPopup, ::testing::Values(1.0, 1.5));
+namespace
+{
+// The cases of SideChainSelectPopup whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class SideChainSelectPopupBehaviour : public SideChainSelectPopup
+{
+};
+} // namespace
 
-TEST_P(SideChainSelectPopup, WithoutATargetItIsSelfKeyedAndApplyRefuses)
+INSTANTIATE_TEST_SUITE_P(Scales, SideChainSelectPopup, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, SideChainSelectPopupBehaviour, ::testing::Values(1.0));
+
+TEST_P(SideChainSelectPopupBehaviour, WithoutATargetItIsSelfKeyedAndApplyRefuses)
 {
     mPopup->NotifySourceText();
     EXPECT_EQ(LastText(), QString("Self Keyed"));
@@ -107,7 +118,7 @@ TEST_P(SideChainSelectPopup, LaidOutAsDesigned)
     EXPECT_EQ(mPopup->GetTypeList()->GetSelectedItemText(), QStringLiteral("Self Keyed"));
 }
 
-TEST_P(SideChainSelectPopup, TheSelfKeyedRuleAndTheSourceText)
+TEST_P(SideChainSelectPopupBehaviour, TheSelfKeyedRuleAndTheSourceText)
 {
     cChannel* target = Channel(eChannelStripInput, 0);
     mPopup->SetChannel(target);
@@ -157,7 +168,7 @@ TEST_P(SideChainSelectPopup, TheSelfKeyedRuleAndTheSourceText)
     EXPECT_EQ(LastText(), QString("Unknown: 9, 0"));
 }
 
-TEST_P(SideChainSelectPopup, ARightHandInputIsShownAsItsLeftHalf)
+TEST_P(SideChainSelectPopupBehaviour, ARightHandInputIsShownAsItsLeftHalf)
 {
     mPopup->SetChannel(Channel(eChannelStripInput, 0));
     ASSERT_NE(Channel(eChannelStripInput, 5)->GetPairedChannel(), nullptr);

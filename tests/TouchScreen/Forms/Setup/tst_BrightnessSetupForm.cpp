@@ -78,6 +78,13 @@ protected:
     QPointer<cBrightnessSetupForm> mDimmer;
 };
 
+// The cases of BrightnessSetupForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class BrightnessSetupFormBehaviour : public BrightnessSetupForm
+{
+};
+
 TEST_P(BrightnessSetupForm, RotariesShowTheObjectsSettings_AndMoveThemWithinTheirRanges)
 {
     ASSERT_TRUE(Until([&] {
@@ -157,12 +164,12 @@ TEST_P(BrightnessSetupForm, EachControlsLabelRangeAndCellAreAsDesigned)
     EXPECT_EQ(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), panel->GetBaseStyle());
 }
 
-TEST_P(BrightnessSetupForm, NoPermissionGuardsTheForm)
+TEST_P(BrightnessSetupFormBehaviour, NoPermissionGuardsTheForm)
 {
     EXPECT_TRUE(mDimmer->findChildren<cPermissionBlockingWidget*>().isEmpty());
 }
 
-TEST_P(BrightnessSetupForm, TheTouchScreenIsTurnedFullyUpAndGivenToTheTFTEncoder)
+TEST_P(BrightnessSetupFormBehaviour, TheTouchScreenIsTurnedFullyUpAndGivenToTheTFTEncoder)
 {
     ASSERT_TRUE(Until([&] { return Shown(3) == mBrightness->GetSetting(3); }));
     Turn(3, 0);
@@ -176,4 +183,5 @@ TEST_P(BrightnessSetupForm, TheTouchScreenIsTurnedFullyUpAndGivenToTheTFTEncoder
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, BrightnessSetupForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, BrightnessSetupFormBehaviour, ::testing::Values(1.0));
 } // namespace BrightnessSetupFormTest

@@ -42,6 +42,13 @@ protected:
     static sChannelStripKey Key(eChannelStripType type, UBYTE number) { return sChannelStripKey(type, number); }
 };
 
+// The cases of CustomRotarySelectWidget whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class CustomRotarySelectWidgetBehaviour : public CustomRotarySelectWidget
+{
+};
+
 TEST_P(CustomRotarySelectWidget, RowsAreLabelledByNumber_PopupsNamedById)
 {
     ASSERT_NE(nullptr, Manager());
@@ -59,7 +66,7 @@ TEST_P(CustomRotarySelectWidget, RowsAreLabelledByNumber_PopupsNamedById)
                               QStringLiteral("CustomRotarySelect%1").arg(Suffix())));
 }
 
-TEST_P(CustomRotarySelectWidget, EachModesControlsAndKey_TheSendMixRemembered)
+TEST_P(CustomRotarySelectWidgetBehaviour, EachModesControlsAndKey_TheSendMixRemembered)
 {
     ASSERT_NE(nullptr, Manager());
     auto row = Make(2);
@@ -134,4 +141,5 @@ TEST_P(CustomRotarySelectWidget, TheRowAndItsModesAreAsDesigned)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, CustomRotarySelectWidget, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, CustomRotarySelectWidgetBehaviour, ::testing::Values(1.0));
 } // namespace CustomRotarySelectWidgetTest

@@ -97,6 +97,13 @@ protected:
     QPointer<cExternalScreenForm> mScreen;
 };
 
+// The cases of ExternalScreenForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class ExternalScreenFormBehaviour : public ExternalScreenForm
+{
+};
+
 TEST_P(ExternalScreenForm, ASplitDeskMirrorsEitherScreenOrShowsAnApplication)
 {
     Build(TOUCH_SCREEN_TYPE_PROCESSING);
@@ -130,7 +137,7 @@ TEST_P(ExternalScreenForm, ASplitDeskMirrorsEitherScreenOrShowsAnApplication)
 
 // Any user may choose what the external screen shows: no permission guards
 // the lists or the buttons.
-TEST_P(ExternalScreenForm, NoPermissionGuardsTheForm)
+TEST_P(ExternalScreenFormBehaviour, NoPermissionGuardsTheForm)
 {
     for (eTouchScreenType type : {TOUCH_SCREEN_TYPE_PROCESSING, TOUCH_SCREEN_TYPE_UNIFIED})
     {
@@ -141,7 +148,7 @@ TEST_P(ExternalScreenForm, NoPermissionGuardsTheForm)
     }
 }
 
-TEST_P(ExternalScreenForm, ApplySendsAChoiceOnce_CancelRestoresBothLists)
+TEST_P(ExternalScreenFormBehaviour, ApplySendsAChoiceOnce_CancelRestoresBothLists)
 {
     Build(TOUCH_SCREEN_TYPE_SETTINGS);
     mScreen->GetViewTypeList()->SetCurrentIndex(2);
@@ -173,7 +180,7 @@ TEST_P(ExternalScreenForm, ApplySendsAChoiceOnce_CancelRestoresBothLists)
     EXPECT_TRUE(mInforms->Received().empty());
 }
 
-TEST_P(ExternalScreenForm, AUnifiedDeskMirrorsItsOneScreen_AndSendsOffsetZeroForIt)
+TEST_P(ExternalScreenFormBehaviour, AUnifiedDeskMirrorsItsOneScreen_AndSendsOffsetZeroForIt)
 {
     SetSurface(1, 0);
     Build(TOUCH_SCREEN_TYPE_UNIFIED);
@@ -191,7 +198,7 @@ TEST_P(ExternalScreenForm, AUnifiedDeskMirrorsItsOneScreen_AndSendsOffsetZeroFor
     EXPECT_TRUE(Clean());
 }
 
-TEST_P(ExternalScreenForm, AnOffsetOutOfRangeIsTracedAndShownAsTheFirstMirror)
+TEST_P(ExternalScreenFormBehaviour, AnOffsetOutOfRangeIsTracedAndShownAsTheFirstMirror)
 {
     SetSurface(2, 1);
     Build(TOUCH_SCREEN_TYPE_PROCESSING);
@@ -205,4 +212,5 @@ TEST_P(ExternalScreenForm, AnOffsetOutOfRangeIsTracedAndShownAsTheFirstMirror)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ExternalScreenForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, ExternalScreenFormBehaviour, ::testing::Values(1.0));
 } // namespace ExternalScreenFormTest

@@ -107,6 +107,13 @@ protected:
     QPointer<cMIDIForm> mMIDI;
 };
 
+// The cases of MIDIForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class MIDIFormBehaviour : public MIDIForm
+{
+};
+
 TEST_P(MIDIForm, TheChannelIsAppliedOnlyOnApply_AndTheEnginesChannelReplacesAnEdit)
 {
     EXPECT_EQ(QStringLiteral("4 to 8"), mMIDI->GetChannelDriver()->GetText());
@@ -188,7 +195,7 @@ TEST_P(MIDIForm, ThePanelsKeysAndChannelBlocksAreAsDesigned)
     }
 }
 
-TEST_P(MIDIForm, RefusedBoxValues_LeaveTheFormAsItWas)
+TEST_P(MIDIFormBehaviour, RefusedBoxValues_LeaveTheFormAsItWas)
 {
     cTraceCapture trace(false);
     const UBYTE twelve[] = {0x00, 0x0C};
@@ -231,4 +238,5 @@ TEST_P(MIDIForm, PlayPauseAlternates_TheTransportKeysSendTheirCommands)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, MIDIForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, MIDIFormBehaviour, ::testing::Values(1.0));
 } // namespace MIDIFormTest

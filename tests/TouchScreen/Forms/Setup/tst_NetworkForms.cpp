@@ -122,6 +122,13 @@ protected:
     QPointer<cNetworkFormParent> mPage;
 };
 
+// The cases of NetworkForms whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class NetworkFormsBehaviour : public NetworkForms
+{
+};
+
 TEST_P(NetworkForms, ThePlaceholderStandsInUntilBothObjectsAreThere_AndARebuildLeavesNothingBehind)
 {
     HostSingle(nullptr, mSurface.get());
@@ -220,7 +227,7 @@ TEST_P(NetworkForms, LayoutAndQuestionsAsDesigned)
     EXPECT_EQ(form->GetInvalidNamePopup()->objectName(), QStringLiteral("InvalidUnitNamePopup"));
 }
 
-TEST_P(NetworkForms, AUnitNameIsCheckedBeforeItIsSent_AndNeverTouchesApply)
+TEST_P(NetworkFormsBehaviour, AUnitNameIsCheckedBeforeItIsSent_AndNeverTouchesApply)
 {
     HostSingle(mSurfaceCounter.get(), mSurface.get());
     cKeyboardForm* keyboard = Form()->GetUnitNameKeyboard();
@@ -360,7 +367,7 @@ TEST_P(NetworkForms, TheTwoUnitPageAppliesOnlyTheUnitAsked_WithItsKeyboardsInThe
 // Help shows the bubbles of what the page shows: the offline line's on the
 // placeholder, the settings' on a unit's form, which shows also when the
 // unit comes while the page is up (or when it is laid out with no unit).
-TEST_P(NetworkForms, TheHelpPathFollowsWhatThePageShows_AUnitsFormShowsOnAShownPage)
+TEST_P(NetworkFormsBehaviour, TheHelpPathFollowsWhatThePageShows_AUnitsFormShowsOnAShownPage)
 {
     const QStringList offline{QStringLiteral("Network"), QStringLiteral("NetworkUnavailable")};
     const QStringList settings{QStringLiteral("Network"), QStringLiteral("NetworkSettings")};
@@ -391,4 +398,5 @@ TEST_P(NetworkForms, TheHelpPathFollowsWhatThePageShows_AUnitsFormShowsOnAShownP
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, NetworkForms, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, NetworkFormsBehaviour, ::testing::Values(1.0));
 } // namespace NetworkFormsTest

@@ -28,7 +28,14 @@ protected:
     QSize FormDesignSize() const override { return QSize(800, 300); }
 };
 
-TEST_P(SceneSubForms, SceneControl_ModesShowTheirControls_AndEveryAcceptedSetterAnnouncesOnce)
+// The cases of SceneSubForms whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class SceneSubFormsBehaviour : public SceneSubForms
+{
+};
+
+TEST_P(SceneSubFormsBehaviour, SceneControl_ModesShowTheirControls_AndEveryAcceptedSetterAnnouncesOnce)
 {
     cSceneControlForm form(mServices, mForm, QStringLiteral("Test NextGoPrev"),
                            cSceneControlForm::SURFACE_SCENE_CONTROL_MODES, mForm);
@@ -91,7 +98,7 @@ TEST_P(SceneSubForms, SceneControl_ModesShowTheirControls_AndEveryAcceptedSetter
     EXPECT_EQ(1, form.mSelectedPatch);
 }
 
-TEST_P(SceneSubForms, SceneControl_AModeNotAllowedIsTracedAndChangesNothing)
+TEST_P(SceneSubFormsBehaviour, SceneControl_AModeNotAllowedIsTracedAndChangesNothing)
 {
     cSceneControlForm form(mServices, mForm, QStringLiteral("Test Recall Only"),
                            cSceneControlForm::RECALL_ONLY_SCENE_CONTROL_MODES, mForm);
@@ -104,7 +111,7 @@ TEST_P(SceneSubForms, SceneControl_AModeNotAllowedIsTracedAndChangesNothing)
     EXPECT_EQ(0, changes.count());
 }
 
-TEST_P(SceneSubForms, PAFLCombo_TypeAndScene_NoSceneOutsideTheScenes)
+TEST_P(SceneSubFormsBehaviour, PAFLCombo_TypeAndScene_NoSceneOutsideTheScenes)
 {
     cSelMixPAFLComboForm form(mServices, mForm, QStringLiteral("Test SelMixPAFL"), mForm);
     EXPECT_EQ(ePAFLComboSelMixPAFL, form.GetSelectedComboType());
@@ -132,7 +139,7 @@ TEST_P(SceneSubForms, PAFLCombo_TypeAndScene_NoSceneOutsideTheScenes)
     EXPECT_EQ(cSelMixPAFLComboForm::cNoScene, form.GetSelectedScene());
 }
 
-TEST_P(SceneSubForms, PatchSelect_OnItsOwn)
+TEST_P(SceneSubFormsBehaviour, PatchSelect_OnItsOwn)
 {
     cPatchSelectForm form(mServices, QStringLiteral("Test Patch"), mForm, mForm);
     EXPECT_EQ(1, form.mSelectedPatch);
@@ -240,4 +247,5 @@ TEST_P(SceneSubForms, Pictures)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SceneSubForms, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, SceneSubFormsBehaviour, ::testing::Values(1.0));
 } // namespace SceneSubFormsTest

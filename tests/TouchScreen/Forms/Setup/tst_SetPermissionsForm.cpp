@@ -45,7 +45,14 @@ protected:
     void Paint(cSetPermissionsForm& form) { form.GetPermissionsSelect()->grab(); }
 };
 
-TEST_P(SetPermissionsForm, EnableAllOnATabGrantsItsPermissionsOnly_OthersAndUngroupedKeepTheirs)
+// The cases of SetPermissionsForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class SetPermissionsFormBehaviour : public SetPermissionsForm
+{
+};
+
+TEST_P(SetPermissionsFormBehaviour, EnableAllOnATabGrantsItsPermissionsOnly_OthersAndUngroupedKeepTheirs)
 {
     cUserProfile profile = NoPermissions();
     profile.SetPermission(true, eUserPermissionTrim);
@@ -186,7 +193,7 @@ TEST_P(SetPermissionsForm, TheIconTogglesOnItsOwnColumns_AndOnlyWhileModificatio
     EXPECT_EQ(QStringLiteral("Cancel"), form.GetCancelButton()->GetLabelText());
 }
 
-TEST_P(SetPermissionsForm, AProfileReplacesTheFlags_OnlyChangedOnesAnnounced_ApplyAndCloseLeaveTheLayer)
+TEST_P(SetPermissionsFormBehaviour, AProfileReplacesTheFlags_OnlyChangedOnesAnnounced_ApplyAndCloseLeaveTheLayer)
 {
     cUserProfile profile = NoPermissions();
     cSetPermissionsForm form(mServices, profile, mForm);
@@ -226,4 +233,5 @@ TEST_P(SetPermissionsForm, Picture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SetPermissionsForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, SetPermissionsFormBehaviour, ::testing::Values(1.0));
 } // namespace SetPermissionsFormTest

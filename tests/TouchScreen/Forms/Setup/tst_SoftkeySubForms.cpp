@@ -69,7 +69,14 @@ protected:
     }
 };
 
-TEST_P(SoftkeySubForms, FXUnit_SettersGettersAndReset)
+// The cases of SoftkeySubForms whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class SoftkeySubFormsBehaviour : public SoftkeySubForms
+{
+};
+
+TEST_P(SoftkeySubFormsBehaviour, FXUnit_SettersGettersAndReset)
 {
     cFXUnitSelectForm form(mServices, QStringLiteral("Test FX Unit"), nullptr);
     EXPECT_TRUE(form.GetGlobalMode());
@@ -118,7 +125,7 @@ TEST_P(SoftkeySubForms, FXUnit_SettersGettersAndReset)
 // A host shows key A, then key B at once, its connections cut meanwhile:
 // the boxes' late reports of A's values must neither announce a change nor
 // put A's values back.
-TEST_P(SoftkeySubForms, TwoKeysLoadedInTurn_LeaveNoPhantomChangeAndTheSecondKeysValues)
+TEST_P(SoftkeySubFormsBehaviour, TwoKeysLoadedInTurn_LeaveNoPhantomChangeAndTheSecondKeysValues)
 {
     cFXUnitSelectForm unit(mServices, QStringLiteral("Test FX Unit"), nullptr);
     cPAFLChannelSelectForm pafl(mServices, QStringLiteral("Test PAFL Channel"), nullptr);
@@ -141,7 +148,7 @@ TEST_P(SoftkeySubForms, TwoKeysLoadedInTurn_LeaveNoPhantomChangeAndTheSecondKeys
     EXPECT_EQ(7, pafl.GetSelectedPAFLNumber());
 }
 
-TEST_P(SoftkeySubForms, InvertLED_ChangesOnlyOnAChangedState)
+TEST_P(SoftkeySubFormsBehaviour, InvertLED_ChangesOnlyOnAChangedState)
 {
     cInvertLEDForm form(nullptr);
     QSignalSpy changes(&form, &cInvertLEDForm::FormControlsChanged);
@@ -209,7 +216,7 @@ TEST_P(SoftkeySubForms, Gain_SettersStoreAtOnce_ADragMovesTheOtherBox)
     EXPECT_EQ(2, changes.count());
 }
 
-TEST_P(SoftkeySubForms, PAFL_NumberStoredAtOnceAndLimited_FollowShownAsStored)
+TEST_P(SoftkeySubFormsBehaviour, PAFL_NumberStoredAtOnceAndLimited_FollowShownAsStored)
 {
     cPAFLChannelSelectForm form(mServices, QStringLiteral("Test PAFL Channel"), nullptr);
     form.show();
@@ -328,4 +335,5 @@ TEST_P(SoftkeySubForms, Pictures)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SoftkeySubForms, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, SoftkeySubFormsBehaviour, ::testing::Values(1.0));
 } // namespace SoftkeySubFormsTest

@@ -141,7 +141,7 @@ TEST_P(StereoConfigForm, ShowsTheCurrentPairingInItsPlaces_WithBothButtonsDisabl
                                 {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}}));
 }
 
-TEST_P(StereoConfigForm, SwitchesEditAPendingCopy_CancelPutsTheCurrentOneBack)
+TEST_P(StereoConfigFormBehaviour, SwitchesEditAPendingCopy_CancelPutsTheCurrentOneBack)
 {
     Make();
     Press(0);
@@ -165,7 +165,7 @@ TEST_P(StereoConfigForm, SwitchesEditAPendingCopy_CancelPutsTheCurrentOneBack)
     EXPECT_EQ(0, mEngine.mInputChanges);
 }
 
-TEST_P(StereoConfigForm, YesSendsAllPairsOnce_AndTheReportedConfigurationReloadsTheSwitches)
+TEST_P(StereoConfigFormBehaviour, YesSendsAllPairsOnce_AndTheReportedConfigurationReloadsTheSwitches)
 {
     Make();
     Press(4);

@@ -98,7 +98,14 @@ protected:
     QPointer<cUserProfilesForm> mProfiles;
 };
 
-TEST_P(UserProfilesForm, AnotherUsersPassword_IsReplacedWithoutTheOldOne_ConfirmedTwice)
+// The cases of UserProfilesForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class UserProfilesFormBehaviour : public UserProfilesForm
+{
+};
+
+TEST_P(UserProfilesFormBehaviour, AnotherUsersPassword_IsReplacedWithoutTheOldOne_ConfirmedTwice)
 {
     Make(0);
     Select(3);
@@ -133,7 +140,7 @@ TEST_P(UserProfilesForm, AnotherUsersPassword_IsReplacedWithoutTheOldOne_Confirm
     EXPECT_EQ(cUserProfilesForm::BlankPasswordValue(), StoredPassword(3));
 }
 
-TEST_P(UserProfilesForm, TheAdministratorsPassword_AsksForTheCurrentOneUnlessBlank)
+TEST_P(UserProfilesFormBehaviour, TheAdministratorsPassword_AsksForTheCurrentOneUnlessBlank)
 {
     Make(0);
     SetStoredPassword(0, "");
@@ -161,7 +168,7 @@ TEST_P(UserProfilesForm, TheAdministratorsPassword_AsksForTheCurrentOneUnlessBla
 
 // Only the logged-in administrator edits; a logout or another user ends
 // what was being typed, so nothing lands on the wrong profile.
-TEST_P(UserProfilesForm, OnlyTheAdministratorEdits_ALogoutEndsTheEdit)
+TEST_P(UserProfilesFormBehaviour, OnlyTheAdministratorEdits_ALogoutEndsTheEdit)
 {
     Make(5);
     Select(2);
@@ -195,7 +202,7 @@ TEST_P(UserProfilesForm, OnlyTheAdministratorEdits_ALogoutEndsTheEdit)
     EXPECT_FALSE(mProfiles->GetSetPermissionsButton()->isEnabled());
 }
 
-TEST_P(UserProfilesForm, FieldsReachTheManager)
+TEST_P(UserProfilesFormBehaviour, FieldsReachTheManager)
 {
     Make(0);
     Select(4);
@@ -225,7 +232,7 @@ TEST_P(UserProfilesForm, FieldsReachTheManager)
 
 // Hidden while the permissions are open: they leave the form's layer, so
 // they are not there when it is shown again, and their edit is dropped.
-TEST_P(UserProfilesForm, HidingWithThePermissionsOpen_TakesThemOffAndDropsTheirEdit)
+TEST_P(UserProfilesFormBehaviour, HidingWithThePermissionsOpen_TakesThemOffAndDropsTheirEdit)
 {
     Make(0);
     Select(4);
@@ -323,7 +330,7 @@ TEST_P(UserProfilesForm, CommentSheetsAndTheOfflinePanel)
 // Help shows the bubbles of what the form shows: the profiles' while
 // connected (or laid out so), the offline line's otherwise, and over its
 // permissions only theirs.
-TEST_P(UserProfilesForm, TheHelpPathFollowsWhatTheFormShows)
+TEST_P(UserProfilesFormBehaviour, TheHelpPathFollowsWhatTheFormShows)
 {
     Make(0);
     const QStringList offline{QStringLiteral("UserProfiles"), QStringLiteral("UserProfilesUnavailable")};
@@ -377,6 +384,7 @@ TEST_P(UserProfilesForm, TheHelpPathFollowsWhatTheFormShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, UserProfilesForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, UserProfilesFormBehaviour, ::testing::Values(1.0));
 
 // The form on the holder's manager linked to the unit's own "User Profile
 // Manager" in this process (the one a unit serves): what the administrator

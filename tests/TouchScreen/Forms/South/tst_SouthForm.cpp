@@ -43,6 +43,13 @@ protected:
     }
 };
 
+// The cases of SouthForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class SouthFormBehaviour : public SouthForm
+{
+};
+
 TEST_P(SouthForm, ShowsTheStoredListAtTheSouthSlot_WithItsGeometry)
 {
     cSouthForm* form = MakeSouthForm(TOUCH_SCREEN_TYPE_PROCESSING);
@@ -58,7 +65,7 @@ TEST_P(SouthForm, ShowsTheStoredListAtTheSouthSlot_WithItsGeometry)
 
 // The channel views show nothing with no channel selected (the home
 // screen's): the area's help is offered only while it shows something.
-TEST_P(SouthForm, PutsItsHelpTagOnThePathOnlyWhileItShowsSomething)
+TEST_P(SouthFormBehaviour, PutsItsHelpTagOnThePathOnlyWhileItShowsSomething)
 {
     cSouthForm* form = MakeSouthForm(TOUCH_SCREEN_TYPE_PROCESSING);
     SelectChannel(nullptr);
@@ -80,7 +87,7 @@ TEST_P(SouthForm, PutsItsHelpTagOnThePathOnlyWhileItShowsSomething)
     EXPECT_EQ(meters->mHelpKey, QStringLiteral("South"));
 }
 
-TEST_P(SouthForm, ViewIdsOfAWindowStepByFourFromItsType)
+TEST_P(SouthFormBehaviour, ViewIdsOfAWindowStepByFourFromItsType)
 {
     cSouthForm* form = MakeSouthForm(TOUCH_SCREEN_TYPE_SETTINGS);
     EXPECT_EQ(form->GetNextFreeUID(), 9) << "the two stored meter views took 1 and 5";
@@ -89,7 +96,7 @@ TEST_P(SouthForm, ViewIdsOfAWindowStepByFourFromItsType)
     EXPECT_EQ(display->ViewIndex(), 1);
 }
 
-TEST_P(SouthForm, TheViewModeKeyStepsRound_TheHomeKeyGoesToTheFirst)
+TEST_P(SouthFormBehaviour, TheViewModeKeyStepsRound_TheHomeKeyGoesToTheFirst)
 {
     cSouthForm* form = MakeSouthForm(TOUCH_SCREEN_TYPE_PROCESSING);
     QStackedWidget* stack = form->GetViewStack();
@@ -106,7 +113,7 @@ TEST_P(SouthForm, TheViewModeKeyStepsRound_TheHomeKeyGoesToTheFirst)
     EXPECT_EQ(stack->currentIndex(), 0);
 }
 
-TEST_P(SouthForm, TheHelpSubNameFollowsAMeterView)
+TEST_P(SouthFormBehaviour, TheHelpSubNameFollowsAMeterView)
 {
     cSouthForm* form = MakeSouthForm(TOUCH_SCREEN_TYPE_PROCESSING);
     Model(form)->insertView(1, eSouthViewMeters);
@@ -122,7 +129,7 @@ TEST_P(SouthForm, TheHelpSubNameFollowsAMeterView)
     EXPECT_EQ(form->mHelpSubKey, QString());
 }
 
-TEST_P(SouthForm, AppliedEditsCompact_AreSentOnce_AndAnotherWindowOfTheListRebuildsWithoutEcho)
+TEST_P(SouthFormBehaviour, AppliedEditsCompact_AreSentOnce_AndAnotherWindowOfTheListRebuildsWithoutEcho)
 {
     cSouthForm* form = MakeSouthForm(TOUCH_SCREEN_TYPE_PROCESSING);
     cSouthForm* other = MakeSouthForm(TOUCH_SCREEN_TYPE_UNIFIED);
@@ -163,7 +170,7 @@ TEST_P(SouthForm, AppliedEditsCompact_AreSentOnce_AndAnotherWindowOfTheListRebui
     ASSERT_EQ(mProcessingManager->GetViews().size(), 3u);
 }
 
-TEST_P(SouthForm, AChangedMeterBankReachesTheDisplayInsideItsContainer)
+TEST_P(SouthFormBehaviour, AChangedMeterBankReachesTheDisplayInsideItsContainer)
 {
     cSouthForm* form = MakeSouthForm(TOUCH_SCREEN_TYPE_SETTINGS);
     auto* meter = qobject_cast<cSouthMeterConfig*>(Model(form)->at(0));
@@ -180,7 +187,7 @@ TEST_P(SouthForm, AChangedMeterBankReachesTheDisplayInsideItsContainer)
     EXPECT_EQ(mSettingsManager->GetViews().size(), 2u);
 }
 
-TEST_P(SouthForm, AReceivedListReplacesTheStack_AndDropsEditsNotApplied)
+TEST_P(SouthFormBehaviour, AReceivedListReplacesTheStack_AndDropsEditsNotApplied)
 {
     cSouthForm* form = MakeSouthForm(TOUCH_SCREEN_TYPE_PROCESSING);
     cSouthForm* other = MakeSouthForm(TOUCH_SCREEN_TYPE_UNIFIED);
@@ -203,7 +210,7 @@ TEST_P(SouthForm, AReceivedListReplacesTheStack_AndDropsEditsNotApplied)
 // the event loop of its own, which makes the shown view, and the others are
 // made in the passes after it, in the list's order; a key that steps through
 // the views finds them all.
-TEST_P(SouthForm, AReceivedListMakesTheShownViewAtOnce_TheOthersInTheTurnsAfter)
+TEST_P(SouthFormBehaviour, AReceivedListMakesTheShownViewAtOnce_TheOthersInTheTurnsAfter)
 {
     cSouthForm* form = MakeSouthForm(TOUCH_SCREEN_TYPE_PROCESSING);
     const auto settled = [&] {
@@ -253,7 +260,7 @@ TEST_P(SouthForm, AReceivedListMakesTheShownViewAtOnce_TheOthersInTheTurnsAfter)
     EXPECT_EQ(dynamic_cast<const cSouthMeterConfigData*>(display->GetConfig())->GetBank(), eSouthMeterBankFX);
 }
 
-TEST_P(SouthForm, AnApplyWaitsForTheBuilderWithoutBlockingTheScreen)
+TEST_P(SouthFormBehaviour, AnApplyWaitsForTheBuilderWithoutBlockingTheScreen)
 {
     cSouthForm* form = MakeSouthForm(TOUCH_SCREEN_TYPE_PROCESSING);
     Model(form)->removeView(0);
@@ -300,4 +307,5 @@ TEST_P(SouthForm, TheSetupOverlayFollowsSetupMode_AndOpensTheSetupWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SouthForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, SouthFormBehaviour, ::testing::Values(1.0));
 }

@@ -108,6 +108,13 @@ protected:
     cSouthSetupForm* mSetup = nullptr;
 };
 
+// The cases of SouthSetup whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class SouthSetupBehaviour : public SouthSetup
+{
+};
+
 TEST_P(SouthSetup, CopiesDropWhereTheGapOpens_AndTheAvailableListNeverChanges)
 {
     ASSERT_EQ(Types(), (QList<int>{0, 1, 2}));
@@ -223,7 +230,7 @@ TEST_P(SouthSetup, TheUnsavedChangesPopupAsksWithItsOwnTextsAndButtons)
     }
 }
 
-TEST_P(SouthSetup, ApplyAnnouncesTheEdits_AndTheSouthFormTakesThem)
+TEST_P(SouthSetupBehaviour, ApplyAnnouncesTheEdits_AndTheSouthFormTakesThem)
 {
     QSignalSpy announced(mHolder, &cSouthSetupFormHolder::ConfigChanged);
     Chosen()->removeView(2);
@@ -242,7 +249,7 @@ TEST_P(SouthSetup, ApplyAnnouncesTheEdits_AndTheSouthFormTakesThem)
 
 // The popup's own Apply and Discard keys, as the user presses them: the
 // window acts once, gives its setup access back once and writes no error.
-TEST_P(SouthSetup, ApplyOrDiscardPressedOnThePopupActsOnceAndLeavesNoError)
+TEST_P(SouthSetupBehaviour, ApplyOrDiscardPressedOnThePopupActsOnceAndLeavesNoError)
 {
     cUISetupSwitchManager* access = cUIManagerHolder::Instance()->GetUISetupSwitchManager();
     cPopupMessage* popup = mHolder->GetUnsavedChangesPopup();
@@ -279,7 +286,7 @@ TEST_P(SouthSetup, ApplyOrDiscardPressedOnThePopupActsOnceAndLeavesNoError)
     }
 }
 
-TEST_P(SouthSetup, ASecondDisplayChangesNothing_AShowRecallClosesWithoutAsking)
+TEST_P(SouthSetupBehaviour, ASecondDisplayChangesNothing_AShowRecallClosesWithoutAsking)
 {
     cUISetupSwitchManager* access = cUIManagerHolder::Instance()->GetUISetupSwitchManager();
     EXPECT_EQ(access->GetSetupMode(), cUISetupSwitchManager::SOUTH_SETUP_MODE);
@@ -294,7 +301,7 @@ TEST_P(SouthSetup, ASecondDisplayChangesNothing_AShowRecallClosesWithoutAsking)
     EXPECT_EQ(access->GetSetupMode(), cUISetupSwitchManager::NO_SETUP_MODE);
 }
 
-TEST_P(SouthSetup, TheWindowNeedsControlSetup)
+TEST_P(SouthSetupBehaviour, TheWindowNeedsControlSetup)
 {
     mHolder->ActionClose();
     mPermissions.Set(eUserPermissionControlSetup, false);
@@ -373,7 +380,7 @@ TEST_P(SouthSetup, EveryRowShowsItsTitleOnItsDarkFace)
 // A view chosen gets its panel compiled as it is chosen; only the panel's
 // objects are made in the background. The meters view is not among the
 // views chosen at the start: its panel's file is new to the engine.
-TEST_P(SouthSetup, AChosenViewsPanelIsCompiledAsTheViewIsChosen)
+TEST_P(SouthSetupBehaviour, AChosenViewsPanelIsCompiledAsTheViewIsChosen)
 {
     Chosen()->insertView(3, int(cSouthConfigBase::SouthMeters));
     ASSERT_EQ(Types(), (QList<int>{0, 1, 2, 3}));
@@ -393,4 +400,5 @@ TEST_P(SouthSetup, AChosenViewsPanelIsCompiledAsTheViewIsChosen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SouthSetup, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, SouthSetupBehaviour, ::testing::Values(1.0));
 }

@@ -106,6 +106,13 @@ protected:
     std::vector<QPointer<QWidget>> mViews;
 };
 
+// The cases of SouthViews whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class SouthViewsBehaviour : public SouthViews
+{
+};
+
 TEST_P(SouthViews, ValuesFollowTheSelectorsBandTypes_AndTheChannelKind)
 {
     const cValuesOnlyConfigData config;
@@ -244,7 +251,7 @@ TEST_P(SouthViews, TheGraphViewsNamesStylesTextsAndSizes_AreTheirTables)
 // The graphs' parameters each selector value is linked to, band by band, in
 // the separate graphs (one graph a band) and the unified graph (band b's
 // parameter of the four-band graph): method numbers and directions.
-TEST_P(SouthViews, TheGraphsLinkTable_EveryRowForEveryBand)
+TEST_P(SouthViewsBehaviour, TheGraphsLinkTable_EveryRowForEveryBand)
 {
     cSeparateGraphsConfigData separate;
     Show(new cSouthPEQView(mServices, 4, &separate, "", ""));
@@ -354,7 +361,7 @@ TEST_P(SouthViews, AMeterBankLinksItsStripsToTheRepeater_AndShowsAnInjectedLevel
 // channels changed), the strips still being made go with their rows: none
 // is abandoned half made, which Qt Quick reports as an object or context
 // destroyed during its incubation.
-TEST_P(SouthViews, AHiddenBankRebuiltWhileItsStripsAreMade_GivesThemUpWhole)
+TEST_P(SouthViewsBehaviour, AHiddenBankRebuiltWhileItsStripsAreMade_GivesThemUpWhole)
 {
     QQmlEngine* engine = cQMLEngineManager::Instance()->GetEngine();
     ASSERT_NE(engine->incubationController(), nullptr);
@@ -488,7 +495,7 @@ TEST_P(SouthViews, ABankMeterLightsWhatTheSharedMeterLights)
     }
 }
 
-TEST_P(SouthViews, FXBanksHideShortUnits_MixesHoldNoFXSends)
+TEST_P(SouthViewsBehaviour, FXBanksHideShortUnits_MixesHoldNoFXSends)
 {
     const QList<cChannel*> fx = cSouthMeterDisplay::ChannelsOfBank(mServices, eSouthMeterBankFX);
     const QList<cChannel*> mixes = cSouthMeterDisplay::ChannelsOfBank(mServices, eSouthMeterBankMixes);
@@ -603,6 +610,7 @@ TEST_P(SouthViews, EveryTextOfTheEQViewsFitsItsBoxWithTheProgramsFontSizes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SouthViews, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, SouthViewsBehaviour, ::testing::Values(1.0));
 }
 
 namespace SouthTest
@@ -610,7 +618,7 @@ namespace SouthTest
 // The six drivers of a bank's strip, row by row as the view's table gives
 // them: name, bottom and top in 1/256 dB, attack and decay steps, whether
 // the meter starts at 0 rather than off, and whether the strip owns it.
-TEST_P(SouthViews, AStripsDriversTakeTheirNamesRangesStepsAndStart)
+TEST_P(SouthViewsBehaviour, AStripsDriversTakeTheirNamesRangesStepsAndStart)
 {
     const cSouthMeterConfigData config(eSouthMeterBankInputs);
     auto* display = Show(new cSouthMeterDisplay(mServices, 5, &config, ""));

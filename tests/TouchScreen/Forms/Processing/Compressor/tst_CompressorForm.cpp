@@ -316,7 +316,7 @@ TEST_P(CompressorForm, TheSCFButtonOpensTheFilterPanelOverThe16TAndTheVU_The76Hi
     EXPECT_EQ(Describe(PixelAt(picture, indicator)), Describe(QColor(180, 180, 180)));
 }
 
-TEST_P(CompressorForm, ParallelPathOffShowsTheFixedEndsOfTheLaw)
+TEST_P(CompressorFormBehaviour, ParallelPathOffShowsTheFixedEndsOfTheLaw)
 {
     Show(0);
     mSelector->SetByte(CompSelector::cParallel, 0);

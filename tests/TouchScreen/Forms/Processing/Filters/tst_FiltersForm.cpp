@@ -83,9 +83,20 @@ protected:
 };
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Scales, FiltersForm, ::testing::Values(1.0, 1.5));
+namespace
+{
+// The cases of FiltersForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class FiltersFormBehaviour : public FiltersForm
+{
+};
+} // namespace
 
-TEST_P(FiltersForm, TheFrequencyWordsReadAsHertz)
+INSTANTIATE_TEST_SUITE_P(Scales, FiltersForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, FiltersFormBehaviour, ::testing::Values(1.0));
+
+TEST_P(FiltersFormBehaviour, TheFrequencyWordsReadAsHertz)
 {
     const struct
     {
@@ -101,7 +112,7 @@ TEST_P(FiltersForm, TheFrequencyWordsReadAsHertz)
     }
 }
 
-TEST_P(FiltersForm, LinksTenSelectorParameters_AndEveryControlFollowsTheSelectedChannel)
+TEST_P(FiltersFormBehaviour, LinksTenSelectorParameters_AndEveryControlFollowsTheSelectedChannel)
 {
     cLinkCommandRecorder recorder;
     cFiltersForm& form = Make();
@@ -346,7 +357,7 @@ TEST_P(FiltersForm, TheSlopeReadsWholeOnOneLine)
     }
 }
 
-TEST_P(FiltersForm, TheProcessingScreenBuildsThePageOnFirstShow_AndHandsItTheFilterKeys)
+TEST_P(FiltersFormBehaviour, TheProcessingScreenBuildsThePageOnFirstShow_AndHandsItTheFilterKeys)
 {
     mSelector = std::make_unique<cSelectorLite>(std::set<UWORD>{CSP::P_HPF_IN, cHPFType, CSP::P_LPF_IN});
     cTouchScreenForms forms(mServices);

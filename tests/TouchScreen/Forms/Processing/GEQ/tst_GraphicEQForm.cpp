@@ -93,9 +93,20 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line)
 }
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Scales, GraphicEQForm, ::testing::Values(1.0, 1.5));
+namespace
+{
+// The cases of GraphicEQForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class GraphicEQFormBehaviour : public GraphicEQForm
+{
+};
+} // namespace
 
-TEST_P(GraphicEQForm, LinksTheSelectorTheSurfaceAndTheRepeater)
+INSTANTIATE_TEST_SUITE_P(Scales, GraphicEQForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, GraphicEQFormBehaviour, ::testing::Values(1.0));
+
+TEST_P(GraphicEQFormBehaviour, LinksTheSelectorTheSurfaceAndTheRepeater)
 {
     cLinkCommandRecorder recorder;
     Make();
@@ -147,7 +158,7 @@ TEST_P(GraphicEQForm, LinksTheSelectorTheSurfaceAndTheRepeater)
     EXPECT_EQ(faderLinks, 28);
 }
 
-TEST_P(GraphicEQForm, BandsBypassAndTypeFollowTheSelector_AnUnknownTypeIsNeverSentBack)
+TEST_P(GraphicEQFormBehaviour, BandsBypassAndTypeFollowTheSelector_AnUnknownTypeIsNeverSentBack)
 {
     cGraphicEQForm& form = Make();
     Tick();
@@ -177,7 +188,7 @@ TEST_P(GraphicEQForm, BandsBypassAndTypeFollowTheSelector_AnUnknownTypeIsNeverSe
     EXPECT_TRUE(mSelector->Sent(cGEQOut).empty());
 }
 
-TEST_P(GraphicEQForm, ATypeFromAnotherThreadRestylesOnTheGuiThread)
+TEST_P(GraphicEQFormBehaviour, ATypeFromAnotherThreadRestylesOnTheGuiThread)
 {
     cGraphicEQForm& form = Make();
     std::thread pump([&form] { form.NewGEQType(eGEQHybrid); });
@@ -187,7 +198,7 @@ TEST_P(GraphicEQForm, ATypeFromAnotherThreadRestylesOnTheGuiThread)
     EXPECT_EQ(form.GetBank()->Style(), QString("BAD_SCIENCE_FADER"));
 }
 
-TEST_P(GraphicEQForm, PermissionAndMeterFollowTheSelectedMix_InputsAreIgnored)
+TEST_P(GraphicEQFormBehaviour, PermissionAndMeterFollowTheSelectedMix_InputsAreIgnored)
 {
     cGraphicEQForm& form = Make();
     cPermissionBlockingWidget* overlay = form.GetPermissionOverlay();
@@ -230,7 +241,7 @@ TEST_P(GraphicEQForm, PermissionAndMeterFollowTheSelectedMix_InputsAreIgnored)
     EXPECT_TRUE(form.GetOutputMeterDriver()->IsStereo());
 }
 
-TEST_P(GraphicEQForm, TheRotaryIsLetGoWhenTheNextMixIsGuardedAgainstTheUser)
+TEST_P(GraphicEQFormBehaviour, TheRotaryIsLetGoWhenTheNextMixIsGuardedAgainstTheUser)
 {
     cGraphicEQForm& form = Make();
     cChannel* group = Kind(eChannelStripMonoGroup);
@@ -246,7 +257,7 @@ TEST_P(GraphicEQForm, TheRotaryIsLetGoWhenTheNextMixIsGuardedAgainstTheUser)
     EXPECT_EQ(Controllers()->GetAttachedWidget(), nullptr);
 }
 
-TEST_P(GraphicEQForm, TheAnalyserTakesTheRepeatersFrame_FlipKeyBothWays)
+TEST_P(GraphicEQFormBehaviour, TheAnalyserTakesTheRepeatersFrame_FlipKeyBothWays)
 {
     cGraphicEQForm& form = Make();
     std::vector<UBYTE> frame;

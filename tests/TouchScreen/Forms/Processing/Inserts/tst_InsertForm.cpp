@@ -110,7 +110,7 @@ TEST_P(InsertForm, LaysOutItsPanelsWithNamesOfItsOwn)
     }
 }
 
-TEST_P(InsertForm, MonoAndStereoSendsAndReturns)
+TEST_P(InsertFormBehaviour, MonoAndStereoSendsAndReturns)
 {
     Select(eChannelStripInput, 0);
     cInsertForm* form = Make();
@@ -472,7 +472,7 @@ TEST_P(InsertForm, FXUnitControlsFollowTheUnitAndItsType)
 // 7/8 of 8); a location with too few sockets would disable its value box and
 // leave that side unpatched (the model holds every socket of the largest
 // system, so none has too few here).
-TEST_P(InsertForm, SocketRangesFitEveryLocation)
+TEST_P(InsertFormBehaviour, SocketRangesFitEveryLocation)
 {
     Select(eChannelStripInput, 2);
     cInsertForm* form = Make();
@@ -803,7 +803,7 @@ TEST_P(InsertFormBehaviour, ThePatchbayPermissionCoversThePage)
 // On the program's own FX rack: a complete FX insert made on the patching
 // model puts the page in the FX mode with the unit's controls, with nothing
 // to apply or cancel; unassigned, the patch panels come back.
-TEST_P(InsertForm, AnFXInsertOnTheRackShowsTheUnitsControls)
+TEST_P(InsertFormBehaviour, AnFXInsertOnTheRackShowsTheUnitsControls)
 {
     InstallFXRack();
     if (HasFatalFailure())

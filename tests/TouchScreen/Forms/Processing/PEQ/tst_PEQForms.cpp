@@ -86,14 +86,14 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Scales, PEQWorld, ::testing::Values(1.0, 1.5));
 
-// The cases whose checks do not depend on the scale (the form's links): at
-// the design scale only.
+// The cases whose checks do not depend on the scale (the form's links, what
+// it sends, follows and asks): at the design scale only.
 class PEQWorldAtDesignScale : public PEQWorld
 {
 };
 INSTANTIATE_TEST_SUITE_P(DesignScale, PEQWorldAtDesignScale, ::testing::Values(1.0));
 
-TEST_P(PEQWorld, BandTypesShowAndHideTheBoxesAndTheGraphFollows)
+TEST_P(PEQWorldAtDesignScale, BandTypesShowAndHideTheBoxesAndTheGraphFollows)
 {
     Make(false);
     struct sRow
@@ -128,7 +128,7 @@ TEST_P(PEQWorld, BandTypesShowAndHideTheBoxesAndTheGraphFollows)
     }
 }
 
-TEST_P(PEQWorld, BandValuesGoBothWaysAndTheRangeFollowsTheEngine)
+TEST_P(PEQWorldAtDesignScale, BandValuesGoBothWaysAndTheRangeFollowsTheEngine)
 {
     Make(false);
     // The bands as built: the Part's ranges, gain +-15 dB, widths 0 to 6272.
@@ -173,7 +173,7 @@ TEST_P(PEQWorld, BandValuesGoBothWaysAndTheRangeFollowsTheEngine)
     EXPECT_EQ(mTab->GetInOutSwitch()->GetStateProperty(), 1u);
 }
 
-TEST_P(PEQWorld, ARotaryOnABandBoxSelectsItsGraphBand)
+TEST_P(PEQWorldAtDesignScale, ARotaryOnABandBoxSelectsItsGraphBand)
 {
     Make(false);
     QSignalSpy selections(mTab.data(), &cParametricForm::RequestPEQGraphBandSelection);
@@ -186,7 +186,7 @@ TEST_P(PEQWorld, ARotaryOnABandBoxSelectsItsGraphBand)
     EXPECT_EQ(selections.size(), 1) << "a release, or a sender that is no box, selects nothing";
 }
 
-TEST_P(PEQWorld, TheChannelMovesCurvesHelpTagAndPermissions)
+TEST_P(PEQWorldAtDesignScale, TheChannelMovesCurvesHelpTagAndPermissions)
 {
     Make(false);
     struct sRow
@@ -223,7 +223,7 @@ TEST_P(PEQWorld, TheChannelMovesCurvesHelpTagAndPermissions)
     }
 }
 
-TEST_P(PEQWorld, ABlockedUserLosesTheRotaryOnChannelChangeAndOnPermissionChange)
+TEST_P(PEQWorldAtDesignScale, ABlockedUserLosesTheRotaryOnChannelChangeAndOnPermissionChange)
 {
     Make(true);
     cExternalControllerManager* manager = mHolder->GetExternalControllerManager();
@@ -250,7 +250,7 @@ TEST_P(PEQWorld, ABlockedUserLosesTheRotaryOnChannelChangeAndOnPermissionChange)
     EXPECT_EQ(manager->GetAttachedWidget(), nullptr) << "a permission withdrawn while the box is held";
 }
 
-TEST_P(PEQWorld, FXVariantHasNoFilterCurvesNoOptionsAndItsOwnNames)
+TEST_P(PEQWorldAtDesignScale, FXVariantHasNoFilterCurvesNoOptionsAndItsOwnNames)
 {
     Make(true);
     EXPECT_EQ(mTab->objectName(), QString("FXParametricForm"));
@@ -374,7 +374,7 @@ TEST_P(PEQWorld, FullRangeSwitchesFollowTheChannelKind)
     EXPECT_TRUE(options->GetFillCurvesSwitch()->isEnabled());
 }
 
-TEST_P(PEQWorld, FillCurvesBothWaysThroughThePreference)
+TEST_P(PEQWorldAtDesignScale, FillCurvesBothWaysThroughThePreference)
 {
     Make(false);
     cPEQOptionsForm* options = mTab->GetOptionsForm();

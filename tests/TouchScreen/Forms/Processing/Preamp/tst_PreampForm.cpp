@@ -104,14 +104,14 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Scales, PreampWorld, ::testing::Values(1.0, 1.5));
 
-// The cases whose checks do not depend on the scale (the form's links): at
-// the design scale only.
+// The cases whose checks do not depend on the scale (the form's links, what
+// it sends, follows and asks): at the design scale only.
 class PreampWorldAtDesignScale : public PreampWorld
 {
 };
 INSTANTIATE_TEST_SUITE_P(DesignScale, PreampWorldAtDesignScale, ::testing::Values(1.0));
 
-TEST_P(PreampWorld, WithTheOptionSet48VAsksAndYesAppliesWhatThePressAsked)
+TEST_P(PreampWorldAtDesignScale, WithTheOptionSet48VAsksAndYesAppliesWhatThePressAsked)
 {
     SetOption(1);
     ASSERT_TRUE(mTab->IsPreampOptionSet());
@@ -154,7 +154,7 @@ TEST_P(PreampWorld, WithTheOptionSet48VAsksAndYesAppliesWhatThePressAsked)
     EXPECT_EQ(mTab->GetBlockedPopup(), nullptr);
 }
 
-TEST_P(PreampWorld, AConfirmedGainFreesOnePressAndReleaseOnly)
+TEST_P(PreampWorldAtDesignScale, AConfirmedGainFreesOnePressAndReleaseOnly)
 {
     SetOption(1);
     cValueWidget* gain = mTab->GetGainBox();
@@ -176,7 +176,7 @@ TEST_P(PreampWorld, AConfirmedGainFreesOnePressAndReleaseOnly)
 }
 
 // The freed gain lasts until the form is hidden or the channel changes.
-TEST_P(PreampWorld, AConfirmedGainEndsWhenTheFormHidesOrTheChannelChanges)
+TEST_P(PreampWorldAtDesignScale, AConfirmedGainEndsWhenTheFormHidesOrTheChannelChanges)
 {
     SetOption(1);
     cValueWidget* gain = mTab->GetGainBox();
@@ -199,7 +199,7 @@ TEST_P(PreampWorld, AConfirmedGainEndsWhenTheFormHidesOrTheChannelChanges)
     EXPECT_FALSE(mTab->IsGainEditAllowed()) << "another channel";
 }
 
-TEST_P(PreampWorld, TheChannelSetsHelpTagPermissionMenuAndOptionLinks)
+TEST_P(PreampWorldAtDesignScale, TheChannelSetsHelpTagPermissionMenuAndOptionLinks)
 {
     EXPECT_EQ(mTab->mHelpKey, QString("Preamp"));
     EXPECT_EQ(mTab->GetPreampBlock()->GetPermission(), eUserPermissionPreamp);
@@ -247,7 +247,7 @@ TEST_P(PreampWorld, TheChannelSetsHelpTagPermissionMenuAndOptionLinks)
     EXPECT_EQ(mTab->GetBlockedPopup(), nullptr);
 }
 
-TEST_P(PreampWorld, StereoImageWidthAndTheValveModel)
+TEST_P(PreampWorldAtDesignScale, StereoImageWidthAndTheValveModel)
 {
     cChannel* pair = Channel(eChannelStripInput, 4);
     ASSERT_TRUE(pair->IsStereo());

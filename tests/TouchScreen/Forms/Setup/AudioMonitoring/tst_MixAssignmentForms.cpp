@@ -99,6 +99,13 @@ protected:
     QPointer<cTalkbackAssignmentForm> mGlobal;
 };
 
+// The cases of MixAssignmentForms whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class MixAssignmentFormsBehaviour : public MixAssignmentForms
+{
+};
+
 TEST_P(MixAssignmentForms, TalkbackTilesSwitchTheirMixOnTheEnginesChannelMapper)
 {
     cLinkCommandRecorder links;
@@ -126,7 +133,7 @@ TEST_P(MixAssignmentForms, TalkbackTilesSwitchTheirMixOnTheEnginesChannelMapper)
 }
 
 // The grid holds the listed mix types, grouped in the list's order.
-TEST_P(MixAssignmentForms, TalkbackTilesComeByTypeInTheListsOrder)
+TEST_P(MixAssignmentFormsBehaviour, TalkbackTilesComeByTypeInTheListsOrder)
 {
     auto* form = Show(new cTalkbackAssignmentForm(mHolder, true, nullptr));
     const QList<eChannelStripType> order{eChannelStripType(4),  eChannelStripType(5), eChannelStripType(10),
@@ -163,7 +170,7 @@ TEST_P(MixAssignmentForms, TheGridAndItsTilesAtTheScale)
     EXPECT_EQ(tile->size(), QSize(int(89 * s), int(56 * s)));
 }
 
-TEST_P(MixAssignmentForms, AnOffMainAsks_NoLeavesItOff_YesSwitchesItOn_OnSwitchesOffAtOnce)
+TEST_P(MixAssignmentFormsBehaviour, AnOffMainAsks_NoLeavesItOff_YesSwitchesItOn_OnSwitchesOffAtOnce)
 {
     auto* form = Show(new cTalkbackAssignmentForm(mHolder, true, nullptr));
     cChannelStripAssignWidget* main = Tile(form, eChannelStripMain, 0);
@@ -184,7 +191,7 @@ TEST_P(MixAssignmentForms, AnOffMainAsks_NoLeavesItOff_YesSwitchesItOn_OnSwitche
     EXPECT_TRUE(PumpUntil([&] { return !engine.Value(); }));
 }
 
-TEST_P(MixAssignmentForms, TheGlobalFormTakenOffMidQuestion_ClearsTheWaitingMain)
+TEST_P(MixAssignmentFormsBehaviour, TheGlobalFormTakenOffMidQuestion_ClearsTheWaitingMain)
 {
     cTalkbackAssignmentForm* global = MakeGlobal();
     EXPECT_EQ(global->objectName(), QStringLiteral("TalkbackAssignmentFormPopup"));
@@ -216,7 +223,7 @@ TEST_P(MixAssignmentForms, TheGlobalFormTakenOffMidQuestion_ClearsTheWaitingMain
     }
 }
 
-TEST_P(MixAssignmentForms, Overlays_LocalShowTheirOwnPopups_GlobalShowsItsOnTheGlobalLayer)
+TEST_P(MixAssignmentFormsBehaviour, Overlays_LocalShowTheirOwnPopups_GlobalShowsItsOnTheGlobalLayer)
 {
     // Made where the services are, as the setup page makes its tabs.
     auto* local = Show(new cTalkbackAssignmentForm(mHolder, true, &mWindowLayer.mWindow));
@@ -258,6 +265,7 @@ TEST_P(MixAssignmentForms, GeneratorTilesDriveTheGeneratorsParameters)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, MixAssignmentForms, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, MixAssignmentFormsBehaviour, ::testing::Values(1.0));
 
 class SigGenGroups : public cAudioMonitoringWorld
 {
@@ -283,6 +291,13 @@ protected:
         cAudioMonitoringWorld::TearDown();
     }
     std::vector<QPointer<cFormBase>> mHosts;
+};
+
+// The cases of SigGenGroups whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class SigGenGroupsBehaviour : public SigGenGroups
+{
 };
 
 TEST_P(SigGenGroups, TwoGroupsFollowEachOtherThroughTheEnginesGenerator)
@@ -339,7 +354,7 @@ TEST_P(SigGenGroups, TwoGroupsFollowEachOtherThroughTheEnginesGenerator)
     EXPECT_EQ(placeholder, 0);
 }
 
-TEST_P(SigGenGroups, APrefixPastTheNameLimitIsTraced_AndMakesNoObject)
+TEST_P(SigGenGroupsBehaviour, APrefixPastTheNameLimitIsTraced_AndMakesNoObject)
 {
     cTraceCapture trace;
     const QString prefix(37, QLatin1Char('P'));
@@ -350,4 +365,5 @@ TEST_P(SigGenGroups, APrefixPastTheNameLimitIsTraced_AndMakesNoObject)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SigGenGroups, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, SigGenGroupsBehaviour, ::testing::Values(1.0));
 } // namespace

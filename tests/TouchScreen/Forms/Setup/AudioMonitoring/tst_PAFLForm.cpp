@@ -140,8 +140,8 @@ protected:
     std::unique_ptr<cBankSwitcherManager> mBankSwitcher;
 };
 
-// What the form does whatever the scale (its links): at the design scale
-// only.
+// What the form does whatever the scale (its links, the bus it follows, its
+// delay's units and what its panels show): at the design scale only.
 class PAFLFormTestAtDesignScale : public PAFLFormTest
 {
 };
@@ -189,7 +189,7 @@ TEST_P(PAFLFormTestAtDesignScale, TheLinksFollowTheBus_RemovedBeforeTheNextAreMa
     }
 }
 
-TEST_P(PAFLFormTest, ANumberTypedAndTypedBackApplies_Nothing)
+TEST_P(PAFLFormTestAtDesignScale, ANumberTypedAndTypedBackApplies_Nothing)
 {
     cPAFLForm* form = ShowForm();
     cLinkCommandRecorder recorder;
@@ -202,7 +202,7 @@ TEST_P(PAFLFormTest, ANumberTypedAndTypedBackApplies_Nothing)
     EXPECT_FALSE(form->GetCross()->isVisible());
 }
 
-TEST_P(PAFLFormTest, ABusChangedOnTheSurfaceMovesThePage_WithoutApplying)
+TEST_P(PAFLFormTestAtDesignScale, ABusChangedOnTheSurfaceMovesThePage_WithoutApplying)
 {
     cPAFLForm* form = ShowForm();
     cLinkCommandRecorder recorder;
@@ -331,7 +331,7 @@ TEST_P(PAFLFormTest, SixColumnsStandClearOfTheSideLabelsAndTheTitleBar)
     }
 }
 
-TEST_P(PAFLFormTest, TheDelayFollowsItsUnitsAndTheTemperature)
+TEST_P(PAFLFormTestAtDesignScale, TheDelayFollowsItsUnitsAndTheTemperature)
 {
     cPAFLForm* form = ShowForm();
     // The options menu's blue, darkened.
@@ -439,7 +439,7 @@ TEST_P(PAFLFormTest, TheExternalInputFollowsItsPatch_ApplyAndCancelAsChosen)
     EXPECT_TRUE(SaveToGallery(form, QStringLiteral("PAFL")));
 }
 
-TEST_P(PAFLFormTest, ASocketWithAPreampBringsItsControlsAndLinks_MovedOnARepatch)
+TEST_P(PAFLFormTestAtDesignScale, ASocketWithAPreampBringsItsControlsAndLinks_MovedOnARepatch)
 {
     cPAFLForm* form = ShowForm();
     cSocketSourceChooser* chooser = form->GetExtIpChooser();
@@ -480,7 +480,7 @@ TEST_P(PAFLFormTest, ASocketWithAPreampBringsItsControlsAndLinks_MovedOnARepatch
 // With four buses: every bus links its additive mode, AFL modes and main
 // gains, and only buses 1 and 2 their trim, delay, external input and its
 // meter, which buses 3 and 4 hide.
-TEST_P(PAFLFormTest, OnlyTheFirstTwoBusesLinkTrimDelayAndTheExternalInput)
+TEST_P(PAFLFormTestAtDesignScale, OnlyTheFirstTwoBusesLinkTrimDelayAndTheExternalInput)
 {
     mConfiguration.mMixer.mNumberOfPAFLs = 4;
     cLinkCommandRecorder recorder;

@@ -46,7 +46,14 @@ protected:
     }
 };
 
-TEST_P(TalkbackSource, TheFixedLinks)
+// The cases of TalkbackSource whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class TalkbackSourceBehaviour : public TalkbackSource
+{
+};
+
+TEST_P(TalkbackSourceBehaviour, TheFixedLinks)
 {
     cLinkCommandRecorder recorder;
     ShowForm();
@@ -107,7 +114,7 @@ TEST_P(TalkbackSource, TheChoiceIsAppliedOrCancelled_AgainstThePatch)
     EXPECT_TRUE(SaveToGallery(form, QStringLiteral("TalkbackSource")));
 }
 
-TEST_P(TalkbackSource, AnApplyWithNoSocketOffered_PatchesNothing)
+TEST_P(TalkbackSourceBehaviour, AnApplyWithNoSocketOffered_PatchesNothing)
 {
     cTalkbackSourceSelectForm* form = ShowForm();
     cSocketSourceChooser* chooser = form->GetChooser();
@@ -156,4 +163,5 @@ TEST_P(TalkbackSource, ASocketWithAPreamp_EveryCaptionShownWhole)
 
 // 0.94: the touch screen enlarged in the main window.
 INSTANTIATE_TEST_SUITE_P(Scales, TalkbackSource, ::testing::Values(0.94, 1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, TalkbackSourceBehaviour, ::testing::Values(1.0));
 } // namespace

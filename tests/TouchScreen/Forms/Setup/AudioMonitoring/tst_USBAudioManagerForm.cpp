@@ -96,6 +96,13 @@ protected:
     cUSBAudioManagerForm* mForm = nullptr;
 };
 
+// The cases of USBAudioPage whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class USBAudioPageBehaviour : public USBAudioPage
+{
+};
+
 // The transport keys' looks, the playback modes and the Format key as the
 // page's table gives them.
 TEST_P(USBAudioPage, KeysAndModesAsDesigned)
@@ -122,7 +129,7 @@ TEST_P(USBAudioPage, KeysAndModesAsDesigned)
               QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
 }
 
-TEST_P(USBAudioPage, TheSeventeenStates)
+TEST_P(USBAudioPageBehaviour, TheSeventeenStates)
 {
     // -1: as the state before left it.
     const struct
@@ -207,7 +214,7 @@ TEST_P(USBAudioPage, AReportedStateReachesThePage_AndTheAudioSettingsRightGuards
     EXPECT_TRUE(SaveToGallery(mForm, QStringLiteral("USBAudio")));
 }
 
-TEST_P(USBAudioPage, TheSkipRule)
+TEST_P(USBAudioPageBehaviour, TheSkipRule)
 {
     mForm->StoppedState(true);
     Files(mForm->GetPlayList(), 1);
@@ -262,7 +269,7 @@ TEST_P(USBAudioPage, Strings)
     EXPECT_TRUE(first.endsWith(QChar(0x2026))) << first.toStdString();
 }
 
-TEST_P(USBAudioPage, FormatOnlyWhileAllowed_AKeySwappedUnderTheQuestionIsNotFormatted)
+TEST_P(USBAudioPageBehaviour, FormatOnlyWhileAllowed_AKeySwappedUnderTheQuestionIsNotFormatted)
 {
     Report(eUSBAudioInvalidFileSystem);
     Click(mForm->GetFormatButton());
@@ -287,7 +294,7 @@ TEST_P(USBAudioPage, FormatOnlyWhileAllowed_AKeySwappedUnderTheQuestionIsNotForm
     EXPECT_TRUE(PumpUntil([&] { return mDriver.mLog == std::vector<std::string>{"format"}; }));
 }
 
-TEST_P(USBAudioPage, SelectingAFileInTheOtherFolderClearsTheFirst_WithoutASecondReport)
+TEST_P(USBAudioPageBehaviour, SelectingAFileInTheOtherFolderClearsTheFirst_WithoutASecondReport)
 {
     Report(eUSBAudioStopped);
     Files(mForm->GetPlayList(), 2);
@@ -301,7 +308,7 @@ TEST_P(USBAudioPage, SelectingAFileInTheOtherFolderClearsTheFirst_WithoutASecond
     EXPECT_EQ(mForm->GetNetObject()->GetSelectedIndex(), 2) << "no selection is never sent as a track";
 }
 
-TEST_P(USBAudioPage, DiskFullDisablesRecord_AndItsEndEnablesItWhilePlaying)
+TEST_P(USBAudioPageBehaviour, DiskFullDisablesRecord_AndItsEndEnablesItWhilePlaying)
 {
     mForm->PlayingState(true);
     EXPECT_FALSE(Enabled(mForm->GetRecordButton()));
@@ -311,7 +318,7 @@ TEST_P(USBAudioPage, DiskFullDisablesRecord_AndItsEndEnablesItWhilePlaying)
     EXPECT_TRUE(Enabled(mForm->GetRecordButton())) << "kept as built: the flag's end enables Record";
 }
 
-TEST_P(USBAudioPage, TheRecordStripsAndMetersFollowARepatch)
+TEST_P(USBAudioPageBehaviour, TheRecordStripsAndMetersFollowARepatch)
 {
     cSocketManager* sockets = mHolder->GetSocketModel()->GetSocketManager();
     const QList<cSocket*> record = sockets->GetOutputSockets(cSocket::LOC_SURFACE_USB);
@@ -392,4 +399,5 @@ TEST_P(USBAudioPage, TheFolderTabsAreShortTabsSideBySideFromTheLeft)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, USBAudioPage, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, USBAudioPageBehaviour, ::testing::Values(1.0));
 } // namespace

@@ -76,6 +76,16 @@ protected:
 };
 } // namespace
 
+namespace
+{
+// The cases of IPCtlrAvailableUnitsFormTest whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class IPCtlrAvailableUnitsFormBehaviour : public IPCtlrAvailableUnitsFormTest
+{
+};
+} // namespace
+
 TEST_P(IPCtlrAvailableUnitsFormTest, AChosenUnitGoesToTheSlot_AndTheListRefreshClearsTheChoice)
 {
     SetTargets({{true, eIPControllerLumbra, 3, "Old-Desk"}});
@@ -213,7 +223,7 @@ TEST_P(IPCtlrAvailableUnitsFormTest, AUnitAssignedElsewhereMovesOnlyAfterOK_ItsO
 }
 
 // Apply (and OK) used to close the popup although nothing was assigned.
-TEST_P(IPCtlrAvailableUnitsFormTest, AnAssignmentTheStatusManagerRefusesKeepsThePopupOpen)
+TEST_P(IPCtlrAvailableUnitsFormBehaviour, AnAssignmentTheStatusManagerRefusesKeepsThePopupOpen)
 {
     mRefusingStatus = std::make_unique<cIPCtlrStatusManager>("Test Refusing Status Manager", "No Such Holder");
     Pump();
@@ -256,3 +266,4 @@ TEST_P(IPCtlrAvailableUnitsFormTest, LayoutAsDesigned)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, IPCtlrAvailableUnitsFormTest, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, IPCtlrAvailableUnitsFormBehaviour, ::testing::Values(1.0));

@@ -62,6 +62,16 @@ protected:
 };
 } // namespace
 
+namespace
+{
+// The cases of IPCtlrNetworkFormTest whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class IPCtlrNetworkFormBehaviour : public IPCtlrNetworkFormTest
+{
+};
+} // namespace
+
 TEST_P(IPCtlrNetworkFormTest, TheDevicesSettingsAreShown_SwitchingDHCPOnAsksFirst)
 {
     MakeForm();
@@ -96,7 +106,7 @@ TEST_P(IPCtlrNetworkFormTest, TheDevicesSettingsAreShown_SwitchingDHCPOnAsksFirs
     EXPECT_FALSE(mNetworkForm->CancelButton()->isEnabled());
 }
 
-TEST_P(IPCtlrNetworkFormTest, AnAddressTypedOnTheKeyboardIsAskedAboutThenSent)
+TEST_P(IPCtlrNetworkFormBehaviour, AnAddressTypedOnTheKeyboardIsAskedAboutThenSent)
 {
     MakeForm();
     TypeAddress(0, "192.0.2.99");
@@ -144,7 +154,7 @@ TEST_P(IPCtlrNetworkFormTest, CloseWithAnEditAsksFirst_APressOutsideIsClose)
     EXPECT_EQ(Manager(eIPControllerFennix, 2).GetMask(), cMask);
 }
 
-TEST_P(IPCtlrNetworkFormTest, SettingsTheDeviceReportsReplaceAnEdit)
+TEST_P(IPCtlrNetworkFormBehaviour, SettingsTheDeviceReportsReplaceAnEdit)
 {
     MakeForm();
     TypeAddress(0, "192.0.2.99");
@@ -159,7 +169,7 @@ TEST_P(IPCtlrNetworkFormTest, SettingsTheDeviceReportsReplaceAnEdit)
 }
 
 // Yes used to close the form although the settings were never sent.
-TEST_P(IPCtlrNetworkFormTest, AnApplyTheManagerRefusesKeepsTheFormOpenAndDirty)
+TEST_P(IPCtlrNetworkFormBehaviour, AnApplyTheManagerRefusesKeepsTheFormOpenAndDirty)
 {
     MakeForm("No Such Holder");
     TypeAddress(0, "192.0.2.99");
@@ -218,3 +228,4 @@ TEST_P(IPCtlrNetworkFormTest, LayoutAndQuestionsAsDesigned)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, IPCtlrNetworkFormTest, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, IPCtlrNetworkFormBehaviour, ::testing::Values(1.0));

@@ -100,6 +100,16 @@ protected:
 };
 } // namespace
 
+namespace
+{
+// The cases of IPCtlrQuickSetupOptionsFormTest whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class IPCtlrQuickSetupOptionsFormBehaviour : public IPCtlrQuickSetupOptionsFormTest
+{
+};
+} // namespace
+
 TEST_P(IPCtlrQuickSetupOptionsFormTest, MainIsTheEmptyKey_AndAMixIsStoredOnlyByApply)
 {
     MakeOptions();
@@ -173,7 +183,7 @@ TEST_P(IPCtlrQuickSetupOptionsFormTest, LeavingWithAnUnappliedMixAsks)
                               QStringLiteral("QuickSetupOptionsInvalidMix") + Suffix()));
 }
 
-TEST_P(IPCtlrQuickSetupOptionsFormTest, KeyListsPerSide_ThePAFLRowAndItsNumber)
+TEST_P(IPCtlrQuickSetupOptionsFormBehaviour, KeyListsPerSide_ThePAFLRowAndItsNumber)
 {
     struct sSide
     {
@@ -217,7 +227,7 @@ TEST_P(IPCtlrQuickSetupOptionsFormTest, KeyListsPerSide_ThePAFLRowAndItsNumber)
     EXPECT_EQ(manager->GetPAFLNumber(), 9);
 }
 
-TEST_P(IPCtlrQuickSetupOptionsFormTest, TheShiftRowFollowsTheModel_ALumbraEnablesItsList)
+TEST_P(IPCtlrQuickSetupOptionsFormBehaviour, TheShiftRowFollowsTheModel_ALumbraEnablesItsList)
 {
     UIManager()->SelectedSlotChanged(eIPControllerFennix, 0);
     for (int tick = 0; tick <= cIPCtlrUIManager::cRebuildTicks + 1; ++tick)
@@ -238,7 +248,7 @@ TEST_P(IPCtlrQuickSetupOptionsFormTest, TheShiftRowFollowsTheModel_ALumbraEnable
 
 // The page's overlay does not cover the panel, and a hardware controller
 // drives the lists past any overlay: the form checks the permission itself.
-TEST_P(IPCtlrQuickSetupOptionsFormTest, WithoutTheSetupPermissionNothingIsStored)
+TEST_P(IPCtlrQuickSetupOptionsFormBehaviour, WithoutTheSetupPermissionNothingIsStored)
 {
     MakeOptions();
     cIPCtlrUIManager* manager = SideManager(true);
@@ -333,5 +343,6 @@ TEST_P(IPCtlrQuickSetupOptionsFormTest, ListsLayoutAndQuestionsAsDesigned)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, IPCtlrQuickSetupOptionsFormTest, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, IPCtlrQuickSetupOptionsFormBehaviour, ::testing::Values(1.0));
 
 #include "tst_IPCtlrQuickSetupOptionsForm.moc"

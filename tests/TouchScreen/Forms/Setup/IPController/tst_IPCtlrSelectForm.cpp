@@ -65,6 +65,16 @@ protected:
 };
 } // namespace
 
+namespace
+{
+// The cases of IPCtlrSelectFormTest whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class IPCtlrSelectFormBehaviour : public IPCtlrSelectFormTest
+{
+};
+} // namespace
+
 TEST_P(IPCtlrSelectFormTest, RowsShowTheSlotsNamesAndStateIcons)
 {
     MakePage();
@@ -150,7 +160,7 @@ TEST_P(IPCtlrSelectFormTest, UnitNameAndNetworkOpenOnlyForAConnectedDevice)
                               QStringLiteral("DeviceManagerNetwork") + Suffix()));
 }
 
-TEST_P(IPCtlrSelectFormTest, RemoveDeviceClearsTheRowAtOnce_AndTheHoldersReportRefillsIt)
+TEST_P(IPCtlrSelectFormBehaviour, RemoveDeviceClearsTheRowAtOnce_AndTheHoldersReportRefillsIt)
 {
     MakePage();
     ReportLumbras();
@@ -170,7 +180,7 @@ TEST_P(IPCtlrSelectFormTest, RemoveDeviceClearsTheRowAtOnce_AndTheHoldersReportR
 
 // The actions address the kind the UI manager has adopted, not the tab on
 // show; a tab change is a request for that tab's selected row.
-TEST_P(IPCtlrSelectFormTest, AddDeviceOpensTheAdoptedKindsPopupForItsSelectedRow)
+TEST_P(IPCtlrSelectFormBehaviour, AddDeviceOpensTheAdoptedKindsPopupForItsSelectedRow)
 {
     MakePage();
     ReportLumbras();
@@ -254,3 +264,4 @@ TEST_P(IPCtlrSelectFormTest, LayoutAndEachSidesObjectsAsDesigned)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, IPCtlrSelectFormTest, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, IPCtlrSelectFormBehaviour, ::testing::Values(1.0));

@@ -74,6 +74,16 @@ protected:
 };
 } // namespace
 
+namespace
+{
+// The cases of IPCtlrSimulatorFormTest whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class IPCtlrSimulatorFormBehaviour : public IPCtlrSimulatorFormTest
+{
+};
+} // namespace
+
 TEST_P(IPCtlrSimulatorFormTest, ALumbraIsLinkedToTheSelectedSlotsManagers)
 {
     MakePage(true);
@@ -149,7 +159,7 @@ TEST_P(IPCtlrSimulatorFormTest, ANewSelectionRemovesTheOldLinksThenAddsTheNew)
 
 // The page never waits for the builder itself: the soft links wait in the
 // queue while the builder works on the LCD links, and the GUI thread goes on.
-TEST_P(IPCtlrSimulatorFormTest, ABusyBuilderLeavesTheGUIThreadFree)
+TEST_P(IPCtlrSimulatorFormBehaviour, ABusyBuilderLeavesTheGUIThreadFree)
 {
     mSimulatorPage = Host(new cIPCtlrSimulatorForm(mServices, true, nullptr));
     EXPECT_EQ(Lines().size(), 78u);
@@ -158,7 +168,7 @@ TEST_P(IPCtlrSimulatorFormTest, ABusyBuilderLeavesTheGUIThreadFree)
     EXPECT_EQ(Lines().size(), 140u);
 }
 
-TEST_P(IPCtlrSimulatorFormTest, TheSurfaceSideLinksItsOwnManagers)
+TEST_P(IPCtlrSimulatorFormBehaviour, TheSurfaceSideLinksItsOwnManagers)
 {
     mHolder->GetIPCtlrSurfaceUIManager()->SelectedSlotChanged(eIPControllerLumbra, 4);
     for (int tick = 0; tick <= cIPCtlrUIManager::cRebuildTicks + 1; ++tick)
@@ -180,7 +190,7 @@ TEST_P(IPCtlrSimulatorFormTest, TheSurfaceSideLinksItsOwnManagers)
 // Every link of a Lumbra in slot 1 of the Tarvex side, in the page's order:
 // per screen the ten parameters pushed at once and the three that wait,
 // then the soft switches, the LEDs, the controller values and their ranges.
-TEST_P(IPCtlrSimulatorFormTest, EveryLumbraLinkInItsOrder)
+TEST_P(IPCtlrSimulatorFormBehaviour, EveryLumbraLinkInItsOrder)
 {
     MakePage(true);
     std::vector<std::string> expected;
@@ -236,6 +246,7 @@ TEST_P(IPCtlrSimulatorFormTest, EveryLumbraLinkInItsOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, IPCtlrSimulatorFormTest, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, IPCtlrSimulatorFormBehaviour, ::testing::Values(1.0));
 
 // The program's simulators, on the program's QML engine, draw their inside
 // at the running scale: on the page they stand at their design size scaled

@@ -53,6 +53,16 @@ protected:
 };
 } // namespace
 
+namespace
+{
+// The cases of IPCtlrUnitNameFormTest whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class IPCtlrUnitNameFormBehaviour : public IPCtlrUnitNameFormTest
+{
+};
+} // namespace
+
 TEST_P(IPCtlrUnitNameFormTest, ANewNameGoesToTheSelectedSlotWhole_AndTheFormCloses)
 {
     Manager(eIPControllerLumbra, 4).SetUnitName("Drums");
@@ -81,7 +91,7 @@ TEST_P(IPCtlrUnitNameFormTest, ANewNameGoesToTheSelectedSlotWhole_AndTheFormClos
     EXPECT_FALSE(mUnitNameForm->IsFormDirty());
 }
 
-TEST_P(IPCtlrUnitNameFormTest, ABlankNameKeepsTheKeyboardOpen_AndCancelRestoresTheCurrentName)
+TEST_P(IPCtlrUnitNameFormBehaviour, ABlankNameKeepsTheKeyboardOpen_AndCancelRestoresTheCurrentName)
 {
     Manager(eIPControllerLumbra, 4).SetUnitName("Drums");
     MakeForm();
@@ -100,7 +110,7 @@ TEST_P(IPCtlrUnitNameFormTest, ABlankNameKeepsTheKeyboardOpen_AndCancelRestoresT
     EXPECT_TRUE(IsShown());
 }
 
-TEST_P(IPCtlrUnitNameFormTest, ANameInUseOnEitherSideIsRefused_CaseSensitively)
+TEST_P(IPCtlrUnitNameFormBehaviour, ANameInUseOnEitherSideIsRefused_CaseSensitively)
 {
     MakeForm();
     // A Fennix of the surface and a Lumbra of the Tarvex.
@@ -166,7 +176,7 @@ TEST_P(IPCtlrUnitNameFormTest, CloseWithAnEditAsksFirst_APressOutsideIsClose)
     EXPECT_STREQ(Manager(eIPControllerLumbra, 4).GetUnitName(), "");
 }
 
-TEST_P(IPCtlrUnitNameFormTest, ANameReportReplacesAnUnappliedEdit)
+TEST_P(IPCtlrUnitNameFormBehaviour, ANameReportReplacesAnUnappliedEdit)
 {
     Manager(eIPControllerLumbra, 5).SetUnitName("Bass");
     MakeForm();
@@ -179,7 +189,7 @@ TEST_P(IPCtlrUnitNameFormTest, ANameReportReplacesAnUnappliedEdit)
 }
 
 // Apply used to close the form although the name was never sent.
-TEST_P(IPCtlrUnitNameFormTest, AnApplyTheObjectRefusesKeepsTheFormOpenAndDirty)
+TEST_P(IPCtlrUnitNameFormBehaviour, AnApplyTheObjectRefusesKeepsTheFormOpenAndDirty)
 {
     MakeForm("No Such Holder");
     Type(QStringLiteral("Keys"));
@@ -235,3 +245,4 @@ TEST_P(IPCtlrUnitNameFormTest, LayoutAndQuestionsAsDesigned)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, IPCtlrUnitNameFormTest, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, IPCtlrUnitNameFormBehaviour, ::testing::Values(1.0));

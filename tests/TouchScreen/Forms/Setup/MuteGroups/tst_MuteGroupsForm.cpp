@@ -134,8 +134,8 @@ protected:
     cMuteGroupsForm* mForm = nullptr;
 };
 
-// What the form does whatever the scale (its links): at the design scale
-// only.
+// What the form does whatever the scale (its links, its tabs' channels, the
+// cells' and the mute switch's states): at the design scale only.
 class MuteGroupsFormTestAtDesignScale : public MuteGroupsFormTest
 {
 };
@@ -182,7 +182,7 @@ TEST_P(MuteGroupsFormTestAtDesignScale, SwitchesRelinkOldGroupFirstAndFollowTheP
     EXPECT_TRUE(trace.Contains("Surface PAFL Driver alredy exists"));
 }
 
-TEST_P(MuteGroupsFormTest, APAFLNumberBeforeAnyGroupLinksGroupZeroUntilTheFirstGroup)
+TEST_P(MuteGroupsFormTestAtDesignScale, APAFLNumberBeforeAnyGroupLinksGroupZeroUntilTheFirstGroup)
 {
     mLinks->Clear();
     mForm->PAFLChannelChanged(2);
@@ -192,7 +192,7 @@ TEST_P(MuteGroupsFormTest, APAFLNumberBeforeAnyGroupLinksGroupZeroUntilTheFirstG
     EXPECT_EQ(DCALinks(), (std::vector<std::string>{"-0x1132", "+0x103A", "+0x1146"}));
 }
 
-TEST_P(MuteGroupsFormTest, MuteSwitchShowsAndDrivesTheEngine)
+TEST_P(MuteGroupsFormTestAtDesignScale, MuteSwitchShowsAndDrivesTheEngine)
 {
     mForm->SetMuteGroupNumber(3);
     ASSERT_TRUE(BuilderIdle());
@@ -205,7 +205,7 @@ TEST_P(MuteGroupsFormTest, MuteSwitchShowsAndDrivesTheEngine)
     EXPECT_TRUE(PumpUntil([&] { return mForm->GetMuteSwitch()->GetStateProperty() == 0; }));
 }
 
-TEST_P(MuteGroupsFormTest, CellsFollowTheGroupAndTheEnginesMembership)
+TEST_P(MuteGroupsFormTestAtDesignScale, CellsFollowTheGroupAndTheEnginesMembership)
 {
     // Tabs: the DCA-relevant channel types, mono groups before stereo.
     ASSERT_TRUE(Matrix()->GetModel(0));
@@ -274,7 +274,7 @@ TEST_P(MuteGroupsFormTest, CellsFollowTheGroupAndTheEnginesMembership)
 
 // The seven tabs and the channel strip types each lists, in their order
 // (mono before stereo); there is no eighth tab.
-TEST_P(MuteGroupsFormTest, EachTabListsItsChannelTypesInOrder)
+TEST_P(MuteGroupsFormTestAtDesignScale, EachTabListsItsChannelTypesInOrder)
 {
     const std::vector<int> designed[] = {{1}, {12}, {2, 3}, {4, 5}, {6, 7}, {8}, {10, 11}};
     for (int tab = 0; tab < 7; ++tab)
@@ -294,7 +294,7 @@ TEST_P(MuteGroupsFormTest, EachTabListsItsChannelTypesInOrder)
     EXPECT_FALSE(Matrix()->GetModel(7));
 }
 
-TEST_P(MuteGroupsFormTest, TabChoiceNotifiesOnceAndOtherPermissionsAreIgnored)
+TEST_P(MuteGroupsFormTestAtDesignScale, TabChoiceNotifiesOnceAndOtherPermissionsAreIgnored)
 {
     int tabs = 0;
     int permissions = 0;

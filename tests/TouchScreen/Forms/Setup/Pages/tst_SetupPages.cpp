@@ -133,7 +133,14 @@ protected:
     std::map<eSetupForm, cStandIn*> mForms;
 };
 
-TEST_P(SetupPages, TheTarvexPageHasItsTabsAndMakesOnlyTheFirstFormWithIt)
+// The cases of SetupPages whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class SetupPagesBehaviour : public SetupPages
+{
+};
+
+TEST_P(SetupPagesBehaviour, TheTarvexPageHasItsTabsAndMakesOnlyTheFirstFormWithIt)
 {
     cTarvexSetupForm* page = Tarvex();
     EXPECT_EQ(page->objectName(), QStringLiteral("TarvexSetupForm"));
@@ -156,7 +163,7 @@ TEST_P(SetupPages, TheTarvexPageHasItsTabsAndMakesOnlyTheFirstFormWithIt)
     EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(page).mid(0, 2), QStringList({"TarvexSetup", "ConfigSetup"}));
 }
 
-TEST_P(SetupPages, AFormIsMadeOnItsFirstShowingAndKeptAsTheActiveChild)
+TEST_P(SetupPagesBehaviour, AFormIsMadeOnItsFirstShowingAndKeptAsTheActiveChild)
 {
     cTarvexSetupForm* page = Tarvex();
     ClickTab(page->GetSubTabWidget(), 2);
@@ -178,7 +185,7 @@ TEST_P(SetupPages, AFormIsMadeOnItsFirstShowingAndKeptAsTheActiveChild)
     EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(page).mid(0, 2), QStringList({"TarvexSetup", "SigGenSetup"}));
 }
 
-TEST_P(SetupPages, OneMuteGroupsFormIsToldItsGroupOnEveryShowing)
+TEST_P(SetupPagesBehaviour, OneMuteGroupsFormIsToldItsGroupOnEveryShowing)
 {
     cTarvexSetupForm* page = Tarvex();
     ClickTab(page->GetMetaTabWidget(), 1); // Audio
@@ -213,7 +220,7 @@ struct sScreenStateCase
     eSetupForm mForm;
 };
 
-TEST_P(SetupPages, ScreenStatesShowTheirTabsAndMakeTheirForms)
+TEST_P(SetupPagesBehaviour, ScreenStatesShowTheirTabsAndMakeTheirForms)
 {
     const sScreenStateCase cases[] = {
         {0, SCREEN_STATE_TARVEX_AUDIO_SYNC, "Audio", "Audio Sync", eSetupForm::TarvexAudioSync},
@@ -241,7 +248,7 @@ TEST_P(SetupPages, ScreenStatesShowTheirTabsAndMakeTheirForms)
     }
 }
 
-TEST_P(SetupPages, UnhandledScreenStatesAreTracedAndChangeNothing)
+TEST_P(SetupPagesBehaviour, UnhandledScreenStatesAreTracedAndChangeNothing)
 {
     cSurfaceSetupForm* surface = Surface();
     ClickTab(surface->GetMetaTabWidget(), 1);
@@ -261,7 +268,7 @@ TEST_P(SetupPages, UnhandledScreenStatesAreTracedAndChangeNothing)
     EXPECT_EQ(ActiveMetaLabel(tarvex), QStringLiteral("Config"));
 }
 
-TEST_P(SetupPages, AShownFormThatMayNotCloseHoldsAScreenStateBack)
+TEST_P(SetupPagesBehaviour, AShownFormThatMayNotCloseHoldsAScreenStateBack)
 {
     cSurfaceSetupForm* page = Surface();
     cStandIn* strips = mForms[eSetupForm::StripAssign];
@@ -273,7 +280,7 @@ TEST_P(SetupPages, AShownFormThatMayNotCloseHoldsAScreenStateBack)
     EXPECT_EQ(mForms.count(eSetupForm::SurfaceAudioSync), 0u);
 }
 
-TEST_P(SetupPages, TheBrightnessControlIsConnectedWithoutShowingTheDimmer)
+TEST_P(SetupPagesBehaviour, TheBrightnessControlIsConnectedWithoutShowingTheDimmer)
 {
     cSurfaceSetupForm* page = Surface();
     page->ConnectTFTBrightnessControl();
@@ -292,7 +299,7 @@ TEST_P(SetupPages, TheBrightnessControlIsConnectedWithoutShowingTheDimmer)
     EXPECT_EQ(std::count(mMade.begin(), mMade.end(), eSetupForm::Dimmer), 1);
 }
 
-TEST_P(SetupPages, TheNetworkTabShowsTheUnitsObjectsOnceShown)
+TEST_P(SetupPagesBehaviour, TheNetworkTabShowsTheUnitsObjectsOnceShown)
 {
     cSurfaceSetupForm* page = Surface();
     EXPECT_EQ(page->GetNetworkForm(), nullptr);
@@ -308,7 +315,7 @@ TEST_P(SetupPages, TheNetworkTabShowsTheUnitsObjectsOnceShown)
     EXPECT_EQ(page->GetNetworkForm(), network);
 }
 
-TEST_P(SetupPages, TheUtilityPageShowsTheEventLogFormItIsGiven)
+TEST_P(SetupPagesBehaviour, TheUtilityPageShowsTheEventLogFormItIsGiven)
 {
     auto* logs = new cEventLogForm(mServices, nullptr);
     cUtilitySetupForm* page = Host(new cUtilitySetupForm(mServices, logs, nullptr, Maker()));
@@ -342,7 +349,7 @@ TEST_P(SetupPages, TheUtilityPageShowsTheEventLogFormItIsGiven)
     EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(page).mid(0, 2), QStringList({"UtilitySetup", "UtilitySetup"}));
 }
 
-TEST_P(SetupPages, TheUtilityPageMakesItsOwnEventLogFormWhenGivenNone)
+TEST_P(SetupPagesBehaviour, TheUtilityPageMakesItsOwnEventLogFormWhenGivenNone)
 {
     cUtilitySetupForm* page = Host(new cUtilitySetupForm(mServices, nullptr, nullptr, Maker()));
     ASSERT_NE(page->GetEventLogForm(), nullptr);
@@ -386,7 +393,7 @@ namespace SetupPagesTest
 // Before the units have answered, the holder has no IP-controller managers:
 // each IP-controller page of either side says it is unavailable (traced)
 // instead of stopping the program.
-TEST_P(SetupPages, AnIPControllerPageWithoutItsManagersShowsAsUnavailable)
+TEST_P(SetupPagesBehaviour, AnIPControllerPageWithoutItsManagersShowsAsUnavailable)
 {
     UIWorld::DropHolder();
     Pump();
@@ -410,7 +417,7 @@ TEST_P(SetupPages, AnIPControllerPageWithoutItsManagersShowsAsUnavailable)
     }
 }
 
-TEST_P(SetupPages, TheShellMakesThePagesByNameOnTheRealForms)
+TEST_P(SetupPagesBehaviour, TheShellMakesThePagesByNameOnTheRealForms)
 {
     cTouchScreenForms forms(mServices);
     RegisterSetupPages(forms);
@@ -458,7 +465,7 @@ TEST_P(SetupPages, TheShellMakesThePagesByNameOnTheRealForms)
 // The surface page gives the USB audio manager its tab under Audio and the
 // external screen form its tab under Config, each made on its first showing
 // as the real form (the external screen for the page's touch-screen type).
-TEST_P(SetupPages, TheSurfacePageHoldsTheUSBAudioAndExternalScreenForms)
+TEST_P(SetupPagesBehaviour, TheSurfacePageHoldsTheUSBAudioAndExternalScreenForms)
 {
     cTouchScreenForms forms(mServices);
     RegisterSetupPages(forms);
@@ -512,4 +519,5 @@ TEST_P(SetupPages, TheSurfacePageHoldsTheUSBAudioAndExternalScreenForms)
 namespace SetupPagesTest
 {
 INSTANTIATE_TEST_SUITE_P(Scales, SetupPages, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, SetupPagesBehaviour, ::testing::Values(1.0));
 }

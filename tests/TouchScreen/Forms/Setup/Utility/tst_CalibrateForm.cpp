@@ -84,6 +84,13 @@ protected:
     QPointer<cCalibrateForm> mCalibrate;
 };
 
+// The cases of CalibrateForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class CalibrateFormBehaviour : public CalibrateForm
+{
+};
+
 TEST_P(CalibrateForm, ANewFormOffersOnlyCalibrateAndNoTouchScreenCalibration)
 {
     EXPECT_TRUE(Shown("FaderStartButton"));
@@ -134,7 +141,7 @@ TEST_P(CalibrateForm, ThePanelsRowsAndButtonsAreAsDesigned)
     EXPECT_GE(start->height(), At(30));
 }
 
-TEST_P(CalibrateForm, AFullRunRecordsFivePointsAndEndsWithExitOnly)
+TEST_P(CalibrateFormBehaviour, AFullRunRecordsFivePointsAndEndsWithExitOnly)
 {
     Release("FaderStartButton");
     EXPECT_EQ(mCalibrate->GetFaderCalibrationState(), 1);
@@ -163,7 +170,7 @@ TEST_P(CalibrateForm, AFullRunRecordsFivePointsAndEndsWithExitOnly)
     EXPECT_EQ(Child<cSwitchWidget>("FaderNextButton")->GetLabelText(), QStringLiteral("Next"));
 }
 
-TEST_P(CalibrateForm, APointIsRecordedOnceWhilePendingAndStrayConfirmationsAreIgnored)
+TEST_P(CalibrateFormBehaviour, APointIsRecordedOnceWhilePendingAndStrayConfirmationsAreIgnored)
 {
     Release("FaderStartButton");
     // Two presses before the confirmation record the point once.
@@ -197,7 +204,7 @@ TEST_P(CalibrateForm, APointIsRecordedOnceWhilePendingAndStrayConfirmationsAreIg
     EXPECT_EQ(Prompt(), QStringLiteral("Move all faders to GEQ line and press Next"));
 }
 
-TEST_P(CalibrateForm, HidingMidRunCancelsThenExits_HidingIdleSendsNothing)
+TEST_P(CalibrateFormBehaviour, HidingMidRunCancelsThenExits_HidingIdleSendsNothing)
 {
     Release("FaderStartButton");
     NextUntil(2);
@@ -216,4 +223,5 @@ TEST_P(CalibrateForm, HidingMidRunCancelsThenExits_HidingIdleSendsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, CalibrateForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, CalibrateFormBehaviour, ::testing::Values(1.0));
 } // namespace CalibrateFormTesting

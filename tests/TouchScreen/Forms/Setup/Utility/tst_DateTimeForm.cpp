@@ -104,6 +104,13 @@ protected:
     QPointer<cDateTimeForm> mDateTime;
 };
 
+// The cases of DateTimeForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class DateTimeFormBehaviour : public DateTimeForm
+{
+};
+
 TEST_P(DateTimeForm, EditsEnableApplyAndCancelUntilTheyMatchTheTimeReadAgain)
 {
     EXPECT_FALSE(Enabled());
@@ -175,7 +182,7 @@ TEST_P(DateTimeForm, ThePanelRowsBoxesAndButtonsAreAsDesigned)
     }
 }
 
-TEST_P(DateTimeForm, ApplySendsTheLocalTimeInSecondsSince1970)
+TEST_P(DateTimeFormBehaviour, ApplySendsTheLocalTimeInSecondsSince1970)
 {
     Choose(QDate(2021, 12, 15), 14, 19, 5);
     EXPECT_TRUE(Enabled());
@@ -193,7 +200,7 @@ TEST_P(DateTimeForm, ApplySendsTheLocalTimeInSecondsSince1970)
     EXPECT_TRUE(Enabled());
 }
 
-TEST_P(DateTimeForm, ATimeTheClockChangeSkipsIsRefusedAndNothingIsSent)
+TEST_P(DateTimeFormBehaviour, ATimeTheClockChangeSkipsIsRefusedAndNothingIsSent)
 {
     unsigned int seconds = 0;
     EXPECT_FALSE(cDateTimeForm::ToTarvexSeconds(QDateTime(QDate(2021, 3, 28), QTime(2, 30), Qt::LocalTime), seconds));
@@ -213,4 +220,5 @@ TEST_P(DateTimeForm, ATimeTheClockChangeSkipsIsRefusedAndNothingIsSent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, DateTimeForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, DateTimeFormBehaviour, ::testing::Values(1.0));
 } // namespace DateTimeFormTesting

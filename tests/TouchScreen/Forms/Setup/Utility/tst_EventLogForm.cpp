@@ -91,6 +91,13 @@ protected:
     QPointer<cEventLogForm> mLogs;
 };
 
+// The cases of EventLogForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class EventLogFormBehaviour : public EventLogForm
+{
+};
+
 TEST_P(EventLogForm, TheHistoryHidesPlainErrorsAndSkipsEvents_TheDetailedViewShowsAll)
 {
     Live(EVENT_LOG_SOURCE_TARVEX, EventLogger::eError, QStringLiteral("DSP watchdog"), cStart);
@@ -150,7 +157,7 @@ TEST_P(EventLogForm, TheListButtonsAndPopupsAreAsDesigned)
                            });
 }
 
-TEST_P(EventLogForm, EachSourceKeepsItsNewestHundredInBothViews)
+TEST_P(EventLogFormBehaviour, EachSourceKeepsItsNewestHundredInBothViews)
 {
     Live(EVENT_LOG_SOURCE_SURFACE, EventLogger::eHistory, QStringLiteral("surface"), cStart);
     for (int event = 0; event < 101; ++event)
@@ -165,7 +172,7 @@ TEST_P(EventLogForm, EachSourceKeepsItsNewestHundredInBothViews)
     EXPECT_EQ(Shown().size(), 101);
 }
 
-TEST_P(EventLogForm, ARecentBatchShowsOnlyOnceItIsComplete)
+TEST_P(EventLogFormBehaviour, ARecentBatchShowsOnlyOnceItIsComplete)
 {
     cEventLogAggregator* aggregator = mLogs->GetAggregator();
     emit aggregator->RecentEventsOccurred({Event(EventLogger::eHistory, QStringLiteral("first"), cStart)}, false,
@@ -179,7 +186,7 @@ TEST_P(EventLogForm, ARecentBatchShowsOnlyOnceItIsComplete)
     EXPECT_EQ(Shown(), (QStringList{"Tarvex - second", "Tarvex - first"}));
 }
 
-TEST_P(EventLogForm, AClearHidesOlderHistoryAfterARestartButNotTheDetails)
+TEST_P(EventLogFormBehaviour, AClearHidesOlderHistoryAfterARestartButNotTheDetails)
 {
     Live(EVENT_LOG_SOURCE_TARVEX, EventLogger::eHistory, QStringLiteral("before"), cStart);
     mLogs->ClearLogsButtonPressed();
@@ -215,7 +222,7 @@ TEST_P(EventLogForm, AClearHidesOlderHistoryAfterARestartButNotTheDetails)
     EXPECT_EQ(Shown(), (QStringList{"Tarvex - old"}));
 }
 
-TEST_P(EventLogForm, ClearingOneSourceKeepsTheOthersShown)
+TEST_P(EventLogFormBehaviour, ClearingOneSourceKeepsTheOthersShown)
 {
     Live(EVENT_LOG_SOURCE_TARVEX, EventLogger::eHistory, QStringLiteral("tarvex"), cStart);
     Live(EVENT_LOG_SOURCE_SURFACE, EventLogger::eHistory, QStringLiteral("surface"), cStart.addSecs(1));
@@ -224,7 +231,7 @@ TEST_P(EventLogForm, ClearingOneSourceKeepsTheOthersShown)
     EXPECT_EQ(Shown(), (QStringList{"Surface - surface"}));
 }
 
-TEST_P(EventLogForm, CentringPicksTheNewestErrorOfTheSourcesAsked)
+TEST_P(EventLogFormBehaviour, CentringPicksTheNewestErrorOfTheSourcesAsked)
 {
     Live(EVENT_LOG_SOURCE_SURFACE_LOCAL, EventLogger::eError, QStringLiteral("one"), cStart.addSecs(1));
     Live(EVENT_LOG_SOURCE_OTHER_TOUCH_SCREEN, EventLogger::eExplicitError, QStringLiteral("two"), cStart.addSecs(3));
@@ -241,7 +248,7 @@ TEST_P(EventLogForm, CentringPicksTheNewestErrorOfTheSourcesAsked)
     EXPECT_TRUE(Selected().isEmpty());
 }
 
-TEST_P(EventLogForm, TwoFormsRegisterTwoSetsOfClients)
+TEST_P(EventLogFormBehaviour, TwoFormsRegisterTwoSetsOfClients)
 {
     cEventLogForm diagnostics(mServices, nullptr, "Diagnostics Event Log Form");
     const cTaggedEventLogClient* first = mLogs->GetAggregator()->Client(EVENT_LOG_SOURCE_PROGRAM);
@@ -265,7 +272,7 @@ public:
     int mCleared = 0;
 };
 
-TEST_P(EventLogForm, ShowingTheLogClearsTheHomeScreensErrorNotices)
+TEST_P(EventLogFormBehaviour, ShowingTheLogClearsTheHomeScreensErrorNotices)
 {
     cRecordingHome home;
     mHolder->SetHomeScreen(&home);
@@ -300,4 +307,5 @@ TEST_P(EventLogForm, EveryWeekdayFitsItsColumnInEveryRowFont)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, EventLogForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, EventLogFormBehaviour, ::testing::Values(1.0));
 } // namespace EventLogFormTesting

@@ -52,7 +52,14 @@ protected:
     std::vector<std::unique_ptr<cEventLogListItem>> mItems;
 };
 
-TEST_P(EventLogList, ARowShowsThePrefixTheTextAndTheIconOfItsLevel)
+// The cases of EventLogList whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class EventLogListBehaviour : public EventLogList
+{
+};
+
+TEST_P(EventLogListBehaviour, ARowShowsThePrefixTheTextAndTheIconOfItsLevel)
 {
     const struct
     {
@@ -123,7 +130,7 @@ TEST_P(EventLogList, TheTextStartsAfterTheColumnsAtTheScreensScaling)
     EXPECT_EQ(cEventLogListItem::DescriptionLeft(0), expected);
 }
 
-TEST_P(EventLogList, SortingIsNewestFirstStableAndPutsInvalidTimesLast)
+TEST_P(EventLogListBehaviour, SortingIsNewestFirstStableAndPutsInvalidTimesLast)
 {
     cSortedListboxWidget list(nullptr);
     cEventLogListItem* invalid = Make(EventLogger::eError, "no time", QDateTime());
@@ -197,4 +204,5 @@ TEST_P(EventLogList, DeSelectDropsTheSelectionSilently)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, EventLogList, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, EventLogListBehaviour, ::testing::Values(1.0));
 } // namespace EventLogListTesting

@@ -103,6 +103,13 @@ TEST(FirmwareVersionTexts, BuildIsTakenOutAndTheFaderBoardsJoined)
                   QLatin1String(board.mShown));
 }
 
+// The cases of FirmwareUpdateForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class FirmwareUpdateFormBehaviour : public FirmwareUpdateForm
+{
+};
+
 TEST_P(FirmwareUpdateForm, RowsAndTheUtilityOverlayWithoutASurface)
 {
     Build(true, true);
@@ -167,7 +174,7 @@ TEST_P(FirmwareUpdateForm, TheRowsButtonAndQuestionsAreAsDesigned)
                                 "This will restart the desk.\nContinue?", yesNo));
 }
 
-TEST_P(FirmwareUpdateForm, UpdateAsksTheQuestionOfItsVariant)
+TEST_P(FirmwareUpdateFormBehaviour, UpdateAsksTheQuestionOfItsVariant)
 {
     const struct
     {
@@ -188,7 +195,7 @@ TEST_P(FirmwareUpdateForm, UpdateAsksTheQuestionOfItsVariant)
     EXPECT_EQ(mShell.mRestarts, 0);
 }
 
-TEST_P(FirmwareUpdateForm, YesLeavesAnEmptyRequestFileThenRestarts)
+TEST_P(FirmwareUpdateFormBehaviour, YesLeavesAnEmptyRequestFileThenRestarts)
 {
     Build(true, true);
     {
@@ -204,7 +211,7 @@ TEST_P(FirmwareUpdateForm, YesLeavesAnEmptyRequestFileThenRestarts)
     Popup("UpdateRequested")->Close();
 }
 
-TEST_P(FirmwareUpdateForm, ARequestFileThatCannotBeWrittenIsReportedAndNothingRestarts)
+TEST_P(FirmwareUpdateFormBehaviour, ARequestFileThatCannotBeWrittenIsReportedAndNothingRestarts)
 {
     Build(false, false);
     ASSERT_TRUE(QDir().mkpath(RequestFile()));
@@ -216,4 +223,5 @@ TEST_P(FirmwareUpdateForm, ARequestFileThatCannotBeWrittenIsReportedAndNothingRe
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FirmwareUpdateForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, FirmwareUpdateFormBehaviour, ::testing::Values(1.0));
 } // namespace FirmwareUpdateFormTesting
