@@ -63,6 +63,7 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QStackedWidget>
@@ -409,6 +410,44 @@ QPainterPath BubbleOutline(const QRect& box, QPoint target)
     return cHelpBubble::Outline(box.x(), box.y(), box.size(), QPointF(target), side);
 }
 
+// The tip of a bubble's outline: the corner at its target and the two ends
+// of its base on the box's edge; empty for an outline without a tip.
+QPolygonF TipOf(const QPainterPath& outline, QPointF target)
+{
+    for (int i = 1; i + 1 < outline.elementCount(); ++i)
+        if (outline.elementAt(i).isLineTo() && QPointF(outline.elementAt(i)) == target)
+            return QPolygonF({QPointF(outline.elementAt(i - 1)), target, QPointF(outline.elementAt(i + 1))});
+    return QPolygonF();
+}
+
+// True when the triangle and the rectangle overlap, more than touching: no
+// axis of either separates them.
+bool TriangleMeetsRect(const QPolygonF& triangle, const QRectF& rect)
+{
+    if (triangle.size() != 3)
+        return false;
+    const QRectF bounds = triangle.boundingRect();
+    if (bounds.right() <= rect.left() || bounds.left() >= rect.right() || bounds.bottom() <= rect.top() ||
+        bounds.top() >= rect.bottom())
+        return false;
+    const QPointF corners[] = {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()};
+    for (int i = 0; i < 3; ++i)
+    {
+        const QPointF a = triangle[i];
+        const QPointF b = triangle[(i + 1) % 3];
+        const QPointF normal(a.y() - b.y(), b.x() - a.x());
+        const auto along = [&normal](QPointF p) { return normal.x() * p.x() + normal.y() * p.y(); };
+        // The triangle lies on the side of this edge its third corner is on.
+        const double inside = along(triangle[(i + 2) % 3]) - along(a);
+        if (inside == 0.0)
+            continue;
+        if (std::all_of(std::begin(corners), std::end(corners),
+                        [&](QPointF c) { return (along(c) - along(a)) * inside <= 0.0; }))
+            return false;
+    }
+    return true;
+}
+
 QString Line(const char* tag, QRect box, QPoint target, const char* text)
 {
     QString body = QString::fromUtf8(text);
@@ -455,7 +494,8 @@ cHelpBubbleWriter::cHelpBubbleWriter(const QString& folder, QObject* parent)
 cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, QSize box,
                                                           const std::vector<QRect>& placed,
                                                           const std::vector<QRect>& boxes,
-                                                          const std::vector<QPainterPath>& outlines, ePlace place)
+                                                          const std::vector<QPainterPath>& outlines, ePlace place,
+                                                          const std::vector<QRect>& tipsAvoid)
 {
     // The nearest place to the control's middle, on a grid of a few pixels,
     // where the box lies inside the screen, clear of the control (unless it
@@ -480,19 +520,47 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
     if (onControl)
         keepClear = QRect(target, QSize(1, 1)).adjusted(-cShortTip, -cShortTip, cShortTip, cShortTip);
     const QPoint nearest = onControl ? QPoint(target.x(), control.top()) : target;
-    const auto clear = [](const QRect& r, const std::vector<QRect>& others) {
-        return std::none_of(others.begin(), others.end(), [&r](const QRect& other) { return other.intersects(r); });
-    };
+    // The places on the grid a box's top-left corner may take, and which of
+    // them would lie on the control kept clear or on what is placed: a box
+    // there meets a rectangle when its corner lies less than its size
+    // before the rectangle's far edge.
     constexpr int cGrid = 4;
-    std::vector<std::pair<qint64, QRect>> candidates;
-    for (int y = cMargin; y + box.height() <= cScreenHeight - cMargin; y += cGrid)
-        for (int x = cMargin; x + box.width() <= cScreenWidth - cMargin; x += cGrid)
+    const auto steps = [](int room) { return room < 0 ? 0 : room / cGrid + 1; };
+    const int columns = steps(cScreenWidth - 2 * cMargin - box.width());
+    const int rows = steps(cScreenHeight - 2 * cMargin - box.height());
+    std::vector<char> taken(std::size_t(columns) * std::size_t(rows), 0);
+    const auto take = [&](const QRect& other) {
+        if (other.isEmpty() || box.isEmpty())
+            return;
+        const auto firstStep = [](int from) { return from <= 0 ? 0 : (from + cGrid - 1) / cGrid; };
+        const int x0 = std::min(columns, firstStep(other.left() - box.width() + 1 - cMargin));
+        const int x1 = std::min(columns - 1, (other.right() - cMargin) < 0 ? -1 : (other.right() - cMargin) / cGrid);
+        const int y0 = firstStep(other.top() - box.height() + 1 - cMargin);
+        const int y1 = std::min(rows - 1, (other.bottom() - cMargin) < 0 ? -1 : (other.bottom() - cMargin) / cGrid);
+        for (int row = y0; row <= y1; ++row)
+            std::fill(taken.begin() + std::ptrdiff_t(row) * columns + x0,
+                      taken.begin() + std::ptrdiff_t(row) * columns + std::max(x0, x1 + 1), char(1));
+    };
+    take(keepClear);
+    for (const QRect& other : placed)
+        take(other);
+    // Each free place by its distance, then by its place on the grid, in
+    // one key: the distance above, the grid's index in the low bits.
+    constexpr int cIndexBits = 24;
+    const auto placeOf = [&](quint64 key) {
+        const int index = int(key & ((quint64(1) << cIndexBits) - 1));
+        return QRect(QPoint(cMargin + index % columns * cGrid, cMargin + index / columns * cGrid), box);
+    };
+    std::vector<quint64> candidates;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
         {
-            const QRect r(QPoint(x, y), box);
-            if ((onControl && !control.contains(r)) || r.intersects(keepClear) || !clear(r, placed))
+            const QRect r(QPoint(cMargin + column * cGrid, cMargin + row * cGrid), box);
+            if (taken[std::size_t(row) * columns + column] || (onControl && !control.contains(r)))
                 continue;
             const QPoint d = (onControl ? QPoint(r.center().x(), r.top()) : r.center()) - nearest;
-            candidates.emplace_back(qint64(d.x()) * d.x() + qint64(d.y()) * d.y(), r);
+            const quint64 distance = quint64(qint64(d.x()) * d.x() + qint64(d.y()) * d.y());
+            candidates.push_back(distance << cIndexBits | quint64(row * columns + column));
         }
     if (candidates.empty())
     {
@@ -500,12 +568,10 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
         const QRect r(QPoint(Clamp(target.x() - box.width() / 2, cMargin, cScreenWidth - cMargin - box.width()),
                              Clamp(control.bottom() + cGap, cMargin, cScreenHeight - cMargin - box.height())),
                       box);
-        return {r, false, tipOf(r)};
+        return {r, false, tipOf(r), 0};
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    const auto tipsClear = [&](const QRect& r) {
-        const QPainterPath outline = BubbleOutline(r, tipOf(r));
+    std::sort(candidates.begin(), candidates.end());
+    const auto tipsClear = [&](const QRect& r, const QPainterPath& outline) {
         const QRectF spaced = QRectF(r.adjusted(-cMargin, -cMargin, cMargin, cMargin));
         return std::none_of(boxes.begin(), boxes.end(),
                             [&](const QRect& other) {
@@ -514,10 +580,45 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
                std::none_of(outlines.begin(), outlines.end(),
                             [&](const QPainterPath& other) { return other.intersects(spaced); });
     };
-    for (const auto& candidate : candidates)
-        if (tipsClear(candidate.second))
-            return {candidate.second, true, tipOf(candidate.second)};
-    return {candidates.front().second, false, tipOf(candidates.front().second)};
+    // How many of the controls to avoid the tip crosses, with a gap. The
+    // ends of the tip's base on each side, for a box at 0,0, follow the
+    // box's size and the side alone.
+    const QPointF away(-1.0e6, -1.0e6);
+    std::vector<QPolygonF> bases;
+    for (int side = 0; side < 8; ++side)
+        bases.push_back(TipOf(cHelpBubble::Outline(0, 0, box, away, side), away));
+    const auto crossings = [&](const QRect& r, QPoint tip) {
+        const int side = cHelpBubble::TipSide(r.x(), r.y(), r.width(), r.height(), tip.x(), tip.y());
+        if (side < 0 || side >= int(bases.size()) || bases[std::size_t(side)].size() != 3)
+            return 0;
+        const QPointF corner(r.topLeft());
+        const QPolygonF& base = bases[std::size_t(side)];
+        const QPolygonF triangle({base[0] + corner, QPointF(tip), base[2] + corner});
+        return int(std::count_if(tipsAvoid.begin(), tipsAvoid.end(), [&](const QRect& other) {
+            return TriangleMeetsRect(triangle, QRectF(other.adjusted(-cMargin, -cMargin, cMargin, cMargin)));
+        }));
+    };
+    // The nearest place whose tip clears, of those crossing the fewest: a
+    // place is looked at closer only when it would cross fewer than the
+    // best so far.
+    sPlacement best{QRect(), false, QPoint()};
+    for (const quint64 candidate : candidates)
+    {
+        const QRect r = placeOf(candidate);
+        const QPoint tip = tipOf(r);
+        const int crossed = crossings(r, tip);
+        if (best.mTipsClear && crossed >= best.mTipCrossings)
+            continue;
+        if (!tipsClear(r, BubbleOutline(r, tip)))
+            continue;
+        best = {r, true, tip, crossed};
+        if (crossed == 0)
+            break;
+    }
+    if (best.mTipsClear)
+        return best;
+    const QRect nearestBox = placeOf(candidates.front());
+    return {nearestBox, false, tipOf(nearestBox), crossings(nearestBox, tipOf(nearestBox))};
 }
 
 cUserInterfaceDialog* cHelpBubbleWriter::Dialog() const
@@ -747,19 +848,26 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
     }
     // A bubble that shows on other views too keeps clear there, where it
     // can, of what the check at the end finds it lying on: those views'
-    // controls and captions.
+    // controls and captions; where there is no such room, those views'
+    // controls alone.
     std::vector<std::vector<QRect>> elsewhere(found.size());
+    std::vector<std::vector<QRect>> controlsElsewhere(found.size());
     for (std::size_t i = 0; i < found.size(); ++i)
         if (ShownElsewhere(found[i].mRow))
             for (const sView& other : mViews)
                 if (other.mScreen != screen && !SharesForms(other.mScreen) &&
                     other.mPath.contains(QString::fromLatin1(found[i].mRow->mTag)))
                 {
-                    std::vector<QRect> there;
-                    CollectObstacles(other, found[i].mRow, there, there);
-                    for (const QRect& place : there)
+                    std::vector<QRect> thereControls;
+                    std::vector<QRect> thereCaptions;
+                    CollectObstacles(other, found[i].mRow, thereControls, thereCaptions);
+                    for (const QRect& place : thereControls)
                         if (place != found[i].mControl)
-                            elsewhere[i].push_back(place);
+                            controlsElsewhere[i].push_back(place);
+                    for (const std::vector<QRect>* there : {&thereControls, &thereCaptions})
+                        for (const QRect& place : *there)
+                            if (place != found[i].mControl)
+                                elsewhere[i].push_back(place);
                 }
     // Bubbles whose place is settled before the others are laid out.
     std::vector<sPlacement> pinned(found.size(), sPlacement{QRect(), false, QPoint()});
@@ -806,8 +914,8 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
             for (const QRect& control : controls)
                 if (control != f.mControl && !control.contains(f.mControl.center()))
                     tipsOffControls.push_back(control);
-            // The box off these too, and its tip off these and those.
-            const auto placeOff = [&](const std::vector<QRect>& alsoOff, const std::vector<QRect>& tipsAlsoOff) {
+            // The box off these too, and its tip off these.
+            const auto placeOff = [&](const std::vector<QRect>& alsoOff) {
                 std::vector<QRect> boxOff = others;
                 std::vector<QRect> tipOff = tipsKeepClearOf;
                 for (const QRect& place : alsoOff)
@@ -815,21 +923,54 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                     boxOff.push_back(place.adjusted(-cMargin, -cMargin, cMargin, cMargin));
                     tipOff.push_back(place);
                 }
-                tipOff.insert(tipOff.end(), tipsAlsoOff.begin(), tipsAlsoOff.end());
-                return PlaceBox(f.mControl, size, boxOff, tipOff, outlines, f.mPlace);
+                return PlaceBox(f.mControl, size, boxOff, tipOff, outlines, f.mPlace, tipsOffControls);
             };
             std::vector<QRect> elsewhereAndCaptions = elsewhere[i];
             elsewhereAndCaptions.insert(elsewhereAndCaptions.end(), captionsClear.begin(), captionsClear.end());
-            sPlacement placement{QRect(), false, QPoint()};
-            for (const bool tipsOffTheirControls : {true, false})
+            std::vector<QRect> controlsElsewhereAndCaptions = controlsElsewhere[i];
+            controlsElsewhereAndCaptions.insert(controlsElsewhereAndCaptions.end(), captionsClear.begin(),
+                                                captionsClear.end());
+            // Off what shows elsewhere and the captions, off the controls
+            // elsewhere and the captions, off the controls elsewhere, off the
+            // captions, or off neither: of those whose tips clear, the one
+            // whose tip crosses the fewest other controls, then lies on the
+            // fewest places elsewhere, the first of them.
+            std::vector<const std::vector<QRect>*> offs;
+            if (!elsewhere[i].empty())
+                offs.push_back(&elsewhereAndCaptions);
+            if (!controlsElsewhere[i].empty() && controlsElsewhere[i].size() < elsewhere[i].size())
             {
-                const std::vector<QRect> tips = tipsOffTheirControls ? tipsOffControls : std::vector<QRect>();
-                if (!placement.mTipsClear && !elsewhere[i].empty())
-                    placement = placeOff(elsewhereAndCaptions, tips);
-                if (!placement.mTipsClear && !captionsClear.empty())
-                    placement = placeOff(captionsClear, tips);
-                if (!placement.mTipsClear)
-                    placement = placeOff({}, tips);
+                offs.push_back(&controlsElsewhereAndCaptions);
+                if (!captionsClear.empty())
+                    offs.push_back(&controlsElsewhere[i]);
+            }
+            if (!captionsClear.empty())
+                offs.push_back(&captionsClear);
+            const std::vector<QRect> none;
+            offs.push_back(&none);
+            const auto liesElsewhere = [&](const sPlacement& p) {
+                const QPainterPath outline = BubbleOutline(p.mBox, p.mTarget);
+                return int(std::count_if(elsewhere[i].begin(), elsewhere[i].end(),
+                                         [&outline](const QRect& place) { return outline.intersects(QRectF(place)); }));
+            };
+            sPlacement placement{QRect(), false, QPoint()};
+            int placementElsewhere = 0;
+            for (const std::vector<QRect>* off : offs)
+            {
+                const sPlacement p = placeOff(*off);
+                const int pElsewhere = p.mTipsClear ? liesElsewhere(p) : 0;
+                const bool first = off == offs.front();
+                if (first || (p.mTipsClear && !placement.mTipsClear) ||
+                    (p.mTipsClear &&
+                     (p.mTipCrossings < placement.mTipCrossings ||
+                      (p.mTipCrossings == placement.mTipCrossings && pElsewhere < placementElsewhere))) ||
+                    (!p.mTipsClear && !placement.mTipsClear))
+                {
+                    placement = p;
+                    placementElsewhere = pElsewhere;
+                }
+                if (placement.mTipsClear && placement.mTipCrossings == 0 && placementElsewhere == 0)
+                    break;
             }
             if (!placement.mTipsClear)
                 crossing.push_back(i);
@@ -857,36 +998,58 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
         sortedBy([](QPoint p) { return p.x(); }),
         sortedBy([](QPoint p) { return -p.x(); }),
     };
+    // A layout is better with fewer tips crossing other bubbles, then with
+    // fewer crossings of the controls other bubbles point at.
+    const auto tipCrossingsOf = [](const std::vector<sPlacement>& boxes) {
+        int crossings = 0;
+        for (const sPlacement& placement : boxes)
+            crossings += placement.mTipCrossings;
+        return crossings;
+    };
+    const auto better = [&](const std::vector<std::size_t>& crossing, const std::vector<sPlacement>& boxes,
+                            const std::vector<std::size_t>& thanCrossing, const std::vector<sPlacement>& thanBoxes) {
+        if (crossing.size() != thanCrossing.size())
+            return crossing.size() < thanCrossing.size();
+        return tipCrossingsOf(boxes) < tipCrossingsOf(thanBoxes);
+    };
     const auto layOutBest = [&](const std::vector<QRect>& captionsClear, std::vector<sPlacement>& boxes,
                                 std::vector<std::size_t>& crossing) {
         crossing.assign(found.size() + 1, 0);
+        boxes.assign(found.size(), sPlacement{QRect(), false, QPoint(), 1});
         for (const std::vector<std::size_t>& start : starts)
         {
             std::vector<std::size_t> order = start;
             std::vector<sPlacement> startBoxes;
             std::vector<std::size_t> startCrossing;
             layOut(order, captionsClear, startBoxes, startCrossing);
-            for (std::size_t attempt = 0; attempt < found.size() && !startCrossing.empty(); ++attempt)
+            // Those whose tips cross a bubble, then those whose tips cross a
+            // control, are laid out first in the next attempt, while that
+            // gives a better layout.
+            for (std::size_t attempt = 0;
+                 attempt < found.size() && (!startCrossing.empty() || tipCrossingsOf(startBoxes) > 0); ++attempt)
             {
                 std::vector<std::size_t> next = startCrossing;
                 for (std::size_t i : order)
-                    if (std::find(startCrossing.begin(), startCrossing.end(), i) == startCrossing.end())
+                    if (std::find(next.begin(), next.end(), i) == next.end() && startBoxes[i].mTipCrossings > 0)
+                        next.push_back(i);
+                for (std::size_t i : order)
+                    if (std::find(next.begin(), next.end(), i) == next.end())
                         next.push_back(i);
                 std::vector<sPlacement> nextBoxes;
                 std::vector<std::size_t> nextCrossing;
                 layOut(next, captionsClear, nextBoxes, nextCrossing);
-                if (nextCrossing.size() >= startCrossing.size())
+                if (!better(nextCrossing, nextBoxes, startCrossing, startBoxes))
                     break;
                 order = next;
                 startBoxes = nextBoxes;
                 startCrossing = nextCrossing;
             }
-            if (startCrossing.size() < crossing.size())
+            if (better(startCrossing, startBoxes, crossing, boxes))
             {
                 boxes = startBoxes;
                 crossing = startCrossing;
             }
-            if (crossing.empty())
+            if (crossing.empty() && tipCrossingsOf(boxes) == 0)
                 break;
         }
     };
@@ -906,6 +1069,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                              BoxSize(QString::fromLatin1(found[i].mRow->mTag), QString::fromUtf8(found[i].mRow->mText)),
                              {}, {}, {}, found[i].mPlace);
     layOutBest(captions, boxes, crossing);
+    std::vector<QRect> captionsKept = captions;
     if (!captions.empty() && !crossing.empty())
     {
         std::vector<sPlacement> plainBoxes;
@@ -915,6 +1079,49 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
         {
             boxes = plainBoxes;
             crossing = plainCrossing;
+            captionsKept.clear();
+        }
+    }
+    // Then each bubble whose tip still crosses a control is laid out again
+    // together with one other, the rest kept where they are, each of the
+    // two first in turn: a better layout is kept, until none is found.
+    for (bool improved = true; improved;)
+    {
+        improved = false;
+        for (std::size_t i = 0; i < found.size() && !improved; ++i)
+        {
+            if (pinned[i].mBox.isValid() || boxes[i].mTipCrossings == 0)
+                continue;
+            for (std::size_t j = 0; j < found.size() && !improved; ++j)
+            {
+                if (j == i || pinned[j].mBox.isValid())
+                    continue;
+                for (const std::vector<std::size_t>& order :
+                     {std::vector<std::size_t>{i, j}, std::vector<std::size_t>{j, i}})
+                {
+                    std::vector<sPlacement> pinnedBefore = pinned;
+                    for (std::size_t k = 0; k < found.size(); ++k)
+                        if (k != i && k != j && !pinned[k].mBox.isValid())
+                            pinned[k] = boxes[k];
+                    std::vector<sPlacement> pairBoxes;
+                    std::vector<std::size_t> pairCrossing;
+                    layOut(order, captionsKept, pairBoxes, pairCrossing);
+                    // The others keep their places, and with them the
+                    // bubbles their tips cross.
+                    pinned = std::move(pinnedBefore);
+                    std::vector<std::size_t> pairAll = pairCrossing;
+                    for (std::size_t k : crossing)
+                        if (k != i && k != j)
+                            pairAll.push_back(k);
+                    if (better(pairAll, pairBoxes, crossing, boxes))
+                    {
+                        boxes = pairBoxes;
+                        crossing = pairAll;
+                        improved = true;
+                        break;
+                    }
+                }
+            }
         }
     }
     for (const std::size_t i : crossing)

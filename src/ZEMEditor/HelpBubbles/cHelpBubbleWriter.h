@@ -60,16 +60,19 @@ public:
     // outline, box and tip, clear of the boxes given and the box clear of
     // the outlines given, which the placement tells); below the control
     // when there is no room. On the control, the nearest to the middle of
-    // its top edge that lies inside it.
+    // its top edge that lies inside it. Of those places, one whose tip
+    // crosses the fewest of the controls to avoid given (the placement
+    // tells how many).
     struct sPlacement
     {
         QRect mBox;
         bool mTipsClear;
         QPoint mTarget;
+        int mTipCrossings = 0;
     };
     static sPlacement PlaceBox(const QRect& control, QSize box, const std::vector<QRect>& placed,
                                const std::vector<QRect>& boxes, const std::vector<QPainterPath>& outlines,
-                               ePlace place = ePlace::Beside);
+                               ePlace place = ePlace::Beside, const std::vector<QRect>& tipsAvoid = {});
 
 private slots:
     void Step();
