@@ -76,10 +76,12 @@ void cSouthSetupFormHolder::CreateUI(const cTouchScreenServices& services, const
 
     cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
-    // Made once the window has its scaled size, which is the layers' area.
-    mLayout = new cLayeredWidgetLayout(QRect(QPoint(0, 0), size()), nullptr);
+    // Made once the window has its scaled size, which is the layers' area,
+    // and installed before the panel is laid on it: a layout not yet on the
+    // window would give the panel no parent, and showing it there would
+    // show it as a window of its own, drawn once at start and kept drawn.
+    mLayout = new cLayeredWidgetLayout(QRect(QPoint(0, 0), size()), this);
     mLayout->SetBaseWidget(mPanel);
-    setLayout(mLayout);
 
     mUnsavedChangesPopup = new cPopupMessage(this, tr("South Area Setup: Unsaved Changes"),
                                              tr("Apply/Discard alterations or press Cancel to return."),

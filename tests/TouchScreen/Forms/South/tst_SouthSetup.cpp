@@ -3,6 +3,7 @@
 #include "TestSupport/PopupTexts.h"
 #include "TestSupport/QuickLoaders.h"
 #include "TestSupport/cTraceCapture.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 
 #include "TouchScreen/Forms/South/cSouthConfigBase.h"
 #include "TouchScreen/Forms/South/cSouthConfigModel.h"
@@ -401,4 +402,53 @@ TEST_P(SouthSetupBehaviour, AChosenViewsPanelIsCompiledAsTheViewIsChosen)
 
 INSTANTIATE_TEST_SUITE_P(Scales, SouthSetup, ::testing::Values(1.0, 1.5));
 INSTANTIATE_TEST_SUITE_P(DesignScale, SouthSetupBehaviour, ::testing::Values(1.0));
+
+// Every widget other than the test's window shown as a window of its own.
+class cWindowShows : public QObject
+{
+public:
+    explicit cWindowShows(const QWidget* window)
+        : mWindow(window)
+    {
+    }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && object->isWidgetType() && object != mWindow &&
+            static_cast<QWidget*>(object)->isWindow())
+            mShown << QString::fromLatin1(object->metaObject()->className());
+        return false;
+    }
+    const QWidget* mWindow;
+    QStringList mShown;
+};
+
+using SouthSetupUnopened = cSouthWorld;
+
+// Making a South form shows no window of its own: its setup window's panel
+// was laid on a layout not yet installed, so shown as a window, its screen
+// drawn, at every start, and it then lay 2 pixels off its place in the
+// window. It lies at the window's corner, the window's size, and opened the
+// screen fills the panel below its title row.
+TEST_P(SouthSetupUnopened, MakingTheFormShowsNoWindow_AndTheSetupPanelLiesAtItsPlace)
+{
+    cWindowShows shows(&mWindowLayer.mWindow);
+    QCoreApplication::instance()->installEventFilter(&shows);
+    cSouthForm* form = MakeSouthForm(TOUCH_SCREEN_TYPE_PROCESSING);
+    QCoreApplication::instance()->removeEventFilter(&shows);
+    EXPECT_TRUE(shows.mShown.isEmpty()) << shows.mShown.join(QLatin1Char(' ')).toStdString();
+
+    cSouthSetupFormHolder* holder = form->GetSetupHolder();
+    const auto* panel = holder->findChild<cStyledPanel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, At(800), At(600)));
+    holder->Display();
+    Settle();
+    ASSERT_TRUE(holder->IsOpen());
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, At(800), At(600)));
+    cSouthSetupForm* setup = holder->GetSetupForm();
+    EXPECT_EQ(setup->mapTo(holder, QPoint(0, 0)), QPoint(4, 42) * Scale());
+    holder->ActionClose();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SouthSetupUnopened, ::testing::Values(1.0, 1.5));
 }
