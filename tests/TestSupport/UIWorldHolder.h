@@ -99,19 +99,27 @@ inline sHolderState HolderState(cUIManagerHolder& holder)
 {
     sHolderState state;
     auto& entries = state.mEntries;
-    // The network objects, by name (several may share one), with what their
-    // subscriber lists hold.
+    // The network objects, by name (several may share one), with the
+    // subscriptions to their parameters and the informers they are listed
+    // with: what their lists hold, not the room the lists keep once a
+    // subscriber has gone.
     std::map<std::string, int> objects;
-    std::map<std::string, std::size_t> subscribers;
+    std::map<std::string, std::size_t> subscriptions;
+    std::map<std::string, std::size_t> informers;
     for (int handle = 1; handle <= KVNet::cMaxHandles; ++handle)
         if (const cNetObject* object = gRegistryRouter->GetObject(UWORD(handle)))
         {
             ++objects[object->GetName()];
-            subscribers[object->GetName()] += object->GetSubscriberListBytes();
+            std::size_t& count = subscriptions[object->GetName()];
+            if (object->GetSubscriberListBytes() > 0)
+                for (UWORD parameter = 0; parameter < object->GetNumberOfParameters(); ++parameter)
+                    count += object->GetNumberOfInformListItems(UWORD(PARAMETER_BASE + parameter));
+            informers[object->GetName()] += std::size_t(object->GetDeleteListSize());
         }
     for (const auto& object : objects)
-        entries["object \"" + object.first + "\""] =
-            StateText(object.second) + " held, subscribers " + StateText(subscribers[object.first]) + " bytes";
+        entries["object \"" + object.first + "\""] = StateText(object.second) + " held, subscriptions " +
+                                                     StateText(subscriptions[object.first]) + ", informers " +
+                                                     StateText(informers[object.first]);
     std::vector<std::string> parked = gSystemBuilder->GetParkedNames();
     std::sort(parked.begin(), parked.end());
     for (const std::string& name : parked)

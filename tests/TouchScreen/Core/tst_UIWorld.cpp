@@ -7,6 +7,7 @@
 #include "TestSupport/UIWorldQml.h"
 
 #include "KVNet/Protocol/ParameterLink.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -163,6 +165,30 @@ TEST_F(UIWorldKeptHolder, WhatACaseLeavesIsNamed_AndTheNextCaseGetsAFreshHolder)
     holder = Keep();
     EXPECT_EQ(holder->findChild<QObject*>(QStringLiteral("Left Behind")), nullptr);
     EXPECT_TRUE(Leave().empty());
+}
+
+// A link a case made to one of the holder's objects is named while it
+// stands; once its driver has gone the object's lists hold what they held
+// when made (they keep the room the link took), and the holder is kept.
+TEST_F(UIWorldKeptHolder, ALinkToTheHoldersObjectIsNamedWhileItStands_NotOnceItsDriverHasGone)
+{
+    cUIManagerHolder* holder = Keep();
+    auto probe = std::make_unique<cQtSignalSlotSwitchDriver>("UI World Probe", 1, true);
+    ParameterLink::Make(
+        {{ParameterLink::AtMethod(cUIUserProfileManager::cObjectName, cUIUserProfileManager::M_PERMISSION_BLOCKED),
+          ParameterLink::AtMethod("UI World Probe", PARAMETER_BASE), false, ParameterLink::cNoSync}},
+        0);
+    UIWorld::Settle([] { Tick(); });
+    const std::vector<std::string> standing = UIWorld::HolderState(*holder).Differences(UIWorld::Kept().mMade);
+    EXPECT_TRUE(
+        Has(standing, std::string("object \"") + cUIUserProfileManager::cObjectName +
+                          "\": 1 held, subscriptions 1, informers 0, 1 held, subscriptions 0, informers 0 when made"));
+    EXPECT_TRUE(Has(standing, "object \"UI World Probe\": 1 held, subscriptions 0, informers 1, none when made"));
+    EXPECT_EQ(standing.size(), 2u);
+
+    probe.reset();
+    EXPECT_TRUE(Leave().empty());
+    EXPECT_EQ(Keep(), holder);
 }
 
 // A case on other configurations than the kept holder was made on gets a
