@@ -226,3 +226,113 @@ TEST_F(IPCtlrLayerData, UsableOnlyWhenEveryChannelOfTheFunctionIsShown)
     EXPECT_FALSE(layer->IsSoftSwitchSettingValid(2));
     EXPECT_TRUE(layer->IsSoftSwitchSettingValid(18)); // the LCD view needs no channel
 }
+
+// Every knob function by the channels it uses: the first alone, both, or none
+// (unused is never usable, a function past the last needs no check).
+TEST_F(IPCtlrLayerData, EveryKnobFunctionChecksTheChannelsItUses)
+{
+    auto storage = OpenStorage();
+    auto layer = Lumbra(*storage);
+    const sChannelStripKey hidden(eChannelStripMonoFXSend, 0);
+    const sChannelStripKey shown(eChannelStripInput, 4);
+    ASSERT_FALSE(mHelpers->ChannelIsNotHidden(hidden));
+    ASSERT_TRUE(mHelpers->ChannelIsNotHidden(cInput3));
+    ASSERT_TRUE(mHelpers->ChannelIsNotHidden(shown));
+    struct sCase
+    {
+        int mFunction;
+        bool mFirstHidden;  // usable with the first channel hidden
+        bool mSecondHidden; // usable with the second channel hidden
+        bool mBothShown;
+    };
+    const sCase cases[] = {
+        {0, false, false, false}, // "Unused"
+        {1, false, true, true},   // "Input Level"
+        {2, false, true, true},   // "Mix Level"
+        {3, false, true, true},   // "DCA Level"
+        {4, false, false, true},  // "Aux Send Level"
+        {5, false, false, true},  // "FX Send Level"
+        {6, false, false, true},  // "Matrix Send Level"
+        {7, false, true, true},   // "Pan"
+        {8, false, false, true},  // "Aux Send Pan"
+        {9, false, false, true},  // "FX Send Pan"
+        {10, false, false, true}, // "Matrix Send Pan"
+        {11, false, true, true},  // "Gain"
+        {12, true, true, true},   // past the last function
+    };
+    using tKnob = cIPCtlrContinuousControllerSetting;
+    for (const sCase& c : cases)
+    {
+        const auto function = static_cast<eIPCtlrContinuousControllerFunction>(c.mFunction);
+        const tKnob firstHidden(function, hidden, shown, 0, 1, false);
+        const tKnob secondHidden(function, cInput3, hidden, 0, 1, false);
+        const tKnob bothShown(function, cInput3, shown, 0, 1, false);
+        EXPECT_EQ(layer->SoftCCSettingChannelsAreValid(&firstHidden), c.mFirstHidden) << c.mFunction;
+        EXPECT_EQ(layer->SoftCCSettingChannelsAreValid(&secondHidden), c.mSecondHidden) << c.mFunction;
+        EXPECT_EQ(layer->SoftCCSettingChannelsAreValid(&bothShown), c.mBothShown) << c.mFunction;
+    }
+}
+
+// Every switch function that names channels checks them: the first channel
+// for the channel keys, levels and mute groups, both for the send levels.
+TEST_F(IPCtlrLayerData, EverySwitchFunctionWithChannelsChecksThem)
+{
+    auto storage = OpenStorage();
+    auto layer = Lumbra(*storage);
+    const sChannelStripKey hidden(eChannelStripMonoFXSend, 0);
+    const sChannelStripKey shown(eChannelStripInput, 4);
+    const sChannelStripKey hiddenDCA(eChannelStripDCA, 40);
+    const sChannelStripKey shownDCA(eChannelStripDCA, 0);
+    ASSERT_FALSE(mHelpers->ChannelIsNotHidden(hiddenDCA));
+    ASSERT_TRUE(mHelpers->ChannelIsNotHidden(shownDCA));
+    const eSoftFunction keys[] = {eSoftFunctionOn, eSoftFunctionMute, eSoftFunctionSel, eSoftFunctionMix,
+                                  eSoftFunctionTalkbackAssign};
+    for (eSoftFunction function : keys)
+    {
+        EXPECT_FALSE(layer->SoftSettingChannelsAreValid(
+            std::make_unique<cChannelBasedSoftSetting>(function, hidden, eRGBLEDGreen).get()))
+            << function;
+        EXPECT_TRUE(layer->SoftSettingChannelsAreValid(
+            std::make_unique<cChannelBasedSoftSetting>(function, cInput3, eRGBLEDGreen).get()))
+            << function;
+    }
+    for (eSoftFunction function : {eSoftFunctionMuteGroup, eSoftFunctionMuteGroupOn})
+    {
+        EXPECT_FALSE(layer->SoftSettingChannelsAreValid(
+            std::make_unique<cChannelBasedSoftSetting>(function, hiddenDCA, eRGBLEDGreen).get()))
+            << function;
+        EXPECT_TRUE(layer->SoftSettingChannelsAreValid(
+            std::make_unique<cChannelBasedSoftSetting>(function, shownDCA, eRGBLEDGreen).get()))
+            << function;
+    }
+    EXPECT_FALSE(
+        layer->SoftSettingChannelsAreValid(std::make_unique<cPAFLSoftSetting>(hidden, eRGBLEDGreen, 0, false).get()));
+    EXPECT_TRUE(
+        layer->SoftSettingChannelsAreValid(std::make_unique<cPAFLSoftSetting>(cInput3, eRGBLEDGreen, 0, false).get()));
+    for (eSoftFunction function : {eSoftFunctionLevelUp, eSoftFunctionLevelDown})
+    {
+        EXPECT_FALSE(layer->SoftSettingChannelsAreValid(
+            std::make_unique<cLevelSoftSetting>(function, hidden, 0, 0x8000, eRGBLEDGreen).get()))
+            << function;
+        EXPECT_TRUE(layer->SoftSettingChannelsAreValid(
+            std::make_unique<cLevelSoftSetting>(function, cInput3, 0, 0x8000, eRGBLEDGreen).get()))
+            << function;
+    }
+    for (eSoftFunction function : {eSoftFunctionSendLevelUp, eSoftFunctionSendLevelDown})
+    {
+        struct sSend
+        {
+            sChannelStripKey mSource;
+            sChannelStripKey mDestination;
+            bool mUsable;
+        };
+        const sSend sends[] = {{hidden, shown, false}, {cInput3, hidden, false}, {cInput3, shown, true}};
+        for (const sSend& s : sends)
+            EXPECT_EQ(layer->SoftSettingChannelsAreValid(std::make_unique<cSendLevelSoftSetting>(function, s.mSource,
+                                                                                                 s.mDestination, 0,
+                                                                                                 0x8000, eRGBLEDGreen)
+                                                             .get()),
+                      s.mUsable)
+                << function;
+    }
+}
