@@ -285,39 +285,22 @@ TEST_F(IPCtlrLayerData, EverySwitchFunctionWithChannelsChecksThem)
     const sChannelStripKey shownDCA(eChannelStripDCA, 0);
     ASSERT_FALSE(mHelpers->ChannelIsNotHidden(hiddenDCA));
     ASSERT_TRUE(mHelpers->ChannelIsNotHidden(shownDCA));
-    const eSoftFunction keys[] = {eSoftFunctionOn, eSoftFunctionMute, eSoftFunctionSel, eSoftFunctionMix,
-                                  eSoftFunctionTalkbackAssign};
-    for (eSoftFunction function : keys)
-    {
-        EXPECT_FALSE(layer->SoftSettingChannelsAreValid(
-            std::make_unique<cChannelBasedSoftSetting>(function, hidden, eRGBLEDGreen).get()))
-            << function;
-        EXPECT_TRUE(layer->SoftSettingChannelsAreValid(
-            std::make_unique<cChannelBasedSoftSetting>(function, cInput3, eRGBLEDGreen).get()))
-            << function;
-    }
+    // Usable with its channel shown, not with it hidden.
+    const auto check = [&](const cSoftSetting& withHidden, const cSoftSetting& withShown) {
+        EXPECT_FALSE(layer->SoftSettingChannelsAreValid(&withHidden)) << withHidden.GetFunction();
+        EXPECT_TRUE(layer->SoftSettingChannelsAreValid(&withShown)) << withShown.GetFunction();
+    };
+    for (eSoftFunction function :
+         {eSoftFunctionOn, eSoftFunctionMute, eSoftFunctionSel, eSoftFunctionMix, eSoftFunctionTalkbackAssign})
+        check(cChannelBasedSoftSetting(function, hidden, eRGBLEDGreen),
+              cChannelBasedSoftSetting(function, cInput3, eRGBLEDGreen));
     for (eSoftFunction function : {eSoftFunctionMuteGroup, eSoftFunctionMuteGroupOn})
-    {
-        EXPECT_FALSE(layer->SoftSettingChannelsAreValid(
-            std::make_unique<cChannelBasedSoftSetting>(function, hiddenDCA, eRGBLEDGreen).get()))
-            << function;
-        EXPECT_TRUE(layer->SoftSettingChannelsAreValid(
-            std::make_unique<cChannelBasedSoftSetting>(function, shownDCA, eRGBLEDGreen).get()))
-            << function;
-    }
-    EXPECT_FALSE(
-        layer->SoftSettingChannelsAreValid(std::make_unique<cPAFLSoftSetting>(hidden, eRGBLEDGreen, 0, false).get()));
-    EXPECT_TRUE(
-        layer->SoftSettingChannelsAreValid(std::make_unique<cPAFLSoftSetting>(cInput3, eRGBLEDGreen, 0, false).get()));
+        check(cChannelBasedSoftSetting(function, hiddenDCA, eRGBLEDGreen),
+              cChannelBasedSoftSetting(function, shownDCA, eRGBLEDGreen));
+    check(cPAFLSoftSetting(hidden, eRGBLEDGreen, 0, false), cPAFLSoftSetting(cInput3, eRGBLEDGreen, 0, false));
     for (eSoftFunction function : {eSoftFunctionLevelUp, eSoftFunctionLevelDown})
-    {
-        EXPECT_FALSE(layer->SoftSettingChannelsAreValid(
-            std::make_unique<cLevelSoftSetting>(function, hidden, 0, 0x8000, eRGBLEDGreen).get()))
-            << function;
-        EXPECT_TRUE(layer->SoftSettingChannelsAreValid(
-            std::make_unique<cLevelSoftSetting>(function, cInput3, 0, 0x8000, eRGBLEDGreen).get()))
-            << function;
-    }
+        check(cLevelSoftSetting(function, hidden, 0, 0x8000, eRGBLEDGreen),
+              cLevelSoftSetting(function, cInput3, 0, 0x8000, eRGBLEDGreen));
     for (eSoftFunction function : {eSoftFunctionSendLevelUp, eSoftFunctionSendLevelDown})
     {
         struct sSend
