@@ -156,6 +156,23 @@ TEST_F(IPCtlrUIUtility, ChannelLevelFunctionType)
     EXPECT_TRUE(trace.Contains("Invalid Mix Type: 8"));
 }
 
+// Every channel type's own level, and an input's send level into every mix
+// type: the types that have none give the unused function.
+TEST_F(IPCtlrUIUtility, ChannelLevelFunctionType_EveryChannelTypeAndEveryMixType)
+{
+    cTraceCapture trace;
+    const int ownLevel[][2] = {{0, 0}, {1, 1},  {2, 2},  {3, 2},  {4, 2},  {5, 2},  {6, 2},  {7, 2}, {8, 2},
+                               {9, 0}, {10, 2}, {11, 2}, {12, 1}, {13, 3}, {14, 2}, {15, 2}, {16, 0}};
+    for (const auto& row : ownLevel)
+        EXPECT_EQ(cIPCtlrUIUtility::GetChannelLevelFunctionType({eChannelStripType(row[0]), 0}, cNone), row[1])
+            << "channel type " << row[0];
+    const int sendLevel[][2] = {{1, 0}, {2, 0},  {3, 0},  {4, 4},  {5, 4},  {6, 5},  {7, 5}, {8, 0},
+                                {9, 0}, {10, 6}, {11, 6}, {12, 0}, {13, 0}, {14, 0}, {15, 0}};
+    for (const auto& row : sendLevel)
+        EXPECT_EQ(cIPCtlrUIUtility::GetChannelLevelFunctionType(cInput0, {eChannelStripType(row[0]), 0}), row[1])
+            << "mix type " << row[0];
+}
+
 TEST_F(IPCtlrUIUtility, PanShift_ByFunctionAndChannel)
 {
     const sChannelStripKey fxReturn(eChannelStripFXReturn, 2);
