@@ -212,6 +212,35 @@ TEST_F(IPCtlrUIUtility, PanShift_ByFunctionAndChannel)
     EXPECT_TRUE(trace.Contains("Invalid Selected CC Shift Function Type: 2"));
 }
 
+// The pan under each level knob, for a known channel of every type: the
+// types each level function has a pan for, and nothing for the others.
+TEST_F(IPCtlrUIUtility, PanShift_EveryLevelFunctionForEveryChannelType)
+{
+    for (int type = 1; type <= 15; ++type)
+        mModel.Know({eChannelStripType(type), 0});
+    const struct
+    {
+        eIPCtlrContinuousControllerFunction mFunction;
+        eIPCtlrContinuousControllerFunction mShifted;
+        std::set<int> mTypes;
+    } rows[] = {
+        {eIPCtlrCCUnused, eIPCtlrCCUnused, {}},
+        {eIPCtlrCCInputLevel, eIPCtlrCCPan, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {eIPCtlrCCMixLevel, eIPCtlrCCPan, {2, 3}},
+        {eIPCtlrCCDCALevel, eIPCtlrCCUnused, {}},
+        {eIPCtlrCCAuxSendLevel, eIPCtlrCCAuxSendPan, {1, 2, 3, 12}},
+        {eIPCtlrCCFXSendLevel, eIPCtlrCCFXSendPan, {1, 2, 3, 12}},
+        {eIPCtlrCCMatrixSendLevel, eIPCtlrCCMatrixSendPan, {2, 3, 4, 5, 8}},
+        {eIPCtlrCCGain, eIPCtlrCCUnused, {}},
+    };
+    for (const auto& row : rows)
+        for (int type = 1; type <= 15; ++type)
+            EXPECT_EQ(cIPCtlrUIUtility::GetCCShiftFunctionType({eChannelStripType(type), 0}, row.mFunction,
+                                                               eIPCtlrCCShiftPan),
+                      row.mTypes.count(type) ? row.mShifted : eIPCtlrCCUnused)
+                << "function " << row.mFunction << " channel type " << type;
+}
+
 TEST_F(IPCtlrUIUtility, NamesAndColours)
 {
     const char* const functions[] = {
