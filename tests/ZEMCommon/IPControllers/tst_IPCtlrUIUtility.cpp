@@ -85,16 +85,25 @@ TEST_F(IPCtlrUIUtility, CreateSoftSetting_FunctionsAndTheirColours)
         // A send needs a destination, and the main mix is none.
         {eSoftFunctionSendLevelUp, cInput0, {eChannelStripMain, 0}, eSoftFunctionUnused, eRGBLEDOff},
         {eSoftFunctionSendLevelDown, cInput0, cNone, eSoftFunctionUnused, eRGBLEDOff},
+        {eSoftFunctionSendLevelDown, cInput0, {eChannelStripMonoAux, 1}, eSoftFunctionSendLevelDown, eRGBLEDGreen},
+        // The functions no key of a channel is made for.
+        {eSoftFunctionOn, cInput0, cNone, eSoftFunctionUnused, eRGBLEDOff},
+        {eSoftFunctionSelMixPAFL, cInput0, cNone, eSoftFunctionUnused, eRGBLEDOff},
         // No channel: always unused.
         {eSoftFunctionMute, cNone, cNone, eSoftFunctionUnused, eRGBLEDOff},
     };
-    for (const auto& c : cases)
     {
-        std::unique_ptr<cSoftSetting> setting(
-            cIPCtlrUIUtility::CreateSoftSetting(c.mFunction, c.mChannel, c.mSecond, 1));
-        ASSERT_NE(setting, nullptr);
-        EXPECT_EQ(setting->GetFunction(), c.mMade) << c.mFunction;
-        EXPECT_EQ(setting->GetLEDColour(), c.mColour) << c.mFunction;
+        cTraceCapture invalid;
+        for (const auto& c : cases)
+        {
+            std::unique_ptr<cSoftSetting> setting(
+                cIPCtlrUIUtility::CreateSoftSetting(c.mFunction, c.mChannel, c.mSecond, 1));
+            ASSERT_NE(setting, nullptr);
+            EXPECT_EQ(setting->GetFunction(), c.mMade) << c.mFunction;
+            EXPECT_EQ(setting->GetLEDColour(), c.mColour) << c.mFunction;
+        }
+        EXPECT_TRUE(invalid.Contains("Invalid channel based soft key function: 1"));
+        EXPECT_TRUE(invalid.Contains("Invalid channel based soft key function: 6"));
     }
     std::unique_ptr<cSoftSetting> pafl(cIPCtlrUIUtility::CreateSoftSetting(eSoftFunctionPAFL, cInput0, cNone, 1));
     auto* paflKey = dynamic_cast<cPAFLSoftSetting*>(pafl.get());
@@ -114,6 +123,7 @@ TEST_F(IPCtlrUIUtility, TalkbackKey_OnlyForKnownMixChannelsThatAreNoFXSend)
 {
     const sChannelStripKey aux(eChannelStripMonoAux, 1);
     const sChannelStripKey fx(eChannelStripMonoFXSend, 0);
+    const sChannelStripKey stereoFX(eChannelStripStereoFXSend, 0);
     auto made = [](sChannelStripKey channel) {
         std::unique_ptr<cSoftSetting> setting(
             cIPCtlrUIUtility::CreateSoftSetting(eSoftFunctionTalkbackAssign, channel, cNone, 0));
@@ -122,9 +132,11 @@ TEST_F(IPCtlrUIUtility, TalkbackKey_OnlyForKnownMixChannelsThatAreNoFXSend)
     EXPECT_EQ(made(aux), eSoftFunctionUnused) << "not known to the channel model";
     mModel.Know(aux);
     mModel.Know(fx);
+    mModel.Know(stereoFX);
     mModel.Know(cInput0);
     EXPECT_EQ(made(aux), eSoftFunctionTalkbackAssign);
     EXPECT_EQ(made(fx), eSoftFunctionUnused);
+    EXPECT_EQ(made(stereoFX), eSoftFunctionUnused);
     EXPECT_EQ(made(cInput0), eSoftFunctionUnused);
 }
 
