@@ -281,8 +281,9 @@ TEST_F(IPCtlrLayerData, EverySwitchFunctionWithChannelsChecksThem)
     auto layer = Lumbra(*storage);
     const sChannelStripKey hidden(eChannelStripMonoFXSend, 0);
     const sChannelStripKey shown(eChannelStripInput, 4);
-    const sChannelStripKey hiddenDCA(eChannelStripDCA, 40);
-    const sChannelStripKey shownDCA(eChannelStripDCA, 0);
+    // Mute groups are DCAs 24 to 31; one past the last DCA is no channel.
+    const sChannelStripKey hiddenDCA(eChannelStripDCA, 32);
+    const sChannelStripKey shownDCA(eChannelStripDCA, 31);
     ASSERT_FALSE(mHelpers->ChannelIsNotHidden(hiddenDCA));
     ASSERT_TRUE(mHelpers->ChannelIsNotHidden(shownDCA));
     // Usable with its channel shown, not with it hidden.
@@ -294,9 +295,13 @@ TEST_F(IPCtlrLayerData, EverySwitchFunctionWithChannelsChecksThem)
          {eSoftFunctionOn, eSoftFunctionMute, eSoftFunctionSel, eSoftFunctionMix, eSoftFunctionTalkbackAssign})
         check(cChannelBasedSoftSetting(function, hidden, eRGBLEDGreen),
               cChannelBasedSoftSetting(function, cInput3, eRGBLEDGreen));
-    for (eSoftFunction function : {eSoftFunctionMuteGroup, eSoftFunctionMuteGroupOn})
-        check(cChannelBasedSoftSetting(function, hiddenDCA, eRGBLEDGreen),
-              cChannelBasedSoftSetting(function, shownDCA, eRGBLEDGreen));
+    {
+        cTraceCapture noMuteGroup; // the key past the last DCA is said to be none
+        for (eSoftFunction function : {eSoftFunctionMuteGroup, eSoftFunctionMuteGroupOn})
+            check(cChannelBasedSoftSetting(function, hiddenDCA, eRGBLEDGreen),
+                  cChannelBasedSoftSetting(function, shownDCA, eRGBLEDGreen));
+        EXPECT_TRUE(noMuteGroup.Contains("Cannot create mute group soft setting on a non-mute group channel"));
+    }
     check(cPAFLSoftSetting(hidden, eRGBLEDGreen, 0, false), cPAFLSoftSetting(cInput3, eRGBLEDGreen, 0, false));
     for (eSoftFunction function : {eSoftFunctionLevelUp, eSoftFunctionLevelDown})
         check(cLevelSoftSetting(function, hidden, 0, 0x8000, eRGBLEDGreen),
