@@ -327,3 +327,30 @@ TEST_F(IPCtlrUIUtility, Visibility_FollowsEngineConfiguration)
     EXPECT_FALSE(cIPCtlrUIUtility::ChannelsAreVisibleInCCSetting(cIPCtlrContinuousControllerSetting(
         eIPCtlrCCAuxSendLevel, cInput0, {eChannelStripMonoAux, 9}, 0, 0xFFFF, false)));
 }
+
+// Each kind of strip at its last number and one past it, with a configuration
+// that holds some of every mix type.
+TEST_F(IPCtlrUIUtility, Visibility_EveryStripTypeAtItsLastNumberAndOnePast)
+{
+    mModel.mMixer.mNumberOfStereoGroups = 1;
+    mModel.mMixer.mNumberOfStereoAuxes = 1;
+    mModel.mMixer.mNumberOfStereoFXSends = 1;
+    mModel.mMixer.mNumberOfMonoMatrices = 2;
+    mModel.mMixer.mNumberOfStereoMatrices = 1;
+    const struct
+    {
+        int mType;
+        int mLast; // -1: no number of the type is a strip
+    } rows[] = {
+        {0, -1}, {1, 127}, {2, 1},  {3, 0},   {4, 3},   {5, 0},  {6, 1},  {7, 0},   {8, 1},
+        {9, -1}, {10, 1},  {11, 0}, {12, 31}, {13, 31}, {14, 1}, {15, 1}, {16, -1},
+    };
+    for (const auto& row : rows)
+    {
+        if (row.mLast >= 0)
+            EXPECT_TRUE(cIPCtlrUIUtility::ChannelIsVisible({eChannelStripType(row.mType), UBYTE(row.mLast)}))
+                << "type " << row.mType << " number " << row.mLast;
+        EXPECT_FALSE(cIPCtlrUIUtility::ChannelIsVisible({eChannelStripType(row.mType), UBYTE(row.mLast + 1)}))
+            << "type " << row.mType << " number " << row.mLast + 1;
+    }
+}
