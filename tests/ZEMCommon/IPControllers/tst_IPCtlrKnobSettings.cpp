@@ -16,6 +16,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -179,6 +180,34 @@ TEST_F(IPCtlrLayerData, DefaultsAreWrittenAndComeBackAfterARestart)
     EXPECT_TRUE(*layer->GetSoftLEDSetting(5) == level);
     EXPECT_EQ(eIPCtlrCCPan, layer->GetContinuousControllerSetting(11)->GetFunction());
     EXPECT_EQ(eSoftFunctionIPCtlrLCDView, layer->GetSoftSwitchSetting(18)->GetFunction());
+}
+
+// A Lumbra layer's stored region from the start of the storage, each block
+// aligned to 8: the start guard, 19 switch and 19 LED records of 35 bytes, 12
+// knob records of 10 bytes and the end guard. Stored shows rely on it.
+TEST_F(IPCtlrLayerData, StoredRegion_GuardsAndKnobRecordsAtTheirPlaces)
+{
+    auto storage = OpenStorage();
+    auto layer = Lumbra(*storage);
+    EXPECT_EQ(storage->GetAllocationCursor(), 1474u);
+    const cIPCtlrContinuousControllerSetting send(eIPCtlrCCAuxSendPan, cInput3, cAux2, 0x0102, 0xA0B0, true);
+    ASSERT_TRUE(layer->NewSoftContinuousControllerSetting(&send, 11));
+    ASSERT_TRUE(storage->SetAllocationCursor(0));
+    const auto* bytes = static_cast<const UBYTE*>(storage->AllocateBBSRAM(1474));
+    const auto word = [&](std::size_t offset) {
+        UWORD value;
+        std::memcpy(&value, bytes + offset, sizeof value);
+        return value;
+    };
+    EXPECT_EQ(word(0), 23343);
+    EXPECT_EQ(word(1472), 41626);
+    // The last knob's record: function, both channels, the range in the
+    // host's byte order, the flag.
+    const UBYTE* knob = bytes + 1352 + 11 * 10;
+    EXPECT_EQ(std::vector<UBYTE>(knob, knob + 5), (std::vector<UBYTE>{8, 1, 3, 4, 2}));
+    EXPECT_EQ(word(1352 + 110 + 5), 0x0102);
+    EXPECT_EQ(word(1352 + 110 + 7), 0xA0B0);
+    EXPECT_EQ(knob[9], 1);
 }
 
 TEST_F(IPCtlrLayerData, IndexesOutOfRangeAreTracedAndChangeNothing)
