@@ -184,7 +184,7 @@ TEST_F(IPCtlrLayerData, DefaultsAreWrittenAndComeBackAfterARestart)
 
 // A Lumbra layer's stored region from the start of the storage, each block
 // aligned to 8: the start guard, 19 switch and 19 LED records of 35 bytes, 12
-// knob records of 10 bytes and the end guard. Stored shows rely on it.
+// knob records of 10 bytes and the end guard, as the last start left them.
 TEST_F(IPCtlrLayerData, StoredRegion_GuardsAndKnobRecordsAtTheirPlaces)
 {
     auto storage = OpenStorage();
