@@ -89,3 +89,18 @@ TEST(NetworkSettingsRecord, Read_AnyNonZeroDHCPByteIsDHCP_AndAShortRecordFails)
     sNetworkSettingsRecord settings;
     EXPECT_FALSE(settings.Read(reader));
 }
+
+// The questions every unit's identification object answers, its two
+// parameters and the lengths of its answers, as peers ask for them.
+TEST(UnitIdentificationProtocol, QuestionsParametersAndLengths)
+{
+    namespace UI = UnitIdentificationProtocol;
+    const int numbers[][2] = {
+        {UI::M_GET_BOX_TYPE, 256},         {UI::M_GET_BOOT_STATUS, 257},   {UI::M_GET_VERSION_STRING, 258},
+        {UI::M_GET_UNIT_NAME, 259},        {UI::M_SET_UNIT_NAME, 260},     {UI::M_GET_NETWORK_SETTINGS, 261},
+        {UI::M_SET_NETWORK_SETTINGS, 262}, {UI::P_MIDI_CHANNEL, 4096},     {UI::P_NUMBER_OF_CONNECTIONS, 4097},
+        {UI::cUnitNameLength, 16},         {UI::cVersionStringLength, 18}, {UI::sNetworkSettingsRecord::cLength, 49},
+    };
+    for (const auto& n : numbers)
+        EXPECT_EQ(n[0], n[1]) << "row " << (&n - numbers);
+}

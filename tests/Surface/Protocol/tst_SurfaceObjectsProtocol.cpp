@@ -1,8 +1,11 @@
+#include "Surface/Protocol/FaderCalibrationProtocol.h"
+#include "Surface/Protocol/LEDBrightnessProtocol.h"
 #include "Surface/Protocol/PreferencesManagerProtocol.h"
 #include "Surface/Protocol/NotificationPopupProtocol.h"
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "Surface/Protocol/SurfaceInputsProtocol.h"
 #include "Surface/Protocol/SurfaceMIDIProtocol.h"
+#include "Surface/Protocol/SurfaceSwitchManagerProtocol.h"
 #include "Surface/Protocol/USBAudioProtocol.h"
 #include "Surface/Protocol/UserFilesProtocol.h"
 
@@ -38,6 +41,44 @@ TEST(UserFilesProtocol, QuickNamesAndCustomMeterLayouts)
     EXPECT_EQ(CustomMeteringProtocol::M_SET_LAYOUT, 256);
     EXPECT_EQ(CustomMeteringProtocol::cMaxRows, 255);
     EXPECT_EQ(CustomMeteringProtocol::cMaxKeysPerRow, 255);
+}
+
+// The surface's setting objects that the touch screen's pages and the panel's
+// switches link to: the brightness settings, the fader calibration and the
+// mode switches, each parameter by its method.
+TEST(SurfaceSettingsProtocol, BrightnessCalibrationAndModeSwitches)
+{
+    namespace LB = LEDBrightnessProtocol;
+    EXPECT_STREQ(LB::cObjectName, "LED Brightness");
+    EXPECT_EQ(LB::cNumberOfSettings, 6);
+    namespace FC = FaderCalibrationProtocol;
+    EXPECT_STREQ(FC::cName, "Fader Calibration Manager");
+    EXPECT_EQ(FC::cNumberOfParameters, 5);
+    namespace SW = SurfaceSwitchManagerProtocol;
+    EXPECT_STREQ(SW::cName, "Surface Switch Manager");
+    EXPECT_EQ(SW::cNumberOfParameters, 7);
+    const int methods[][2] = {
+        {LB::P_LEDS, 4096},
+        {LB::P_SWITCH_BACKLIGHTS, 4097},
+        {LB::P_STRIP_LCDS, 4098},
+        {LB::P_TOUCH_SCREEN, 4099},
+        {LB::P_LED_STRIP, 4100},
+        {LB::P_LED_STRIP_BALANCE, 4101},
+        {FC::P_ENTER, 4096},
+        {FC::P_CANCEL, 4097},
+        {FC::P_EXIT, 4098},
+        {FC::P_CALIBRATE, 4099},
+        {FC::P_POINT_CALIBRATED, 4100},
+        {SW::Method(SW::P_SETUP), 4096},
+        {SW::Method(SW::P_LISTEN), 4097},
+        {SW::Method(SW::P_COPY), 4098},
+        {SW::Method(SW::P_PASTE), 4099},
+        {SW::Method(SW::P_RESET), 4100},
+        {SW::Method(SW::P_SAFES), 4101},
+        {SW::Method(SW::P_FREEZE_IN_LAYERS), 4102},
+    };
+    for (const auto& m : methods)
+        EXPECT_EQ(m[0], m[1]) << "row " << std::distance(methods, &m);
 }
 
 TEST(SurfaceInputsProtocol, Names)

@@ -16,6 +16,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -181,6 +182,34 @@ TEST_F(IPCtlrLayerData, DefaultsAreWrittenAndComeBackAfterARestart)
     EXPECT_EQ(eSoftFunctionIPCtlrLCDView, layer->GetSoftSwitchSetting(18)->GetFunction());
 }
 
+// A Lumbra layer's stored region from the start of the storage, each block
+// aligned to 8: the start guard, 19 switch and 19 LED records of 35 bytes, 12
+// knob records of 10 bytes and the end guard, as the last start left them.
+TEST_F(IPCtlrLayerData, StoredRegion_GuardsAndKnobRecordsAtTheirPlaces)
+{
+    auto storage = OpenStorage();
+    auto layer = Lumbra(*storage);
+    EXPECT_EQ(storage->GetAllocationCursor(), 1474u);
+    const cIPCtlrContinuousControllerSetting send(eIPCtlrCCAuxSendPan, cInput3, cAux2, 0x0102, 0xA0B0, true);
+    ASSERT_TRUE(layer->NewSoftContinuousControllerSetting(&send, 11));
+    ASSERT_TRUE(storage->SetAllocationCursor(0));
+    const auto* bytes = static_cast<const UBYTE*>(storage->AllocateBBSRAM(1474));
+    const auto word = [&](std::size_t offset) {
+        UWORD value;
+        std::memcpy(&value, bytes + offset, sizeof value);
+        return value;
+    };
+    EXPECT_EQ(word(0), 23343);
+    EXPECT_EQ(word(1472), 41626);
+    // The last knob's record: function, both channels, the range in the
+    // host's byte order, the flag.
+    const UBYTE* knob = bytes + 1352 + 11 * 10;
+    EXPECT_EQ(std::vector<UBYTE>(knob, knob + 5), (std::vector<UBYTE>{8, 1, 3, 4, 2}));
+    EXPECT_EQ(word(1352 + 110 + 5), 0x0102);
+    EXPECT_EQ(word(1352 + 110 + 7), 0xA0B0);
+    EXPECT_EQ(knob[9], 1);
+}
+
 TEST_F(IPCtlrLayerData, IndexesOutOfRangeAreTracedAndChangeNothing)
 {
     auto storage = OpenStorage();
@@ -225,4 +254,102 @@ TEST_F(IPCtlrLayerData, UsableOnlyWhenEveryChannelOfTheFunctionIsShown)
     ASSERT_TRUE(layer->NewSoftSwitchSetting(&send, 2));
     EXPECT_FALSE(layer->IsSoftSwitchSettingValid(2));
     EXPECT_TRUE(layer->IsSoftSwitchSettingValid(18)); // the LCD view needs no channel
+}
+
+// Every knob function by the channels it uses: the first alone, both, or none
+// (unused is never usable, a function past the last needs no check).
+TEST_F(IPCtlrLayerData, EveryKnobFunctionChecksTheChannelsItUses)
+{
+    auto storage = OpenStorage();
+    auto layer = Lumbra(*storage);
+    const sChannelStripKey hidden(eChannelStripMonoFXSend, 0);
+    const sChannelStripKey shown(eChannelStripInput, 4);
+    ASSERT_FALSE(mHelpers->ChannelIsNotHidden(hidden));
+    ASSERT_TRUE(mHelpers->ChannelIsNotHidden(cInput3));
+    ASSERT_TRUE(mHelpers->ChannelIsNotHidden(shown));
+    struct sCase
+    {
+        int mFunction;
+        bool mFirstHidden;  // usable with the first channel hidden
+        bool mSecondHidden; // usable with the second channel hidden
+        bool mBothShown;
+    };
+    const sCase cases[] = {
+        {0, false, false, false}, // "Unused"
+        {1, false, true, true},   // "Input Level"
+        {2, false, true, true},   // "Mix Level"
+        {3, false, true, true},   // "DCA Level"
+        {4, false, false, true},  // "Aux Send Level"
+        {5, false, false, true},  // "FX Send Level"
+        {6, false, false, true},  // "Matrix Send Level"
+        {7, false, true, true},   // "Pan"
+        {8, false, false, true},  // "Aux Send Pan"
+        {9, false, false, true},  // "FX Send Pan"
+        {10, false, false, true}, // "Matrix Send Pan"
+        {11, false, true, true},  // "Gain"
+        {12, true, true, true},   // past the last function
+    };
+    using tKnob = cIPCtlrContinuousControllerSetting;
+    for (const sCase& c : cases)
+    {
+        const auto function = static_cast<eIPCtlrContinuousControllerFunction>(c.mFunction);
+        const tKnob firstHidden(function, hidden, shown, 0, 1, false);
+        const tKnob secondHidden(function, cInput3, hidden, 0, 1, false);
+        const tKnob bothShown(function, cInput3, shown, 0, 1, false);
+        EXPECT_EQ(layer->SoftCCSettingChannelsAreValid(&firstHidden), c.mFirstHidden) << c.mFunction;
+        EXPECT_EQ(layer->SoftCCSettingChannelsAreValid(&secondHidden), c.mSecondHidden) << c.mFunction;
+        EXPECT_EQ(layer->SoftCCSettingChannelsAreValid(&bothShown), c.mBothShown) << c.mFunction;
+    }
+}
+
+// Every switch function that names channels checks them: the first channel
+// for the channel keys, levels and mute groups, both for the send levels.
+TEST_F(IPCtlrLayerData, EverySwitchFunctionWithChannelsChecksThem)
+{
+    auto storage = OpenStorage();
+    auto layer = Lumbra(*storage);
+    const sChannelStripKey hidden(eChannelStripMonoFXSend, 0);
+    const sChannelStripKey shown(eChannelStripInput, 4);
+    // Mute groups are DCAs 24 to 31; one past the last DCA is no channel.
+    const sChannelStripKey hiddenDCA(eChannelStripDCA, 32);
+    const sChannelStripKey shownDCA(eChannelStripDCA, 31);
+    ASSERT_FALSE(mHelpers->ChannelIsNotHidden(hiddenDCA));
+    ASSERT_TRUE(mHelpers->ChannelIsNotHidden(shownDCA));
+    // Usable with its channel shown, not with it hidden.
+    const auto check = [&](const cSoftSetting& withHidden, const cSoftSetting& withShown) {
+        EXPECT_FALSE(layer->SoftSettingChannelsAreValid(&withHidden)) << withHidden.GetFunction();
+        EXPECT_TRUE(layer->SoftSettingChannelsAreValid(&withShown)) << withShown.GetFunction();
+    };
+    for (eSoftFunction function :
+         {eSoftFunctionOn, eSoftFunctionMute, eSoftFunctionSel, eSoftFunctionMix, eSoftFunctionTalkbackAssign})
+        check(cChannelBasedSoftSetting(function, hidden, eRGBLEDGreen),
+              cChannelBasedSoftSetting(function, cInput3, eRGBLEDGreen));
+    {
+        cTraceCapture noMuteGroup; // the key past the last DCA is said to be none
+        for (eSoftFunction function : {eSoftFunctionMuteGroup, eSoftFunctionMuteGroupOn})
+            check(cChannelBasedSoftSetting(function, hiddenDCA, eRGBLEDGreen),
+                  cChannelBasedSoftSetting(function, shownDCA, eRGBLEDGreen));
+        EXPECT_TRUE(noMuteGroup.Contains("Cannot create mute group soft setting on a non-mute group channel"));
+    }
+    check(cPAFLSoftSetting(hidden, eRGBLEDGreen, 0, false), cPAFLSoftSetting(cInput3, eRGBLEDGreen, 0, false));
+    for (eSoftFunction function : {eSoftFunctionLevelUp, eSoftFunctionLevelDown})
+        check(cLevelSoftSetting(function, hidden, 0, 0x8000, eRGBLEDGreen),
+              cLevelSoftSetting(function, cInput3, 0, 0x8000, eRGBLEDGreen));
+    for (eSoftFunction function : {eSoftFunctionSendLevelUp, eSoftFunctionSendLevelDown})
+    {
+        struct sSend
+        {
+            sChannelStripKey mSource;
+            sChannelStripKey mDestination;
+            bool mUsable;
+        };
+        const sSend sends[] = {{hidden, shown, false}, {cInput3, hidden, false}, {cInput3, shown, true}};
+        for (const sSend& s : sends)
+            EXPECT_EQ(layer->SoftSettingChannelsAreValid(std::make_unique<cSendLevelSoftSetting>(function, s.mSource,
+                                                                                                 s.mDestination, 0,
+                                                                                                 0x8000, eRGBLEDGreen)
+                                                             .get()),
+                      s.mUsable)
+                << function;
+    }
 }

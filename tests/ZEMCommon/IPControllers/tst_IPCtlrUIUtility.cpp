@@ -85,16 +85,25 @@ TEST_F(IPCtlrUIUtility, CreateSoftSetting_FunctionsAndTheirColours)
         // A send needs a destination, and the main mix is none.
         {eSoftFunctionSendLevelUp, cInput0, {eChannelStripMain, 0}, eSoftFunctionUnused, eRGBLEDOff},
         {eSoftFunctionSendLevelDown, cInput0, cNone, eSoftFunctionUnused, eRGBLEDOff},
+        {eSoftFunctionSendLevelDown, cInput0, {eChannelStripMonoAux, 1}, eSoftFunctionSendLevelDown, eRGBLEDGreen},
+        // The functions no key of a channel is made for.
+        {eSoftFunctionOn, cInput0, cNone, eSoftFunctionUnused, eRGBLEDOff},
+        {eSoftFunctionSelMixPAFL, cInput0, cNone, eSoftFunctionUnused, eRGBLEDOff},
         // No channel: always unused.
         {eSoftFunctionMute, cNone, cNone, eSoftFunctionUnused, eRGBLEDOff},
     };
-    for (const auto& c : cases)
     {
-        std::unique_ptr<cSoftSetting> setting(
-            cIPCtlrUIUtility::CreateSoftSetting(c.mFunction, c.mChannel, c.mSecond, 1));
-        ASSERT_NE(setting, nullptr);
-        EXPECT_EQ(setting->GetFunction(), c.mMade) << c.mFunction;
-        EXPECT_EQ(setting->GetLEDColour(), c.mColour) << c.mFunction;
+        cTraceCapture invalid;
+        for (const auto& c : cases)
+        {
+            std::unique_ptr<cSoftSetting> setting(
+                cIPCtlrUIUtility::CreateSoftSetting(c.mFunction, c.mChannel, c.mSecond, 1));
+            ASSERT_NE(setting, nullptr);
+            EXPECT_EQ(setting->GetFunction(), c.mMade) << c.mFunction;
+            EXPECT_EQ(setting->GetLEDColour(), c.mColour) << c.mFunction;
+        }
+        EXPECT_TRUE(invalid.Contains("Invalid channel based soft key function: 1"));
+        EXPECT_TRUE(invalid.Contains("Invalid channel based soft key function: 6"));
     }
     std::unique_ptr<cSoftSetting> pafl(cIPCtlrUIUtility::CreateSoftSetting(eSoftFunctionPAFL, cInput0, cNone, 1));
     auto* paflKey = dynamic_cast<cPAFLSoftSetting*>(pafl.get());
@@ -114,6 +123,7 @@ TEST_F(IPCtlrUIUtility, TalkbackKey_OnlyForKnownMixChannelsThatAreNoFXSend)
 {
     const sChannelStripKey aux(eChannelStripMonoAux, 1);
     const sChannelStripKey fx(eChannelStripMonoFXSend, 0);
+    const sChannelStripKey stereoFX(eChannelStripStereoFXSend, 0);
     auto made = [](sChannelStripKey channel) {
         std::unique_ptr<cSoftSetting> setting(
             cIPCtlrUIUtility::CreateSoftSetting(eSoftFunctionTalkbackAssign, channel, cNone, 0));
@@ -122,9 +132,11 @@ TEST_F(IPCtlrUIUtility, TalkbackKey_OnlyForKnownMixChannelsThatAreNoFXSend)
     EXPECT_EQ(made(aux), eSoftFunctionUnused) << "not known to the channel model";
     mModel.Know(aux);
     mModel.Know(fx);
+    mModel.Know(stereoFX);
     mModel.Know(cInput0);
     EXPECT_EQ(made(aux), eSoftFunctionTalkbackAssign);
     EXPECT_EQ(made(fx), eSoftFunctionUnused);
+    EXPECT_EQ(made(stereoFX), eSoftFunctionUnused);
     EXPECT_EQ(made(cInput0), eSoftFunctionUnused);
 }
 
@@ -154,6 +166,23 @@ TEST_F(IPCtlrUIUtility, ChannelLevelFunctionType)
     EXPECT_TRUE(trace.Contains("Invalid Channel Level Type"));
     EXPECT_EQ(cIPCtlrUIUtility::GetChannelLevelFunctionType(cInput0, {eChannelStripMain, 0}), eIPCtlrCCUnused);
     EXPECT_TRUE(trace.Contains("Invalid Mix Type: 8"));
+}
+
+// Every channel type's own level, and an input's send level into every mix
+// type: the types that have none give the unused function.
+TEST_F(IPCtlrUIUtility, ChannelLevelFunctionType_EveryChannelTypeAndEveryMixType)
+{
+    cTraceCapture trace;
+    const int ownLevel[][2] = {{0, 0}, {1, 1},  {2, 2},  {3, 2},  {4, 2},  {5, 2},  {6, 2},  {7, 2}, {8, 2},
+                               {9, 0}, {10, 2}, {11, 2}, {12, 1}, {13, 3}, {14, 2}, {15, 2}, {16, 0}};
+    for (const auto& row : ownLevel)
+        EXPECT_EQ(cIPCtlrUIUtility::GetChannelLevelFunctionType({eChannelStripType(row[0]), 0}, cNone), row[1])
+            << "channel type " << row[0];
+    const int sendLevel[][2] = {{1, 0}, {2, 0},  {3, 0},  {4, 4},  {5, 4},  {6, 5},  {7, 5}, {8, 0},
+                                {9, 0}, {10, 6}, {11, 6}, {12, 0}, {13, 0}, {14, 0}, {15, 0}};
+    for (const auto& row : sendLevel)
+        EXPECT_EQ(cIPCtlrUIUtility::GetChannelLevelFunctionType(cInput0, {eChannelStripType(row[0]), 0}), row[1])
+            << "mix type " << row[0];
 }
 
 TEST_F(IPCtlrUIUtility, PanShift_ByFunctionAndChannel)
@@ -193,6 +222,35 @@ TEST_F(IPCtlrUIUtility, PanShift_ByFunctionAndChannel)
     EXPECT_EQ(cIPCtlrUIUtility::GetCCShiftFunctionType(cInput0, eIPCtlrCCInputLevel, eIPControllerCCShiftFunction(2)),
               eIPCtlrCCUnused);
     EXPECT_TRUE(trace.Contains("Invalid Selected CC Shift Function Type: 2"));
+}
+
+// The pan under each level knob, for a known channel of every type: the
+// types each level function has a pan for, and nothing for the others.
+TEST_F(IPCtlrUIUtility, PanShift_EveryLevelFunctionForEveryChannelType)
+{
+    for (int type = 1; type <= 15; ++type)
+        mModel.Know({eChannelStripType(type), 0});
+    const struct
+    {
+        eIPCtlrContinuousControllerFunction mFunction;
+        eIPCtlrContinuousControllerFunction mShifted;
+        std::set<int> mTypes;
+    } rows[] = {
+        {eIPCtlrCCUnused, eIPCtlrCCUnused, {}},
+        {eIPCtlrCCInputLevel, eIPCtlrCCPan, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {eIPCtlrCCMixLevel, eIPCtlrCCPan, {2, 3}},
+        {eIPCtlrCCDCALevel, eIPCtlrCCUnused, {}},
+        {eIPCtlrCCAuxSendLevel, eIPCtlrCCAuxSendPan, {1, 2, 3, 12}},
+        {eIPCtlrCCFXSendLevel, eIPCtlrCCFXSendPan, {1, 2, 3, 12}},
+        {eIPCtlrCCMatrixSendLevel, eIPCtlrCCMatrixSendPan, {2, 3, 4, 5, 8}},
+        {eIPCtlrCCGain, eIPCtlrCCUnused, {}},
+    };
+    for (const auto& row : rows)
+        for (int type = 1; type <= 15; ++type)
+            EXPECT_EQ(cIPCtlrUIUtility::GetCCShiftFunctionType({eChannelStripType(type), 0}, row.mFunction,
+                                                               eIPCtlrCCShiftPan),
+                      row.mTypes.count(type) ? row.mShifted : eIPCtlrCCUnused)
+                << "function " << row.mFunction << " channel type " << type;
 }
 
 TEST_F(IPCtlrUIUtility, NamesAndColours)
@@ -268,4 +326,31 @@ TEST_F(IPCtlrUIUtility, Visibility_FollowsEngineConfiguration)
         cIPCtlrContinuousControllerSetting(eIPCtlrCCInputLevel, cInput0, cNone, 0, 0xFFFF, false)));
     EXPECT_FALSE(cIPCtlrUIUtility::ChannelsAreVisibleInCCSetting(cIPCtlrContinuousControllerSetting(
         eIPCtlrCCAuxSendLevel, cInput0, {eChannelStripMonoAux, 9}, 0, 0xFFFF, false)));
+}
+
+// Each kind of strip at its last number and one past it, with a configuration
+// that holds some of every mix type.
+TEST_F(IPCtlrUIUtility, Visibility_EveryStripTypeAtItsLastNumberAndOnePast)
+{
+    mModel.mMixer.mNumberOfStereoGroups = 1;
+    mModel.mMixer.mNumberOfStereoAuxes = 1;
+    mModel.mMixer.mNumberOfStereoFXSends = 1;
+    mModel.mMixer.mNumberOfMonoMatrices = 2;
+    mModel.mMixer.mNumberOfStereoMatrices = 1;
+    const struct
+    {
+        int mType;
+        int mLast; // -1: no number of the type is a strip
+    } rows[] = {
+        {0, -1}, {1, 127}, {2, 1},  {3, 0},   {4, 3},   {5, 0},  {6, 1},  {7, 0},   {8, 1},
+        {9, -1}, {10, 1},  {11, 0}, {12, 31}, {13, 31}, {14, 1}, {15, 1}, {16, -1},
+    };
+    for (const auto& row : rows)
+    {
+        if (row.mLast >= 0)
+            EXPECT_TRUE(cIPCtlrUIUtility::ChannelIsVisible({eChannelStripType(row.mType), UBYTE(row.mLast)}))
+                << "type " << row.mType << " number " << row.mLast;
+        EXPECT_FALSE(cIPCtlrUIUtility::ChannelIsVisible({eChannelStripType(row.mType), UBYTE(row.mLast + 1)}))
+            << "type " << row.mType << " number " << row.mLast + 1;
+    }
 }
