@@ -2,7 +2,8 @@
 """The check that every file compiles on its own (scripts/vantor-check-unity)
 finds a missing include in a file whose start it parses once with others,
 and takes a pass kept from an earlier run only while the file and every
-file it read are unchanged.
+file it read are unchanged, the project's headers read without their
+comments.
 
     tst_CompileAloneCheck.py SOURCE WORK COMPILER
                           (SOURCE: the checkout, WORK: an empty folder)
@@ -12,6 +13,8 @@ helpers it keeps its results with, a few sources in two unity batches, and
 the compile commands a build with a precompiled header would have written.
 """
 
+import importlib.machinery
+import importlib.util
 import json
 import os
 import re
@@ -145,6 +148,77 @@ class CompileAloneCheck(unittest.TestCase):
         code, output = self.check()
         self.assertEqual(code, 0, output)
         self.assertEqual(self.summary(output)[0], 3, output)
+
+    def test_AHeadersCommentsChanged_LeaveItsReadersPassesStanding_ItsCodeOrALiteralChangedDoesNot(self):
+        base = BASE + 'inline const char* cAddress = "http://unit/*";\n'
+        write(self.source("Base.h"), base)
+        self.commands(list(SOURCES))
+        code, output = self.check()
+        self.assertEqual(code, 0, output)
+        self.assertEqual(self.summary(output)[0], 0, output)
+
+        # Comments changed, added and taken out, a blank line: the five
+        # passes stand.
+        commented = ("// The base of the fixtures.\n\n" + base.replace("struct sBase", "/* named */ struct sBase")
+                     .replace("#include <vector>\n", "#include <vector> // the values\n"))
+        write(self.source("Base.h"), commented)
+        code, output = self.check()
+        self.assertEqual(code, 0, output)
+        self.assertEqual(self.summary(output)[0], 5, output)
+
+        # What looks like a comment inside a literal is the literal: changed,
+        # the three files that read the header are parsed again.
+        write(self.source("Base.h"), commented.replace('"http://unit/*"', '"http://unit/*x"'))
+        code, output = self.check()
+        self.assertEqual(code, 0, output)
+        self.assertEqual(self.summary(output)[0], 2, output)
+
+
+def checked_text():
+    """The check's own reading of a file's text without its comments."""
+    loader = importlib.machinery.SourceFileLoader("vantor_check_unity",
+                                                  os.path.join(SOURCE, "scripts", "vantor-check-unity"))
+    spec = importlib.util.spec_from_loader(loader.name, loader)
+    module = importlib.util.module_from_spec(spec)
+    loader.exec_module(module)
+    return module.text_without_comments
+
+
+class TextWithoutComments(unittest.TestCase):
+    def test_TextsThatDifferOnlyInComments_ReadAlike_AndNoOtherChangeIsLost(self):
+        read = checked_text()
+        alike = [
+            ("int a; // one\nint b;\n", "int a;\n// two\n\nint b; /* three */\n"),
+            ("/* a\n * doc\n */\n#include <map>\n", "#include <map>   \n"),
+            ("#define F(x) \\\n  (x) // c\n", "#define F(x) \\\n  (x)\n"),
+            ("int n = 1'000'000; char c = '/'; // c\n", "int n = 1'000'000; char c = '/';\n"),
+        ]
+        for one, other in alike:
+            self.assertIsNotNone(read(one), one)
+            self.assertEqual(read(one), read(other), (one, other))
+        # A comment is a space; literals and raw strings, their lines and
+        # spaces, are kept; so is every line of a directive.
+        different = [
+            ("int a/**/b;\n", "int ab;\n"),
+            ('const char* s = "a // b";\n', 'const char* s = "a // c";\n'),
+            ("char q = '\"'; // x\n", "char q = '\"'; int x;\n"),
+            ('auto r = R"(\n// kept\n)";\n', 'auto r = R"(\n// kept too\n)";\n'),
+            ('auto r = R"(a\n\nb)";\n', 'auto r = R"(a\nb)";\n'),
+            ('auto r = R"(a  \n)";\n', 'auto r = R"(a\n)";\n'),
+            ('auto r = u8R"x(")x";\n', 'auto r = u8R"x(\')x";\n'),
+            ("#define A 1\nint b;\n", "#define A 1 int b;\n"),
+            ("#define A 1 \\\n+ 2\n", "#define A 1\n+ 2\n"),
+        ]
+        for one, other in different:
+            self.assertIsNotNone(read(one), one)
+            self.assertIsNotNone(read(other), other)
+            self.assertNotEqual(read(one), read(other), (one, other))
+        # Where the end of a comment or literal would have to be guessed, the
+        # file counts by its contents.
+        for unsure in ("/* open\nint a;\n", "int a; // spliced \\\nint b;\n", "#error don't\n",
+                       'const char* s = "open;\n', "int a;\r\n", "int a; /* end *\\\n/ int b;\n",
+                       "int a = 1 /\\\n/ 2;\n", "#define A 1 \\ \n+ 2\n"):
+            self.assertIsNone(read(unsure), unsure)
 
 
 if __name__ == "__main__":

@@ -15,40 +15,18 @@
 namespace ProgramFonts
 {
 // What the program hands its font managers at the current screen scaling.
-inline float Scale()
-{
-    return float(cScreenScaling::GetFontScale());
-}
+float Scale();
 
 // Whether the program's faces are with the font database.
-inline bool& FacesRegistered()
-{
-    static bool registered = false;
-    return registered;
-}
+bool& FacesRegistered();
 
 // The program's faces (once) and the touch screen's font styles; again
 // after a Stop or Rescale.
-inline void Start()
-{
-    if (!FacesRegistered())
-        cApplicationUtility::RegisterFonts();
-    FacesRegistered() = true;
-    cTouchScreenFontManager::Init(Scale());
-}
+void Start();
 
-inline void Stop()
-{
-    cTouchScreenFontManager::Cleanup();
-    cApplicationUtility::UnRegisterFonts();
-    FacesRegistered() = false;
-}
+void Stop();
 
 // After the screen scaling changed: the touch screen's font styles again
 // at the new scale, as the program rebuilds them.
-inline void Rescale()
-{
-    cTouchScreenFontManager::Cleanup();
-    Start();
-}
+void Rescale();
 } // namespace ProgramFonts

@@ -21,6 +21,24 @@ constexpr int cWaitBoundMs = 60000;
 // a count, a file).
 constexpr int cWaitLookAgainMs = 2;
 
+// The condition of a wait, as the waiting loop looks at it: a reference to
+// the caller's condition, which outlives the wait.
+class cWaitCondition
+{
+public:
+    template<typename F>
+    explicit cWaitCondition(F& condition)
+        : mCondition(&condition)
+        , mHolds([](void* c) { return static_cast<bool>((*static_cast<F*>(c))()); })
+    {
+    }
+    bool Holds() const { return mHolds(mCondition); }
+
+private:
+    void* mCondition;
+    bool (*mHolds)(void*);
+};
+
 // The waiting thread sleeps until an event comes (a queued call, a timer, a
 // socket, a window's event) or the look-again timer fires, and then looks at
 // the condition again: a wait takes no core from the programs and threads
@@ -29,36 +47,12 @@ constexpr int cWaitLookAgainMs = 2;
 // processed meanwhile, so that a wait leaves at least half of its core to what
 // it waits for. A thread without an event dispatcher (one not started by Qt)
 // sleeps a millisecond between looks instead.
+bool WaitUntilHolds(const cWaitCondition& condition, int timeoutMs);
+
 template<typename F>
 bool WaitUntil(F condition, int timeoutMs = cWaitBoundMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    if (QAbstractEventDispatcher::instance() == nullptr)
-    {
-        while (!condition())
-        {
-            if (timer.elapsed() > timeoutMs)
-                return false;
-            QThread::msleep(1);
-        }
-        return true;
-    }
-    QTimer lookAgain;
-    lookAgain.start(cWaitLookAgainMs);
-    for (;;)
-    {
-        const qint64 lookStarted = timer.elapsed();
-        if (condition())
-            return true;
-        const qint64 looked = timer.elapsed();
-        if (looked > timeoutMs)
-            return false;
-        const qint64 nextLook = looked + (looked - lookStarted);
-        do
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        while (timer.elapsed() < nextLook);
-    }
+    return WaitUntilHolds(cWaitCondition(condition), timeoutMs);
 }
 
 // The time bound of a wait that the event loop of the code under test runs
@@ -67,12 +61,8 @@ bool WaitUntil(F condition, int timeoutMs = cWaitBoundMs)
 class cTimeBound
 {
 public:
-    explicit cTimeBound(qint64 timeoutMs)
-        : mTimeoutMs(timeoutMs)
-    {
-        mTimer.start();
-    }
-    bool Passed() const { return mTimer.hasExpired(mTimeoutMs); }
+    explicit cTimeBound(qint64 timeoutMs);
+    bool Passed() const;
 
 private:
     QElapsedTimer mTimer;

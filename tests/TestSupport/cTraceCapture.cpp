@@ -7,6 +7,34 @@
 
 #include <sstream>
 
+void cRecordingLogger::EventLoggerReportEvent(const char* text)
+{
+    Record(EventLogger::eEvent, text);
+}
+void cRecordingLogger::EventLoggerReportNotification(const char* text)
+{
+    Record(EventLogger::eNotification, text);
+}
+void cRecordingLogger::EventLoggerReportErrorEvent(const char* text)
+{
+    Record(EventLogger::eError, text);
+}
+void cRecordingLogger::EventLoggerReportExplicitErrorEvent(const char* text)
+{
+    Record(EventLogger::eExplicitError, text);
+}
+void cRecordingLogger::EventLoggerReportHistory(const char* text)
+{
+    Record(EventLogger::eHistory, text);
+}
+bool cRecordingLogger::HasErrorBeenReported() const
+{
+    return false;
+}
+void cRecordingLogger::PermanentlyRemoveAllLogs() {}
+void cRecordingLogger::CopyEventLogs() {}
+void cRecordingLogger::ArchiveEventLogs(const char*) {}
+
 std::vector<std::pair<int, std::string>> cRecordingLogger::Reports() const
 {
     QMutexLocker lock(&mMutex);
@@ -34,7 +62,6 @@ cTraceCapture::cTraceCapture(bool withLogger)
     : mFile(FreshCaptureFile())
     , mPrevious(SetTracePrintStream(mFile))
     , mPreviousLogger(cEventLogger::InstanceQuiet())
-    , mWithLogger(withLogger)
 {
     cEventLogger::SetInstance(withLogger ? &mLogger : nullptr);
 }
@@ -68,6 +95,11 @@ int cTraceCapture::CountPrinted(const std::string& text) const
         if (line.find(text) != std::string::npos)
             ++count;
     return count;
+}
+
+bool cTraceCapture::Contains(const std::string& text) const
+{
+    return CountPrinted(text) > 0;
 }
 
 bool cTraceCapture::Logged(const std::string& text, int level) const

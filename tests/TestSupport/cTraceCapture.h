@@ -15,15 +15,15 @@
 class cRecordingLogger : public cEventLogger
 {
 public:
-    void EventLoggerReportEvent(const char* text) override { Record(EventLogger::eEvent, text); }
-    void EventLoggerReportNotification(const char* text) override { Record(EventLogger::eNotification, text); }
-    void EventLoggerReportErrorEvent(const char* text) override { Record(EventLogger::eError, text); }
-    void EventLoggerReportExplicitErrorEvent(const char* text) override { Record(EventLogger::eExplicitError, text); }
-    void EventLoggerReportHistory(const char* text) override { Record(EventLogger::eHistory, text); }
-    bool HasErrorBeenReported() const override { return false; }
-    void PermanentlyRemoveAllLogs() override {}
-    void CopyEventLogs() override {}
-    void ArchiveEventLogs(const char*) override {}
+    void EventLoggerReportEvent(const char* text) override;
+    void EventLoggerReportNotification(const char* text) override;
+    void EventLoggerReportErrorEvent(const char* text) override;
+    void EventLoggerReportExplicitErrorEvent(const char* text) override;
+    void EventLoggerReportHistory(const char* text) override;
+    bool HasErrorBeenReported() const override;
+    void PermanentlyRemoveAllLogs() override;
+    void CopyEventLogs() override;
+    void ArchiveEventLogs(const char*) override;
 
     std::vector<std::pair<int, std::string>> Reports() const;
 
@@ -45,7 +45,7 @@ public:
     std::string Printed() const;
     // How many printed lines contain the text.
     int CountPrinted(const std::string& text) const;
-    bool Contains(const std::string& text) const { return CountPrinted(text) > 0; }
+    bool Contains(const std::string& text) const;
     // Whether the event logger was given a report containing the text, at the
     // level when one is named.
     bool Logged(const std::string& text, int level = cAnyLevel) const;
@@ -59,5 +59,4 @@ private:
     std::FILE* mPrevious;
     cRecordingLogger mLogger;
     cEventLogger* mPreviousLogger;
-    bool mWithLogger;
 };
