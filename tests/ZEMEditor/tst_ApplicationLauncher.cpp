@@ -10,6 +10,8 @@
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/QT/cKVNetTCPServer.h"
+#include "KVNet/QT/cMultiUnitFinder.h"
+#include "KVNet/QT/cUnitFinder.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/Root/cSurface.h"
@@ -34,6 +36,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSettings>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -432,6 +435,40 @@ TEST_F(ApplicationLauncher, SurfaceShutdownRequest_EndsTheProgramThroughTheSafeS
     EXPECT_EQ(cApplication::Instance(), nullptr);
     EXPECT_EQ(gRegistryRouter, nullptr);
     delete launcher;
+}
+
+// The finders the program looks for units with: the four of the screens that
+// list units, made in this order, and the multi-finder's seven, started in
+// this order, read from the running program.
+TEST_F(ApplicationLauncher, TheUnitFindersLookForTheirFindStringsInTheirOrder)
+{
+    auto* launcher = new cApplicationLauncher(nullptr);
+    QStringList made;
+    QStringList multi;
+    QStringList published;
+    cProgramDriver driver([&](cApplication*) {
+        for (QObject* child : launcher->children())
+            if (auto* finder = qobject_cast<cUnitFinder*>(child))
+                made << finder->GetFindString();
+            else if (qobject_cast<cMultiUnitFinder*>(child))
+                made << QStringLiteral("multi-finder");
+        if (gMultiUnitFinder)
+            for (QObject* child : gMultiUnitFinder->children())
+                if (auto* finder = qobject_cast<cUnitFinder*>(child))
+                    multi << finder->GetFindString();
+        for (const cUnitFinder* finder :
+             {gSurfaceUnitFinder, gDedoduriUnitFinder, gLumbraUnitFinder, gFennixUnitFinder})
+            published << (finder ? finder->GetFindString() : QStringLiteral("none"));
+        return true;
+    });
+    EXPECT_EQ(launcher->exec(*qApp), 0);
+    EXPECT_FALSE(driver.TimedOut());
+    delete launcher;
+
+    EXPECT_EQ(made, (QStringList{"ZEM Surface Find", "ZEM Find", "Lumbra Find", "Fennix Find", "multi-finder"}));
+    EXPECT_EQ(published, (QStringList{"ZEM Surface Find", "ZEM Find", "Lumbra Find", "Fennix Find"}));
+    EXPECT_EQ(multi, (QStringList{"Gorrit Dedoduri Find", "PEX Find", "ZEM Find", "Pallox Find", "ZEM Surface Find",
+                                  "Lumbra Find", "Fennix Find"}));
 }
 
 // A deletion that hands another object to deleteLater (a delegate model's

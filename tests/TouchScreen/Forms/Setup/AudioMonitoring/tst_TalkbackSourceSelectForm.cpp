@@ -114,25 +114,39 @@ TEST_P(TalkbackSource, TheChoiceIsAppliedOrCancelled_AgainstThePatch)
     EXPECT_TRUE(SaveToGallery(form, QStringLiteral("TalkbackSource")));
 }
 
+// Before the units have told their sockets there is no socket model, so no
+// location offers a socket: an Apply at any location then patches nothing
+// and says why, and the patch made before stays.
 TEST_P(TalkbackSourceBehaviour, AnApplyWithNoSocketOffered_PatchesNothing)
 {
+    cAudioReceivePoint* talkback = Points()->GetReceivePoint(eAudioTargetTalkback, 0);
+    const QList<cSocket*> tarvex = Sockets()->GetInputSockets(cSocket::LOC_TARVEX_LOCAL);
+    ASSERT_GE(tarvex.size(), 2);
+    cAudioSendPoint* patched = tarvex.at(1)->GetSendPoint();
+    Points()->PerformTaskSetTargetToHaveSource(talkback, patched);
+    ASSERT_TRUE(PumpUntil([&] { return talkback->GetSendPoint() == patched; }));
+
+    class cNoSocketModel : public iUISockets
+    {
+    public:
+        cSocketModel* GetSocketModel() const override { return nullptr; }
+    };
+    // Outlives the form, which the world deletes after the case.
+    static cNoSocketModel noSockets;
+    mServices.SetSockets(&noSockets);
     cTalkbackSourceSelectForm* form = ShowForm();
     cSocketSourceChooser* chooser = form->GetChooser();
-    cAudioReceivePoint* talkback = Points()->GetReceivePoint(eAudioTargetTalkback, 0);
-    int empty = -1;
-    for (int entry = 3; entry < cSocketSourceChooser::eRackFX && empty < 0; ++entry)
-        if (chooser->GetInputSocketsBySourceSelectIndex(UBYTE(entry)).isEmpty())
-            empty = entry;
-    if (empty < 0)
-        GTEST_SKIP() << "every socket location of this world has sockets";
-    cAudioSendPoint* before = talkback->GetSendPoint();
-    chooser->GetList()->SetCurrentIndex(empty);
-    ASSERT_TRUE(PumpUntil([&] { return chooser->GetApplyButton()->isEnabled(); }));
-    cTraceCapture trace;
-    Click(chooser->GetApplyButton());
-    Pump();
-    EXPECT_TRUE(trace.Contains("No socket offered at position")) << trace.Printed();
-    EXPECT_EQ(talkback->GetSendPoint(), before);
+    for (int entry = 3; entry < cSocketSourceChooser::eRackFX; ++entry)
+    {
+        ASSERT_TRUE(chooser->GetInputSocketsBySourceSelectIndex(UBYTE(entry)).isEmpty()) << entry;
+        chooser->GetList()->SetCurrentIndex(entry);
+        ASSERT_TRUE(PumpUntil([&] { return chooser->GetApplyButton()->isEnabled(); })) << entry;
+        cTraceCapture trace;
+        Click(chooser->GetApplyButton());
+        Pump();
+        EXPECT_TRUE(trace.Contains("No socket offered at position")) << entry << trace.Printed();
+        EXPECT_EQ(talkback->GetSendPoint(), patched) << entry;
+    }
 }
 
 // A socket with a preamp shows its scene safe key, phantom power, pad and
