@@ -9,7 +9,7 @@
 
 #include "TestSupport/UIWorldHolder.h"
 #include "StandInShellForms.h"
-#include "WindowWorldParts.h"
+#include "TestSupport/WindowWorldParts.h"
 #include "cRecordingScreenSelectKeys.h"
 
 #include "KVNet/Core/cKVNetMessage.h"

@@ -2,7 +2,7 @@
 // with transitions held back, full screen, the processing screen following
 // the selection, the sub-screens, and the interface's show recall.
 
-#include "../WindowWorldParts.h"
+#include "TestSupport/WindowWorldParts.h"
 #include "cDialogStandIns.h"
 
 #include "Common/Qt/cFileLocations.h"

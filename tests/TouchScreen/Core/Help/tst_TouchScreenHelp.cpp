@@ -13,7 +13,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
-#include "../WindowWorldParts.h"
+#include "TestSupport/WindowWorldParts.h"
 #include "../cRecordingScreenSelectKeys.h"
 
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"

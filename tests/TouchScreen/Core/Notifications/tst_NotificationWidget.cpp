@@ -3,7 +3,7 @@
 // asks of the window, a change reported from another thread, and that it
 // leaves the window's layer when it goes.
 
-#include "TouchScreen/Core/WindowWorldParts.h"
+#include "TestSupport/WindowWorldParts.h"
 #include "TouchScreen/Core/cRecordingScreenSelectKeys.h"
 
 #include "TestSupport/GalleryImages.h"
