@@ -9,10 +9,14 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+#include <QQuickTextureFactory>
+
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace ProjectImageProviderTest
 {
@@ -198,6 +202,94 @@ TEST_F(ProjectImageProvider, AnIconAskedForWithoutASizeComesAtItsNaturalSize)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(image->property("status").toInt(), 1); // Image.Ready
     EXPECT_GT(image->property("implicitWidth").toInt(), 0);
+}
+
+// Qt Quick asks for textures on its image-loading thread while the GUI thread
+// draws the same pictures, gives back what only the cache holds and clears
+// it; a window later makes each texture on the GUI thread. Every texture
+// comes at its picture's size with the GUI thread's own pixels, the unknown
+// id's stand-in too, and nothing the threads share goes from under the other
+// (the sanitised build watches the memory).
+TEST_F(ProjectImageProvider, TexturesAskedForOnAnotherThreadWhileTheGuiThreadDrawsAndClears_ComeWithItsPixels)
+{
+    const struct
+    {
+        const char* mId;
+        QSize mRequested;
+    } cases[] = {
+        {"PANEL_GREY_BLUE_BACKGROUND_SILVER_BORDER", QSize(120, 80)},
+        {"BUTTON_MOMENTARY_RED *OFF*", QSize(80, 40)},
+        {"BUTTON_RED_OVAL_BUTTON *State:1*DOWN*", QSize(60, 30)},
+        {"ROTARY_YELLOW*ON*", QSize(60, 60)},
+        {"LIST_ITEM SELECTED", QSize(200, 30)},
+        {"ICON_TICK", QSize(40, 40)},
+        {"LED GREEN*ON*", QSize(20, 20)},
+        {"NO_SUCH_ELEMENT", QSize(16, 12)},
+    };
+    cTraceCapture trace;
+    cQMLFactoryImageProvider provider;
+    std::vector<QImage> expected;
+    for (const auto& c : cases)
+    {
+        QSize size;
+        expected.push_back(cPictureWork::Converted(
+            provider.requestPixmap(QString::fromLatin1(c.mId), &size, c.mRequested).toImage(), QImage::Format_ARGB32));
+        ASSERT_FALSE(expected.back().isNull()) << c.mId;
+    }
+
+    using tFactories = std::vector<std::unique_ptr<QQuickTextureFactory>>;
+    std::atomic<bool> stop{false};
+    auto done = std::make_shared<std::promise<tFactories>>();
+    std::future<tFactories> result = done->get_future();
+    std::thread reader([&cases, &stop, done] {
+        cQMLFactoryImageProvider readerProvider;
+        tFactories last;
+        for (int round = 0; round < 200 && !stop.load(); ++round)
+        {
+            last.clear();
+            for (const auto& c : cases)
+            {
+                QSize size;
+                last.emplace_back(readerProvider.requestTexture(QString::fromLatin1(c.mId), &size, c.mRequested));
+            }
+        }
+        done->set_value(std::move(last));
+    });
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    QElapsedTimer since;
+    since.start();
+    for (int turn = 0;
+         result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready && since.elapsed() < cWaitBoundMs;
+         ++turn)
+    {
+        for (const auto& c : cases)
+        {
+            QSize size;
+            provider.requestPixmap(QString::fromLatin1(c.mId), &size, c.mRequested);
+        }
+        if (turn % 2 == 0)
+            cGraphicsFactory::GiveBackUnheld();
+        else
+            cache->ClearCache();
+    }
+    stop = true;
+    const bool finished = result.wait_for(std::chrono::milliseconds(cWaitBoundMs)) == std::future_status::ready;
+    if (!finished)
+    {
+        reader.detach();
+        FAIL() << "the reader thread did not come back";
+    }
+    reader.join();
+    const tFactories factories = result.get();
+    ASSERT_EQ(factories.size(), std::size(cases));
+    for (std::size_t i = 0; i < factories.size(); ++i)
+    {
+        SCOPED_TRACE(cases[i].mId);
+        ASSERT_NE(factories[i], nullptr);
+        EXPECT_EQ(factories[i]->textureSize(), expected[i].size());
+        EXPECT_EQ(cPictureWork::Converted(factories[i]->image(), QImage::Format_ARGB32), expected[i]);
+    }
+    EXPECT_TRUE(trace.Contains("Unhandled style in cQMLFactoryImageProvider: NO_SUCH_ELEMENT"));
 }
 } // namespace
 } // namespace ProjectImageProviderTest

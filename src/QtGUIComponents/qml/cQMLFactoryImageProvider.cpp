@@ -72,6 +72,25 @@ const sRule* RuleFor(const QString& name)
     return nullptr;
 }
 
+// The element name of an id: "BI_" asks for the element at whatever size the
+// id gives, even none.
+QString ElementName(const QString& id)
+{
+    return id.startsWith(QLatin1String("BI_")) ? id.mid(3) : id;
+}
+
+// The stand-in for a name no rule knows: the requested size in opaque
+// magenta, its error told.
+QImage UnknownStandIn(const QString& name, const QSize& requestedSize, QSize* size)
+{
+    KV_ERR("Unhandled style in cQMLFactoryImageProvider: %s", name.toUtf8().constData());
+    QImage magenta(requestedSize, QImage::Format_ARGB32_Premultiplied);
+    magenta.fill(QColor(255, 0, 255, 255));
+    if (size != nullptr)
+        *size = requestedSize;
+    return magenta;
+}
+
 } // namespace QMLFactoryImageProviderDetail
 
 cQMLFactoryImageProvider::cQMLFactoryImageProvider()
@@ -83,13 +102,18 @@ QQuickTextureFactory* cQMLFactoryImageProvider::requestTexture(const QString& id
                                                                const QSize& requestedSize)
 {
     using namespace QMLFactoryImageProviderDetail;
+    // The stand-in for an unknown id is not the factory's: it is kept, and
+    // its error told once. It is made as an image: this runs on the
+    // image-loading thread, where the provider makes no pixmap of its own.
+    const QString name = ElementName(id);
+    if (RuleFor(name) == nullptr)
+    {
+        const QImage standIn = UnknownStandIn(name, requestedSize, size);
+        return standIn.isNull() ? nullptr : QQuickTextureFactory::textureFactoryForImage(standIn);
+    }
     const QPixmap pixmap = requestPixmap(id, size, requestedSize);
     if (pixmap.isNull())
         return nullptr;
-    // The stand-in for an unknown id is not the factory's: it is kept, and
-    // its error told once.
-    if (RuleFor(id.startsWith(QLatin1String("BI_")) ? id.mid(3) : id) == nullptr)
-        return QQuickTextureFactory::textureFactoryForImage(cPictureTextureFactory::TextureImage(pixmap.toImage()));
     return new cPictureTextureFactory(
         [id, requestedSize] {
             cQMLFactoryImageProvider provider;
@@ -102,22 +126,12 @@ QQuickTextureFactory* cQMLFactoryImageProvider::requestTexture(const QString& id
 QPixmap cQMLFactoryImageProvider::requestPixmap(const QString& id, QSize* size, const QSize& requestedSize)
 {
     using namespace QMLFactoryImageProviderDetail;
-    QString name = id;
-    // "BI_" asks for the element at whatever size the id gives, even none.
-    const bool anySize = id.startsWith(QLatin1String("BI_"));
-    if (anySize)
-        name = id.mid(3);
+    const QString name = ElementName(id);
+    const bool anySize = name.size() != id.size(); // "BI_" taken off
 
     const sRule* rule = RuleFor(name);
     if (rule == nullptr)
-    {
-        KV_ERR("Unhandled style in cQMLFactoryImageProvider: %s", name.toUtf8().constData());
-        QPixmap magenta(requestedSize);
-        magenta.fill(QColor(255, 0, 255, 255));
-        if (size != nullptr)
-            *size = requestedSize;
-        return magenta;
-    }
+        return QPixmap::fromImage(UnknownStandIn(name, requestedSize, size));
 
     // The factories stay until the picture is drawn.
     const QReadLocker factoriesStay(&GraphicsFactoryLifetimeLock());

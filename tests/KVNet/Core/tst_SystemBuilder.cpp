@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 class cRecordingBuilder : public cSystemBuilder
@@ -131,6 +133,80 @@ TEST_F(SystemBuilder, RepeatedSourceIsAnsweredFromTheCache)
     const std::vector<int> expected = {2, 2, 3, 2};
     EXPECT_EQ(mBuilder->mAnswerLengths, expected);
     EXPECT_EQ(a.GetNumberOfInformListItems(4097), 1);
+}
+
+namespace
+{
+// Runs a change of the registry just before the first answer the cache gave
+// the builder is delivered: between the cached find and its answer another
+// thread may take an object away and register others.
+class cBeforeTheCachedAnswer : public iDeliveryObserver
+{
+public:
+    cBeforeTheCachedAnswer(UWORD builder, std::function<void()> change)
+        : mBuilder(builder)
+        , mChange(std::move(change))
+    {
+        gRegistryRouter->SetDeliveryObserver(this);
+    }
+    ~cBeforeTheCachedAnswer() override { gRegistryRouter->SetDeliveryObserver(nullptr); }
+    void MessageDelivering(const cKVNetMessage& message) override
+    {
+        if (mChange && message.mDestination == mBuilder && message.mMethod == M_REPLY_OK && message.mLength == 3)
+            std::exchange(mChange, nullptr)();
+    }
+    bool Ran() const { return !mChange; }
+
+private:
+    const UWORD mBuilder;
+    std::function<void()> mChange;
+};
+} // namespace
+
+// The second link's source is answered from the cache. An object gone while
+// that answer is on its way is not linked by its old handle: the link goes
+// to the object registered under the name when the answer arrives, and to
+// none that was only given the old handle.
+TEST_F(SystemBuilder, ACachedFindOverTakenByTheObjectsGoing_LinksWhatTheNameHoldsWhenItsAnswerArrives)
+{
+    cProbeObject b("B");
+    cProbeObject c("C");
+    {
+        SCOPED_TRACE("registered again under its name");
+        auto a = std::make_unique<cProbeObject>("A");
+        cBeforeTheCachedAnswer again(mBuilder->GetHandle(), [&a] {
+            a.reset();
+            a = std::make_unique<cProbeObject>("A");
+        });
+        CreateAssignmentsUtility("A", 4096, "B", 4096, false, 0, 0);
+        CreateAssignmentsUtility("A", 4097, "C", 4096, false, 0, 0);
+        Pump();
+        ASSERT_TRUE(again.Ran());
+        EXPECT_EQ(a->GetNumberOfInformListItems(4097), 1);
+    }
+    {
+        SCOPED_TRACE("its handle given to another object");
+        auto a = std::make_unique<cProbeObject>("A");
+        std::unique_ptr<cProbeObject> other;
+        cBeforeTheCachedAnswer reused(mBuilder->GetHandle(), [&a, &other] {
+            const UWORD handle = a->GetHandle();
+            a.reset();
+            // Released handles come back last: every other free one is
+            // taken first.
+            for (int i = 0; i < KVNet::cMaxHandles && (!other || other->GetHandle() != handle); ++i)
+            {
+                other.reset();
+                other = std::make_unique<cProbeObject>("Other");
+            }
+        });
+        CreateAssignmentsUtility("A", 4096, "B", 4097, false, 0, 0);
+        CreateAssignmentsUtility("A", 4098, "C", 4097, false, 0, 0);
+        Pump();
+        ASSERT_TRUE(reused.Ran());
+        ASSERT_NE(other, nullptr);
+        EXPECT_EQ(other->GetNumberOfInformListItems(4098), 0) << "linked to the object given the old handle";
+        EXPECT_EQ(mBuilder->GetParkedCount(), 1) << "the link waits for an object named A";
+    }
 }
 
 TEST_F(SystemBuilder, BusyIsEnteredOnceAndLeftOnce)

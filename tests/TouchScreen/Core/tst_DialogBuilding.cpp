@@ -9,6 +9,7 @@
 
 #include "TestSupport/UIWorldHolder.h"
 #include "StandInShellForms.h"
+#include "TestSupport/WindowWorldParts.h"
 #include "cRecordingScreenSelectKeys.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
@@ -22,6 +23,7 @@
 #include "Surface/Protocol/BankSwitcherProtocol.h"
 #include "Surface/Protocol/SurfaceIdentificationProtocol.h"
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/cExpectedTraces.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
@@ -88,6 +90,8 @@ protected:
     {
         cTemporaryDataRoot::UseSandboxedSettings();
         cRouterFixture::SetUp();
+        // No engine here: the virtual sound-check banner finds none to link.
+        mNoEngine = std::make_unique<cExpectedTraces>(std::vector<std::string>{WindowWorldParts::cNoEngineBanner});
         // The virtual sound-check banner draws its text.
         cFontManager::Init(1.0f);
         RegisterStandInShellForms(mForms, mLog);
@@ -108,6 +112,7 @@ protected:
         // A test that failed half-way leaves its holder.
         UIWorld::DropHolder();
         Settle();
+        mNoEngine.reset();
         cRouterFixture::TearDown();
     }
     static void Settle()
@@ -200,6 +205,7 @@ protected:
     cTouchScreenServices mServices;
     cTouchScreenForms mForms{mServices};
     std::vector<std::string> mLog;
+    std::unique_ptr<cExpectedTraces> mNoEngine;
     std::unique_ptr<cUIUserProfileManager> mProfiles;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
 };

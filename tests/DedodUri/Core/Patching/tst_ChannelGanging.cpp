@@ -154,6 +154,9 @@ const std::vector<sLinkRow> cMixLinkTable = {
     {eAttribute::eDelay, "Mix Delay, %s Channel %02d %s", {{4096, 4097, true}}},
 };
 
+// The formats are the name patterns of the table above, never a text from outside.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
 std::string InputName(const char* format, int input)
 {
     char text[128];
@@ -167,6 +170,7 @@ std::string MixName(const char* format, const char* type, int number, const char
     std::snprintf(text, sizeof text, format, type, number + 1, side);
     return text;
 }
+#pragma GCC diagnostic pop
 
 // The forward subscriptions linking master to member for the attributes set.
 tLinkEvents ExpectedLinks(const std::vector<sLinkRow>& table, const std::vector<eAttribute>& attributes,

@@ -312,10 +312,14 @@ TEST_F(DedodUriSceneManagerTest, StoreList_EndsWithEveryRowOfTheSystemObjectTabl
         for (int n = 1; n <= row.mCount; ++n)
         {
             char name[64];
+            // The row's own name pattern, written in the table above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
             if (row.mCount > 1)
                 std::snprintf(name, sizeof name, row.mName, n);
             else
                 std::snprintf(name, sizeof name, "%s", row.mName);
+#pragma GCC diagnostic pop
             expected.push_back(name);
             flags.emplace_back(row.mRelative, row.mSendStored);
         }

@@ -2,10 +2,12 @@
 // with transitions held back, full screen, the processing screen following
 // the selection, the sub-screens, and the interface's show recall.
 
+#include "TestSupport/WindowWorldParts.h"
 #include "cDialogStandIns.h"
 
 #include "Common/Qt/cFileLocations.h"
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
@@ -623,6 +625,10 @@ TEST_F(DialogScreens, ThePlainShowRecallSplash_DecodesItsPictureWhenARecallShows
 
 TEST_F(DialogScreens, TheHotPlugSplashCoversItsScreenUntilTheHotPlugCompletesOrTimesOut)
 {
+    cTemporaryDataRoot root;
+    ASSERT_TRUE(root.IsValid());
+    // The external window reads its application from the surface's file.
+    ASSERT_TRUE(WindowWorldParts::WriteDefaultExternalAppType());
     const struct
     {
         eTouchScreenType mType;

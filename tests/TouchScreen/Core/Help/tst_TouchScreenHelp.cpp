@@ -4,13 +4,16 @@
 // surface lock reported by the surface's identification object.
 
 #include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cExpectedTraces.h"
 #include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTemporaryDataRoot.h"
 
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
+#include "TestSupport/WindowWorldParts.h"
 #include "../cRecordingScreenSelectKeys.h"
 
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
@@ -76,6 +79,11 @@ protected:
     void SetUp() override
     {
         cRouterFixture::SetUp();
+        ASSERT_TRUE(mRoot.IsValid());
+        // An external window reads its application from the surface's file.
+        ASSERT_TRUE(WindowWorldParts::WriteDefaultExternalAppType());
+        // No engine here: the virtual sound-check banner finds none to link.
+        mNoEngine = std::make_unique<cExpectedTraces>(std::vector<std::string>{WindowWorldParts::cNoEngineBanner});
         cScreenScaling::SetScalingFactor(1.0);
         mDialog = std::make_unique<cUserInterfaceDialog>(TOUCH_SCREEN_TYPE_UNIFIED, nullptr);
         mDialog->SetMenuHandlerMaker([](eMenuHandlerKind kind, cUserInterfaceDialog& dialog) -> cMenuHandlerBase* {
@@ -99,11 +107,14 @@ protected:
         mDialog.reset();
         delete mMain.data();
         delete mSouth.data();
+        mNoEngine.reset();
         cRouterFixture::TearDown();
     }
     // The surface's help key, as the switch driver hears it.
     void HelpKey(bool on) { mHelp->GetHelpSwitch()->WriteSwitch(on ? 1 : 0); }
 
+    cTemporaryDataRoot mRoot;
+    std::unique_ptr<cExpectedTraces> mNoEngine;
     cRecordingScreenSelectKeys mKeys{TFT_STATE_PROCESSING};
     std::unique_ptr<cUserInterfaceDialog> mDialog;
     cHelpViewer* mViewer = nullptr;

@@ -3,6 +3,7 @@
 // asks of the window, a change reported from another thread, and that it
 // leaves the window's layer when it goes.
 
+#include "TestSupport/WindowWorldParts.h"
 #include "TouchScreen/Core/cRecordingScreenSelectKeys.h"
 
 #include "TestSupport/GalleryImages.h"
@@ -48,6 +49,9 @@ protected:
     {
         cTemporaryDataRoot::UseSandboxedSettings();
         cRouterFixture::SetUp();
+        ASSERT_TRUE(mRoot.IsValid());
+        // An external window reads its application from the surface's file.
+        ASSERT_TRUE(WindowWorldParts::WriteDefaultExternalAppType());
         cScreenScaling::SetScalingFactor(GetParam());
         UIWorld::UseGraphics();
         MakeWindow(TOUCH_SCREEN_TYPE_UNIFIED);
@@ -86,6 +90,7 @@ protected:
         return mDialog->childAt(Expected().center());
     }
 
+    cTemporaryDataRoot mRoot;
     cNotificationWidgetState mState;
     cRecordingScreenSelectKeys mKeys;
     std::unique_ptr<cUserInterfaceDialog> mDialog;

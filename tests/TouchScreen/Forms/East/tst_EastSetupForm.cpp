@@ -60,7 +60,7 @@ protected:
         delete mSetup.data();
         cEastQmlWorld::TearDown();
     }
-    cUISetupSwitchManager* Setup() const { return mHolder->GetUISetupSwitchManager(); }
+    cUISetupSwitchManager* SetupSwitches() const { return mHolder->GetUISetupSwitchManager(); }
     std::vector<tKind> Kinds() const
     {
         cEastSetupQuickForm* chooser = mSetup->GetChooser();
@@ -114,10 +114,10 @@ TEST_P(EastSetupForm, OpensOnlyWithAccessAndTheRightAndReloads)
         EXPECT_TRUE(traces.Contains("may not set up controls"));
         mPermissions.Set(eUserPermissionControlSetup, true);
     }
-    ASSERT_TRUE(Setup()->RequestSetupAccess(cUISetupSwitchManager::SOUTH_SETUP_MODE));
+    ASSERT_TRUE(SetupSwitches()->RequestSetupAccess(cUISetupSwitchManager::SOUTH_SETUP_MODE));
     mSetup->Display();
     EXPECT_FALSE(mSetup->IsDisplayed()) << "another setup holds the access";
-    Setup()->CancelSetupAccess(cUISetupSwitchManager::SOUTH_SETUP_MODE);
+    SetupSwitches()->CancelSetupAccess(cUISetupSwitchManager::SOUTH_SETUP_MODE);
 
     Open();
     EXPECT_EQ(Kinds(), (std::vector<tKind>{tKind::Gate, tKind::Scenes, tKind::None}));
@@ -127,11 +127,11 @@ TEST_P(EastSetupForm, OpensOnlyWithAccessAndTheRightAndReloads)
     EXPECT_EQ(mSetup->GetOptionsWidget(0)->GetTopBlockType(), eSoftRotaryBlockGate1);
 
     // The setup switch's exit closes it and gives the access back.
-    emit Setup()->ExitSetupState();
+    emit SetupSwitches()->ExitSetupState();
     Settle();
     EXPECT_FALSE(mSetup->IsDisplayed());
-    EXPECT_TRUE(Setup()->RequestSetupAccess(cUISetupSwitchManager::EAST_SETUP_MODE));
-    Setup()->CancelSetupAccess(cUISetupSwitchManager::EAST_SETUP_MODE);
+    EXPECT_TRUE(SetupSwitches()->RequestSetupAccess(cUISetupSwitchManager::EAST_SETUP_MODE));
+    SetupSwitches()->CancelSetupAccess(cUISetupSwitchManager::EAST_SETUP_MODE);
 }
 
 // Both guards of unsaved edits: titled "Unsaved Changes", their own lines

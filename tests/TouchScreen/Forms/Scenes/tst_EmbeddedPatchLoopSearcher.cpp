@@ -85,7 +85,7 @@ protected:
     eEmbeddedPatchLoopSearcherStatus Run(UWORD origin, const std::string& unit, UWORD target)
     {
         mSearch.mOriginScene = origin;
-        cPumpThread pump([this] { Pump(); });
+        cPumpThread pump([] { Pump(); });
         return cEmbeddedPatchLoopSearcher::Search(mSearch, unit, target);
     }
 
@@ -285,7 +285,7 @@ protected:
     eEmbeddedPatchLoopSearcherStatus Run(UWORD origin, const std::string& unit, UWORD target)
     {
         mSearch.mOriginScene = origin;
-        cPumpThread pump([this] { Pump(); });
+        cPumpThread pump([] { Pump(); });
         return cEmbeddedPatchLoopSearcher::Search(mSearch, unit, target);
     }
 

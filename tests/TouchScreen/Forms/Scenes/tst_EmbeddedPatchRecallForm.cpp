@@ -193,7 +193,7 @@ protected:
     void PressAdd()
     {
         {
-            cPumpThread pump([this] { Pump(); });
+            cPumpThread pump([] { Pump(); });
             mPopup->AddButtonPressed();
         }
         Settle();

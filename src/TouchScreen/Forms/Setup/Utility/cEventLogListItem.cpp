@@ -50,7 +50,7 @@ cEventLogListItem::cEventLogListItem(const sTraceEvent& Event, const QString& Pr
 {
     const int length = int(strnlen(Event.mText, sTraceEvent::cTextSize));
     mDescription = Prefix + QStringLiteral(" - ") + QString::fromUtf8(Event.mText, length);
-    mWeekday = QDate::longDayName(mDateTime.date().dayOfWeek());
+    mWeekday = QLocale::system().dayName(mDateTime.date().dayOfWeek(), QLocale::LongFormat);
     mTimeOfDay = mDateTime.time().toString(QStringLiteral("HH:mm:ss"));
     const char* icon = nullptr;
     if (mLevel == EventLogger::eNotification)

@@ -20,6 +20,7 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -301,8 +302,8 @@ TEST_P(EventLogForm, EveryWeekdayFitsItsColumnInEveryRowFont)
         ASSERT_NE(row.mStyle.mFont, nullptr) << row.mState;
         const QFontMetrics metrics(row.mStyle.mFont->mFont);
         for (int day = 1; day <= 7; ++day)
-            EXPECT_LE(metrics.horizontalAdvance(QDate::longDayName(day)), column)
-                << row.mState << ": " << QDate::longDayName(day).toStdString();
+            EXPECT_LE(metrics.horizontalAdvance(QLocale::system().dayName(day, QLocale::LongFormat)), column)
+                << row.mState << ": " << QLocale::system().dayName(day, QLocale::LongFormat).toStdString();
     }
 }
 
