@@ -11,6 +11,7 @@
 #include "Surface/Core/ShowManagement/cSceneArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/cSceneImportManager.h"
 #include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "ZEMCommon/Scenes/cDedodUriScene.h"
 #include "ZEMCommon/Scenes/cSceneStorage.h"
@@ -86,17 +87,6 @@ public:
     QSet<UWORD> mEngineData;
     QSet<UWORD> mSurfaceData;
     QSet<UWORD> mLocked;
-};
-
-using cPermissionSource = cUserPermissionSignals;
-
-class cPermissions : public iUIUserPermissions
-{
-public:
-    cUserPermissionSignals* SignalSource() override { return &mSource; }
-    bool GetCurrentUserPermission(eUserPermissions permission) override { return !mWithheld.count(permission); }
-    cPermissionSource mSource;
-    std::set<eUserPermissions> mWithheld;
 };
 
 // The other show's list as the drag source: the drag is run by hand.
@@ -235,7 +225,7 @@ protected:
     std::unique_ptr<cSceneImportManagerClient> mClient;
     cTouchScreenServices mServices;
     cScenesStandIn mScenes;
-    cPermissions mPermissions;
+    UIWorld::cStandInPermissions mPermissions;
     int mChooserShown = 0;
     cSceneImportForm* mForm = nullptr;
     std::unique_ptr<cFormHolder> mHolder;
@@ -312,7 +302,7 @@ TEST_F(SceneImportForm, LockedOrForbidden_NothingIsSent)
     EXPECT_EQ(ShownPopup(), QStringLiteral("ImportSceneScenelockedPopup"));
     Press("OK Button");
 
-    mPermissions.mWithheld.insert(eUserPermissionSceneEdit);
+    mPermissions.mDenied.insert(eUserPermissionSceneEdit);
     Drop(0, 6);
     EXPECT_EQ(ShownPopup(), QStringLiteral("PermissionBlockedPopup"));
     EXPECT_EQ(Imports().size(), 1u);
@@ -372,9 +362,9 @@ TEST_F(SceneImportForm, EachPopupHasItsTitleTextAndButtons)
     };
     const std::vector<sPopup> popups{
         {[&] {
-             mPermissions.mWithheld.insert(eUserPermissionSceneEdit);
+             mPermissions.mDenied.insert(eUserPermissionSceneEdit);
              Drop(0, 6);
-             mPermissions.mWithheld.clear();
+             mPermissions.mDenied.clear();
          },
          "PermissionBlockedPopup", "User Permissions", "Current user does not have permission to modify these settings",
          false, "OK Button"},
