@@ -11,7 +11,7 @@
 #include "ZEMQtGUIComponents/Highlights/ListenHighlightBackEnd.h"
 #include "ZEMQtGUIComponents/Highlights/TargetHighlightBackEnd.h"
 
-#include <QMap>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -55,15 +55,31 @@ public:
     int mQueries = 0;
 };
 
-// The scene client: preview and the remote scene update as the case sets
-// them.
+// The scene client: preview, the remote scene update and the scenes as the
+// case sets them.
 class cStandInSceneClient : public iUISceneClient
 {
 public:
     bool GetPreviewModeStatus() const override { return mPreview; }
     UBYTE GetRemoteSceneUpdateStatus() const override { return mRemoteStatus; }
+    QString GetSceneName(UWORD scene) const override { return mNames.value(scene); }
+    bool GetSceneExistsWithData(eSide side, UWORD scene) const override
+    {
+        return (side == SIDE_ENGINE ? mEngineData : mSurfaceData).contains(scene);
+    }
+    bool GetSceneLocked(eSide side, UWORD scene) const override
+    {
+        return side == SIDE_ENGINE && mLocked.contains(scene);
+    }
+
     bool mPreview = false;
     UBYTE mRemoteStatus = cNoRemoteSceneUpdate;
+    // By 0-based scene index: the engine-side names, the scenes with data on
+    // each side, and the scenes locked on the engine's side.
+    QHash<UWORD, QString> mNames;
+    QSet<UWORD> mEngineData;
+    QSet<UWORD> mSurfaceData;
+    QSet<UWORD> mLocked;
 };
 
 // One channel of the model, every predicate true until a case clears it.

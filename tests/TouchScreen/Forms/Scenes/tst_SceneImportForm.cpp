@@ -69,26 +69,6 @@ namespace SIP = SceneImportProtocol;
 constexpr int cBoundMs = 30000;
 using tBytes = std::vector<UBYTE>;
 
-class cScenesStandIn : public iUISceneClient
-{
-public:
-    bool GetPreviewModeStatus() const override { return false; }
-    UBYTE GetRemoteSceneUpdateStatus() const override { return cNoRemoteSceneUpdate; }
-    QString GetSceneName(UWORD scene) const override { return mNames.value(scene); }
-    bool GetSceneExistsWithData(eSide side, UWORD scene) const override
-    {
-        return (side == SIDE_ENGINE ? mEngineData : mSurfaceData).contains(scene);
-    }
-    bool GetSceneLocked(eSide side, UWORD scene) const override
-    {
-        return side == SIDE_ENGINE && mLocked.contains(scene);
-    }
-    QHash<UWORD, QString> mNames;
-    QSet<UWORD> mEngineData;
-    QSet<UWORD> mSurfaceData;
-    QSet<UWORD> mLocked;
-};
-
 // The other show's list as the drag source: the drag is run by hand.
 class cShowRows : public cDragAndDropListboxWidget
 {
@@ -224,7 +204,7 @@ protected:
     std::unique_ptr<cProbeObject> mManager;
     std::unique_ptr<cSceneImportManagerClient> mClient;
     cTouchScreenServices mServices;
-    cScenesStandIn mScenes;
+    UIWorld::cStandInSceneClient mScenes;
     UIWorld::cStandInPermissions mPermissions;
     int mChooserShown = 0;
     cSceneImportForm* mForm = nullptr;
