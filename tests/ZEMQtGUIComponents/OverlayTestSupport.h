@@ -5,6 +5,7 @@
 // logged-in user's permissions and the scene client.
 
 #include "TestSupport/ColourProbes.h"
+#include "TestSupport/UIWorldStandIns.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QColor>
@@ -35,94 +36,11 @@ inline ::testing::AssertionResult ColourAt(const QImage& image, QPoint point, QC
                                          << expected.name().toStdString();
 }
 
-// Every predicate true by default; a test clears what its case needs.
-class cStandInChannel : public iUIChannel
-{
-public:
-    cStandInChannel(eChannelType type, sChannelStripKey key)
-        : mType(type)
-        , mKey(key)
-    {
-    }
-    eChannelType GetChannelType() const override { return mType; }
-    sChannelStripKey GetStripKey() const override { return mKey; }
-    bool HasChannelTypeGotPreamp() const override { return mPreampKind; }
-    bool HasStereoImage() const override { return mStereoImage; }
-    bool HasPreampModel() const override { return mPreampModel; }
-    bool HasHPF() const override { return mHPF; }
-    bool HasLPF() const override { return mLPF; }
-    bool HasGate() const override { return mGate; }
-    bool HasPEQ() const override { return mPEQ; }
-    bool HasComp() const override { return mComp; }
-    bool HasFXUnitPEQ() const override { return mFXUnitPEQ; }
-    bool HasValidDynamicsInsertA() const override { return mInsertA; }
-    bool HasValidDynamicsInsertB() const override { return mInsertB; }
-    int GetInputSourceParentType() const override { return mInputSourceParentType; }
-    bool InputSourceSocketHasPreamp() const override { return mSocketPreamp; }
-
-    eChannelType mType;
-    sChannelStripKey mKey;
-    bool mPreampKind = true;
-    bool mStereoImage = true;
-    bool mPreampModel = true;
-    bool mHPF = true;
-    bool mLPF = true;
-    bool mGate = true;
-    bool mPEQ = true;
-    bool mComp = true;
-    bool mFXUnitPEQ = true;
-    bool mInsertA = true;
-    bool mInsertB = true;
-    int mInputSourceParentType = cSocketParentType;
-    bool mSocketPreamp = true;
-};
-
-class cStandInSelection : public iUIChannelSelection
-{
-public:
-    iUIChannel* GetSelectedChannel() const override { return mSelected; }
-    iUIChannel* GetChannel(sChannelStripKey key) const override
-    {
-        for (iUIChannel* channel : mChannels)
-            if (channel->GetStripKey() == key)
-                return channel;
-        return nullptr;
-    }
-    iUIChannel* mSelected = nullptr;
-    std::set<iUIChannel*> mChannels;
-};
-
-class cStandInPermissions : public cUserPermissionSignals, public iUIUserPermissions
-{
-    Q_OBJECT
-public:
-    cUserPermissionSignals* SignalSource() override { return this; }
-    bool GetCurrentUserPermission(eUserPermissions permission) override
-    {
-        ++mQueries;
-        return mDenied.count(permission) == 0;
-    }
-    // Changes the permission and reports it as the manager does.
-    void Set(eUserPermissions permission, bool granted)
-    {
-        if (granted)
-            mDenied.erase(permission);
-        else
-            mDenied.insert(permission);
-        emit PermissionChanged(granted, permission);
-    }
-    std::set<eUserPermissions> mDenied;
-    int mQueries = 0;
-};
-
-class cStandInSceneClient : public iUISceneClient
-{
-public:
-    bool GetPreviewModeStatus() const override { return mPreview; }
-    UBYTE GetRemoteSceneUpdateStatus() const override { return mRemoteStatus; }
-    bool mPreview = false;
-    UBYTE mRemoteStatus = cNoRemoteSceneUpdate;
-};
+// The UI world's stand-ins, under the names the overlay tests know.
+using UIWorld::cStandInChannel;
+using UIWorld::cStandInPermissions;
+using UIWorld::cStandInSceneClient;
+using UIWorld::cStandInSelection;
 
 // The stand-ins in one services object (mUI), which a test attaches to the
 // root of the widgets it builds.

@@ -8,6 +8,7 @@
 // release and permissions the test sets.
 
 #include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/UIWorldHolder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
@@ -78,23 +79,6 @@ class cCountingRelease : public iFormControllerRelease
 public:
     void DisconnectCurrentWidget() override { ++mReleases; }
     int mReleases = 0;
-};
-
-// Grants every permission but those the test withholds.
-using cPermissionSource = cUserPermissionSignals;
-
-class cTestPermissions : public iUIUserPermissions
-{
-public:
-    cUserPermissionSignals* SignalSource() override { return &mSource; }
-    bool GetCurrentUserPermission(eUserPermissions permission) override { return !mWithheld.count(permission); }
-    void Withhold(eUserPermissions permission)
-    {
-        mWithheld.insert(permission);
-        emit mSource.PermissionChanged(false, permission);
-    }
-    cPermissionSource mSource;
-    std::set<eUserPermissions> mWithheld;
 };
 
 // The engine's configurations as the model reads them: inputs 5 and 6 (4
@@ -190,7 +174,7 @@ protected:
     cUIManagerHolder* mHolder = nullptr;
     ShellPopups::cWindowLayer mWindowLayer{QSize(int(1024 * GetParam()), int(768 * GetParam()))};
     ShellPopups::cCountingRelease mRelease;
-    ShellPopups::cTestPermissions mPermissions;
+    UIWorld::cStandInPermissions mPermissions;
     cTouchScreenServices mServices;
     QPointer<ShellPopups::cFlatForm> mForm;
     std::unique_ptr<cFormHolder> mFormHolder;

@@ -8,6 +8,7 @@
 // manager.
 
 #include "TestSupport/UIWorldHolder.h"
+#include "TestSupport/UIWorldStandIns.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "TestSupport/cRouterFixture.h"
@@ -44,40 +45,11 @@ protected:
     }
 };
 
-class cStandInPermissions : public iUIUserPermissions
-{
-public:
-    cUserPermissionSignals* SignalSource() override { return &mSource; }
-    bool GetCurrentUserPermission(eUserPermissions) override { return false; }
-    cUserPermissionSignals mSource;
-};
-
 // The process's styles, but no graphics: what a form asks of it shows.
 class cStandInStyles : public cProcessStyles
 {
 public:
     cGraphicsFactory* Graphics() const override { return nullptr; }
-};
-
-class cStandInChannels : public iUIChannels
-{
-public:
-    cUIChannelSignals* ChannelSignals() override { return &mSignals; }
-    cChannelManager* GetChannelManager() const override { return nullptr; }
-    cChannel* GetCurrentlySelectedChannel() const override { return nullptr; }
-    cChannel* GetCurrentMixChannel() const override { return nullptr; }
-    cChannel* GetCurrentSpillChannel() const override { return nullptr; }
-    eBank GetCurrentlySelectedBank() const override { return eBank(0); }
-    UBYTE GetCurrentlySelectedLayer() const override { return 0; }
-    void SelectChannel(sChannelStripKey) override {}
-    cUIChannelSignals mSignals;
-};
-
-class cStandInScenes : public iUISceneClient
-{
-public:
-    bool GetPreviewModeStatus() const override { return false; }
-    UBYTE GetRemoteSceneUpdateStatus() const override { return cNoRemoteSceneUpdate; }
 };
 } // namespace
 
@@ -101,7 +73,7 @@ TEST_F(TouchScreenServices, PermissionsComeFromTheHoldersManagerUntilASourceIsSe
     EXPECT_EQ(services.GetUserPermissions(), view);
 
     // A source set on the services wins, and what a form holds finds it.
-    cStandInPermissions standIn;
+    UIWorld::cStandInPermissions standIn;
     services.SetUserPermissions(&standIn);
     QObject form;
     QObject control(&form);
@@ -139,7 +111,7 @@ TEST_F(TouchScreenServices, ScenesComeFromTheHoldersSceneClientUntilAClientIsSet
     EXPECT_EQ(preview.count(), 1);
 
     // A client set on the services wins.
-    cStandInScenes standIn;
+    UIWorld::cStandInSceneClient standIn;
     services.SetSceneClient(&standIn);
     EXPECT_EQ(services.GetSceneClient(), &standIn);
     services.SetSceneClient(nullptr);
@@ -199,7 +171,7 @@ TEST_F(TouchScreenServices, ChannelsAreTheHoldersAndItsSignalsReachTheirListener
     EXPECT_EQ(channels->GetCurrentlySelectedChannel(), nullptr);
 
     // Channels set on the services win.
-    cStandInChannels standIn;
+    UIWorld::cStandInChannels standIn;
     services.SetChannels(&standIn);
     EXPECT_EQ(services.GetChannels(), &standIn);
 }
@@ -249,12 +221,7 @@ TEST_F(TouchScreenServices, ListenHighlightsReachTheHoldersListenManagerUntilOne
     EXPECT_EQ(cUIServices::ListenManagerFor(&highlight), listen);
 
     // A manager set on the services wins.
-    class cStandInListen : public iUIListenManager
-    {
-    public:
-        void ConnectListenHighlightWidget(cListenHighlightWidget*) override {}
-        void ConnectListenHighlightBackEnd(cListenHighlightBackEnd*) override {}
-    } standIn;
+    UIWorld::cStandInListen standIn;
     services.SetListenManager(&standIn);
     EXPECT_EQ(services.GetListenManager(), &standIn);
     EXPECT_EQ(cUIServices::ListenManagerFor(&highlight), &standIn);

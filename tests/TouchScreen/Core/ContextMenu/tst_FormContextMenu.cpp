@@ -5,6 +5,7 @@
 // a resize that reopens) and the override help tag pushed and popped once.
 
 #include "TestSupport/UIWorld.h"
+#include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/cRouterFixture.h"
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -51,25 +52,6 @@ public:
     void PushOverrideHelpTag(const QString& tag) override { mCalls.push_back("push " + tag.toStdString()); }
     void PopOverrideHelpTag() override { mCalls.push_back("pop"); }
     std::vector<std::string> mCalls;
-};
-
-// The user's permissions: all granted but those denied.
-class cMenuPermissions : public cUserPermissionSignals, public iUIUserPermissions
-{
-    Q_OBJECT
-public:
-    cUserPermissionSignals* SignalSource() override { return this; }
-    bool GetCurrentUserPermission(eUserPermissions permission) override { return mDenied.count(permission) == 0; }
-    // Changes the permission and reports it as the manager does.
-    void Set(eUserPermissions permission, bool granted)
-    {
-        if (granted)
-            mDenied.erase(permission);
-        else
-            mDenied.insert(permission);
-        emit PermissionChanged(granted, permission);
-    }
-    std::set<eUserPermissions> mDenied;
 };
 
 class cVeto : public cFormContextMenuCloseInterface
@@ -127,7 +109,7 @@ protected:
     }
 
     std::unique_ptr<cUISetupSwitchManager> mSetup;
-    cMenuPermissions mPermissions;
+    UIWorld::cStandInPermissions mPermissions;
     cRecordingHelp mHelp;
     cMenuOwnerForm* mForm = nullptr;
     std::unique_ptr<cFormHolder> mHolder;
@@ -299,5 +281,3 @@ TEST_F(FormContextMenu, TheTabAndThePanelAsDesigned)
     EXPECT_EQ(int(mSetup->GetSetupMode()), 4);
     mMenu->ForceClose();
 }
-
-#include "tst_FormContextMenu.moc"

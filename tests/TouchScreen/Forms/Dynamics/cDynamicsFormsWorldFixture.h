@@ -7,6 +7,7 @@
 // surface's rotary, as on the touch screen.
 
 #include "TestSupport/ProgramFXFonts.h"
+#include "TestSupport/UIWorldStandIns.h"
 #include "../cFormsWorldFixture.h"
 #include "FXIdentityLists.h"
 
@@ -42,20 +43,6 @@ public:
     void DeleteDynamicsImages(cDynamicsImages* images) override { delete images; }
 };
 
-// The current user's permissions; every one granted until withheld.
-class cPermissions : public cUserPermissionSignals, public iUIUserPermissions
-{
-    Q_OBJECT
-public:
-    cUserPermissionSignals* SignalSource() override { return this; }
-    bool GetCurrentUserPermission(eUserPermissions permission) override { return mWithheld.count(permission) == 0; }
-    void Withhold(eUserPermissions permission)
-    {
-        mWithheld.insert(permission);
-        emit PermissionChanged(false, permission);
-    }
-    std::set<eUserPermissions> mWithheld;
-};
 } // namespace DynamicsFormsWorld
 
 class cDynamicsFormsWorldFixture : public cFormsWorldFixture
@@ -110,6 +97,6 @@ protected:
     }
 
     DynamicsFormsWorld::cDynamicsImageCaches mCaches;
-    DynamicsFormsWorld::cPermissions mPermissions;
+    UIWorld::cStandInPermissions mPermissions;
     std::unique_ptr<cDynamicsRack> mRack;
 };

@@ -7,6 +7,7 @@
 #include "../cLibraryStoreWorld.h"
 
 #include "TestSupport/ColourProbes.h"
+#include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
@@ -55,21 +56,6 @@
 
 namespace
 {
-using cPermissionSource = cUserPermissionSignals;
-
-class cTestPermissions : public iUIUserPermissions
-{
-public:
-    cUserPermissionSignals* SignalSource() override { return &mSource; }
-    bool GetCurrentUserPermission(eUserPermissions permission) override { return !mWithheld.count(permission); }
-    void Withhold(eUserPermissions permission)
-    {
-        mWithheld.insert(permission);
-        emit mSource.PermissionChanged(false, permission);
-    }
-    cPermissionSource mSource;
-    std::set<eUserPermissions> mWithheld;
-};
 
 // The client and the file manager reach each other through ticks; bounded
 // for a loaded machine, a reached state returns at once.
@@ -169,7 +155,7 @@ protected:
     cLibraryStoreWorld mStore;
     cLibraryManagerClient* mClient = nullptr;
     std::unique_ptr<cLibraryFormIntermediate> mIntermediate;
-    cTestPermissions mPermissions;
+    UIWorld::cStandInPermissions mPermissions;
     std::unique_ptr<cLibraryForm> mPopup;
 };
 } // namespace

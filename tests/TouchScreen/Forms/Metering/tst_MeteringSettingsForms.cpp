@@ -541,8 +541,8 @@ TEST_P(TarvexSigGenTest, OverlaysSwallowPresses_DesignColoursNeverShow_GroupPlac
     QWidget* top = form->childAt(inGroup);
     EXPECT_TRUE(top == overlay || overlay->isAncestorOf(top));
     // Granted again: the group is reached.
-    mPermissions.mWithheld.clear();
-    emit mPermissions.mSource.PermissionChanged(true, eUserPermissionAudioSettings);
+    mPermissions.mDenied.clear();
+    emit mPermissions.PermissionChanged(true, eUserPermissionAudioSettings);
     Settle();
     EXPECT_TRUE(overlay->isHidden() || !form->childAt(inGroup) || form->childAt(inGroup) != overlay);
     EXPECT_NE(form->GetScenePreviewOverlay(), nullptr);

@@ -12,6 +12,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Bases/cUserControl.h"
 #include "TestSupport/cProbeObject.h"
+#include "TestSupport/UIWorldStandIns.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 
 #include <QObject>
@@ -93,32 +94,6 @@ private:
     std::map<UWORD, UBYTE> mBytes;
 };
 
-// The current user's permissions, granted and taken away by the test.
-class cPermissions : public cUserPermissionSignals, public iUIUserPermissions
-{
-    Q_OBJECT
-public:
-    cUserPermissionSignals* SignalSource() override { return this; }
-    bool GetCurrentUserPermission(eUserPermissions permission) override { return mDenied.count(permission) == 0; }
-    void Set(eUserPermissions permission, bool granted)
-    {
-        if (granted)
-            mDenied.erase(permission);
-        else
-            mDenied.insert(permission);
-        emit PermissionChanged(granted, permission);
-    }
-    // Another user logs in: the rights change without a permission signal.
-    void LogIn(std::set<eUserPermissions> denied, UWORD user)
-    {
-        mDenied = std::move(denied);
-        emit CurrentUserChanged(user);
-    }
-
-private:
-    std::set<eUserPermissions> mDenied;
-};
-
 class cProcessingPageFixture : public cFormsWorldFixture
 {
 protected:
@@ -149,7 +124,7 @@ protected:
     }
     cExternalControllerManager* Controllers() const { return mHolder->GetExternalControllerManager(); }
 
-    cPermissions mPermissions;
+    UIWorld::cStandInPermissions mPermissions;
     bool mSuspendedMouseControl = false;
 };
 } // namespace ProcessingPageTest

@@ -1,9 +1,9 @@
 // The insert and MIDI strip pages in one process with the engine's audio
 // core, the surface's channel selector lite and MIDI strips, and the holder,
-// at both scales: an applied insert is put in at the selector lite and so in
-// the selected input's insert in the engine, an unassigned one taken out;
-// the MIDI strip page shows and edits the selected surface MIDI strip's
-// messages and key modes, and leaves one strip for the next.
+// at the default scale: an applied insert is put in at the selector lite
+// and so in the selected input's insert in the engine, an unassigned one
+// taken out; the MIDI strip page shows and edits the selected surface MIDI
+// strip's messages and key modes, and leaves one strip for the next.
 
 #include "cEngineProcessingWorld.h"
 
@@ -153,7 +153,9 @@ protected:
     QPointer<QWidget> mPage;
 };
 
-INSTANTIATE_TEST_SUITE_P(Scales, InsertAndMIDIOnEngine, ::testing::Values(1.0, 1.5));
+// Both cases check what reaches the engine and the strips and comes back,
+// which no scale changes: at the default scale only.
+INSTANTIATE_TEST_SUITE_P(DesignScale, InsertAndMIDIOnEngine, ::testing::Values(1.0));
 
 // The in switch works the selected input's insert A through the selector
 // lite: Apply puts it in (0), a confirmed Unassign takes it out (1), "No"

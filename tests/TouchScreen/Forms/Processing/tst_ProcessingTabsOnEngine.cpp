@@ -84,6 +84,13 @@ protected:
     QPointer<QWidget> mPage;
 };
 
+// The cases of ProcessingTabsOnEngine whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class ProcessingTabsOnEngineBehaviour : public ProcessingTabsOnEngine
+{
+};
+
 // The same world with the surface's library file manager on the factory
 // data the build writes beside the program; at the design scale only (a
 // recall reaches the engine and back alike at every scale).
@@ -120,6 +127,7 @@ protected:
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Scales, ProcessingTabsOnEngine, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, ProcessingTabsOnEngineBehaviour, ::testing::Values(1.0));
 INSTANTIATE_TEST_SUITE_P(DesignScale, CompressorFactoryLibraries, ::testing::Values(1.0));
 
 TEST_P(ProcessingTabsOnEngine, Filter_DraggingTheHighPassPointSetsTheSelectedInputsFilter_AndTheBoxFollowsTheBlock)
@@ -307,7 +315,7 @@ TEST_P(ProcessingTabsOnEngine, Compressor_ABoxMovedChangesTheChannelsCompressor_
     }
 }
 
-TEST_P(ProcessingTabsOnEngine, PEQ_TheEnginesBandTypesShowAndHideTheBoxes_AndFullRangeWidensEveryBand)
+TEST_P(ProcessingTabsOnEngineBehaviour, PEQ_TheEnginesBandTypesShowAndHideTheBoxes_AndFullRangeWidensEveryBand)
 {
     using tPEQ = cParametricEqIntermediate;
     constexpr int cInput = 6;

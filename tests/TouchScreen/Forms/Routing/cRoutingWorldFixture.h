@@ -25,6 +25,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/UIWorldHolder.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cSharedAudioCoreFixture.h"
@@ -80,23 +81,6 @@ public:
     }
     sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
     sInputConfigurationSettings mInput;
-};
-
-using cRoutingPermissionSource = cUserPermissionSignals;
-
-// The current user's permissions, some withheld by a test.
-class cRoutingTestPermissions : public iUIUserPermissions
-{
-public:
-    cUserPermissionSignals* SignalSource() override { return &mSource; }
-    bool GetCurrentUserPermission(eUserPermissions permission) override { return !mWithheld.count(permission); }
-    void Withhold(eUserPermissions permission)
-    {
-        mWithheld.insert(permission);
-        emit mSource.PermissionChanged(false, permission);
-    }
-    cRoutingPermissionSource mSource;
-    std::set<eUserPermissions> mWithheld;
 };
 
 class cRoutingWorldFixture : public cSharedAudioCoreFixture, public ::testing::WithParamInterface<double>
@@ -236,6 +220,6 @@ protected:
     cUIManagerHolder* mHolder = nullptr;
     cRoutingWindowLayer mWindowLayer{QSize(int(1024 * GetParam()), int(768 * GetParam()))};
     cTouchScreenServices mServices;
-    cRoutingTestPermissions mPermissions;
+    UIWorld::cStandInPermissions mPermissions;
     std::function<void()> mBeforeHolderGoes;
 };

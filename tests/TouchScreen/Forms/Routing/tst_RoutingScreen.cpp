@@ -22,6 +22,7 @@
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
 #include "TestSupport/BuiltAhead.h"
+#include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/QmlWarnings.h"
@@ -70,55 +71,27 @@ using eType = cRoutingQuickWidget::eRoutingType;
 // highlight meets them: one input known to the channel model, every
 // permission granted, and a copy/paste/reset manager that keeps the back
 // ends it is given.
-struct sHighlightServices : public iUIChannelSelection, public iUIUserPermissions, public iUICopyPasteResetManager
+struct sHighlightServices
 {
-    class cInput : public iUIChannel
-    {
-    public:
-        explicit cInput(sChannelStripKey key)
-            : mKey(key)
-        {
-        }
-        eChannelType GetChannelType() const override { return INPUT_PROCESSING_CHANNEL; }
-        sChannelStripKey GetStripKey() const override { return mKey; }
-        bool HasChannelTypeGotPreamp() const override { return true; }
-        bool HasStereoImage() const override { return true; }
-        bool HasPreampModel() const override { return true; }
-        bool HasHPF() const override { return true; }
-        bool HasLPF() const override { return true; }
-        bool HasGate() const override { return true; }
-        bool HasPEQ() const override { return true; }
-        bool HasComp() const override { return true; }
-        bool HasFXUnitPEQ() const override { return false; }
-        bool HasValidDynamicsInsertA() const override { return false; }
-        bool HasValidDynamicsInsertB() const override { return false; }
-        int GetInputSourceParentType() const override { return cSocketParentType; }
-        bool InputSourceSocketHasPreamp() const override { return true; }
-        sChannelStripKey mKey;
-    };
-
     explicit sHighlightServices(sChannelStripKey key)
-        : mInput(key)
+        : mInput(iUIChannel::INPUT_PROCESSING_CHANNEL, key)
     {
+        mInput.mFXUnitPEQ = false;
+        mInput.mInsertA = false;
+        mInput.mInsertB = false;
+        mSelection.mSelected = &mInput;
+        mSelection.mChannels = {&mInput};
         cUIServices::RegisterMetaTypes();
-        mUI.SetChannelSelection(this);
-        mUI.SetUserPermissions(this);
-        mUI.SetCopyPasteResetManager(this);
+        mUI.SetChannelSelection(&mSelection);
+        mUI.SetUserPermissions(&mPermissions);
+        mUI.SetCopyPasteResetManager(&mCopyPaste);
     }
-    iUIChannel* GetSelectedChannel() const override { return const_cast<cInput*>(&mInput); }
-    iUIChannel* GetChannel(sChannelStripKey key) const override
-    {
-        return key == mInput.mKey ? const_cast<cInput*>(&mInput) : nullptr;
-    }
-    cUserPermissionSignals* SignalSource() override { return &mSignals; }
-    bool GetCurrentUserPermission(eUserPermissions) override { return true; }
-    void ConnectCPRHighlightWidget(cCPRHighlightWidget*) override {}
-    void ConnectTargetHighlightBackEnd(cTargetHighlightBackEnd* backEnd) override { mBackEnds.push_back(backEnd); }
 
-    cInput mInput;
-    cUserPermissionSignals mSignals;
+    UIWorld::cStandInChannel mInput;
+    UIWorld::cStandInSelection mSelection;
+    UIWorld::cStandInPermissions mPermissions;
+    UIWorld::cStandInCopyPasteReset mCopyPaste;
     cUIServices mUI;
-    std::vector<QPointer<cTargetHighlightBackEnd>> mBackEnds;
 };
 
 class RoutingScreenTest : public cRoutingWorldFixture
@@ -2059,7 +2032,7 @@ TEST_P(RoutingScreenTest, TheDirectOutputHighlightFollowsTheServicesChannel)
     ASSERT_TRUE(backEnd);
     EXPECT_EQ(backEnd->GetChannel(), &mServices->mInput);
     EXPECT_EQ(backEnd->GetTarget(), cTargetHighlightBackEnd::INPUT_DIRECT_OUT_TARGET);
-    ASSERT_EQ(mServices->mBackEnds.size(), 1u) << "connected to the copy/paste/reset manager once";
+    ASSERT_EQ(mServices->mCopyPaste.mBackEnds.size(), 1u) << "connected to the copy/paste/reset manager once";
     QQuickItem* panel = Find("directOutPanel");
     ASSERT_TRUE(panel);
     EXPECT_EQ(highlight->mapToScene(QPointF(0, 0)), panel->mapToScene(QPointF(0, 0)));

@@ -18,6 +18,7 @@
 #include "Surface/Core/Scenes/cZEMSurfaceSceneManager.h"
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
 #include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/UIWorld.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
@@ -82,22 +83,6 @@ public:
         return sMixerConfigurationSettings::Default();
     }
     sInputConfigurationSettings GetInputStereoConfiguration() const override { return {}; }
-};
-
-using cPermissionSource = cUserPermissionSignals;
-
-class cPermissions : public iUIUserPermissions
-{
-public:
-    cUserPermissionSignals* SignalSource() override { return &mSource; }
-    bool GetCurrentUserPermission(eUserPermissions permission) override { return !mWithheld.count(permission); }
-    void Withhold(eUserPermissions permission)
-    {
-        mWithheld.insert(permission);
-        emit mSource.PermissionChanged(false, permission);
-    }
-    cPermissionSource mSource;
-    std::set<eUserPermissions> mWithheld;
 };
 
 // The touch-screen window: records the screen states asked for and whether
@@ -302,7 +287,7 @@ protected:
     QTemporaryDir mEngineScenes;
     QTemporaryDir mSurfaceScenes;
     ScenesScreenWorld::cConfiguration mConfiguration;
-    ScenesScreenWorld::cPermissions mPermissions;
+    UIWorld::cStandInPermissions mPermissions;
     ScenesScreenWorld::cWindow mWindow;
     ScenesScreenWorld::cRotary mRotary;
     ScenesScreenWorld::cPopups mPopups;

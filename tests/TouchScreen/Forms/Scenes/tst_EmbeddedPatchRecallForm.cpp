@@ -18,6 +18,7 @@
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/DriverNamed.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/UIWorld.h"
@@ -52,18 +53,6 @@ namespace EmbeddedRecallFormTest
 {
 // Bounded for a loaded machine; a reached state returns at once.
 constexpr int cFormBoundMs = 30000;
-
-class cLockingScenesStandIn : public iUISceneClient
-{
-public:
-    bool GetPreviewModeStatus() const override { return false; }
-    UBYTE GetRemoteSceneUpdateStatus() const override { return cNoRemoteSceneUpdate; }
-    bool GetSceneLocked(eSide side, UWORD scene) const override
-    {
-        return side == SIDE_ENGINE && mLocked.contains(scene);
-    }
-    QSet<UWORD> mLocked;
-};
 
 // The scenes list that hosts the popup.
 class cScenesListStandIn : public cFormBase
@@ -228,7 +217,7 @@ protected:
     std::unique_ptr<cEmbeddedPatchRecall> mRecall;
     std::unique_ptr<cIdentificationStandIn> mIdentification;
     cMultiUnitFinder mFinder;
-    EmbeddedRecallFormTest::cLockingScenesStandIn mScenes;
+    UIWorld::cStandInSceneClient mScenes;
     cTouchScreenServices mServices;
     std::unique_ptr<cFormHolder> mHolder;
     EmbeddedRecallFormTest::cScenesListStandIn* mList = nullptr;

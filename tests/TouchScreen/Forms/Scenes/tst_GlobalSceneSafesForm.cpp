@@ -113,7 +113,7 @@ protected:
     std::unique_ptr<cSurfaceSceneSafeManager> mSurface;
     std::unique_ptr<SafesFixture::sSafesTree> mTree;
     QQmlObjectListModel<cSafesModel> mModels;
-    ScenesScreenWorld::cPermissions mRights;
+    UIWorld::cStandInPermissions mRights;
     cUIServices mServices;
     std::unique_ptr<QWidget> mParent;
     cGlobalSceneSafesForm* mForm = nullptr;

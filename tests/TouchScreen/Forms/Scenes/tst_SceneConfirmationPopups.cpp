@@ -11,6 +11,7 @@
 #include "Surface/Core/Scenes/cSceneManagerIntermediate.h"
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
 #include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/UIWorld.h"
 #include "TestSupport/cProbeObject.h"
@@ -66,15 +67,6 @@ public:
     QWidget* mWindow;
     std::vector<sLayeredWidgetDetail> mAdded;
     int mRemoved = 0;
-};
-
-class cSceneNames : public iUISceneClient
-{
-public:
-    bool GetPreviewModeStatus() const override { return false; }
-    UBYTE GetRemoteSceneUpdateStatus() const override { return cNoRemoteSceneUpdate; }
-    QString GetSceneName(UWORD scene) const override { return mNames.value(scene); }
-    QHash<UWORD, QString> mNames;
 };
 
 tBytes Word(UWORD value)
@@ -161,7 +153,7 @@ protected:
     std::unique_ptr<QWidget> mWindow;
     std::unique_ptr<cGlobalLayerStandIn> mLayer;
     cTouchScreenServices mServices;
-    cSceneNames mNames;
+    UIWorld::cStandInSceneClient mNames;
     std::unique_ptr<cProbeObject> mController;
     std::unique_ptr<cSceneManagerIntermediateClient> mClient;
     QPointer<cSceneConfirmationPopupsForm> mForm;

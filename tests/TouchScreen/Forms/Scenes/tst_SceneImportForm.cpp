@@ -11,6 +11,7 @@
 #include "Surface/Core/ShowManagement/cSceneArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/cSceneImportManager.h"
 #include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "ZEMCommon/Scenes/cDedodUriScene.h"
 #include "ZEMCommon/Scenes/cSceneStorage.h"
@@ -67,37 +68,6 @@ namespace SIP = SceneImportProtocol;
 // Bounded for a loaded machine; a reached state returns at once.
 constexpr int cBoundMs = 30000;
 using tBytes = std::vector<UBYTE>;
-
-class cScenesStandIn : public iUISceneClient
-{
-public:
-    bool GetPreviewModeStatus() const override { return false; }
-    UBYTE GetRemoteSceneUpdateStatus() const override { return cNoRemoteSceneUpdate; }
-    QString GetSceneName(UWORD scene) const override { return mNames.value(scene); }
-    bool GetSceneExistsWithData(eSide side, UWORD scene) const override
-    {
-        return (side == SIDE_ENGINE ? mEngineData : mSurfaceData).contains(scene);
-    }
-    bool GetSceneLocked(eSide side, UWORD scene) const override
-    {
-        return side == SIDE_ENGINE && mLocked.contains(scene);
-    }
-    QHash<UWORD, QString> mNames;
-    QSet<UWORD> mEngineData;
-    QSet<UWORD> mSurfaceData;
-    QSet<UWORD> mLocked;
-};
-
-using cPermissionSource = cUserPermissionSignals;
-
-class cPermissions : public iUIUserPermissions
-{
-public:
-    cUserPermissionSignals* SignalSource() override { return &mSource; }
-    bool GetCurrentUserPermission(eUserPermissions permission) override { return !mWithheld.count(permission); }
-    cPermissionSource mSource;
-    std::set<eUserPermissions> mWithheld;
-};
 
 // The other show's list as the drag source: the drag is run by hand.
 class cShowRows : public cDragAndDropListboxWidget
@@ -234,8 +204,8 @@ protected:
     std::unique_ptr<cProbeObject> mManager;
     std::unique_ptr<cSceneImportManagerClient> mClient;
     cTouchScreenServices mServices;
-    cScenesStandIn mScenes;
-    cPermissions mPermissions;
+    UIWorld::cStandInSceneClient mScenes;
+    UIWorld::cStandInPermissions mPermissions;
     int mChooserShown = 0;
     cSceneImportForm* mForm = nullptr;
     std::unique_ptr<cFormHolder> mHolder;
@@ -312,7 +282,7 @@ TEST_F(SceneImportForm, LockedOrForbidden_NothingIsSent)
     EXPECT_EQ(ShownPopup(), QStringLiteral("ImportSceneScenelockedPopup"));
     Press("OK Button");
 
-    mPermissions.mWithheld.insert(eUserPermissionSceneEdit);
+    mPermissions.mDenied.insert(eUserPermissionSceneEdit);
     Drop(0, 6);
     EXPECT_EQ(ShownPopup(), QStringLiteral("PermissionBlockedPopup"));
     EXPECT_EQ(Imports().size(), 1u);
@@ -372,9 +342,9 @@ TEST_F(SceneImportForm, EachPopupHasItsTitleTextAndButtons)
     };
     const std::vector<sPopup> popups{
         {[&] {
-             mPermissions.mWithheld.insert(eUserPermissionSceneEdit);
+             mPermissions.mDenied.insert(eUserPermissionSceneEdit);
              Drop(0, 6);
-             mPermissions.mWithheld.clear();
+             mPermissions.mDenied.clear();
          },
          "PermissionBlockedPopup", "User Permissions", "Current user does not have permission to modify these settings",
          false, "OK Button"},

@@ -106,6 +106,13 @@ protected:
     QPointer<cMixerConfigForm> mMixer;
 };
 
+// The cases of MixerConfigForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class MixerConfigFormBehaviour : public MixerConfigForm
+{
+};
+
 // The Part's places at the scale, relative to the left panel.
 TEST_P(MixerConfigForm, ShowsTheCurrentConfigurationInItsPlaces)
 {
@@ -193,7 +200,7 @@ TEST_P(MixerConfigForm, ModesRangesAndPopupsAsDesigned)
 // program joins a unit): the form waits for no dispatch lock, which the
 // message-pump thread holds while it delivers the configuration, and shows
 // the configuration once it is shown again.
-TEST_P(MixerConfigForm, HiddenTakesAChangeWithoutWaitingForTheDispatchLock_AndShowsItWhenShown)
+TEST_P(MixerConfigFormBehaviour, HiddenTakesAChangeWithoutWaitingForTheDispatchLock_AndShowsItWhenShown)
 {
     Make();
     sMixerConfigurationSettings next = Current();
@@ -217,7 +224,7 @@ TEST_P(MixerConfigForm, HiddenTakesAChangeWithoutWaitingForTheDispatchLock_AndSh
 }
 
 // What an edit leaves, and what the buttons make of it.
-TEST_P(MixerConfigForm, JudgesEachEdit_RemainingCountsCrossesAndButtons)
+TEST_P(MixerConfigFormBehaviour, JudgesEachEdit_RemainingCountsCrossesAndButtons)
 {
     Make();
     struct sRow
@@ -285,6 +292,7 @@ TEST_P(MixerConfigForm, JudgesEachEdit_RemainingCountsCrossesAndButtons)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, MixerConfigForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, MixerConfigFormBehaviour, ::testing::Values(1.0));
 
 class MixerConfigFormApply : public MixerConfigForm
 {

@@ -9,6 +9,7 @@
 // services.
 
 #include "TestSupport/ProgramFXFonts.h"
+#include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/UIWorld.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cDefaultAudioCoreFixture.h"
@@ -75,26 +76,6 @@ public:
     }
     sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
     sInputConfigurationSettings mInput;
-};
-
-// The current user's permissions, granted and taken away by the test.
-class cPermissions : public cUserPermissionSignals, public iUIUserPermissions
-{
-    Q_OBJECT
-public:
-    cUserPermissionSignals* SignalSource() override { return this; }
-    bool GetCurrentUserPermission(eUserPermissions permission) override { return mDenied.count(permission) == 0; }
-    void Set(eUserPermissions permission, bool granted)
-    {
-        if (granted)
-            mDenied.erase(permission);
-        else
-            mDenied.insert(permission);
-        emit PermissionChanged(granted, permission);
-    }
-
-private:
-    std::set<eUserPermissions> mDenied;
 };
 
 // The FX picture catalogue for the holder; nothing else.
@@ -218,7 +199,7 @@ protected:
     cTemporaryDataRoot mRoot;
     FXPanelWorld::cConfiguration mConfiguration;
     FXPanelWorld::cFXImageCaches mCaches;
-    FXPanelWorld::cPermissions mPermissions;
+    UIWorld::cStandInPermissions mPermissions;
     cUIServices mServices;
     cUIManagerHolder* mHolder = nullptr;
     std::unique_ptr<cFormBase> mForm;

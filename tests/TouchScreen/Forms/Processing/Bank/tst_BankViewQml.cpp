@@ -151,6 +151,16 @@ protected:
     std::unique_ptr<cQmlWarnings> mWarnings;
 };
 
+namespace
+{
+// The cases of BankViewQml whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class BankViewQmlBehaviour : public BankViewQml
+{
+};
+} // namespace
+
 TEST_P(BankViewQml, TwelveStripsWithTheirFramesIndicatorsAndNames)
 {
     Show(0);
@@ -845,7 +855,7 @@ TEST_P(BankViewQml, EveryTextFitsFromTheFirstShow)
 }
 
 // The view binds the channel mapper's virtual sound-check mode, synced.
-TEST_P(BankViewQml, LinksTheSoundCheckMode)
+TEST_P(BankViewQmlBehaviour, LinksTheSoundCheckMode)
 {
     Show(0);
     auto* binding = mWidget->rootObject()->findChild<cParamBinding*>(QStringLiteral("virtualSoundCheckModeBinding"));
@@ -863,3 +873,4 @@ TEST_P(BankViewQml, LinksTheSoundCheckMode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, BankViewQml, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, BankViewQmlBehaviour, ::testing::Values(1.0));

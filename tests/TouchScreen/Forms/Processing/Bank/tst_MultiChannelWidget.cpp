@@ -7,6 +7,7 @@
 
 #include "KVNet/Core/cSyscall.h"
 #include "TestSupport/UIWorldQml.h"
+#include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
@@ -470,51 +471,6 @@ TEST_F(MultiChannelWidget, TheBankFormAndItsViewAsBuilt)
     delete form;
 }
 
-namespace BankViewOnNarrowServicesTest
-{
-// The channels as the view reaches them: the model's manager, a selected
-// strip the test sets, its signals, and the selections asked for.
-class cChannels : public iUIChannels
-{
-public:
-    explicit cChannels(cChannelManager* manager)
-        : mManager(manager)
-    {
-    }
-    cUIChannelSignals* ChannelSignals() override { return &mSignals; }
-    cChannelManager* GetChannelManager() const override { return mManager; }
-    cChannel* GetCurrentlySelectedChannel() const override { return mSelected; }
-    cChannel* GetCurrentMixChannel() const override { return nullptr; }
-    cChannel* GetCurrentSpillChannel() const override { return nullptr; }
-    eBank GetCurrentlySelectedBank() const override { return eBankMiddle; }
-    UBYTE GetCurrentlySelectedLayer() const override { return 2; }
-    void SelectChannel(sChannelStripKey key) override { mAsked.push_back(key); }
-
-    cChannelManager* mManager;
-    cChannel* mSelected = nullptr;
-    cUIChannelSignals mSignals;
-    std::vector<sChannelStripKey> mAsked;
-};
-
-class cCopyPaste : public iUICopyPasteResetManager
-{
-public:
-    void ConnectCPRHighlightWidget(cCPRHighlightWidget*) override {}
-    void ConnectTargetHighlightBackEnd(cTargetHighlightBackEnd*) override {}
-    cCopyPasteResetSignals* CopyPasteResetSignals() override { return &mSignals; }
-    cCopyPasteResetSignals mSignals;
-};
-
-class cListen : public iUIListenManager
-{
-public:
-    void ConnectListenHighlightWidget(cListenHighlightWidget*) override {}
-    void ConnectListenHighlightBackEnd(cListenHighlightBackEnd*) override {}
-    cListenSignals* ListenSignals() override { return &mSignals; }
-    cListenSignals mSignals;
-};
-} // namespace BankViewOnNarrowServicesTest
-
 // The view built on its narrow services alone, with no UI manager holder:
 // it starts at the selected strip's bank and layer, follows the channels'
 // signals, the copy/paste/reset and listen highlights, and selects through
@@ -547,11 +503,13 @@ protected:
 
 TEST_F(BankViewOnNarrowServices, TheViewNeedsNothingElse)
 {
-    using namespace BankViewOnNarrowServicesTest;
-    cChannels channels(mChannels.get());
+    UIWorld::cStandInChannels channels;
+    channels.mManager = mChannels.get();
+    channels.mBank = eBankMiddle;
+    channels.mLayer = 2;
     channels.mSelected = mChannels->GetChannel(eChannelStripInput, 1);
-    cCopyPaste copyPaste;
-    cListen listen;
+    UIWorld::cStandInCopyPasteReset copyPaste;
+    UIWorld::cStandInListen listen;
     sMultiChannelViewServices services;
     services.mStrips.mChannels = &channels;
     services.mStrips.mCopyPaste = &copyPaste;

@@ -93,7 +93,7 @@ inline bool HasColour(const QImage& picture, QColor colour)
     return false;
 }
 // The current user's permissions, granted and taken away by the test.
-using cPermissions = ProcessingPageTest::cPermissions;
+using cPermissions = UIWorld::cStandInPermissions;
 
 // A stand-in of an object pages link to by name: it records what it is sent
 // and answers a link to one of its byte parameters with a byte.

@@ -83,6 +83,13 @@ protected:
     std::unique_ptr<cFXUnitForm> mForm;
 };
 
+// The cases of FXUnitForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class FXUnitFormBehaviour : public FXUnitForm
+{
+};
+
 TEST_P(FXUnitForm, PanelsAreBuiltOnNeedAndKept)
 {
     cFXUnitForm* form = Make();
@@ -124,7 +131,7 @@ TEST_P(FXUnitForm, PanelsAreBuiltOnNeedAndKept)
     EXPECT_EQ(mPages.mCalls.back(), "library popup closed");
 }
 
-TEST_P(FXUnitForm, ANewEffectTypeDropsResetsOrRebuildsThePanel)
+TEST_P(FXUnitFormBehaviour, ANewEffectTypeDropsResetsOrRebuildsThePanel)
 {
     cFXUnitForm* form = Make();
     mHolder->SetCurrentlySelectedChannel(FirstOf(eChannelStripFXReturn, 1));
@@ -172,4 +179,5 @@ TEST_P(FXUnitForm, ANewEffectTypeDropsResetsOrRebuildsThePanel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FXUnitForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, FXUnitFormBehaviour, ::testing::Values(1.0));
 } // namespace

@@ -191,7 +191,7 @@ protected:
     }
 
     DynamicsWorld::cTestImageCaches mCaches;
-    ProcessingPageTest::cPermissions mPermissions;
+    UIWorld::cStandInPermissions mPermissions;
     std::unique_ptr<DynamicsWorld::cRelayObject> mSelector;
     std::unique_ptr<DynamicsWorld::cRelayObject> mRepeater;
 };

@@ -66,7 +66,18 @@ protected:
 };
 } // namespace
 
+namespace
+{
+// The cases of GateForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class GateFormBehaviour : public GateForm
+{
+};
+} // namespace
+
 INSTANTIATE_TEST_SUITE_P(Scales, GateForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, GateFormBehaviour, ::testing::Values(1.0));
 
 TEST_P(GateForm, PanelsAndControlsStandWhereTheLayoutSays)
 {
@@ -201,7 +212,7 @@ TEST_P(GateForm, ABoxMovedSetsTheSelector_ASelectorValueMovesBoxAndGraph)
     EXPECT_TRUE(WaitUntil([&]() { return mGate->GetSideChainInOutSwitch()->GetIsOn(); }));
 }
 
-TEST_P(GateForm, MetersShowTheRepeatersLevels)
+TEST_P(GateFormBehaviour, MetersShowTheRepeatersLevels)
 {
     mRepeater->SetLevel(DynamicsMeters::cGateSideChain, -6 * 256);
     mRepeater->Set(DynamicsMeters::cGateGainReduction, {UBYTE(UWORD(-3 * 256) >> 8), UBYTE(-3 * 256), 0});
@@ -211,7 +222,7 @@ TEST_P(GateForm, MetersShowTheRepeatersLevels)
         << mGate->GetGainReductionMeter()->GetMeterLevelProperty();
 }
 
-TEST_P(GateForm, OnlyInputChannelsAreFollowed_AndTheirDynamicsPermissionBlocks)
+TEST_P(GateFormBehaviour, OnlyInputChannelsAreFollowed_AndTheirDynamicsPermissionBlocks)
 {
     EXPECT_FALSE(mGate->GetPermissionBlock()->GetBlockingEnabled()) << "no channel yet";
     cChannel* input = Channel(eChannelStripInput, 2);
@@ -234,7 +245,7 @@ TEST_P(GateForm, OnlyInputChannelsAreFollowed_AndTheirDynamicsPermissionBlocks)
 // With the holder's channels in the services, as the program gives them, a
 // copy the surface has pending marks the gate of the selected input, and not
 // on an aux, which has none.
-TEST_P(GateForm, ACopyPendingMarksTheSelectedInputsGate_ThroughTheHoldersChannels)
+TEST_P(GateFormBehaviour, ACopyPendingMarksTheSelectedInputsGate_ThroughTheHoldersChannels)
 {
     cChannelSelectionView channels(mHolder);
     mServices.SetChannelSelection(&channels);
@@ -266,7 +277,7 @@ TEST_P(GateForm, ACopyPendingMarksTheSelectedInputsGate_ThroughTheHoldersChannel
     mServices.SetChannelSelection(nullptr);
 }
 
-TEST_P(GateForm, GraphPointsAndBoxesHandTheRotaryOver)
+TEST_P(GateFormBehaviour, GraphPointsAndBoxesHandTheRotaryOver)
 {
     mGate->AboutToShowForm();
     // A box the rotary took highlights its point; losing it does nothing.
@@ -299,7 +310,7 @@ TEST_P(GateForm, GraphPointsAndBoxesHandTheRotaryOver)
     EXPECT_EQ(threshold.count() + depth.count() + lowPass.count(), 3) << "other points are ignored";
 }
 
-TEST_P(GateForm, ABlockedUserLosesTheRotaryOnChannelPermissionAndUserChange)
+TEST_P(GateFormBehaviour, ABlockedUserLosesTheRotaryOnChannelPermissionAndUserChange)
 {
     mGate->ChangeChannel(Channel(eChannelStripInput, 0));
     cValueWidget* box = mGate->GetThresholdBox();

@@ -15,6 +15,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/UIWorld.h"
 #include "TestSupport/cLinkCommandRecorder.h"
@@ -369,27 +370,15 @@ TEST_F(ChannelOverviewForms, TheProcessingPagesMakeBothOverviews_TheFormItsInser
     Pump();
 }
 
-// The copy/paste/reset and listen managers, recording the highlights
-// handed to them.
-class cHighlightManagers : public iUICopyPasteResetManager, public iUIListenManager
-{
-public:
-    void ConnectCPRHighlightWidget(cCPRHighlightWidget* widget) override { mTargets.insert(widget); }
-    void ConnectTargetHighlightBackEnd(cTargetHighlightBackEnd*) override {}
-    void ConnectListenHighlightWidget(cListenHighlightWidget* widget) override { mPoints.insert(widget); }
-    void ConnectListenHighlightBackEnd(cListenHighlightBackEnd*) override {}
-    std::set<const cCPRHighlightWidget*> mTargets;
-    std::set<const cListenHighlightWidget*> mPoints;
-};
-
 // A copy, paste or reset waiting on the surface shows the overview's
 // targets only through the managers: each highlight of the overviews the
 // processing form opens is handed to its manager.
 TEST_F(ChannelOverviewForms, TheOverviewTabsOfTheProcessingForm_HandEveryHighlightToItsManager)
 {
-    cHighlightManagers managers;
-    mServices.SetCopyPasteResetManager(&managers);
-    mServices.SetListenManager(&managers);
+    UIWorld::cStandInCopyPasteReset copyPaste;
+    UIWorld::cStandInListen listen;
+    mServices.SetCopyPasteResetManager(&copyPaste);
+    mServices.SetListenManager(&listen);
     ASSERT_NE(MakeForm(), nullptr);
     const std::pair<cChannel*, eTab> cases[] = {{Input(), cProcessingForm::eTabInputOverview},
                                                 {Mix(), cProcessingForm::eTabMixOverview}};
@@ -408,9 +397,9 @@ TEST_F(ChannelOverviewForms, TheOverviewTabsOfTheProcessingForm_HandEveryHighlig
         EXPECT_FALSE(targets.isEmpty());
         EXPECT_FALSE(points.isEmpty());
         for (const cCPRHighlightWidget* highlight : targets)
-            EXPECT_EQ(managers.mTargets.count(highlight), 1u) << tab << " target " << int(highlight->GetTarget());
+            EXPECT_EQ(copyPaste.mTargets.count(highlight), 1u) << tab << " target " << int(highlight->GetTarget());
         for (const cListenHighlightWidget* highlight : points)
-            EXPECT_EQ(managers.mPoints.count(highlight), 1u)
+            EXPECT_EQ(listen.mPoints.count(highlight), 1u)
                 << tab << " point " << int(highlight->GetMonitorSourcePoint());
     }
     delete mForm.data();

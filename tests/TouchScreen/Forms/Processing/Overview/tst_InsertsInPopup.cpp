@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Popups/cGlobalLayer.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/UIWorldStandIns.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -102,16 +103,6 @@ public:
     {
     }
     void SendPointUpdated() override {}
-};
-
-// The current user's rights, some of them taken away.
-class cDeniedPermissions : public iUIUserPermissions
-{
-public:
-    cUserPermissionSignals* SignalSource() override { return &mSource; }
-    bool GetCurrentUserPermission(eUserPermissions permission) override { return mDenied.count(permission) == 0; }
-    cUserPermissionSignals mSource;
-    std::set<eUserPermissions> mDenied;
 };
 
 class InsertsInPopup : public cDelaysFixture
@@ -298,7 +289,7 @@ TEST_P(InsertsInPopupBehaviour, LEDsFollowTheAssignedAndInInserts)
 // The in switches need the patching right, as on the insert page.
 TEST_P(InsertsInPopup, TheInSwitchesNeedThePatchingRight)
 {
-    cDeniedPermissions permissions;
+    UIWorld::cStandInPermissions permissions;
     permissions.mDenied.insert(eUserPermissionOutputAndFXPatchbay);
     mServices.SetUserPermissions(&permissions);
     delete mPopup;

@@ -88,6 +88,16 @@ protected:
 };
 } // namespace
 
+namespace
+{
+// The cases of PreampAndMeterPanels whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class PreampAndMeterPanelsBehaviour : public PreampAndMeterPanels
+{
+};
+} // namespace
+
 TEST_P(PreampAndMeterPanels, GainAnd48VOnlyForAPreampSocket)
 {
     cPreampOverviewForm* preamp = Keep(new cPreampOverviewForm(mServices, true, nullptr));
@@ -189,7 +199,7 @@ TEST_P(PreampAndMeterPanels, TheValveLogoShowsForAnInputsDualStageModelOnly_High
     }
 }
 
-TEST_P(PreampAndMeterPanels, OutputMetersShowOneOrTwoBarsByTheChannel)
+TEST_P(PreampAndMeterPanelsBehaviour, OutputMetersShowOneOrTwoBarsByTheChannel)
 {
     auto* peq = Keep(new cPEQOverviewForm(mServices, nullptr));
     peq->Init(QStringLiteral("Input"));
@@ -222,6 +232,7 @@ TEST_P(PreampAndMeterPanels, OutputMetersShowOneOrTwoBarsByTheChannel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PreampAndMeterPanels, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, PreampAndMeterPanelsBehaviour, ::testing::Values(1.0));
 
 // The input variant's controls where the panel's table puts them, in their
 // styles and with their texts.

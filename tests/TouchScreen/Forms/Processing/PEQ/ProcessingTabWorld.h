@@ -6,6 +6,7 @@
 // and user permissions a test can withdraw.
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "TestSupport/UIWorldStandIns.h"
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cSyscall.h"
 #include "../../cFormsWorldFixture.h"
@@ -94,23 +95,6 @@ private:
     std::map<UWORD, std::vector<std::vector<UBYTE>>> mWrites;
 };
 
-class cPermissions : public cUserPermissionSignals, public iUIUserPermissions
-{
-    Q_OBJECT
-public:
-    cUserPermissionSignals* SignalSource() override { return this; }
-    bool GetCurrentUserPermission(eUserPermissions permission) override { return mDenied.count(permission) == 0; }
-    void Set(eUserPermissions permission, bool granted)
-    {
-        if (granted)
-            mDenied.erase(permission);
-        else
-            mDenied.insert(permission);
-        emit PermissionChanged(granted, permission);
-    }
-    std::set<eUserPermissions> mDenied;
-};
-
 // The holder's picture caches as the program makes them, but for the
 // preamp model's only.
 class cPreampModelCaches : public iUIImageCaches
@@ -163,7 +147,7 @@ protected:
         Exchange();
     }
 
-    cPermissions mPermissions;
+    UIWorld::cStandInPermissions mPermissions;
     cPreampModelCaches mCaches;
 };
 } // namespace ProcessingTabWorld

@@ -120,9 +120,20 @@ protected:
 };
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Scales, WestProcessingForm, ::testing::Values(1.0, 1.5));
+namespace
+{
+// The cases of WestProcessingForm whose outcome no scale changes (what is sent,
+// stored, traced or shown as text, a state, a link): at the default scale
+// only; sizes, places and pictures stay at each scale.
+class WestProcessingFormBehaviour : public WestProcessingForm
+{
+};
+} // namespace
 
-TEST_P(WestProcessingForm, LinksEveryControlToTheSelectorLiteAndTheMapper_InOrder_AndTheValuesArrive)
+INSTANTIATE_TEST_SUITE_P(Scales, WestProcessingForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, WestProcessingFormBehaviour, ::testing::Values(1.0));
+
+TEST_P(WestProcessingFormBehaviour, LinksEveryControlToTheSelectorLiteAndTheMapper_InOrder_AndTheValuesArrive)
 {
     cLinkCommandRecorder recorder;
     Make();
@@ -172,7 +183,7 @@ TEST_P(WestProcessingForm, LinksEveryControlToTheSelectorLiteAndTheMapper_InOrde
     EXPECT_FALSE(mWest->GetUi()->mHPFValue->GetText().isEmpty()) << "the selected input's filter arrived";
 }
 
-TEST_P(WestProcessingForm, EachKindOfChannelAndSourceShowsItsQuarters)
+TEST_P(WestProcessingFormBehaviour, EachKindOfChannelAndSourceShowsItsQuarters)
 {
     const QList<cSocket*> local = Inputs(cSocket::LOC_TARVEX_LOCAL);
     ASSERT_GE(local.size(), 4);
@@ -236,7 +247,7 @@ TEST_P(WestProcessingForm, EachKindOfChannelAndSourceShowsItsQuarters)
     local[3]->SetSocketType(cSocket::SOCKET_XLR);
 }
 
-TEST_P(WestProcessingForm, ThePadShiftsTheGainTextByTwentyDecibels_NotTheRotary)
+TEST_P(WestProcessingFormBehaviour, ThePadShiftsTheGainTextByTwentyDecibels_NotTheRotary)
 {
     cChannel* input = Channel(eChannelStripInput, 0);
     Patch(input, Inputs(cSocket::LOC_TARVEX_LOCAL)[0]->GetSendPoint());
@@ -324,7 +335,7 @@ TEST_P(WestProcessingForm, AReleaseInAQuarterOpensItsProcessingTab_TheFiltersTak
     QTest::mouseRelease(ui->mGainSelInvisible, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
 }
 
-TEST_P(WestProcessingForm, LosingTheGainQuarterLetsGoOfTheTouchScreenRotary)
+TEST_P(WestProcessingFormBehaviour, LosingTheGainQuarterLetsGoOfTheTouchScreenRotary)
 {
     cChannel* input = Channel(eChannelStripInput, 0);
     Patch(input, Inputs(cSocket::LOC_TARVEX_LOCAL)[0]->GetSendPoint());
@@ -344,7 +355,7 @@ TEST_P(WestProcessingForm, LosingTheGainQuarterLetsGoOfTheTouchScreenRotary)
 // The surface's reset key leaves a reset pending: over the selected input,
 // fed from a socket with a preamp, the gain, trim, HPF and LPF quarters each
 // offer their target from the holder's manager; when the task ends they go.
-TEST_P(WestProcessingForm, AResetPendingOffersEachQuarterOfTheSelectedInput_TheEndHidesThem)
+TEST_P(WestProcessingFormBehaviour, AResetPendingOffersEachQuarterOfTheSelectedInput_TheEndHidesThem)
 {
     cChannel* input = Channel(eChannelStripInput, 0);
     Patch(input, Inputs(cSocket::LOC_TARVEX_LOCAL)[0]->GetSendPoint());
@@ -373,7 +384,7 @@ TEST_P(WestProcessingForm, AResetPendingOffersEachQuarterOfTheSelectedInput_TheE
 
 // Each control's driver by its network name and range in words, and each
 // quarter's copy/paste/reset target, highlight name and listen point.
-TEST_P(WestProcessingForm, EachDriverTakesItsRange_EachQuarterItsTargetAndListenPoint)
+TEST_P(WestProcessingFormBehaviour, EachDriverTakesItsRange_EachQuarterItsTargetAndListenPoint)
 {
     Make();
     struct sDriver

@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Pickers/cChannelSelectForm.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
@@ -24,22 +25,6 @@
 
 namespace
 {
-using cPermissionSource = cUserPermissionSignals;
-
-// The logged-in user's permissions, one withheld on request.
-class cPermissions : public iUIUserPermissions
-{
-public:
-    cUserPermissionSignals* SignalSource() override { return &mSource; }
-    bool GetCurrentUserPermission(eUserPermissions permission) override { return !mWithheld.count(permission); }
-    void Withhold(eUserPermissions permission)
-    {
-        mWithheld.insert(permission);
-        emit mSource.PermissionChanged(false, permission);
-    }
-    cPermissionSource mSource;
-    std::set<eUserPermissions> mWithheld;
-};
 
 class IPCtlrQuickSetupOptionsFormTest : public cIPCtlrPagesWorld
 {
@@ -95,7 +80,7 @@ protected:
         return mOptions->PAFLNumberDriver()->GetValueInterpreter()->GetValue();
     }
 
-    cPermissions mPermissions;
+    UIWorld::cStandInPermissions mPermissions;
     cIPCtlrQuickSetupOptionsForm* mOptions = nullptr;
 };
 } // namespace
