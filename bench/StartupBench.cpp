@@ -59,7 +59,12 @@ constexpr double cHomeShownGoalMs = 1000.0;
 constexpr double cHomeShownRatioGoal = 4.0;
 constexpr double cAtRestGoalKiB = 250.0 * 1000 * 1000 / 1024;
 double gNoTouchScreenMs = -1.0;
-constexpr qint64 cSettleMs = 5000;
+// How long the program rests at home, its screens built ahead, before its
+// memory is read: a smoke run reads no figure and rests briefly.
+qint64 SettleMs()
+{
+    return BenchSpanMs(5000, 200);
+}
 
 // Milliseconds to the connected offline state; negative when it was not reached.
 double BenchVantorStartup()
@@ -113,9 +118,9 @@ void BenchPrintHeap()
 
 // Milliseconds until home is shown, the touch screen has built its screens
 // ahead (those the parts makeParts makes choose) and the program has rested
-// there for cSettleMs more: what it holds once the thumbnail has taken its
-// pictures of the touch screen since. With none ahead, cSettleMs is more
-// than the quiet time the screens ahead wait for.
+// there for SettleMs() more: what it holds once the thumbnail has taken its
+// pictures of the touch screen since. With none ahead, the measured run's
+// rest is more than the quiet time the screens ahead wait for.
 double BenchAtRestAtHome(const std::function<std::unique_ptr<cApplicationPartFactory>()>& makeParts)
 {
     QElapsedTimer builtAhead;
@@ -127,7 +132,7 @@ double BenchAtRestAtHome(const std::function<std::unique_ptr<cApplicationPartFac
             return false;
         if (!builtAhead.isValid())
             builtAhead.start();
-        if (builtAhead.elapsed() < cSettleMs)
+        if (builtAhead.elapsed() < SettleMs())
             return false;
         gBenchResidentKiB = BenchResidentMiB() * 1024.0;
         BenchPrintHeap();
@@ -167,7 +172,7 @@ double BenchFirstOpeningAtRest()
             return false;
         if (!builtAhead.isValid())
             builtAhead.start();
-        if (builtAhead.elapsed() < cSettleMs / 2)
+        if (builtAhead.elapsed() < SettleMs() / 2)
             return false;
         gBenchResidentKiB = BenchResidentMiB() * 1024.0;
         QElapsedTimer clock;

@@ -4,6 +4,8 @@
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolderFixture.h"
@@ -45,6 +47,12 @@
 #include <vector>
 
 using UIManagerHolderTest = cUIManagerHolderFixture;
+
+namespace
+{
+// How many ticks the builder seeks a name on a unit that is not there.
+constexpr int cNoUnitGiveUpTicks = 2;
+} // namespace
 
 TEST_F(UIManagerHolderTest, BuildsItsManagersOnceBehindTheUnitsPrefixes)
 {
@@ -301,6 +309,10 @@ TEST_F(UIManagerHolderTest, BuildsTheDCAMembershipsOnItsChannels_PassesChangesOn
             cProjectUIUtility::SetConfigurationSource(nullptr);
         }
     } sourceReset;
+    // No unit answers here: the builder gives up each of their names after
+    // a few ticks, as it would once a unit said it has none, so that each
+    // rebuild goes ahead when the builder is idle, not at its wait's limit.
+    gSystemBuilder->SetTickLimits(cSystemBuilder::cDefaultLocalResendTicks, cNoUnitGiveUpTicks);
     cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
     holder->Init();
     EXPECT_EQ(holder->GetMultiChannelDCADriverHolder(), nullptr);
