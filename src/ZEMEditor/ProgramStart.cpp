@@ -71,11 +71,19 @@ namespace
 // thread allocates counts: once glibc has sized its arena limit, a later
 // call changes nothing.
 constexpr int cHeapArenas = 2;
+// glibc gives a block of 128 KiB or more a mapping of its own, handed back
+// when it is freed, but raises that bound to each such block freed, up to
+// 32 MiB: once the start's first large pictures are gone, the pictures a
+// screen makes and the thumbnail's copy of the touch screen each second
+// come out of the heap, and what they free stays there, in free pages the
+// next one reuses only in part. A fixed bound keeps them out of the heap.
+constexpr int cOwnMappingFromBytes = 256 * 1024;
 
 void LimitHeapArenas()
 {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, cHeapArenas);
+    mallopt(M_MMAP_THRESHOLD, cOwnMappingFromBytes);
 #endif
 }
 

@@ -2,8 +2,11 @@
 
 #include "KVNet/Controls/ControlMethods.h"
 #include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/KVNetDrivers/MethodConnections.h"
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+
+#include <array>
 
 // ---------------------------------------------------------------- user control
 
@@ -90,12 +93,17 @@ cQMLContinuousControllerBackend::cQMLContinuousControllerBackend(const char* nam
     : cQMLUserControl(manager, nullptr)
     , mDriver(new cQtSignalSlotContinuousControllerDriver(name, min, max, levelType, 50))
 {
-    connect(mDriver, qOverload<float>(&cQtSignalSlotContinuousControllerDriver::ValueChanged), this,
-            &cQMLContinuousControllerBackend::ValueChanged);
-    connect(mDriver, &cQtSignalSlotContinuousControllerDriver::ValuePropertyChanged, this,
-            &cQMLContinuousControllerBackend::ValuePropertyChanged);
-    connect(mDriver, &cQtSignalSlotContinuousControllerDriver::rangeChanged, this,
-            &cQMLContinuousControllerBackend::rangeChanged);
+    // By method: the routing screen alone makes well over a thousand of these.
+    using tDriver = cQtSignalSlotContinuousControllerDriver;
+    using tBackend = cQMLContinuousControllerBackend;
+    static const std::array<MethodConnections::tPair, 3> relays{{
+        {QMetaMethod::fromSignal(qOverload<float>(&tDriver::ValueChanged)),
+         QMetaMethod::fromSignal(&tBackend::ValueChanged)},
+        {QMetaMethod::fromSignal(&tDriver::ValuePropertyChanged),
+         QMetaMethod::fromSignal(&tBackend::ValuePropertyChanged)},
+        {QMetaMethod::fromSignal(&tDriver::rangeChanged), QMetaMethod::fromSignal(&tBackend::rangeChanged)},
+    }};
+    MethodConnections::Connect(mDriver, relays, this);
 }
 
 cQMLContinuousControllerBackend::~cQMLContinuousControllerBackend()

@@ -8,11 +8,13 @@
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/KVNetDrivers/MethodConnections.h"
 #include "QtGUIComponents/KVNetDrivers/cDriverValueBatches.h"
 
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace SignalSlotDriversDetail
@@ -63,8 +65,12 @@ cQtSignalSlotSwitchDriver::cQtSignalSlotSwitchDriver(const char* name, UBYTE div
     : cSwitchBaseDriver(nullptr)
     , mDivider(divider)
 {
-    connect(this, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
-            &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged);
+    // By method: a program holds thousands of these drivers.
+    static const std::array<MethodConnections::tPair, 1> properties{{
+        {QMetaMethod::fromSignal(&cQtSignalSlotSwitchDriver::ValuePropertyChanged),
+         QMetaMethod::fromSignal(&cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged)},
+    }};
+    MethodConnections::Connect(this, properties, this);
     if (name)
         setNetObjectName(QString::fromLocal8Bit(name), ticked);
 }

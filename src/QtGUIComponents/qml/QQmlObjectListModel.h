@@ -17,7 +17,11 @@
 #include <QMetaObject>
 #include <QMetaProperty>
 #include <QSet>
+#include <QVarLengthArray>
 #include <QVariant>
+
+#include <algorithm>
+#include <functional>
 
 template<class ItemType>
 class QQmlObjectListModel : public QQmlObjectListModelBase
@@ -213,8 +217,17 @@ private:
     {
         if (!item->parent())
             item->setParent(this);
+        // The item's highest signal first: Qt sizes an object's table of
+        // connected signals by the highest one connected and keeps a table
+        // that a later connection outgrows until the object next emits, so
+        // connected in the hash's order an item (a routing row, of which a
+        // screen holds hundreds) would hold two or three.
+        QVarLengthArray<int, 32> notifySignals;
         for (auto it = mSignalRoles.constBegin(); it != mSignalRoles.constEnd(); ++it)
-            connect(item, item->metaObject()->method(it.key()), this, mHandler, Qt::UniqueConnection);
+            notifySignals.append(it.key());
+        std::sort(notifySignals.begin(), notifySignals.end(), std::greater<int>());
+        for (const int signal : notifySignals)
+            connect(item, item->metaObject()->method(signal), this, mHandler, Qt::UniqueConnection);
         if (!mUidRoleName.isEmpty())
             UpdateUid(item);
     }

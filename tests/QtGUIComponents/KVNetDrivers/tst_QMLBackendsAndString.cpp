@@ -142,6 +142,34 @@ TEST_F(QMLBackends, ContinuousBackendZeroValueAndLifeAfterDestroyDriver)
     EXPECT_TRUE(recorder.Lines().empty());
 }
 
+// The back end relays its driver's value, value-property and range signals,
+// each once: a value set as a network word, a value set as a position, and a
+// new range.
+TEST_F(QMLBackends, ContinuousBackendRelaysEachDriverSignalOnce)
+{
+    cQMLContinuousControllerBackend pan("Pan Control", 0, 74, false, &mManager);
+    QSignalSpy value(&pan, &cQMLContinuousControllerBackend::ValueChanged);
+    QSignalSpy property(&pan, &cQMLContinuousControllerBackend::ValuePropertyChanged);
+    QSignalSpy range(&pan, &cQMLContinuousControllerBackend::rangeChanged);
+
+    pan.SetNetworkValue(37);
+    ASSERT_EQ(value.count(), 1);
+    EXPECT_FLOAT_EQ(value.at(0).at(0).toFloat(), 0.5f);
+    EXPECT_EQ(property.count(), 1);
+    EXPECT_EQ(range.count(), 0);
+
+    // A position: the position asked, then the stored value's.
+    pan.SetValue(1.0);
+    EXPECT_EQ(value.count(), 3);
+    EXPECT_EQ(property.count(), 2);
+    EXPECT_EQ(pan.NetworkValue(), 74);
+
+    pan.setRange(0, 10, false);
+    EXPECT_EQ(range.count(), 1);
+    EXPECT_EQ(pan.Range(), 10);
+    EXPECT_EQ(property.count(), 2);
+}
+
 namespace
 {
 class StringDriver : public DriversFixture

@@ -6,6 +6,7 @@
 // no scene graph until it first shows.
 
 #include "TestSupport/BuiltAhead.h"
+#include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "TestSupport/WaitUntil.h"
 #include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
@@ -545,6 +546,29 @@ TEST(ScreensAhead, AScreenBuiltAheadIsLaidOutButNotDrawnUntilItShows)
     holder->show();
     EXPECT_TRUE(WaitUntil([&]() { return frames > 0; }));
     EXPECT_EQ(inner->mResizes, resizesAhead);
+}
+
+// What the steps freed goes back to the system once every screen is built,
+// not before, and the next screen change does not trim again.
+TEST(ScreensAhead, TheHeapIsTrimmedOnceWhenTheLastScreenIsBuilt)
+{
+    sScreenToBuild screen;
+    std::map<eTFTSwitchStates, int> buildSteps = {{TFT_STATE_METERS, 2}, {TFT_STATE_FX, 1}};
+    cScreensAhead ahead(
+        nullptr, {TFT_STATE_METERS, TFT_STATE_FX}, [&](eTFTSwitchStates state) { return buildSteps[state]-- > 0; },
+        [&](eTFTSwitchStates state) { return state == TFT_STATE_METERS ? screen.mHolder : nullptr; }, &screen.mMain,
+        []() { return false; });
+    // Each trim, and whether every screen was built by then.
+    std::vector<bool> trims;
+    cHiddenGiveBack::SetHeapTrim([&]() { trims.push_back(ahead.IsDone()); });
+    ahead.SetQuietMs(0);
+    ahead.Start();
+    EXPECT_TRUE(WaitUntil([&]() { return ahead.IsDone(); }));
+    EXPECT_EQ(trims, std::vector<bool>{true});
+    ahead.NoteActivity();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(trims.size(), 1u);
+    cHiddenGiveBack::SetHeapTrim(nullptr);
 }
 
 // Widgets inside the holder whose accessibility interface is asked for

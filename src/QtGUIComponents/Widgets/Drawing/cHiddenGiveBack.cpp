@@ -141,6 +141,11 @@ qint64 cHiddenGiveBack::SinceTrimScheduledMs()
     return SinceTrimScheduled().isValid() ? SinceTrimScheduled().elapsed() : -1;
 }
 
+void cHiddenGiveBack::TrimHeapNow()
+{
+    HeapTrim()();
+}
+
 void cHiddenGiveBack::AddSharedCache(std::function<void()> giveBackUnheld)
 {
     SharedCaches().push_back(std::move(giveBackUnheld));

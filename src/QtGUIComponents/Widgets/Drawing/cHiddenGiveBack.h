@@ -65,6 +65,10 @@ public:
     static constexpr int cHeapTrimDelayMs = 1000;
     // What trims the heap; null restores glibc's malloc_trim.
     static void SetHeapTrim(std::function<void()> trim);
+    // Trims the heap now, with what SetHeapTrim set, and nothing else: for
+    // the end of other work that frees much on its way (the touch screen's
+    // screens built ahead). The caches keep their pictures.
+    static void TrimHeapNow();
     // Milliseconds since the trim that is running or last ran was
     // scheduled: the moment the run of give-backs it is for began; -1
     // before any.

@@ -1,6 +1,7 @@
 #include "TouchScreen/Core/Dialog/cScreensAhead.h"
 
 #include "KVNet/Core/cBuilderIdleWait.h"
+#include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 
@@ -450,5 +451,10 @@ void cScreensAhead::Step()
         if (mFiltering)
             QCoreApplication::instance()->removeEventFilter(this);
         mFiltering = false;
+        // What the steps freed on their way (a QML page's compilation, a
+        // form's passing work) lies in free pages all over the heap, which
+        // the allocator keeps: they go back to the system, once, at the end
+        // (a fraction of a millisecond, at rest).
+        cHiddenGiveBack::TrimHeapNow();
     }
 }

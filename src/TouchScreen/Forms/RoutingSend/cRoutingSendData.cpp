@@ -6,6 +6,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Protocol/ParameterLink.h"
+#include "QtGUIComponents/KVNetDrivers/MethodConnections.h"
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
@@ -86,18 +87,18 @@ cRoutingSendData::cRoutingSendData(const char* tag, cChannel* channel, eRoutingT
     mSendOnDriver = new cQtSignalSlotSwitchDriver(BackendName(cOn).c_str(), cSwitchDivider, true);
     mPrePostDriver = new cQtSignalSlotSwitchDriver(BackendName(cPrePost).c_str(), cSwitchDivider, true);
 
-    // Signal to signal by method, not by member pointer: Qt then keeps no
-    // functor object beside each connection, and a screen holds hundreds of
-    // rows. A switch's value from the engine, told on the message-pump
-    // thread, reaches the row's signal queued on the GUI thread.
-    using tForward = std::pair<QMetaMethod, QMetaMethod>;
+    // Signal to signal by method, the channel's highest signal first (see
+    // MethodConnections): a screen holds hundreds of rows. A switch's value
+    // from the engine, told on the message-pump thread, reaches the row's
+    // signal queued on the GUI thread.
+    using MethodConnections::tPair;
     static const QMetaMethod switchValue =
         QMetaMethod::fromSignal(qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged));
     connect(mSendOnDriver, switchValue, this, QMetaMethod::fromSignal(&cRoutingSendData::sendOnChanged));
     connect(mPrePostDriver, switchValue, this, QMetaMethod::fromSignal(&cRoutingSendData::prePostChanged));
     if (mChannel)
     {
-        static const std::array<tForward, 5> forwards{{
+        static const std::array<tPair, 5> forwards{{
             {QMetaMethod::fromSignal(qOverload<QColor>(&cChannel::ColourChanged)),
              QMetaMethod::fromSignal(&cRoutingSendData::colourChanged)},
             {QMetaMethod::fromSignal(qOverload<QString>(&cChannel::NameChanged)),
@@ -109,8 +110,7 @@ cRoutingSendData::cRoutingSendData(const char* tag, cChannel* channel, eRoutingT
             {QMetaMethod::fromSignal(&cChannel::isHiddenFXChanged),
              QMetaMethod::fromSignal(&cRoutingSendData::hiddenChanged)},
         }};
-        for (const tForward& forward : forwards)
-            connect(mChannel, forward.first, this, forward.second);
+        MethodConnections::Connect(mChannel, forwards, this);
     }
 }
 
