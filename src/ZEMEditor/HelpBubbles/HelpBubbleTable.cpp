@@ -482,7 +482,7 @@ const sRow cRows[] = {
 
     // Setup of the rack unit: the mixer configuration.
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "MainTabBar",
-     "The rack unit's setup groups. Press one to open it;<br />its pages show as tabs below."},
+     "The rack unit's setup groups.<br />Press one to open it;<br />its pages show as tabs below."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "SubTabBar", "The pages of the Config group."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "Mixer Config Form Group Mono Field",
      "How many mono and stereo mixes of each kind the mixer has:<br />"
@@ -777,9 +777,9 @@ const sRow cRows[] = {
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBCRecallButton",
      "Recalls the selected show: all its scenes and settings."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBCUpdateButton",
-     "Overwrites the selected show with the current settings."},
+     "Overwrites the<br />selected show<br />with the current<br />settings."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "ArchiveNewShowButton", "Stores the current settings as a new show."},
-    {"ShowManager", TFT_STATE_SETUP_UTILITY, "CopyToUSBButton", "Copies the selected show to the USB drive."},
+    {"ShowManager", TFT_STATE_SETUP_UTILITY, "CopyToUSBButton", "Copies the selected show<br />to the USB drive."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "USB Show List Box",
      "The shows on the USB drive, when one is plugged in."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBCInfoButton", "Shows the selected show's details."},

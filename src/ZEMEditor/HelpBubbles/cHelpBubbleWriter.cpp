@@ -70,6 +70,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -598,18 +599,45 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
             return TriangleMeetsRect(triangle, QRectF(other.adjusted(-cMargin, -cMargin, cMargin, cMargin)));
         }));
     };
+    // Where a tip to the control's middle would cross another control, the
+    // tip may end instead just inside the control's edge that faces the box:
+    // at its point nearest the box, or else at either end of that edge, so
+    // that a key beside another is reached from its own side. Not so in an
+    // area that fills much of the screen, whose middle is what is kept
+    // clear.
+    const bool mayEndAtEdge = place == ePlace::Beside && !large;
+    const auto edgeEnds = [&control](const QRect& r) {
+        const QRect inside = control.adjusted(2, 2, -2, -2);
+        const QPoint nearest = EdgeTarget(control, r);
+        if (nearest.y() == inside.top() || nearest.y() == inside.bottom())
+            return std::array<QPoint, 3>{nearest, QPoint(inside.left(), nearest.y()),
+                                         QPoint(inside.right(), nearest.y())};
+        return std::array<QPoint, 3>{nearest, QPoint(nearest.x(), inside.top()), QPoint(nearest.x(), inside.bottom())};
+    };
     // The nearest place whose tip clears, of those crossing the fewest: a
     // place is looked at closer only when it would cross fewer than the
     // best so far.
     sPlacement best{QRect(), false, QPoint()};
+    const auto improves = [&best](int crossed) { return !best.mTipsClear || crossed < best.mTipCrossings; };
     for (const quint64 candidate : candidates)
     {
         const QRect r = placeOf(candidate);
-        const QPoint tip = tipOf(r);
-        const int crossed = crossings(r, tip);
-        if (best.mTipsClear && crossed >= best.mTipCrossings)
-            continue;
-        if (!tipsClear(r, BubbleOutline(r, tip)))
+        QPoint tip = tipOf(r);
+        int crossed = crossings(r, tip);
+        bool clear = improves(crossed) && tipsClear(r, BubbleOutline(r, tip));
+        if (mayEndAtEdge && (crossed > 0 || !clear))
+            for (const QPoint end : edgeEnds(r))
+            {
+                const int endCrossed = crossings(r, end);
+                if ((clear && endCrossed >= crossed) || !improves(endCrossed) || !tipsClear(r, BubbleOutline(r, end)))
+                    continue;
+                tip = end;
+                crossed = endCrossed;
+                clear = true;
+                if (crossed == 0)
+                    break;
+            }
+        if (!clear || (best.mTipsClear && crossed >= best.mTipCrossings))
             continue;
         best = {r, true, tip, crossed};
         if (crossed == 0)
@@ -1157,7 +1185,8 @@ bool cHelpBubbleWriter::ShownElsewhere(const HelpBubbleTable::sRow* row) const
 }
 
 void cHelpBubbleWriter::CollectObstacles(const sView& view, const HelpBubbleTable::sRow* row,
-                                         std::vector<QRect>& controls, std::vector<QRect>& captions) const
+                                         std::vector<QRect>& controls, std::vector<QRect>& captions,
+                                         std::vector<QRect>* holders) const
 {
     // Where the row's own control is on this view: its tip points into it.
     std::vector<QRect> own;
@@ -1167,10 +1196,18 @@ void cHelpBubbleWriter::CollectObstacles(const sView& view, const HelpBubbleTabl
     const auto inOwn = [&own](const QRect& place) {
         return std::any_of(own.begin(), own.end(), [&place](const QRect& control) { return control.contains(place); });
     };
+    const auto holdsOwn = [&own](const QRect& place) {
+        return std::any_of(own.begin(), own.end(), [&place](const QRect& control) { return place.contains(control); });
+    };
     for (const auto& control : view.mControls)
         if (control.first != row)
             for (QRect place : control.second)
             {
+                if (holders && holdsOwn(place))
+                {
+                    holders->push_back(place);
+                    continue;
+                }
                 // Of an area that fills much of the screen only the place its
                 // tip points at.
                 if (place.width() * place.height() >= cScreenWidth * cScreenHeight / 8)
@@ -2098,16 +2135,23 @@ void cHelpBubbleWriter::CheckViews()
                     continue;
                 std::vector<QRect> obstacles;
                 std::vector<QRect> captions;
-                CollectObstacles(view, a->mRow, obstacles, captions);
+                std::vector<QRect> holders;
+                CollectObstacles(view, a->mRow, obstacles, captions, &holders);
+                const auto tell = [&](const char* what, const QRect& place) {
+                    KV_TRACE("Help bubble '%s' of '%s' lies on a %s at %d,%d %dx%d on screen %d", a->mRow->mControl,
+                             a->mRow->mTag, what, place.x(), place.y(), place.width(), place.height(), view.mScreen);
+                    ++mCrossViewOverlaps;
+                };
+                // A control its own lies in (a tab in its bar) its tip has to
+                // enter, as on the view it is laid out on: only its box is
+                // kept off it.
+                for (const QRect& place : holders)
+                    if (place != a->mControl && a->mBox.intersects(place))
+                        tell("control", place);
                 for (const auto& places : {std::make_pair("control", &obstacles), std::make_pair("caption", &captions)})
                     for (const QRect& place : *places.second)
                         if (place != a->mControl && a->mOutline.intersects(QRectF(place)))
-                        {
-                            KV_TRACE("Help bubble '%s' of '%s' lies on a %s at %d,%d %dx%d on screen %d",
-                                     a->mRow->mControl, a->mRow->mTag, places.first, place.x(), place.y(),
-                                     place.width(), place.height(), view.mScreen);
-                            ++mCrossViewOverlaps;
-                        }
+                            tell(places.first, place);
             }
         for (const sLaid* a : shown)
             for (const sLaid* b : shown)
