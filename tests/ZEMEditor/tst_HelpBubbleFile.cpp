@@ -48,10 +48,9 @@ const QRect cScreen(0, 0, 1024, 768);
 // Every other tip keeps off them, and each of these still crosses (one that
 // no longer does is taken out). The compressor page's keys along the top of
 // its curve, whose boxes find room only left of the curve or beyond the
-// next key, and its side chain's source above the filter's key; the
-// permissions' Disable All, boxed in by Enable All, Cancel and the details
-// above; the effect library's keys, in a column between the other bubbles
-// of the rack and the lists.
+// next key; the permissions' Disable All, boxed in by Enable All, Cancel
+// and the details above; the effect library's keys, in a column between
+// the other bubbles of the rack and the lists.
 struct sTipCrossing
 {
     int mScreen;
@@ -61,7 +60,6 @@ struct sTipCrossing
 const sTipCrossing cTipCrossings[] = {
     {HelpBubbleTable::cCompPage, "Comp Knee Latching Switch", "Processing Comp Graph Widget"},
     {HelpBubbleTable::cCompPage, "Comp Release Edit Box", "Comp Knee Latching Switch"},
-    {HelpBubbleTable::cCompPage, "SideChainSourceSwitch", "Processing Comp Graph Widget"},
     {HelpBubbleTable::cSetPermissionsPanel, "DisableAllButton", "DetailsPanel"},
     {HelpBubbleTable::cFXLibraryView, "OverwriteButton", "FX Library List Box FactoryType FXForm"},
     {HelpBubbleTable::cFXLibraryView, "UserUSBButton", "FX Library List Box FactoryType FXForm"},

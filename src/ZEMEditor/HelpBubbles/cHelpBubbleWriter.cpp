@@ -625,7 +625,7 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
         QPoint tip = tipOf(r);
         int crossed = crossings(r, tip);
         bool clear = improves(crossed) && tipsClear(r, BubbleOutline(r, tip));
-        if (mayEndAtEdge && (crossed > 0 || !clear))
+        if (mayEndAtEdge && crossed > 0)
             for (const QPoint end : edgeEnds(r))
             {
                 const int endCrossed = crossings(r, end);
