@@ -482,7 +482,7 @@ const sRow cRows[] = {
 
     // Setup of the rack unit: the mixer configuration.
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "MainTabBar",
-     "The rack unit's setup groups.<br />Press one to open it;<br />its pages show as tabs below."},
+     "The rack unit's setup groups. Press one to open it;<br />its pages show as tabs below."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "SubTabBar", "The pages of the Config group."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "Mixer Config Form Group Mono Field",
      "How many mono and stereo mixes of each kind the mixer has:<br />"

@@ -62,6 +62,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QSaveFile>
+#include <QLineF>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QQuickItem>
@@ -449,6 +450,36 @@ bool TriangleMeetsRect(const QPolygonF& triangle, const QRectF& rect)
     return true;
 }
 
+// True when the segment passes through the rectangle, more than touching
+// it: the part of it between the rectangle's sides, clipped in turn, is
+// left.
+bool LineMeetsRect(const QLineF& line, const QRectF& rect)
+{
+    double from = 0.0;
+    double to = 1.0;
+    const QPointF d = line.p2() - line.p1();
+    const double starts[] = {line.p1().x() - rect.left(), rect.right() - line.p1().x(), line.p1().y() - rect.top(),
+                             rect.bottom() - line.p1().y()};
+    const double steps[] = {-d.x(), d.x(), -d.y(), d.y()};
+    for (int i = 0; i < 4; ++i)
+    {
+        if (steps[i] == 0.0)
+        {
+            if (starts[i] <= 0.0)
+                return false;
+            continue;
+        }
+        const double at = starts[i] / steps[i];
+        if (steps[i] < 0.0)
+            from = std::max(from, at);
+        else
+            to = std::min(to, at);
+        if (from >= to)
+            return false;
+    }
+    return true;
+}
+
 QString Line(const char* tag, QRect box, QPoint target, const char* text)
 {
     QString body = QString::fromUtf8(text);
@@ -614,6 +645,15 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
                                          QPoint(inside.right(), nearest.y())};
         return std::array<QPoint, 3>{nearest, QPoint(nearest.x(), inside.top()), QPoint(nearest.x(), inside.bottom())};
     };
+    // A tip that ends at the edge reads as pointing along the line from the
+    // box's middle to its end: that line too keeps off what the tip may not
+    // cross at all (the other boxes, the controls kept clear).
+    const auto axisClear = [&](const QRect& r, QPoint end) {
+        const QLineF axis(QPointF(r.center()), QPointF(end));
+        return std::none_of(boxes.begin(), boxes.end(), [&axis](const QRect& other) {
+            return LineMeetsRect(axis, QRectF(other.adjusted(-cMargin, -cMargin, cMargin, cMargin)));
+        });
+    };
     // The nearest place whose tip clears, of those crossing the fewest: a
     // place is looked at closer only when it would cross fewer than the
     // best so far.
@@ -629,7 +669,8 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
             for (const QPoint end : edgeEnds(r))
             {
                 const int endCrossed = crossings(r, end);
-                if ((clear && endCrossed >= crossed) || !improves(endCrossed) || !tipsClear(r, BubbleOutline(r, end)))
+                if ((clear && endCrossed >= crossed) || !improves(endCrossed) || !axisClear(r, end) ||
+                    !tipsClear(r, BubbleOutline(r, end)))
                     continue;
                 tip = end;
                 crossed = endCrossed;
@@ -1203,16 +1244,11 @@ void cHelpBubbleWriter::CollectObstacles(const sView& view, const HelpBubbleTabl
         if (control.first != row)
             for (QRect place : control.second)
             {
-                if (holders && holdsOwn(place))
-                {
-                    holders->push_back(place);
-                    continue;
-                }
                 // Of an area that fills much of the screen only the place its
                 // tip points at.
                 if (place.width() * place.height() >= cScreenWidth * cScreenHeight / 8)
                     place = QRect(place.center() - QPoint(12, 12), QSize(24, 24));
-                controls.push_back(place);
+                (holders && holdsOwn(place) ? *holders : controls).push_back(place);
             }
     for (const QRect& place : view.mKeptClear)
         if (!inOwn(place))
