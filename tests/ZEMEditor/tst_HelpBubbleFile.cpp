@@ -43,8 +43,16 @@ const QRect cScreen(0, 0, 1024, 768);
 
 // The tips that cross a control another bubble of their screen points at,
 // where the writer finds no place on the crowded screen from which they
-// would not: the screen, the control of the bubble whose tip it is, the
-// control crossed. Every other tip keeps off them.
+// would not, even with the tip ending just inside its control's edge: the
+// screen, the control of the bubble whose tip it is, the control crossed.
+// Every other tip keeps off them, and each of these still crosses (one that
+// no longer does is taken out). The scene list's Paste, beside Copy on the
+// bottom row under the keys above; the setup groups' tab bar, whose pages'
+// bar runs the whole width under it; the compressor page's keys along the top of
+// its curve, whose boxes find room only left of the curve or beyond the
+// next key; the permissions' Disable All, boxed in by Enable All, Cancel
+// and the details above; the effect library's keys, in a column between
+// the other bubbles of the rack and the lists.
 struct sTipCrossing
 {
     int mScreen;
@@ -54,25 +62,20 @@ struct sTipCrossing
 const sTipCrossing cTipCrossings[] = {
     {TFT_STATE_SCENES, "PasteButton", "CopyButton"},
     {TFT_STATE_SETUP_TARVEX, "MainTabBar", "SubTabBar"},
-    {TFT_STATE_SETUP_UTILITY, "CopyToUSBButton", "USB Show List Box"},
-    {TFT_STATE_SETUP_UTILITY, "SBCUpdateButton", "SBCRenameButton"},
-    {HelpBubbleTable::cSouthMetersView, "SouthMeterLeftScale", "SouthMainMeters"},
-    {HelpBubbleTable::cGatePage, "Gate Hold Edit Box", "Gate Release Edit Box"},
     {HelpBubbleTable::cCompPage, "Comp Knee Latching Switch", "Processing Comp Graph Widget"},
     {HelpBubbleTable::cCompPage, "Comp Release Edit Box", "Comp Knee Latching Switch"},
-    {HelpBubbleTable::cCompPage, "SideChainSourceSwitch", "Comp Side Chain In Out Switch"},
-    {HelpBubbleTable::cSetPermissionsPanel, "DisableAllButton", "EnableAllButton"},
-    {HelpBubbleTable::cFXLibraryView, "OverwriteButton", "FX Library List Box Factory Type 1 FXForm"},
+    {HelpBubbleTable::cSetPermissionsPanel, "DisableAllButton", "DetailsPanel"},
     {HelpBubbleTable::cFXLibraryView, "OverwriteButton", "FX Library List Box FactoryType FXForm"},
-    {HelpBubbleTable::cFXLibraryView, "UserUSBButton", "FX Library List Box Factory Type 1 FXForm"},
     {HelpBubbleTable::cFXLibraryView, "UserUSBButton", "FX Library List Box FactoryType FXForm"},
 };
 
-bool TipMayCross(int screen, const char* control, const char* crossed)
+// The entry of the table for that crossing, or null.
+const sTipCrossing* TipMayCross(int screen, const char* control, const char* crossed)
 {
-    return std::any_of(std::begin(cTipCrossings), std::end(cTipCrossings), [&](const sTipCrossing& c) {
+    const auto entry = std::find_if(std::begin(cTipCrossings), std::end(cTipCrossings), [&](const sTipCrossing& c) {
         return c.mScreen == screen && std::string(c.mControl) == control && std::string(c.mCrossed) == crossed;
     });
+    return entry == std::end(cTipCrossings) ? nullptr : entry;
 }
 
 class HelpBubbleFile : public ::testing::Test
@@ -151,6 +154,17 @@ protected:
         return written;
     }
 
+    // The place of the control the bubble points at, as the writer wrote it
+    // beside the help file; empty when there is none.
+    static QRect WrittenControlOf(const cHelpBubble* bubble)
+    {
+        for (const sWritten& place : WrittenPlaces())
+            if (place.mTag == bubble->mTag && place.mBox.topLeft() == QPoint(bubble->mBubbleX, bubble->mBubbleY) &&
+                place.mTarget == QPoint(bubble->mTargetX, bubble->mTargetY))
+                return place.mControl;
+        return QRect();
+    }
+
     std::unique_ptr<cHelpViewer> mViewer;
 };
 
@@ -174,11 +188,13 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
     QFile placesFile(BuildPath("src/Resources/Help/HelpBubblePlaces.txt"));
     ASSERT_TRUE(placesFile.open(QIODevice::ReadOnly | QIODevice::Text));
     std::map<QString, QRect> controlPlaces;
+    std::map<QString, QRect> wholeControls;
     for (const QString& line : QString::fromUtf8(placesFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
     {
         const QStringList f = line.split(QLatin1Char('|'));
         ASSERT_EQ(f.size(), 11) << line.toStdString();
         const QRect control(f[7].toInt(), f[8].toInt(), f[9].toInt(), f[10].toInt());
+        wholeControls[QStringList(f.mid(0, 5)).join(QLatin1Char('|'))] = control;
         controlPlaces[QStringList(f.mid(0, 5)).join(QLatin1Char('|'))] =
             control.width() * control.height() < cScreen.width() * cScreen.height() / 8
                 ? control
@@ -222,6 +238,12 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
                                 .arg(bubble->mTargetX)
                                 .arg(bubble->mTargetY);
         ASSERT_EQ(controlPlaces.count(key), 1u) << "no place beside the help file for " << key.toStdString();
+        // Its tip ends on its control: at its middle or, where that would
+        // cross a neighbour, just inside its edge.
+        const QRect& control = wholeControls[key];
+        EXPECT_TRUE(control.adjusted(1, 1, -1, -1).contains(QPoint(bubble->mTargetX, bubble->mTargetY)))
+            << "the tip ends at " << bubble->mTargetX << "," << bubble->mTargetY << ", off its control at "
+            << control.x() << "," << control.y() << " " << control.width() << "x" << control.height();
         placed[row.mScreen].push_back(
             {box, outline, row.mControl, controlPlaces[key], QPoint(bubble->mTargetX, bubble->mTargetY)});
     }
@@ -235,6 +257,9 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
         return screen == HelpBubbleTable::cEastSetupPanel || screen == HelpBubbleTable::cSouthSetupPanel ||
                (page && page->mMenu);
     };
+    // The entries of the table whose tips cross as the table says: one
+    // that no longer does is taken out of it.
+    std::vector<const sTipCrossing*> crossingsSeen;
     for (const auto& screen : placed)
     {
         if (screen.first == HelpBubbleTable::cEveryScreen)
@@ -260,13 +285,21 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
                 QPainterPath box;
                 box.addRect(QRectF(shown[a].mBox));
                 const QRect& other = shown[b].mPointedAt;
-                if (shown[a].mPointedAt != other && !other.contains(shown[a].mTarget) &&
-                    !TipMayCross(screen.first, shown[a].mControl, shown[b].mControl))
-                    EXPECT_FALSE(shown[a].mOutline.subtracted(box).intersects(QRectF(other)))
-                        << "its tip crosses the control the bubble of " << shown[b].mControl << " points at, "
-                        << other.x() << "," << other.y() << " " << other.width() << "x" << other.height();
+                if (shown[a].mPointedAt == other || other.contains(shown[a].mTarget))
+                    continue;
+                const bool crosses = shown[a].mOutline.subtracted(box).intersects(QRectF(other));
+                const sTipCrossing* mayCross = TipMayCross(screen.first, shown[a].mControl, shown[b].mControl);
+                if (mayCross && crosses)
+                    crossingsSeen.push_back(mayCross);
+                EXPECT_FALSE(crosses && !mayCross)
+                    << "its tip crosses the control the bubble of " << shown[b].mControl << " points at, " << other.x()
+                    << "," << other.y() << " " << other.width() << "x" << other.height();
             }
     }
+    for (const sTipCrossing& entry : cTipCrossings)
+        EXPECT_NE(std::find(crossingsSeen.begin(), crossingsSeen.end(), &entry), crossingsSeen.end())
+            << "the tip of " << entry.mControl << " on screen " << entry.mScreen << " no longer crosses "
+            << entry.mCrossed << ": take it out of the crossings";
 }
 
 TEST_F(HelpBubbleFile, SavedAgainByTheViewer_GivesTheSameFile_AndTheVersionIsRead)
@@ -300,11 +333,12 @@ TEST_F(HelpBubbleFile, NoTwoRowsOfATagPointAtOneControl)
 }
 
 // The network and user profile pages as a connected unit shows them: each
-// control's bubble points at the middle of the control where the form has
-// it, in the form's design units, from the same corner of the page as the
-// bubble of the line those pages show offline (the writer found that line on
-// the screen, the controls in the connected layout). A control's place is
-// its panel's place in the form plus its own in the panel.
+// control's bubble points at the control where the form has it (its tip
+// ends on it, at its middle or just inside its edge), in the form's design
+// units, from the same corner of the page as the bubble of the line those
+// pages show offline (the writer found that line on the screen, the
+// controls in the connected layout). A control's place is its panel's place
+// in the form plus its own in the panel.
 TEST_F(HelpBubbleFile, TheConnectedPagesBubbles_PointAtTheirControlsFromTheCornerOfTheOfflineLine)
 {
     struct sControl
@@ -366,9 +400,12 @@ TEST_F(HelpBubbleFile, TheConnectedPagesBubbles_PointAtTheirControlsFromTheCorne
             cHelpBubble* bubble = BubbleOf(page.mTag, control.mControl);
             ASSERT_NE(bubble, nullptr);
             const QPoint expected = corner + control.mPlace.translated(control.mPanel).center();
+            const QRect pointedAt = WrittenControlOf(bubble);
             const QPoint target(bubble->mTargetX, bubble->mTargetY);
-            EXPECT_TRUE(near(target, expected)) << target.x() << "," << target.y() << " where the control's middle is "
-                                                << expected.x() << "," << expected.y();
+            EXPECT_TRUE(pointedAt.contains(target) && near(pointedAt.center(), expected))
+                << "the tip ends at " << target.x() << "," << target.y() << " on the control whose middle is "
+                << pointedAt.center().x() << "," << pointedAt.center().y() << ", where the form's is " << expected.x()
+                << "," << expected.y();
         }
     }
 }
@@ -376,7 +413,8 @@ TEST_F(HelpBubbleFile, TheConnectedPagesBubbles_PointAtTheirControlsFromTheCorne
 // The user permissions panel, open over the user profile page, edited by
 // the administrator or only viewed: it floats on the layer of the setup
 // page's holder, which fills the main area, so each control's bubble points
-// at the control where the panel has it from the main area's corner, and at
+// at the control where the panel has it from the main area's corner (its
+// tip ends on it, at its middle or just inside its edge), and at
 // the panel's own control where the page under it has one of the same name
 // (its active switch). Viewed, the panel has no Apply and its two "All"
 // buttons are greyed: they have no bubbles then.
@@ -428,10 +466,12 @@ TEST_F(HelpBubbleFile, ThePermissionsPanelsBubbles_PointAtItsControlsWhereItFloa
             cHelpBubble* bubble = BubbleOf(mode.mTag, control.mControl);
             ASSERT_NE(bubble, nullptr);
             const QRect place = control.mPlace.translated(control.mIn);
+            const QRect pointedAt = WrittenControlOf(bubble);
             const QPoint target(bubble->mTargetX, bubble->mTargetY);
-            EXPECT_TRUE(place.contains(target) && near(target, place.center()))
-                << target.x() << "," << target.y() << " where the control's middle is " << place.center().x() << ","
-                << place.center().y();
+            EXPECT_TRUE(pointedAt.contains(target) && near(pointedAt.center(), place.center()))
+                << "the tip ends at " << target.x() << "," << target.y() << " on the control whose middle is "
+                << pointedAt.center().x() << "," << pointedAt.center().y() << ", where the panel's is "
+                << place.center().x() << "," << place.center().y();
         }
     }
 }

@@ -62,6 +62,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QSaveFile>
+#include <QLineF>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QQuickItem>
@@ -70,6 +71,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -448,6 +450,36 @@ bool TriangleMeetsRect(const QPolygonF& triangle, const QRectF& rect)
     return true;
 }
 
+// True when the segment passes through the rectangle, more than touching
+// it: the part of it between the rectangle's sides, clipped in turn, is
+// left.
+bool LineMeetsRect(const QLineF& line, const QRectF& rect)
+{
+    double from = 0.0;
+    double to = 1.0;
+    const QPointF d = line.p2() - line.p1();
+    const double starts[] = {line.p1().x() - rect.left(), rect.right() - line.p1().x(), line.p1().y() - rect.top(),
+                             rect.bottom() - line.p1().y()};
+    const double steps[] = {-d.x(), d.x(), -d.y(), d.y()};
+    for (int i = 0; i < 4; ++i)
+    {
+        if (steps[i] == 0.0)
+        {
+            if (starts[i] <= 0.0)
+                return false;
+            continue;
+        }
+        const double at = starts[i] / steps[i];
+        if (steps[i] < 0.0)
+            from = std::max(from, at);
+        else
+            to = std::min(to, at);
+        if (from >= to)
+            return false;
+    }
+    return true;
+}
+
 QString Line(const char* tag, QRect box, QPoint target, const char* text)
 {
     QString body = QString::fromUtf8(text);
@@ -598,18 +630,55 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
             return TriangleMeetsRect(triangle, QRectF(other.adjusted(-cMargin, -cMargin, cMargin, cMargin)));
         }));
     };
+    // Where a tip to the control's middle would cross another control, the
+    // tip may end instead just inside the control's edge that faces the box:
+    // at its point nearest the box, or else at either end of that edge, so
+    // that a key beside another is reached from its own side. Not so in an
+    // area that fills much of the screen, whose middle is what is kept
+    // clear.
+    const bool mayEndAtEdge = place == ePlace::Beside && !large;
+    const auto edgeEnds = [&control](const QRect& r) {
+        const QRect inside = control.adjusted(2, 2, -2, -2);
+        const QPoint nearest = EdgeTarget(control, r);
+        if (nearest.y() == inside.top() || nearest.y() == inside.bottom())
+            return std::array<QPoint, 3>{nearest, QPoint(inside.left(), nearest.y()),
+                                         QPoint(inside.right(), nearest.y())};
+        return std::array<QPoint, 3>{nearest, QPoint(nearest.x(), inside.top()), QPoint(nearest.x(), inside.bottom())};
+    };
+    // A tip that ends at the edge reads as pointing along the line from the
+    // box's middle to its end: that line too keeps off what the tip may not
+    // cross at all (the other boxes, the controls kept clear).
+    const auto axisClear = [&](const QRect& r, QPoint end) {
+        const QLineF axis(QPointF(r.center()), QPointF(end));
+        return std::none_of(boxes.begin(), boxes.end(), [&axis](const QRect& other) {
+            return LineMeetsRect(axis, QRectF(other.adjusted(-cMargin, -cMargin, cMargin, cMargin)));
+        });
+    };
     // The nearest place whose tip clears, of those crossing the fewest: a
     // place is looked at closer only when it would cross fewer than the
     // best so far.
     sPlacement best{QRect(), false, QPoint()};
+    const auto improves = [&best](int crossed) { return !best.mTipsClear || crossed < best.mTipCrossings; };
     for (const quint64 candidate : candidates)
     {
         const QRect r = placeOf(candidate);
-        const QPoint tip = tipOf(r);
-        const int crossed = crossings(r, tip);
-        if (best.mTipsClear && crossed >= best.mTipCrossings)
-            continue;
-        if (!tipsClear(r, BubbleOutline(r, tip)))
+        QPoint tip = tipOf(r);
+        int crossed = crossings(r, tip);
+        bool clear = improves(crossed) && tipsClear(r, BubbleOutline(r, tip));
+        if (mayEndAtEdge && crossed > 0)
+            for (const QPoint end : edgeEnds(r))
+            {
+                const int endCrossed = crossings(r, end);
+                if ((clear && endCrossed >= crossed) || !improves(endCrossed) || !axisClear(r, end) ||
+                    !tipsClear(r, BubbleOutline(r, end)))
+                    continue;
+                tip = end;
+                crossed = endCrossed;
+                clear = true;
+                if (crossed == 0)
+                    break;
+            }
+        if (!clear || (best.mTipsClear && crossed >= best.mTipCrossings))
             continue;
         best = {r, true, tip, crossed};
         if (crossed == 0)
@@ -1157,7 +1226,8 @@ bool cHelpBubbleWriter::ShownElsewhere(const HelpBubbleTable::sRow* row) const
 }
 
 void cHelpBubbleWriter::CollectObstacles(const sView& view, const HelpBubbleTable::sRow* row,
-                                         std::vector<QRect>& controls, std::vector<QRect>& captions) const
+                                         std::vector<QRect>& controls, std::vector<QRect>& captions,
+                                         std::vector<QRect>* holders) const
 {
     // Where the row's own control is on this view: its tip points into it.
     std::vector<QRect> own;
@@ -1167,6 +1237,9 @@ void cHelpBubbleWriter::CollectObstacles(const sView& view, const HelpBubbleTabl
     const auto inOwn = [&own](const QRect& place) {
         return std::any_of(own.begin(), own.end(), [&place](const QRect& control) { return control.contains(place); });
     };
+    const auto holdsOwn = [&own](const QRect& place) {
+        return std::any_of(own.begin(), own.end(), [&place](const QRect& control) { return place.contains(control); });
+    };
     for (const auto& control : view.mControls)
         if (control.first != row)
             for (QRect place : control.second)
@@ -1175,7 +1248,7 @@ void cHelpBubbleWriter::CollectObstacles(const sView& view, const HelpBubbleTabl
                 // tip points at.
                 if (place.width() * place.height() >= cScreenWidth * cScreenHeight / 8)
                     place = QRect(place.center() - QPoint(12, 12), QSize(24, 24));
-                controls.push_back(place);
+                (holders && holdsOwn(place) ? *holders : controls).push_back(place);
             }
     for (const QRect& place : view.mKeptClear)
         if (!inOwn(place))
@@ -2098,16 +2171,23 @@ void cHelpBubbleWriter::CheckViews()
                     continue;
                 std::vector<QRect> obstacles;
                 std::vector<QRect> captions;
-                CollectObstacles(view, a->mRow, obstacles, captions);
+                std::vector<QRect> holders;
+                CollectObstacles(view, a->mRow, obstacles, captions, &holders);
+                const auto tell = [&](const char* what, const QRect& place) {
+                    KV_TRACE("Help bubble '%s' of '%s' lies on a %s at %d,%d %dx%d on screen %d", a->mRow->mControl,
+                             a->mRow->mTag, what, place.x(), place.y(), place.width(), place.height(), view.mScreen);
+                    ++mCrossViewOverlaps;
+                };
+                // A control its own lies in (a tab in its bar) its tip has to
+                // enter, as on the view it is laid out on: only its box is
+                // kept off it.
+                for (const QRect& place : holders)
+                    if (place != a->mControl && a->mBox.intersects(place))
+                        tell("control", place);
                 for (const auto& places : {std::make_pair("control", &obstacles), std::make_pair("caption", &captions)})
                     for (const QRect& place : *places.second)
                         if (place != a->mControl && a->mOutline.intersects(QRectF(place)))
-                        {
-                            KV_TRACE("Help bubble '%s' of '%s' lies on a %s at %d,%d %dx%d on screen %d",
-                                     a->mRow->mControl, a->mRow->mTag, places.first, place.x(), place.y(),
-                                     place.width(), place.height(), view.mScreen);
-                            ++mCrossViewOverlaps;
-                        }
+                            tell(places.first, place);
             }
         for (const sLaid* a : shown)
             for (const sLaid* b : shown)

@@ -97,9 +97,10 @@ private:
     static bool SharesForms(int view);
     // What a bubble laid out on another view is checked against on this
     // one: the view's controls but its own and those it keeps clear, and
-    // apart its captions.
+    // apart its captions; and apart, when asked for, the controls its own
+    // lies in (else among the controls).
     void CollectObstacles(const sView& view, const HelpBubbleTable::sRow* row, std::vector<QRect>& controls,
-                          std::vector<QRect>& captions) const;
+                          std::vector<QRect>& captions, std::vector<QRect>* holders = nullptr) const;
     // True once every shown widget and item of the touch screen lies where
     // it lay at the last look, made since the last step was taken (or once
     // the screen has had its time).
