@@ -260,9 +260,10 @@ TEST_F(Sockets, SceneSafeParametersOfTheInputsThatHaveThem)
         UWORD mParameter;
     };
     const sRow rows[] = {
-        {Input(S::LOC_SURFACE_LOCAL, 3), 0x1023},     {Input(S::LOC_SURFACE_DRAVEX, 5), 0x102D},
-        {Input(S::LOC_TARVEX_LOCAL, 63), 0x1157},     {Input(S::LOC_TARVEX_DRAVEX_12, 0), 0x1158},
-        {Input(S::LOC_TARVEX_DRAVEX_34, 31), 0x1197},
+        {Input(S::LOC_SURFACE_LOCAL, 0), 0x1020},    {Input(S::LOC_SURFACE_LOCAL, 3), 0x1023},
+        {Input(S::LOC_SURFACE_LOCAL, 7), 0x1027},    {Input(S::LOC_SURFACE_DRAVEX, 5), 0x102D},
+        {Input(S::LOC_SURFACE_DRAVEX, 31), 0x1047},  {Input(S::LOC_TARVEX_LOCAL, 63), 0x1157},
+        {Input(S::LOC_TARVEX_DRAVEX_12, 0), 0x1158}, {Input(S::LOC_TARVEX_DRAVEX_34, 31), 0x1197},
     };
     for (const sRow& row : rows)
         EXPECT_EQ(row.mSocket->GetSceneSafeParam(), row.mParameter) << row.mSocket->GetName().toStdString();
