@@ -173,6 +173,11 @@ TEST_F(Sockets, RecordSendsAreMarkedOnOnePortAtATime)
 {
     Build();
     mSockets->SetVirtualRecordSends(0, 0, 128, true);
+    // The last port's last output is marked too; the next call clears it.
+    mSockets->SetVirtualRecordSends(4, 120, 128, true);
+    EXPECT_TRUE(mSockets->GetIOPortOutputSockets(4)[127]->virtualRecordSendActive());
+    EXPECT_FALSE(mSockets->GetIOPortOutputSockets(4)[119]->virtualRecordSendActive());
+    EXPECT_FALSE(mSockets->GetIOPortOutputSockets(0)[0]->virtualRecordSendActive());
     mSockets->SetVirtualRecordSends(2, 8, 16, true);
     for (int port = 0; port <= 4; ++port)
     {
