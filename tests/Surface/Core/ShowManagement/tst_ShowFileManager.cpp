@@ -651,6 +651,25 @@ TEST_F(ShowFileManagerTest, Sync_FromAnotherConnection_IsAnsweredOnThatConnectio
     EXPECT_TRUE(mClient->Received().empty()) << "nothing for the local client";
 }
 
+// A command's reply goes back on the asker's own connection, to its handle.
+TEST_F(ShowFileManagerTest, AFreeSpaceQueryFromAnotherConnection_IsAnsweredOnThatConnection)
+{
+    Make();
+    cInstalledRecordingNetwork network(1);
+    mClient->ClearReceived();
+    Send(cShowFileManager::eFreeSpace, cKVNetMessage(), 7);
+    std::vector<UWORD> methods;
+    for (const cKVNetMessage& message : network.mSent)
+    {
+        methods.push_back(message.mMethod);
+        EXPECT_EQ(message.mConnectionId, 7);
+        EXPECT_EQ(message.mDestination, mClient->GetHandle());
+        EXPECT_EQ(message.mSource, mManager->GetHandle());
+    }
+    EXPECT_EQ(methods, std::vector<UWORD>({cShowFileManager::eFreeSpaceReply}));
+    EXPECT_TRUE(mClient->Received().empty()) << "nothing for the local client";
+}
+
 TEST_F(ShowFileManagerTest, DeleteRenameCopy_KeepListsAndFilesInStep)
 {
     UseUSBDrive();
