@@ -3,6 +3,8 @@
 #include "TestSupport/cTraceCapture.h"
 
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 using namespace ProjectGraphicsTest;
 
@@ -177,6 +179,138 @@ TEST_F(MeterPainters, ScaleLinesAndBadgesForMinus40ToPlus15)
             for (int xx = 0; xx < 20; ++xx)
                 inked += Pixel(text, xx, y).alpha() > 0 ? 1 : 0;
         EXPECT_GT(inked, 10);
+    }
+}
+
+// -70 dB to +15 dB: every mark of a scale lies inside it.
+const QString cWideRange = QStringLiteral(" Mono Min:**-17920** Max:**3840** ");
+
+// Whether the square of side n at (x, y) of a scale holds the badge as drawn alone.
+bool HoldsBadge(const QPixmap& scale, int x, int y, const QPixmap& badge)
+{
+    for (int by = 0; by < badge.height(); ++by)
+        for (int bx = 0; bx < badge.width(); ++bx)
+        {
+            const QColor got = Pixel(scale, x + bx, y + by);
+            const QColor want = Pixel(badge, bx, by);
+            if (std::abs(got.alpha() - want.alpha()) > 2 || (want.alpha() > 0 && !Near(got, want, 2)))
+                return false;
+        }
+    return true;
+}
+
+TEST_F(MeterPainters, EveryMarkHasItsLineAndItsOwnBadge_BelowItForLevelsAboveItForGainReduction)
+{
+    SetScale(1.0);
+    const int min = -17920;
+    const int max = 3840;
+    const int h = 400;
+    const int n = 16;
+    const struct
+    {
+        int mDb;
+        const char* mLabel; // nullptr: no badge
+    } marks[] = {{0, nullptr}, {10, "10"}, {-10, "10"}, {-20, "20"}, {-40, "40"}, {-60, "60"}};
+    const QPixmap lines =
+        mPainter.GetMeterScale(QSize(20, h), "METER_STYLE_DEFAULT" + cWideRange + "ACTIVE_LINE_SCALE");
+    const QPixmap below =
+        mPainter.GetMeterScale(QSize(20, h), "METER_STYLE_DEFAULT" + cWideRange + "ACTIVE_NUMERICAL_SCALE");
+    const QPixmap above = mPainter.GetMeterScale(QSize(20, h), "GR_METER" + cWideRange + "ACTIVE_NUMERICAL_SCALE");
+    for (const auto& mark : marks)
+    {
+        SCOPED_TRACE(mark.mDb);
+        const int row = Row(mark.mDb * 256, min, max, h);
+        EXPECT_NEAR(Pixel(lines, 10, row).alpha(), 100, 8);
+        EXPECT_EQ(Pixel(lines, 10, row - 2).alpha(), 0);
+        EXPECT_EQ(Pixel(lines, 10, row + 2).alpha(), 0);
+        if (!mark.mLabel)
+        {
+            EXPECT_EQ(Pixel(below, 10, row + 1 + n / 2).alpha(), 0);
+            continue;
+        }
+        const QPixmap badge = mPainter.GetMeterScaleNumber(QSize(n, n), QLatin1String(mark.mLabel));
+        EXPECT_TRUE(HoldsBadge(below, 2, row + 1, badge));
+        EXPECT_TRUE(HoldsBadge(above, 2, row - n - 1, badge));
+    }
+
+    // A histogram's lines stop 20 short of its edges but the -60 dB line's
+    // left end; its badges stand at both edges for -10 and -20 dB.
+    const QPixmap histogram =
+        mPainter.GetMeterScale(QSize(100, h), "HISTOGRAM" + cWideRange + "ACTIVE_NUMERICAL_SCALE");
+    EXPECT_NEAR(Pixel(histogram, 10, Row(-60 * 256, min, max, h)).alpha(), 100, 8);
+    EXPECT_EQ(Pixel(histogram, 10, Row(-40 * 256, min, max, h)).alpha(), 0);
+    EXPECT_NEAR(Pixel(histogram, 50, Row(-40 * 256, min, max, h)).alpha(), 100, 8);
+    EXPECT_EQ(Pixel(histogram, 90, Row(-60 * 256, min, max, h)).alpha(), 0);
+    for (const auto& mark : {marks[2], marks[3]})
+    {
+        SCOPED_TRACE(mark.mDb);
+        const QPixmap badge = mPainter.GetMeterScaleNumber(QSize(n, n), QLatin1String(mark.mLabel));
+        const int y = Row(mark.mDb * 256, min, max, h) - n / 2;
+        EXPECT_TRUE(HoldsBadge(histogram, 2, y, badge));
+        EXPECT_TRUE(HoldsBadge(histogram, 100 - n - 2, y, badge));
+    }
+
+    // The separate scale's four texts each lie in the box at their gain's row.
+    const QPixmap text = mPainter.GetSeparateMeterScale(QSize(20, h), "LEFT" + cWideRange);
+    std::vector<bool> inBox(std::size_t(h), false);
+    for (int gain : {2560, 0, -2560, -5120})
+    {
+        const int top = Row(gain, min, max, h) - 5;
+        int inked = 0;
+        for (int y = top; y < top + 10; ++y)
+        {
+            inBox[std::size_t(y)] = true;
+            for (int x = 0; x < 20; ++x)
+                inked += Pixel(text, x, y).alpha() > 0 ? 1 : 0;
+        }
+        EXPECT_GT(inked, 4) << gain;
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < 20 && !inBox[std::size_t(y)]; ++x)
+            ASSERT_EQ(Pixel(text, x, y).alpha(), 0) << x << "," << y;
+}
+
+// The standard colours along the bar's diagonal, stop by stop: each stop at
+// the fraction of the height where its gain lies.
+TEST_F(MeterPainters, StandardColoursChangeAtEachThresholdsRow)
+{
+    SetScale(1.0);
+    const int min = -10240;
+    const int max = 15360;
+    const int side = 300;
+    const auto at = [&](int gain) { return std::trunc((max - gain) * (float(side) / (max - min))) / side; };
+    const struct
+    {
+        double mPosition;
+        QColor mColour;
+    } stops[] = {{0.0, QColor(255, 0, 0)},       {at(3840), QColor(255, 0, 40)}, {at(3584), QColor(251, 127, 21)},
+                 {at(384), QColor(255, 175, 3)}, {at(128), QColor(15, 210, 40)}, {1.0, QColor(5, 130, 25)}};
+    const QPixmap bar = mPainter.GetMeterGradient(
+        QSize(side, side), QStringLiteral("METER_STYLE_DEFAULT Mono Min:**-10240** Max:**15360** "));
+    const auto colourAt = [&stops](double position) {
+        std::size_t k = 1;
+        while (k + 1 < std::size(stops) && stops[k].mPosition < position)
+            ++k;
+        const auto& from = stops[k - 1];
+        const auto& to = stops[k];
+        const double f = (position - from.mPosition) / (to.mPosition - from.mPosition);
+        const auto mix = [f](int a, int b) { return int(std::lround(a + (b - a) * f)); };
+        return QColor(mix(from.mColour.red(), to.mColour.red()), mix(from.mColour.green(), to.mColour.green()),
+                      mix(from.mColour.blue(), to.mColour.blue()));
+    };
+    // Each pixel's colour lies between those at its two edges; clear of the
+    // rounded corners.
+    for (int i = 4; i < side - 4; ++i)
+    {
+        const QColor got = Pixel(bar, i, i);
+        const QColor top = colourAt(double(i) / side);
+        const QColor bottom = colourAt(double(i + 1) / side);
+        const auto within = [](int value, int a, int b) {
+            return value >= std::min(a, b) - 6 && value <= std::max(a, b) + 6;
+        };
+        EXPECT_TRUE(within(got.red(), top.red(), bottom.red()) && within(got.green(), top.green(), bottom.green()) &&
+                    within(got.blue(), top.blue(), bottom.blue()))
+            << i << ": " << Describe(got) << " expected between " << Describe(top) << " and " << Describe(bottom);
     }
 }
 

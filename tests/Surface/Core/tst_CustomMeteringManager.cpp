@@ -67,8 +67,12 @@ TEST_F(CustomMeteringManager, Files_ReadAtStart_OtherVersionsRewrittenWithoutTel
 {
     WriteBytes(UserFile(1), "1\n1,0;1,1;\n\n");
     WriteBytes(UserFile(2), "2\n1,0;\n");
+    // The version is the line's low byte: 257 reads as 1.
+    WriteBytes(UserFile(3), "257\n1,2;\n");
     cTraceCapture trace;
     Build();
+    EXPECT_EQ(mManager->GetLayout(2), (tManager::tLayout{{{eChannelStripInput, 2}}}));
+    EXPECT_FALSE(QFileInfo::exists(UserFile(3) + ".refused"));
     EXPECT_EQ(mManager->GetLayout(0).size(), 2);
     EXPECT_EQ(mManager->GetLayout(0)[0], (tManager::tRow{{eChannelStripInput, 0}, {eChannelStripInput, 1}}));
     EXPECT_TRUE(mManager->GetLayout(0)[1].isEmpty());

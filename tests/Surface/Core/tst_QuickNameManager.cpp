@@ -124,6 +124,14 @@ TEST_F(QuickNameManager, Files_ASoundFileIsTaken_ADamagedOneIsKeptAndWhatItHolds
             EXPECT_TRUE(trace.Contains("kept whole as")) << c.mName;
         }
     }
+
+    // The version is the line's low byte: 257 reads as 1, and the file is taken as it stands.
+    QFile::remove(mPath + ".refused");
+    WriteBytes(mPath, FileOf("257", Names("Bass")));
+    Build();
+    EXPECT_EQ(mManager->GetQuickName(14), QString(Names("Bass")[14]));
+    EXPECT_EQ(Contents(mPath), FileOf("257", Names("Bass")));
+    EXPECT_FALSE(QFileInfo::exists(mPath + ".refused"));
 }
 
 TEST_F(QuickNameManager, ParameterSetsRelayWhole_CommandSetsInformEightCharacters)

@@ -121,12 +121,16 @@ std::vector<sDamagedFile> DamagedFiles(const QByteArray& good, int f)
     const QByteArray declared1000 = good.left(dataLength) + Bytes({0, 0, 0x03, 0xE8}) + QByteArray(10, 'x');
     return {
         {"empty file", QByteArray(), "Truncated Scene"},
+        // Each version byte is refused on both sides of 1.
+        {"scene version 0", Replaced(good, 0, {0}), "Invalid Scene Version: 0"},
         {"scene version 2", Replaced(good, 0, {2}), "Invalid Scene Version: 2"},
+        {"header version 0", Replaced(good, 1, {0}), "Invalid Scene Header Version: 0"},
         {"header version 2", Replaced(good, 1, {2}), "Invalid Scene Header Version: 2"},
         {"header sentinel", Replaced(good, 328, {58}), "Unexpected SceneHeader Data sentinel: 58"},
         {"filter block version", Replaced(good, 329, {0xEE}), "recall filter block is not valid"},
         {"filter block closing byte", Replaced(good, 328 + f, {0x55}), "recall filter block is not valid"},
         {"data version 0", Replaced(good, dataVersion, {0}), "Invalid Scene Data Version: 0"},
+        {"data version 2", Replaced(good, dataVersion, {2}), "Invalid Scene Data Version: 2"},
         {"data sentinel", Replaced(good, good.size() - 1, {74}),
          "Invalid Scene SentinelData: 74, Bytes: " + std::to_string(good.size() - 1 - dataStart)},
         {"data length 300,000", declared300000 + QByteArray(300000, '\0') + Bytes({73}),

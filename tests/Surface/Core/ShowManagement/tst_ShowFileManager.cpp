@@ -628,27 +628,32 @@ TEST_F(ShowFileManagerTest, Sync_SendsEveryListInOrderThenTheCurrentName)
 }
 
 // A sync from another connection (the editor's, say) is answered on that
-// connection, to the asker's handle, and nothing of it stays here.
+// connection, to the asker's handle, and nothing of it stays here; so is a
+// command's reply (a free space question).
 TEST_F(ShowFileManagerTest, Sync_FromAnotherConnection_IsAnsweredOnThatConnection)
 {
     MakeVersionShow(ShowPath(eShowLocationUser, "A"), "8\n");
     MakeVersionShow(ShowPath(eShowLocationFactory, "Factory"), "8\n");
     Make();
     cInstalledRecordingNetwork network(1);
-
-    mClient->ClearReceived();
-    Send(cShowFileManager::eSync, cKVNetMessage(), 7);
-    std::vector<UWORD> methods;
-    for (const cKVNetMessage& message : network.mSent)
-    {
-        methods.push_back(message.mMethod);
-        EXPECT_EQ(message.mConnectionId, 7);
-        EXPECT_EQ(message.mDestination, mClient->GetHandle());
-        EXPECT_EQ(message.mSource, mManager->GetHandle());
-    }
-    EXPECT_EQ(methods, std::vector<UWORD>({cShowFileManager::eShowAdded, cShowFileManager::eShowAdded,
-                                           cShowFileManager::eRecallFinished}));
-    EXPECT_TRUE(mClient->Received().empty()) << "nothing for the local client";
+    const auto answered = [&](UWORD method, const std::vector<UWORD>& expected) {
+        network.mSent.clear();
+        mClient->ClearReceived();
+        Send(method, cKVNetMessage(), 7);
+        std::vector<UWORD> methods;
+        for (const cKVNetMessage& message : network.mSent)
+        {
+            methods.push_back(message.mMethod);
+            EXPECT_EQ(message.mConnectionId, 7);
+            EXPECT_EQ(message.mDestination, mClient->GetHandle());
+            EXPECT_EQ(message.mSource, mManager->GetHandle());
+        }
+        EXPECT_EQ(methods, expected);
+        EXPECT_TRUE(mClient->Received().empty()) << "nothing for the local client";
+    };
+    answered(cShowFileManager::eSync,
+             {cShowFileManager::eShowAdded, cShowFileManager::eShowAdded, cShowFileManager::eRecallFinished});
+    answered(cShowFileManager::eFreeSpace, {cShowFileManager::eFreeSpaceReply});
 }
 
 TEST_F(ShowFileManagerTest, DeleteRenameCopy_KeepListsAndFilesInStep)

@@ -269,6 +269,43 @@ TEST_P(CornerFormsBehaviour, OnTheUnifiedScreenAGoWaitsForThePanelToComeDown)
     EXPECT_EQ(mWest->GetAnimation(), nullptr);
 }
 
+// While the scenes form is shown on the unified screen no indication comes
+// down: not for a changed scene, not for a recall in last-recalled mode, not
+// at the end of a slide up with a Go waiting.
+TEST_P(CornerFormsBehaviour, WhileTheScenesFormIsShownNoIndicationComesDown)
+{
+    Make(TOUCH_SCREEN_TYPE_UNIFIED);
+    const auto staysUp = [this] {
+        EXPECT_EQ(mWest->GetAnimation(), nullptr);
+        EXPECT_FALSE(mWest->GetIndicationTimer()->isActive());
+        EXPECT_EQ(mWest->GetCurrentWidget()->y(), -mWest->GetCurrentWidget()->height());
+    };
+    // The panel goes down and up once, so that it rests above the form.
+    mWest->SceneIndexesChanged(4, 5, 5, 6);
+    mWest->ShowSceneIndication();
+    EndSlides();
+    mWest->HideSceneIndication();
+    // A Go pressed while it slides up waits; the scenes form is shown before the slide ends.
+    mWest->SceneGoButtonPressed();
+    EXPECT_TRUE(mWest->IsGoPending());
+    mWest->SetSceneAnimationSuppressed(true);
+    EndSlides();
+    staysUp();
+    EXPECT_TRUE(mWest->IsGoPending());
+
+    mWest->SceneIndexesChanged(5, 6, 6, 7);
+    mWest->ShowSceneIndication();
+    EndSlides();
+    staysUp();
+
+    mWest->SceneDisplayLastRecalledChange(true);
+    mWest->SetLastSceneName();
+    EndSlides();
+    EXPECT_EQ(mWest->GetAnimation(), nullptr);
+    EXPECT_FALSE(mWest->GetIndicationTimer()->isActive());
+    EXPECT_LT(mWest->GetLastSceneWidget()->y(), 0);
+}
+
 TEST_P(CornerFormsBehaviour, ThePreferenceChoosesTheLastRecalledPanelAndPermissionIsRefusedByPopup)
 {
     Make(TOUCH_SCREEN_TYPE_SETTINGS);

@@ -1510,6 +1510,13 @@ TEST_F(IOForm, NameAndColourPermissionsByChannelKind)
     EXPECT_TRUE(popup->IsDisplayed());
     form->UserPermissionChanged(false, eUserPermissionInputNameAndColour);
     EXPECT_FALSE(popup->IsDisplayed());
+
+    // Hiding the screen closes an open popup.
+    form->AboutToShowForm();
+    form->showNameAndColourPopup(Input(0));
+    ASSERT_TRUE(popup->IsDisplayed());
+    form->AboutToHideForm();
+    EXPECT_FALSE(popup->IsDisplayed());
 }
 
 // Every look the screen asks the graphics factory for is a known one: no

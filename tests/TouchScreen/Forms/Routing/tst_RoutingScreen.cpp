@@ -854,6 +854,51 @@ TEST_P(RoutingScreenBehaviour, AMixerChangeRebuildsAndRelinks_MainRowsByMode)
 
 // The second help tag follows the selected channel's kind and the surround
 // popup; each change hides the help shown.
+// The sources of each routing type are grouped in runs of one strip type:
+// the runs cover every source row, the last run of each type too, and the
+// matrix's runs, which its view shows, each name their first channel's type.
+TEST_P(RoutingScreenBehaviour, TheSourceGroupingsCoverEveryRow_TheLastRunToo)
+{
+    MakeWidget();
+    for (eType type :
+         {cRoutingQuickWidget::Group, cRoutingQuickWidget::Main, cRoutingQuickWidget::Mix, cRoutingQuickWidget::Matrix})
+    {
+        SCOPED_TRACE(int(type));
+        std::set<const RoutingModel*> models;
+        int rows = 0;
+        for (eChannelStripType strip : {eChannelStripInput, eChannelStripFXReturn, eChannelStripMonoGroup})
+        {
+            const RoutingModel* model = mWidget->GetSourceModel(type, strip);
+            if (model && models.insert(model).second)
+                rows += model->count();
+        }
+        int grouped = 0;
+        for (const cMixGrouping* grouping : mWidget->GetGroupings(type)->toList())
+        {
+            EXPECT_GT(grouping->number(), 0);
+            grouped += grouping->number();
+        }
+        EXPECT_GT(rows, 0);
+        EXPECT_EQ(grouped, rows);
+    }
+
+    const QList<cRoutingSendData*> matrixRows =
+        mWidget->GetSourceModel(cRoutingQuickWidget::Matrix, eChannelStripMonoGroup)->toList();
+    int first = 0;
+    for (const cMixGrouping* grouping : mWidget->GetGroupings(cRoutingQuickWidget::Matrix)->toList())
+    {
+        ASSERT_LE(first + grouping->number(), matrixRows.size());
+        const cChannel* head = matrixRows[first]->GetChannel();
+        EXPECT_EQ(grouping->name(), head->GetChannelTypeShortName());
+        for (int row = first; row < first + grouping->number(); ++row)
+            EXPECT_EQ(matrixRows[row]->GetChannel()->GetChannelStripType(), head->GetChannelStripType()) << row;
+        first += grouping->number();
+        if (first < matrixRows.size())
+            EXPECT_NE(matrixRows[first]->GetChannel()->GetChannelStripType(), head->GetChannelStripType()) << first;
+    }
+    EXPECT_EQ(first, matrixRows.size());
+}
+
 TEST_P(RoutingScreenBehaviour, HelpTagsFollowTheChannelAndTheSurroundPopup)
 {
     MakeWidget();

@@ -332,6 +332,11 @@ TEST_F(SocketDrivers, EngineObjectNamesBehindTheSocketsComeFromTheCatalogue)
         {Make(eAudioTargetGVOQOutput, 50, S::LOC_SURFACE_IO_PORT_A, 2), "", "", "Port B Plus AES Option Card, 04"},
         {Make(eAudioSourceGVOQInput, 12, S::LOC_SURFACE_DRAVEX, 0), "Surface Dravex Analogue Input, Number 01",
          "Surface Dravex Digital Input, Number 01", ""},
+        // The last socket of the last I/O port of each unit: the surface's own
+        // name, and the Tarvex's with its prefix.
+        {Make(eAudioSourceGVOQInput, 299, S::LOC_SURFACE_IO_PORT_B, 127), "", "Port B Plus AES Option Card, 05", ""},
+        {Make(eAudioTargetIOModule3Output, 127, S::LOC_TARVEX_IO_PORT_C, 127), "", "",
+         "tarvex/Port B Plus AES Option Card, 03"},
     };
     for (const sCase& c : cases)
     {
@@ -341,6 +346,7 @@ TEST_F(SocketDrivers, EngineObjectNamesBehindTheSocketsComeFromTheCatalogue)
     }
     EXPECT_EQ(cases[7].mSocket->GetDigitalInputSRCBypassParameter(), 0x1004);
     EXPECT_EQ(cases[0].mSocket->GetDigitalInputSRCBypassParameter(), 0x1000);
+    EXPECT_EQ(cases[10].mSocket->GetDigitalInputSRCBypassParameter(), 0x1040);
     EXPECT_EQ(cases[3].mSocket->GetDigitalOutputSampleRateParameter(), 0x1000);
 }
 

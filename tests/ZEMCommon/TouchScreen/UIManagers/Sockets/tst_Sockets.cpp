@@ -173,6 +173,11 @@ TEST_F(Sockets, RecordSendsAreMarkedOnOnePortAtATime)
 {
     Build();
     mSockets->SetVirtualRecordSends(0, 0, 128, true);
+    // The last port's last output is marked too; the next call clears it.
+    mSockets->SetVirtualRecordSends(4, 120, 128, true);
+    EXPECT_TRUE(mSockets->GetIOPortOutputSockets(4)[127]->virtualRecordSendActive());
+    EXPECT_FALSE(mSockets->GetIOPortOutputSockets(4)[119]->virtualRecordSendActive());
+    EXPECT_FALSE(mSockets->GetIOPortOutputSockets(0)[0]->virtualRecordSendActive());
     mSockets->SetVirtualRecordSends(2, 8, 16, true);
     for (int port = 0; port <= 4; ++port)
     {
@@ -260,9 +265,10 @@ TEST_F(Sockets, SceneSafeParametersOfTheInputsThatHaveThem)
         UWORD mParameter;
     };
     const sRow rows[] = {
-        {Input(S::LOC_SURFACE_LOCAL, 3), 0x1023},     {Input(S::LOC_SURFACE_DRAVEX, 5), 0x102D},
-        {Input(S::LOC_TARVEX_LOCAL, 63), 0x1157},     {Input(S::LOC_TARVEX_DRAVEX_12, 0), 0x1158},
-        {Input(S::LOC_TARVEX_DRAVEX_34, 31), 0x1197},
+        {Input(S::LOC_SURFACE_LOCAL, 0), 0x1020},    {Input(S::LOC_SURFACE_LOCAL, 3), 0x1023},
+        {Input(S::LOC_SURFACE_LOCAL, 7), 0x1027},    {Input(S::LOC_SURFACE_DRAVEX, 5), 0x102D},
+        {Input(S::LOC_SURFACE_DRAVEX, 31), 0x1047},  {Input(S::LOC_TARVEX_LOCAL, 63), 0x1157},
+        {Input(S::LOC_TARVEX_DRAVEX_12, 0), 0x1158}, {Input(S::LOC_TARVEX_DRAVEX_34, 31), 0x1197},
     };
     for (const sRow& row : rows)
         EXPECT_EQ(row.mSocket->GetSceneSafeParam(), row.mParameter) << row.mSocket->GetName().toStdString();
