@@ -53,10 +53,13 @@ cTextFitReport::cTextFitReport(QObject* parent)
     if (value != QLatin1String("1"))
         mResultFile = value;
     PaintedTexts::SwitchOn();
+    mRestLook.setSingleShot(true);
+    mRestLook.setInterval(cRestLookMs);
+    connect(&mRestLook, &QTimer::timeout, this, &cTextFitReport::CheckWhenStill);
     if (mResultFile.isEmpty() || qEnvironmentVariable(cAskedSwitch) != QLatin1String("1"))
     {
         mTimer.setInterval(cPeriodMs);
-        connect(&mTimer, &QTimer::timeout, this, &cTextFitReport::CheckNow);
+        connect(&mTimer, &QTimer::timeout, this, &cTextFitReport::CheckAtRest);
         mTimer.start();
         return;
     }
@@ -71,9 +74,37 @@ cTextFitReport::cTextFitReport(QObject* parent)
 
 void cTextFitReport::CheckWhenAsked()
 {
+    // An ask that comes while a check waits is answered after it.
+    if (mRestWait.isValid())
+        return;
     // Taken away first: an ask that comes during the check is the next one.
     if (QFile::remove(mAskFile))
-        CheckNow();
+        CheckAtRest();
+}
+
+void cTextFitReport::CheckAtRest()
+{
+    if (mRestWait.isValid())
+        return;
+    mRestWait.start();
+    CheckWhenStill();
+}
+
+void cTextFitReport::CheckWhenStill()
+{
+    const bool moving = cTextFitCheck::ApplicationMoving();
+    if (moving && !mRestWait.hasExpired(cRestWaitMs))
+    {
+        mRestLook.start();
+        return;
+    }
+    if (moving)
+        KV_TRACE("the texts are checked while the screen still moves, %d ms after the check was due",
+                 static_cast<int>(mRestWait.elapsed()));
+    mRestWait.invalidate();
+    CheckNow();
+    if (!mAskFile.isEmpty())
+        CheckWhenAsked();
 }
 
 void cTextFitReport::CheckNow()

@@ -15,10 +15,15 @@
 // VANTOR_TEXT_FIT_CHECK_ASKED to 1 as well: the program then checks only
 // when asked, once each time the file of that path followed by cAskSuffix
 // appears (which it takes away as it checks), and draws nothing again at
-// rest between. Off (and free) otherwise. GUI thread.
+// rest between. A check, timed or asked, waits first (for at most
+// cRestWaitMs) until nothing shown is mid-way (cTextFitCheck::
+// ApplicationMoving): a page that fades or slides in on a loaded machine
+// is measured where it comes to rest. Off (and free) otherwise. GUI
+// thread.
 
 #include "QtGUIComponents/qml/cTextFitCheck.h"
 
+#include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QList>
 #include <QObject>
@@ -37,6 +42,11 @@ public:
     static constexpr int cRestShare = 5;
     // Beside the result file, the file that asks for a check.
     static constexpr char cAskSuffix[] = ".ask";
+    // The longest a check waits for what moves on the screen to come to
+    // rest (a fade or a slide lasts well under a second, many times that on
+    // a loaded machine), and how often it looks meanwhile.
+    static constexpr int cRestWaitMs = 5000;
+    static constexpr int cRestLookMs = 20;
 
     // Starts noting the texts code paints, when the switch is set.
     static void NoteWhenAsked();
@@ -50,14 +60,23 @@ public:
     static QString Line(const sTextMisfit& misfit);
 
 private slots:
-    void CheckNow();
+    // A check once what is shown is at rest.
+    void CheckAtRest();
     // A check when the ask file is there.
     void CheckWhenAsked();
 
 private:
+    void CheckNow();
+    // Checks when nothing moves any more or the wait is over; looks again
+    // later otherwise.
+    void CheckWhenStill();
+
     void WriteResultFile(const QList<sTextMisfit>& misfits);
 
     QTimer mTimer;
+    // Running while a check waits for the screen to rest.
+    QElapsedTimer mRestWait;
+    QTimer mRestLook;
     // The result file's folder, where the ask file appears.
     QFileSystemWatcher mAskWatch;
     QString mAskFile;

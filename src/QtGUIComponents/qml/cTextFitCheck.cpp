@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 #include "QtGUIComponents/Widgets/Texts/iShownText.h"
 
+#include <QAbstractAnimation>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QColor>
@@ -631,23 +632,56 @@ QList<sTextMisfit> cTextFitCheck::CheckItem(QQuickItem* root, const QRectF& boun
     return CheckScene(root, bounds, where, nullptr);
 }
 
-QList<sTextMisfit> cTextFitCheck::Check(const QList<QWidget*>& widgets, const QList<QWindow*>& windows,
-                                        eTextCheck check)
+namespace
 {
-    const bool legibility = check == eTextCheck::FitAndLegibility;
-    QList<sTextMisfit> misfits;
+// Whether an object an item holds (an animation, a behaviour, a
+// transition) is running and will come to an end.
+bool RunsToAnEnd(const QObject* object)
+{
+    if (const auto* animation = qobject_cast<const QAbstractAnimation*>(object))
+        return animation->state() == QAbstractAnimation::Running && animation->loopCount() >= 0;
+    if (IsA(object, "QQuickAbstractAnimation"))
+        return object->property("running").toBool() && object->property("loops").toInt() >= 0;
+    // A behaviour's animation, a transition's.
+    const QObjectList& held = object->children();
+    return std::any_of(held.begin(), held.end(), [](const QObject* child) {
+        return qobject_cast<const QQuickItem*>(child) == nullptr && RunsToAnEnd(child);
+    });
+}
+
+bool ItemMoving(const QQuickItem* item)
+{
+    if (!item->isVisible())
+        return false;
+    const QObjectList& held = item->children();
+    if (std::any_of(held.begin(), held.end(), [](const QObject* child) {
+            return qobject_cast<const QQuickItem*>(child) == nullptr && RunsToAnEnd(child);
+        }))
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) { return ItemMoving(child); });
+}
+
+// The shown widgets given, each before the Qt Quick views inside it, and
+// the shown Qt Quick windows among the windows given: each scene once, with
+// its size, its name and its picture as the screen shows it (null where no
+// part of the view is on the screen).
+void VisitShown(const QList<QWidget*>& widgets, const QList<QWindow*>& windows,
+                const std::function<void(QWidget*)>& onWidget,
+                const std::function<void(QQuickItem*, QSize, const QString&, cShownPicture*)>& onScene)
+{
     QSet<QQuickItem*> walked;
-    const auto checkScene = [&](QQuickItem* root, QSize size, const QString& where, cShownPicture* shown) {
+    const auto visitScene = [&](QQuickItem* root, QSize size, const QString& where, cShownPicture* shown) {
         if (root == nullptr || walked.contains(root))
             return;
         walked.insert(root);
-        misfits += CheckScene(root, QRectF(QPointF(0, 0), QSizeF(size)), where, shown);
+        onScene(root, size, where, shown);
     };
     for (QWidget* widget : widgets)
     {
         if (widget == nullptr || !widget->isVisible())
             continue;
-        CheckWidgetTexts(widget, check, misfits);
+        onWidget(widget);
         QList<QQuickWidget*> views = widget->findChildren<QQuickWidget*>();
         if (auto* self = qobject_cast<QQuickWidget*>(widget))
             views.prepend(self);
@@ -656,8 +690,8 @@ QList<sTextMisfit> cTextFitCheck::Check(const QList<QWidget*>& widgets, const QL
             if (!view->isVisible())
                 continue;
             cShownPicture shown([view]() { return view->grabFramebuffer(); });
-            const bool seen = legibility && !view->visibleRegion().isEmpty();
-            checkScene(view->quickWindow()->contentItem(), view->size(), Where(view), seen ? &shown : nullptr);
+            const bool seen = !view->visibleRegion().isEmpty();
+            visitScene(view->quickWindow()->contentItem(), view->size(), Where(view), seen ? &shown : nullptr);
         }
     }
     for (QWindow* window : windows)
@@ -666,8 +700,21 @@ QList<sTextMisfit> cTextFitCheck::Check(const QList<QWidget*>& widgets, const QL
         if (quick == nullptr || !quick->isVisible() || !quick->isTopLevel())
             continue;
         cShownPicture shown([quick]() { return quick->grabWindow(); });
-        checkScene(quick->contentItem(), quick->size(), Where(quick), legibility ? &shown : nullptr);
+        visitScene(quick->contentItem(), quick->size(), Where(quick), &shown);
     }
+}
+} // namespace
+
+QList<sTextMisfit> cTextFitCheck::Check(const QList<QWidget*>& widgets, const QList<QWindow*>& windows,
+                                        eTextCheck check)
+{
+    const bool legibility = check == eTextCheck::FitAndLegibility;
+    QList<sTextMisfit> misfits;
+    VisitShown(
+        widgets, windows, [&](QWidget* widget) { CheckWidgetTexts(widget, check, misfits); },
+        [&](QQuickItem* root, QSize size, const QString& where, cShownPicture* shown) {
+            misfits += CheckScene(root, QRectF(QPointF(0, 0), QSizeF(size)), where, legibility ? shown : nullptr);
+        });
     if (legibility)
         for (const sPaintedText& text : PaintedTexts::UnreadableInPictures())
             AddLegibility(misfits, QStringLiteral("a picture"), text.mText, text.mPixels, text.mColour, text.mGround);
@@ -677,4 +724,18 @@ QList<sTextMisfit> cTextFitCheck::Check(const QList<QWidget*>& widgets, const QL
 QList<sTextMisfit> cTextFitCheck::CheckApplication()
 {
     return Check(QApplication::topLevelWidgets(), QGuiApplication::topLevelWindows(), eTextCheck::FitAndLegibility);
+}
+
+bool cTextFitCheck::Moving(const QList<QWidget*>& widgets, const QList<QWindow*>& windows)
+{
+    bool moving = false;
+    VisitShown(
+        widgets, windows, [](QWidget*) {},
+        [&moving](QQuickItem* root, QSize, const QString&, cShownPicture*) { moving = moving || ItemMoving(root); });
+    return moving;
+}
+
+bool cTextFitCheck::ApplicationMoving()
+{
+    return Moving(QApplication::topLevelWidgets(), QGuiApplication::topLevelWindows());
 }

@@ -70,6 +70,13 @@ public:
     // Everything the application shows: its visible top-level widgets and
     // windows, fit and legibility.
     static QList<sTextMisfit> CheckApplication();
+    // Whether what the widgets and windows given show is still on its way
+    // to where it rests: an animation of a shown Qt Quick item running, save
+    // one that runs for ever. A check made then measures texts mid-fade or
+    // mid-slide, as nobody is meant to read them.
+    static bool Moving(const QList<QWidget*>& widgets, const QList<QWindow*>& windows);
+    // Whether anything the application shows is.
+    static bool ApplicationMoving();
     // The Qt Quick texts below one item, in the item's scene: the scene
     // shows the bounds (in the item's coordinates) and cuts what leaves them.
     static QList<sTextMisfit> CheckItem(QQuickItem* root, const QRectF& bounds, const QString& where);

@@ -7,19 +7,23 @@
 #include "TestSupport/WaitUntil.h"
 #include "WidgetTestSupport.h"
 
+#include <QAbstractAnimation>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QPropertyAnimation>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QScrollArea>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -263,6 +267,92 @@ TEST_F(TextFitCheck, AQuickTextPartlyUnderAControlPaintedAfterItIsCovered)
     EXPECT_EQ(misfits[0].mHow, QStringLiteral("covered by plusKey")) << misfits[0].mHow.toStdString();
 }
 
+// A scene made from its text and laid, at the size given, in the view;
+// null where it could not be made.
+QQuickItem* ShowScene(QQuickWidget& view, const char* qml, const QSizeF& size, std::unique_ptr<QObject>& made)
+{
+    QQmlComponent component(view.engine());
+    component.setData(qml, QUrl());
+    made.reset(component.create(view.rootContext()));
+    auto* root = qobject_cast<QQuickItem*>(made.get());
+    if (root == nullptr)
+    {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
+    root->setParentItem(view.quickWindow()->contentItem());
+    root->setSize(size);
+    return root;
+}
+
+// What a check made now would measure on its way: a slide a behaviour
+// makes, a block fading in; until each has come to rest. Not a spinner
+// that turns for ever, nor what a hidden item animates.
+TEST_F(TextFitCheck, WhatIsShownMovesUntilItsAnimationsEnd)
+{
+    QQuickWidget view(&mPage);
+    view.setGeometry(0, 0, 300, 200);
+    std::unique_ptr<QObject> made;
+    QQuickItem* root = ShowScene(view, R"(
+        import QtQuick 2.0
+        Rectangle {
+            color: "black"
+            Rectangle { objectName: "sliding"; width: 40; height: 20; Behavior on x { NumberAnimation { duration: 300 } } }
+            Rectangle { objectName: "block"; y: 40; width: 40; height: 20 }
+            Item { objectName: "hidden"; visible: false }
+            Rectangle {
+                y: 80; width: 20; height: 20
+                NumberAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
+            }
+        })",
+                                 QSizeF(300, 200), made);
+    ASSERT_NE(root, nullptr);
+    mPage.show();
+    Settle();
+    auto* sliding = root->findChild<QQuickItem*>(QStringLiteral("sliding"));
+    auto* block = root->findChild<QQuickItem*>(QStringLiteral("block"));
+    auto* hidden = root->findChild<QQuickItem*>(QStringLiteral("hidden"));
+    ASSERT_TRUE(sliding && block && hidden);
+    const auto moving = [this]() { return cTextFitCheck::Moving({&mPage}, {}); };
+    EXPECT_FALSE(moving()) << "the spinner alone turns";
+
+    const auto fade = [](QQuickItem* item, const char* property, double to) {
+        auto* animation = new QPropertyAnimation(item, property, item);
+        animation->setEndValue(to);
+        animation->setDuration(300);
+        animation->start(QAbstractAnimation::DeleteWhenStopped);
+        return animation;
+    };
+    const struct
+    {
+        const char* mName;
+        std::function<void()> mStart;
+        std::function<bool()> mAtItsEnd;
+    } cases[] = {
+        {"a slide", [&]() { QQmlProperty::write(sliding, QStringLiteral("x"), 200); },
+         [&]() { return sliding->x() == 200; }},
+        {"a fade",
+         [&]() {
+             block->setOpacity(0.0);
+             fade(block, "opacity", 1.0);
+         },
+         [&]() { return block->opacity() == 1.0; }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        c.mStart();
+        EXPECT_TRUE(moving());
+        EXPECT_FALSE(c.mAtItsEnd());
+        ASSERT_TRUE(WaitUntil([&]() { return !moving(); }, 20000));
+        EXPECT_TRUE(c.mAtItsEnd());
+    }
+
+    const QPropertyAnimation* unseen = fade(hidden, "x", 100);
+    EXPECT_FALSE(moving());
+    EXPECT_EQ(unseen->state(), QAbstractAnimation::Running);
+}
+
 // The contrast of colour pairs whose ratios the web's accessibility
 // guidelines publish, either way round.
 struct sContrastCase
@@ -491,8 +581,8 @@ TEST_F(TextLegibilityCheck, AQuickTextIsCheckedAtItsScaledSizeAgainstWhatIsUnder
     view.setResizeMode(QQuickWidget::SizeRootObjectToView);
     view.setGeometry(0, 0, 300, 200);
     view.setSource(QUrl());
-    QQmlComponent component(view.engine());
-    component.setData(R"(
+    std::unique_ptr<QObject> made;
+    QQuickItem* root = ShowScene(view, R"(
         import QtQuick 2.0
         Rectangle {
             color: "#20242a"
@@ -513,12 +603,8 @@ TEST_F(TextLegibilityCheck, AQuickTextIsCheckedAtItsScaledSizeAgainstWhatIsUnder
             // page: its text is not to be read then.
             Rectangle { x: 140; y: 90; width: 150; height: 60; color: "#e620242a" }
         })",
-                      QUrl());
-    std::unique_ptr<QObject> made(component.create(view.rootContext()));
-    auto* root = qobject_cast<QQuickItem*>(made.get());
-    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
-    root->setParentItem(view.quickWindow()->contentItem());
-    root->setSize(QSizeF(300, 200));
+                                 QSizeF(300, 200), made);
+    ASSERT_NE(root, nullptr);
     mPage.show();
     Settle();
 
