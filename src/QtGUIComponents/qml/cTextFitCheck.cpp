@@ -634,6 +634,18 @@ QList<sTextMisfit> cTextFitCheck::CheckItem(QQuickItem* root, const QRectF& boun
 
 namespace
 {
+bool RunsToAnEnd(const QObject* object);
+
+// Whether one of the objects the owner holds that are not items (its
+// animations, behaviours, transitions) runs to an end.
+bool HoldsARunToAnEnd(const QObject* owner)
+{
+    const QObjectList& held = owner->children();
+    return std::any_of(held.begin(), held.end(), [](const QObject* child) {
+        return qobject_cast<const QQuickItem*>(child) == nullptr && RunsToAnEnd(child);
+    });
+}
+
 // Whether an object an item holds (an animation, a behaviour, a
 // transition) is running and will come to an end.
 bool RunsToAnEnd(const QObject* object)
@@ -643,20 +655,14 @@ bool RunsToAnEnd(const QObject* object)
     if (IsA(object, "QQuickAbstractAnimation"))
         return object->property("running").toBool() && object->property("loops").toInt() >= 0;
     // A behaviour's animation, a transition's.
-    const QObjectList& held = object->children();
-    return std::any_of(held.begin(), held.end(), [](const QObject* child) {
-        return qobject_cast<const QQuickItem*>(child) == nullptr && RunsToAnEnd(child);
-    });
+    return HoldsARunToAnEnd(object);
 }
 
 bool ItemMoving(const QQuickItem* item)
 {
     if (!item->isVisible())
         return false;
-    const QObjectList& held = item->children();
-    if (std::any_of(held.begin(), held.end(), [](const QObject* child) {
-            return qobject_cast<const QQuickItem*>(child) == nullptr && RunsToAnEnd(child);
-        }))
+    if (HoldsARunToAnEnd(item))
         return true;
     const QList<QQuickItem*> children = item->childItems();
     return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) { return ItemMoving(child); });
