@@ -179,6 +179,9 @@ inline double BenchStartToConnectedOffline(const std::function<std::unique_ptr<c
     SetApplicationNames();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root.filePath("settings"));
     cFileLocations::SetRootFolders(root.filePath("home"), root.filePath("data"));
+    // The program built beside this one reads its factory data (the FX
+    // library, the touch screen's help) from beside its own folder.
+    cFileLocations::SetFactoryDataFolder(QStringLiteral(VANTOR_FACTORY_DATA_FOLDER));
     QSettings().setValue(QLatin1String(gSettingsKeyShowInitialSetup), false);
 
     cUnitFinder::sNetwork finders;

@@ -295,7 +295,7 @@ TEST_F(PanelPainters, TitledPanelsShareTheirBackground_AndShowTheTitleAsPaintedI
             }
             painter.drawText(textRect, static_cast<int>(c.mAlignment | Qt::AlignVCenter), QLatin1String(c.mTitle));
         }
-        for (const QColor ground : {QColor(0, 0, 0, 0), QColor(30, 60, 90)})
+        for (const QColor& ground : {QColor(0, 0, 0, 0), QColor(30, 60, 90)})
         {
             QImage shown(c.mSize, QImage::Format_ARGB32_Premultiplied);
             shown.fill(ground);

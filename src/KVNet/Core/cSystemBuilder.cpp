@@ -48,6 +48,25 @@ const char* TrueFalse(UBYTE flag)
 {
     return flag ? "True" : "False";
 }
+
+// The source is found before the destination is sought, and the
+// destination's answer waits in the router's queue like any other: an object
+// of this program found as the source may go meanwhile, its name be
+// registered anew or its handle be given to another object. Its handle is
+// checked against the registry when the link is made, as a find's answer is
+// when it arrives, and the present one taken; false when the name no longer
+// names an object.
+bool TakePresentSource(const char* path, UWORD connectionId, UWORD& handle)
+{
+    if (connectionId != KVNet::cLocalConnection || !gRegistryRouter || std::strchr(path, '/'))
+        return true;
+    const UWORD present = gRegistryRouter->LookupHandle(path);
+    if (present == handle)
+        return true;
+    KV_TRACE("Source \"%s\" changed while its destination was sought; the registry's present answer is taken", path);
+    handle = present;
+    return present != KVNet::cNoHandle;
+}
 }
 
 cSystemBuilder::cSystemBuilder(const char* name, int numberOfParameters, bool, UWORD cacheSize,
@@ -138,6 +157,11 @@ void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId,
         break;
     case eActionStoreDestinationAndLink:
         StoreDestination(connectionId, handle);
+        if (!TakePresentSource(mQueue.front().mSourcePath, mSourceConnectionId, mSourceHandle))
+        {
+            ObjectNotFound(mQueue.front().mSourcePath, KVNet::cNoConnection, KVNet::cNoHandle);
+            break;
+        }
         if (mQueue.front().mRemove)
             RemoveLink();
         else

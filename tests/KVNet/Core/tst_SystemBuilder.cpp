@@ -137,30 +137,59 @@ TEST_F(SystemBuilder, RepeatedSourceIsAnsweredFromTheCache)
 
 namespace
 {
-// Runs a change of the registry just before the first answer the cache gave
-// the builder is delivered: between the cached find and its answer another
-// thread may take an object away and register others.
-class cBeforeTheCachedAnswer : public iDeliveryObserver
+// Runs a change of the registry just before the first find answer to the
+// builder that the test picks is delivered: between a find and its answer
+// another thread may take an object away and register others.
+class cBeforeAnAnswer : public iDeliveryObserver
 {
 public:
-    cBeforeTheCachedAnswer(UWORD builder, std::function<void()> change)
+    cBeforeAnAnswer(const cSystemBuilder& builder, std::function<bool(const cKVNetMessage&)> picked,
+                    std::function<void()> change)
         : mBuilder(builder)
+        , mPicked(std::move(picked))
         , mChange(std::move(change))
     {
         gRegistryRouter->SetDeliveryObserver(this);
     }
-    ~cBeforeTheCachedAnswer() override { gRegistryRouter->SetDeliveryObserver(nullptr); }
+    ~cBeforeAnAnswer() override { gRegistryRouter->SetDeliveryObserver(nullptr); }
     void MessageDelivering(const cKVNetMessage& message) override
     {
-        if (mChange && message.mDestination == mBuilder && message.mMethod == M_REPLY_OK && message.mLength == 3)
+        if (mChange && message.mDestination == mBuilder.GetHandle() && message.mMethod == M_REPLY_OK &&
+            mPicked(message))
             std::exchange(mChange, nullptr)();
     }
     bool Ran() const { return !mChange; }
 
 private:
-    const UWORD mBuilder;
+    const cSystemBuilder& mBuilder;
+    std::function<bool(const cKVNetMessage&)> mPicked;
     std::function<void()> mChange;
 };
+
+// The first answer the cache gave.
+class cBeforeTheCachedAnswer : public cBeforeAnAnswer
+{
+public:
+    cBeforeTheCachedAnswer(const cSystemBuilder& builder, std::function<void()> change)
+        : cBeforeAnAnswer(
+              builder, [](const cKVNetMessage& answer) { return answer.mLength == 3; }, std::move(change))
+    {
+    }
+};
+
+// Takes the object away and gives its handle to another, registered under
+// another name: released handles come back last, so every other free one is
+// taken first.
+void GiveTheHandleToAnother(std::unique_ptr<cProbeObject>& object, std::unique_ptr<cProbeObject>& other)
+{
+    const UWORD handle = object->GetHandle();
+    object.reset();
+    for (int i = 0; i < KVNet::cMaxHandles && (!other || other->GetHandle() != handle); ++i)
+    {
+        other.reset();
+        other = std::make_unique<cProbeObject>("Other");
+    }
+}
 } // namespace
 
 // The second link's source is answered from the cache. An object gone while
@@ -174,7 +203,7 @@ TEST_F(SystemBuilder, ACachedFindOverTakenByTheObjectsGoing_LinksWhatTheNameHold
     {
         SCOPED_TRACE("registered again under its name");
         auto a = std::make_unique<cProbeObject>("A");
-        cBeforeTheCachedAnswer again(mBuilder->GetHandle(), [&a] {
+        cBeforeTheCachedAnswer again(*mBuilder, [&a] {
             a.reset();
             a = std::make_unique<cProbeObject>("A");
         });
@@ -188,17 +217,7 @@ TEST_F(SystemBuilder, ACachedFindOverTakenByTheObjectsGoing_LinksWhatTheNameHold
         SCOPED_TRACE("its handle given to another object");
         auto a = std::make_unique<cProbeObject>("A");
         std::unique_ptr<cProbeObject> other;
-        cBeforeTheCachedAnswer reused(mBuilder->GetHandle(), [&a, &other] {
-            const UWORD handle = a->GetHandle();
-            a.reset();
-            // Released handles come back last: every other free one is
-            // taken first.
-            for (int i = 0; i < KVNet::cMaxHandles && (!other || other->GetHandle() != handle); ++i)
-            {
-                other.reset();
-                other = std::make_unique<cProbeObject>("Other");
-            }
-        });
+        cBeforeTheCachedAnswer reused(*mBuilder, [&a, &other] { GiveTheHandleToAnother(a, other); });
         CreateAssignmentsUtility("A", 4096, "B", 4097, false, 0, 0);
         CreateAssignmentsUtility("A", 4098, "C", 4097, false, 0, 0);
         Pump();
@@ -206,6 +225,49 @@ TEST_F(SystemBuilder, ACachedFindOverTakenByTheObjectsGoing_LinksWhatTheNameHold
         ASSERT_NE(other, nullptr);
         EXPECT_EQ(other->GetNumberOfInformListItems(4098), 0) << "linked to the object given the old handle";
         EXPECT_EQ(mBuilder->GetParkedCount(), 1) << "the link waits for an object named A";
+    }
+}
+
+// The source is found first and kept while the destination is sought. A
+// source gone before the destination's answer arrives is not linked by its
+// old handle: the link goes to the object registered under its name by then,
+// or waits for one, and to none that was only given the old handle.
+TEST_F(SystemBuilder, ASourceGoneWhileItsDestinationIsSought_LinksWhatItsNameHoldsWhenTheLinkIsMade)
+{
+    cProbeObject b("B");
+    const auto destinationAnswer = [this](const cKVNetMessage&) {
+        return mBuilder->GetState() == cSystemBuilder::eSeekingDestination;
+    };
+    {
+        SCOPED_TRACE("registered again under its name");
+        auto a = std::make_unique<cProbeObject>("A");
+        cBeforeAnAnswer again(*mBuilder, destinationAnswer, [&a] {
+            a.reset();
+            a = std::make_unique<cProbeObject>("A");
+        });
+        CreateAssignmentsUtility("A", 4096, "B", 4096, true, 0, 0);
+        Pump();
+        ASSERT_TRUE(again.Ran());
+        EXPECT_EQ(a->GetNumberOfInformListItems(4096), 1);
+        EXPECT_EQ(b.GetNumberOfInformListItems(4096), 1);
+    }
+    {
+        SCOPED_TRACE("its handle given to another object");
+        auto a = std::make_unique<cProbeObject>("A");
+        std::unique_ptr<cProbeObject> other;
+        cBeforeAnAnswer reused(*mBuilder, destinationAnswer, [&a, &other] { GiveTheHandleToAnother(a, other); });
+        CreateAssignmentsUtility("A", 4097, "B", 4097, false, 0, 0);
+        Pump();
+        ASSERT_TRUE(reused.Ran());
+        ASSERT_NE(other, nullptr);
+        EXPECT_EQ(other->GetNumberOfInformListItems(4097), 0) << "linked to the object given the old handle";
+        EXPECT_EQ(mBuilder->GetParkedCount(), 1) << "the link waits for an object named A";
+        EXPECT_EQ(mBuilder->GetLinkedCount(), 1u) << "a link to the gone source counted as made";
+
+        a = std::make_unique<cProbeObject>("A");
+        Pump();
+        EXPECT_EQ(a->GetNumberOfInformListItems(4097), 1);
+        EXPECT_EQ(mBuilder->GetParkedCount(), 0);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "TestSupport/UIWorldHolder.h"
 #include "StandInShellForms.h"
+#include "UIWorldAbsentServers.h"
 #include "TestSupport/WindowWorldParts.h"
 #include "cRecordingScreenSelectKeys.h"
 
@@ -698,6 +699,7 @@ TEST_F(DialogBuilding, ATabChangedOnAHiddenScreenLeavesTheHelpShown_OneOnTheShow
 
 TEST_F(DialogBuilding, ThePopupsNameWhatIsHeardAlready_AndATouchOnTheNameCancelsListening)
 {
+    const cExpectedTraces absentServers(UIWorldAbsentServers::Texts());
     cTemporaryDataRoot root;
     ASSERT_TRUE(root.IsValid());
     // The holder's own user-profile manager serves the window.

@@ -19,6 +19,7 @@
 #include "KVNet/EventLog/cBaseEventLogger.h"
 #include "KVNet/EventLog/cEventLogServer.h"
 #include "KVNet/Protocol/EventLogServerProtocol.h"
+#include "TestSupport/cExpectedTraces.h"
 #include "TestSupport/cRemoteUnitsStandIn.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
@@ -580,12 +581,18 @@ TEST_F(EventLogAggregator, TheClientsMethodsFromTheServer)
     for (const auto& m : methods)
     {
         heard.clear();
-        // The refusal answers a request.
+        // The refusal answers a request, the client's own: the aggregator,
+        // which did not ask, says so.
+        std::unique_ptr<cExpectedTraces> notAsked;
         if (m.mMethod == 4106)
+        {
+            notAsked = std::make_unique<cExpectedTraces>(std::vector<std::string>{"Not expecting event logs"});
             tagged->GetEventLogs(cFileLocations::EventExportBaseDirectory() + QStringLiteral("EventLogs.tar.gz"));
+        }
         Post(tagged->Client()->GetHandle(), m.mMethod, m.mList ? emptyLastPart : nullptr, m.mList ? 4 : 0,
              mServer->GetHandle());
         Settle();
+        notAsked.reset();
         EXPECT_EQ(heard, std::vector<std::string>{m.mHeard}) << m.mMethod;
     }
 }

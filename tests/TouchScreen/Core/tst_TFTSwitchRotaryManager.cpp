@@ -14,6 +14,7 @@
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "Surface/Protocol/ScreenSelectKeysProtocol.h"
 #include "PanelNames.h"
+#include "KVNet/Core/cRepeatedLineLimiter.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
@@ -121,6 +122,8 @@ TEST_F(TFTSwitchRotaryManager, LinksEveryKeyInAndEveryLEDOutWithSync_TheProcessi
     M refused(nullptr, APP_TYPE_VANTOR, "AHostNameFarTooLong/");
     EXPECT_TRUE(links.Lines().empty());
     EXPECT_TRUE(traces.Contains("prefix")) << traces.Printed();
+    // The count of the refusal's repeats is told here too, not in a later case's log.
+    FlushRepeatedTraces();
 }
 
 TEST_F(TFTSwitchRotaryManager, FXLightsItsLEDAndAgainReturnsToProcessing_ProcessingAgainClearsTheSelection)

@@ -5,9 +5,11 @@
 #include "TestSupport/UIWorld.h"
 #include "TestSupport/UIWorldHolder.h"
 #include "TestSupport/UIWorldQml.h"
+#include "UIWorldAbsentServers.h"
 
 #include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "TestSupport/cExpectedTraces.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
@@ -86,8 +88,16 @@ TEST_F(UIWorldScaling, TheQmlEngineIsMadeAgainAtANewScaling)
 class UIWorldKeptHolder : public cRouterFixture
 {
 protected:
-    void SetUp() override { cTemporaryDataRoot::UseSandboxedSettings(); }
-    void TearDown() override { UIWorld::LetKeptHolderGo(); }
+    void SetUp() override
+    {
+        cTemporaryDataRoot::UseSandboxedSettings();
+        mAbsentServers = std::make_unique<cExpectedTraces>(UIWorldAbsentServers::Texts());
+    }
+    void TearDown() override
+    {
+        UIWorld::LetKeptHolderGo();
+        mAbsentServers.reset();
+    }
     static cUIManagerHolder* Keep(const sInputConfigurationSettings& input = sInputConfigurationSettings())
     {
         return UIWorld::KeptHolder([] { Tick(); }, sMixerConfigurationSettings::Default(), input);
@@ -100,6 +110,8 @@ protected:
     {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
+
+    std::unique_ptr<cExpectedTraces> mAbsentServers;
 };
 
 // The selection, the forms, the overlay and the real units a case handed

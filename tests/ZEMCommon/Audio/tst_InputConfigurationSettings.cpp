@@ -112,7 +112,9 @@ TEST(InputConfigurationSettings, StereoDataCopiesBytewiseBothWays)
     sIPStereoConfigurationData copy;
     EXPECT_TRUE(copy != data);
     copy = data;
-    copy = copy;
+    // Assigned to itself.
+    const sIPStereoConfigurationData& same = copy;
+    copy = same;
     EXPECT_FALSE(copy != data);
     sInputConfigurationSettings back(copy);
     EXPECT_EQ(back, settings);

@@ -17,6 +17,6 @@ public:
     void WriteSwitch(UBYTE value) override { mValue = value; }
 
 private:
-    cClockSourceSelectorDriver* mClockDriver;
+    [[maybe_unused]] cClockSourceSelectorDriver* mClockDriver;
     UBYTE mValue = 1;
 };

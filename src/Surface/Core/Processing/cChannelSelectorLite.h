@@ -109,7 +109,7 @@ private:
     void CopyConfigurations(bool mixer, bool input);
 
     cChannelMapperDiscovery* mMapper;
-    const cPreAmpOptionDiscovery* mPreAmpOptions;
+    [[maybe_unused]] const cPreAmpOptionDiscovery* mPreAmpOptions;
     const cDravexStatusManager* mSurfaceExpanders;
     const iSurfaceOptionCardSlotPart* mIOPorts;
     const iSurfaceEngineView* mEngine;

@@ -179,7 +179,7 @@ void cHexKeyboardForm::ConnectActionSwitch(cSwitchWidget* button, eMessageResult
 
 void cHexKeyboardForm::ConnectSignalSlots()
 {
-    connect(mKeyMapper, qOverload<int>(&QSignalMapper::mapped), this, &cHexKeyboardForm::KeyboardKeyClicked);
+    connect(mKeyMapper, &QSignalMapper::mappedInt, this, &cHexKeyboardForm::KeyboardKeyClicked);
     connect(mBackSpace, &cSwitchWidget::Pressed, this, &cHexKeyboardForm::BackspaceClicked);
     connect(mVarKey, &cSwitchWidget::Pressed, this, &cHexKeyboardForm::VarClicked);
     connect(mTextEdit, &QLineEdit::textChanged, this, &cHexKeyboardForm::ValidationChanged);
@@ -201,7 +201,7 @@ void cHexKeyboardForm::SetByteList(QList<UBYTE> bytes)
 QList<UBYTE> cHexKeyboardForm::GetByteList() const
 {
     QList<UBYTE> bytes;
-    const QStringList pieces = mTextEdit->text().split(QLatin1Char(','), QString::KeepEmptyParts);
+    const QStringList pieces = mTextEdit->text().split(QLatin1Char(','), Qt::KeepEmptyParts);
     if (pieces.size() == 1 && pieces[0].isEmpty())
         return bytes;
     for (const QString& piece : pieces)

@@ -87,7 +87,7 @@ void cIPKeyboardForm::ConnectActionSwitch(cSwitchWidget* button, eMessageResult 
 
 void cIPKeyboardForm::ConnectSignals()
 {
-    connect(mKeyMapper, qOverload<int>(&QSignalMapper::mapped), this, &cIPKeyboardForm::KeyboardKeyClicked);
+    connect(mKeyMapper, &QSignalMapper::mappedInt, this, &cIPKeyboardForm::KeyboardKeyClicked);
     connect(mBackSpace, &cSwitchWidget::Pressed, this, &cIPKeyboardForm::BackspaceClicked);
     for (QLineEdit* field : mFields)
         connect(field, &QLineEdit::textEdited, this, &cIPKeyboardForm::LineEditTextChanged);
@@ -96,7 +96,7 @@ void cIPKeyboardForm::ConnectSignals()
 void cIPKeyboardForm::SetAddress(const QHostAddress& address)
 {
     const QString text = address.toString();
-    const QStringList pieces = text.split(QLatin1Char('.'), QString::KeepEmptyParts);
+    const QStringList pieces = text.split(QLatin1Char('.'), Qt::KeepEmptyParts);
     if (pieces.size() == 4)
     {
         for (int i = 0; i < 4; ++i)

@@ -106,16 +106,16 @@ const char* cSigGenSettingsForm::SignalTypeName(int index)
 
 QByteArray cSigGenSettingsForm::NetName(const char* pattern) const
 {
-    char name[256];
-    const int length = std::snprintf(name, sizeof name, pattern, mPrefix.constData());
-    if (length < 0 || length > cLongestNetObjectName)
+    // The pattern's "%s" is the form's name prefix.
+    const QByteArray name = QByteArray(pattern).replace("%s", mPrefix);
+    if (name.size() > cLongestNetObjectName)
     {
         DebugErrTrace(cTraceSource, __LINE__, __PRETTY_FUNCTION__,
-                      "The name \"%s\" is longer than %d bytes: the control is not linked", name,
+                      "The name \"%s\" is longer than %d bytes: the control is not linked", name.constData(),
                       cLongestNetObjectName);
         return QByteArray();
     }
-    return QByteArray(name, length);
+    return name;
 }
 
 void cSigGenSettingsForm::Init(QString namePrefix, cFormBase* hostForm)

@@ -4,6 +4,7 @@
 // speaks of, and its trace.
 
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/Audio/sAudioSource.h"
 
 namespace FXBackPanel
@@ -17,6 +18,7 @@ bool IsMixReturnType(int type);
 bool SameSource(sAudioSource a, sAudioSource b);
 // An input insert send (type 8 or 9) of a linked input pair.
 bool IsLinkedInputInsert(sAudioSource source);
-// The panel's error trace, with its source path.
-void Trace(int line, const char* function, const char* format, int value);
 } // namespace FXBackPanel
+
+// The panel's error trace, with its source path, for the function it names.
+#define FX_BACK_PANEL_TRACE(line, function, ...) DebugErrTrace(FXBackPanel::cTraceFile, line, function, __VA_ARGS__)

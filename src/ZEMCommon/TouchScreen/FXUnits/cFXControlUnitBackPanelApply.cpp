@@ -125,8 +125,8 @@ void cFXControlUnitBackPanelBase::ApplyNewSystemFX()
         break;
     default:
         // Checked before anything is unpatched: the unit keeps its patch.
-        FXBackPanel::Trace(__LINE__, "void cFXControlUnitBackPanelBase::ApplyNewSystemFX()",
-                           "Unhandled eAudioSourceType %d", t);
+        FX_BACK_PANEL_TRACE(__LINE__, "void cFXControlUnitBackPanelBase::ApplyNewSystemFX()",
+                            "Unhandled eAudioSourceType %d", t);
         return;
     }
     QList<sASRPMTask> tasks = static_cast<const cAudioReceivePointParent*>(mFXUnit)->CreateUnassignReceivePointTasks();

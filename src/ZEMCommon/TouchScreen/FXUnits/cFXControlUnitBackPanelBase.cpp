@@ -63,11 +63,6 @@ bool IsLinkedInputInsert(sAudioSource source)
            FXUnitRouting::IsInputStereo(source.mSourceNumber);
 }
 
-void Trace(int line, const char* function, const char* format, int value)
-{
-    DebugErrTrace(cTraceFile, line, function, format, value);
-}
-
 // Texts of the panel, in their translation contexts.
 QString SourceTr(const char* text)
 {
@@ -183,7 +178,10 @@ void cFXControlUnitBackPanelBase::CreateControls()
 {
     using namespace FXBackPanel;
     const int unit = int(mFXUnit->GetFXUnitNumber()) + 1;
-    const auto name = [unit](const char* format) { return QString::asprintf(format, unit).toLatin1(); };
+    // A control's name: its pattern with the unit's number for its "%d".
+    const auto name = [unit](const char* pattern) {
+        return QByteArray(pattern).replace("%d", QByteArray::number(unit));
+    };
     cFontManager* fonts = mContext.Styles().Fonts();
     const sFontStyle touchStyle = Arial(fonts, 12, White());
     const sFontStyle systemListStyle = Arial(fonts, 11, White());
@@ -668,8 +666,8 @@ sAudioSource cFXControlUnitBackPanelBase::GetSelectedSystemFXAudioSource() const
     case 8:
         return sAudioSource(eAudioSourceDirectOutput, v);
     default:
-        FXBackPanel::Trace(__LINE__, "sAudioSource cFXControlUnitBackPanelBase::GetSelectedSystemFXAudioSource()",
-                           "Unahndled mSystemFXChannelTypeList->CurrentIndex() %d", index);
+        FX_BACK_PANEL_TRACE(__LINE__, "sAudioSource cFXControlUnitBackPanelBase::GetSelectedSystemFXAudioSource()",
+                            "Unahndled mSystemFXChannelTypeList->CurrentIndex() %d", index);
         return sAudioSource(eAudioSourceNone, v);
     }
 }
@@ -687,9 +685,9 @@ sAudioSource cFXControlUnitBackPanelBase::GetSelectedInsertFXAudioSource(bool du
     if (index >= 0 && index <= 8)
         type = cTypes[index];
     else
-        FXBackPanel::Trace(__LINE__,
-                           "sAudioSource cFXControlUnitBackPanelBase::GetSelectedInsertFXAudioSource(bool, bool)",
-                           "Unahndled mInsertFXChannelTypeList->CurrentIndex() %d", index);
+        FX_BACK_PANEL_TRACE(__LINE__,
+                            "sAudioSource cFXControlUnitBackPanelBase::GetSelectedInsertFXAudioSource(bool, bool)",
+                            "Unahndled mInsertFXChannelTypeList->CurrentIndex() %d", index);
     const UWORD single = mInsertFXChannelNumberRepresenter->GetSelectedData();
     const UWORD chosen = !dualMono ? single
                          : left    ? mInsertFXDualMonoLeftChannelNumberRepresenter->GetSelectedData()
@@ -718,8 +716,8 @@ void cFXControlUnitBackPanelBase::SyncState()
             UpdateSystemFXControls(s);
         }
         else
-            FXBackPanel::Trace(__LINE__, "void cFXControlUnitBackPanelBase::SyncState()",
-                               "UnKnown FX Source Patching Type. %d", type);
+            FX_BACK_PANEL_TRACE(__LINE__, "void cFXControlUnitBackPanelBase::SyncState()",
+                                "UnKnown FX Source Patching Type. %d", type);
     });
 }
 
@@ -730,8 +728,8 @@ void cFXControlUnitBackPanelBase::UpdateInsertFXControls(sAudioSource s)
     if (index >= 0)
         mInsertFXChannelTypeList->SetCurrentIndex(index);
     else
-        FXBackPanel::Trace(__LINE__, "void cFXControlUnitBackPanelBase::UpdateInsertFXControls(sAudioSource)",
-                           "Unhandled eAudioSourceType %d", type);
+        FX_BACK_PANEL_TRACE(__LINE__, "void cFXControlUnitBackPanelBase::UpdateInsertFXControls(sAudioSource)",
+                            "Unhandled eAudioSourceType %d", type);
     const sAudioSource r = PresentSource(1);
     if (FXBackPanel::IsInsertType(r.mSourceType))
     {
@@ -773,8 +771,8 @@ void cFXControlUnitBackPanelBase::UpdateSystemFXControls(sAudioSource s)
                                                                          : s.mSourceNumber);
             return;
         }
-    FXBackPanel::Trace(__LINE__, "void cFXControlUnitBackPanelBase::UpdateSystemFXControls(sAudioSource)",
-                       "Unhandled eAudioSourceType %d", type);
+    FX_BACK_PANEL_TRACE(__LINE__, "void cFXControlUnitBackPanelBase::UpdateSystemFXControls(sAudioSource)",
+                        "Unhandled eAudioSourceType %d", type);
 }
 
 sAudioSource cFXControlUnitBackPanelBase::PresentSource(UBYTE input) const

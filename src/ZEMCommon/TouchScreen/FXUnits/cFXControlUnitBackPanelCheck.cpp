@@ -243,8 +243,8 @@ bool cFXControlUnitBackPanelBase::SetSystemFXInputDescription(sAudioSource sourc
         return false;
     }
     if (type != eAudioSourceNone && type != eAudioSourceFXSend)
-        FXBackPanel::Trace(__LINE__, "bool cFXControlUnitBackPanelBase::SetSystemFXInputDescription(sAudioSource)",
-                           "Unhandled eAudioSourceType %d", type);
+        FX_BACK_PANEL_TRACE(__LINE__, "bool cFXControlUnitBackPanelBase::SetSystemFXInputDescription(sAudioSource)",
+                            "Unhandled eAudioSourceType %d", type);
     return false;
 }
 

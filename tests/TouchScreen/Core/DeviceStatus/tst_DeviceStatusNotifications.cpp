@@ -6,6 +6,7 @@
 
 #include "cDeviceStatusFixture.h"
 
+#include "TestSupport/cExpectedTraces.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "TouchScreen/Core/DeviceStatus/DeviceStatusRows.h"
@@ -46,6 +47,7 @@ protected:
     void TearDown() override
     {
         mOwner.reset();
+        mUnlistedRow.reset();
         cDeviceStatusFixture::TearDown();
     }
     cDeviceStatusNotificationWrapper* Row(bool reportChanges)
@@ -64,6 +66,16 @@ protected:
         return texts;
     }
 
+    // A row made here rather than by the owner's own Add is in none of the
+    // owner's lists: when it goes with the owner, the owner says it does not
+    // know it.
+    void ExpectAnUnlistedRow()
+    {
+        mUnlistedRow = std::make_unique<cExpectedTraces>(
+            std::vector<std::string>{"Attempting to remove a non-existent Notification"});
+    }
+
+    std::unique_ptr<cExpectedTraces> mUnlistedRow;
     std::unique_ptr<cDeviceStatusWidget> mOwner;
 };
 } // namespace
@@ -194,6 +206,7 @@ TEST_P(DeviceStatusNotifications, AudioSyncLock_RecoveryOnlyAfterALossOfASeenLoc
 
 TEST_P(DeviceStatusNotifications, QOS_TheWarningLastsThirtySecondsPastTheLastError)
 {
+    ExpectAnUnlistedRow();
     auto* row = new cDeviceQOSNotificationWidget("Test QOS Notification", mOwner.get(), mOwner.get());
     QTimer* timer = row->GetErrorTimer();
     EXPECT_EQ(timer->interval(), 30000);
@@ -218,6 +231,7 @@ TEST_P(DeviceStatusNotifications, QOS_TheWarningLastsThirtySecondsPastTheLastErr
 
 TEST_P(DeviceStatusNotifications, Firmware_TheStateTable)
 {
+    ExpectAnUnlistedRow();
     auto* row = new cDeviceFirmwareUpdatingNotificationWidget("Test Updating Notification", mOwner.get(),
                                                               SCREEN_STATE_IGNORED, mOwner.get());
     QSignalSpy progress(row, &cDeviceFirmwareUpdatingNotificationWidget::UpdateInProgressChanged);
@@ -257,6 +271,7 @@ TEST_P(DeviceStatusNotifications, Firmware_TheStateTable)
 
 TEST_P(DeviceStatusNotifications, TheDisconnectedRowIsFiveRowsHigh_AndReportsEachChangeOnce)
 {
+    ExpectAnUnlistedRow();
     auto* row = new cDeviceDisconnectedNotificationWidget(mOwner.get(), SCREEN_STATE_IGNORED, mOwner.get());
     EXPECT_EQ(row->height(), 5 * int(30 * Scale()));
     EXPECT_EQ(row->GetDismissButton()->size(), QSize(100, 30));

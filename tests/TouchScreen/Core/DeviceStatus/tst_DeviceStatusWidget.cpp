@@ -10,6 +10,7 @@
 #include "DedodUri/Protocol/YKIdentificationProtocol.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/cExpectedTraces.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TestSupport/cUnitTypeAnswer.h"
@@ -214,6 +215,8 @@ TEST_P(DeviceStatusWidgetBehaviour, TheCompactTarvexHasOnePortReadFromByteOne)
     {
         ~sDiscovery() { cDiscovery::DeleteInstance(); }
     } discovery;
+    // No application to tell its results: the discovery says so.
+    const cExpectedTraces noApplication({"created without an application interface: its results go nowhere"});
     cDiscovery::Instance()->Connect("", nullptr, false);
     ASSERT_TRUE(WaitUntil([] {
         Tick();

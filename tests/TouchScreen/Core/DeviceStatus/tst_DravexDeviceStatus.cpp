@@ -8,6 +8,7 @@
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
+#include "TestSupport/cExpectedTraces.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -104,13 +105,20 @@ TEST_P(DravexDeviceStatus, ALostDeviceKeepsItsPlaceUntilDismissed_AndComesBackWi
     EXPECT_FALSE(widget->IsPresent());
     EXPECT_EQ(Shown(), "1111-I") << "not disconnected at the end of construction";
 
-    // Never present: lost again changes nothing but unlinks and resets.
-    cLinkCommandRecorder recorder;
-    Present(false);
-    EXPECT_EQ(recorder.Lines().size(), 4u);
-    EXPECT_NE(recorder.Lines().front().find("remove 1"), std::string::npos);
-    EXPECT_EQ(Shown(), "1111-I");
-    EXPECT_TRUE(present.isEmpty());
+    // Never present: lost again changes nothing but unlinks and resets. This
+    // world has no engine, whose status manager the links name: their
+    // removals find none and say so.
+    {
+        const cExpectedTraces noEngine({"Can't find = Dedoduri Dravex Status Manager",
+                                        "mSourcePath = Dedoduri Dravex Status Manager",
+                                        "Remove: True,  Sync: True,  Bidirect: False,  DataGram: False,"});
+        cLinkCommandRecorder recorder;
+        Present(false);
+        EXPECT_EQ(recorder.Lines().size(), 4u);
+        EXPECT_NE(recorder.Lines().front().find("remove 1"), std::string::npos);
+        EXPECT_EQ(Shown(), "1111-I");
+        EXPECT_TRUE(present.isEmpty());
+    }
 
     Present(true);
     ASSERT_EQ(present.count(), 1);

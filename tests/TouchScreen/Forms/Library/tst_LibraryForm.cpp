@@ -661,5 +661,3 @@ TEST_P(LibraryTables, TheLayoutAndTheMessagesFollowTheirTables)
         asked->Close();
     }
 }
-
-#include "tst_LibraryForm.moc"

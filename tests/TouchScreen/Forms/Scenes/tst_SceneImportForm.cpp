@@ -489,8 +489,6 @@ TEST_F(SceneImportForm, AnswersThatNeverComeAreGivenUp)
     EXPECT_EQ(mForm->GetShowScenesLabel()->GetText(), QStringLiteral("No Show Selected"));
 }
 
-#include "tst_SceneImportForm.moc"
-
 TEST_F(SceneImportForm, PicturedAtBothScales)
 {
     for (double scale : {1.0, 1.5})

@@ -1,6 +1,7 @@
 #include "cSouthWorldFixture.h"
 
 #include "TestSupport/PopupTexts.h"
+#include "TestSupport/QuickFrames.h"
 #include "TestSupport/QuickLoaders.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
@@ -32,6 +33,9 @@ protected:
         Settle();
         ASSERT_TRUE(mHolder->IsOpen());
         ASSERT_TRUE(WaitUntil([&] { return mSetup->rootObject() && List("chosenViews"); }));
+        // Made and opened at once, unlike the program's, which is made at
+        // start: its pictures are still on their way.
+        ASSERT_TRUE(WaitForQuickImages(mSetup->rootObject()));
     }
     QQuickItem* List(const char* name) const
     {
@@ -50,6 +54,17 @@ protected:
     QPoint ListPoint(const char* list, double x, double y) const { return List(list)->mapToScene({x, y}).toPoint(); }
     // The screen laid out and drawn as it stands.
     void Frame() { mSetup->grabFramebuffer(); }
+    // The window as a user sees it once its pictures have come: the panels'
+    // come from the image provider on Qt Quick's reader thread, and the
+    // window shows the frame its screen drew last, which may be older than
+    // a picture that has just come.
+    QImage Shown()
+    {
+        EXPECT_TRUE(WaitForQuickImages(mSetup->rootObject()))
+            << QuickImages(mSetup->rootObject()).mLoading.join(QLatin1Char(' ')).toStdString();
+        Frame();
+        return mHolder->grab().toImage();
+    }
     void Drag(QPoint from, QPoint to)
     {
         Frame();
@@ -132,8 +147,8 @@ TEST_P(SouthSetup, CopiesDropWhereTheGapOpens_AndTheAvailableListNeverChanges)
     Drag(RowCentre("chosenViews", 0), RowCentre("chosenViews", 4));
     EXPECT_EQ(Types(), (QList<int>{0, 1, 2, 3, 2}));
     EXPECT_EQ(mSetup->GetAvailableViews()->count(), 4);
-    EXPECT_TRUE(Gallery::Save(mHolder->grab().toImage(), QStringLiteral("TouchScreenGallery"),
-                              QStringLiteral("SouthSetupFull") + Suffix()));
+    EXPECT_TRUE(
+        Gallery::Save(Shown(), QStringLiteral("TouchScreenGallery"), QStringLiteral("SouthSetupFull") + Suffix()));
 }
 
 TEST_P(SouthSetup, AChosenViewReleasedOutsideItsListIsRemoved_AnAvailableOneChangesNothing)
@@ -160,8 +175,8 @@ TEST_P(SouthSetup, TheSelectedViewTitlesThePanel_ADragClearsTheSelection)
     QQuickItem* mix = Item("mixPointSelector");
     ASSERT_NE(mix, nullptr);
     EXPECT_FALSE(mix->isVisible());
-    EXPECT_TRUE(Gallery::Save(mHolder->grab().toImage(), QStringLiteral("TouchScreenGallery"),
-                              QStringLiteral("SouthSetupMeters") + Suffix()));
+    EXPECT_TRUE(
+        Gallery::Save(Shown(), QStringLiteral("TouchScreenGallery"), QStringLiteral("SouthSetupMeters") + Suffix()));
     Drag(RowCentre("chosenViews", 0), RowCentre("chosenViews", 0) + QPoint(0, At(20)));
     EXPECT_EQ(PanelTitle(), QStringLiteral("Configure Selected View"));
 }
@@ -185,8 +200,8 @@ TEST_P(SouthSetup, PendingEditsAsk_CancelKeepsThem_DiscardRestoresAndForgetsThem
     cPopupMessage* popup = mHolder->GetUnsavedChangesPopup();
     EXPECT_TRUE(popup->IsDisplaying());
     EXPECT_TRUE(mHolder->IsOpen());
-    EXPECT_TRUE(Gallery::Save(mHolder->grab().toImage(), QStringLiteral("TouchScreenGallery"),
-                              QStringLiteral("SouthSetupUnsaved") + Suffix()));
+    EXPECT_TRUE(
+        Gallery::Save(Shown(), QStringLiteral("TouchScreenGallery"), QStringLiteral("SouthSetupUnsaved") + Suffix()));
     mHolder->PopupResult(popup, MESSAGE_RESULT_NO_ACTION);
     EXPECT_TRUE(mHolder->IsOpen());
     EXPECT_EQ(Chosen()->count(), 2);

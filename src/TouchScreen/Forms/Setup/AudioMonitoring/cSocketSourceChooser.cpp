@@ -323,11 +323,15 @@ QList<cSocket*> cSocketSourceChooser::GetInputSocketsBySourceSelectIndex(UBYTE i
 
 const sRepresentedData* cSocketSourceChooser::GetInputSocketsDataRepresenterBySourceSelectIndex(UBYTE index) const
 {
-    if (!IsSocketEntry(index) || mSocketManager == nullptr)
+    if (!IsSocketEntry(index))
     {
         Trace(__LINE__, "Unhandeled Source Select Index:", index);
         return cSocketManager::GetDefaultRepresentedData(false);
     }
+    // Before the units have told their sockets there is no socket model: a
+    // valid entry then offers no socket, which is no error.
+    if (mSocketManager == nullptr)
+        return cSocketManager::GetDefaultRepresentedData(false);
     return mSocketManager->GetInputSocketsRepresentedData(cSocket::eSocketLocation(cEntries[index].mLocation), false);
 }
 

@@ -719,7 +719,7 @@ void cUSBAudioManagerForm::UpdateCurrentFileListSlot(eUSBAudioPlaybackFolder fol
 
 void cUSBAudioManagerForm::PlaybackModeInitSlot(eUSBAudioPlaybackMode mode)
 {
-    if (int(mode) >= 0 && int(mode) <= 3)
+    if (int(mode) <= 3)
         mPlaybackModeCombo->SetCurrentIndex(int(mode));
 }
 

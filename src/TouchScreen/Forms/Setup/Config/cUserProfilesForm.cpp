@@ -505,7 +505,7 @@ void cUserProfilesForm::PasswordButtonPressed()
 
 void cUserProfilesForm::ProcessEvent(eEvent event)
 {
-    if (mPasswordState < 0 || mPasswordState >= cStates || event < 0 || event >= cEvents)
+    if (mPasswordState < 0 || mPasswordState >= cStates || int(event) < 0 || int(event) >= cEvents)
         return;
     const auto& table = mSelectedUser == 0 ? mAdminPasswordFSM : mUserPasswordFSM;
     const sTransition transition = table[mPasswordState][event];

@@ -149,6 +149,43 @@ TEST_P(TalkbackSourceBehaviour, AnApplyWithNoSocketOffered_PatchesNothing)
     }
 }
 
+// With no socket model yet every entry that offers sockets is still a
+// valid entry: it offers none, and nothing is traced as unhandled; only an
+// entry without sockets asked for its list or data set is.
+TEST_P(TalkbackSourceBehaviour, WithNoSocketModelTheSocketEntriesAreNoError_OnlyTheOthersAreUnhandled)
+{
+    class cNoSocketModel : public iUISockets
+    {
+    public:
+        cSocketModel* GetSocketModel() const override { return nullptr; }
+    };
+    static cNoSocketModel noSockets;
+    mServices.SetSockets(&noSockets);
+    cTraceCapture trace;
+    cTalkbackSourceSelectForm* form = ShowForm();
+    cSocketSourceChooser* chooser = form->GetChooser();
+    for (int entry = cSocketSourceChooser::eTarvexSockets; entry < cSocketSourceChooser::eRackFX; ++entry)
+    {
+        chooser->GetList()->SetCurrentIndex(entry);
+        Pump();
+        EXPECT_TRUE(chooser->GetInputSocketsBySourceSelectIndex(UBYTE(entry)).isEmpty()) << entry;
+        EXPECT_EQ(chooser->GetInputSocketsDataRepresenterBySourceSelectIndex(UBYTE(entry)),
+                  cSocketManager::GetDefaultRepresentedData(false))
+            << entry;
+    }
+    EXPECT_FALSE(trace.Contains("Unhandeled Source Select Index")) << trace.Printed();
+
+    for (const UBYTE entry : {UBYTE(cSocketSourceChooser::eUnassigned), UBYTE(cSocketSourceChooser::eRackFX)})
+    {
+        cTraceCapture unhandled;
+        EXPECT_TRUE(chooser->GetInputSocketsBySourceSelectIndex(entry).isEmpty());
+        EXPECT_EQ(chooser->GetInputSocketsDataRepresenterBySourceSelectIndex(entry),
+                  cSocketManager::GetDefaultRepresentedData(false));
+        EXPECT_EQ(unhandled.CountPrinted("Unhandeled Source Select Index: " + std::to_string(entry)), 2)
+            << unhandled.Printed();
+    }
+}
+
 // A socket with a preamp shows its scene safe key, phantom power, pad and
 // gain, each captioned above: every caption is shown whole, "Scene Recall"
 // the widest, at the main window's touch-screen scale as at the others.

@@ -329,5 +329,3 @@ TEST_P(IPCtlrQuickSetupOptionsFormTest, ListsLayoutAndQuestionsAsDesigned)
 
 INSTANTIATE_TEST_SUITE_P(Scales, IPCtlrQuickSetupOptionsFormTest, ::testing::Values(1.0, 1.5));
 INSTANTIATE_TEST_SUITE_P(DesignScale, IPCtlrQuickSetupOptionsFormBehaviour, ::testing::Values(1.0));
-
-#include "tst_IPCtlrQuickSetupOptionsForm.moc"
