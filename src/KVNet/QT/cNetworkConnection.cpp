@@ -375,10 +375,15 @@ void cNetworkConnection::IncomingRemoteConnection(qintptr socketDescriptor)
     auto* controller = new cServerConnectionThreadController(id, socketDescriptor, mHandshakeTimeoutMs);
     connect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
             &cNetworkConnection::ConnectionThreadHasDisconnected);
+    // In the table before its thread starts: a peer's first request may come
+    // in the same write as its HELLO, and the pump answers it at once, through
+    // the table; an answer sent before the connection is there would be lost.
+    {
+        QMutexLocker lock(&mTableMutex);
+        mConnectionThreads[id - 1] = controller;
+    }
     controller->Start();
     controller->MoveToMainThread();
-    QMutexLocker lock(&mTableMutex);
-    mConnectionThreads[id - 1] = controller;
 }
 
 void cNetworkConnection::ConnectionThreadHasDisconnected(UWORD ConnectionID)

@@ -2,6 +2,7 @@
 #include "KVNet/Core/cNetworkLayer.h"
 #include "KVNet/Core/cRepeatedLineLimiter.h"
 #include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSyscallThread.h"
 #include "KVNet/QT/KVNetTransport.h"
 #include "KVNet/QT/cConnectionBase.h"
 #include "KVNet/QT/cConnectionThreadControllerBase.h"
@@ -75,16 +76,27 @@ cKVNetMessage ValueMessage(UWORD destination, UWORD method, UWORD value)
     return message;
 }
 
-// A registry find that names a host, from object 21: refused with M_REPLY_FAIL.
-cKVNetMessage HostFindRequest()
+// A registry find of the name, from object 21.
+cKVNetMessage FindRequest(const QByteArray& name)
 {
-    const QByteArray name("10.9.8.7/Some Object");
     cKVNetMessage find(static_cast<UWORD>(name.size() + 1));
     find.mDestination = KVNet::cRouterHandle;
     find.mSource = 21;
     find.mMethod = M_REG_FIND_OBJECT;
     find.SetDataBufferString(0, name.constData());
     return find;
+}
+
+// A registry find that names a host: refused with M_REPLY_FAIL.
+cKVNetMessage HostFindRequest()
+{
+    return FindRequest("10.9.8.7/Some Object");
+}
+
+// A peer's HELLO of protocol version 3, naming its UDP port.
+QByteArray HelloFrame(quint16 udpPort)
+{
+    return UtilFrame(QByteArray("\x01\x03", 2) + char(udpPort >> 8) + char(udpPort & 0xFF));
 }
 
 // A loopback listener that never accepts, its accept queue filled: the
@@ -646,8 +658,7 @@ TEST_F(NetworkConnectionTest, RequestInTheSameWriteAsHelloIsAnsweredAfterTheHell
     QTcpSocket peer;
     peer.connectToHost(QHostAddress(QHostAddress::LocalHost), server.serverPort());
     ASSERT_TRUE(peer.waitForConnected(cWaitBoundMs));
-    const QByteArray hello =
-        UtilFrame(QByteArray("\x01\x03", 2) + char(peerUdp.localPort() >> 8) + char(peerUdp.localPort() & 0xFF));
+    const QByteArray hello = HelloFrame(peerUdp.localPort());
     const cKVNetMessage find = HostFindRequest();
     peer.write(hello + MessageFrame(find));
     cArrivalOrderLog arrivals;
@@ -657,6 +668,40 @@ TEST_F(NetworkConnectionTest, RequestInTheSameWriteAsHelloIsAnsweredAfterTheHell
     }));
     EXPECT_EQ((tStrings{"util 2", "message " + std::to_string(M_REPLY_FAIL)}), arrivals.mFrames);
     EXPECT_EQ(30, TimeToLive(1));
+}
+
+// With the message pump running, as on a unit and in the program, a request
+// that comes in the same write as a new peer's HELLO is answered as soon as
+// the pump has it, which may be before the accepting thread has gone on: the
+// answer still finds its connection. A few peers, one after another.
+TEST_F(NetworkConnectionTest, RequestInTheSameWriteAsHelloIsAnsweredWhileThePumpRuns)
+{
+    cProbeObject probe("First Asked");
+    cSyscallThread pump;
+    pump.StartSyscall();
+    cKVNetTCPServer server(nullptr, 0, QHostAddress(QHostAddress::LocalHost));
+    QUdpSocket peerUdp;
+    ASSERT_TRUE(peerUdp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    const QByteArray hello = HelloFrame(peerUdp.localPort());
+    const cKVNetMessage find = FindRequest("First Asked");
+    for (int peerNumber = 1; peerNumber <= 5; ++peerNumber)
+    {
+        SCOPED_TRACE(peerNumber);
+        QTcpSocket peer;
+        peer.connectToHost(QHostAddress(QHostAddress::LocalHost), server.serverPort());
+        ASSERT_TRUE(peer.waitForConnected(cWaitBoundMs));
+        peer.write(hello + MessageFrame(find));
+        peer.flush();
+        cArrivalOrderLog arrivals;
+        ASSERT_TRUE(WaitUntil([&] {
+            arrivals.Feed(peer.readAll());
+            return arrivals.mFrames.size() >= 2;
+        }));
+        EXPECT_EQ((tStrings{"util 2", "message " + std::to_string(M_REPLY_OK)}), arrivals.mFrames);
+        peer.abort();
+        ASSERT_TRUE(WaitUntil([&] { return mManager->GetNumberOfConnections() == 0; }));
+    }
+    pump.QuitSyscallAndWait();
 }
 
 TEST_F(NetworkConnectionTest, MessagesBeforeAByeAreDeliveredAndThoseAfterItInTheSameWriteAreNot)

@@ -284,7 +284,10 @@ TEST_F(RemoteConnectionEndToEnd, AnotherProgramAndABootFailureGiveTheirTexts)
         ASSERT_TRUE(StartSimulator(QLatin1String(c.mName), c.mBootStatus)) << mSimulator->Output().toStdString();
         QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
         ConnectTo(mNetns->AddressB());
-        ASSERT_TRUE(WaitFor([&] { return unconnected.count() == 1; }, 10000));
+        // Where the attempt stands when it does not end: the step it waits in.
+        ASSERT_TRUE(WaitFor([&] { return unconnected.count() == 1; }, 10000))
+            << "still in " << QStringList(ActiveLeaves().values()).join(QLatin1Char(',')).toStdString() << ", "
+            << mConnection->GetConnectionFailureReason().toStdString();
         EXPECT_EQ(QLatin1String(c.mText), mConnection->GetConnectionFailureReason());
         EXPECT_EQ(KVNet::cNoConnection, mManager->GetConnectionIDFromHostName(mNetns->AddressB().toStdString()));
         mSimulator->Stop();
