@@ -1,15 +1,17 @@
 // The widgets made by the thousand pass their own requests on through one
 // link each: a request reaches its slot once, and the display's show or hide
-// asked for from anywhere waits for the events to be handled.
+// and the list's choice from the network wait for the events to be handled.
 
 #include "QtGUIComponents/Widgets/Bases/cUserControl.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cBasicMeterWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "WidgetTestSupport.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,7 @@ TEST_F(OwnSignalLinks, EachRequestOfAWidgetReachesItsSlotOnce)
     cCounted<cSwitchWidget> button;
     cCounted<cMeterWidget> meter;
     cCounted<cBasicMeterWidget> basicMeter;
+    cCounted<cListboxWidget> list;
     const sOwnLinks widgets[] = {
         {"text display",
          [&](const char* s) { return display.Receivers(s); },
@@ -75,13 +78,14 @@ TEST_F(OwnSignalLinks, EachRequestOfAWidgetReachesItsSlotOnce)
         {"switch", [&](const char* s) { return button.Receivers(s); }, {SIGNAL(StateChangedSignal(UBYTE))}},
         {"meter", [&](const char* s) { return meter.Receivers(s); }, {SIGNAL(RequestPixmapUpdate())}},
         {"basic meter", [&](const char* s) { return basicMeter.Receivers(s); }, {SIGNAL(UpdateThisRect(QRect))}},
+        {"list box", [&](const char* s) { return list.Receivers(s); }, {SIGNAL(NetworkItemChanged(bool))}},
     };
     for (const sOwnLinks& widget : widgets)
         for (const char* signal : widget.mSignals)
             EXPECT_EQ(widget.mReceivers(signal), 1) << widget.mWidget << " " << signal;
 }
 
-TEST_F(OwnSignalLinks, ADisplaysShowAndHideWaitForTheEvents_AControlsActAtOnce)
+TEST_F(OwnSignalLinks, ADisplaysShowAndHideAndAListsNetworkChoiceWaitForTheEvents_AControlsActAtOnce)
 {
     cTextDisplay display(nullptr);
     ASSERT_FALSE(display.isVisible());
@@ -93,6 +97,16 @@ TEST_F(OwnSignalLinks, ADisplaysShowAndHideWaitForTheEvents_AControlsActAtOnce)
     EXPECT_TRUE(display.isVisible());
     QCoreApplication::processEvents();
     EXPECT_FALSE(display.isVisible());
+
+    // A list's choice from the network is told as its own once the events are
+    // handled, with what it says.
+    cListboxWidget list(nullptr);
+    QSignalSpy selected(&list, &cListboxWidget::SelectedItemChanged);
+    emit list.NetworkItemChanged(true);
+    EXPECT_EQ(selected.count(), 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_TRUE(selected[0][0].toBool());
 
     cPlainControl control;
     emit control.RequestShow();
