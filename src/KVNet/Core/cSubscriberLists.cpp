@@ -20,8 +20,8 @@ std::pair<std::size_t, std::size_t> cSubscriberLists::RunOf(const tEntries& entr
 
 void cSubscriberLists::ReleaseIfEmpty(tEntries& entries)
 {
-    if (entries.empty())
-        tEntries().swap(entries);
+    if (entries.isEmpty())
+        entries.squeeze();
 }
 
 cSubscriberLists::sRun cSubscriberLists::Find(UWORD index) const
@@ -32,8 +32,8 @@ cSubscriberLists::sRun cSubscriberLists::Find(UWORD index) const
         return run;
     const tEntries& entries = mPages[page];
     const auto place = RunOf(entries, index);
-    run.mBegin = entries.data() + place.first;
-    run.mEnd = entries.data() + place.second;
+    run.mBegin = entries.constData() + place.first;
+    run.mEnd = entries.constData() + place.second;
     return run;
 }
 
@@ -47,7 +47,7 @@ bool cSubscriberLists::Add(UWORD index, UWORD connectionId, UWORD handle, UWORD 
     const auto place = RunOf(entries, index);
     for (std::size_t at = place.first; at < place.second; ++at)
     {
-        const sSubscriber& entry = entries[at];
+        const sSubscriber& entry = entries[int(at)];
         if (entry.mConnectionId != connectionId || entry.mHandle != handle)
             continue;
         if (entry.mMethod == method)
@@ -55,8 +55,19 @@ bool cSubscriberLists::Add(UWORD index, UWORD connectionId, UWORD handle, UWORD 
         listed = true;
     }
     const sSubscriber entry{UBYTE(index & (cPageSize - 1)), datagram, connectionId, handle, method};
-    entries.insert(entries.begin() + std::ptrdiff_t(place.second), entry);
+    Insert(entries, place.second, entry);
     return true;
+}
+
+void cSubscriberLists::Insert(tEntries& entries, std::size_t at, const sSubscriber& entry)
+{
+    // Most pages hold a few subscriptions for the whole run: a full array
+    // grows by one place while it is small, where doubling would leave up
+    // to half of it unused, and by half of itself once it is large.
+    const int size = entries.size();
+    if (size == entries.capacity())
+        entries.reserve(std::size_t(size) < cExactGrowthUpTo ? size + 1 : size + size / 2);
+    entries.insert(entries.cbegin() + std::ptrdiff_t(at), entry);
 }
 
 bool cSubscriberLists::Remove(UWORD index, UWORD connectionId, UWORD handle, UWORD method, bool& stillListed)
@@ -101,7 +112,9 @@ void cSubscriberLists::RemoveAll(UWORD index, UWORD connectionId, UWORD handle)
 std::size_t cSubscriberLists::HeldBytes() const
 {
     std::size_t bytes = sizeof(*this) + mPages.capacity() * sizeof(tEntries);
+    // A page's one inline place is part of the page.
     for (const tEntries& entries : mPages)
-        bytes += entries.capacity() * sizeof(sSubscriber);
+        if (entries.capacity() > 1)
+            bytes += std::size_t(entries.capacity()) * sizeof(sSubscriber);
     return bytes;
 }

@@ -9,6 +9,8 @@
 
 #include "KVTypes.h"
 
+#include <QVarLengthArray>
+
 #include <cstddef>
 #include <vector>
 
@@ -55,16 +57,17 @@ public:
     {
         for (std::size_t page = 0; page < mPages.size(); ++page)
         {
-            const std::vector<sSubscriber>& entries = mPages[page];
-            for (std::size_t begin = 0; begin < entries.size();)
+            const tEntries& entries = mPages[page];
+            const sSubscriber* const last = entries.constData() + entries.size();
+            for (const sSubscriber* begin = entries.constData(); begin != last;)
             {
-                std::size_t end = begin + 1;
-                while (end < entries.size() && entries[end].mSlot == entries[begin].mSlot)
+                const sSubscriber* end = begin + 1;
+                while (end != last && end->mSlot == begin->mSlot)
                     ++end;
                 sRun run;
-                run.mBegin = entries.data() + begin;
-                run.mEnd = entries.data() + end;
-                visit(UWORD((page << cPageShift) + entries[begin].mSlot), run);
+                run.mBegin = begin;
+                run.mEnd = end;
+                visit(UWORD((page << cPageShift) + begin->mSlot), run);
                 begin = end;
             }
         }
@@ -75,8 +78,15 @@ public:
 private:
     static constexpr int cPageShift = 6;
     static constexpr int cPageSize = 1 << cPageShift;
-    using tEntries = std::vector<sSubscriber>;
+    // A page's subscriptions; the one of a page with a single subscriber,
+    // the most common, lies in the page itself.
+    using tEntries = QVarLengthArray<sSubscriber, 1>;
 
+    // Up to this many entries a page's array is sized to what it holds.
+    static constexpr std::size_t cExactGrowthUpTo = 16;
+
+    // Puts entry at place at of the page's array.
+    static void Insert(tEntries& entries, std::size_t at, const sSubscriber& entry);
     // The place of the parameter's run in its page's array, [first, second).
     std::pair<std::size_t, std::size_t> RunOf(const tEntries& entries, UWORD index) const;
     // Gives the array of a page left without subscriptions back.

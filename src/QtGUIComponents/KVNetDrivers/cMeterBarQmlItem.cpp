@@ -1,5 +1,6 @@
 #include "QtGUIComponents/KVNetDrivers/cMeterBarQmlItem.h"
 
+#include "Common/Qt/MethodConnections.h"
 #include "QtGUIComponents/KVNetDrivers/ControlPictures.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 
@@ -8,6 +9,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace MeterBarQmlItemDetail
@@ -88,10 +90,16 @@ void cMeterBarQmlItem::setDriver(QObject* driver)
     if (auto* meterDriver = qobject_cast<cQtSignalSlotMeterDriver*>(driver))
     {
         mMeterDriver = meterDriver;
-        connect(meterDriver, qOverload<>(&cQtSignalSlotMeterDriver::ValueChanged), this, &cMeterBarQmlItem::ReadDriver);
-        connect(meterDriver, &cQtSignalSlotMeterDriver::PeakChanged, this, &cMeterBarQmlItem::ReadDriver);
-        connect(meterDriver, &cQtSignalSlotMeterDriver::BottomOfMeterChanged, this, &cMeterBarQmlItem::ReadDriver);
-        connect(meterDriver, &cQtSignalSlotMeterDriver::TopOfMeterChanged, this, &cMeterBarQmlItem::ReadDriver);
+        // By method (see MethodConnections): the screens hold hundreds of meters.
+        using tDriver = cQtSignalSlotMeterDriver;
+        static const QMetaMethod read = staticMetaObject.method(staticMetaObject.indexOfSlot("ReadDriver()"));
+        static const std::array<MethodConnections::tPair, 4> reads{{
+            {QMetaMethod::fromSignal(qOverload<>(&tDriver::ValueChanged)), read},
+            {QMetaMethod::fromSignal(&tDriver::PeakChanged), read},
+            {QMetaMethod::fromSignal(&tDriver::BottomOfMeterChanged), read},
+            {QMetaMethod::fromSignal(&tDriver::TopOfMeterChanged), read},
+        }};
+        MethodConnections::Connect(meterDriver, reads, this);
     }
     else if (driver)
     {

@@ -2,7 +2,7 @@
 
 #include "KVNet/Controls/ControlMethods.h"
 #include "KVNet/Core/cTrace.h"
-#include "QtGUIComponents/KVNetDrivers/MethodConnections.h"
+#include "Common/Qt/MethodConnections.h"
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 

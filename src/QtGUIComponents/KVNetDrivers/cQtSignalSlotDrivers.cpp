@@ -8,7 +8,7 @@
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
-#include "QtGUIComponents/KVNetDrivers/MethodConnections.h"
+#include "Common/Qt/MethodConnections.h"
 #include "QtGUIComponents/KVNetDrivers/cDriverValueBatches.h"
 
 #include <QMutexLocker>

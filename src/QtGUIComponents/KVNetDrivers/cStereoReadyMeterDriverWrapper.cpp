@@ -1,11 +1,13 @@
 #include "QtGUIComponents/KVNetDrivers/cStereoReadyMeterDriverWrapper.h"
 
+#include "Common/Qt/MethodConnections.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cStereoReadyMeterContainer.h"
 
+#include <array>
 #include <string>
 
 cStereoReadyMeterDriverWrapper::cStereoReadyMeterDriverWrapper(cStereoReadyMeterContainer* container, const char* name)
@@ -16,11 +18,16 @@ cStereoReadyMeterDriverWrapper::cStereoReadyMeterDriverWrapper(cStereoReadyMeter
 {
     MakeDriver(mLeft, container->mFirstMeter, "L-M Ch");
     MakeRightDriver();
-    connect(container, &cStereoReadyMeterContainer::AboutToBeDeleted, this,
-            &cStereoReadyMeterDriverWrapper::MeterWidgetAboutToBeDeleted, Qt::DirectConnection);
-    // Also when the container is made stereo directly, not through SetStereo here.
-    connect(container, &cStereoReadyMeterContainer::SecondMeterMade, this,
-            &cStereoReadyMeterDriverWrapper::MakeRightDriver, Qt::DirectConnection);
+    // By method (see MethodConnections): the screens hold hundreds of meters.
+    // The second link: also when the container is made stereo directly, not
+    // through SetStereo here.
+    static const std::array<MethodConnections::tPair, 2> links{{
+        {QMetaMethod::fromSignal(&cStereoReadyMeterContainer::AboutToBeDeleted),
+         staticMetaObject.method(staticMetaObject.indexOfSlot("MeterWidgetAboutToBeDeleted()")), Qt::DirectConnection},
+        {QMetaMethod::fromSignal(&cStereoReadyMeterContainer::SecondMeterMade),
+         staticMetaObject.method(staticMetaObject.indexOfSlot("MakeRightDriver()")), Qt::DirectConnection},
+    }};
+    MethodConnections::Connect(container, links, this);
 }
 
 cStereoReadyMeterDriverWrapper::~cStereoReadyMeterDriverWrapper()

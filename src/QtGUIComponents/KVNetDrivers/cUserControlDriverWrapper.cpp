@@ -5,6 +5,8 @@
 #include "QtGUIComponents/KVNetDrivers/cUserControlCCDriverQObject.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlNonLinearCCDriverQObject.h"
 
+#include <QMetaMethod>
+
 cUserControlDriverWrapper::cUserControlDriverWrapper(const cKVCCFormat* format, cUserControl* control,
                                                      const char* netObjectName, UWORD lower, UWORD upper,
                                                      bool levelType, cExternalControllerManagerBase* manager,
@@ -82,8 +84,11 @@ void cUserControlDriverWrapper::Init(const cKVCCFormat* format, cUserControl* co
                     &cUserControlDriverWrapper::ValueChanged);
         }
     }
-    connect(control, &cUserControl::AboutToBeDeleted, this, &cUserControlDriverWrapper::UserControlAboutToBeDeleted,
-            Qt::DirectConnection);
+    // By method (see MethodConnections): the screens hold thousands of controls.
+    static const QMetaMethod aboutToBeDeleted = QMetaMethod::fromSignal(&cUserControl::AboutToBeDeleted);
+    static const QMetaMethod forget =
+        staticMetaObject.method(staticMetaObject.indexOfSlot("UserControlAboutToBeDeleted()"));
+    connect(control, aboutToBeDeleted, this, forget, Qt::DirectConnection);
 }
 
 template<typename tDriver>

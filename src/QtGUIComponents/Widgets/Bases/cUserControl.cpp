@@ -1,5 +1,6 @@
 #include "QtGUIComponents/Widgets/Bases/cUserControl.h"
 
+#include "Common/Qt/MethodConnections.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cExternalControllerManagerInterface.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
@@ -7,6 +8,8 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QMetaObject>
+
+#include <array>
 
 bool gExternalControlSuspendMouseControl = false;
 bool gToggleHighlightOnMouseControl = true;
@@ -16,8 +19,14 @@ cUserControl::cUserControl(QWidget* parent)
     , mExternalControlOnTouch(gExternalControlSuspendMouseControl)
     , mToggleHighlightOnMouseControl(gToggleHighlightOnMouseControl && !gExternalControlSuspendMouseControl)
 {
-    connect(this, &cUserControl::RequestShow, this, &QWidget::show);
-    connect(this, &cUserControl::RequestHide, this, &QWidget::hide);
+    // By method (see MethodConnections): a program holds thousands of controls.
+    static const std::array<MethodConnections::tPair, 2> own{{
+        {QMetaMethod::fromSignal(&cUserControl::RequestShow),
+         staticMetaObject.method(staticMetaObject.indexOfSlot("show()"))},
+        {QMetaMethod::fromSignal(&cUserControl::RequestHide),
+         staticMetaObject.method(staticMetaObject.indexOfSlot("hide()"))},
+    }};
+    MethodConnections::Connect(this, own, this);
 }
 
 cUserControl::~cUserControl()

@@ -1,5 +1,6 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 
+#include "Common/Qt/MethodConnections.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
@@ -13,6 +14,7 @@
 #include <QPainterPath>
 #include <QTimer>
 
+#include <array>
 #include <cmath>
 
 cSwitchWidget::cSwitchWidget(QWidget* parent)
@@ -20,7 +22,12 @@ cSwitchWidget::cSwitchWidget(QWidget* parent)
 {
     qRegisterMetaType<UBYTE>("UBYTE");
     resize(1, 1);
-    connect(this, &cSwitchWidget::StateChangedSignal, this, &cSwitchWidget::StateChangeReceived);
+    // By method (see MethodConnections): a program holds thousands of switches.
+    static const std::array<MethodConnections::tPair, 1> own{{
+        {QMetaMethod::fromSignal(&cSwitchWidget::StateChangedSignal),
+         staticMetaObject.method(staticMetaObject.indexOfSlot("StateChangeReceived()"))},
+    }};
+    MethodConnections::Connect(this, own, this);
     // Off screen for a while, a switch lets its style's pictures go when no
     // other switch of that size and style shows them.
     new cHiddenGiveBack(this, [this] {

@@ -1,5 +1,6 @@
 #include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 
+#include "Common/Qt/MethodConnections.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
@@ -16,6 +17,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -65,8 +67,12 @@ cListboxWidget::cListboxWidget(QWidget* parent)
         mActiveBackground = QPixmap();
     });
     mExternalControlEffectEnabled = true;
-    connect(this, &cListboxWidget::NetworkItemChanged, this, &cListboxWidget::SelectedItemChanged,
-            Qt::QueuedConnection);
+    // By method (see MethodConnections): the screens hold hundreds of lists.
+    static const std::array<MethodConnections::tPair, 1> own{{
+        {QMetaMethod::fromSignal(&cListboxWidget::NetworkItemChanged),
+         QMetaMethod::fromSignal(&cListboxWidget::SelectedItemChanged), Qt::QueuedConnection},
+    }};
+    MethodConnections::Connect(this, own, this);
 }
 
 cListboxWidget::~cListboxWidget()

@@ -1,10 +1,12 @@
 #include "QtGUIComponents/Widgets/Meters/cBasicMeterWidget.h"
 
+#include "Common/Qt/MethodConnections.h"
 #include "KVNet/Core/cTrace.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 
 cMeterWidgetBase::cMeterWidgetBase(QWidget* parent)
     : cSquishableWidget(parent, true, false)
@@ -32,7 +34,12 @@ cBasicMeterWidget::cBasicMeterWidget(QWidget* parent)
     : QWidget(parent)
 {
     resize(3, 123);
-    connect(this, &cBasicMeterWidget::UpdateThisRect, this, &cBasicMeterWidget::UpdateRect);
+    // By method (see MethodConnections): a program holds hundreds of meters.
+    static const std::array<MethodConnections::tPair, 1> own{{
+        {QMetaMethod::fromSignal(&cBasicMeterWidget::UpdateThisRect),
+         staticMetaObject.method(staticMetaObject.indexOfSlot("UpdateRect(QRect)"))},
+    }};
+    MethodConnections::Connect(this, own, this);
 }
 
 int cBasicMeterWidget::GetMaxPixels() const

@@ -1,5 +1,6 @@
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 
+#include "Common/Qt/MethodConnections.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
@@ -7,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace MeterWidgetDetail
@@ -53,7 +55,12 @@ cMeterWidget::cMeterWidget(QWidget* parent)
 {
     resize(5, 125);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    connect(this, &cMeterWidget::RequestPixmapUpdate, this, &cMeterWidget::UpdatePixmaps);
+    // By method (see MethodConnections): a program holds hundreds of meters.
+    static const std::array<MethodConnections::tPair, 1> own{{
+        {QMetaMethod::fromSignal(&cMeterWidget::RequestPixmapUpdate),
+         staticMetaObject.method(staticMetaObject.indexOfSlot("UpdatePixmaps()"))},
+    }};
+    MethodConnections::Connect(this, own, this);
 }
 
 cMeterWidget::~cMeterWidget()

@@ -1,6 +1,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "Common/Qt/MethodConnections.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
@@ -14,6 +15,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -228,8 +230,14 @@ void cTextDisplay::Construct(QString text, const sFontStyle& style)
     mTextColour = style.mColour;
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred, QSizePolicy::Label);
     setSizePolicy(policy);
-    connect(this, &cTextDisplay::UpdateVisuals, this, &cTextDisplay::UpdatePixmap);
-    connect(this, &cTextDisplay::CallSetVisible, this, &QWidget::setVisible, Qt::QueuedConnection);
+    // By method: a program holds thousands of displays.
+    static const std::array<MethodConnections::tPair, 2> own{{
+        {QMetaMethod::fromSignal(&cTextDisplay::UpdateVisuals),
+         staticMetaObject.method(staticMetaObject.indexOfSlot("UpdatePixmap()"))},
+        {QMetaMethod::fromSignal(&cTextDisplay::CallSetVisible),
+         staticMetaObject.method(staticMetaObject.indexOfSlot("setVisible(bool)")), Qt::QueuedConnection},
+    }};
+    MethodConnections::Connect(this, own, this);
 }
 
 void cTextDisplay::InvalidateHints()

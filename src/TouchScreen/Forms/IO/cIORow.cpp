@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/IO/cIORow.h"
 
+#include "Common/Qt/MethodConnections.h"
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cPAFLObject.h"
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -89,18 +91,36 @@ cChannelIORow::cChannelIORow(cChannel* channel, ePatchingMatrixType type, QObjec
     : cIORow(channel, type, parent)
     , mChannel(channel)
 {
-    connect(channel, qOverload<QString>(&cChannel::NameChanged), this, &cIORow::NameChanged);
-    connect(channel, &cChannel::ShortNameChanged, this, &cIORow::ShortNameChanged);
-    connect(channel, &cChannel::StereoChanged, this, &cIORow::StereoChanged);
-    connect(channel, &cChannel::LeftHandSideChanged, this, &cIORow::LeftHandSideChanged);
-    connect(channel, qOverload<QColor>(&cChannel::ColourChanged), this, &cIORow::ColourChanged);
-    connect(channel, &cChannel::IsValidChanged, this, &cIORow::VisibleChanged);
+    // Signal to signal by method, the channel's highest signal first (see
+    // MethodConnections): the I/O screen holds a row for every channel.
+    using MethodConnections::tPair;
+    static const tPair virtualAssigned{QMetaMethod::fromSignal(&cChannel::HasVirtualInputAssignedChanged),
+                                       QMetaMethod::fromSignal(&cIORow::AssignedChanged)};
+    static const tPair inputAssigned{QMetaMethod::fromSignal(&cChannel::HasInputAssignedChanged),
+                                     QMetaMethod::fromSignal(&cIORow::AssignedChanged)};
+    static const std::array<tPair, 8> forwards{{
+        {QMetaMethod::fromSignal(qOverload<QString>(&cChannel::NameChanged)),
+         QMetaMethod::fromSignal(&cIORow::NameChanged)},
+        {QMetaMethod::fromSignal(&cChannel::ShortNameChanged), QMetaMethod::fromSignal(&cIORow::ShortNameChanged)},
+        {QMetaMethod::fromSignal(&cChannel::StereoChanged), QMetaMethod::fromSignal(&cIORow::StereoChanged)},
+        {QMetaMethod::fromSignal(&cChannel::LeftHandSideChanged),
+         QMetaMethod::fromSignal(&cIORow::LeftHandSideChanged)},
+        {QMetaMethod::fromSignal(qOverload<QColor>(&cChannel::ColourChanged)),
+         QMetaMethod::fromSignal(&cIORow::ColourChanged)},
+        {QMetaMethod::fromSignal(&cChannel::IsValidChanged), QMetaMethod::fromSignal(&cIORow::VisibleChanged)},
+        {QMetaMethod::fromSignal(&cChannel::partChanged), QMetaMethod::fromSignal(&cIORow::partChanged)},
+        {QMetaMethod::fromSignal(&cChannel::virtualInputActiveChanged),
+         QMetaMethod::fromSignal(&cIORow::virtualInputActiveChanged)},
+    }};
+    // The assignment's signal, for the grids that show one, among the others.
+    std::array<tPair, 9> links{};
+    std::copy(forwards.begin(), forwards.end(), links.begin());
+    std::size_t count = forwards.size();
     if (type == ePatchingMatrixVirtualSoundCheck)
-        connect(channel, &cChannel::HasVirtualInputAssignedChanged, this, &cIORow::AssignedChanged);
+        links[count++] = virtualAssigned;
     else if (type == ePatchingMatrixInputs)
-        connect(channel, &cChannel::HasInputAssignedChanged, this, &cIORow::AssignedChanged);
-    connect(channel, &cChannel::partChanged, this, &cIORow::partChanged);
-    connect(channel, &cChannel::virtualInputActiveChanged, this, &cIORow::virtualInputActiveChanged);
+        links[count++] = inputAssigned;
+    MethodConnections::Connect(channel, links.data(), count, this);
 }
 
 QString cChannelIORow::name() const

@@ -162,6 +162,61 @@ TEST_F(IORows, EveryKindOfRowReadsItsObject)
     EXPECT_EQ(onOutputs.lookupAssignment(), nullptr);
 }
 
+// A channel row passes each change of its channel on once, with its value;
+// the assignment it passes is the one its grid shows: the input's on the
+// input grid, the virtual input's on the virtual sound-check grid, none on
+// the output grid.
+TEST_F(IORows, EachChangeOfTheChannelReachesItsRowOnce_TheAssignmentAsItsGridShows)
+{
+    cChannel* channel = Input(0);
+    cChannelIORow inputs(channel, ePatchingMatrixInputs);
+    cChannelIORow virtualInputs(channel, ePatchingMatrixVirtualSoundCheck);
+    cChannelIORow outputs(channel, ePatchingMatrixOutputs);
+    for (cChannelIORow* row : {&inputs, &virtualInputs, &outputs})
+    {
+        SCOPED_TRACE(row == &inputs ? "inputs" : row == &outputs ? "outputs" : "virtual inputs");
+        QSignalSpy name(row, &cIORow::NameChanged);
+        QSignalSpy shortName(row, &cIORow::ShortNameChanged);
+        QSignalSpy stereo(row, &cIORow::StereoChanged);
+        QSignalSpy left(row, &cIORow::LeftHandSideChanged);
+        QSignalSpy colour(row, &cIORow::ColourChanged);
+        QSignalSpy visible(row, &cIORow::VisibleChanged);
+        QSignalSpy part(row, &cIORow::partChanged);
+        QSignalSpy active(row, &cIORow::virtualInputActiveChanged);
+        QSignalSpy assigned(row, &cIORow::AssignedChanged);
+        emit channel->NameChanged(QStringLiteral("Kick"));
+        emit channel->ShortNameChanged(QStringLiteral("Kk"));
+        emit channel->StereoChanged(true);
+        emit channel->LeftHandSideChanged(false);
+        emit channel->ColourChanged(QColor(1, 2, 3));
+        emit channel->IsValidChanged(false);
+        emit channel->partChanged(QStringLiteral("R"));
+        emit channel->virtualInputActiveChanged();
+        ASSERT_EQ(name.count(), 1);
+        EXPECT_EQ(name[0][0].toString(), "Kick");
+        ASSERT_EQ(shortName.count(), 1);
+        EXPECT_EQ(shortName[0][0].toString(), "Kk");
+        ASSERT_EQ(stereo.count(), 1);
+        EXPECT_TRUE(stereo[0][0].toBool());
+        ASSERT_EQ(left.count(), 1);
+        EXPECT_FALSE(left[0][0].toBool());
+        ASSERT_EQ(colour.count(), 1);
+        EXPECT_EQ(colour[0][0].value<QColor>(), QColor(1, 2, 3));
+        ASSERT_EQ(visible.count(), 1);
+        EXPECT_FALSE(visible[0][0].toBool());
+        ASSERT_EQ(part.count(), 1);
+        EXPECT_EQ(part[0][0].toString(), "R");
+        EXPECT_EQ(active.count(), 1);
+
+        emit channel->HasInputAssignedChanged(true);
+        EXPECT_EQ(assigned.count(), row == &inputs ? 1 : 0);
+        emit channel->HasVirtualInputAssignedChanged(true);
+        EXPECT_EQ(assigned.count(), row == &outputs ? 0 : 1);
+        for (const QList<QVariant>& told : assigned)
+            EXPECT_TRUE(told[0].toBool());
+    }
+}
+
 // The rows of each tab by grid type: stereo pairs give their left half on
 // the input grids; FX units and listen buses only on the output grid.
 TEST_F(IORows, TabsGiveTheirRowsPerGridType)

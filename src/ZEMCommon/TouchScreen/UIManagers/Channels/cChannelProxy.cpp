@@ -5,6 +5,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 
 #include <QCoreApplication>
+#include <QMetaMethod>
 #include <QThread>
 
 namespace
@@ -50,15 +51,19 @@ void cChannelProxy::MixerConfigChanged(sMixerConfigurationSettings MixerConfig)
     mChannel = channel;
     if (!channel)
         return;
-    mConnections[0] =
-        connect(channel, QOverload<QString>::of(&cChannel::NameChanged), this, &cChannelProxy::nameChanged);
+    // By method (see MethodConnections): a program holds a proxy for every
+    // routing row and strip.
+    static const QMetaMethod channelName = QMetaMethod::fromSignal(QOverload<QString>::of(&cChannel::NameChanged));
+    static const QMetaMethod channelPoint =
+        QMetaMethod::fromSignal(QOverload<cChannel*>::of(&cChannel::ReceivePointUpdated));
+    static const QMetaMethod ownName = QMetaMethod::fromSignal(&cChannelProxy::nameChanged);
+    static const QMetaMethod ownPoint = QMetaMethod::fromSignal(&cChannelProxy::ReceivePointUpdated);
+    mConnections[0] = connect(channel, channelName, this, ownName);
     emit nameChanged(channel->GetName());
-    mConnections[1] = connect(channel, QOverload<cChannel*>::of(&cChannel::ReceivePointUpdated), this,
-                              &cChannelProxy::ReceivePointUpdated, Qt::UniqueConnection);
+    mConnections[1] = connect(channel, channelPoint, this, ownPoint, Qt::UniqueConnection);
     cChannel* partner = channel->GetPairedChannel();
     if (channel->GetChannelType() == cChannel::CHANNEL_TYPE_MIX && partner)
-        mConnections[2] = connect(partner, QOverload<cChannel*>::of(&cChannel::ReceivePointUpdated), this,
-                                  &cChannelProxy::ReceivePointUpdated, Qt::UniqueConnection);
+        mConnections[2] = connect(partner, channelPoint, this, ownPoint, Qt::UniqueConnection);
     emit ReceivePointUpdated();
 }
 

@@ -1,5 +1,6 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 
+#include "Common/Qt/MethodConnections.h"
 #include "DedodUri/Protocol/AnalogueInputProtocol.h"
 #include "DedodUri/Protocol/DigitalIOProtocol.h"
 #include "DedodUri/Protocol/DravexProtocol.h"
@@ -16,6 +17,9 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 
 #include <QCoreApplication>
+#include <QMetaMethod>
+
+#include <array>
 
 namespace SocketDetail
 {
@@ -140,14 +144,21 @@ void cSocket::Construct(eSocketType socketType)
     else if (CouldHaveDigitalOut())
         CreateDigitalOutputName();
     CreateDrivers();
+    // By method (see MethodConnections): a system holds thousands of sockets.
+    static const QMetaMethod rangeChanged = QMetaMethod::fromSignal(&cVirtualSoundCheckRange::rangeChanged);
+    static const QMetaMethod activeChanged = QMetaMethod::fromSignal(&cSocket::virtualInputActiveChanged);
     if (IsVirtualSoundCheckSocket() && mServices->mRange)
-        connect(mServices->mRange, &cVirtualSoundCheckRange::rangeChanged, this, &cSocket::virtualInputActiveChanged);
+        connect(mServices->mRange, rangeChanged, this, activeChanged);
     if (IsDravexSocket() || IsIOPortSocket())
         mExists = false;
     CreateDescriptions();
     ClaimAudioParentage();
     UpdateAssignmentsDescription();
-    connect(this, &cSocket::SocketAudioChanged, this, &cSocket::UpdateAssignmentsDescription, Qt::QueuedConnection);
+    static const std::array<MethodConnections::tPair, 1> own{{
+        {QMetaMethod::fromSignal(&cSocket::SocketAudioChanged),
+         staticMetaObject.method(staticMetaObject.indexOfSlot("UpdateAssignmentsDescription()")), Qt::QueuedConnection},
+    }};
+    MethodConnections::Connect(this, own, this);
     CreateStaticAssignments();
 }
 

@@ -15,6 +15,7 @@
 #include "TestSupport/cTraceCapture.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -349,6 +350,50 @@ TEST_F(Sockets, TheVirtualSoundCheckWantsAPairedSocket)
     EXPECT_TRUE(input->VirtualSoundCheckValidation().isEmpty());
     EXPECT_FALSE(input->virtualInputActive());
     EXPECT_EQ(input->VirtualAssignmentDescription(), QString());
+}
+
+namespace
+{
+// The virtual sound check's range: the sockets below end.
+class cRangeStandIn : public cVirtualSoundCheckRange
+{
+public:
+    bool inRange(int socketIndex) const override { return socketIndex < mEnd; }
+    int mEnd = 0;
+};
+} // namespace
+
+// A change of the virtual sound check's range tells each of its sockets once
+// and no other socket; a change of a socket's audio rewrites its assignment
+// text once, when the events waiting are handled.
+TEST_F(Sockets, ARangeChangeTellsEachVirtualSocketOnce_AndAnAudioChangeRewritesTheTextWhenEventsAreHandled)
+{
+    cRangeStandIn range;
+    mServices.mRange = &range;
+    Build();
+    cSocket* first = Input(S::LOC_VIRTUAL_SOUND_CHECK, 0);
+    cSocket* second = Input(S::LOC_VIRTUAL_SOUND_CHECK, 1);
+    cSocket* local = Input(S::LOC_TARVEX_LOCAL, 0);
+    QSignalSpy firstTold(first, &cSocket::virtualInputActiveChanged);
+    QSignalSpy secondTold(second, &cSocket::virtualInputActiveChanged);
+    QSignalSpy localTold(local, &cSocket::virtualInputActiveChanged);
+    range.mEnd = 1;
+    emit range.rangeChanged();
+    EXPECT_EQ(firstTold.count(), 1);
+    EXPECT_EQ(secondTold.count(), 1);
+    EXPECT_EQ(localTold.count(), 0);
+    EXPECT_TRUE(first->virtualInputActive());
+    EXPECT_FALSE(second->virtualInputActive());
+    EXPECT_FALSE(local->virtualInputActive());
+
+    cSocket* output = Output(S::LOC_TARVEX_LOCAL, 0);
+    EXPECT_EQ(output->GetAssignmentsDescription(), "Muted");
+    QCoreApplication::processEvents();
+    mPoints->PerformTaskSetTargetToHaveSource(eAudioTargetDedodUriOutput, 0, eAudioSourceMixOutput, 3);
+    EXPECT_EQ(output->GetAssignmentsDescription(), "Muted");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(output->GetAssignmentsDescription(), "source 10.3 (Unavailable)");
+    mServices.mRange = nullptr;
 }
 
 namespace
