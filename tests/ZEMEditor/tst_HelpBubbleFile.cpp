@@ -46,13 +46,10 @@ const QRect cScreen(0, 0, 1024, 768);
 // would not, even with the tip ending just inside its control's edge: the
 // screen, the control of the bubble whose tip it is, the control crossed.
 // Every other tip keeps off them, and each of these still crosses (one that
-// no longer does is taken out). The scene list's Paste, beside Copy on the
-// bottom row under the keys above; the setup groups' tab bar, whose pages'
-// bar runs the whole width under it; the compressor page's keys along the top of
+// no longer does is taken out). The compressor page's keys along the top of
 // its curve, whose boxes find room only left of the curve or beyond the
-// next key; the permissions' Disable All, boxed in by Enable All, Cancel
-// and the details above; the effect library's keys, in a column between
-// the other bubbles of the rack and the lists.
+// next key; the effect library's User/USB key, in a column between the
+// other bubbles of the rack and the lists.
 struct sTipCrossing
 {
     int mScreen;
@@ -60,12 +57,8 @@ struct sTipCrossing
     const char* mCrossed;
 };
 const sTipCrossing cTipCrossings[] = {
-    {TFT_STATE_SCENES, "PasteButton", "CopyButton"},
-    {TFT_STATE_SETUP_TARVEX, "MainTabBar", "SubTabBar"},
     {HelpBubbleTable::cCompPage, "Comp Knee Latching Switch", "Processing Comp Graph Widget"},
     {HelpBubbleTable::cCompPage, "Comp Release Edit Box", "Comp Knee Latching Switch"},
-    {HelpBubbleTable::cSetPermissionsPanel, "DisableAllButton", "DetailsPanel"},
-    {HelpBubbleTable::cFXLibraryView, "OverwriteButton", "FX Library List Box FactoryType FXForm"},
     {HelpBubbleTable::cFXLibraryView, "UserUSBButton", "FX Library List Box FactoryType FXForm"},
 };
 

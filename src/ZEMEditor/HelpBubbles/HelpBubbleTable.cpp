@@ -271,7 +271,7 @@ const sRow cRows[] = {
      "Locks the selected scene against store, paste and delete,<br />or unlocks it."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "DeleteButton", "Deletes the selected scene, after asking."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "CopyButton", "Copies the selected scene."},
-    {"SceneManagerOnly", TFT_STATE_SCENES, "PasteButton", "Pastes the copied scene into the selected one."},
+    {"SceneManagerOnly", TFT_STATE_SCENES, "PasteButton", "Pastes the copied scene<br />into the selected one."},
 
     // The selected scene's embedded recalls: scenes of other units that a
     // recall of this scene recalls too.
@@ -442,7 +442,7 @@ const sRow cRows[] = {
      "User/USB: your own libraries and the USB drive's;<br />Factory, above it, the factory presets."},
     {"FXLibrary", cFXLibraryView, "RecallButton", "Recall: loads the selected library into the rack."},
     {"FXLibrary", cFXLibraryView, "OverwriteButton",
-     "Overwrite: stores the rack's effect over the selected<br />library of your own, after asking."},
+     "Overwrite: stores<br />the rack's effect<br />over the selected<br />library of your own,<br />after asking."},
 
     // Routing: the selected channel's routes.
     {"Routing", TFT_STATE_ROUTING, "inputView",
@@ -482,7 +482,7 @@ const sRow cRows[] = {
 
     // Setup of the rack unit: the mixer configuration.
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "MainTabBar",
-     "The rack unit's setup groups. Press one to open it;<br />its pages show as tabs below."},
+     "The rack unit's setup groups.<br />Press one to open it; its pages<br />show as tabs below."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "SubTabBar", "The pages of the Config group."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "Mixer Config Form Group Mono Field",
      "How many mono and stereo mixes of each kind the mixer has:<br />"
@@ -553,7 +553,7 @@ const sRow cRows[] = {
     {"SetPermissions", cSetPermissionsPanel, "EnableAllButton",
      "Enable All: gives the user every permission of this tab.<br />The other tabs keep theirs."},
     {"SetPermissions", cSetPermissionsPanel, "DisableAllButton",
-     "Disable All: takes every permission of this tab<br />from the user. The other tabs keep theirs."},
+     "Disable All: takes<br />every permission<br />of this tab from<br />the user. The other<br />tabs keep theirs."},
     {"SetPermissions", cSetPermissionsPanel, "ApplyButton",
      "Apply: the user gets the permissions as set here,<br />on every tab, and they close."},
     {"SetPermissions", cSetPermissionsPanel, "CancelButton", "Cancel: closes the permissions and drops the changes."},
@@ -1089,6 +1089,9 @@ const sKeptClear cTipsAtEdge[] = {
     // A MIDI strip's bar has two tabs, the bar's right end empty: its bubble
     // points at the bar there, not across the MIDI Strip tab to its middle.
     {cMIDIStripPage, "TabBar"},
+    // The rack unit's setup groups: the bar's bubble finds room only beyond
+    // its right end, where its tip stops, short of the groups' names.
+    {TFT_STATE_SETUP_TARVEX, "MainTabBar"},
     {TFT_STATE_SETUP_TARVEX, "ApplyButton"},
     {TFT_STATE_SETUP_TARVEX, "ResetButton"},
     {cNameColourPage, "SelectAllButton"},
