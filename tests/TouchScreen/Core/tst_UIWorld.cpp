@@ -211,20 +211,31 @@ TEST_F(UIWorldKeptHolder, ACaseOnOtherConfigurationsGetsAHolderOfItsOwn)
     EXPECT_EQ(Keep(pairs), onPairs.data());
 }
 
-// A show the client was told of is let go as the case leaves; a channel's
-// name the case gave is named.
+// A show the client was told of by the show file manager it found is let
+// go as the case leaves; a channel's name the case gave is named.
 TEST_F(UIWorldKeptHolder, AShowTheClientWasToldOfIsPutBack_AChannelsNewNameIsNamed)
 {
-    cUIManagerHolder* holder = Keep();
+    UIWorld::sServers fileManager;
+    fileManager.mKind = "a show file manager";
+    fileManager.mMake = [] {
+        return std::shared_ptr<void>(std::make_shared<cProbeObject>(ShowFileManagerProtocol::cName, 16));
+    };
+    cUIManagerHolder* holder = UIWorld::KeptHolder([] { Tick(); }, sMixerConfigurationSettings::Default(),
+                                                   sInputConfigurationSettings(), fileManager);
+    cShowManagerClient* shows = holder->GetShowManagerClient();
+    ASSERT_TRUE(shows->HasFoundShowFileManager());
     cKVNetMessage told;
     sShowKey(QStringLiteral("Matinee"), eShowLocationUser, 12, QStringLiteral("today"))
         .PutShowKeyInMessage(told, ShowFileManagerProtocol::sNumbers::eShowAdded);
-    holder->GetShowManagerClient()->AddShow(told);
-    ASSERT_EQ(holder->GetShowManagerClient()->GetShowsList(eShowLocationUser)->size(), 1);
+    Post(shows->GetHandle(), told.mMethod, told.Data(), told.mLength);
+    Pump();
+    ASSERT_EQ(shows->GetShowsList(eShowLocationUser)->size(), 1);
     const std::vector<std::string> left = Leave();
-    EXPECT_TRUE(left.empty()) << left.front();
-    EXPECT_EQ(Keep(), holder);
-    EXPECT_TRUE(holder->GetShowManagerClient()->GetShowsList(eShowLocationUser)->isEmpty());
+    ASSERT_TRUE(left.empty()) << left.front();
+    EXPECT_EQ(UIWorld::KeptHolder([] { Tick(); }, sMixerConfigurationSettings::Default(), sInputConfigurationSettings(),
+                                  fileManager),
+              holder);
+    EXPECT_TRUE(shows->GetShowsList(eShowLocationUser)->isEmpty());
 
     holder->GetUINameColourManager()->SetName(sChannelStripKey(eChannelStripInput, 2), QStringLiteral("Snare"));
     const std::vector<std::string> named = Leave();
