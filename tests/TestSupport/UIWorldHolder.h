@@ -16,7 +16,20 @@
 // the holder's fields and its managers. A case that leaves anything behind
 // fails, naming what it left, and the next case gets a fresh holder. The
 // holder and its router go at the end of the suite (or when a case that
-// makes its own holder starts).
+// makes its own holder starts). A suite that may keep the holder too can
+// take it over from the suite before (HandOnKeptHolder): the holder waits
+// between the two, and goes as any other suite's first case starts, or at the
+// program's end.
+//
+// A world whose holder's clients need objects of its own on the router to
+// find (a show file manager, an engine's identification) hands KeptHolder
+// those servers (sServers): they are made before the holder, kept with it,
+// put back and compared with their state when made as a case leaves, and go
+// just after it. What a case changed in them is the case's to change (a
+// configuration it applied, a name it gave): the holder and the servers go
+// with it, unnamed, and the next case gets them fresh, as a world built
+// for each case would give it. A case handing other servers (or none) gets a
+// holder of its own.
 
 #include "TestSupport/UIWorld.h"
 #include "TestSupport/WaitUntil.h"
@@ -28,7 +41,12 @@
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Services/cUserProfile.h"
+#include "ZEMCommon/Surface/sLibraryKey.h"
+#include "ZEMCommon/Surface/sShowKey.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 
@@ -41,6 +59,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,6 +113,11 @@ inline std::string StateText(const void* pointer)
 {
     return pointer ? StateText(reinterpret_cast<std::uintptr_t>(pointer)) : std::string("null");
 }
+
+// The places the show and library clients keep a list for.
+constexpr eShowLocation cShowLocations[] = {eShowLocationFactory, eShowLocationUser, eShowLocationUSB,
+                                            eShowLocationInternal};
+constexpr eLibraryLocation cLibraryLocations[] = {eLibraryLocationFactory, eLibraryLocationUser, eLibraryLocationUSB};
 
 inline sHolderState HolderState(cUIManagerHolder& holder)
 {
@@ -152,6 +176,48 @@ inline sHolderState HolderState(cUIManagerHolder& holder)
         ++children[child->metaObject()->className()];
     for (const auto& child : children)
         entries["holder's child " + child.first] = StateText(child.second);
+    // The channels' names and colours.
+    if (const cUINameColourManager* names = holder.GetUINameColourManager())
+        for (int type = eChannelStripInput; type <= eChannelStripMIDI; ++type)
+        {
+            std::string text;
+            for (const QString& name : names->GetNames(eChannelStripType(type)))
+                text += name.toStdString() + ";";
+            for (eLCDBacklightColours colour : names->GetColours(eChannelStripType(type)))
+                text += StateText(int(colour)) + " ";
+            if (!text.empty())
+                entries["names and colours of strip type " + StateText(type)] = text;
+        }
+    // The shows and libraries the clients were told of, and what they have
+    // still to send.
+    if (cShowManagerClient* shows = holder.GetShowManagerClient())
+    {
+        for (eShowLocation location : cShowLocations)
+        {
+            QList<sShowKey> keys;
+            shows->GetShows(keys, location);
+            std::string names;
+            for (const sShowKey& key : keys)
+                names += key.mName.toStdString() + ";";
+            entries["shows at " + StateText(int(location))] = names;
+        }
+        entries["last recalled show"] = shows->GetLastRecalledShowName().toStdString();
+    }
+    if (cLibraryManagerClient* libraries = holder.GetLibraryManagerClient())
+    {
+        for (eLibraryLocation location : cLibraryLocations)
+        {
+            QList<sLibraryKey> keys;
+            libraries->GetLibraries(keys, location);
+            std::string names;
+            for (const sLibraryKey& key : keys)
+                names += key.mName.toStdString() + "/" + StateText(int(key.mType)) + ";";
+            entries["libraries at " + StateText(int(location))] = names;
+        }
+        entries["library client"] = StateText(int(libraries->GetState())) + ", " +
+                                    StateText(libraries->GetNumberOfQueuedCommands()) + " queued, " +
+                                    libraries->WorkUnderWay();
+    }
     // The managers' values a setup form edits.
     if (cUIUserProfileManager* profiles = holder.GetUIUserProfileManager())
     {
@@ -171,9 +237,28 @@ inline sHolderState HolderState(cUIManagerHolder& holder)
     return state;
 }
 
+// What a world makes for the holder's clients to find, kept with the holder.
+struct sServers
+{
+    // Which world's: a holder kept with other servers is let go.
+    std::string mKind;
+    // Made on the world's router before the holder.
+    std::function<std::shared_ptr<void>()> mMake;
+    // As a case leaves, before the comparison: what a case may change in them put back.
+    std::function<void(void*)> mPutBack;
+    // What a case could change in them (or, through them, in the holder), as
+    // "what: value" lines.
+    std::function<void(const void*, std::map<std::string, std::string>&)> mState;
+};
+
 struct sKeptHolder
 {
     cUIManagerHolder* mHolder = nullptr;
+    sServers mServersMade;
+    std::shared_ptr<void> mServers;
+    sHolderState mServersState;
+    // Between a suite that handed the holder on and the next.
+    bool mHandedOn = false;
     // The configurations the holder was made on.
     sMixerConfigurationSettings mMixer;
     sInputConfigurationSettings mInput;
@@ -201,6 +286,23 @@ inline void Settle(const std::function<void()>& tick)
     });
 }
 
+// The state of the servers kept with the holder.
+inline sHolderState ServersState()
+{
+    sKeptHolder& kept = Kept();
+    sHolderState state;
+    if (kept.mServers && kept.mServersMade.mState)
+        kept.mServersMade.mState(kept.mServers.get(), state.mEntries);
+    return state;
+}
+
+// The servers kept with the holder, as the world that made them knows them.
+template<typename tServers>
+tServers* KeptServers()
+{
+    return static_cast<tServers*>(Kept().mServers.get());
+}
+
 // The world's holder and its router go (a case of its own is about to make
 // them, or the suite is done).
 inline void LetKeptHolderGo()
@@ -210,9 +312,52 @@ inline void LetKeptHolderGo()
         return;
     DropHolder();
     gRegistryRouter->SyscallPoll();
+    kept.mServers.reset();
+    gRegistryRouter->SyscallPoll();
     UninitialiseSyscall();
     kept = sKeptHolder();
 }
+
+// As a suite that kept the holder ends: the holder waits for the next suite.
+inline void HandOnKeptHolder()
+{
+    Kept().mHandedOn = Kept().mHolder != nullptr;
+}
+
+// As a suite whose cases may keep the holder starts: it takes over the
+// holder handed on (its first case lets it go when it keeps none, or keeps
+// it on other configurations or servers).
+inline void TakeOverKeptHolder()
+{
+    Kept().mHandedOn = false;
+}
+
+// Lets a holder handed on go as the first case of a suite that did not take
+// it over starts, before the case's fixture is made.
+class cHandedOnHolderListener : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        if (Kept().mHandedOn)
+            LetKeptHolderGo();
+    }
+};
+
+// The holder still kept when the program's cases are done goes before the
+// rest of the world (environments are taken down last made first).
+class cKeptHolderEnvironment : public ::testing::Environment
+{
+public:
+    void TearDown() override { LetKeptHolderGo(); }
+};
+
+// Registered before main, once per program whatever includes this.
+inline const bool gHandedOnHolderListener = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new cHandedOnHolderListener);
+    ::testing::AddGlobalTestEnvironment(new cKeptHolderEnvironment);
+    return true;
+}();
 
 // The world's holder, on its router: made, and its initial enquiry done,
 // when the world has none or has one made on other configurations than the
@@ -220,19 +365,25 @@ inline void LetKeptHolderGo()
 // The case's scaling, fonts, graphics and configuration source are set
 // before.
 inline cUIManagerHolder* KeptHolder(const std::function<void()>& tick, const sMixerConfigurationSettings& mixer,
-                                    const sInputConfigurationSettings& input)
+                                    const sInputConfigurationSettings& input, const sServers& servers = sServers())
 {
     sKeptHolder& kept = Kept();
     const bool sameConfigurations =
         kept.mMixer == mixer && std::equal(std::begin(kept.mInput.mPairIsStereo), std::end(kept.mInput.mPairIsStereo),
                                            std::begin(input.mPairIsStereo));
-    if (kept.mHolder && !sameConfigurations)
+    if (kept.mHolder && (!sameConfigurations || kept.mServersMade.mKind != servers.mKind))
         LetKeptHolderGo();
     if (kept.mHolder)
         return kept.mHolder;
     kept.mMixer = mixer;
     kept.mInput = input;
     InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
+    kept.mServersMade = servers;
+    if (servers.mMake)
+    {
+        kept.mServers = servers.mMake();
+        Settle(tick);
+    }
     kept.mHolder = MakeHolder();
     kept.mHolder->InitialEnquiryComplete("", "");
     // As started: the IP controller managers build their first selection
@@ -242,6 +393,7 @@ inline cUIManagerHolder* KeptHolder(const std::function<void()>& tick, const sMi
         tick();
     Settle(tick);
     kept.mMade = HolderState(*kept.mHolder);
+    kept.mServersState = ServersState();
     if (cUIUserProfileManager* profiles = kept.mHolder->GetUIUserProfileManager())
         for (UWORD user = 0; user < cUIUserProfileManager::cNumberOfUsers; ++user)
             kept.mProfiles[user] = profiles->GetUserProfile(user);
@@ -251,7 +403,8 @@ inline cUIManagerHolder* KeptHolder(const std::function<void()>& tick, const sMi
 // As a case leaves the world's holder (its forms gone, what it made on the
 // router taken down): the holder put back where it is the holder's own to
 // set, settled, then compared with the holder as made. What differs is what the case
-// left; the holder goes with it, so that the next case starts fresh.
+// left; the holder goes with it, so that the next case starts fresh. The
+// holder and its servers go unnamed when what differs is in the servers only.
 inline std::vector<std::string> LeaveKeptHolder(const std::function<void()>& tick)
 {
     sKeptHolder& kept = Kept();
@@ -275,6 +428,21 @@ inline std::vector<std::string> LeaveKeptHolder(const std::function<void()>& tic
             profiles->SetUserProfile(user, kept.mProfiles[user]);
     // What the case's objects asked of the builder as they went is done.
     Settle(tick);
+    // The shows and libraries a server told the clients of, as a fresh
+    // holder that no server has told of any.
+    if (cShowManagerClient* shows = holder.GetShowManagerClient())
+        for (eShowLocation location : cShowLocations)
+            shows->RemoveShowsByLocation(location);
+    if (cLibraryManagerClient* libraries = holder.GetLibraryManagerClient())
+        for (eLibraryLocation location : cLibraryLocations)
+            libraries->RemoveLibrariesByLocation(location);
+    if (kept.mServers && kept.mServersMade.mPutBack)
+        kept.mServersMade.mPutBack(kept.mServers.get());
+    if (!ServersState().Differences(kept.mServersState).empty())
+    {
+        LetKeptHolderGo();
+        return {};
+    }
     std::vector<std::string> left = HolderState(holder).Differences(kept.mMade);
     if (!left.empty())
         LetKeptHolderGo();

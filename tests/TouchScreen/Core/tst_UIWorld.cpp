@@ -9,10 +9,15 @@
 
 #include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "Surface/Protocol/ShowFileManagerProtocol.h"
 #include "TestSupport/cExpectedTraces.h"
+#include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
+#include "ZEMCommon/Surface/sShowKey.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -216,5 +221,105 @@ TEST_F(UIWorldKeptHolder, ACaseOnOtherConfigurationsGetsAHolderOfItsOwn)
     ASSERT_FALSE(onPairs.isNull());
     ASSERT_TRUE(Leave().empty());
     EXPECT_EQ(Keep(pairs), onPairs.data());
+}
+
+// A show the client was told of by the show file manager it found is let
+// go as the case leaves; a channel's name the case gave is named.
+TEST_F(UIWorldKeptHolder, AShowTheClientWasToldOfIsPutBack_AChannelsNewNameIsNamed)
+{
+    UIWorld::sServers fileManager;
+    fileManager.mKind = "a show file manager";
+    fileManager.mMake = [] {
+        return std::shared_ptr<void>(std::make_shared<cProbeObject>(ShowFileManagerProtocol::cName, 16));
+    };
+    cUIManagerHolder* holder = UIWorld::KeptHolder([] { Tick(); }, sMixerConfigurationSettings::Default(),
+                                                   sInputConfigurationSettings(), fileManager);
+    cShowManagerClient* shows = holder->GetShowManagerClient();
+    ASSERT_TRUE(shows->HasFoundShowFileManager());
+    cKVNetMessage told;
+    sShowKey(QStringLiteral("Matinee"), eShowLocationUser, 12, QStringLiteral("today"))
+        .PutShowKeyInMessage(told, ShowFileManagerProtocol::sNumbers::eShowAdded);
+    Post(shows->GetHandle(), told.mMethod, told.Data(), told.mLength);
+    Pump();
+    ASSERT_EQ(shows->GetShowsList(eShowLocationUser)->size(), 1);
+    const std::vector<std::string> left = Leave();
+    ASSERT_TRUE(left.empty()) << left.front();
+    EXPECT_EQ(UIWorld::KeptHolder([] { Tick(); }, sMixerConfigurationSettings::Default(), sInputConfigurationSettings(),
+                                  fileManager),
+              holder);
+    EXPECT_TRUE(shows->GetShowsList(eShowLocationUser)->isEmpty());
+
+    holder->GetUINameColourManager()->SetName(sChannelStripKey(eChannelStripInput, 2), QStringLiteral("Snare"));
+    const std::vector<std::string> named = Leave();
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_EQ(named.front().rfind("names and colours of strip type 1: NoName;NoName;Snare;", 0), 0u) << named.front();
+    EXPECT_FALSE(UIWorld::HolderKept());
+}
+
+// The servers a world hands are made once with the holder, before it; what
+// they were sent is put back, and a case that changed them has the holder
+// and the servers go unnamed. Other servers, or none, get a holder of their own.
+TEST_F(UIWorldKeptHolder, ServersAreKeptWithTheHolder_AChangeToThemLetsBothGoUnnamed)
+{
+    int made = 0;
+    UIWorld::sServers servers;
+    servers.mKind = "a test server";
+    servers.mMake = [&made] {
+        ++made;
+        return std::shared_ptr<void>(std::make_shared<cProbeObject>("UI World Server", 2));
+    };
+    servers.mPutBack = [](void* server) { static_cast<cProbeObject*>(server)->ClearReceived(); };
+    servers.mState = [](const void* server, std::map<std::string, std::string>& entries) {
+        entries["server's value"] = std::to_string(static_cast<const cProbeObject*>(server)->Value(0));
+    };
+    const auto keep = [&servers] {
+        return UIWorld::KeptHolder([] { Tick(); }, sMixerConfigurationSettings::Default(),
+                                   sInputConfigurationSettings(), servers);
+    };
+    const QPointer<cUIManagerHolder> holder = keep();
+    cProbeObject* server = UIWorld::KeptServers<cProbeObject>();
+    ASSERT_NE(server, nullptr);
+    EXPECT_TRUE(server->IsRegistered());
+    Post(server->GetHandle(), PARAMETER_BASE + 1);
+    Pump();
+    ASSERT_FALSE(server->Received().empty());
+    EXPECT_TRUE(Leave().empty());
+    EXPECT_TRUE(server->Received().empty());
+    EXPECT_EQ(keep(), holder.data());
+    EXPECT_EQ(UIWorld::KeptServers<cProbeObject>(), server);
+
+    server->SetOwnValue(0, 7);
+    EXPECT_TRUE(Leave().empty());
+    EXPECT_FALSE(UIWorld::HolderKept());
+    EXPECT_TRUE(holder.isNull());
+    keep();
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(UIWorld::KeptServers<cProbeObject>()->Value(0), 0);
+    ASSERT_TRUE(Leave().empty());
+
+    const QPointer<cUIManagerHolder> withServers = keep();
+    EXPECT_NE(Keep(), withServers.data());
+    EXPECT_TRUE(withServers.isNull());
+    EXPECT_EQ(UIWorld::KeptServers<cProbeObject>(), nullptr);
+}
+
+// A holder handed on as a suite ends is the next suite's when it takes it
+// over; when the next suite does not, it goes as that suite's first case
+// starts.
+TEST_F(UIWorldKeptHolder, AHolderHandedOnIsTheNextSuitesOrGoesAsAnotherSuitesFirstCaseStarts)
+{
+    cUIManagerHolder* holder = Keep();
+    ASSERT_TRUE(Leave().empty());
+    UIWorld::HandOnKeptHolder();
+    UIWorld::TakeOverKeptHolder();
+    UIWorld::cHandedOnHolderListener listener;
+    listener.OnTestStart(*::testing::UnitTest::GetInstance()->current_test_info());
+    EXPECT_EQ(Keep(), holder);
+    ASSERT_TRUE(Leave().empty());
+
+    UIWorld::HandOnKeptHolder();
+    listener.OnTestStart(*::testing::UnitTest::GetInstance()->current_test_info());
+    EXPECT_FALSE(UIWorld::HolderKept());
+    EXPECT_EQ(gRegistryRouter, nullptr);
 }
 } // namespace

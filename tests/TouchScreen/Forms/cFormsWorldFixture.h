@@ -6,7 +6,8 @@
 // a holder inside a window whose global layer is a real layered layout. The
 // form's services carry the holder and the global layer. A fixture whose
 // cases make no servers of their own may keep the world's holder between
-// its cases (KeepsHolder; UIWorldHolder.h says what the world checks).
+// its cases (KeepsHolder; UIWorldHolder.h says what the world checks), with
+// the servers the world makes for it kept beside (Servers).
 
 #include "cKeyboardFixture.h"
 
@@ -37,7 +38,7 @@ protected:
         UIWorld::Enter(Scale());
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         if (mKeptHolder)
-            mHolder = UIWorld::KeptHolder([] { Tick(); }, mConfiguration.mMixer, mConfiguration.mInput);
+            mHolder = UIWorld::KeptHolder([] { Tick(); }, mConfiguration.mMixer, mConfiguration.mInput, Servers());
         else
         {
             MakeServers();
@@ -78,14 +79,19 @@ protected:
         if (!mKeptHolder)
             cRouterFixture::TearDown();
     }
-    static void TearDownTestSuite() { UIWorld::LetKeptHolderGo(); }
+    // The holder a suite kept goes on to the next suite of the world's.
+    static void SetUpTestSuite() { UIWorld::TakeOverKeptHolder(); }
+    static void TearDownTestSuite() { UIWorld::HandOnKeptHolder(); }
 
     // Whether the cases keep the world's holder between them (UIWorldHolder.h)
     // rather than make one each (a holder made on the configurations a case
     // starts with): only for cases that make no servers of their own
-    // (MakeServers is not called for them), never for those that test the
-    // holder's making.
+    // (MakeServers is not called for them; the kept servers stand in for
+    // it), never for those that test the holder's making.
     virtual bool KeepsHolder() const { return false; }
+    // For a fixture that keeps the holder: the servers its clients find,
+    // kept with it (UIWorld::sServers); none by default.
+    virtual UIWorld::sServers Servers() const { return {}; }
 
     virtual QSize FormDesignSize() const { return QSize(1024, 768); }
     // The surface's objects the holder's clients find, made before the holder.

@@ -22,9 +22,15 @@
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ConfigFormsWorld
@@ -49,6 +55,70 @@ public:
     void DedodUriVersionMissmatch() override {}
     void DedodUriUnitTypeInvalid() override {}
 };
+
+// The engine's side of the world, one for the program: made on a router for
+// a holder and taken down before the holder's router goes, its storage file
+// with it, so that the next making starts on an empty storage.
+struct sServers
+{
+    QTemporaryDir mEngineFolder;
+    cIdentificationEngineStandIn mEngine;
+    // What the stand-in engine had taken once made.
+    cIdentificationEngineStandIn mEngineMade;
+    cHolderApplication mApplication;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cYKIdentification> mIdentification;
+    std::unique_ptr<cProbeObject> mMapper;
+    std::unique_ptr<cProbeObject> mMIDIManager;
+    std::unique_ptr<cProbeObject> mSelectorManager;
+    std::unique_ptr<cProbeObject> mSceneController;
+
+    // The identification object, the objects the holder's clients find, and
+    // the program's discovery connected to them, done (tick: a router tick,
+    // delivered with what it starts).
+    void Make(const std::function<void()>& tick)
+    {
+        ASSERT_TRUE(mEngineFolder.isValid());
+        mStorage = std::make_unique<cNonVolatileStorageManager>(mEngineFolder.filePath("AudioCore.sram"), 0x10000,
+                                                                false, true);
+        mIdentification = std::make_unique<cYKIdentification>(&mEngine, *mStorage);
+        mIdentification->SetDSPVersion("DSP 2.1");
+        mIdentification->SetACQZ(&mEngine);
+        mMapper = std::make_unique<cProbeObject>("Channel Mapper", 512);
+        mMIDIManager = std::make_unique<cProbeObject>("MIDI Manager", 1);
+        mSelectorManager = std::make_unique<cProbeObject>("Channel Selector Manager", 1);
+        // The surface's scene controller, as the holder's scene client finds it.
+        mSceneController = std::make_unique<cProbeObject>("Scene Manager Intermediate", 64);
+        gRegistryRouter->SyscallPoll();
+        cDiscovery::Instance()->Connect("", &mApplication, false);
+        ASSERT_TRUE(WaitUntil([&tick] {
+            tick();
+            const cDedodUriDiscoveryObject* discovery = cDiscovery::Instance()->GetDedodUriDiscoveryObject();
+            return discovery && discovery->GetState() == cDedodUriDiscoveryObjectBase::eDone &&
+                   !gSystemBuilder->IsBusy();
+        }));
+        mEngineMade = mEngine;
+    }
+    void Release()
+    {
+        cDiscovery::DeleteInstance();
+        mMapper.reset();
+        mMIDIManager.reset();
+        mSelectorManager.reset();
+        mSceneController.reset();
+        mIdentification.reset();
+        mStorage.reset();
+        gRegistryRouter->SyscallPoll();
+        QFile::remove(mEngineFolder.filePath("AudioCore.sram"));
+        mEngine = cIdentificationEngineStandIn();
+    }
+};
+
+inline sServers& Servers()
+{
+    static sServers servers;
+    return servers;
+}
 } // namespace ConfigFormsWorld
 
 class cConfigFormsWorld : public cFormsWorldFixture
@@ -60,7 +130,6 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(mEngineFolder.isValid());
         cFormsWorldFixture::SetUp();
         // The channel lists the forms' selectors show, on the world's
         // configurations.
@@ -76,37 +145,71 @@ protected:
         mServices.SetBusyStatusClient(nullptr);
         mBusy.reset();
         cProjectUIUtility::CleanUp();
-        cDiscovery::DeleteInstance();
-        mMapper.reset();
-        mMIDIManager.reset();
-        mSelectorManager.reset();
-        mSceneController.reset();
-        mIdentification.reset();
-        mStorage.reset();
-        Pump();
+        if (!mKeptHolder)
+            ConfigFormsWorld::Servers().Release();
         cFormsWorldFixture::TearDown();
     }
     QSize FormDesignSize() const override { return QSize(788, 520); }
     void MakeServers() override
     {
-        mStorage = std::make_unique<cNonVolatileStorageManager>(mEngineFolder.filePath("AudioCore.sram"), 0x10000,
-                                                                false, true);
-        mIdentification = std::make_unique<cYKIdentification>(&mEngine, *mStorage);
-        mIdentification->SetDSPVersion("DSP 2.1");
-        mIdentification->SetACQZ(&mEngine);
-        mMapper = std::make_unique<cProbeObject>("Channel Mapper", 512);
-        mMIDIManager = std::make_unique<cProbeObject>("MIDI Manager", 1);
-        mSelectorManager = std::make_unique<cProbeObject>("Channel Selector Manager", 1);
-        // The surface's scene controller, as the holder's scene client finds it.
-        mSceneController = std::make_unique<cProbeObject>("Scene Manager Intermediate", 64);
-        Pump();
-        cDiscovery::Instance()->Connect("", &mApplication, false);
-        ASSERT_TRUE(WaitUntil([] {
-            Tick();
-            const cDedodUriDiscoveryObject* discovery = cDiscovery::Instance()->GetDedodUriDiscoveryObject();
-            return discovery && discovery->GetState() == cDedodUriDiscoveryObjectBase::eDone &&
-                   !gSystemBuilder->IsBusy();
-        }));
+        ConfigFormsWorld::Servers().Make([] { Tick(); });
+    }
+    bool KeepsHolder() const override { return true; }
+    // The engine's side kept with the holder (KeepsHolder): what the stand-in
+    // engine took and the probes were sent is let go as a case leaves; what
+    // the discovery, the identification's storage and the probes hold is
+    // compared with what they held when made.
+    UIWorld::sServers Servers() const override
+    {
+        UIWorld::sServers servers;
+        servers.mKind = "configuration forms' engine";
+        servers.mMake = [] {
+            ConfigFormsWorld::sServers& made = ConfigFormsWorld::Servers();
+            made.Make([] { Tick(); });
+            return std::shared_ptr<void>(&made,
+                                         [](void* made) { static_cast<ConfigFormsWorld::sServers*>(made)->Release(); });
+        };
+        servers.mPutBack = [](void* made) {
+            auto& world = *static_cast<ConfigFormsWorld::sServers*>(made);
+            world.mEngine = world.mEngineMade;
+            for (cProbeObject* probe : {world.mMapper.get(), world.mMIDIManager.get(), world.mSelectorManager.get(),
+                                        world.mSceneController.get()})
+                probe->ClearReceived();
+        };
+        servers.mState = [](const void* made, std::map<std::string, std::string>& entries) {
+            const auto& world = *static_cast<const ConfigFormsWorld::sServers*>(made);
+            const cDedodUriDiscoveryObject* discovery = Discovery();
+            entries["discovery"] = discovery ? UIWorld::StateText(int(discovery->GetState())) : std::string("none");
+            if (discovery)
+            {
+                cKVNetMessage mixer(sMixerConfigurationSettings::cWireLength);
+                discovery->GetMixerConfiguration().PackKVNetMessage(mixer, 0);
+                entries["discovery's mixer configuration"] =
+                    QByteArray(reinterpret_cast<const char*>(mixer.Data()), sMixerConfigurationSettings::cWireLength)
+                        .toHex()
+                        .toStdString();
+                std::string pairs;
+                for (UBYTE paired : discovery->GetInputConfiguration().mPairIsStereo)
+                    pairs += paired ? '1' : '0';
+                entries["discovery's input pairs"] = pairs;
+                entries["discovery's mixer configuration flag"] =
+                    UIWorld::StateText(discovery->GetMixerConfigurationFlag());
+            }
+            QFile storage(world.mEngineFolder.filePath("AudioCore.sram"));
+            entries["engine's storage"] =
+                storage.open(QIODevice::ReadOnly)
+                    ? QCryptographicHash::hash(storage.readAll(), QCryptographicHash::Sha1).toHex().toStdString()
+                    : std::string("none");
+            for (const cProbeObject* probe : {world.mMapper.get(), world.mMIDIManager.get(),
+                                              world.mSelectorManager.get(), world.mSceneController.get()})
+            {
+                std::string values;
+                for (UWORD parameter = 0; parameter < probe->GetNumberOfParameters(); ++parameter)
+                    values += std::to_string(probe->Value(parameter)) + " ";
+                entries[std::string("values of \"") + probe->GetName() + "\""] = values;
+            }
+        };
+        return servers;
     }
 
     // The form as its setup page holds it: a child form of the host.
@@ -130,14 +233,14 @@ protected:
         });
     }
 
-    QTemporaryDir mEngineFolder;
-    cIdentificationEngineStandIn mEngine;
-    ConfigFormsWorld::cHolderApplication mApplication;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cYKIdentification> mIdentification;
-    std::unique_ptr<cProbeObject> mMapper;
-    std::unique_ptr<cProbeObject> mMIDIManager;
-    std::unique_ptr<cProbeObject> mSelectorManager;
-    std::unique_ptr<cProbeObject> mSceneController;
+    // The engine's side, the world's (ConfigFormsWorld::Servers).
+    QTemporaryDir& mEngineFolder = ConfigFormsWorld::Servers().mEngineFolder;
+    cIdentificationEngineStandIn& mEngine = ConfigFormsWorld::Servers().mEngine;
+    std::unique_ptr<cNonVolatileStorageManager>& mStorage = ConfigFormsWorld::Servers().mStorage;
+    std::unique_ptr<cYKIdentification>& mIdentification = ConfigFormsWorld::Servers().mIdentification;
+    std::unique_ptr<cProbeObject>& mMapper = ConfigFormsWorld::Servers().mMapper;
+    std::unique_ptr<cProbeObject>& mMIDIManager = ConfigFormsWorld::Servers().mMIDIManager;
+    std::unique_ptr<cProbeObject>& mSelectorManager = ConfigFormsWorld::Servers().mSelectorManager;
+    std::unique_ptr<cProbeObject>& mSceneController = ConfigFormsWorld::Servers().mSceneController;
     std::unique_ptr<cSystemBusyStatusClient> mBusy;
 };

@@ -3,7 +3,9 @@
 // The world of the utility page's Memory forms: the holder's show client on
 // a recording "Show File Manager", a USB watcher on a marker file in a temp
 // folder, the touch screen's busy client and a window that records whether
-// screen changes are held; each form in a 770 x 502 pane.
+// screen changes are held; each form in a 770 x 502 pane. The holder and the
+// recording file manager are the world's, kept from case to case (a fixture
+// on a file manager of its own makes both for each case).
 
 #include "../cFormsWorldFixture.h"
 
@@ -25,7 +27,9 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace MemoryFormsWorld
 {
@@ -46,15 +50,39 @@ class cMemoryFormsWorld : public cFormsWorldFixture
 {
 protected:
     QSize FormDesignSize() const override { return QSize(770, 502); }
+    static std::unique_ptr<cProbeObject> MakeFileManager()
+    {
+        return std::make_unique<cProbeObject>(cShowFileManager::cObjectName, cShowFileManager::cNumberOfParameters);
+    }
     void MakeServers() override
     {
-        mFileManager =
-            std::make_unique<cProbeObject>(cShowFileManager::cObjectName, cShowFileManager::cNumberOfParameters);
+        mOwnFileManager = MakeFileManager();
+        mFileManager = mOwnFileManager.get();
+    }
+    bool KeepsHolder() const override { return true; }
+    // The recording file manager kept with the holder: what it was sent is
+    // let go as a case leaves, and its values are as made.
+    UIWorld::sServers Servers() const override
+    {
+        UIWorld::sServers servers;
+        servers.mKind = "memory forms' show file manager";
+        servers.mMake = [] { return std::shared_ptr<void>(MakeFileManager()); };
+        servers.mPutBack = [](void* made) { static_cast<cProbeObject*>(made)->ClearReceived(); };
+        servers.mState = [](const void* made, std::map<std::string, std::string>& entries) {
+            const auto* manager = static_cast<const cProbeObject*>(made);
+            std::string values;
+            for (UWORD parameter = 0; parameter < manager->GetNumberOfParameters(); ++parameter)
+                values += std::to_string(manager->Value(parameter)) + " ";
+            entries["show file manager's values"] = values;
+        };
+        return servers;
     }
     void SetUp() override
     {
         ASSERT_TRUE(mDrive.isValid());
         cFormsWorldFixture::SetUp();
+        if (mKeptHolder)
+            mFileManager = UIWorld::KeptServers<cProbeObject>();
         mBusy = std::make_unique<cSystemBusyStatusClient>();
         mServices.SetBusyStatusClient(mBusy.get());
         mUSB = std::make_unique<cUSBHotPlugFileManager>();
@@ -71,7 +99,8 @@ protected:
         mServices.SetBusyStatusClient(nullptr);
         mUSB.reset();
         mBusy.reset();
-        mFileManager.reset();
+        mFileManager = nullptr;
+        mOwnFileManager.reset();
         cFormsWorldFixture::TearDown();
     }
     // A form of the tab in the pane, as the setup page hosts it.
@@ -209,7 +238,9 @@ protected:
     }
 
     QTemporaryDir mDrive;
-    std::unique_ptr<cProbeObject> mFileManager;
+    // The world's kept one, or the fixture's own.
+    cProbeObject* mFileManager = nullptr;
+    std::unique_ptr<cProbeObject> mOwnFileManager;
     std::unique_ptr<cSystemBusyStatusClient> mBusy;
     std::unique_ptr<cUSBHotPlugFileManager> mUSB;
     MemoryFormsWorld::cWindow mWindow;

@@ -30,6 +30,8 @@ class ShowManagerOnFileManager : public cMemoryFormsWorld
 {
 protected:
     void MakeServers() override { mManager = std::make_unique<cShowFileManager>(&mHost, &mEngine, false); }
+    // Its own file manager, on a router of its own.
+    bool KeepsHolder() const override { return false; }
     void TearDown() override
     {
         delete mShows.data();
