@@ -5,9 +5,10 @@
 
 #include "cIPCtlrAdvancedWorld.h"
 
+#include "../DesignedLayout.h"
+
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
-#include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Forms/Keyboards/cCustomMIDIForm.h"
 #include "TouchScreen/Forms/Keyboards/cHexKeyboardForm.h"
@@ -358,13 +359,6 @@ TEST_P(IPCtlrSoftKeyForm, EachFunctionsPickerOffersItsTypeListInOrder)
             names << cProjectUIUtility::GetChannelTypeFullName(type, true);
         return names;
     };
-    const auto offered = [](const cChannelSelectForm* picker) {
-        QStringList names;
-        const cListboxWidget* list = picker->GetTypeSelect()->GetUserControl();
-        for (int index = 0; index < list->GetNumberOfItems(); ++index)
-            names << list->GetItemDescriptionAtIndex(index);
-        return names;
-    };
     const struct
     {
         eSoftFunction mFunction;
@@ -386,7 +380,7 @@ TEST_P(IPCtlrSoftKeyForm, EachFunctionsPickerOffersItsTypeListInOrder)
         const cChannelSelectForm* picker =
             kase.mWithMutes ? static_cast<const cChannelSelectForm*>(surfaceForm.GetChannelWithMutesSelect())
                             : surfaceForm.GetChannelSelect();
-        EXPECT_EQ(offered(picker), kase.mTypes) << int(kase.mFunction);
+        EXPECT_EQ(ItemTexts(picker->GetTypeSelect()), kase.mTypes) << int(kase.mFunction);
         EXPECT_EQ(picker->GetTypeLabel()->GetText(), QStringLiteral("Channel Type")) << int(kase.mFunction);
     }
 }
