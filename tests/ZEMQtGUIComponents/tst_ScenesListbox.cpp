@@ -334,10 +334,13 @@ TEST_F(ScenesListbox, CurrentAndGoRowsAreScrolledIntoView)
         int mOffset;
     };
     const sCase cases[] = {
-        {2, 8, 80},  // 240 apart: the current row at the top
-        {10, 2, 40}, // 320 apart: the current row at the bottom
-        {2, 3, 0},   // 40 apart: the go row centred, -60 clamped
-        {12, 2, 0},  // 400 apart: the go row centred, -100 clamped
+        {2, 8, 80},   // 240 apart: the current row at the top
+        {10, 2, 40},  // 320 apart: the current row at the bottom
+        {2, 3, 0},    // 40 apart: the go row centred, -60 clamped
+        {12, 2, 0},   // 400 apart: the go row centred, -100 clamped
+        {5, 10, 200}, // 200 apart, half the area and not less: the current row at the top
+        {5, 14, 380}, // 360 apart, the area less a row: the go row centred
+        {14, 5, 20},  // the same below: the go row centred
     };
     for (const sCase& c : cases)
     {

@@ -155,6 +155,31 @@ TEST_F(FlickablePagerTest, FlicksTurnOrReturn)
     EXPECT_EQ(mPager.CurrentPage(), 0);
 }
 
+// A drag to the right is a drag to the left mirrored: 5 pixels start
+// nothing, 30 % of the width turns back to the previous page, 20 % returns.
+TEST_F(FlickablePagerTest, FlicksToTheRightTurnBackOrReturn)
+{
+    PressDot(QPoint(150, 190));
+    Animate();
+    ASSERT_EQ(mPager.CurrentPage(), 1);
+    Drag(QEvent::MouseButtonPress, 100);
+    Drag(QEvent::MouseMove, 105); // 5: no flick
+    EXPECT_TRUE(mPager.IsSettled());
+    Drag(QEvent::MouseMove, 106); // 6
+    EXPECT_FALSE(mPager.IsSettled());
+    Drag(QEvent::MouseMove, 190); // 30 % right
+    EXPECT_FLOAT_EQ(mPager.Transition()->Value(), -0.3f);
+    Drag(QEvent::MouseButtonRelease, 190);
+    Animate();
+    EXPECT_EQ(mPager.CurrentPage(), 0);
+
+    Drag(QEvent::MouseButtonPress, 100);
+    Drag(QEvent::MouseMove, 160); // 20 %
+    Drag(QEvent::MouseButtonRelease, 160);
+    Animate();
+    EXPECT_EQ(mPager.CurrentPage(), 0);
+}
+
 // Fills its page with one colour and counts its paints.
 class cPaintCounter : public QWidget
 {

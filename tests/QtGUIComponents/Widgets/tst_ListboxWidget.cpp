@@ -277,6 +277,11 @@ TEST_F(ListboxTest, FlingRunsThroughItsTimerSlotAndATapStopsIt)
     QTest::mouseRelease(list.get(), Qt::LeftButton, Qt::NoModifier, start + QPoint(0, 51));
     ASSERT_TRUE(list->IsDecelerating());
     EXPECT_DOUBLE_EQ(list->GetVelocity(), -40.0);
+    // Upwards it slows by 3 a tick as well.
+    const int upFrom = list->GetPixelsOffset();
+    list->DecelerationTimeout();
+    EXPECT_DOUBLE_EQ(list->GetVelocity(), -37.0);
+    EXPECT_EQ(list->GetPixelsOffset(), upFrom - 37);
     QTest::mousePress(list.get(), Qt::LeftButton, Qt::NoModifier, start);
     const int touched = list->GetTouchedIndex();
     EXPECT_TRUE(list->IsDecelerating()); // a press does not stop it

@@ -66,6 +66,20 @@ protected:
         }
     }
 
+    // Runs a flick's ticks to its end: the offset's step at each tick.
+    std::vector<int> FlickSteps()
+    {
+        std::vector<int> steps;
+        int offset = mList->GetPixelsOffset();
+        while (mList->IsDecelerating() && steps.size() < 100)
+        {
+            mList->DecelerationTimeout();
+            steps.push_back(mList->GetPixelsOffset() - offset);
+            offset = mList->GetPixelsOffset();
+        }
+        return steps;
+    }
+
     qint64 mNow = 1000;
     std::unique_ptr<cNotificationListboxWidget> mList;
     std::vector<std::unique_ptr<cDeviceStatusNotification>> mItems;
@@ -151,14 +165,7 @@ TEST_P(NotificationListbox, ASlowDragEndsInPlace_AFastOneFlicksAndDecelerates)
     Release(QPoint(20, 25));
     ASSERT_TRUE(mList->IsDecelerating());
     EXPECT_DOUBLE_EQ(mList->GetVelocity(), 40.0);
-    std::vector<int> steps;
-    int offset = mList->GetPixelsOffset();
-    while (mList->IsDecelerating())
-    {
-        mList->DecelerationTimeout();
-        steps.push_back(mList->GetPixelsOffset() - offset);
-        offset = mList->GetPixelsOffset();
-    }
+    const std::vector<int> steps = FlickSteps();
     const std::vector<int> expected = {37, 34, 31, 28, 25, 22, 19, 16, 13, 10, 7, 4, 1, 0};
     EXPECT_EQ(steps, expected);
     int total = 0;
@@ -175,6 +182,32 @@ TEST_P(NotificationListbox, ASlowDragEndsInPlace_AFastOneFlicksAndDecelerates)
     Release(QPoint(20, 50));
     EXPECT_FALSE(mList->IsDecelerating());
     EXPECT_EQ(mList->GetVelocity(), 0.0);
+}
+
+// A flick down the list is the upward one mirrored: capped at 40 a tick,
+// slowing by 3 a tick, and samples faster than 12 pixels a millisecond
+// dropped.
+TEST_P(NotificationListbox, AFlickDownwardsIsCappedAndDeceleratesAsAnUpwardOne)
+{
+    Fill(20);
+    ASSERT_GT(mList->GetScrollRange(), 400);
+    mList->SetPixelsOffset(mList->GetScrollRange());
+    // 5 px every 4 ms downwards: -1.25 px/ms, x 40 = -50, capped at -40.
+    Drag(20, 30, 130, 5, 4);
+    mNow += 4;
+    Release(QPoint(20, 135));
+    ASSERT_TRUE(mList->IsDecelerating());
+    EXPECT_DOUBLE_EQ(mList->GetVelocity(), -40.0);
+    const std::vector<int> steps = FlickSteps();
+    const std::vector<int> expected = {-37, -34, -31, -28, -25, -22, -19, -16, -13, -10, -7, -4, -1, 0};
+    EXPECT_EQ(steps, expected);
+
+    // 13 px a millisecond downwards, just past the bound: every sample
+    // dropped, no flick.
+    Drag(20, 10, 140, 13, 1);
+    EXPECT_TRUE(mList->GetVelocityCache().isEmpty());
+    Release(QPoint(20, 140));
+    EXPECT_FALSE(mList->IsDecelerating());
 }
 
 TEST_P(NotificationListbox, SamplesFasterThanTwelvePixelsAMillisecondAreDropped)

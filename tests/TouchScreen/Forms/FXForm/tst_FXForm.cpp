@@ -222,6 +222,23 @@ TEST_F(FXForm, BuiltAheadInPartsItIsThePageMadeAtOnce)
     }
 }
 
+// Leaving the page hides its preset library with it: the library switch's
+// action is disabled until the page shows again.
+TEST_F(FXForm, HidingThePageHidesItsLibraryAndDisablesItsSwitch)
+{
+    ShowProgramsPageWithAUnitInUse();
+    auto* library = qobject_cast<cFXLibraryForm*>(mPage->GetLibraryForm());
+    ASSERT_NE(library, nullptr);
+    ASSERT_TRUE(library->IsFormShown());
+    QSignalSpy disabled(library, &cFXLibraryForm::LibrarySwitchDisabled);
+    mPage->AboutToHideForm();
+    EXPECT_FALSE(library->IsFormShown());
+    ASSERT_FALSE(disabled.isEmpty());
+    EXPECT_TRUE(disabled.last().at(0).toBool());
+    mPage->AboutToShowForm();
+    EXPECT_TRUE(library->IsFormShown());
+}
+
 TEST_F(FXForm, SelectionBuildsPanelsOnceAndKeepsTheFrontBackChoice)
 {
     BuildPage();

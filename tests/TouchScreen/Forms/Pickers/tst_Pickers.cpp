@@ -217,6 +217,23 @@ TEST_P(Pickers, TheMuteGroupEntryComesAfterTheTypes)
     EXPECT_TRUE(traces.Contains("Channel type 8 not available in current selection"));
 }
 
+// Type 13 holds the DCAs 0 to 23 and the mute groups from 24: the 24th DCA
+// is a channel with a name and colour of its own, not a mute group.
+TEST_P(Pickers, TheLastDCAIsAChannelNotAMuteGroup)
+{
+    Make<cChannelSelectForm>();
+    const eChannelStripType dcas[] = {eChannelStripDCA};
+    mPicker->SetChannelTypes(sChannelTypes{dcas, 1}, QStringLiteral("DCA"));
+    Exchange();
+    mPicker->SetSelectedChannelStripKey(sChannelStripKey(eChannelStripDCA, 23));
+    Exchange();
+    ASSERT_EQ(mPicker->mSelectedChannelStripKey, sChannelStripKey(eChannelStripDCA, 23));
+    EXPECT_TRUE(mPicker->IsListening());
+    EXPECT_EQ(mPicker->GetNameLabel()->GetText(),
+              mHolder->GetUINameColourManager()->GetName(sChannelStripKey(eChannelStripDCA, 23)));
+    EXPECT_FALSE(mPicker->GetNameLabel()->GetText().startsWith(QStringLiteral("Mute Group")));
+}
+
 TEST_P(Pickers, TheMuteGroupPickerReportsType13From24To31)
 {
     mMuteGroups = std::make_unique<cMuteGroupSelectForm>(mServices, QStringLiteral("Test MuteGroup"), mForm.data());

@@ -26,6 +26,8 @@
 #include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "QtGUIComponents/qml/cTextFitCheck.h"
 
+#include <QSignalSpy>
+
 namespace ScenesUpdateFormTest
 {
 using namespace ScenesScreenWorld;
@@ -348,6 +350,52 @@ TEST_F(ScenesUpdateForm, LaidOutAndWordedAsDesigned)
                                 "Scene Recall is Required\nBefore Relative Scene Update", {{"OK", "MOMENTARY_GREEN"}}));
     mForm->GetRelativeUnavailablePopup()->Close();
     Settle();
+}
+
+// From and To may be the same scene, the first and the last too, and the
+// popup is centred in the form's 790 x 600 area; a press on it, its border
+// pixels included, is ignored, one a pixel outside closes it unapplied.
+TEST_F(ScenesUpdateForm, TheRangePopupAppliesOneSceneAtEitherEnd_AndOnlyAPressOutsideItClosesIt)
+{
+    Make();
+    cSceneUpdateSelectRangeForm* range = mForm->GetRangeForm();
+    Press("mSelectScenesRangeModeButton");
+    ASSERT_TRUE(range->isVisible());
+    EXPECT_EQ(range->GetStartBox()->GetText().trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(range->GetEndBox()->GetText().trimmed(), QStringLiteral("1"));
+    EXPECT_TRUE(range->GetApplyButton()->isEnabled()) << "a new popup applies scene 1 alone";
+    const struct
+    {
+        UWORD mFrom;
+        UWORD mTo;
+        bool mApplies;
+    } cases[] = {{499, 499, true}, {498, 499, true}, {499, 498, false}, {1, 0, false}, {0, 0, true}};
+    for (const auto& c : cases)
+    {
+        range->GetStartRepresenter()->SetSelectedData(c.mFrom);
+        Settle();
+        range->GetEndRepresenter()->SetSelectedData(c.mTo);
+        Settle();
+        EXPECT_EQ(range->GetApplyButton()->isEnabled(), c.mApplies) << c.mFrom << " to " << c.mTo;
+    }
+
+    const QRect shown = range->GetDisplayRect();
+    EXPECT_EQ(shown, QRect(395 - shown.width() / 2, 300 - shown.height() / 2, shown.width(), shown.height()));
+    QSignalSpy states(range, &cSceneUpdateSelectRangeForm::DisplayingState);
+    for (const QPoint& border : {shown.topLeft(), shown.topRight(), shown.bottomLeft(), shown.bottomRight()})
+    {
+        range->ExternalCloseRequest(border);
+        Settle();
+        EXPECT_TRUE(range->isVisible()) << border.x() << "," << border.y();
+    }
+    EXPECT_TRUE(states.isEmpty());
+    range->ExternalCloseRequest(shown.bottomRight() + QPoint(0, 1));
+    Settle();
+    EXPECT_FALSE(range->isVisible());
+    ASSERT_EQ(states.count(), 1);
+    EXPECT_FALSE(states.first().at(0).toBool());
+    EXPECT_FALSE(states.first().at(1).toBool()) << "closed without applying";
+    EXPECT_TRUE(Chosen().isEmpty());
 }
 
 // The range popup as designed: its panel and title, the two labelled boxes

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace SoftkeySetupFormTest
 {
@@ -226,6 +227,50 @@ TEST_P(SoftkeySetupForm, TheFunctionListInItsOrder)
                         cSoftkeySetupForm::FunctionAt(position) == eSoftFunction(17));
         else
             EXPECT_EQ(int(cSoftkeySetupForm::FunctionAt(position)), functions[position].first) << position;
+    }
+}
+
+// Each function's picker offers its type set, every type in its order,
+// under its title: the channel set for Mute, the talkback set for Talkback
+// Assign, the receive set and the set of sends to an aux or FX send for
+// Send Level Up.
+TEST_P(SoftkeySetupForm, EachFunctionsPickersOfferTheirTypeSetsInOrder)
+{
+    Build();
+    using T = eChannelStripType;
+    const std::vector<T> channel = {eChannelStripDCA,         eChannelStripInput,        eChannelStripMonoGroup,
+                                    eChannelStripStereoGroup, eChannelStripMonoAux,      eChannelStripStereoAux,
+                                    eChannelStripMain,        eChannelStripMonoMatrix,   eChannelStripStereoMatrix,
+                                    eChannelStripMonoFXSend,  eChannelStripStereoFXSend, eChannelStripFXReturn};
+    const std::vector<T> talkback = {eChannelStripMonoGroup,   eChannelStripStereoGroup, eChannelStripMonoAux,
+                                     eChannelStripStereoAux,   eChannelStripMain,        eChannelStripMonoMatrix,
+                                     eChannelStripStereoMatrix};
+    const std::vector<T> receive = {eChannelStripMonoAux,      eChannelStripStereoAux,  eChannelStripMonoFXSend,
+                                    eChannelStripStereoFXSend, eChannelStripMonoMatrix, eChannelStripStereoMatrix};
+    const std::vector<T> sendToAux = {eChannelStripInput, eChannelStripMonoGroup, eChannelStripStereoGroup,
+                                      eChannelStripFXReturn};
+    const struct
+    {
+        int mPosition;
+        const cChannelSelectForm* mPicker;
+        const std::vector<T>& mTypes;
+        const char* mTitle;
+    } cases[] = {
+        {1, mKeys->GetChannelPicker(), channel, "Channel Type"},
+        {11, mKeys->GetChannelPicker(), talkback, "Channel Type"},
+        {15, mKeys->GetReceivePicker(), receive, "Receive Channel Type"},
+        {15, mKeys->GetSendPicker(), sendToAux, "Send Channel Type"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mPosition);
+        mKeys->GetFunctionList()->SetCurrentIndex(c.mPosition);
+        Settle();
+        QStringList expected;
+        for (T type : c.mTypes)
+            expected << cProjectUIUtility::GetChannelTypeFullName(type, true);
+        EXPECT_EQ(ItemTexts(c.mPicker->GetTypeSelect()), expected);
+        EXPECT_EQ(c.mPicker->GetTypeLabel()->GetText(), QLatin1String(c.mTitle));
     }
 }
 

@@ -131,6 +131,24 @@ TEST_P(FXUnitForm, PanelsAreBuiltOnNeedAndKept)
     EXPECT_EQ(mPages.mCalls.back(), "library popup closed");
 }
 
+// Leaving the tab hides its preset library with it, beside the unit's panel
+// that is its active child.
+TEST_P(FXUnitFormBehaviour, HidingTheTabHidesItsLibrary)
+{
+    cFXUnitForm* form = Make();
+    form->AboutToShowForm();
+    cChannel* returnOf1 = FirstOf(eChannelStripFXReturn, 1);
+    ASSERT_NE(returnOf1, nullptr);
+    mHolder->SetCurrentlySelectedChannel(returnOf1);
+    Settle();
+    ASSERT_EQ(form->GetActiveChildForm(), form->GetFrontPanel(1));
+    cFormBase* library = form->GetLibraryForm();
+    ASSERT_NE(library, nullptr);
+    ASSERT_TRUE(library->IsFormShown());
+    form->AboutToHideForm();
+    EXPECT_FALSE(library->IsFormShown());
+}
+
 TEST_P(FXUnitFormBehaviour, ANewEffectTypeDropsResetsOrRebuildsThePanel)
 {
     cFXUnitForm* form = Make();

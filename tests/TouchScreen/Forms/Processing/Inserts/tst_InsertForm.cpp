@@ -445,6 +445,11 @@ TEST_P(InsertForm, FXUnitControlsFollowTheUnitAndItsType)
     ASSERT_NE(form->GetDynamicsInsertForm(), nullptr);
     EXPECT_FALSE(form->GetDynamicsInsertForm()->isHidden());
     EXPECT_TRUE(mUnits.Called("dynamics library can show"));
+    // Leaving the page takes the dynamics library away with it.
+    mUnits.mCalls.clear();
+    form->AboutToHideForm();
+    EXPECT_TRUE(mUnits.Called("dynamics library must hide"));
+    form->AboutToShowForm();
     // The dynamics form covers the whole page, the control panel too.
     picture = Render(form);
     const QRgb cover = picture.pixel(picture.width() / 2, picture.height() / 2);

@@ -364,6 +364,40 @@ TEST_P(SigGenGroupsBehaviour, APrefixPastTheNameLimitIsTraced_AndMakesNoObject)
     EXPECT_NE(group->GetLevelDriver(), nullptr) << "\" SigGen Level TextField\" does";
 }
 
+// The level box runs from 0x3800 (-72.0 dB) to 0x9200 (+18.0 dB), the
+// frequency box from 10699 (20 Hz) to 56622 (20 kHz); a type index outside
+// the four types leaves the frequency box as the last type left it.
+TEST_P(SigGenGroupsBehaviour, TheBoxesRunOverTheirRanges_AndATypePastTheLastLeavesTheFrequencyAsItWas)
+{
+    cSigGenSettingsForm* group = Group("TarvexSigGen");
+    const struct
+    {
+        const cUserControlDriverWrapper* mDriver;
+        const char* mBox;
+        int mLower;
+        int mUpper;
+    } ranges[] = {{group->GetLevelDriver(), "level", 0x3800, 0x9200},
+                  {group->GetFrequencyDriver(), "frequency", 10699, 56622}};
+    for (const auto& range : ranges)
+    {
+        ASSERT_NE(range.mDriver, nullptr) << range.mBox;
+        EXPECT_EQ(range.mDriver->GetControllerRangeLower(), range.mLower) << range.mBox;
+        EXPECT_EQ(range.mDriver->GetControllerRangeUpper(), range.mUpper) << range.mBox;
+    }
+    const auto choose = [group](int index) {
+        QMetaObject::invokeMethod(group, "SignalTypeComboChanged", Qt::DirectConnection, Q_ARG(int, index));
+    };
+    for (const auto& [last, shown] : {std::pair<int, bool>{1, false}, {3, true}, {2, false}, {0, true}})
+    {
+        choose(last);
+        for (int outside : {4, 255, -1})
+        {
+            choose(outside);
+            EXPECT_EQ(!group->GetFrequencyField()->isHidden(), shown) << "type " << outside << " after " << last;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, SigGenGroups, ::testing::Values(1.0, 1.5));
 INSTANTIATE_TEST_SUITE_P(DesignScale, SigGenGroupsBehaviour, ::testing::Values(1.0));
 } // namespace

@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/UIWorldStandIns.h"
@@ -166,6 +167,24 @@ TEST_P(IPCtlrQuickSetupOptionsFormTest, LeavingWithAnUnappliedMixAsks)
     EXPECT_TRUE(mOptions->InvalidUnsavedChangesPopup()->IsDisplaying());
     EXPECT_TRUE(Gallery::Save(mWindowLayer.mWindow.grab(), QStringLiteral("IPCtlrSetup"),
                               QStringLiteral("QuickSetupOptionsInvalidMix") + Suffix()));
+}
+
+// The mix picker offers the seven mix types in their order, on either side.
+TEST_P(IPCtlrQuickSetupOptionsFormBehaviour, TheMixPickerOffersTheSevenMixTypesInOrder)
+{
+    const eChannelStripType mixes[] = {eChannelStripMain,        eChannelStripMonoAux,      eChannelStripStereoAux,
+                                       eChannelStripMonoFXSend,  eChannelStripStereoFXSend, eChannelStripMonoMatrix,
+                                       eChannelStripStereoMatrix};
+    QStringList expected;
+    for (eChannelStripType type : mixes)
+        expected << cProjectUIUtility::GetChannelTypeFullName(type, true);
+    for (bool tarvex : {true, false})
+    {
+        const cChannelSelectForm* picker = MakeOptions(tarvex)->ChannelSelect();
+        Exchange();
+        EXPECT_EQ(ItemTexts(picker->GetTypeSelect()), expected) << tarvex;
+        EXPECT_EQ(picker->GetTypeLabel()->GetText(), QStringLiteral("Mix Channel Type")) << tarvex;
+    }
 }
 
 TEST_P(IPCtlrQuickSetupOptionsFormBehaviour, KeyListsPerSide_ThePAFLRowAndItsNumber)

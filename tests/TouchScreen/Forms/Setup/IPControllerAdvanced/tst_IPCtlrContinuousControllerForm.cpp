@@ -4,6 +4,8 @@
 
 #include "cIPCtlrAdvancedWorld.h"
 
+#include "../DesignedLayout.h"
+
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
@@ -11,12 +13,14 @@
 #include "TouchScreen/Forms/Setup/IPControllerAdvanced/cIPCtlrContinuousControllerAdvancedSetupForm.h"
 #include "ZEMCommon/IPControllers/cIPCtlrLayerData.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace IPCtlrCCFormTest
 {
@@ -71,6 +75,64 @@ protected:
 
     std::unique_ptr<cIPCtlrContinuousControllerAdvancedSetupForm> mCC;
 };
+
+// Each function's pickers offer its channel types, every type in its order:
+// a channel picker, or a send and a receive picker.
+TEST_P(IPCtlrCCForm, EachFunctionsPickersOfferItsTypesInOrder)
+{
+    using T = eChannelStripType;
+    using L = std::vector<T>;
+    const L sends = {eChannelStripInput, eChannelStripMonoGroup, eChannelStripStereoGroup, eChannelStripFXReturn};
+    const L matrixSends = {eChannelStripMain, eChannelStripMonoGroup, eChannelStripStereoGroup, eChannelStripMonoAux,
+                           eChannelStripStereoAux};
+    const L mixes = {eChannelStripMonoGroup,  eChannelStripStereoGroup,  eChannelStripMonoAux,
+                     eChannelStripStereoAux,  eChannelStripMonoFXSend,   eChannelStripStereoFXSend,
+                     eChannelStripMonoMatrix, eChannelStripStereoMatrix, eChannelStripMain,
+                     eChannelStripMonoWedge,  eChannelStripStereoIEM};
+    const struct
+    {
+        eIPCtlrContinuousControllerFunction mFunction;
+        UWORD mController;
+        L mChannel;
+        L mSend;
+        L mReceive;
+    } cases[] = {
+        {eIPCtlrCCInputLevel, 0, {eChannelStripInput, eChannelStripFXReturn}, {}, {}},
+        {eIPCtlrCCMixLevel, 0, mixes, {}, {}},
+        {eIPCtlrCCDCALevel, 0, {eChannelStripDCA}, {}, {}},
+        {eIPCtlrCCAuxSendLevel, 0, {}, sends, {eChannelStripMonoAux, eChannelStripStereoAux}},
+        {eIPCtlrCCFXSendLevel, 0, {}, sends, {eChannelStripMonoFXSend, eChannelStripStereoFXSend}},
+        {eIPCtlrCCMatrixSendLevel, 0, {}, matrixSends, {eChannelStripMonoMatrix, eChannelStripStereoMatrix}},
+        {eIPCtlrCCPan,
+         6,
+         {eChannelStripInput, eChannelStripMonoGroup, eChannelStripStereoGroup, eChannelStripFXReturn},
+         {},
+         {}},
+        {eIPCtlrCCAuxSendPan, 6, {}, sends, {eChannelStripStereoAux}},
+        {eIPCtlrCCFXSendPan, 6, {}, sends, {eChannelStripStereoFXSend}},
+        {eIPCtlrCCMatrixSendPan, 6, {}, matrixSends, {eChannelStripStereoMatrix}},
+    };
+    const auto names = [](const L& types) {
+        QStringList texts;
+        for (T type : types)
+            texts << cProjectUIUtility::GetChannelTypeFullName(type, true);
+        return texts;
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(int(c.mFunction));
+        Open(0, c.mController);
+        Pick(c.mFunction);
+        Exchange();
+        if (!c.mChannel.empty())
+            EXPECT_EQ(ItemTexts(mCC->GetChannelSelect()->GetTypeSelect()), names(c.mChannel));
+        if (!c.mSend.empty())
+            EXPECT_EQ(ItemTexts(mCC->GetSendSelect()->GetTypeSelect()), names(c.mSend));
+        if (!c.mReceive.empty())
+            EXPECT_EQ(ItemTexts(mCC->GetReceiveSelect()->GetTypeSelect()), names(c.mReceive));
+        mCC->Close();
+    }
+}
 
 TEST_P(IPCtlrCCForm, ListsByModelAndIndex_TitlesCountFromOne)
 {

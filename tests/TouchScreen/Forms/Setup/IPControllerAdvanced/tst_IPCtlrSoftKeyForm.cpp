@@ -5,8 +5,11 @@
 
 #include "cIPCtlrAdvancedWorld.h"
 
+#include "../DesignedLayout.h"
+
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Forms/Keyboards/cCustomMIDIForm.h"
 #include "TouchScreen/Forms/Keyboards/cHexKeyboardForm.h"
 #include "TouchScreen/Forms/Pickers/cChannelSelectForm.h"
@@ -20,6 +23,7 @@
 #include "ZEMCommon/SoftSettings/cGlobalSoftSettings.h"
 #include "ZEMCommon/SoftSettings/cSceneSoftSettings.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -330,6 +334,55 @@ TEST_P(IPCtlrSoftKeyForm, UnsavedChangesOfferApplyDiscardOrStay)
     mKey->ActionPopupResult(mKey->GetUnsavedPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
     EXPECT_FALSE(mKey->IsShown());
     EXPECT_TRUE(EngineHolds(0, 6, cIPCtlrLCDViewSoftSetting(eSoftFunctionIPCtlrLCDView, eRGBLEDWhite)));
+}
+
+// Each function's channel picker offers its type list, every type in its
+// order: A for Mute, Sel, Mix and the levels, B with the mute groups after it
+// for PAFL, C for Talkback Assign.
+TEST_P(IPCtlrSoftKeyForm, EachFunctionsPickerOffersItsTypeListInOrder)
+{
+    cIPCtlrSoftKeyAdvancedSetupForm surfaceForm(mServices, mForm.data(), false, mForm.data());
+    using T = eChannelStripType;
+    const std::vector<T> b = {eChannelStripDCA,         eChannelStripInput,        eChannelStripMonoGroup,
+                              eChannelStripStereoGroup, eChannelStripMonoAux,      eChannelStripStereoAux,
+                              eChannelStripMain,        eChannelStripMonoMatrix,   eChannelStripStereoMatrix,
+                              eChannelStripMonoFXSend,  eChannelStripStereoFXSend, eChannelStripFXReturn};
+    std::vector<T> a = b;
+    a.push_back(eChannelStripMonoWedge);
+    a.push_back(eChannelStripStereoIEM);
+    const std::vector<T> c = {eChannelStripMonoGroup,   eChannelStripStereoGroup, eChannelStripMonoAux,
+                              eChannelStripStereoAux,   eChannelStripMain,        eChannelStripMonoMatrix,
+                              eChannelStripStereoMatrix};
+    const auto texts = [](const std::vector<T>& types) {
+        QStringList names;
+        for (T type : types)
+            names << cProjectUIUtility::GetChannelTypeFullName(type, true);
+        return names;
+    };
+    const struct
+    {
+        eSoftFunction mFunction;
+        bool mWithMutes;
+        QStringList mTypes;
+    } cases[] = {
+        {eSoftFunctionMute, false, texts(a)},
+        {eSoftFunctionSel, false, texts(a)},
+        {eSoftFunctionLevelDown, false, texts(a)},
+        {eSoftFunctionPAFL, true, texts(b) << QStringLiteral("Mute Group")},
+        {eSoftFunctionTalkbackAssign, false, texts(c)},
+    };
+    for (const auto& kase : cases)
+    {
+        const int index = surfaceForm.GetFunctionList().indexOf(kase.mFunction);
+        ASSERT_GE(index, 0) << int(kase.mFunction);
+        surfaceForm.GetFunctionSelect()->SetCurrentIndex(index);
+        Exchange();
+        const cChannelSelectForm* picker =
+            kase.mWithMutes ? static_cast<const cChannelSelectForm*>(surfaceForm.GetChannelWithMutesSelect())
+                            : surfaceForm.GetChannelSelect();
+        EXPECT_EQ(ItemTexts(picker->GetTypeSelect()), kase.mTypes) << int(kase.mFunction);
+        EXPECT_EQ(picker->GetTypeLabel()->GetText(), QStringLiteral("Channel Type")) << int(kase.mFunction);
+    }
 }
 
 TEST_P(IPCtlrSoftKeyForm, TheReceiveTypeChoosesTheSendSources)
