@@ -1,6 +1,8 @@
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/sSubscribeRecord.h"
 #include "Surface/Core/UserFiles/cCustomMeteringManager.h"
+#include "TestSupport/cRecordingNetworkLayer.h"
 #include "TestSupport/cTraceCapture.h"
 #include "UserFileTestSupport.h"
 
@@ -49,6 +51,29 @@ TEST_F(CustomMeteringManager, FirstStart_WritesFourFiles_ALinkingClientGetsFourE
         Subscribe(*mManager, linking, method, method, true);
     for (UWORD method = PARAMETER_BASE; method < PARAMETER_BASE + tManager::cLayouts; ++method)
         EXPECT_EQ(Payloads(linking, method), std::vector<tBytes>{tBytes{0}}) << method;
+}
+
+// A client on another connection gets a layout there, the last layout's too.
+TEST_F(CustomMeteringManager, AClientOnAnotherConnectionGetsTheLastLayoutThere)
+{
+    Build();
+    cInstalledRecordingNetwork network(8);
+    sSubscribeRecord remote;
+    remote.mConnectionId = 7;
+    remote.mHandle = 0x1234;
+    remote.mDestinationMethod = PARAMETER_BASE + tManager::cLayouts - 1;
+    remote.mSourceMethod = PARAMETER_BASE + tManager::cLayouts - 1;
+    remote.mSync = 1;
+    Subscribe(mManager->GetHandle(), remote);
+    std::vector<tBytes> layouts;
+    for (const cKVNetMessage& message : network.mSent)
+        if (message.mMethod == remote.mDestinationMethod)
+        {
+            EXPECT_EQ(message.mConnectionId, 7);
+            EXPECT_EQ(message.mDestination, 0x1234);
+            layouts.emplace_back(message.Data(), message.Data() + message.mLength);
+        }
+    EXPECT_EQ(layouts, std::vector<tBytes>{tBytes{0}});
 }
 
 TEST_F(CustomMeteringManager, Rows_SkipInvalidKeys_TypeNineBecomesMain)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -167,6 +168,29 @@ TEST_F(ProcessingSurfaceVisibility, DecisionTable)
     }
 }
 
+// Which user permission opens each strip type's EQ: inputs and groups 12,
+// auxes, mains and matrices 18, FX returns 26; no other strip has one.
+TEST_F(ProcessingSurfaceVisibility, EachStripTypesEQAsksItsOwnPermission)
+{
+    const std::map<int, int> permissionOfStrip = {{1, 12}, {2, 12},  {3, 12},  {4, 18}, {5, 18},
+                                                  {8, 18}, {10, 18}, {11, 18}, {12, 26}};
+    cRecordingActuator actuator;
+    cFakeSources sources;
+    cFakeSurfacePermissions permissions;
+    cProcessingSurfaceVisibilityManager manager(&actuator, &sources, nullptr, &permissions);
+    for (int strip = 0; strip <= 16; ++strip)
+    {
+        SCOPED_TRACE(strip);
+        const auto it = permissionOfStrip.find(strip);
+        for (int denied : {0, 12, 18, 26})
+        {
+            permissions.mDenied = {denied};
+            const bool expected = it != permissionOfStrip.end() && it->second != denied;
+            EXPECT_EQ(manager.CurrentChannelHasEQPermission(eChannelStripType(strip)), expected) << denied;
+        }
+    }
+}
+
 TEST_F(ProcessingSurfaceVisibility, UnsupportedBandTypesAreTracedAndLeft)
 {
     cRecordingActuator actuator;
@@ -199,6 +223,10 @@ TEST_F(ProcessingSurfaceVisibility, PreAmpOptionsStartSetAndFollowTheRack)
     Send(options, PARAMETER_BASE + 5, {0});
     EXPECT_FALSE(options.GetInputPreAmpTrimOnSurface(5));
     EXPECT_EQ(Bytes(probe), (tBankMessages{{4096, 0}}));
+    // The last input follows the rack too; there is no input past it.
+    Send(options, PARAMETER_BASE + 127, {0});
+    EXPECT_FALSE(options.GetInputPreAmpTrimOnSurface(127));
+    EXPECT_FALSE(options.GetInputPreAmpTrimOnSurface(128));
 }
 
 namespace VisibilityTest

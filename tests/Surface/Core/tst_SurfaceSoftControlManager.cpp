@@ -282,6 +282,12 @@ TEST_F(SurfaceSoftKeys, MethodTenAppliesEveryKeyAndMethodFourteenSparesTheSafeKe
     Send(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, Status(b));
     Work();
     EXPECT_EQ(Pattern('b', 'a', {2, 5}), Holding(a, b));
+
+    // The last key's safe spares it too.
+    SetFilter({cKeys - 1});
+    Send(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, Status(a));
+    Work();
+    EXPECT_EQ(Pattern('a', 'b', {cKeys - 1}), Holding(a, b));
 }
 
 TEST_F(SurfaceSoftKeys, TwoQueuedRecallsAreEachDecidedByTheFilterOfTheirArrival)

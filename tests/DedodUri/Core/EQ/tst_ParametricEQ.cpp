@@ -34,6 +34,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class ParametricEQBlock : public cRouterFixture
@@ -958,6 +959,48 @@ TEST_F(ParametricEQBlock, FrontEnd_SyncAnswers_ValuesAndRanges)
     Subscribe(noTable, *mListener, noTable.Method(F::eQRange, 0), noTable.Method(F::eQRange, 0), true);
     EXPECT_EQ(Bytes(mListener->ReceivedWith(noTable.Method(F::eQRange, 0))[0]),
               (std::vector<UBYTE>{0, 128, 0x06, 0x00, 0}));
+}
+
+// Each band's normal frequency range by band count, as a front end offers it
+// on sync, and no range for a band count without one.
+TEST_F(ParametricEQBlock, FrontEnd_EveryBandOfEveryBandCountOffersItsNormalRange)
+{
+    struct sRangeRow
+    {
+        UBYTE mBands;
+        UBYTE mBand;
+        UWORD mLower;
+        UWORD mUpper;
+    };
+    const sRangeRow rows[] = {
+        {1, 0, 10699, 41314}, {2, 0, 10699, 47406}, {2, 1, 22611, 56622}, {3, 0, 10699, 26007}, {3, 1, 14420, 36707},
+        {3, 2, 32098, 54709}, {4, 0, 10699, 26007}, {4, 1, 14420, 36707}, {4, 2, 32098, 54709}, {4, 3, 41314, 56622},
+        {6, 0, 10699, 30615}, {6, 1, 10699, 30615}, {6, 2, 19915, 39831}, {6, 3, 19915, 39831}, {6, 4, 36707, 56622},
+        {6, 5, 36707, 56622}, {8, 0, 10699, 30615}, {8, 1, 10699, 30615}, {8, 2, 19915, 39831}, {8, 3, 19915, 39831},
+        {8, 4, 36707, 56622}, {8, 5, 36707, 56622}, {8, 6, 36707, 56622}, {8, 7, 36707, 56622},
+    };
+    using F = cParametricEqIntermediate;
+    for (const sRangeRow& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.mBands) + " bands, band " + std::to_string(row.mBand));
+        F frontEnd("Ranges - Intermediate", Setup(row.mBands), nullptr, nullptr, nullptr, true);
+        Pump();
+        mListener->ClearReceived();
+        const UWORD method = frontEnd.Method(F::eFrequencyRange, row.mBand);
+        Subscribe(frontEnd, *mListener, method, method, true);
+        const auto received = mListener->ReceivedWith(method);
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ(Bytes(received[0]), (std::vector<UBYTE>{UBYTE(row.mLower >> 8), UBYTE(row.mLower & 0xFF),
+                                                          UBYTE(row.mUpper >> 8), UBYTE(row.mUpper & 0xFF), 0}));
+    }
+    for (int bands : {0, 5, 7})
+    {
+        cTraceCapture trace;
+        const F::sRange none = F::NormalRange(bands, 0);
+        EXPECT_EQ(none.mLower, 0) << bands;
+        EXPECT_EQ(none.mUpper, 0) << bands;
+        EXPECT_TRUE(trace.Contains("Unknown number of bands")) << bands;
+    }
 }
 
 TEST_F(ParametricEQBlock, Attributes_StatusRoundTripDefaultsAndStorage)

@@ -5,6 +5,7 @@
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "DedodUri/Hardware/iUSBDevice.h"
 #include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRecordingNetworkLayer.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 
@@ -248,6 +249,23 @@ TEST_F(ClockSourceSelector, Recall_StatusAndSync)
     // Kept across a restart.
     Build();
     EXPECT_EQ(Selector().GetSource(), 5);
+}
+
+TEST_F(ClockSourceSelector, AStatusQuestionFromAnotherConnection_IsAnsweredThereToTheAsker)
+{
+    SendSource(4);
+    mProbe->ClearReceived();
+    cInstalledRecordingNetwork network(8);
+    Post(Selector().GetHandle(), M_ALL_GET_CURRENT_STORE, nullptr, 0, 0x1234, 7);
+    Pump();
+    ASSERT_EQ(network.mSent.size(), 1u);
+    const cKVNetMessage& reply = network.mSent[0];
+    EXPECT_EQ(reply.mConnectionId, 7);
+    EXPECT_EQ(reply.mDestination, 0x1234);
+    EXPECT_EQ(reply.mMethod, M_REPLY_OK);
+    ASSERT_EQ(reply.mLength, 2);
+    EXPECT_EQ(reply.GetDataBufferUBYTE(1), 4);
+    EXPECT_TRUE(mProbe->Received().empty());
 }
 
 TEST_F(ClockSourceSelector, Poll_InternalSetsLockPinExternalAsksTheClock)

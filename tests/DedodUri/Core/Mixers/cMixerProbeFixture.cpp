@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
+#include "TestSupport/cRecordingNetworkLayer.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,24 @@ void cMixerProbeFixture::Send(UWORD method, const std::vector<UBYTE>& payload)
     const cProbeObject& from = mSender ? *mSender : *mProbe;
     Post(ProbedObject().GetHandle(), method, payload.data(), static_cast<int>(payload.size()), from.GetHandle());
     Pump();
+}
+
+void cMixerProbeFixture::ExpectStatusAnsweredOverAnotherConnection(const std::vector<UBYTE>& expected)
+{
+    constexpr UWORD cConnection = 7;
+    constexpr UWORD cAsker = 0x1234;
+    mProbe->ClearReceived();
+    cInstalledRecordingNetwork network(cConnection + 1);
+    Post(ProbedObject().GetHandle(), M_ALL_GET_CURRENT_STORE, nullptr, 0, cAsker, cConnection);
+    Pump();
+    ASSERT_EQ(network.mSent.size(), 1u);
+    const cKVNetMessage& reply = network.mSent[0];
+    EXPECT_EQ(reply.mConnectionId, cConnection);
+    EXPECT_EQ(reply.mDestination, cAsker);
+    EXPECT_EQ(reply.mSource, ProbedObject().GetHandle());
+    EXPECT_EQ(reply.mMethod, M_REPLY_OK);
+    EXPECT_EQ(std::vector<UBYTE>(reply.Data(), reply.Data() + reply.mLength), expected);
+    EXPECT_TRUE(mProbe->Received().empty());
 }
 
 std::vector<UBYTE> cMixerProbeFixture::Answer(UWORD method) const

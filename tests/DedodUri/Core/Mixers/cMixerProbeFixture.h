@@ -63,6 +63,10 @@ protected:
     void SendByte(UWORD method, UBYTE value) { Send(method, {value}); }
     // What the probed object sent the probe on method (the last such message's payload).
     std::vector<UBYTE> Answer(UWORD method) const;
+    // Asks the probed object for its status from a handle on another
+    // connection: the one reply goes out on that connection, to that handle,
+    // with the record expected; the probe hears nothing of it.
+    void ExpectStatusAnsweredOverAnotherConnection(const std::vector<UBYTE>& expected);
     // A switch sent on method: 1 then 0 leave it off untraced; bad (neither)
     // reads as on, traced naming object and what. stored reads the switch.
     void ExpectSwitchByteChecked(UWORD method, UBYTE bad, const char* object, const char* what,

@@ -353,6 +353,17 @@ TEST_F(FXReturnMixer, NewConfigurationReportsEachFXReturnThroughItsLeftChannel)
     EXPECT_EQ(Channel(6).mLCRMode, eLCRModeLR);
 }
 
+// Every FX return is reported, the first and the last (channel 30) too, and
+// no right channel.
+TEST_F(FXReturnMixer, NewConfigurationReportsTheFirstAndTheLastFXReturn)
+{
+    SendWord(cFXMixer::cMainGainBase + 30, 0x8000);
+    SendWord(cFXMixer::cMainGainBase + 31, 0x8000);
+    Watch({cFXMixer::cMainGainBase + 0, cFXMixer::cMainGainBase + 30, cFXMixer::cMainGainBase + 31});
+    mMixerDriver->NewMixerConfiguration();
+    EXPECT_EQ(TakeReports(), (tFXReturnReports{{cFXMixer::cMainGainBase + 0, 0}, {cFXMixer::cMainGainBase + 30, 0}}));
+}
+
 TEST_F(FXReturnMixer, AttachedToTheDCAObject_FollowsADCAMute)
 {
     mDCAs->TellMixersOfSettings();

@@ -876,6 +876,24 @@ TEST_F(FXSendMixer, CrossFade_StepsTheSendWordEveryFourthTick)
     EXPECT_TRUE(Reports().empty());
 }
 
+// The first and the last send fade alike.
+TEST_F(FXSendMixer, CrossFade_MovesTheFirstAndTheLastSend)
+{
+    std::vector<sFXSendRecordEntry> scene(16);
+    scene[0].mGain = 0;
+    scene[15].mGain = 0;
+    gCrossFadeTimeInFrames = 100;
+    Send(M_ALL_SET_CURRENT_STORE, FXSendStatusRecord(scene));
+    for (int tick = 0; tick < 4 * 5; ++tick)
+        Tick();
+    Collect();
+    for (int send : {0, 15})
+    {
+        EXPECT_EQ(Mixer()->GetAttributes(UBYTE(send)).mGain.mCurrent, -18432 + 736 * 5) << send;
+        EXPECT_EQ(mWords[send].mSend, ExpectedSendWord(-18432 + 736 * 5)) << send;
+    }
+}
+
 // A scene update arriving while a recall fades works on a copy at once and
 // neither ends the fade nor the cross-fade time of what is recalled next.
 TEST_F(FXSendMixer, SceneUpdate_DuringARecallsFade_LeavesTheFadeAndItsTimeAlone)

@@ -77,6 +77,11 @@ protected:
     bool RepliedFail() const { return !mProbe->ReceivedWith(M_REPLY_FAIL).empty(); }
 };
 
+TEST_F(MixMixerStatusTest, AStatusQuestionFromAnotherConnection_IsAnsweredThereToTheAsker)
+{
+    ExpectStatusAnsweredOverAnotherConnection(Record());
+}
+
 TEST_F(MixMixerStatusTest, Record_LengthFollowsTheConfiguration_AndRecallsItsValues)
 {
     EXPECT_EQ(mMixer->GetStatusLength(), cMixStatusFixtureLength);

@@ -196,6 +196,11 @@ TEST_F(MixerStatus, RecordLengthFollowsTheConfiguration)
     EXPECT_EQ(tRecord(mixed.begin(), mixed.begin() + 7), (tRecord{1, 2, 1, 1, 1, 2, 1}));
 }
 
+TEST_F(MixerStatus, AStatusQuestionFromAnotherConnection_IsAnsweredThereToTheAsker)
+{
+    ExpectStatusAnsweredOverAnotherConnection(Status());
+}
+
 TEST_F(MixerStatus, SetStatusThenGetStatusGivesTheRecordBack)
 {
     mConfiguration = MixedConfiguration();

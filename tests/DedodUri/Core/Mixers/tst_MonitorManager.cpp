@@ -17,8 +17,10 @@
 #include "DedodUri/Core/Processors/cFPGAMixer.h"
 #include "DedodUri/Hardware/cUSBDriverDSP.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/sSubscribeRecord.h"
 #include "TestSupport/Rings/cFPGARingFixture.h"
 #include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRecordingNetworkLayer.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
@@ -479,6 +481,25 @@ TEST_F(MonitorManager, NewSubscriberGetsTheSourceInItsLayout)
         ASSERT_EQ(got.size(), 1u);
         EXPECT_EQ(std::vector<UBYTE>(got[0].Data(), got[0].Data() + got[0].mLength), payload);
     }
+
+    // A subscriber on another connection gets the source there.
+    cInstalledRecordingNetwork network(8);
+    sSubscribeRecord remote;
+    remote.mConnectionId = 7;
+    remote.mHandle = 0x1234;
+    remote.mDestinationMethod = cMonitorManager::cSourceMethod + 1;
+    remote.mSourceMethod = cMonitorManager::cSourceMethod + 1;
+    remote.mSync = 1;
+    Subscribe(Manager().GetHandle(), remote);
+    std::vector<std::vector<UBYTE>> sources;
+    for (const cKVNetMessage& message : network.mSent)
+        if (message.mMethod == remote.mDestinationMethod)
+        {
+            EXPECT_EQ(message.mConnectionId, 7);
+            EXPECT_EQ(message.mDestination, 0x1234);
+            sources.emplace_back(message.Data(), message.Data() + message.mLength);
+        }
+    EXPECT_EQ(sources, std::vector<std::vector<UBYTE>>{{24}});
 }
 
 TEST_F(MonitorManager, DriverRefusesOutputsAndPointsBeyondItsRange)

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -249,6 +250,30 @@ TEST_F(MonitorMixer, PFLTrim_AppliesOnlyWhileTheBusListensPreFaderAndIsDimmedOnT
             Listen(bus, c.mListening);
             EXPECT_EQ(TrimWord(bus), c.mWord);
         }
+    }
+}
+
+// Talkback starting or ending while both PFL buses listen dims or restores
+// the second bus's trim as well as the first's.
+TEST_F(MonitorMixer, TalkbackStartingOrEnding_RewritesTheTrimOfBothBuses)
+{
+    for (UBYTE bus : {0, 1})
+    {
+        SendGain(UWORD(cMonitorMixer::cPFLTrimMethod + bus), -1536);
+        Listen(bus, true);
+    }
+    SendByte(cMonitorMixer::cDimOnTalkbackMethod, 1);
+    for (bool talkback : {true, false})
+    {
+        SCOPED_TRACE(talkback ? "talkback on" : "talkback off");
+        TakeWrites();
+        SendByte(cMonitorMixer::cTalkbackActiveMethod, talkback);
+        std::map<int, ULONG> trims;
+        for (const auto& write : TakeWrites())
+            if (write.first.second == cMonitorMixerDriver::cPFLTrimAddress)
+                trims[write.first.first] = write.second;
+        const ULONG expected = MonitorSd23(talkback ? -1536 - 5120 : -1536);
+        EXPECT_EQ(trims, (std::map<int, ULONG>{{0, expected}, {1, expected}}));
     }
 }
 

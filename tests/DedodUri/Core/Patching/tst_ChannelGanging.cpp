@@ -9,6 +9,7 @@
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/sSubscribeRecord.h"
 #include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRecordingNetworkLayer.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
@@ -428,6 +429,36 @@ TEST_F(ChannelGanging, InputGang_PassesTheMessageOnToOtherSubscribers)
     const std::vector<cKVNetMessage> heard = other.ReceivedWith(cGangMethod + 1);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(tGangBytes(heard[0].Data(), heard[0].Data() + heard[0].mLength), sent);
+}
+
+// A subscriber on another connection gets a gang's record there, the last
+// gang's too, as a subscriber here gets it.
+TEST_F(ChannelGanging, ASubscriberOnAnotherConnection_GetsTheGangThere)
+{
+    SendGang(15, GangBytes(Gang(eChannelStripInput, {10, 12}, {eAttribute::eFader})));
+    cProbeObject here("Gang screen here", cChannelGangingBase::cNumberOfGangs);
+    Subscribe(*mGanging, here, cGangMethod + 15, cGangMethod + 15, true);
+    ASSERT_EQ(here.ReceivedWith(cGangMethod + 15).size(), 1u);
+    const cKVNetMessage local = here.ReceivedWith(cGangMethod + 15)[0];
+
+    cInstalledRecordingNetwork network(8);
+    sSubscribeRecord remote;
+    remote.mConnectionId = 7;
+    remote.mHandle = 0x1234;
+    remote.mDestinationMethod = cGangMethod + 15;
+    remote.mSourceMethod = cGangMethod + 15;
+    remote.mSync = 1;
+    Subscribe(mGanging->GetHandle(), remote);
+    std::vector<cKVNetMessage> gangs;
+    for (const cKVNetMessage& message : network.mSent)
+        if (message.mMethod == cGangMethod + 15)
+            gangs.push_back(message);
+    ASSERT_EQ(gangs.size(), 1u);
+    const cKVNetMessage& sent = gangs[0];
+    EXPECT_EQ(sent.mConnectionId, 7);
+    EXPECT_EQ(sent.mDestination, 0x1234);
+    EXPECT_EQ(tGangBytes(sent.Data(), sent.Data() + sent.mLength),
+              tGangBytes(local.Data(), local.Data() + local.mLength));
 }
 
 TEST_F(ChannelGanging, InputGang_ChangeRemovesTheOldLinksBeforeMakingTheNew)

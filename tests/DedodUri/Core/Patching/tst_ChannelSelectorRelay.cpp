@@ -143,6 +143,33 @@ TEST_F(cChannelSelectorRelayTest, SurfaceMessages_RelayOrDropBySelectedType)
     }
 }
 
+// Before any front end has told it, every channel holds the PEQ bands' start
+// ranges: 20 Hz to 200 Hz, 35 Hz to 1 kHz, 500 Hz to 15 kHz, 2 kHz to 20 kHz.
+TEST_F(cChannelSelectorRelayTest, AChannelNoFrontEndHasToldShowsTheStartRangesOfTheFourPEQBands)
+{
+    const tBytes ranges[4] = {{0x29, 0xCB, 0x65, 0x97, 0},  // 10699, 26007
+                              {0x38, 0x54, 0x8F, 0x63, 0},  // 14420, 36707
+                              {0x7D, 0x62, 0xD5, 0xB5, 0},  // 32098, 54709
+                              {0xA1, 0x62, 0xDD, 0x2E, 0}}; // 41314, 56622
+    for (int band = 0; band < 4; ++band)
+        ListenSurfaces(UWORD(4140 + 5 * band));
+    const tBytes selections[] = {
+        {cInputStrip, 0, 0}, {cInputStrip, 0, 127}, {cFXReturnStrip, 14, 0}, {cMonoGroupStrip, 0, 3}};
+    for (const tBytes& selection : selections)
+    {
+        SCOPED_TRACE(std::to_string(selection[0]) + " " + std::to_string(selection[1]) + " " +
+                     std::to_string(selection[2]));
+        mSurface->ClearReceived();
+        Select(selection[0], selection[1], selection[2]);
+        for (int band = 0; band < 4; ++band)
+        {
+            const auto shown = mSurface->ReceivedWith(UWORD(4140 + 5 * band));
+            ASSERT_EQ(shown.size(), 1u) << band;
+            EXPECT_EQ(Payload(shown[0]), ranges[band]) << band;
+        }
+    }
+}
+
 TEST_F(cChannelSelectorRelayTest, BandQ_AppliesToABellOnly)
 {
     Select(cInputStrip, 3, 3);

@@ -4,6 +4,7 @@
 #include "DedodUri/Hardware/cUSBDriverDSP.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRecordingNetworkLayer.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 
@@ -158,6 +159,20 @@ TEST_F(DSPManagerTest, DiagnosticReadAndWrite)
     replies = client.ReceivedWith(M_REPLY_OK);
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].mLength, 12);
+}
+
+TEST_F(DSPManagerTest, ADiagnosticReadFromAnotherConnection_IsAnsweredThereToTheAsker)
+{
+    Build();
+    cInstalledRecordingNetwork network(8);
+    const unsigned char read[6] = {2, 1, 0, 100, 0, 1};
+    Post(mManager->GetDiagnostics()->GetHandle(), cDspDiagnosticManager::cReadMethod, read, sizeof read, 0x1234, 7);
+    Pump();
+    ASSERT_EQ(network.mSent.size(), 1u);
+    EXPECT_EQ(network.mSent[0].mConnectionId, 7);
+    EXPECT_EQ(network.mSent[0].mDestination, 0x1234);
+    EXPECT_EQ(network.mSent[0].mMethod, M_REPLY_OK);
+    EXPECT_EQ(network.mSent[0].mLength, 8);
 }
 
 TEST_F(DSPManagerTest, DiagnosticRequestsOutsideTheirLimits)

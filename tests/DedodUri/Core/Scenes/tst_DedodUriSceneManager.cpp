@@ -892,6 +892,27 @@ TEST_F(DedodUriSceneManagerTest, ManualUpdate_OfTheFXSendsReachesEveryMonoFXSend
               std::vector<std::string>({"Send Source Select, Mono FX 01  15", "Send Source Select, Mono FX 04  15"}));
 }
 
+// A manual update of the FX units reaches the last unit and its return EQs
+// as well as the first unit.
+TEST_F(DedodUriSceneManagerTest, ManualUpdate_OfTheFXUnitsReachesTheFirstAndTheLastUnit)
+{
+    const std::vector<std::string> objects = {"FX Manager 01", "FX Manager 16", "Parametric EQ, FX Return Left 16",
+                                              "Parametric EQ, FX Return Right 16"};
+    for (const std::string& object : objects)
+        AddObject(object.c_str());
+    PutScene(3, objects);
+
+    cDedodUriSceneSafesOrRecallFilter filter;
+    filter.mMixerConfiguration = mConfiguration.mMixer;
+    filter.mFX[0].mUnit = true;
+    filter.mFX[15].mUnit = true;
+    filter.mFX[15].mFXPEQ = true;
+    ApplyAbsoluteManualUpdate({0, 1, 0, 3}, filter);
+    EXPECT_EQ(mLog,
+              std::vector<std::string>({"FX Manager 01 15", "FX Manager 16 15", "Parametric EQ, FX Return Left 16 15",
+                                        "Parametric EQ, FX Return Right 16 15"}));
+}
+
 TEST_F(DedodUriSceneManagerTest, ManualUpdate_ARefusedFilterAreaIsAnsweredOnceWithAFailure)
 {
     AddObject("Delay, Input Channel 01");

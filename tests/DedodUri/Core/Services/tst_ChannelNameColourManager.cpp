@@ -8,6 +8,7 @@
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRecordingNetworkLayer.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TestSupport/cDefaultAudioCoreFixture.h"
@@ -271,6 +272,20 @@ TEST_F(NameColourManager, NameAndColourFromAUserInterface_AreStoredAndPassedOnAs
     EXPECT_TRUE(mManager->GetDirty());
     // A reply after a relay still names the manager as its source.
     EXPECT_EQ(Ask(M_ALL_GET_CURRENT_STORE).mSource, mManager->GetHandle());
+}
+
+TEST_F(NameColourManager, AStatusQuestionFromAnotherConnection_IsAnsweredThereToTheAsker)
+{
+    Send(PARAMETER_BASE + 1, Text("Overheads"));
+    const tBytes local = Status();
+    cInstalledRecordingNetwork network(8);
+    Post(mManager->GetHandle(), M_ALL_GET_CURRENT_STORE, nullptr, 0, 0x1234, 7);
+    Pump();
+    ASSERT_EQ(network.mSent.size(), 1u);
+    EXPECT_EQ(network.mSent[0].mConnectionId, 7);
+    EXPECT_EQ(network.mSent[0].mDestination, 0x1234);
+    EXPECT_EQ(network.mSent[0].mMethod, M_REPLY_OK);
+    EXPECT_EQ(Payload(network.mSent[0]), local);
 }
 
 TEST_F(NameColourManager, BadNameOrColour_IsRefusedWithATrace_AndNothingChanges)
