@@ -133,7 +133,10 @@ cHelpBubble::cHelpBubble(QString Tag, int BubbleX, int BubbleY, int TargetX, int
     // The body only takes presses: the outline paints the box. A window's
     // style sheet (the windowed touch screen's black background) would
     // otherwise fill the body's square corners outside the rounded outline.
-    mBodyWidget->setStyleSheet(QStringLiteral("background: transparent; border: none"));
+    // Told by an attribute, not a style sheet of its own: one would give
+    // each of a help file's hundreds of bubbles its own style object and
+    // rule caches, though most never show.
+    mBodyWidget->setAttribute(Qt::WA_NoSystemBackground);
     if (mEditMode)
         mBodyWidget->setAttribute(Qt::WA_TransparentForMouseEvents);
     else

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <utility>
 
 namespace HelpViewerDetail
 {
@@ -195,7 +196,14 @@ cHelpBubble* cHelpViewer::CreateHelpBubbleFromFileLine(QString Line)
         values[i] = HelpViewerDetail::ToWindow(fields.at(i + 1).toInt(), f);
     QString text = fields.at(5);
     text.replace(QLatin1String("\\n"), QLatin1String("\n"));
-    auto* bubble = new cHelpBubble(fields.at(0), values[0], values[1], values[2], values[3], text, mEditMode, this);
+    // A screen's bubbles share its tag: they hold one copy of it between
+    // them.
+    QString tag = fields.at(0);
+    const auto known = mHelpBubbles.constFind(tag);
+    if (known != mHelpBubbles.constEnd())
+        tag = known.key();
+    auto* bubble =
+        new cHelpBubble(std::move(tag), values[0], values[1], values[2], values[3], std::move(text), mEditMode, this);
     ConnectHelpBubbleSignals(bubble);
     return bubble;
 }
