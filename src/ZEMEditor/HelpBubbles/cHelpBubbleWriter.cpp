@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
@@ -58,6 +59,7 @@
 #include "ZEMQtGUIComponents/Tabs/TabBar.h"
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
 
+#include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -67,6 +69,7 @@
 #include <QPolygonF>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QQuickWindow>
 #include <QStackedWidget>
 #include <QWidget>
 
@@ -87,9 +90,9 @@ constexpr int cScreenHeight = 768;
 // Between a box and its control, and a box and the screen's edge.
 constexpr int cGap = 24;
 constexpr int cMargin = 4;
-// How often the screens are looked at; how long the touch screen may take
-// to come up, and each screen to show its controls once asked.
-constexpr int cStepMs = 200;
+// How often the touch screen is looked at; how long it may take to come
+// up, and each screen to show its controls once asked.
+constexpr int cLookMs = 20;
 constexpr qint64 cStartTimeoutMs = 180000;
 constexpr qint64 cScreenTimeoutMs = 20000;
 // A new mixer configuration rebuilds the system's links: each apply may
@@ -97,11 +100,14 @@ constexpr qint64 cScreenTimeoutMs = 20000;
 constexpr qint64 cApplyTimeoutMs = 240000;
 // Each screen has its controls built when first shown: after a screen, a
 // tab or a panel is asked for, the next step waits until the touch screen
-// is at rest (every shown widget and Qt Quick item in the same place two
-// looks in a row, no view still loading), and its bubbles are written once
-// its controls stand still between two looks too: a loaded machine takes
-// more looks, not a longer fixed wait. A screen that moves for longer than
-// this (an animation that never ends) is taken as it is.
+// is at rest (nothing of its own still to come: no view, image or
+// component still loading, no animation running to an end, no timer of
+// one of its objects due to fire once; and every shown widget and Qt Quick
+// item in the same place two looks in a row), and its bubbles are written
+// once its controls stand still between two looks too: it waits as long as
+// the screen's own work takes, on a loaded machine too, and no longer. A
+// screen that moves for longer than this (an animation that never ends) is
+// taken as it is.
 constexpr qint64 cRestTimeoutMs = 10000;
 constexpr char cHelpVersion[] = "1.0";
 
@@ -405,6 +411,53 @@ bool ShownGeometry(QWidget* window, std::vector<QRect>& places)
     return true;
 }
 
+// Whether a shown Qt Quick item under the item still loads what it shows:
+// an image, or a component a loader makes, whose status is Loading.
+bool ItemsLoading(const QQuickItem* item)
+{
+    constexpr int cLoading = 2;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) {
+        return child->isVisible() && (((child->inherits("QQuickImageBase") || child->inherits("QQuickLoader")) &&
+                                       child->property("status").toInt() == cLoading) ||
+                                      ItemsLoading(child));
+    });
+}
+
+// Whether a shown Qt Quick view of the window, or an image or a component
+// in one, is still loading.
+bool ViewsLoading(QWidget* window)
+{
+    const QList<QQuickWidget*> views = window->findChildren<QQuickWidget*>();
+    return std::any_of(views.begin(), views.end(), [window](const QQuickWidget* view) {
+        return view->isVisibleTo(window) &&
+               (view->status() == QQuickWidget::Loading || ItemsLoading(view->quickWindow()->contentItem()));
+    });
+}
+
+// Whether one of the window's objects has a timer of its own due to fire
+// once within the rest's bound: what it does then (a page filled after a
+// pause, a popup shown late) may change what is shown. Timers that repeat
+// (meters, clocks, blinking) and those set further off do not count.
+bool TimerDue(QWidget* window)
+{
+    const QList<QTimer*> timers = window->findChildren<QTimer*>();
+    return std::any_of(timers.begin(), timers.end(), [](const QTimer* timer) {
+        return timer->isActive() && timer->isSingleShot() && timer->remainingTime() <= cRestTimeoutMs;
+    });
+}
+
+// Whether one of the window's objects runs an animation that will end (a
+// popup sliding out, a layer fading in); one that runs for ever does not
+// count. The window's Qt Quick items are looked at apart.
+bool WidgetsMoving(QWidget* window)
+{
+    const QList<QAbstractAnimation*> animations = window->findChildren<QAbstractAnimation*>();
+    return std::any_of(animations.begin(), animations.end(), [](const QAbstractAnimation* animation) {
+        return animation->state() == QAbstractAnimation::Running && animation->loopCount() >= 0;
+    });
+}
+
 // A bubble's outline as it paints it: its box and its tip.
 QPainterPath BubbleOutline(const QRect& box, QPoint target)
 {
@@ -520,7 +573,7 @@ cHelpBubbleWriter::cHelpBubbleWriter(const QString& folder, QObject* parent)
                           [](int view) { return view != HelpBubbleTable::cSurroundView; });
     mStart = QDateTime::currentMSecsSinceEpoch();
     connect(&mTimer, &QTimer::timeout, this, &cHelpBubbleWriter::Step);
-    mTimer.start(cStepMs);
+    mTimer.start(cLookMs);
 }
 
 cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, QSize box,
@@ -1425,14 +1478,20 @@ void cHelpBubbleWriter::Step()
     }
 }
 
+bool cHelpBubbleWriter::WorkToCome(QWidget* window)
+{
+    return ViewsLoading(window) || TimerDue(window) || WidgetsMoving(window) || cTextFitCheck::Moving({window}, {});
+}
+
 bool cHelpBubbleWriter::AtRest(cUserInterfaceDialog* dialog, qint64 now)
 {
     // What was seen before the last step (mScreenStart marks it) tells
-    // nothing of what it shows.
+    // nothing of what it shows; nor does a look while the screen has work
+    // of its own still to come.
     std::vector<QRect> places;
-    const bool loaded = ShownGeometry(dialog, places);
-    const bool same = loaded && mRestMark == mScreenStart && places == mRestPlaces;
-    mRestMark = loaded ? mScreenStart : -1;
+    const bool settled = ShownGeometry(dialog, places) && !WorkToCome(dialog);
+    const bool same = settled && mRestMark == mScreenStart && places == mRestPlaces;
+    mRestMark = settled ? mScreenStart : -1;
     mRestPlaces = std::move(places);
     if (same)
         return true;
@@ -1786,20 +1845,23 @@ bool cHelpBubbleWriter::OpenRecallFilter(cUserInterfaceDialog* dialog)
         return false;
     if (scenes->IsRecallFilterShown())
         return true;
-    // Steps of the writer's timer the unit's reply is waited for.
-    constexpr int cReplySteps = 5;
-    const int step = mPrepareSteps++;
-    if (step == 0)
+    // How long the unit's reply is waited for, from the press.
+    constexpr qint64 cReplyWaitMs = 1000;
+    if (mPrepareSteps == 0)
     {
+        ++mPrepareSteps;
         // A scene touched in the list when none is selected, then its key.
         if (scenes->GetSceneList()->GetSelectedIndex() < 0)
             scenes->GetSceneList()->SetSelectedIndex(0);
         scenes->RecallSafesPressed();
     }
-    else if (step == cReplySteps)
+    else if (mPrepareSteps == 1 && QDateTime::currentMSecsSinceEpoch() - mPrepareStart >= cReplyWaitMs)
+    {
+        ++mPrepareSteps;
         // No unit answered with the scene's filter: the form is shown as its
         // reply shows it, with the filter it holds.
         scenes->DedodUriSceneRecallFilterReceived();
+    }
     return false;
 }
 

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+class QWidget;
 class cUIManagerHolder;
 class cUserInterfaceDialog;
 enum eIPControllerManagerType : int;
@@ -74,6 +75,13 @@ public:
                                const std::vector<QRect>& boxes, const std::vector<QPainterPath>& outlines,
                                ePlace place = ePlace::Beside, const std::vector<QRect>& tipsAvoid = {});
 
+    // Whether the window has work of its own still to come that may change
+    // what it shows: a shown Qt Quick view, image or component still
+    // loading, an animation of its widgets or shown items running to an
+    // end, a timer of one of its objects due to fire once within the
+    // bound of a screen's rest. The screens are looked at once it has none.
+    static bool WorkToCome(QWidget* window);
+
 private slots:
     void Step();
 
@@ -101,9 +109,11 @@ private:
     // lies in (else among the controls).
     void CollectObstacles(const sView& view, const HelpBubbleTable::sRow* row, std::vector<QRect>& controls,
                           std::vector<QRect>& captions, std::vector<QRect>* holders = nullptr) const;
-    // True once every shown widget and item of the touch screen lies where
-    // it lay at the last look, made since the last step was taken (or once
-    // the screen has had its time).
+    // True once the touch screen has nothing of its own still to come (no
+    // view, image or component loading, no animation running to an end, no
+    // timer of its objects due to fire once) and every shown widget and
+    // item lies where it lay at the last look, made since the last step was
+    // taken and as settled (or once the screen has had its time).
     bool AtRest(cUserInterfaceDialog* dialog, qint64 now);
     // Brings the current view into the state its rows are found in, a step
     // each time it is called once the last has settled: true once it is

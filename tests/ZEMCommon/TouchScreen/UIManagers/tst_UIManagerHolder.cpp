@@ -346,14 +346,40 @@ TEST_F(UIManagerHolderTest, BuildsTheDCAMembershipsOnItsChannels_PassesChangesOn
     ASSERT_TRUE(settled());
     EXPECT_EQ(resyncs.count(), 0);
     EXPECT_TRUE(dca->IsFilled(2));
+    // Changes that are not show recalls, told while the builder is idle, as
+    // a user's new configuration is at rest: the channels are told first,
+    // and none of them changes once the memberships have heard of it (they
+    // start rebuilding, or have rebuilt, on the channels as they were).
+    int changedAfterTheMemberships = 0;
+    QObject watching;
+    const auto watch = [&](cChannel* channel, auto signal) {
+        QObject::connect(channel, signal, &watching, [&, told = resyncs.count()] {
+            changedAfterTheMemberships += dca->IsRebuilding() || resyncs.count() > told ? 1 : 0;
+        });
+    };
+    const auto builderIdle = [] {
+        return WaitUntil([] {
+            Tick();
+            return !gSystemBuilder->IsBusy();
+        });
+    };
+    ASSERT_TRUE(builderIdle());
+    configuration.mMixer.mNumberOfMonoGroups = 14;
+    for (cChannel* mix : holder->GetChannelManager()->GetAllMixOutputChannels())
+        watch(mix, &cChannel::ChannelStripKeyChanged);
     holder->NewMixerConfiguration();
+    EXPECT_EQ(changedAfterTheMemberships, 0);
     ASSERT_TRUE(settled());
     EXPECT_EQ(resyncs.count(), 1);
     EXPECT_FALSE(dca->IsFilled(2));
     // The rebuilt list holds the new channels.
     EXPECT_TRUE(dca->GetRelevantChannels().contains(holder->GetChannelManager()->GetAllMixOutputChannels()[11]));
+    ASSERT_TRUE(builderIdle());
     configuration.mInput.mPairIsStereo[0] = 1;
+    watch(input1, &cChannel::StereoChanged);
     holder->NewInputConfiguration();
+    EXPECT_EQ(changedAfterTheMemberships, 0);
+    EXPECT_TRUE(input1->IsStereo());
     ASSERT_TRUE(settled());
     EXPECT_EQ(resyncs.count(), 2);
 
