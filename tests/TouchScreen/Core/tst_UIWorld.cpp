@@ -297,8 +297,10 @@ TEST_F(UIWorldKeptHolder, ServersAreKeptWithTheHolder_AChangeToThemLetsBothGoUnn
     EXPECT_EQ(UIWorld::KeptServers<cProbeObject>()->Value(0), 0);
     ASSERT_TRUE(Leave().empty());
 
+    // A holder asked for without those servers is another one: the kept one
+    // has gone (its address may well be the new one's).
     const QPointer<cUIManagerHolder> withServers = keep();
-    EXPECT_NE(Keep(), withServers.data());
+    EXPECT_NE(Keep(), nullptr);
     EXPECT_TRUE(withServers.isNull());
     EXPECT_EQ(UIWorld::KeptServers<cProbeObject>(), nullptr);
 }
