@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXTapDelayControls.h"
 
 #include "DedodUri/Protocol/FXUnitProtocol.h"
+#include "KVNet/Core/ObjectName.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Protocol/NameFormat.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
@@ -293,12 +294,11 @@ void cFXTapDelayControls::CreateControls()
     int number = 1;
     for (const auto& row : alternates)
     {
-        char name[FXControlUnitParts::cNameSize];
-        std::snprintf(name, sizeof name, "%s %d AltControl %d", mPanel->GetControlUnitName(),
-                      int(mPanel->GetFXUnit()->GetFXUnitNumber()) + 1, number++);
+        const std::string name = FormatObjectName("%s %d AltControl %d", mPanel->GetControlUnitName(),
+                                                  int(mPanel->GetFXUnit()->GetFXUnitNumber()) + 1, number++);
         auto* wrapper = new cUserControlDriverWrapper(
-            sFXCCFormat::GetKVCCFormat(row.mBPM ? IFX_FORMAT_BPM : mDesign.mMsFormat), mDisplays[row.mTap], name,
-            cFXTapUtility::GetGlobalMsMin(), cFXTapUtility::GetGlobalMsMax(), false,
+            sFXCCFormat::GetKVCCFormat(row.mBPM ? IFX_FORMAT_BPM : mDesign.mMsFormat), mDisplays[row.mTap],
+            name.c_str(), cFXTapUtility::GetGlobalMsMin(), cFXTapUtility::GetGlobalMsMax(), false,
             FXControlUnitParts::ControllerManager(mPanel), cUserControl::DELTA);
         wrapper->Link(ParameterLink::AtMethod(global.c_str(), globalMs), 0, true);
         mWrappers[row.mTap] = wrapper;

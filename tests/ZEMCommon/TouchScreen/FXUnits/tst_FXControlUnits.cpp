@@ -35,6 +35,7 @@
 #include <QtTest/QTest>
 
 #include <array>
+#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
@@ -171,6 +172,30 @@ TEST_F(FXControlUnits, TheFactoryBuildsThePanelOfEveryProgramsUnitType_WithNames
             EXPECT_EQ(nullptr, overlay);
         else
             EXPECT_TRUE(overlay != nullptr && overlay->GetPermission() == eUserPermissionFXParameters);
+    }
+}
+
+// A panel whose name leaves no room for its objects' numbers: each object
+// goes to the registry under its whole name, which refuses it, never under a
+// cut one that two of its objects would share.
+TEST_F(FXControlUnits, ObjectNamesTooLongForTheRegistryAreRefusedWhole_NeverCut)
+{
+    cFXControlUnitBase* panel = BuildPanel(cUnit, IFX_TRANSIENT_DESIGNER_PROG);
+    const std::string type = std::string(panel->GetControlUnitName()).substr(std::strlen("FXForm"));
+    const std::string form(60 - type.size(), 'F');
+    cTraceCapture trace;
+    DeletePanel();
+    {
+        cSyscallPollLocker lock;
+        mPanel = cFXControlUnitFactory::CreateFXControlUnit(form.c_str(), mForm.get(), Unit(cUnit), Context());
+    }
+    ASSERT_EQ(std::string(mPanel->GetControlUnitName()), form + type);
+    EXPECT_TRUE(trace.Contains("ObjectName length too long"));
+    const std::string prefix = form + type + " " + std::to_string(cUnit + 1);
+    for (const char* suffix : {" Output Meter 1", " Output Meter 2", " ParamControl 1"})
+    {
+        const std::string cut = (prefix + suffix).substr(0, 63);
+        EXPECT_EQ(gRegistryRouter->LookupHandle(cut.c_str()), KVNet::cNoHandle) << cut;
     }
 }
 
