@@ -189,11 +189,11 @@ std::string ParamControlName(const cFXControlUnitBase* panel, UWORD cc)
     return FormatObjectName("%s %d ParamControl %d", panel->GetControlUnitName(), UnitNumber(panel), int(cc) + 1);
 }
 
-void UnitName(char (&name)[cNameSize], const char* format, const cFXControlUnitBase* panel)
+std::string UnitName(const char* format, const cFXControlUnitBase* panel)
 {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    std::snprintf(name, sizeof name, format, panel->GetControlUnitName(), UnitNumber(panel));
+    return FormatObjectName(format, panel->GetControlUnitName(), UnitNumber(panel));
 #pragma GCC diagnostic pop
 }
 

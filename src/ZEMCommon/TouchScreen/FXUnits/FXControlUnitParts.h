@@ -48,7 +48,7 @@ cExternalControllerManagerBase* ControllerManager(const cFXControlUnitBase* pane
 // "%s %d ParamControl %d": the panel's name, the unit's number + 1, cc + 1.
 std::string ParamControlName(const cFXControlUnitBase* panel, UWORD cc);
 // format takes the panel's name and the unit's number + 1, in that order.
-void UnitName(char (&name)[cNameSize], const char* format, const cFXControlUnitBase* panel);
+std::string UnitName(const char* format, const cFXControlUnitBase* panel);
 
 // How one control is bound when it is not the plain rotary: the last number
 // of its name (0: cc + 1) and what follows it, its value format (NULL: the

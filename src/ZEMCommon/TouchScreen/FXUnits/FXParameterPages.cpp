@@ -90,13 +90,13 @@ cMeterWidget* cFXParameterPages::MakeMeter(const char* nameFormat, int meterType
                 led && images != nullptr ? images->GetDigitalDelayMeterImages() : nullptr, cScaleOffset);
     if (!led)
         meter->DisableOverlay(true);
-    char name[FXControlUnitParts::cNameSize];
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    std::snprintf(name, sizeof name, nameFormat, mPanel->GetControlUnitName(),
-                  int(mPanel->GetFXUnit()->GetFXUnitNumber()) + 1, output);
+    const std::string name = FormatObjectName(nameFormat, mPanel->GetControlUnitName(),
+                                              int(mPanel->GetFXUnit()->GetFXUnitNumber()) + 1, output);
 #pragma GCC diagnostic pop
-    cMeterWidgetDriverWrapper* wrapper = FXControlUnitParts::LinkMeter(mPanel, meter, name, eMeterType(meterType));
+    cMeterWidgetDriverWrapper* wrapper =
+        FXControlUnitParts::LinkMeter(mPanel, meter, name.c_str(), eMeterType(meterType));
     if (led)
         wrapper->SetAttackAndDecayStep(cLEDAttack, cLEDDecay);
     return meter;

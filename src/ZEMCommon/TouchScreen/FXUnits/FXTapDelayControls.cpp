@@ -206,9 +206,8 @@ void cFXTapDelayControls::CreateComponents()
         meter->SetStepped(1, cTapMeterThreshold, cBasicMeterWidget::eAlignment(0));
         meter->Init(cMeterBottom, cMeterTop, cMeterWidget::METER_STYLE_DEFAULT,
                     images != nullptr ? (images->*mDesign.mMeterImages)() : nullptr, cScaleOffset);
-        char name[FXControlUnitParts::cNameSize];
-        FXControlUnitParts::UnitName(name, cMeterNames[side], mPanel);
-        FXControlUnitParts::LinkMeter(mPanel, meter, name, eMeterType(31 + side))
+        const std::string name = FXControlUnitParts::UnitName(cMeterNames[side], mPanel);
+        FXControlUnitParts::LinkMeter(mPanel, meter, name.c_str(), eMeterType(31 + side))
             ->SetAttackAndDecayStep(cMeterAttack, cMeterDecay);
         mMeters[side] = meter;
         mLayout.append({meter, mDesign.mMeterRects[side]});

@@ -35,7 +35,6 @@
 #include <QtTest/QTest>
 
 #include <array>
-#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
@@ -172,30 +171,6 @@ TEST_F(FXControlUnits, TheFactoryBuildsThePanelOfEveryProgramsUnitType_WithNames
             EXPECT_EQ(nullptr, overlay);
         else
             EXPECT_TRUE(overlay != nullptr && overlay->GetPermission() == eUserPermissionFXParameters);
-    }
-}
-
-// A panel whose name leaves no room for its objects' numbers: each object
-// goes to the registry under its whole name, which refuses it, never under a
-// cut one that two of its objects would share.
-TEST_F(FXControlUnits, ObjectNamesTooLongForTheRegistryAreRefusedWhole_NeverCut)
-{
-    cFXControlUnitBase* panel = BuildPanel(cUnit, IFX_TRANSIENT_DESIGNER_PROG);
-    const std::string type = std::string(panel->GetControlUnitName()).substr(std::strlen("FXForm"));
-    const std::string form(60 - type.size(), 'F');
-    cTraceCapture trace;
-    DeletePanel();
-    {
-        cSyscallPollLocker lock;
-        mPanel = cFXControlUnitFactory::CreateFXControlUnit(form.c_str(), mForm.get(), Unit(cUnit), Context());
-    }
-    ASSERT_EQ(std::string(mPanel->GetControlUnitName()), form + type);
-    EXPECT_TRUE(trace.Contains("ObjectName length too long"));
-    const std::string prefix = form + type + " " + std::to_string(cUnit + 1);
-    for (const char* suffix : {" Output Meter 1", " Output Meter 2", " ParamControl 1"})
-    {
-        const std::string cut = (prefix + suffix).substr(0, 63);
-        EXPECT_EQ(gRegistryRouter->LookupHandle(cut.c_str()), KVNet::cNoHandle) << cut;
     }
 }
 
@@ -853,10 +828,11 @@ TEST_F(FXControlUnits, AProgramChangeResetsAShownPanelOfTheSameType_RebuildsAnot
     EXPECT_STREQ("cTQR1FXControlUnit", screen.Show()->metaObject()->className());
 }
 
-TEST_F(FXControlUnits, ALongNameWithFormatCharactersIsCutToItsBufferAndNeverExpanded)
+TEST_F(FXControlUnits, ALongNameWithFormatCharactersIsCutToItsBufferAndNeverExpanded_ItsObjectsAreRefusedWhole)
 {
     const std::string name = "FXForm %s %d %n " + std::string(60, 'x');
     Unit(cUnit)->UpdateProgramType(eIFXDSPProgType(cEchoProgram));
+    cTraceCapture trace;
     cFXControlUnitBase* panel = nullptr;
     {
         cSyscallPollLocker lock;
@@ -866,8 +842,11 @@ TEST_F(FXControlUnits, ALongNameWithFormatCharactersIsCutToItsBufferAndNeverExpa
     const std::string text = panel->GetControlUnitName();
     EXPECT_EQ(size_t(cFXControlUnitBase::cControlUnitNameSize - 1), text.size());
     EXPECT_EQ(0u, text.find("FXForm %s %d %n xxx"));
-    // The objects' names: the cut text, the unit and the index, bounded
-    // again, so that names this long lose their unit and index (none is):
-    // the first object made takes the cut name, the others are refused.
-    EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle(text.c_str()));
+    // The objects' names: the cut text, the unit and the index, whole, so too
+    // long for the registry, which refuses each with a trace; none is cut to
+    // a name that its others would share.
+    EXPECT_TRUE(trace.Contains("ObjectName length too long"));
+    EXPECT_EQ(KVNet::cNoHandle, gRegistryRouter->LookupHandle(text.c_str()));
+    for (const char* object : {" 4 ParamControl 1", " 4 Left Tap Meter", " Library Driver 4"})
+        EXPECT_TRUE(trace.Contains(text + object)) << object;
 }
