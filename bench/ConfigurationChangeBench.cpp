@@ -15,7 +15,7 @@
 // over all changes, "ticks" that span in 20 ms ticks, and "goal_met" 1 when
 // no span was over 5 ticks; "change_ms", "deletions_ms" and
 // "rebuild_turn_ms" are the longest of each kind (with the builder idle, the
-// drivers are rebuilt within the change itself), "change_cpu_ms" the most
+// drivers are rebuilt in the first turn after the change), "change_cpu_ms" the most
 // processor time a change took (on a loaded machine the spans also hold the
 // time the thread waited for a processor). While it runs, a thread
 // takes the message-pump lock over and over: "longest_lock_ms" is the
@@ -190,13 +190,16 @@ static void BM_MixerConfigurationChange(benchmark::State& state)
             start = std::chrono::steady_clock::now();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             const double deletions = MillisecondsSince(start);
-            // The DCA drivers go once the builder is idle: each turn of the
-            // event loop until then is a span of its own.
+            // The DCA drivers hear of the change on the next turn of the
+            // event loop and go once the builder is idle: each turn until
+            // then is a span of its own.
             double rebuild = 0;
             double longestTurn = 0;
             const auto waitStart = std::chrono::steady_clock::now();
-            while (dca->IsRebuilding() && MillisecondsSince(waitStart) < 20000)
+            bool firstTurn = true;
+            while ((firstTurn || dca->IsRebuilding()) && MillisecondsSince(waitStart) < 20000)
             {
+                firstTurn = false;
                 DeliverBenchTick();
                 start = std::chrono::steady_clock::now();
                 QCoreApplication::processEvents();

@@ -72,3 +72,26 @@ void cRouterFixture::SetSubscribe(cKVNetMessage& message, const sSubscribeRecord
     cKVNetWriter writer(message.Data(), sSubscribeRecord::cLength);
     record.Write(writer);
 }
+
+std::vector<cKVNetMessage> cRouterFixture::SubscribeFromAnotherConnection(const std::vector<cKVNetMessage>& sent,
+                                                                          unsigned short informer,
+                                                                          unsigned short destinationMethod,
+                                                                          unsigned short sourceMethod)
+{
+    sSubscribeRecord remote;
+    remote.mConnectionId = cOtherConnection;
+    remote.mHandle = cOtherSubscriberHandle;
+    remote.mDestinationMethod = destinationMethod;
+    remote.mSourceMethod = sourceMethod;
+    remote.mSync = 1;
+    Subscribe(informer, remote);
+    std::vector<cKVNetMessage> told;
+    for (const cKVNetMessage& message : sent)
+        if (message.mMethod == destinationMethod)
+        {
+            EXPECT_EQ(message.mConnectionId, cOtherConnection);
+            EXPECT_EQ(message.mDestination, cOtherSubscriberHandle);
+            told.push_back(message);
+        }
+    return told;
+}

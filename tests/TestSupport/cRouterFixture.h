@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 class cKVNetMessage;
 class cNetObject;
 struct sSubscribeRecord;
@@ -31,6 +33,19 @@ protected:
     static void Subscribe(unsigned short informer, const sSubscribeRecord& record, unsigned short source = 0xFFFF);
     // Makes message a subscription carrying record; its addressing is the caller's.
     static void SetSubscribe(cKVNetMessage& message, const sSubscribeRecord& record);
+
+    // The subscriber of SubscribeFromAnotherConnection: a handle on a
+    // connection of another unit.
+    static constexpr unsigned short cOtherConnection = 7;
+    static constexpr unsigned short cOtherSubscriberHandle = 0x1234;
+    // Subscribes that subscriber to informer's sourceMethod on
+    // destinationMethod, with sync, and gives what the network installed by
+    // the caller has been sent (sent, its record) on destinationMethod, each
+    // message checked to be addressed to that subscriber there.
+    static std::vector<cKVNetMessage> SubscribeFromAnotherConnection(const std::vector<cKVNetMessage>& sent,
+                                                                     unsigned short informer,
+                                                                     unsigned short destinationMethod,
+                                                                     unsigned short sourceMethod);
 
     bool mWithBuilder = true;
 };

@@ -9,7 +9,7 @@
 // connection is kept until the sender next emits: connected highest first,
 // a sender that never emits (a back end no screen has linked yet) holds one
 // table, not two. Either way the connections are the same connections, of
-// the type each pair gives (automatic unless it says otherwise).
+// the type each link gives (automatic unless it says otherwise).
 
 #include <QMetaMethod>
 #include <QObject>
@@ -29,25 +29,24 @@ struct sLink
     QMetaMethod mMethod;
     Qt::ConnectionType mType = Qt::AutoConnection;
 };
-using tPair = sLink;
 
-// Connects each of the count pairs' signal of sender to its method of receiver.
-inline void Connect(const QObject* sender, const sLink* pairs, std::size_t count, const QObject* receiver)
+// Connects each of the count links' signal of sender to its method of receiver.
+inline void Connect(const QObject* sender, const sLink* links, std::size_t count, const QObject* receiver)
 {
     QVarLengthArray<const sLink*, 16> order;
     for (std::size_t i = 0; i < count; ++i)
-        order.append(&pairs[i]);
+        order.append(&links[i]);
     // A signal's method index grows with its signal index, base classes' first.
     std::stable_sort(order.begin(), order.end(), [](const sLink* left, const sLink* right) {
         return left->mSignal.methodIndex() > right->mSignal.methodIndex();
     });
-    for (const sLink* pair : order)
-        QObject::connect(sender, pair->mSignal, receiver, pair->mMethod, pair->mType);
+    for (const sLink* link : order)
+        QObject::connect(sender, link->mSignal, receiver, link->mMethod, link->mType);
 }
 
 template<std::size_t tCount>
-void Connect(const QObject* sender, const std::array<sLink, tCount>& pairs, const QObject* receiver)
+void Connect(const QObject* sender, const std::array<sLink, tCount>& links, const QObject* receiver)
 {
-    Connect(sender, pairs.data(), tCount, receiver);
+    Connect(sender, links.data(), tCount, receiver);
 }
 } // namespace MethodConnections

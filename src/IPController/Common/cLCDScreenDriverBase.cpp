@@ -86,7 +86,7 @@ void cLCDScreenNetObject::WidgetMessage(const cKVNetMessage& message, bool north
     const char* what = north ? "LCD north widget" : "LCD south widget";
     cKVNetReader reader(message);
     const int type = reader.Byte();
-    const bool button = type == (north ? eLCDNorthButton : eLCDSouthButton);
+    const bool button = type == (north ? int(eLCDNorthButton) : int(eLCDSouthButton));
     // The button record's fixed bytes are read before any call, so a short
     // record changes nothing.
     const auto off = eLCDButtonImages(button ? reader.Byte() : 0);

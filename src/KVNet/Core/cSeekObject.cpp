@@ -16,17 +16,25 @@ namespace
 // An answer of this length was posted from the cache, not by a router.
 constexpr UWORD cCacheAnswerLength = 3;
 
-// The cache's answer waits in the router's queue like any other, and the
-// object it names may go meanwhile, its name be registered anew or its handle
-// be given to another object: a cached answer for an object of this program
-// is checked against the registry when it arrives, as the router's are.
+// A cached answer for an object of this program is checked against the
+// registry when it arrives, as the router's are.
 bool IsCachedAnswerOutOfDate(const cKVNetMessage& answer, const char* name, UWORD cachedConnectionId,
                              UWORD cachedHandle)
 {
-    return gRegistryRouter && answer.mLength == cCacheAnswerLength && answer.mMethod == M_REPLY_OK &&
-           cachedConnectionId == KVNet::cLocalConnection && gRegistryRouter->LookupHandle(name) != cachedHandle;
+    return answer.mLength == cCacheAnswerLength && answer.mMethod == M_REPLY_OK &&
+           cSeekObject::ChangedLocalHandle(name, cachedConnectionId, cachedHandle).has_value();
 }
 } // namespace
+
+std::optional<UWORD> cSeekObject::ChangedLocalHandle(const char* name, UWORD connectionId, UWORD handle)
+{
+    if (connectionId != KVNet::cLocalConnection || !gRegistryRouter)
+        return std::nullopt;
+    const UWORD present = gRegistryRouter->LookupHandle(name);
+    if (present == handle)
+        return std::nullopt;
+    return present;
+}
 
 cSeekObject::cSeekObject(const char* name, int numberOfParameters, bool scanned, UWORD cacheSize)
     : cNetObject(name, static_cast<UWORD>(numberOfParameters), scanned, false)

@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -46,6 +47,13 @@ public:
     bool FindAhead(const char* name);
     // Finds sent ahead whose answers have not arrived yet.
     int GetFindsAheadOutstanding() const;
+
+    // An answer waits in the router's queue like any other, and an object of
+    // this program it names may go meanwhile, its name be registered anew or
+    // its handle be given to another object: for an answer over the local
+    // connection, the handle the registry holds under the name now, where it
+    // is another than the answer's; nothing otherwise.
+    static std::optional<UWORD> ChangedLocalHandle(const char* name, UWORD connectionId, UWORD handle);
 
 protected:
     // Gives up the pending seek. Its answer may still arrive; it is then

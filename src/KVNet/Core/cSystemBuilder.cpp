@@ -50,22 +50,20 @@ const char* TrueFalse(UBYTE flag)
 }
 
 // The source is found before the destination is sought, and the
-// destination's answer waits in the router's queue like any other: an object
-// of this program found as the source may go meanwhile, its name be
-// registered anew or its handle be given to another object. Its handle is
-// checked against the registry when the link is made, as a find's answer is
-// when it arrives, and the present one taken; false when the name no longer
-// names an object.
+// destination's answer waits in the router's queue like any other: the
+// handle of an object of this program found as the source is checked against
+// the registry when the link is made, as a find's answer is when it arrives,
+// and the present one taken; false when the name no longer names an object.
 bool TakePresentSource(const char* path, UWORD connectionId, UWORD& handle)
 {
-    if (connectionId != KVNet::cLocalConnection || !gRegistryRouter || std::strchr(path, '/'))
+    if (std::strchr(path, '/'))
         return true;
-    const UWORD present = gRegistryRouter->LookupHandle(path);
-    if (present == handle)
+    const std::optional<UWORD> present = cSeekObject::ChangedLocalHandle(path, connectionId, handle);
+    if (!present)
         return true;
     KV_TRACE("Source \"%s\" changed while its destination was sought; the registry's present answer is taken", path);
-    handle = present;
-    return present != KVNet::cNoHandle;
+    handle = *present;
+    return handle != KVNet::cNoHandle;
 }
 }
 

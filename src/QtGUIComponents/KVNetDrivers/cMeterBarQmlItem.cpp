@@ -93,7 +93,7 @@ void cMeterBarQmlItem::setDriver(QObject* driver)
         // By method (see MethodConnections): the screens hold hundreds of meters.
         using tDriver = cQtSignalSlotMeterDriver;
         static const QMetaMethod read = staticMetaObject.method(staticMetaObject.indexOfSlot("ReadDriver()"));
-        static const std::array<MethodConnections::tPair, 4> reads{{
+        static const std::array<MethodConnections::sLink, 4> reads{{
             {QMetaMethod::fromSignal(qOverload<>(&tDriver::ValueChanged)), read},
             {QMetaMethod::fromSignal(&tDriver::PeakChanged), read},
             {QMetaMethod::fromSignal(&tDriver::BottomOfMeterChanged), read},

@@ -96,7 +96,7 @@ cQMLContinuousControllerBackend::cQMLContinuousControllerBackend(const char* nam
     // By method: the routing screen alone makes well over a thousand of these.
     using tDriver = cQtSignalSlotContinuousControllerDriver;
     using tBackend = cQMLContinuousControllerBackend;
-    static const std::array<MethodConnections::tPair, 3> relays{{
+    static const std::array<MethodConnections::sLink, 3> relays{{
         {QMetaMethod::fromSignal(qOverload<float>(&tDriver::ValueChanged)),
          QMetaMethod::fromSignal(&tBackend::ValueChanged)},
         {QMetaMethod::fromSignal(&tDriver::ValuePropertyChanged),

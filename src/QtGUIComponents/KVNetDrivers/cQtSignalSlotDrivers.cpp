@@ -66,7 +66,7 @@ cQtSignalSlotSwitchDriver::cQtSignalSlotSwitchDriver(const char* name, UBYTE div
     , mDivider(divider)
 {
     // By method: a program holds thousands of these drivers.
-    static const std::array<MethodConnections::tPair, 1> properties{{
+    static const std::array<MethodConnections::sLink, 1> properties{{
         {QMetaMethod::fromSignal(&cQtSignalSlotSwitchDriver::ValuePropertyChanged),
          QMetaMethod::fromSignal(&cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged)},
     }};

@@ -21,7 +21,7 @@ cStereoReadyMeterDriverWrapper::cStereoReadyMeterDriverWrapper(cStereoReadyMeter
     // By method (see MethodConnections): the screens hold hundreds of meters.
     // The second link: also when the container is made stereo directly, not
     // through SetStereo here.
-    static const std::array<MethodConnections::tPair, 2> links{{
+    static const std::array<MethodConnections::sLink, 2> links{{
         {QMetaMethod::fromSignal(&cStereoReadyMeterContainer::AboutToBeDeleted),
          staticMetaObject.method(staticMetaObject.indexOfSlot("MeterWidgetAboutToBeDeleted()")), Qt::DirectConnection},
         {QMetaMethod::fromSignal(&cStereoReadyMeterContainer::SecondMeterMade),

@@ -627,6 +627,11 @@ bool sTextMisfit::operator==(const sTextMisfit& other) const
     return mWhere == other.mWhere && mText == other.mText && mHow == other.mHow && mFault == other.mFault;
 }
 
+bool cTextFitCheck::RunsToAnEnd(const QAbstractAnimation& animation)
+{
+    return animation.state() == QAbstractAnimation::Running && animation.loopCount() >= 0;
+}
+
 QList<sTextMisfit> cTextFitCheck::CheckItem(QQuickItem* root, const QRectF& bounds, const QString& where)
 {
     return CheckScene(root, bounds, where, nullptr);
@@ -651,7 +656,7 @@ bool HoldsARunToAnEnd(const QObject* owner)
 bool RunsToAnEnd(const QObject* object)
 {
     if (const auto* animation = qobject_cast<const QAbstractAnimation*>(object))
-        return animation->state() == QAbstractAnimation::Running && animation->loopCount() >= 0;
+        return cTextFitCheck::RunsToAnEnd(*animation);
     if (IsA(object, "QQuickAbstractAnimation"))
         return object->property("running").toBool() && object->property("loops").toInt() >= 0;
     // A behaviour's animation, a transition's.

@@ -21,6 +21,7 @@
 #include <QList>
 #include <QString>
 
+class QAbstractAnimation;
 class QQuickItem;
 class QRectF;
 class QWidget;
@@ -77,6 +78,9 @@ public:
     static bool Moving(const QList<QWidget*>& widgets, const QList<QWindow*>& windows);
     // Whether anything the application shows is.
     static bool ApplicationMoving();
+    // Whether the animation is running and will come to an end (one that
+    // runs for ever does not count).
+    static bool RunsToAnEnd(const QAbstractAnimation& animation);
     // The Qt Quick texts below one item, in the item's scene: the scene
     // shows the bounds (in the item's coordinates) and cuts what leaves them.
     static QList<sTextMisfit> CheckItem(QQuickItem* root, const QRectF& bounds, const QString& where);

@@ -453,9 +453,8 @@ bool TimerDue(QWidget* window)
 bool WidgetsMoving(QWidget* window)
 {
     const QList<QAbstractAnimation*> animations = window->findChildren<QAbstractAnimation*>();
-    return std::any_of(animations.begin(), animations.end(), [](const QAbstractAnimation* animation) {
-        return animation->state() == QAbstractAnimation::Running && animation->loopCount() >= 0;
-    });
+    return std::any_of(animations.begin(), animations.end(),
+                       [](const QAbstractAnimation* animation) { return cTextFitCheck::RunsToAnEnd(*animation); });
 }
 
 // A bubble's outline as it paints it: its box and its tip.

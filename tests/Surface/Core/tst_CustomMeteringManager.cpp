@@ -1,6 +1,5 @@
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
-#include "KVNet/Core/sSubscribeRecord.h"
 #include "Surface/Core/UserFiles/cCustomMeteringManager.h"
 #include "TestSupport/cRecordingNetworkLayer.h"
 #include "TestSupport/cTraceCapture.h"
@@ -58,21 +57,11 @@ TEST_F(CustomMeteringManager, AClientOnAnotherConnectionGetsTheLastLayoutThere)
 {
     Build();
     cInstalledRecordingNetwork network(8);
-    sSubscribeRecord remote;
-    remote.mConnectionId = 7;
-    remote.mHandle = 0x1234;
-    remote.mDestinationMethod = PARAMETER_BASE + tManager::cLayouts - 1;
-    remote.mSourceMethod = PARAMETER_BASE + tManager::cLayouts - 1;
-    remote.mSync = 1;
-    Subscribe(mManager->GetHandle(), remote);
+    const UWORD lastLayout = PARAMETER_BASE + tManager::cLayouts - 1;
     std::vector<tBytes> layouts;
-    for (const cKVNetMessage& message : network.mSent)
-        if (message.mMethod == remote.mDestinationMethod)
-        {
-            EXPECT_EQ(message.mConnectionId, 7);
-            EXPECT_EQ(message.mDestination, 0x1234);
-            layouts.emplace_back(message.Data(), message.Data() + message.mLength);
-        }
+    for (const cKVNetMessage& message :
+         SubscribeFromAnotherConnection(network.mSent, mManager->GetHandle(), lastLayout, lastLayout))
+        layouts.emplace_back(message.Data(), message.Data() + message.mLength);
     EXPECT_EQ(layouts, std::vector<tBytes>{tBytes{0}});
 }
 

@@ -1282,7 +1282,9 @@ void cFXManagerNetObject::SetStatus(const cKVNetMessage& message, UWORD connecti
     std::memset(mName, 0, cNameLength);
     char name[cNameLength];
     in.Bytes(reinterpret_cast<UBYTE*>(name), cNameLength);
-    std::strncpy(mName, name, cNameLength - 1);
+    // The stored bytes need not end in a NUL: the name is what comes before
+    // the first, at most one short of the field.
+    std::memcpy(mName, name, strnlen(name, cNameLength - 1));
 
     const int half = cNumberOfFXParameters / 2;
     ReadParameterWords(in, 0, half);

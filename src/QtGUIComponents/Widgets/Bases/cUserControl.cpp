@@ -20,7 +20,7 @@ cUserControl::cUserControl(QWidget* parent)
     , mToggleHighlightOnMouseControl(gToggleHighlightOnMouseControl && !gExternalControlSuspendMouseControl)
 {
     // By method (see MethodConnections): a program holds thousands of controls.
-    static const std::array<MethodConnections::tPair, 2> own{{
+    static const std::array<MethodConnections::sLink, 2> own{{
         {QMetaMethod::fromSignal(&cUserControl::RequestShow),
          staticMetaObject.method(staticMetaObject.indexOfSlot("show()"))},
         {QMetaMethod::fromSignal(&cUserControl::RequestHide),

@@ -23,7 +23,7 @@ cSwitchWidget::cSwitchWidget(QWidget* parent)
     qRegisterMetaType<UBYTE>("UBYTE");
     resize(1, 1);
     // By method (see MethodConnections): a program holds thousands of switches.
-    static const std::array<MethodConnections::tPair, 1> own{{
+    static const std::array<MethodConnections::sLink, 1> own{{
         {QMetaMethod::fromSignal(&cSwitchWidget::StateChangedSignal),
          staticMetaObject.method(staticMetaObject.indexOfSlot("StateChangeReceived()"))},
     }};

@@ -68,7 +68,7 @@ cListboxWidget::cListboxWidget(QWidget* parent)
     });
     mExternalControlEffectEnabled = true;
     // By method (see MethodConnections): the screens hold hundreds of lists.
-    static const std::array<MethodConnections::tPair, 1> own{{
+    static const std::array<MethodConnections::sLink, 1> own{{
         {QMetaMethod::fromSignal(&cListboxWidget::NetworkItemChanged),
          QMetaMethod::fromSignal(&cListboxWidget::SelectedItemChanged), Qt::QueuedConnection},
     }};

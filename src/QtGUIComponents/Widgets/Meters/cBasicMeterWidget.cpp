@@ -35,7 +35,7 @@ cBasicMeterWidget::cBasicMeterWidget(QWidget* parent)
 {
     resize(3, 123);
     // By method (see MethodConnections): a program holds hundreds of meters.
-    static const std::array<MethodConnections::tPair, 1> own{{
+    static const std::array<MethodConnections::sLink, 1> own{{
         {QMetaMethod::fromSignal(&cBasicMeterWidget::UpdateThisRect),
          staticMetaObject.method(staticMetaObject.indexOfSlot("UpdateRect(QRect)"))},
     }};

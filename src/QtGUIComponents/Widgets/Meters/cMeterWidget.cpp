@@ -56,7 +56,7 @@ cMeterWidget::cMeterWidget(QWidget* parent)
     resize(5, 125);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // By method (see MethodConnections): a program holds hundreds of meters.
-    static const std::array<MethodConnections::tPair, 1> own{{
+    static const std::array<MethodConnections::sLink, 1> own{{
         {QMetaMethod::fromSignal(&cMeterWidget::RequestPixmapUpdate),
          staticMetaObject.method(staticMetaObject.indexOfSlot("UpdatePixmaps()"))},
     }};

@@ -231,7 +231,7 @@ void cTextDisplay::Construct(QString text, const sFontStyle& style)
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred, QSizePolicy::Label);
     setSizePolicy(policy);
     // By method: a program holds thousands of displays.
-    static const std::array<MethodConnections::tPair, 2> own{{
+    static const std::array<MethodConnections::sLink, 2> own{{
         {QMetaMethod::fromSignal(&cTextDisplay::UpdateVisuals),
          staticMetaObject.method(staticMetaObject.indexOfSlot("UpdatePixmap()"))},
         {QMetaMethod::fromSignal(&cTextDisplay::CallSetVisible),

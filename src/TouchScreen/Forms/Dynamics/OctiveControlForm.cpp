@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Dynamics/OctiveControlForm.h"
 
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "KVNet/Core/ObjectName.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "KVNet/Protocol/ParameterLink.h"
@@ -474,10 +475,10 @@ cUserControlDriverWrapper* cOctiveControlForm::BindPoint(eOctiveParamPoint point
                                                          cUserControl::eContinuousControllerType kind)
 {
     const sOctiveParameterType type = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
-    char name[cNetObjectNameLimit + 1];
-    std::snprintf(name, sizeof name, "%s Dyn ParamControl %d", mName, int(point) + 1);
-    auto* driver = new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(eIFXDSPParamFormat(type.mFormat)), control,
-                                                 name, type.mMin, type.mMax, false, mServices.GetControllers(), kind);
+    const std::string name = FormatObjectName("%s Dyn ParamControl %d", mName, int(point) + 1);
+    auto* driver =
+        new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(eIFXDSPParamFormat(type.mFormat)), control,
+                                      name.c_str(), type.mMin, type.mMax, false, mServices.GetControllers(), kind);
     LinkToUnit(driver, point);
     return driver;
 }

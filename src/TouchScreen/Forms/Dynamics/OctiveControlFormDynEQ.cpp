@@ -5,6 +5,7 @@
 #include "TouchScreen/Forms/Dynamics/OctiveControlForm.h"
 
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "KVNet/Core/ObjectName.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
@@ -90,7 +91,6 @@ void cOctiveControlForm::CreateDynEQ4Components()
     for (int band = 0; band < cBands; ++band)
         mDynEQBandColumn[band] = new cTransparentMouseWidget(mDynEQLowerPanel);
     cFXImages* fx = FXImages(mServices.GetImages());
-    char name[cNetObjectNameLimit + 1];
     for (int band = 0; band < cBands; ++band)
     {
         QWidget* column = mDynEQBandColumn[band];
@@ -119,8 +119,8 @@ void cOctiveControlForm::CreateDynEQ4Components()
         mDynEQBandThresholdMeter[band] =
             new cDynamicsThresholdMeterWidget(-18432, 768, mServices.GetStyles().Graphics(), column);
         mDynEQBandThresholdMeter[band]->mNoBallistics = true;
-        std::snprintf(name, sizeof name, "%s OctDyn4 Threshold Meter %d", mName, band);
-        auto* meter = new cMeterWidgetDriverWrapper(mDynEQBandThresholdMeter[band], name);
+        auto* meter = new cMeterWidgetDriverWrapper(
+            mDynEQBandThresholdMeter[band], FormatObjectName("%s OctDyn4 Threshold Meter %d", mName, band).c_str());
         meter->Link(ParameterLink::AtMethod(MeteringRepeaterProtocol::cName,
                                             cMeteringUtility::GetParamPoint(eMeterType(55 + band), mUnitIndex)),
                     0);

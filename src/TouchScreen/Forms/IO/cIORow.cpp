@@ -93,12 +93,12 @@ cChannelIORow::cChannelIORow(cChannel* channel, ePatchingMatrixType type, QObjec
 {
     // Signal to signal by method, the channel's highest signal first (see
     // MethodConnections): the I/O screen holds a row for every channel.
-    using MethodConnections::tPair;
-    static const tPair virtualAssigned{QMetaMethod::fromSignal(&cChannel::HasVirtualInputAssignedChanged),
+    using MethodConnections::sLink;
+    static const sLink virtualAssigned{QMetaMethod::fromSignal(&cChannel::HasVirtualInputAssignedChanged),
                                        QMetaMethod::fromSignal(&cIORow::AssignedChanged)};
-    static const tPair inputAssigned{QMetaMethod::fromSignal(&cChannel::HasInputAssignedChanged),
+    static const sLink inputAssigned{QMetaMethod::fromSignal(&cChannel::HasInputAssignedChanged),
                                      QMetaMethod::fromSignal(&cIORow::AssignedChanged)};
-    static const std::array<tPair, 8> forwards{{
+    static const std::array<sLink, 8> forwards{{
         {QMetaMethod::fromSignal(qOverload<QString>(&cChannel::NameChanged)),
          QMetaMethod::fromSignal(&cIORow::NameChanged)},
         {QMetaMethod::fromSignal(&cChannel::ShortNameChanged), QMetaMethod::fromSignal(&cIORow::ShortNameChanged)},
@@ -113,7 +113,7 @@ cChannelIORow::cChannelIORow(cChannel* channel, ePatchingMatrixType type, QObjec
          QMetaMethod::fromSignal(&cIORow::virtualInputActiveChanged)},
     }};
     // The assignment's signal, for the grids that show one, among the others.
-    std::array<tPair, 9> links{};
+    std::array<sLink, 9> links{};
     std::copy(forwards.begin(), forwards.end(), links.begin());
     std::size_t count = forwards.size();
     if (type == ePatchingMatrixVirtualSoundCheck)

@@ -91,14 +91,14 @@ cRoutingSendData::cRoutingSendData(const char* tag, cChannel* channel, eRoutingT
     // MethodConnections): a screen holds hundreds of rows. A switch's value
     // from the engine, told on the message-pump thread, reaches the row's
     // signal queued on the GUI thread.
-    using MethodConnections::tPair;
+    using MethodConnections::sLink;
     static const QMetaMethod switchValue =
         QMetaMethod::fromSignal(qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged));
     connect(mSendOnDriver, switchValue, this, QMetaMethod::fromSignal(&cRoutingSendData::sendOnChanged));
     connect(mPrePostDriver, switchValue, this, QMetaMethod::fromSignal(&cRoutingSendData::prePostChanged));
     if (mChannel)
     {
-        static const std::array<tPair, 5> forwards{{
+        static const std::array<sLink, 5> forwards{{
             {QMetaMethod::fromSignal(qOverload<QColor>(&cChannel::ColourChanged)),
              QMetaMethod::fromSignal(&cRoutingSendData::colourChanged)},
             {QMetaMethod::fromSignal(qOverload<QString>(&cChannel::NameChanged)),

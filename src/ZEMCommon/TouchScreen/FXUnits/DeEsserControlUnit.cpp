@@ -1,5 +1,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/DeEsserControlUnit.h"
 
+#include "KVNet/Core/ObjectName.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
@@ -161,10 +162,9 @@ void cDeEsserControlUnit::CreateComponents()
         row->SetStepped(9, cLEDThresholds, cBasicMeterWidget::eAlignment(1));
         row->Init(cRowBottom, cRowTop, cMeterWidget::METER_STYLE_GR_OFFSET,
                   images != nullptr ? images->GetDeEsserMeterImages() : nullptr, cScaleOffset);
-        char name[FXControlUnitParts::cNameSize];
-        std::snprintf(name, sizeof name, "%s %d Output Meter %d", GetControlUnitName(),
-                      int(GetFXUnit()->GetFXUnitNumber()) + 1, cRowMeters[side]);
-        FXControlUnitParts::LinkMeter(this, row, name, eMeterType(cRowTypes[side]))
+        const std::string name = FormatObjectName("%s %d Output Meter %d", GetControlUnitName(),
+                                                  int(GetFXUnit()->GetFXUnitNumber()) + 1, cRowMeters[side]);
+        FXControlUnitParts::LinkMeter(this, row, name.c_str(), eMeterType(cRowTypes[side]))
             ->SetAttackAndDecayStep(cRowAttack, cRowDecay);
         mLEDRows[side] = row;
         mControls->Add(row, cLEDRowRects[side]);
@@ -197,10 +197,9 @@ void cDeEsserControlUnit::CreateControls()
     cSyscallPollLocker lock;
     for (int side = 0; side < cNumberOfSides; ++side)
     {
-        char name[FXControlUnitParts::cNameSize];
-        std::snprintf(name, sizeof name, cFXListenSwitchWidgetDriver::cNamePattern, GetControlUnitName(),
-                      int(GetFXUnit()->GetFXUnitNumber()) + 1, int(cListenPoints[side]));
-        mListenDrivers[side] = new cFXListenSwitchWidgetDriver(name, mListenSwitches[side], cListenPoints[side],
+        const std::string name = FormatObjectName(cFXListenSwitchWidgetDriver::cNamePattern, GetControlUnitName(),
+                                                  int(GetFXUnit()->GetFXUnitNumber()) + 1, int(cListenPoints[side]));
+        mListenDrivers[side] = new cFXListenSwitchWidgetDriver(name.c_str(), mListenSwitches[side], cListenPoints[side],
                                                                GetFXUnit()->GetFXUnitNumber(), mContext.Styles());
     }
 }

@@ -107,9 +107,8 @@ void cDimensionControlUnit::CreateComponents()
     mMeter->SetStepped(10, cThresholds, cBasicMeterWidget::eAlignment(0));
     mMeter->Init(cMeterBottom, cMeterTop, cMeterWidget::METER_STYLE_DEFAULT,
                  images != nullptr ? images->GetDimensionMeterImages() : nullptr, cScaleOffset);
-    char name[FXControlUnitParts::cNameSize];
-    FXControlUnitParts::UnitName(name, "%s %d Left Tap Meter", this);
-    FXControlUnitParts::LinkMeter(this, mMeter, name, eMeterType(31))->SetAttackAndDecayStep(cAttack, cDecay);
+    const std::string name = FXControlUnitParts::UnitName("%s %d Left Tap Meter", this);
+    FXControlUnitParts::LinkMeter(this, mMeter, name.c_str(), eMeterType(31))->SetAttackAndDecayStep(cAttack, cDecay);
     mControls->Add(mMeter, cMeterRect);
 }
 

@@ -1,5 +1,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/DynamicEQ4ControlUnit.h"
 
+#include "KVNet/Core/ObjectName.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
@@ -438,10 +439,9 @@ void cDynamicEQ4ControlUnit::CreateControls()
         if (!ParamNameFits(this, UWORD(CC_WIDTH + b)))
             continue;
         const bool shelf = b == 0 || b == cBands - 1;
-        char name[FXControlUnitParts::cNameSize];
-        FXControlUnitParts::ParamControlName(name, this, UWORD(CC_WIDTH + b));
+        const std::string name = FXControlUnitParts::ParamControlName(this, UWORD(CC_WIDTH + b));
         mBandWidthDriver[b] = new cUserControlDataRepresenter(
-            mBandWidthControl[b], name,
+            mBandWidthControl[b], name.c_str(),
             shelf ? cFXGUIIdentity::GetDynEQ4ShelfWidthRepresentedData()
                   : cFXGUIIdentity::GetDynEQ4WidthRepresentedData(),
             FXControlUnitParts::ControllerManager(this), cUserControl::ABSOLUTE, true, nullptr);

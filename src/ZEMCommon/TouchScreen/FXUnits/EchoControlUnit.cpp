@@ -82,14 +82,15 @@ void cEchoControlUnit::CreateComponents()
                                           false);
     }
 
-    char name[FXControlUnitParts::cNameSize];
+    std::string name;
     mLevelLED = new cMeterWidget(this);
     mLevelLED->setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
     mLevelLED->SetStepped(1, &cLEDThreshold, cBasicMeterWidget::eAlignment(0));
     mLevelLED->Init(cMeterBottom, cMeterTop, cMeterWidget::METER_STYLE_DEFAULT,
                     images != nullptr ? images->GetEchoLEDMeterImages() : nullptr, cScaleOffset);
-    FXControlUnitParts::UnitName(name, "%s %d Left Tap Meter", this);
-    FXControlUnitParts::LinkMeter(this, mLevelLED, name, cTapMeter)->SetAttackAndDecayStep(cLEDAttack, cLEDDecay);
+    name = FXControlUnitParts::UnitName("%s %d Left Tap Meter", this);
+    FXControlUnitParts::LinkMeter(this, mLevelLED, name.c_str(), cTapMeter)
+        ->SetAttackAndDecayStep(cLEDAttack, cLEDDecay);
 
     mVUBackground = new cImageWidget(this);
     if (images != nullptr)
@@ -97,9 +98,9 @@ void cEchoControlUnit::CreateComponents()
 
     mVUMeter = new cVUMeterWidget(this);
     mVUMeter->Init(images != nullptr ? images->GetEchoVUImages() : nullptr, false, cScaleOffset);
-    FXControlUnitParts::UnitName(name, "%s %d Right Tap Meter", this);
+    name = FXControlUnitParts::UnitName("%s %d Right Tap Meter", this);
     // The VU shows the same point as the LED, with its own ballistics.
-    FXControlUnitParts::LinkMeter(this, mVUMeter, name, cTapMeter)->SetAttackAndDecayStep(cVUAttack, cVUDecay);
+    FXControlUnitParts::LinkMeter(this, mVUMeter, name.c_str(), cTapMeter)->SetAttackAndDecayStep(cVUAttack, cVUDecay);
     mVUMeter->SetType(cVUMeterWidget::VU_TYPE_OFFSET);
 }
 

@@ -1,5 +1,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
 
+#include "KVNet/Core/ObjectName.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
@@ -183,17 +184,16 @@ void FitReadout(cValueWidgetBase* box, const sFontStyle& value, const sFontStyle
     QMetaObject::invokeMethod(box, "LayoutTextDisplays", Qt::DirectConnection);
 }
 
-void ParamControlName(char (&name)[cNameSize], const cFXControlUnitBase* panel, UWORD cc)
+std::string ParamControlName(const cFXControlUnitBase* panel, UWORD cc)
 {
-    std::snprintf(name, sizeof name, "%s %d ParamControl %d", panel->GetControlUnitName(), UnitNumber(panel),
-                  int(cc) + 1);
+    return FormatObjectName("%s %d ParamControl %d", panel->GetControlUnitName(), UnitNumber(panel), int(cc) + 1);
 }
 
-void UnitName(char (&name)[cNameSize], const char* format, const cFXControlUnitBase* panel)
+std::string UnitName(const char* format, const cFXControlUnitBase* panel)
 {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    std::snprintf(name, sizeof name, format, panel->GetControlUnitName(), UnitNumber(panel));
+    return FormatObjectName(format, panel->GetControlUnitName(), UnitNumber(panel));
 #pragma GCC diagnostic pop
 }
 
@@ -215,11 +215,11 @@ cUserControlDriverWrapper* Bind(cFXControlUnitBase* panel, UWORD cc, cUserContro
 {
     const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(panel->GetFXUnit()->GetIFXDSPProgType(), cc);
     const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter);
-    char name[cNameSize];
-    std::snprintf(name, sizeof name, "%s %d ParamControl %d%s", panel->GetControlUnitName(), UnitNumber(panel),
-                  binding.mNumber != 0 ? int(binding.mNumber) : int(cc) + 1, binding.mSuffix);
+    const std::string name =
+        FormatObjectName("%s %d ParamControl %d%s", panel->GetControlUnitName(), UnitNumber(panel),
+                         binding.mNumber != 0 ? int(binding.mNumber) : int(cc) + 1, binding.mSuffix);
     const eIFXDSPParamFormat format = binding.mFormat != IFX_FORMAT_NULL ? binding.mFormat : type.mFormat;
-    auto* wrapper = new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(format), control, name, type.mMin,
+    auto* wrapper = new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(format), control, name.c_str(), type.mMin,
                                                   type.mMax, false, ControllerManager(panel), binding.mKind);
     LinkToUnit(panel, cc, wrapper);
     if (binding.mSuspend && parameter.IsFixed())
@@ -273,11 +273,10 @@ cFXLibraryScroller* MakeLibraryScroller(cFXControlUnitBase* panel, const sFontSt
 {
     auto* scroller =
         new cFXLibraryScroller(panel, panel->GetFXUnit(), panel->GetFXUnitType(), font, panel->Context().mLibrary);
-    char name[cNameSize];
-    std::snprintf(name, sizeof name, "%s Library Driver %d", panel->GetControlUnitName(), UnitNumber(panel));
+    const std::string name = FormatObjectName("%s Library Driver %d", panel->GetControlUnitName(), UnitNumber(panel));
     auto* wrapper =
-        new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(IFX_FORMAT_RAW), scroller, name, 0, cLibraryRangeUpper,
-                                      false, ControllerManager(panel), cUserControl::DELTA);
+        new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(IFX_FORMAT_RAW), scroller, name.c_str(), 0,
+                                      cLibraryRangeUpper, false, ControllerManager(panel), cUserControl::DELTA);
     if (driver != nullptr)
         *driver = wrapper;
     return scroller;

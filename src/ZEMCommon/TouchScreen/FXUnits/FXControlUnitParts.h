@@ -9,11 +9,13 @@
 //
 // GUI thread; the wrappers take the dispatch lock themselves.
 
+#include "KVNet/Core/ObjectName.h"
 #include "KVNet/Core/KVTypes.h"
 #include "QtGUIComponents/Widgets/Bases/cUserControl.h"
 #include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 
+#include <string>
 #include <vector>
 
 class cValueWidgetBase;
@@ -44,9 +46,9 @@ constexpr int cNameSize = 64;
 cExternalControllerManagerBase* ControllerManager(const cFXControlUnitBase* panel);
 
 // "%s %d ParamControl %d": the panel's name, the unit's number + 1, cc + 1.
-void ParamControlName(char (&name)[cNameSize], const cFXControlUnitBase* panel, UWORD cc);
+std::string ParamControlName(const cFXControlUnitBase* panel, UWORD cc);
 // format takes the panel's name and the unit's number + 1, in that order.
-void UnitName(char (&name)[cNameSize], const char* format, const cFXControlUnitBase* panel);
+std::string UnitName(const char* format, const cFXControlUnitBase* panel);
 
 // How one control is bound when it is not the plain rotary: the last number
 // of its name (0: cc + 1) and what follows it, its value format (NULL: the

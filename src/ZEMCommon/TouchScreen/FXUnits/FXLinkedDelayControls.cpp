@@ -162,9 +162,8 @@ void cFXLinkedDelayControls::CreateComponents()
                     images != nullptr ? images->GetDigitalDelayMeterImages() : nullptr, cScaleOffset);
         if (!mDesign.mScaled)
             meter->setFixedSize(cMeterRects[side].size());
-        char name[FXControlUnitParts::cNameSize];
-        FXControlUnitParts::UnitName(name, cMeterNames[side], mPanel);
-        FXControlUnitParts::LinkMeter(mPanel, meter, name, eMeterType(31 + side))
+        const std::string name = FXControlUnitParts::UnitName(cMeterNames[side], mPanel);
+        FXControlUnitParts::LinkMeter(mPanel, meter, name.c_str(), eMeterType(31 + side))
             ->SetAttackAndDecayStep(cMeterAttack, cMeterDecay);
         mMeters[side] = meter;
     }
@@ -218,12 +217,11 @@ void cFXLinkedDelayControls::CreateControls()
         }
         mWrappers[cc] = FXControlUnitParts::BindRotary(mPanel, cc, mTapButtons[side], false);
         mTapButtons[side]->ConnectToValueInterpreter(mWrappers[cc]->GetValueInterpreter());
-        char name[FXControlUnitParts::cNameSize];
-        FXControlUnitParts::UnitName(name, cDriverNames[side], mPanel);
+        const std::string name = FXControlUnitParts::UnitName(cDriverNames[side], mPanel);
         {
             cSyscallPollLocker lock;
-            mDeltaDrivers[side] =
-                new cInfiniteDeltaDriverQObject(mEndless[side], name, FXControlUnitParts::ControllerManager(mPanel));
+            mDeltaDrivers[side] = new cInfiniteDeltaDriverQObject(mEndless[side], name.c_str(),
+                                                                  FXControlUnitParts::ControllerManager(mPanel));
         }
         if (cFXProgramDefine::GetIFXParameter(program, cc).IsFixed())
         {

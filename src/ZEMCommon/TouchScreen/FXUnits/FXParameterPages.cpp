@@ -1,5 +1,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXParameterPages.h"
 
+#include "KVNet/Core/ObjectName.h"
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -89,13 +90,13 @@ cMeterWidget* cFXParameterPages::MakeMeter(const char* nameFormat, int meterType
                 led && images != nullptr ? images->GetDigitalDelayMeterImages() : nullptr, cScaleOffset);
     if (!led)
         meter->DisableOverlay(true);
-    char name[FXControlUnitParts::cNameSize];
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    std::snprintf(name, sizeof name, nameFormat, mPanel->GetControlUnitName(),
-                  int(mPanel->GetFXUnit()->GetFXUnitNumber()) + 1, output);
+    const std::string name = FormatObjectName(nameFormat, mPanel->GetControlUnitName(),
+                                              int(mPanel->GetFXUnit()->GetFXUnitNumber()) + 1, output);
 #pragma GCC diagnostic pop
-    cMeterWidgetDriverWrapper* wrapper = FXControlUnitParts::LinkMeter(mPanel, meter, name, eMeterType(meterType));
+    cMeterWidgetDriverWrapper* wrapper =
+        FXControlUnitParts::LinkMeter(mPanel, meter, name.c_str(), eMeterType(meterType));
     if (led)
         wrapper->SetAttackAndDecayStep(cLEDAttack, cLEDDecay);
     return meter;
@@ -219,8 +220,7 @@ void cFXParameterPages::CreateControls()
     std::vector<std::pair<int, UWORD>> defaults;
     for (int cc = 0; cc < cNumberOfControls; ++cc)
     {
-        char name[FXControlUnitParts::cNameSize];
-        FXControlUnitParts::ParamControlName(name, mPanel, UWORD(cc));
+        const std::string name = FXControlUnitParts::ParamControlName(mPanel, UWORD(cc));
         const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(unit->GetIFXDSPProgType(), UWORD(cc));
         const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter);
         ShowParameter(cc, parameter, type);
@@ -231,15 +231,16 @@ void cFXParameterPages::CreateControls()
             if (mDelta[cc])
             {
                 auto* driver =
-                    new cUserControlCCDeltaDriverQObject(format, mValueBoxes[cc], name, type.mMin, type.mMax, false,
-                                                         FXControlUnitParts::ControllerManager(mPanel));
+                    new cUserControlCCDeltaDriverQObject(format, mValueBoxes[cc], name.c_str(), type.mMin, type.mMax,
+                                                         false, FXControlUnitParts::ControllerManager(mPanel));
                 mDrivers[cc] = driver;
                 mInterpreters[cc] = driver;
             }
             else
             {
-                auto* driver = new cUserControlCCDriverQObject(format, mValueBoxes[cc], name, type.mMin, type.mMax,
-                                                               false, FXControlUnitParts::ControllerManager(mPanel));
+                auto* driver =
+                    new cUserControlCCDriverQObject(format, mValueBoxes[cc], name.c_str(), type.mMin, type.mMax, false,
+                                                    FXControlUnitParts::ControllerManager(mPanel));
                 mDrivers[cc] = driver;
                 mInterpreters[cc] = driver;
             }

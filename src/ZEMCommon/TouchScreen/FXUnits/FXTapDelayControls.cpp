@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXTapDelayControls.h"
 
 #include "DedodUri/Protocol/FXUnitProtocol.h"
+#include "KVNet/Core/ObjectName.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Protocol/NameFormat.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
@@ -205,9 +206,8 @@ void cFXTapDelayControls::CreateComponents()
         meter->SetStepped(1, cTapMeterThreshold, cBasicMeterWidget::eAlignment(0));
         meter->Init(cMeterBottom, cMeterTop, cMeterWidget::METER_STYLE_DEFAULT,
                     images != nullptr ? (images->*mDesign.mMeterImages)() : nullptr, cScaleOffset);
-        char name[FXControlUnitParts::cNameSize];
-        FXControlUnitParts::UnitName(name, cMeterNames[side], mPanel);
-        FXControlUnitParts::LinkMeter(mPanel, meter, name, eMeterType(31 + side))
+        const std::string name = FXControlUnitParts::UnitName(cMeterNames[side], mPanel);
+        FXControlUnitParts::LinkMeter(mPanel, meter, name.c_str(), eMeterType(31 + side))
             ->SetAttackAndDecayStep(cMeterAttack, cMeterDecay);
         mMeters[side] = meter;
         mLayout.append({meter, mDesign.mMeterRects[side]});
@@ -293,12 +293,11 @@ void cFXTapDelayControls::CreateControls()
     int number = 1;
     for (const auto& row : alternates)
     {
-        char name[FXControlUnitParts::cNameSize];
-        std::snprintf(name, sizeof name, "%s %d AltControl %d", mPanel->GetControlUnitName(),
-                      int(mPanel->GetFXUnit()->GetFXUnitNumber()) + 1, number++);
+        const std::string name = FormatObjectName("%s %d AltControl %d", mPanel->GetControlUnitName(),
+                                                  int(mPanel->GetFXUnit()->GetFXUnitNumber()) + 1, number++);
         auto* wrapper = new cUserControlDriverWrapper(
-            sFXCCFormat::GetKVCCFormat(row.mBPM ? IFX_FORMAT_BPM : mDesign.mMsFormat), mDisplays[row.mTap], name,
-            cFXTapUtility::GetGlobalMsMin(), cFXTapUtility::GetGlobalMsMax(), false,
+            sFXCCFormat::GetKVCCFormat(row.mBPM ? IFX_FORMAT_BPM : mDesign.mMsFormat), mDisplays[row.mTap],
+            name.c_str(), cFXTapUtility::GetGlobalMsMin(), cFXTapUtility::GetGlobalMsMax(), false,
             FXControlUnitParts::ControllerManager(mPanel), cUserControl::DELTA);
         wrapper->Link(ParameterLink::AtMethod(global.c_str(), globalMs), 0, true);
         mWrappers[row.mTap] = wrapper;

@@ -71,9 +71,8 @@ void cModulatorPhaserControlUnit::CreateComponents()
     {
         mTapLEDs[side] = new cPulsingLEDWidget(this);
         mTapLEDs[side]->Init(cLEDBottom, cLEDTop, images != nullptr ? images->GetModulatorPhaserLED() : nullptr, false);
-        char name[FXControlUnitParts::cNameSize];
-        FXControlUnitParts::UnitName(name, cNames[side], this);
-        FXControlUnitParts::LinkMeter(this, mTapLEDs[side], name, eMeterType(31 + side));
+        const std::string name = FXControlUnitParts::UnitName(cNames[side], this);
+        FXControlUnitParts::LinkMeter(this, mTapLEDs[side], name.c_str(), eMeterType(31 + side));
         mControls->Add(mTapLEDs[side], cLEDRects[side]);
     }
 }

@@ -1,5 +1,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/MultiBCompressorControlUnits.h"
 
+#include "KVNet/Core/ObjectName.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/StandardValueFormats.h"
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
@@ -494,10 +495,9 @@ void cMultiBCompressorControlUnitBase::CreateControls()
     {
         if (!ParamNameFits(this, UWORD(CC_RATIO + b)))
             continue;
-        char name[FXControlUnitParts::cNameSize];
-        FXControlUnitParts::ParamControlName(name, this, UWORD(CC_RATIO + b));
+        const std::string name = FXControlUnitParts::ParamControlName(this, UWORD(CC_RATIO + b));
         mBandRatioDriver[b] = new cUserControlDataRepresenter(
-            mBandRatioControl[b], name, cFXGUIIdentity::GetMBCRatioRepresentedData(),
+            mBandRatioControl[b], name.c_str(), cFXGUIIdentity::GetMBCRatioRepresentedData(),
             FXControlUnitParts::ControllerManager(this), cUserControl::ABSOLUTE, true, nullptr);
         FXControlUnitParts::LinkToUnit(this, UWORD(CC_RATIO + b), mBandRatioDriver[b]);
     }

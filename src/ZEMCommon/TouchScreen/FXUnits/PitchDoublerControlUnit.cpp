@@ -1,5 +1,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/PitchDoublerControlUnit.h"
 
+#include "KVNet/Core/ObjectName.h"
 #include "AES-Standards/cFaderLookup.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
@@ -193,10 +194,9 @@ void cPitchDoublerControlUnit::CreateControls()
 
         // The level along the fader law: a value link only.
         const sIFXCCParameter level = cFXProgramDefine::GetIFXParameter(GetFXUnit()->GetIFXDSPProgType(), cc[LEVEL]);
-        char name[FXControlUnitParts::cNameSize];
-        FXControlUnitParts::ParamControlName(name, this, cc[LEVEL]);
+        const std::string name = FXControlUnitParts::ParamControlName(this, cc[LEVEL]);
         auto* wrapper = new cUserControlDriverWrapper(
-            sFXCCFormat::GetKVCCFormat(cFXProgramDefine::GetParameterType(level).mFormat), channel.mLevel, name,
+            sFXCCFormat::GetKVCCFormat(cFXProgramDefine::GetParameterType(level).mFormat), channel.mLevel, name.c_str(),
             &cLevelLaw, FXControlUnitParts::ControllerManager(this));
         char target[cFXUnit::cLinkNameSize] = {};
         GetFXUnit()->GetFXCCNameToLinkTo(target, cc[LEVEL]);

@@ -93,9 +93,8 @@ void cRotarySpeakerControlUnit::CreateComponents()
     }
     mLevelLED = new cPulsingLEDWidget(this);
     mLevelLED->Init(cLEDBottom, cLEDTop, images != nullptr ? images->GetRotarySpeakerLED() : nullptr, false);
-    char name[FXControlUnitParts::cNameSize];
-    FXControlUnitParts::UnitName(name, "%s %d Left Tap Meter", this);
-    FXControlUnitParts::LinkMeter(this, mLevelLED, name, eMeterType(31));
+    const std::string name = FXControlUnitParts::UnitName("%s %d Left Tap Meter", this);
+    FXControlUnitParts::LinkMeter(this, mLevelLED, name.c_str(), eMeterType(31));
     mControls->Add(mLevelLED, cLEDRect);
     connect(mControls->Switch(cMicrophonesCC), SIGNAL(StateChangedSignal(UBYTE)), this, SLOT(SeperationActive()));
 }

@@ -51,9 +51,8 @@ void Build(cFXControlUnitBase* panel, const sImages& images, cMeterWidget* (&lam
         cMeterWidget* meter = lamps[lamp];
         meter->Init(cBottom, cTop, cMeterWidget::METER_STYLE_DEFAULT,
                     catalogue != nullptr ? (catalogue->*images.mLamps[lamp])() : nullptr, cScaleOffset);
-        char name[FXControlUnitParts::cNameSize];
-        FXControlUnitParts::UnitName(name, cLamps[lamp].mName, panel);
-        FXControlUnitParts::LinkMeter(panel, meter, name, eMeterType(cLamps[lamp].mMeterType))
+        const std::string name = FXControlUnitParts::UnitName(cLamps[lamp].mName, panel);
+        FXControlUnitParts::LinkMeter(panel, meter, name.c_str(), eMeterType(cLamps[lamp].mMeterType))
             ->SetAttackAndDecayStep(cAttack, cDecay);
         meter->move(cLamps[lamp].mPosition);
     }

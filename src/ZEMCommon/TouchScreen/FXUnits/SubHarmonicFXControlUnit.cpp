@@ -74,9 +74,9 @@ void cSubHarmonicFXControlUnit::CreateComponents()
         meter->SetStepped(9, cThresholds, cBasicMeterWidget::eAlignment(0));
         meter->Init(cMeterBottom, cMeterTop, cMeterWidget::METER_STYLE_DEFAULT,
                     images != nullptr ? images->GetSubHarmonicMeterImages() : nullptr, cScaleOffset);
-        char name[FXControlUnitParts::cNameSize];
-        FXControlUnitParts::UnitName(name, cNames[side], this);
-        FXControlUnitParts::LinkMeter(this, meter, name, eMeterType(31 + side))->SetAttackAndDecayStep(cAttack, cDecay);
+        const std::string name = FXControlUnitParts::UnitName(cNames[side], this);
+        FXControlUnitParts::LinkMeter(this, meter, name.c_str(), eMeterType(31 + side))
+            ->SetAttackAndDecayStep(cAttack, cDecay);
         mTapMeters[side] = meter;
         mControls->Add(meter, cMeterRects[side]);
     }

@@ -1,5 +1,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/TransientDesignerControlUnit.h"
 
+#include "KVNet/Core/ObjectName.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
@@ -133,16 +134,15 @@ void cTransientDesignerControlUnit::CreateComponents()
     {
         const sMeter& where = cMeters[meter];
         const QRect led = cLEDRects[where.mSide].translated(0, where.mRow * cRowStep);
-        char name[FXControlUnitParts::cNameSize];
-        std::snprintf(name, sizeof name, "%s %d Output Meter %d", GetControlUnitName(),
-                      int(GetFXUnit()->GetFXUnitNumber()) + 1, meter + 1);
+        const std::string name = FormatObjectName("%s %d Output Meter %d", GetControlUnitName(),
+                                                  int(GetFXUnit()->GetFXUnitNumber()) + 1, meter + 1);
         if ((meter / 2) % 2 == 0)
         {
             auto* one = new cMeterWidget(this);
             one->setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed, QSizePolicy::DefaultType));
             one->SetStepped(1, cLEDThreshold, cBasicMeterWidget::eAlignment(0));
             one->Init(cMeterBottom, cMeterTop, cMeterWidget::METER_STYLE_DEFAULT, red, cScaleOffset);
-            FXControlUnitParts::LinkMeter(this, one, name, eMeterType(where.mType))
+            FXControlUnitParts::LinkMeter(this, one, name.c_str(), eMeterType(where.mType))
                 ->SetAttackAndDecayStep(cLEDAttack, cLEDDecay);
             mLEDs[meter] = one;
             mControls->Add(one, led);
@@ -151,7 +151,7 @@ void cTransientDesignerControlUnit::CreateComponents()
         {
             auto* multi = new cMultiLEDWidget(this);
             multi->Init(bands, false);
-            FXControlUnitParts::LinkMeter(this, multi, name, eMeterType(where.mType));
+            FXControlUnitParts::LinkMeter(this, multi, name.c_str(), eMeterType(where.mType));
             mMultiLEDs[meter] = multi;
             mControls->Add(multi, led.translated(0, cMultiLEDDrop));
         }

@@ -402,8 +402,6 @@ void cUIManagerHolder::NewInputConfiguration()
         mPointManager->NewInputConfiguration();
     if (mChannelManager)
         mChannelManager->NewInputConfiguration();
-    if (mDCADriverHolder)
-        mDCADriverHolder->InputConfigurationChanged();
     if (mFXRack)
         mFXRack->ReCheckIfDualMonoInsert();
     if (mDynamicsRack)
@@ -439,8 +437,6 @@ void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
             mPAFLManager->NewMixerConfiguration(mixer);
         if (mSocketModel)
             mSocketModel->NewMixerConfiguration();
-        if (mDCADriverHolder)
-            mDCADriverHolder->MixerConfigurationChanged(showRestore);
     }
     if (mFXRack)
         mFXRack->ReCheckIfDualMonoInsert();
@@ -637,6 +633,12 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     dcaServices.mRouting = mRoutingManager;
     dcaServices.mEngine = dedodUri;
     mDCADriverHolder = new cMultiChannelDCADriverHolder(std::move(dcaServices));
+    // Queued: the memberships rebuild once everything else has heard of the
+    // change and this holder has said so, on the channels as they are then.
+    connect(this, &cUIManagerHolder::MixerConfigurationChanged, mDCADriverHolder,
+            &cMultiChannelDCADriverHolder::MixerConfigurationChanged, Qt::QueuedConnection);
+    connect(this, &cUIManagerHolder::InputConfigurationChanged, mDCADriverHolder,
+            &cMultiChannelDCADriverHolder::InputConfigurationChanged, Qt::QueuedConnection);
     BuildPopupLooks();
     // The scene client's states are followed from here on.
     FollowSceneStatus(mSceneClient, mSceneClient->GetEngineAutoUpdate(), mSceneClient->GetPreviewMode());

@@ -177,7 +177,8 @@ public:
     // A new mixer configuration tells ChannelManagerAboutToChange first,
     // clears the selected channel (not the mix or spill channel) and tells
     // MixerConfigurationChanged last; the selected channel stays selected
-    // across a new input configuration.
+    // across a new input configuration. The DCA memberships rebuild on the
+    // two signals, queued.
     void NewInputConfiguration();
     void NewMixerConfiguration(bool showRestore = false);
 

@@ -12,7 +12,6 @@
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
-#include "KVNet/Core/sSubscribeRecord.h"
 #include "TestSupport/Rings/cFPGARingFixture.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRecordingNetworkLayer.h"
@@ -381,20 +380,9 @@ TEST_F(DelayBlock, FrontEnd_DrivesBothMembers_AndPassesTheLimitBack)
 
     // A subscriber on another connection gets the value it asks for there.
     cInstalledRecordingNetwork network(8);
-    sSubscribeRecord remote;
-    remote.mConnectionId = 7;
-    remote.mHandle = 0x1234;
-    remote.mDestinationMethod = cDelay::P_DELAY;
-    remote.mSourceMethod = cDelay::P_DELAY;
-    remote.mSync = 1;
-    Subscribe(front.GetHandle(), remote);
-    std::vector<cKVNetMessage> values;
-    for (const cKVNetMessage& message : network.mSent)
-        if (message.mMethod == cDelay::P_DELAY)
-            values.push_back(message);
+    const std::vector<cKVNetMessage> values =
+        SubscribeFromAnotherConnection(network.mSent, front.GetHandle(), cDelay::P_DELAY, cDelay::P_DELAY);
     ASSERT_EQ(values.size(), 1u);
-    EXPECT_EQ(values[0].mConnectionId, 7);
-    EXPECT_EQ(values[0].mDestination, 0x1234);
     EXPECT_EQ(Words(values), std::vector<UWORD>{32767});
     frontEnd.reset();
     Pump();

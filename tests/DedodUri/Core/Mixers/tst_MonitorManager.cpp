@@ -17,7 +17,6 @@
 #include "DedodUri/Core/Processors/cFPGAMixer.h"
 #include "DedodUri/Hardware/cUSBDriverDSP.h"
 #include "KVNet/Core/cKVNetMessage.h"
-#include "KVNet/Core/sSubscribeRecord.h"
 #include "TestSupport/Rings/cFPGARingFixture.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRecordingNetworkLayer.h"
@@ -484,21 +483,11 @@ TEST_F(MonitorManager, NewSubscriberGetsTheSourceInItsLayout)
 
     // A subscriber on another connection gets the source there.
     cInstalledRecordingNetwork network(8);
-    sSubscribeRecord remote;
-    remote.mConnectionId = 7;
-    remote.mHandle = 0x1234;
-    remote.mDestinationMethod = cMonitorManager::cSourceMethod + 1;
-    remote.mSourceMethod = cMonitorManager::cSourceMethod + 1;
-    remote.mSync = 1;
-    Subscribe(Manager().GetHandle(), remote);
     std::vector<std::vector<UBYTE>> sources;
-    for (const cKVNetMessage& message : network.mSent)
-        if (message.mMethod == remote.mDestinationMethod)
-        {
-            EXPECT_EQ(message.mConnectionId, 7);
-            EXPECT_EQ(message.mDestination, 0x1234);
-            sources.emplace_back(message.Data(), message.Data() + message.mLength);
-        }
+    for (const cKVNetMessage& message :
+         SubscribeFromAnotherConnection(network.mSent, Manager().GetHandle(), cMonitorManager::cSourceMethod + 1,
+                                        cMonitorManager::cSourceMethod + 1))
+        sources.emplace_back(message.Data(), message.Data() + message.mLength);
     EXPECT_EQ(sources, std::vector<std::vector<UBYTE>>{{24}});
 }
 

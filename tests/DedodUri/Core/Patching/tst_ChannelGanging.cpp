@@ -442,21 +442,10 @@ TEST_F(ChannelGanging, ASubscriberOnAnotherConnection_GetsTheGangThere)
     const cKVNetMessage local = here.ReceivedWith(cGangMethod + 15)[0];
 
     cInstalledRecordingNetwork network(8);
-    sSubscribeRecord remote;
-    remote.mConnectionId = 7;
-    remote.mHandle = 0x1234;
-    remote.mDestinationMethod = cGangMethod + 15;
-    remote.mSourceMethod = cGangMethod + 15;
-    remote.mSync = 1;
-    Subscribe(mGanging->GetHandle(), remote);
-    std::vector<cKVNetMessage> gangs;
-    for (const cKVNetMessage& message : network.mSent)
-        if (message.mMethod == cGangMethod + 15)
-            gangs.push_back(message);
+    const std::vector<cKVNetMessage> gangs =
+        SubscribeFromAnotherConnection(network.mSent, mGanging->GetHandle(), cGangMethod + 15, cGangMethod + 15);
     ASSERT_EQ(gangs.size(), 1u);
     const cKVNetMessage& sent = gangs[0];
-    EXPECT_EQ(sent.mConnectionId, 7);
-    EXPECT_EQ(sent.mDestination, 0x1234);
     EXPECT_EQ(tGangBytes(sent.Data(), sent.Data() + sent.mLength),
               tGangBytes(local.Data(), local.Data() + local.mLength));
 }

@@ -8,7 +8,6 @@
 #include "Common/Qt/cSettingsDefaults.h"
 #include "DedodUri/Core/Scenes/cUserProfileManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
-#include "KVNet/Core/sSubscribeRecord.h"
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
 #include "TestSupport/SmallFileSystem.h"
 #include "TestSupport/WaitUntil.h"
@@ -402,20 +401,9 @@ TEST_F(UserProfileManager, Sync_AnswersTheStoredProfile_InvalidIDsAreTraced)
     // user's too.
     Send(9, MessageBytes(Someone()));
     cInstalledRecordingNetwork network(8);
-    sSubscribeRecord remote;
-    remote.mConnectionId = 7;
-    remote.mHandle = 0x1234;
-    remote.mDestinationMethod = PARAMETER_BASE + 11;
-    remote.mSourceMethod = PARAMETER_BASE + 9;
-    remote.mSync = 1;
-    Subscribe(mManager->GetHandle(), remote);
-    std::vector<cKVNetMessage> profiles;
-    for (const cKVNetMessage& message : network.mSent)
-        if (message.mMethod == PARAMETER_BASE + 11)
-            profiles.push_back(message);
+    const std::vector<cKVNetMessage> profiles =
+        SubscribeFromAnotherConnection(network.mSent, mManager->GetHandle(), PARAMETER_BASE + 11, PARAMETER_BASE + 9);
     ASSERT_EQ(profiles.size(), 1u);
-    EXPECT_EQ(profiles[0].mConnectionId, 7);
-    EXPECT_EQ(profiles[0].mDestination, 0x1234);
     EXPECT_EQ(Payload(profiles[0]), MessageBytes(Someone()));
 
     cTraceCapture capture;

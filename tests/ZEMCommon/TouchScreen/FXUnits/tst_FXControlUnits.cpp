@@ -828,10 +828,11 @@ TEST_F(FXControlUnits, AProgramChangeResetsAShownPanelOfTheSameType_RebuildsAnot
     EXPECT_STREQ("cTQR1FXControlUnit", screen.Show()->metaObject()->className());
 }
 
-TEST_F(FXControlUnits, ALongNameWithFormatCharactersIsCutToItsBufferAndNeverExpanded)
+TEST_F(FXControlUnits, ALongNameWithFormatCharactersIsCutToItsBufferAndNeverExpanded_ItsObjectsAreRefusedWhole)
 {
     const std::string name = "FXForm %s %d %n " + std::string(60, 'x');
     Unit(cUnit)->UpdateProgramType(eIFXDSPProgType(cEchoProgram));
+    cTraceCapture trace;
     cFXControlUnitBase* panel = nullptr;
     {
         cSyscallPollLocker lock;
@@ -841,8 +842,11 @@ TEST_F(FXControlUnits, ALongNameWithFormatCharactersIsCutToItsBufferAndNeverExpa
     const std::string text = panel->GetControlUnitName();
     EXPECT_EQ(size_t(cFXControlUnitBase::cControlUnitNameSize - 1), text.size());
     EXPECT_EQ(0u, text.find("FXForm %s %d %n xxx"));
-    // The objects' names: the cut text, the unit and the index, bounded
-    // again, so that names this long lose their unit and index (none is):
-    // the first object made takes the cut name, the others are refused.
-    EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle(text.c_str()));
+    // The objects' names: the cut text, the unit and the index, whole, so too
+    // long for the registry, which refuses each with a trace; none is cut to
+    // a name that its others would share.
+    EXPECT_TRUE(trace.Contains("ObjectName length too long"));
+    EXPECT_EQ(KVNet::cNoHandle, gRegistryRouter->LookupHandle(text.c_str()));
+    for (const char* object : {" 4 ParamControl 1", " 4 Left Tap Meter", " Library Driver 4"})
+        EXPECT_TRUE(trace.Contains(text + object)) << object;
 }

@@ -36,6 +36,7 @@
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "QtGUIComponents/KVNetDrivers/cFPSWidget.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -295,8 +296,9 @@ TEST_F(UIManagerHolderTest, BuildsTheChannelsBeforeTheTableLinksAndPassesConfigu
 }
 
 // The DCA memberships are built last, on the holder's channels and the
-// engine's mixers; configuration changes reach them after the channels (a
-// show recall's mixer change rebuilds nothing); they go before the channels.
+// engine's mixers; configuration changes reach them queued, on the holder's
+// own signals, once everything else has heard of them (a show recall's mixer
+// change rebuilds nothing); they go before the channels.
 TEST_F(UIManagerHolderTest, BuildsTheDCAMembershipsOnItsChannels_PassesChangesOn_DeletesThemFirst)
 {
     cHolderConfiguration configuration;
@@ -319,8 +321,10 @@ TEST_F(UIManagerHolderTest, BuildsTheDCAMembershipsOnItsChannels_PassesChangesOn
     holder->InitialEnquiryComplete(sUnitAddress{"rack/", 3}, sUnitAddress{"desk/", 4});
     QPointer<cMultiChannelDCADriverHolder> dca = holder->GetMultiChannelDCADriverHolder();
     ASSERT_FALSE(dca.isNull());
-    // The builder works on ticks; the holder's own wait ends by 10 s.
+    // The builder works on ticks; the holder's own wait ends by 10 s. What
+    // the holder said is delivered first.
     const auto settled = [&] {
+        QCoreApplication::sendPostedEvents();
         return WaitUntil([&] {
             Tick();
             return !dca->IsRebuilding();
@@ -352,6 +356,14 @@ TEST_F(UIManagerHolderTest, BuildsTheDCAMembershipsOnItsChannels_PassesChangesOn
     // start rebuilding, or have rebuilt, on the channels as they were).
     int changedAfterTheMemberships = 0;
     QObject watching;
+    // Nor have the memberships heard of it when the holder says so, last.
+    int resyncsBefore = 0;
+    int heardBeforeTheHolderSaidSo = 0;
+    const auto heard = [&] {
+        heardBeforeTheHolderSaidSo += dca->IsRebuilding() || resyncs.count() > resyncsBefore ? 1 : 0;
+    };
+    QObject::connect(holder, &cUIManagerHolder::MixerConfigurationChanged, &watching, heard);
+    QObject::connect(holder, &cUIManagerHolder::InputConfigurationChanged, &watching, heard);
     const auto watch = [&](cChannel* channel, auto signal) {
         QObject::connect(channel, signal, &watching, [&, told = resyncs.count()] {
             changedAfterTheMemberships += dca->IsRebuilding() || resyncs.count() > told ? 1 : 0;
@@ -367,8 +379,11 @@ TEST_F(UIManagerHolderTest, BuildsTheDCAMembershipsOnItsChannels_PassesChangesOn
     configuration.mMixer.mNumberOfMonoGroups = 14;
     for (cChannel* mix : holder->GetChannelManager()->GetAllMixOutputChannels())
         watch(mix, &cChannel::ChannelStripKeyChanged);
+    resyncsBefore = resyncs.count();
+    heardBeforeTheHolderSaidSo = 0;
     holder->NewMixerConfiguration();
     EXPECT_EQ(changedAfterTheMemberships, 0);
+    EXPECT_EQ(heardBeforeTheHolderSaidSo, 0);
     ASSERT_TRUE(settled());
     EXPECT_EQ(resyncs.count(), 1);
     EXPECT_FALSE(dca->IsFilled(2));
@@ -377,8 +392,11 @@ TEST_F(UIManagerHolderTest, BuildsTheDCAMembershipsOnItsChannels_PassesChangesOn
     ASSERT_TRUE(builderIdle());
     configuration.mInput.mPairIsStereo[0] = 1;
     watch(input1, &cChannel::StereoChanged);
+    resyncsBefore = resyncs.count();
+    heardBeforeTheHolderSaidSo = 0;
     holder->NewInputConfiguration();
     EXPECT_EQ(changedAfterTheMemberships, 0);
+    EXPECT_EQ(heardBeforeTheHolderSaidSo, 0);
     EXPECT_TRUE(input1->IsStereo());
     ASSERT_TRUE(settled());
     EXPECT_EQ(resyncs.count(), 2);

@@ -169,10 +169,12 @@ bool cIPCtlrSimulatorForm::GetLCDScreenManagerPath(char* path, eIPControllerMana
     if (!table)
         return false;
     // The screen managers' owner text: "Dedoduri" with a small b here.
-    char owner[cPathSize];
-    std::snprintf(owner, sizeof(owner), "%s %s %d", mDedodUriSide ? "Dedoduri" : "Surface", table->mLCDModelText,
-                  int(slot) + 1);
-    std::snprintf(path, cPathSize, "%s%s LCD Screen Manager %02d", mHostPrefix.c_str(), owner, int(screen));
+    const std::string name =
+        UnitObjectName::Make(mHostPrefix.c_str(), "%s %s %d LCD Screen Manager %02d",
+                             mDedodUriSide ? "Dedoduri" : "Surface", table->mLCDModelText, int(slot) + 1, int(screen));
+    if (name.empty())
+        return false;
+    std::snprintf(path, cPathSize, "%s", name.c_str());
     return true;
 }
 

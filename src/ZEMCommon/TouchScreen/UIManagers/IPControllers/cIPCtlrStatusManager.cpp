@@ -6,6 +6,7 @@
 
 #include <QMutexLocker>
 
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -136,9 +137,11 @@ bool cIPCtlrStatusManager::AssignUnitToSlot(eIPControllerManagerType type, UBYTE
         KV_ERR("AssignUnitToSlot: a name of %d bytes does not fit a message - refused", int(name.size()));
         return false;
     }
-    std::vector<UBYTE> payload{UBYTE(type), slot};
-    payload.insert(payload.end(), name.constData(), name.constData() + name.size());
-    payload.push_back(0);
+    // The slot's address, the name and its NUL.
+    std::vector<UBYTE> payload(std::size_t(length), 0);
+    payload[0] = UBYTE(type);
+    payload[1] = slot;
+    std::memcpy(payload.data() + IPControllerProtocol::cSlotAddressLength, name.constData(), std::size_t(name.size()));
     return SendToServer(IPControllerProtocol::M_SET_TARGET_HOST_NAME, payload,
                         "AssignUnitToSlot Called Before Target IPCtlrManager Found");
 }

@@ -154,7 +154,7 @@ void cSocket::Construct(eSocketType socketType)
     CreateDescriptions();
     ClaimAudioParentage();
     UpdateAssignmentsDescription();
-    static const std::array<MethodConnections::tPair, 1> own{{
+    static const std::array<MethodConnections::sLink, 1> own{{
         {QMetaMethod::fromSignal(&cSocket::SocketAudioChanged),
          staticMetaObject.method(staticMetaObject.indexOfSlot("UpdateAssignmentsDescription()")), Qt::QueuedConnection},
     }};
