@@ -302,6 +302,25 @@ TEST_F(MeteringRepeater, DSPPageFeedsMonitorsRTAAndFXUnits)
     EXPECT_EQ(mProbe->ReceivedWith(cMeteringRepeaterBase::P_FX_PEAK_INDICATOR_2 + 5).back().GetDataBufferUBYTE(0), 1);
 }
 
+// Each of the last FX DSP's fourteen ramped words lands in its unit's record:
+// words 0, 1, 2, 6, 7, 10, 11 the even unit's, 3, 4, 5, 8, 9, 12, 13 the odd
+// unit's, as records A, B, C, A, B, C, D, E, D, E, F, G, F, G.
+TEST_F(MeteringRepeater, EveryFXWordOfTheLastDSPReachesItsUnitsRecord)
+{
+    const int odd[14] = {0, 0, 0, 1, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1};
+    const int record[14] = {0, 1, 2, 0, 1, 2, 3, 4, 3, 4, 5, 6, 5, 6};
+    auto page = FloorPage(3);
+    for (int word = 0; word < 14; ++word)
+        SetValue(page, (94 + 16 * 7 + word) * 2, SWORD(-1000 - 10 * word));
+    mRepeater->LoadDefaults();
+    const UBYTE immediate[2] = {0xFF, 0xFF}; // the gain word of 0x7FFF
+    Post(mRepeater->GetHandle(), cMeteringRepeaterBase::P_ATTACK, immediate, 2);
+    Pump();
+    Send(3, page);
+    for (int word = 0; word < 14; ++word)
+        EXPECT_EQ(mRepeater->GetFXRecord(14 + odd[word], record[word])->mPeak, -1000 - 10 * word) << "word " << word;
+}
+
 TEST_F(MeteringRepeater, DynamicsPagesAndTheSelectedStereoInput)
 {
     Listen(cMeteringUtility::GetParamPoint(eMeterType(51), 2));
