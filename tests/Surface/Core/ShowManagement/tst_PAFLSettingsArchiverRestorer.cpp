@@ -388,9 +388,13 @@ TEST_F(PAFLSettingsSection, EveryParameter_ReachesItsOwnLiveParameter)
                 setMirror(parameter, parameter == on ? 1 : 0);
         recall();
         for (UWORD parameter = 0; parameter < 162; ++parameter)
+        {
             if (isSwitch(parameter))
+            {
                 EXPECT_EQ(heard(links[parameter]), std::vector<std::vector<UBYTE>>{{UBYTE(parameter == on)}})
                     << "switch " << on << " on; parameter " << parameter;
+            }
+        }
     }
 }
 } // namespace PAFLSettingsArchiverRestorerTests
