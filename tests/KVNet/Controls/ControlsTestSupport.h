@@ -99,9 +99,11 @@ public:
     }
     UBYTE ReadSwitch() override { return mValue; }
     void WriteSwitch(UBYTE value) override { mWritten.push_back(value); }
+    void WriteSwitchDelta(SWORD delta) override { mDeltas.push_back(delta); }
 
     UBYTE mValue = 0;
     std::vector<UBYTE> mWritten;
+    std::vector<SWORD> mDeltas;
 };
 
 class cTestLEDDriver : public cLEDBaseDriver

@@ -130,6 +130,47 @@ TEST_F(ContinuousController, TouchedIsReadOnly_ShortPayloadsAreRefused_AndSyncAn
     EXPECT_EQ(probe.ReceivedWith(4096).back().GetDataBufferUWORD(0), 33);
 }
 
+TEST_F(ContinuousController, EveryMethodByNumber_ReachesTheDriver_AndAllButTouchedAreRelayed)
+{
+    cTraceCapture capture;
+    cTestEncoderDriver driver("Encoder 4", 0, 1000);
+    cProbeObject a("a");
+    cProbeObject b("b");
+    for (UWORD method : {4096, 4097, 4098, 4099, 4100})
+    {
+        Subscribe(*driver.GetAudioObject(), a, method, method);
+        Subscribe(*driver.GetAudioObject(), b, method, method);
+    }
+    a.ClearReceived();
+    b.ClearReceived();
+    Send(*driver.GetAudioObject(), 4096, Word(300));
+    Send(*driver.GetAudioObject(), 4097, {1});
+    Send(*driver.GetAudioObject(), 4098, {0, 100, 0x01, 0xF4, 0}); // 100 to 500: 300 stays
+    Send(*driver.GetAudioObject(), 4099, {2});
+    const bool nullAfterTwo = driver.GetFaderNull();
+    Send(*driver.GetAudioObject(), 4099, {0});
+    Send(*driver.GetAudioObject(), 4100, Word(UWORD(-5)));
+    const tParams expected = {{4096, 300}, {4098, 100}, {4099, 2}, {4099, 0}, {4100, -5}};
+    EXPECT_EQ(Parameters(a), expected);
+    EXPECT_EQ(Parameters(b), expected);
+    EXPECT_EQ(driver.mWritten, (std::vector<UWORD>{300, 300}));
+    EXPECT_EQ(driver.GetLower(), 100);
+    EXPECT_EQ(driver.GetUpper(), 500);
+    EXPECT_TRUE(nullAfterTwo);
+    EXPECT_FALSE(driver.GetFaderNull());
+    EXPECT_EQ(driver.mWrittenDeltas, std::vector<SWORD>{-5});
+    EXPECT_TRUE(capture.Contains("M_CONTINUOUS_CONTROLLER_TOUCHED - is read only"));
+
+    // A sync of 4097 answers the touched state the driver last showed.
+    driver.mTouched = 1;
+    Tick();
+    Tick();
+    cProbeObject late("late");
+    Subscribe(*driver.GetAudioObject(), late, 4200, 4097, 1);
+    ASSERT_EQ(late.ReceivedWith(4200).size(), 1u);
+    EXPECT_EQ(late.ReceivedWith(4200)[0].GetDataBufferUBYTE(0), 1);
+}
+
 TEST_F(ContinuousController, RangeAndValuePost_SendsRangeThenValue)
 {
     cTraceCapture capture;

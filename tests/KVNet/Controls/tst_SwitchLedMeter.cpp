@@ -56,6 +56,20 @@ TEST_F(SwitchLedMeter, Switch_SyncSamplesTheDriverFirst_AndRefusesOtherMethods)
     EXPECT_TRUE(probe.ReceivedWith(4101).empty());
 }
 
+TEST_F(SwitchLedMeter, Switch_StepsGoToTheDriverOnly)
+{
+    cTestSwitchDriver driver("Selector 1");
+    cProbeObject probe("probe");
+    Subscribe(*driver.GetAudioObject(), probe, 4096, 4096);
+    Subscribe(*driver.GetAudioObject(), probe, 4097, 4097);
+    Send(*driver.GetAudioObject(), 4097, Word(UWORD(-3)));
+    Send(*driver.GetAudioObject(), 4097, Word(2));
+    EXPECT_EQ(driver.mDeltas, (std::vector<SWORD>{-3, 2}));
+    EXPECT_TRUE(driver.mWritten.empty());
+    EXPECT_TRUE(Parameters(probe).empty());
+    EXPECT_EQ(static_cast<cSwitchObject*>(driver.GetAudioObject())->GetValue(), 0);
+}
+
 TEST_F(SwitchLedMeter, Led_WritesEveryByte_ButRelaysOnlyChanges_WithOrWithoutADriver)
 {
     cTestLEDDriver driver("LED 1");
@@ -133,6 +147,54 @@ TEST_F(SwitchLedMeter, Meter_BypassByteAndSettingsMessages)
     EXPECT_TRUE(capture.Contains("Bad conversion to boolean for UBYTE with value 0x2"));
     Send(*meter, M_METER_DISPLAY_STATE_TOGGLE, {1});
     EXPECT_EQ(driver.mToggles, std::vector<bool>{true});
+}
+
+TEST_F(SwitchLedMeter, Meter_EveryMethodIsRelayedToEverySubscriber)
+{
+    // Method, payload, and the first word or byte the subscribers see.
+    const std::vector<std::pair<UWORD, std::vector<UBYTE>>> methods = {
+        {4096, {0xF4, 0x48, 0}}, // a reading of -3000
+        {4097, {0xF0, 0x60, 0xFF, 0x9C}},
+        {4098, {0x82, 0x00}},
+        {4099, {0x7F, 0x80}},
+        {4100, {2}},
+        {4101, {1}},
+        {4102, {1}},
+    };
+    cTestMeterDriver driver("Meter", 256, -64, false, 0);
+    cMeterNet* meter = static_cast<cMeterNet*>(driver.GetAudioObject());
+    cProbeObject a("a");
+    cProbeObject b("b");
+    for (const auto& m : methods)
+    {
+        Subscribe(*meter, a, m.first, m.first);
+        Subscribe(*meter, b, m.first, m.first);
+    }
+    a.ClearReceived();
+    b.ClearReceived();
+    tParams expected;
+    for (const auto& m : methods)
+    {
+        Send(*meter, m.first, m.second);
+        expected.emplace_back(m.first, m.second.size() >= 2 ? SWORD((m.second[0] << 8) | m.second[1]) : m.second[0]);
+    }
+    EXPECT_EQ(Parameters(a), expected);
+    EXPECT_EQ(Parameters(b), expected);
+    EXPECT_EQ(driver.mShown, (std::vector<std::pair<SWORD, SWORD>>{{-3000, -3000}, {-4000, -100}}));
+    EXPECT_EQ(driver.GetAttackStep(), 512);
+    EXPECT_EQ(driver.GetDecayStep(), -128);
+    EXPECT_EQ(driver.mToggles, std::vector<bool>{true});
+    EXPECT_TRUE(meter->IsPeakHold());
+
+    // 4100 set a hold of two readings: a new peak of -500 stays for one
+    // reading below it and follows on the second.
+    Send(*meter, 4096, {0xF8, 0x30, 1}); // -2000, shown at once
+    for (SWORD reading : {-500, -900, -900})
+        Send(*meter, 4096, Word(UWORD(reading)));
+    std::vector<SWORD> peaks;
+    for (std::size_t i = 2; i < driver.mShown.size(); ++i)
+        peaks.push_back(driver.mShown[i].second);
+    EXPECT_EQ(peaks, (std::vector<SWORD>{-2000, -500, -500, -900}));
 }
 
 TEST_F(SwitchLedMeter, Meter_PeakHoldKeepsThePeakForTheHoldTime)

@@ -367,4 +367,26 @@ TEST_F(StripMIDIController, ByteStreamThroughTheMatcher_MovesTheStripsFader)
     Pump();
     EXPECT_EQ(mOther->GetRecord(cStripMIDIController::RECORD_FADER).mValue, 0x21);
 }
+// Each of the last strip's ten records, the mix key last, is linked both
+// ways through the matcher: the settings reach it and the values come back.
+TEST_F(StripMIDIController, EveryRecordOfTheLastStrip_IsMatchedAndMovesItsControl)
+{
+    cMasterMIDIStripMatcher matcher;
+    Pump();
+    // Custom rotaries 3 and 4 repeat 1 and 2 by default: give them messages of their own.
+    Deliver(*mStrip, 4156, {3, 0xB3, 0x1F, 0xFF});
+    Deliver(*mStrip, 4157, {3, 0xB4, 0x1F, 0xFF});
+    Pump();
+    const tBytes stream = {0xB1, 0x1F, 0x10, 0xB2, 0x1F, 0x11, 0xB2, 0x3F, 0x12, 0xB2, 0x5F, 0x13, 0xB2, 0x7F, 0x14,
+                           0xB3, 0x1F, 0x15, 0xB4, 0x1F, 0x16, 0x91, 0x1F, 0x40, 0x91, 0x5F, 0x41, 0x91, 0x3F, 0x42};
+    for (UBYTE byte : stream)
+        static_cast<iSurfaceMIDIStripMatcher&>(matcher).ProcessByte(byte);
+    Pump();
+    const UBYTE values[10] = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x40, 0x41, 0x42};
+    for (int record = 0; record < 10; ++record)
+        EXPECT_EQ(mStrip->GetRecord(record).mValue, values[record]) << "record " << record;
+    EXPECT_TRUE(mStrip->GetKeyState(cStripMIDIController::KEY_MUTE));
+    EXPECT_TRUE(mStrip->GetKeyState(cStripMIDIController::KEY_PAFL));
+    EXPECT_TRUE(mStrip->GetKeyState(cStripMIDIController::KEY_MIX));
+}
 } // namespace StripMIDIControllerTest

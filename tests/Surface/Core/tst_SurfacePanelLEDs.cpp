@@ -224,9 +224,12 @@ TEST_F(SurfacePanelLEDs, Brightness_IsClampedPerGroup_AndMarksOnlyChanges)
     cLEDBrightnessUSBDriver driver(&bus, *mStorage);
     Pump();
     ASSERT_NE(gRegistryRouter->LookupHandle("LED Brightness"), KVNet::cNoHandle);
-    // "LED Brightness" hands over its stored levels when it is built.
-    for (UBYTE group = 0; group < cLEDBrightnessUSBDriver::cNumberOfGroups; ++group)
-        EXPECT_EQ(driver.GetBrightness(group), driver.GetSettingObject()->GetLevel(group)) << int(group);
+    // "LED Brightness" hands over its levels when it is built: from a fresh
+    // store LEDs, strip displays and touch screen 512, backlights 20, the LED
+    // strip 512 at balance 512, all ten groups.
+    const UWORD fresh[10] = {512, 512, 512, 512, 20, 1024, 512, 0, 512, 512};
+    for (UBYTE group = 0; group < 10; ++group)
+        EXPECT_EQ(driver.GetBrightness(group), fresh[group]) << int(group);
     EXPECT_TRUE(driver.GetPWMEnable());
     EXPECT_TRUE(driver.IsPWMEnableChanged());
     ASSERT_EQ(bus.GetNumberOfDrivers(), 1);
@@ -241,11 +244,12 @@ TEST_F(SurfacePanelLEDs, Brightness_IsClampedPerGroup_AndMarksOnlyChanges)
         UBYTE mGroup;
         SWORD mLevel;
         UWORD mStored;
-        bool mMarked;
+        UWORD mMarked; // bit n for group n
     };
     const sCase cases[] = {
-        {1, 8, 0, true},     {1, 9, 9, true}, {1, 9, 9, false},   {3, 2000, 1024, true}, {3, 1024, 1024, false},
-        {0, 300, 300, true}, {0, 0, 0, true}, {5, -200, 0, true}, {2, 1025, 1024, true}, {7, 1, 1, true},
+        {1, 8, 0, 0x002},     {1, 9, 9, 0x002}, {1, 9, 9, 0},           {3, 2000, 1024, 0x008}, {3, 1024, 1024, 0},
+        {0, 300, 300, 0x001}, {0, 0, 0, 0x001}, {5, -200, 0, 0x020},    {2, 1025, 1024, 0x004}, {7, 1, 1, 0x080},
+        {8, 8, 8, 0x100},     {9, 1, 1, 0x200}, {9, 1024, 1024, 0x200}, {9, 1025, 1024, 0x200},
     };
     for (const sCase& c : cases)
     {
@@ -253,7 +257,7 @@ TEST_F(SurfacePanelLEDs, Brightness_IsClampedPerGroup_AndMarksOnlyChanges)
         driver.USBSetup();
         driver.SetGenBrightness(c.mGroup, c.mLevel);
         EXPECT_EQ(driver.GetBrightness(c.mGroup), c.mStored);
-        EXPECT_EQ(driver.GetChangedGroups() != 0, c.mMarked);
+        EXPECT_EQ(driver.GetChangedGroups(), c.mMarked);
     }
 
     cTraceCapture traces;

@@ -262,3 +262,24 @@ TEST_F(FPGAMixerTest, RebuildFollowsANewConfiguration)
     // The rebuild clears every coefficient again.
     EXPECT_EQ(Waiting(eFPGAMixer), 128 * 6 + 26 * 6 + 32 * 6 + 16);
 }
+
+// The mains each main mix mode lays out, as bus kinds, on a fresh row.
+TEST_F(FPGAMixerTest, EachMainMixModeLaysOutItsMains)
+{
+    const std::vector<int> mains[6] = {
+        {}, {12, 13}, {12, 13, 16, 16}, {12, 13, 15, 15}, {12, 13, 14, 14}, {12, 13, 14, 17, 18, 19},
+    };
+    sMixerConfigurationSettings& s = mSource.mSettings;
+    for (int mode = 0; mode < 6; ++mode)
+    {
+        SCOPED_TRACE(mode);
+        s = sMixerConfigurationSettings{};
+        s.mNumberOfMonoGroups = 2;
+        s.mMainMixMode = static_cast<eMainMixMode>(mode);
+        Build();
+        ASSERT_EQ(mMixer->GetNumberOfMixChannels(), 2 + mains[mode].size());
+        EXPECT_EQ(mMixer->GetNumberOfRows(), mains[mode].empty() ? 1 : 2);
+        for (size_t slot = 0; slot < mains[mode].size(); ++slot)
+            EXPECT_EQ(int(mMixer->GetMixType(1, int(slot))), mains[mode][slot]) << "slot " << slot;
+    }
+}

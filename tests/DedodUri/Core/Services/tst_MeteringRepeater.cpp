@@ -302,6 +302,64 @@ TEST_F(MeteringRepeater, DSPPageFeedsMonitorsRTAAndFXUnits)
     EXPECT_EQ(mProbe->ReceivedWith(cMeteringRepeaterBase::P_FX_PEAK_INDICATOR_2 + 5).back().GetDataBufferUBYTE(0), 1);
 }
 
+// Each of the last FX DSP's fourteen ramped words lands in its unit's record:
+// words 0, 1, 2, 6, 7, 10, 11 the even unit's, 3, 4, 5, 8, 9, 12, 13 the odd
+// unit's, as records A, B, C, A, B, C, D, E, D, E, F, G, F, G.
+TEST_F(MeteringRepeater, EveryFXWordOfTheLastDSPReachesItsUnitsRecord)
+{
+    const int odd[14] = {0, 0, 0, 1, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1};
+    const int record[14] = {0, 1, 2, 0, 1, 2, 3, 4, 3, 4, 5, 6, 5, 6};
+    auto page = FloorPage(3);
+    for (int word = 0; word < 14; ++word)
+        SetValue(page, (94 + 16 * 7 + word) * 2, SWORD(-1000 - 10 * word));
+    mRepeater->LoadDefaults();
+    const UBYTE immediate[2] = {0xFF, 0xFF}; // the gain word of 0x7FFF
+    Post(mRepeater->GetHandle(), cMeteringRepeaterBase::P_ATTACK, immediate, 2);
+    Pump();
+    Send(3, page);
+    for (int word = 0; word < 14; ++word)
+        EXPECT_EQ(mRepeater->GetFXRecord(14 + odd[word], record[word])->mPeak, -1000 - 10 * word) << "word " << word;
+}
+
+// The last FX unit's two peak indicators, each record over -3 dB on its own:
+// A and B light the first, D to G the second, C neither.
+TEST_F(MeteringRepeater, TheLastFXUnitsIndicatorsFollowTheirOwnRecords)
+{
+    Listen(7580 + 15);
+    Listen(7596 + 15);
+    mRepeater->LoadDefaults();
+    const UBYTE immediate[2] = {0xFF, 0xFF}; // the gain word of 0x7FFF
+    Post(mRepeater->GetHandle(), cMeteringRepeaterBase::P_ATTACK, immediate, 2);
+    Pump();
+    auto indicator = [&](UWORD method) {
+        const auto received = mProbe->ReceivedWith(method);
+        return received.empty() ? 0 : int(received.back().GetDataBufferUBYTE(0)); // off until told
+    };
+    // Unit 15's records A to G sit in words 3, 4, 5, 8, 9, 12 and 13 of FX DSP 7.
+    const struct
+    {
+        char mRecord;
+        int mWord;
+        int mFirst;
+        int mSecond;
+    } cases[] = {{'A', 3, 1, 0}, {'B', 4, 1, 0},  {'C', 5, 0, 0}, {'D', 8, 0, 1},
+                 {'E', 9, 0, 1}, {'F', 12, 0, 1}, {'G', 13, 0, 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mRecord);
+        auto page = FloorPage(3);
+        SetValue(page, (94 + 16 * 7 + c.mWord) * 2, -100);
+        Send(3, page);
+        EXPECT_EQ(indicator(7580 + 15), c.mFirst);
+        EXPECT_EQ(indicator(7596 + 15), c.mSecond);
+        Post(mRepeater->GetHandle(), cMeteringRepeaterBase::P_RESET_PEAKS);
+        Pump();
+        Send(3, FloorPage(3));
+        EXPECT_EQ(indicator(7580 + 15), 0);
+        EXPECT_EQ(indicator(7596 + 15), 0);
+    }
+}
+
 TEST_F(MeteringRepeater, DynamicsPagesAndTheSelectedStereoInput)
 {
     Listen(cMeteringUtility::GetParamPoint(eMeterType(51), 2));

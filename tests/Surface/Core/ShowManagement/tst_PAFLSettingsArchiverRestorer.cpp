@@ -267,4 +267,134 @@ TEST_F(PAFLSettingsSection, Links_CarryLiveValuesInAndRecalledValuesOut)
         busReached |= inform.mMethod == PARAMETER_BASE + 21 && inform.mPayload == std::vector<UBYTE>{3};
     EXPECT_TRUE(busReached) << "the PAFL bus number reaches the bank switcher manager's parameter 21";
 }
+// Where each mirror parameter is linked: every row of the link table, the
+// last gain and the PAFL bus number among them. The engine's objects carry
+// the engine prefix, the bank switcher manager none.
+TEST_F(PAFLSettingsSection, EveryParameter_ReachesItsOwnLiveParameter)
+{
+    mRecorder.reset();
+    mSection.reset();
+    struct sLive
+    {
+        const char* mName;
+        UWORD mParameters;
+    };
+    const sLive lives[] = {
+        {"Rack External Talk To PAFL Digital Attenuator 01", 3},
+        {"Rack External Talk To PAFL Digital Attenuator 02", 3},
+        {"Rack DCA Levels and Mutes", 434},
+        {"Bank Switcher Manager", 22},
+        {"Rack Monitor Mixer", 6},
+        {"Rack PFL 01 Delay Left", 1},
+        {"Rack PFL 02 Delay Left", 1},
+        {"Rack Main PAFL Gains", 120},
+    };
+    enum
+    {
+        eAttenuator1,
+        eAttenuator2,
+        eDCA,
+        eBanks,
+        eMonitor,
+        ePFL1,
+        ePFL2,
+        eGains,
+    };
+    struct sLink
+    {
+        int mLive;
+        UWORD mParameter;
+    };
+    std::vector<sLink> links(162);
+    links[0] = {eAttenuator1, 2};
+    links[1] = {eAttenuator2, 2};
+    links[2] = {eAttenuator1, 0};
+    links[3] = {eAttenuator2, 0};
+    for (UWORD bus = 0; bus < 10; ++bus)
+    {
+        links[4 + bus] = {eDCA, UWORD(384 + bus)};
+        links[14 + bus] = {eDCA, UWORD(414 + bus)};
+        links[24 + bus] = {eDCA, UWORD(424 + bus)};
+    }
+    links[34] = {eBanks, 2};
+    links[35] = {eBanks, 1};
+    links[36] = {eBanks, 3};
+    links[37] = {eMonitor, 4};
+    links[38] = {eMonitor, 5};
+    links[39] = {ePFL1, 0};
+    links[40] = {ePFL2, 0};
+    for (UWORD row = 0; row < 6; ++row)
+        for (UWORD column = 0; column < 10; ++column)
+        {
+            links[41 + 10 * row + column] = {eGains, UWORD(10 * row + column)};
+            links[101 + 10 * row + column] = {eGains, UWORD(60 + 10 * row + column)};
+        }
+    links[161] = {eBanks, 21};
+    auto isSwitch = [](UWORD parameter) { return parameter <= 1 || (parameter >= 4 && parameter <= 36); };
+
+    std::vector<std::unique_ptr<cRecorder>> live;
+    for (const sLive& l : lives)
+        live.push_back(std::make_unique<cRecorder>(l.mName, l.mParameters));
+    tSection section("Rack ", true);
+    for (int tick = 0; tick < 5; ++tick)
+        Tick();
+    auto setMirror = [&](UWORD parameter, UWORD value) {
+        UBYTE payload[2] = {UBYTE(value >> 8), UBYTE(value)};
+        if (isSwitch(parameter) || parameter == 161)
+            Post(section.GetHandle(), UWORD(PARAMETER_BASE + parameter), payload + 1, 1);
+        else
+            Post(section.GetHandle(), UWORD(PARAMETER_BASE + parameter), payload, 2);
+    };
+    // What the live parameter of a link last heard after a store and a recall.
+    auto recall = [&]() {
+        Pump();
+        section.Archive(mShow);
+        for (auto& l : live)
+            l->mReceived.clear();
+        section.Restore(mShow, 8);
+        Pump();
+    };
+    auto heard = [&](const sLink& link) {
+        std::vector<std::vector<UBYTE>> payloads;
+        for (const sInform& inform : live[link.mLive]->mReceived)
+            if (inform.mMethod == PARAMETER_BASE + link.mParameter)
+                payloads.push_back(inform.mPayload);
+        return payloads;
+    };
+
+    // Each word a value of its own; the switches all off.
+    for (UWORD parameter = 0; parameter < 162; ++parameter)
+        setMirror(parameter, isSwitch(parameter) ? 0 : UWORD(parameter == 161 ? 9 : 1000 + parameter));
+    recall();
+    for (UWORD parameter = 0; parameter < 162; ++parameter)
+    {
+        std::vector<UBYTE> expected = {0};
+        if (parameter == 161)
+            expected = {9};
+        else if (!isSwitch(parameter))
+            expected = {UBYTE((1000 + parameter) >> 8), UBYTE(1000 + parameter)};
+        EXPECT_EQ(heard(links[parameter]), std::vector<std::vector<UBYTE>>{expected})
+            << "parameter " << parameter << " to " << lives[links[parameter].mLive].mName << " "
+            << links[parameter].mParameter;
+    }
+
+    // Each switch on alone reaches its own live parameter and no other.
+    for (UWORD on = 0; on < 162; ++on)
+    {
+        if (!isSwitch(on))
+            continue;
+        for (UWORD parameter = 0; parameter < 162; ++parameter)
+            if (isSwitch(parameter))
+                setMirror(parameter, parameter == on ? 1 : 0);
+        recall();
+        for (UWORD parameter = 0; parameter < 162; ++parameter)
+        {
+            if (isSwitch(parameter))
+            {
+                EXPECT_EQ(heard(links[parameter]), std::vector<std::vector<UBYTE>>{{UBYTE(parameter == on)}})
+                    << "switch " << on << " on; parameter " << parameter;
+            }
+        }
+    }
+}
 } // namespace PAFLSettingsArchiverRestorerTests
