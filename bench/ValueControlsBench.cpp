@@ -18,9 +18,15 @@
 // a form that costs more per control as it grows from one whose pixels cost
 // more (the window's buffer and the controls' pictures no longer held in
 // the processor's caches).
+// The goals are read from the paired cases, which tick a form and its
+// baseline (the latter in a partner process, see cPartnerProcess) in turn
+// within one case (see RunPaired): run one after the other, the two cases
+// met different loads and their ratio moved with it.
 
 #include "BenchGuiMain.h"
 #include "BenchSupport.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryValueWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -37,13 +43,20 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <condition_variable>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace ValueControlsBenchDetail
 {
@@ -140,94 +153,392 @@ protected:
         }
     }
 };
+
+// One form of value controls in its window, ticked by the pump thread and
+// the GUI thread.
+class cValueControlsForm
+{
+public:
+    explicit cValueControlsForm(int controlCount)
+        : mFormat(cKVCCFormat::GAIN_OFFSET_DB, cKVCCFormat::ONE_DECIMAL_PLACE, false)
+    {
+        mWindow.setAttribute(Qt::WA_DontShowOnScreen);
+        QGridLayout* grid = new QGridLayout(&mWindow);
+        grid->setSpacing(2);
+        const sFontStyle& style = cFontManager::Instance()->mWhite12;
+        for (int i = 0; i < controlCount; ++i)
+        {
+            auto interpreter = std::make_unique<cKVCCValueInterpreterQObject>(0, &mFormat, nullptr);
+            cUserControl* control = nullptr;
+            if (i % 2 == 0)
+            {
+                auto* knob = new cRotaryValueWidget(style, &mWindow);
+                knob->ConnectToValueInterpreter(interpreter.get());
+                control = knob;
+            }
+            else
+            {
+                auto* box = new cValueWidget(style, QSize(60, 40), cValueWidgetBase::SLIDER_BOX, &mWindow);
+                box->ConnectToValueInterpreter(interpreter.get());
+                control = box;
+            }
+            control->setFixedSize(60, 40);
+            grid->addWidget(control, i / cColumns, i % cColumns);
+            mControls.push_back(control);
+            mInterpreters.push_back(std::move(interpreter));
+        }
+        mWindow.show();
+        SettleGui();
+    }
+
+    struct sTick
+    {
+        cPumpThread::sSpan mPump;
+        cPumpThread::sSpan mGui;
+    };
+
+    // One tick: the pump thread writes every control's value and position,
+    // then the GUI thread takes what they asked for.
+    sTick Tick(cPumpThread& pump)
+    {
+        sTick tick;
+        tick.mPump = pump.RunAndWait([this] {
+            for (int i = 0; i < static_cast<int>(mControls.size()); ++i)
+            {
+                const UWORD value = TickValue(mTicks, i);
+                mInterpreters[i]->EmitInterpretedValue(value);
+                mControls[i]->UpdateToPos(value / 65535.0f);
+            }
+        });
+        ++mTicks;
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuSeconds();
+        SettleGui();
+        tick.mGui.mCpuSeconds = ThreadCpuSeconds() - cpuStart;
+        tick.mGui.mSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return tick;
+    }
+
+    // Whether the last tick's values are on show, formatted, at their positions.
+    bool ShowsLastTick() const
+    {
+        for (int i = 0; i < static_cast<int>(mControls.size()); ++i)
+        {
+            const UWORD value = TickValue(mTicks - 1, i);
+            const QString expected = mFormat.InterpretValue(value, 1.0).mValue;
+            const float position = i % 2 == 0 ? static_cast<cRotaryValueWidget*>(mControls[i])->GetPosition()
+                                              : static_cast<cValueWidget*>(mControls[i])->GetPosition();
+            if (mControls[i]->GetTextDisplay()->GetText() != expected || position != value / 65535.0f)
+                return false;
+        }
+        return true;
+    }
+
+    int Ticks() const { return mTicks; }
+    double Pixels() const { return static_cast<double>(mWindow.width()) * mWindow.height(); }
+
+private:
+    const cKVCCFormat mFormat;
+    QWidget mWindow;
+    std::vector<cUserControl*> mControls;
+    std::vector<std::unique_ptr<cKVCCValueInterpreterQObject>> mInterpreters;
+    int mTicks = 0;
+};
+
+// The baseline in its window, ticked on the GUI thread alone.
+class cPlainReadoutsForm
+{
+public:
+    cPlainReadoutsForm()
+    {
+        mReadouts.setAttribute(Qt::WA_DontShowOnScreen);
+        mReadouts.resize(cColumns * 62, (cControls / cColumns) * 42);
+        mReadouts.show();
+        SettleGui();
+    }
+
+    // The tick's span on the GUI thread.
+    cPumpThread::sSpan Tick()
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuSeconds();
+        for (int i = 0; i < cControls; ++i)
+            mReadouts.mTexts[i] = QString::number(TickValue(mTicks, i) / 256.0 - 128.0, 'f', 1);
+        ++mTicks;
+        mReadouts.update();
+        SettleGui();
+        cPumpThread::sSpan span;
+        span.mCpuSeconds = ThreadCpuSeconds() - cpuStart;
+        span.mSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return span;
+    }
+
+    int Ticks() const { return mTicks; }
+    double Pixels() const { return static_cast<double>(mReadouts.width()) * mReadouts.height(); }
+
+private:
+    cPlainReadouts mReadouts;
+    int mTicks = 0;
+};
+
+// A form's ticks beside a baseline's, in one case, the two taking turns
+// within each iteration (and at going first): whatever the machine's load
+// does to one it does to the other within the same few milliseconds, so
+// their ratio tells a change of the form from a change of the load. A turn
+// is two ticks: the first meets the caches as the other form left them
+// (cold_ratio), the second as its own last tick did, as the cases of one
+// form alone meet them (ratio, the figure goals read). What is compared is
+// the GUI thread's processor time: the tick is the GUI thread's work (the
+// pump thread only queues the values, a few per cent of it, reported
+// beside) and it waits on nothing, so its processor time is its cost, while
+// the wall clock also counts the time other programs held the core, which
+// the longer of the two meets more of (wall_ratio).
+// Each tick returns the GUI thread's span and adds the pump's to *pump.
+using tPairedTick = std::function<cPumpThread::sSpan(double* pump)>;
+
+void RunPaired(benchmark::State& state, const tPairedTick& measured, const tPairedTick& baseline)
+{
+    struct sSide
+    {
+        explicit sSide(const tPairedTick& tick)
+            : mTick(tick)
+        {
+        }
+
+        const tPairedTick& mTick;
+        cPumpThread::sSpan mCold;
+        cPumpThread::sSpan mWarm;
+        cPumpThread::sSpan mTotal;
+        double mPumpSeconds = 0.0;
+
+        void Turn()
+        {
+            mCold = mTick(&mPumpSeconds);
+            mWarm = mTick(&mPumpSeconds);
+            mTotal.mSeconds += mWarm.mSeconds;
+            mTotal.mCpuSeconds += mWarm.mCpuSeconds;
+        }
+    };
+    sSide mine(measured);
+    sSide theirs(baseline);
+    std::vector<double> ratios;
+    std::vector<double> coldRatios;
+    std::vector<double> wallRatios;
+    bool measuredFirst = false;
+    for (auto _ : state)
+    {
+        measuredFirst = !measuredFirst;
+        (measuredFirst ? mine : theirs).Turn();
+        (measuredFirst ? theirs : mine).Turn();
+        if (theirs.mWarm.mCpuSeconds > 0 && theirs.mCold.mCpuSeconds > 0 && theirs.mWarm.mSeconds > 0)
+        {
+            ratios.push_back(mine.mWarm.mCpuSeconds / theirs.mWarm.mCpuSeconds);
+            coldRatios.push_back(mine.mCold.mCpuSeconds / theirs.mCold.mCpuSeconds);
+            wallRatios.push_back(mine.mWarm.mSeconds / theirs.mWarm.mSeconds);
+        }
+        state.SetIterationTime(mine.mWarm.mCpuSeconds);
+    }
+    for (std::vector<double>* values : {&ratios, &coldRatios, &wallRatios})
+        std::sort(values->begin(), values->end());
+    const double perTickMs = 1e3 / std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["ratio"] = Quantile(ratios, 0.5);
+    state.counters["ratio_p25"] = Quantile(ratios, 0.25);
+    state.counters["ratio_p75"] = Quantile(ratios, 0.75);
+    state.counters["mean_ratio"] =
+        theirs.mTotal.mCpuSeconds > 0 ? mine.mTotal.mCpuSeconds / theirs.mTotal.mCpuSeconds : 0;
+    state.counters["cold_ratio"] = Quantile(coldRatios, 0.5);
+    state.counters["wall_ratio"] = Quantile(wallRatios, 0.5);
+    state.counters["gui_cpu_ms"] = mine.mTotal.mCpuSeconds * perTickMs;
+    state.counters["base_gui_cpu_ms"] = theirs.mTotal.mCpuSeconds * perTickMs;
+    // Over both ticks of a turn.
+    state.counters["pump_cpu_ms"] = mine.mPumpSeconds * perTickMs / 2;
+    state.counters["base_pump_cpu_ms"] = theirs.mPumpSeconds * perTickMs / 2;
+}
+
+// A value-control form's tick for RunPaired.
+tPairedTick PairedTick(cValueControlsForm& form, cPumpThread& pump)
+{
+    return [&form, &pump](double* pumpSeconds) {
+        const cValueControlsForm::sTick tick = form.Tick(pump);
+        *pumpSeconds += tick.mPump.mCpuSeconds;
+        return tick.mGui;
+    };
+}
+
+// The baseline form in a process of its own on the same cores, ticked on
+// request over a pipe: two forms in one process would share the text
+// displays' caches of pictures and measurements (sized for the program, not
+// for each form), each then meeting the other's texts there instead of its
+// own, and the pair would measure the forms together rather than beside
+// each other. The partner is this program again, told by
+// VALUE_CONTROLS_PARTNER which form to build (0: the plain readouts).
+constexpr const char* cPartnerVariable = "VALUE_CONTROLS_PARTNER";
+
+class cPartnerProcess
+{
+public:
+    explicit cPartnerProcess(int controls)
+    {
+        int toChild[2];
+        int fromChild[2];
+        if (pipe(toChild) != 0)
+            return;
+        if (pipe(fromChild) != 0)
+        {
+            close(toChild[0]);
+            close(toChild[1]);
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+        for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
+            posix_spawn_file_actions_addclose(&actions, fd);
+        const std::string setting = std::string(cPartnerVariable) + "=" + std::to_string(controls);
+        std::vector<char*> environment;
+        for (char** variable = environ; *variable != nullptr; ++variable)
+            if (std::strncmp(*variable, cPartnerVariable, std::strlen(cPartnerVariable)) != 0)
+                environment.push_back(*variable);
+        environment.push_back(const_cast<char*>(setting.c_str()));
+        environment.push_back(nullptr);
+        char name[] = "ValueControlsBench";
+        char* arguments[] = {name, nullptr};
+        const int spawned = posix_spawn(&mPid, "/proc/self/exe", &actions, nullptr, arguments, environment.data());
+        posix_spawn_file_actions_destroy(&actions);
+        close(toChild[0]);
+        close(fromChild[1]);
+        mToChild = toChild[1];
+        mFromChild = fdopen(fromChild[0], "r");
+        if (spawned != 0)
+        {
+            mPid = -1;
+            return;
+        }
+        mReady = ReadLine() == "ready";
+    }
+    ~cPartnerProcess()
+    {
+        if (mToChild >= 0)
+            close(mToChild);
+        if (mFromChild != nullptr)
+            fclose(mFromChild);
+        if (mPid > 0)
+            waitpid(mPid, nullptr, 0);
+    }
+    cPartnerProcess(const cPartnerProcess&) = delete;
+    cPartnerProcess& operator=(const cPartnerProcess&) = delete;
+
+    bool Ready() const { return mReady; }
+
+    // One tick of the partner's form: its GUI thread's span; the pump's
+    // processor time is added to *pumpSeconds. A partner gone answers zero.
+    cPumpThread::sSpan Tick(double* pumpSeconds)
+    {
+        cPumpThread::sSpan span;
+        double pump = 0.0;
+        if (!Ask('t') || std::sscanf(ReadLine().c_str(), "%lf %lf %lf", &span.mCpuSeconds, &span.mSeconds, &pump) != 3)
+        {
+            mReady = false;
+            return cPumpThread::sSpan();
+        }
+        *pumpSeconds += pump;
+        return span;
+    }
+
+    // Whether the partner's form shows its last tick; the partner ends.
+    bool ShowsLastTickAndEnd()
+    {
+        const bool shows = Ask('q') && ReadLine() == "shows";
+        mReady = false;
+        return shows;
+    }
+
+private:
+    bool Ask(char request) { return mReady && write(mToChild, &request, 1) == 1; }
+    std::string ReadLine()
+    {
+        char line[256];
+        if (mFromChild == nullptr || std::fgets(line, sizeof line, mFromChild) == nullptr)
+            return std::string();
+        std::string text(line);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        return text;
+    }
+
+    pid_t mPid = -1;
+    int mToChild = -1;
+    FILE* mFromChild = nullptr;
+    bool mReady = false;
+};
+
+// The partner's side: builds its form, then ticks it at each request.
+int RunPartner(int controls)
+{
+    SetTracePrintStream(stderr);
+    std::unique_ptr<cValueControlsForm> form;
+    std::unique_ptr<cPlainReadoutsForm> readouts;
+    std::unique_ptr<cPumpThread> pump;
+    if (controls > 0)
+    {
+        form = std::make_unique<cValueControlsForm>(controls);
+        pump = std::make_unique<cPumpThread>();
+    }
+    else
+        readouts = std::make_unique<cPlainReadoutsForm>();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (int request = std::getchar(); request == 't'; request = std::getchar())
+    {
+        cPumpThread::sSpan gui;
+        double pumpSeconds = 0.0;
+        if (form)
+        {
+            const cValueControlsForm::sTick tick = form->Tick(*pump);
+            gui = tick.mGui;
+            pumpSeconds = tick.mPump.mCpuSeconds;
+        }
+        else
+            gui = readouts->Tick();
+        std::printf("%.9f %.9f %.9f\n", gui.mCpuSeconds, gui.mSeconds, pumpSeconds);
+        std::fflush(stdout);
+    }
+    std::printf("%s\n", !form || form->ShowsLastTick() ? "shows" : "wrong");
+    std::fflush(stdout);
+    return 0;
+}
 } // namespace ValueControlsBenchDetail
 
 static void BM_ValueControlsTick(benchmark::State& state)
 {
     using namespace ValueControlsBenchDetail;
-    const int controlCount = static_cast<int>(state.range(0));
-    const cKVCCFormat format(cKVCCFormat::GAIN_OFFSET_DB, cKVCCFormat::ONE_DECIMAL_PLACE, false);
-    QWidget window;
-    window.setAttribute(Qt::WA_DontShowOnScreen);
-    QGridLayout* grid = new QGridLayout(&window);
-    grid->setSpacing(2);
-    std::vector<cUserControl*> controls;
-    std::vector<std::unique_ptr<cKVCCValueInterpreterQObject>> interpreters;
-    const sFontStyle& style = cFontManager::Instance()->mWhite12;
-    for (int i = 0; i < controlCount; ++i)
-    {
-        auto interpreter = std::make_unique<cKVCCValueInterpreterQObject>(0, &format, nullptr);
-        cUserControl* control = nullptr;
-        if (i % 2 == 0)
-        {
-            auto* knob = new cRotaryValueWidget(style, &window);
-            knob->ConnectToValueInterpreter(interpreter.get());
-            control = knob;
-        }
-        else
-        {
-            auto* box = new cValueWidget(style, QSize(60, 40), cValueWidgetBase::SLIDER_BOX, &window);
-            box->ConnectToValueInterpreter(interpreter.get());
-            control = box;
-        }
-        control->setFixedSize(60, 40);
-        grid->addWidget(control, i / cColumns, i % cColumns);
-        controls.push_back(control);
-        interpreters.push_back(std::move(interpreter));
-    }
-    window.show();
-    SettleGui();
-
+    cValueControlsForm form(static_cast<int>(state.range(0)));
     cPumpThread pump;
-    int tick = 0;
-    auto writeTick = [&] {
-        for (int i = 0; i < controlCount; ++i)
-        {
-            const UWORD value = TickValue(tick, i);
-            interpreters[i]->EmitInterpretedValue(value);
-            controls[i]->UpdateToPos(value / 65535.0f);
-        }
-    };
     cPumpThread::sSpan pumpTotal;
     cPumpThread::sSpan guiTotal;
     for (auto _ : state)
     {
-        const cPumpThread::sSpan pumpSpan = pump.RunAndWait(writeTick);
-        ++tick;
-        const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = ThreadCpuSeconds();
-        SettleGui();
-        const double guiCpuSeconds = ThreadCpuSeconds() - cpuStart;
-        pumpTotal.mSeconds += pumpSpan.mSeconds;
-        pumpTotal.mCpuSeconds += pumpSpan.mCpuSeconds;
-        guiTotal.mSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        guiTotal.mCpuSeconds += guiCpuSeconds;
-        state.SetIterationTime(pumpSpan.mCpuSeconds + guiCpuSeconds);
+        const cValueControlsForm::sTick tick = form.Tick(pump);
+        pumpTotal.mSeconds += tick.mPump.mSeconds;
+        pumpTotal.mCpuSeconds += tick.mPump.mCpuSeconds;
+        guiTotal.mSeconds += tick.mGui.mSeconds;
+        guiTotal.mCpuSeconds += tick.mGui.mCpuSeconds;
+        state.SetIterationTime(tick.mPump.mCpuSeconds + tick.mGui.mCpuSeconds);
     }
     // Where the tick's time goes: the pump thread's writing, the GUI
     // thread's work, by the wall clock and in processor time.
-    const double perTickMs = 1e3 / std::max(tick, 1);
+    const int ticks = std::max(form.Ticks(), 1);
+    const double perTickMs = 1e3 / ticks;
     state.counters["pump_ms"] = benchmark::Counter(pumpTotal.mSeconds * perTickMs);
     state.counters["gui_ms"] = benchmark::Counter(guiTotal.mSeconds * perTickMs);
     state.counters["pump_cpu_ms"] = benchmark::Counter(pumpTotal.mCpuSeconds * perTickMs);
     state.counters["gui_cpu_ms"] = benchmark::Counter(guiTotal.mCpuSeconds * perTickMs);
-    // The last tick's values must be on show, formatted, at their positions.
-    for (int i = 0; i < controlCount; ++i)
-    {
-        const UWORD value = TickValue(tick - 1, i);
-        const QString expected = format.InterpretValue(value, 1.0).mValue;
-        const float position = i % 2 == 0 ? static_cast<cRotaryValueWidget*>(controls[i])->GetPosition()
-                                          : static_cast<cValueWidget*>(controls[i])->GetPosition();
-        if (controls[i]->GetTextDisplay()->GetText() != expected || position != value / 65535.0f)
-        {
-            state.SkipWithError("a control does not show its last value");
-            break;
-        }
-    }
-    state.counters["controls"] = controlCount;
-    const double pixels = static_cast<double>(window.width()) * window.height();
-    state.counters["window_px"] = pixels;
-    state.counters["ns_per_px"] = (pumpTotal.mCpuSeconds + guiTotal.mCpuSeconds) * 1e9 / std::max(tick, 1) / pixels;
+    if (!form.ShowsLastTick())
+        state.SkipWithError("a control does not show its last value");
+    state.counters["controls"] = static_cast<double>(state.range(0));
+    state.counters["window_px"] = form.Pixels();
+    state.counters["ns_per_px"] = (pumpTotal.mCpuSeconds + guiTotal.mCpuSeconds) * 1e9 / ticks / form.Pixels();
 }
 BENCHMARK(BM_ValueControlsTick)
     ->UseManualTime()
@@ -238,37 +549,78 @@ BENCHMARK(BM_ValueControlsTick)
 static void BM_PlainReadoutsTick(benchmark::State& state)
 {
     using namespace ValueControlsBenchDetail;
-    cPlainReadouts readouts;
-    readouts.setAttribute(Qt::WA_DontShowOnScreen);
-    readouts.resize(cColumns * 62, (cControls / cColumns) * 42);
-    readouts.show();
-    SettleGui();
-
-    int tick = 0;
+    cPlainReadoutsForm readouts;
     double cpuSeconds = 0.0;
     for (auto _ : state)
     {
-        const double cpuStart = ThreadCpuSeconds();
-        for (int i = 0; i < cControls; ++i)
-            readouts.mTexts[i] = QString::number(TickValue(tick, i) / 256.0 - 128.0, 'f', 1);
-        ++tick;
-        readouts.update();
-        SettleGui();
-        const double seconds = ThreadCpuSeconds() - cpuStart;
+        const double seconds = readouts.Tick().mCpuSeconds;
         cpuSeconds += seconds;
         state.SetIterationTime(seconds);
     }
     state.counters["controls"] = cControls;
-    const double pixels = static_cast<double>(readouts.width()) * readouts.height();
-    state.counters["window_px"] = pixels;
-    state.counters["ns_per_px"] = cpuSeconds * 1e9 / std::max(tick, 1) / pixels;
+    state.counters["window_px"] = readouts.Pixels();
+    state.counters["ns_per_px"] = cpuSeconds * 1e9 / std::max(readouts.Ticks(), 1) / readouts.Pixels();
 }
 BENCHMARK(BM_PlainReadoutsTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The larger form (four times the controls) beside the 200-control one.
+static void BM_ValueControlsBesideSmallerForm(benchmark::State& state)
+{
+    using namespace ValueControlsBenchDetail;
+    cPartnerProcess smaller(cControls);
+    if (!smaller.Ready())
+    {
+        state.SkipWithError("the partner process did not start");
+        return;
+    }
+    cValueControlsForm larger(static_cast<int>(state.range(0)));
+    cPumpThread pump;
+    RunPaired(state, PairedTick(larger, pump), [&smaller](double* pumpSeconds) { return smaller.Tick(pumpSeconds); });
+    if (!larger.ShowsLastTick() || !smaller.ShowsLastTickAndEnd())
+        state.SkipWithError("a control does not show its last value");
+    state.counters["controls"] = static_cast<double>(state.range(0));
+}
+// Its ticks differ more among themselves (which texts are drawn anew, which
+// found drawn): a longer run for a steady median.
+BENCHMARK(BM_ValueControlsBesideSmallerForm)
+    ->UseManualTime()
+    ->MinTime(2.0)
+    ->Unit(benchmark::kMicrosecond)
+    ->Arg(4 * ValueControlsBenchDetail::cControls);
+
+// The 200-control form beside the plain readouts.
+static void BM_ValueControlsBesidePlainReadouts(benchmark::State& state)
+{
+    using namespace ValueControlsBenchDetail;
+    cPartnerProcess readouts(0);
+    if (!readouts.Ready())
+    {
+        state.SkipWithError("the partner process did not start");
+        return;
+    }
+    cValueControlsForm form(cControls);
+    cPumpThread pump;
+    RunPaired(state, PairedTick(form, pump), [&readouts](double* pumpSeconds) { return readouts.Tick(pumpSeconds); });
+    if (!form.ShowsLastTick() || !readouts.ShowsLastTickAndEnd())
+        state.SkipWithError("a control does not show its last value");
+    state.counters["controls"] = cControls;
+}
+BENCHMARK(BM_ValueControlsBesidePlainReadouts)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
     cBenchGuiApplication application(argc, argv);
     cFontManager::Init(1.0f);
+    // The project's painters, as the program installs them first thing: the
+    // boxes then share their drawn backgrounds as in the program, where
+    // without them each box held transparent stand-ins of its own.
+    InstallProjectGraphics();
+    if (const char* partner = std::getenv(ValueControlsBenchDetail::cPartnerVariable))
+    {
+        const int result = ValueControlsBenchDetail::RunPartner(std::atoi(partner));
+        UninstallProjectGraphics();
+        return result;
+    }
     // For profiling: a run of a fixed number of ticks, so that two runs'
     // difference is the ticks' own work without the setting up.
     if (const char* ticks = std::getenv("VALUE_CONTROLS_TICKS"))
@@ -277,5 +629,7 @@ int main(int argc, char** argv)
             ->Arg(ValueControlsBenchDetail::cControls)
             ->Arg(4 * ValueControlsBenchDetail::cControls)
             ->Iterations(std::max(1, std::atoi(ticks)));
-    return RunGuiBenchmarks(argc, argv);
+    const int result = RunGuiBenchmarks(argc, argv);
+    UninstallProjectGraphics();
+    return result;
 }

@@ -36,7 +36,7 @@ PROGRAMS = {
     "StartupBench": ("BM_StartupToHomeShown|BM_FirstOpeningAtRest/.*/1/|BM_StartupToAtRestAtHome/", 1),
     "ScreenChangeBench": ("BM_KeyToPaintedScreenEveryScreenAhead", 1),
     "KVNetTransportBench": ("BM_KVNetRoundTripBesideRaw", 5),
-    "ValueControlsBench": ("BM_ValueControlsTick|BM_PlainReadoutsTick", 5),
+    "ValueControlsBench": ("BM_ValueControlsBeside", 5),
     "ShowBench": ("BM_ShowFileManager_StoreShowOfStoredScenes/0/", 5),
 }
 
@@ -52,9 +52,18 @@ PROGRAMS = {
 # paired with the bare queue burst for burst, but on a busy machine the bare
 # queue's own hand-off still runs in one of two speeds (its consumer taking
 # the lock for each item either keeps pace with the producer or fights it
-# for the lock), so its ratio needs a quiet machine too.
-QUIET = {"registry router beside a bare queue", "value controls, 200, beside plain readouts",
-         "value controls, 800 beside 200"}
+# for the lock), so its ratio needs a quiet machine too. The value controls'
+# forms are paired with their baselines tick for tick: a busy loop on each
+# of their cores moved the 200-control form's figure by 7 to 13 per cent
+# (where the ratio of the cases run one after the other moved by up to a
+# quarter), the 800-control form's by a sixth: its ten-millisecond tick is
+# cut by the other programs' turns on its core more often than the
+# baseline's, each time finding less of its window and pictures in the
+# caches. The 800-control form's own tick also varies by a fifth or more
+# from one run (one form built) to the next even on a quiet machine, which
+# pairing does not take out: its goal still needs a quiet machine and its
+# five runs' range read beside the median.
+QUIET = {"registry router beside a bare queue", "value controls, 800 beside 200"}
 GOALS = [
     ("registry router beside a bare queue", "KVNetCoreBench",
      ("counter", r"BM_RouterBesideBareQueue/", "ratio", 1.0), ("<=", 1.5), 2, "x"),
@@ -81,9 +90,9 @@ GOALS = [
     ("KVNet round trip beside raw TCP, one core", "KVNetTransportBench",
      ("counter", r"BM_KVNetRoundTripBesideRaw", "ratio", 1.0), ("<=", 1.5), 1, "x"),
     ("value controls, 200, beside plain readouts", "ValueControlsBench",
-     ("ratio", r"BM_ValueControlsTick/200/", r"BM_PlainReadoutsTick"), ("<=", 3.0), 2, "x"),
+     ("counter", r"BM_ValueControlsBesidePlainReadouts/", "ratio", 1.0), ("<=", 3.0), 2, "x"),
     ("value controls, 800 beside 200", "ValueControlsBench",
-     ("ratio", r"BM_ValueControlsTick/800", r"BM_ValueControlsTick/200"), ("<=", 4.5), 2, "x"),
+     ("counter", r"BM_ValueControlsBesideSmallerForm/800/", "ratio", 1.0), ("<=", 4.5), 2, "x"),
     ("resident at home, every screen built ahead", "StartupBench",
      ("counter", r"BM_StartupToAtRestAtHome/", "rss_KiB", 1024.0 / 1e6), ("<", 250.0), 2, "MB"),
     ("resident at home (later goal)", "StartupBench",
