@@ -31,7 +31,6 @@ bool IsCachedAnswerOutOfDate(const cKVNetMessage& answer, const char* name, UWOR
 cSeekObject::cSeekObject(const char* name, int numberOfParameters, bool scanned, UWORD cacheSize)
     : cNetObject(name, static_cast<UWORD>(numberOfParameters), scanned, false)
     , mCache(cacheSize ? new cObjectHandleCache(cacheSize) : nullptr)
-    , mCacheSize(cacheSize)
 {
 }
 
