@@ -359,9 +359,7 @@ TEST_F(RemoteConnectionStates, TarvexThatClosesWhileConnectedIsLeftWithOneAllDis
 {
     cFakeUnit unit;
     ASSERT_NE(KVNet::cNoConnection, ConnectTo(unit));
-    mConnection->ConnectToUnit("Rack", "127.0.0.1", false, M::eDedodUriOnly);
-    ASSERT_TRUE(WaitForState(QStringLiteral("ConnectoToDedodUriOnly")));
-    Walk({{&M::DedodUriConnectionCompleteSignal, "GettingOptionCards"}});
+    ReachDedodUri();
     SynchroniseToConnected();
     QSignalSpy allDisconnected(mConnection.get(), &M::AllDisconnected);
     QSignalSpy reEnabled(mConnection.get(), &M::SurpressedLocalLinksReEnabled);
