@@ -68,6 +68,9 @@ cTraceCapture::cTraceCapture(bool withLogger)
 
 cTraceCapture::~cTraceCapture()
 {
+    // The count of a run of repeated lines captured here is told here too,
+    // not where the next capture or the plain stream begins.
+    FlushRepeatedTraces();
     SetTracePrintStream(mPrevious);
     cEventLogger::SetInstance(mPreviousLogger);
     std::fclose(mFile);

@@ -39,7 +39,6 @@ std::optional<UWORD> cSeekObject::ChangedLocalHandle(const char* name, UWORD con
 cSeekObject::cSeekObject(const char* name, int numberOfParameters, bool scanned, UWORD cacheSize)
     : cNetObject(name, static_cast<UWORD>(numberOfParameters), scanned, false)
     , mCache(cacheSize ? new cObjectHandleCache(cacheSize) : nullptr)
-    , mCacheSize(cacheSize)
 {
 }
 

@@ -110,7 +110,6 @@ private:
     bool mPendingFromCache = false;
     UWORD mCachedConnectionId = KVNet::cNoConnection;
     UWORD mCachedHandle = KVNet::cNoHandle;
-    UWORD mCacheSize;
     // Remote answers come back in the order of their finds over their
     // connection: the finds still unanswered, oldest first, per host.
     std::map<std::string, std::deque<sRemoteFind>> mRemoteFinds;

@@ -31,3 +31,8 @@ bool cClientConnectionThreadController::WaitForSocketAttemptingConnection()
 {
     return ClientWorker()->WaitForSocketAttemptingConnection(mWaitLimitMs);
 }
+
+void cClientConnectionThreadController::BeginReceiving()
+{
+    QMetaObject::invokeMethod(ClientWorker(), &cClientConnectionThreadWorker::BeginReceiving, Qt::QueuedConnection);
+}

@@ -16,6 +16,8 @@ public:
     bool IsSocketConnected() const;
     // Blocks until the attempt has ended; bounded by the connect time-out and a margin.
     bool WaitForSocketAttemptingConnection();
+    // Once the connection is in the table: its thread starts reading.
+    void BeginReceiving();
 
 Q_SIGNALS:
     void FinishedAttemptingConnection();

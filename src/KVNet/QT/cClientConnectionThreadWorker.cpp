@@ -164,7 +164,14 @@ void cClientConnectionThreadWorker::TCPSocketConnected()
     auto* udp = new cUDPConnection(GetConnectionID(), GetRemoteAddress());
     InitUDPConnection(udp);
     tcp->SendHello(udp->GetLocalPortNumber());
-    tcp->StartReceiving(alreadyRead);
+    mReadBeforeStored = alreadyRead;
+}
+
+void cClientConnectionThreadWorker::BeginReceiving()
+{
+    if (cTCPConnection* tcp = TCPConnection())
+        tcp->StartReceiving(mReadBeforeStored);
+    mReadBeforeStored.clear();
 }
 
 void cClientConnectionThreadWorker::TCPSocketError(QAbstractSocket::SocketError error)

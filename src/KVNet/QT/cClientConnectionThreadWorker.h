@@ -40,6 +40,8 @@ public Q_SLOTS:
     void TCPSocketConnected();
     void TCPSocketError(QAbstractSocket::SocketError error);
     void RemoteUDPPortReceived(quint16 udpPort);
+    // The connection is in the table: what has come and what comes is read.
+    void BeginReceiving();
 
 private:
     void FinishAttempt();
@@ -48,6 +50,7 @@ private:
     sSettings mSettings;
     QTcpSocket* mTcpSocket = nullptr; // until connected: then the connection takes the socket over
     QTimer* mConnectTimer = nullptr;
+    QByteArray mReadBeforeStored; // what the Qt socket read before the connection took over
     mutable QMutex mAttemptMutex;
     QWaitCondition mAttemptCondition;
     bool mFinishedAttempting = false;

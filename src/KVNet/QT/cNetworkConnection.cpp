@@ -300,6 +300,7 @@ UWORD cNetworkConnection::OutgoingRemoteConnection(const std::string& hostName)
                 KV_ERR("Inconsistent state");
             mConnectionThreads[id - 1] = controller;
         }
+        controller->BeginReceiving();
         // It may have ended before it was stored, when no one was there to hear it.
         if (controller->HasDisconnectBeenReported())
             RequestDisconnect(id);
@@ -349,6 +350,7 @@ void cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot()
             QMutexLocker lock(&mTableMutex);
             mConnectionThreads[id - 1] = controller;
         }
+        controller->BeginReceiving();
         if (controller->HasDisconnectBeenReported())
             RequestDisconnect(id);
         return;

@@ -128,6 +128,14 @@ void cDiscoveryObjectBase::EntrypointMessage(cKVNetMessage& message)
 void cDiscoveryObjectBase::HandleAnswer(eEvent event, const cKVNetMessage& answer)
 {
     const bool findAnswer = mState == eWaitingForFind || mState == eRetryingFind;
+    // The answer to a find that was asked again, after the first answer came.
+    if (mFindsReasked > 0 && answer.mSource == KVNet::cRouterHandle && mState != eWaitingForFind)
+    {
+        --mFindsReasked;
+        KV_DIAG("%s - second answer %d to the find of \"%s%s\" ignored", GetName(), answer.mMethod, mHostPrefix.c_str(),
+                mIdentificationName.c_str());
+        return;
+    }
     if (!IsAnswerFromAsked(answer, findAnswer))
     {
         DISCOVERY_FAULT("%s - answer %d from connection %d, handle %d is not from the unit asked - ignored", GetName(),
@@ -254,18 +262,31 @@ bool cDiscoveryObjectBase::CheckUnitTypeAndVersion(bool (*isOwnType)(int))
 
 void cDiscoveryObjectBase::FindYKBoxIdentification()
 {
+    if (mMethodAsked != M_REG_FIND_OBJECT)
+        mRefusals = 0;
+    mMethodAsked = M_REG_FIND_OBJECT;
+    mWaitingForAnswer = true;
+    mAnswerTicks = 0;
+    SendFind();
+}
+
+void cDiscoveryObjectBase::SendFind()
+{
     const std::string path = RemotePath(mIdentificationName.c_str());
     mOutMessage.mConnectionId = KVNet::cLocalConnection;
     mOutMessage.mDestination = KVNet::cRouterHandle;
     mOutMessage.mMethod = M_REG_FIND_OBJECT;
     mOutMessage.SetLength(static_cast<UWORD>(path.size() + 1));
     mOutMessage.SetDataBufferString(0, path.c_str());
-    if (mMethodAsked != M_REG_FIND_OBJECT)
-        mRefusals = 0;
-    mMethodAsked = M_REG_FIND_OBJECT;
-    mWaitingForAnswer = true;
-    mAnswerTicks = 0;
     SyscallSendMessage(mOutMessage);
+}
+
+void cDiscoveryObjectBase::ReaskLostFind()
+{
+    DISCOVERY_FAULT("%s - no answer to the find of \"%s%s\" in %d ticks - asked again", GetName(), mHostPrefix.c_str(),
+                    mIdentificationName.c_str(), cLostFindTicks);
+    ++mFindsReasked;
+    SendFind();
 }
 
 void cDiscoveryObjectBase::AskIdentification(UWORD method)
@@ -292,7 +313,14 @@ bool cDiscoveryObjectBase::AnswerTimedOut()
     if (!mWaitingForAnswer)
         return false;
     if (++mAnswerTicks < cAnswerTimeoutTicks)
+    {
+        // A find is answered at once, by this router or the unit's: one not
+        // answered in 2.5 s was lost on its way and is asked again, while a
+        // unit slow to answer is still waited for to the end.
+        if (mState == eWaitingForFind && mAnswerTicks % cLostFindTicks == 0)
+            ReaskLostFind();
         return false;
+    }
     mWaitingForAnswer = false;
     DISCOVERY_FAULT("%s - no answer to method %d from \"%s%s\" in %d ticks - enquiry given up", GetName(), mMethodAsked,
                     mHostPrefix.c_str(), mIdentificationName.c_str(), cAnswerTimeoutTicks);

@@ -50,6 +50,8 @@ public:
     // As long as the keep-alives take to report a silent unit lost, so that a
     // unit slow to answer on a loaded machine is still waited for.
     static constexpr int cAnswerTimeoutTicks = 1500;
+    // A find not answered for this many ticks (2.5 s) is asked again meanwhile.
+    static constexpr int cLostFindTicks = 125;
     // A question refused this many times in a row ends the enquiry with a time-out.
     static constexpr int cMaxRefusedAnswers = 5;
 
@@ -226,6 +228,8 @@ private:
     bool IsAnswerFromAsked(const cKVNetMessage& answer, bool findAnswer) const;
     // Counts one tick of waiting; true when the question has now timed out.
     bool AnswerTimedOut();
+    void SendFind();
+    void ReaskLostFind();
     // Counts a refusal of the question asked last; true when it may not be asked again.
     bool RefusalLimitReached();
     void ParseVersion(const std::string& text);
@@ -256,6 +260,7 @@ private:
     int mAnswerTicks = 0;
     UWORD mMethodAsked = 0;
     int mRefusals = 0;
+    int mFindsReasked = 0; // finds asked again whose answers are still to come
 
     const sSequence mSequence;
     int mState = eWaitingForFind;

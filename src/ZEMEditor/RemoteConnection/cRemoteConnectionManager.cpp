@@ -616,9 +616,13 @@ void cRemoteConnectionManager::HostDisconnected(UWORD, std::string hostName)
     }
     else
         return;
+    // Told by the cleanup only, once: a unit that closes while connected
+    // leads to a cleanup that finds nothing open and tells it itself.
+    if (!mAwaitingDisconnection)
+        return;
     cNetworkConnection* network = cNetworkConnection::Published();
     if (other->empty() || !network || network->GetConnectionIDFromHostName(*other) == KVNet::cNoConnection)
-        Q_EMIT AllDisconnected();
+        EmitAllDisconnected();
 }
 
 QString cRemoteConnectionManager::UnitCalled(const std::string& host) const

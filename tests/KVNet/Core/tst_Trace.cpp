@@ -151,6 +151,21 @@ TEST(Trace, ABurstOfErrorsFromOnePlaceGivesTenLinesAndTheCountHeldBack)
     EXPECT_EQ(capture.CountPrinted("registered\t(builder.cpp:9)"), 100);
 }
 
+// The count of a burst a capture took in is told to that capture as it ends:
+// the capture around it, and its logger, hear neither the burst nor the count.
+TEST(Trace, TheCountOfABurstInAnInnerCaptureStaysInIt)
+{
+    cTraceCapture outer;
+    {
+        cTraceCapture inner;
+        for (int message = 0; message < 50; ++message)
+            DebugErrTrace("peer.cpp", 42, "sig", "bad frame");
+    }
+    FlushRepeatedTraces();
+    EXPECT_EQ("", outer.Printed());
+    EXPECT_TRUE(outer.Logger().Reports().empty());
+}
+
 // A burst's count is told once the window has passed, though nothing is
 // traced after it (the action tick asks for what is due).
 TEST(Trace, TheCountOfABurstThatEndedIsToldWhenDue)

@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -701,6 +702,78 @@ TEST_F(NetworkConnectionTest, RequestInTheSameWriteAsHelloIsAnsweredWhileThePump
         peer.abort();
         ASSERT_TRUE(WaitUntil([&] { return mManager->GetNumberOfConnections() == 0; }));
     }
+    pump.QuitSyscallAndWait();
+}
+
+// A probe that says, to any thread, whether a message has reached it.
+class cHeardProbe : public cProbeObject
+{
+public:
+    using cProbeObject::cProbeObject;
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        cProbeObject::EntrypointMessage(message);
+        mHeard = true;
+    }
+    bool Heard() const { return mHeard; }
+
+private:
+    std::atomic<bool> mHeard{false};
+};
+
+// A unit this program connects to may ask first, in the write that follows
+// its accept, and the pump answers at once, through the connection table.
+// The main thread stores the connection only when it next handles its events
+// (held off here, as a busy main thread is): nothing the unit sends is read
+// before then, so the answer is not lost.
+TEST_F(NetworkConnectionTest, RequestAUnitSendsAsWeConnectIsAnsweredOnceTheConnectionIsStored)
+{
+    cHeardProbe probe("Told First");
+    cProbeObject asked("First Asked");
+    cSyscallThread pump;
+    pump.StartSyscall();
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(0, ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address));
+    ASSERT_EQ(0, ::listen(listener, 1));
+    ASSERT_EQ(0, ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length));
+    // The unit, on a thread of its own: accepts and asks at once.
+    const QByteArray firstWrite =
+        MessageFrame(FindRequest("First Asked")) + MessageFrame(ValueMessage(probe.GetHandle(), PARAMETER_BASE + 1, 7));
+    std::atomic<int> accepted{-1};
+    std::thread unit([&] {
+        pollfd waiting{listener, POLLIN, 0};
+        if (::poll(&waiting, 1, cWaitBoundMs) != 1)
+            return;
+        const int socket = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (socket >= 0)
+            ::send(socket, firstWrite.constData(), static_cast<size_t>(firstWrite.size()), MSG_NOSIGNAL);
+        accepted = socket;
+    });
+    mManager->SetKVNetPort(ntohs(address.sin_port));
+    ASSERT_NE(nullptr, mManager->NonBlockingOutgoingRemoteConnection("127.0.0.1"));
+    QElapsedTimer held;
+    held.start();
+    while (!probe.Heard() && held.elapsed() < 1000)
+        QThread::msleep(2);
+    unit.join();
+    ::close(listener);
+    ASSERT_GE(accepted.load(), 0);
+    QTcpSocket socket;
+    ASSERT_TRUE(socket.setSocketDescriptor(accepted.load()));
+    cArrivalOrderLog arrivals;
+    const std::string answer = "message " + std::to_string(M_REPLY_OK);
+    EXPECT_TRUE(WaitUntil([&] {
+        arrivals.Feed(socket.readAll());
+        return std::find(arrivals.mFrames.begin(), arrivals.mFrames.end(), answer) != arrivals.mFrames.end();
+    }));
+    EXPECT_TRUE(WaitUntil([&] { return probe.Heard(); }));
+    socket.abort();
+    EXPECT_TRUE(WaitUntil([&] { return mManager->GetNumberOfConnections() == 0; }));
     pump.QuitSyscallAndWait();
 }
 

@@ -1,4 +1,5 @@
 #include "Common/Qt/cFileLocations.h"
+#include "KVNet/Core/cEventLogger.h"
 #include "KVNet/Core/cNetworkLayer.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
@@ -37,9 +38,10 @@ protected:
     // Listens on a free loopback port and answers the common identification questions.
     void ScriptUnit(const char* identificationName, const char* typeString, char bootStatus)
     {
-        const quint16 port = mUnit.Listen();
-        ASSERT_NE(0, port);
-        mManager->SetKVNetPort(port);
+        if (mPort == 0)
+            mPort = mUnit.Listen();
+        ASSERT_NE(0, mPort);
+        mManager->SetKVNetPort(mPort);
         mUnit.AddObject(QString::fromLatin1(identificationName), cHandle, 7);
         using namespace UnitIdentificationProtocol;
         mUnit.AddAnswer(cHandle, M_GET_BOX_TYPE, M_REPLY_OK, cScriptedIdentification::Text(typeString));
@@ -54,6 +56,7 @@ protected:
 
     static constexpr UWORD cHandle = 40;
     cFakeUnit mUnit;
+    quint16 mPort = 0;
 };
 
 TEST_F(DiscoveryOverNetwork, EngineRackEnquiry_OverLoopback_ReportsItsHardwareFailure)
@@ -95,6 +98,49 @@ TEST_F(DiscoveryOverNetwork, SurfaceEnquiry_OverLoopback_CompletesAndFollowsTheS
     EXPECT_EQ(discovery->GetSurfaceHardwareDiscovery()->GetTotalNumberOfStrips(), 36);
     EXPECT_STREQ(discovery->GetSurfaceHardwareDiscovery()->GetBankSwitcherName(eBankLeft),
                  "127.0.0.1/Channel Left Bank Switcher");
+}
+
+// A find whose answer is lost on its way is asked again while the answer is
+// waited for, and the enquiry goes on from the answer to that: the engine
+// rack's and the surface's.
+TEST_F(DiscoveryOverNetwork, FindWhoseAnswerIsLostIsAskedAgainAndTheEnquiryCompletes)
+{
+    for (const bool surface : {false, true})
+    {
+        SCOPED_TRACE(surface ? "surface" : "engine rack");
+        const char* identification = surface ? "Surface Identification" : "YK Box Identification";
+        // A rack that failed to boot completes its enquiry without waiting for its audio core.
+        ScriptUnit(identification,
+                   surface ? "ZEM216Surface V1.52 - Rev. 35214" : "ZEMZolbinDedoduri V1.52 - Rev. 35214",
+                   surface ? 0 : 2);
+        mUnit.AnswerFinds(false);
+        const int findsBefore = mUnit.FindRequests();
+        cTraceCapture trace;
+        cRecordingDedoduriApplication rack;
+        cRecordingSurfaceApplication desk;
+        const tCalls& calls = surface ? desk.mCalls : rack.mCalls;
+        if (surface)
+            cSurfaceDiscovery::Instance()->Connect("127.0.0.1", &desk);
+        else
+            cDiscovery::Instance()->Connect("127.0.0.1", &rack, false);
+        ASSERT_TRUE(WaitFor([&] { return mUnit.FindRequests() == findsBefore + 1; }));
+        mUnit.AnswerFinds(true);
+        for (int tick = 1; tick < cDiscoveryObjectBase::cLostFindTicks; ++tick)
+            Tick();
+        Pump();
+        EXPECT_EQ(findsBefore + 1, mUnit.FindRequests());
+        ASSERT_TRUE(WaitFor([&] {
+            Tick();
+            return !calls.empty();
+        })) << trace.Printed();
+        EXPECT_EQ(findsBefore + 2, mUnit.FindRequests());
+        EXPECT_EQ(calls.front(), surface ? "SurfaceInitialEnquiryComplete" : "DedodUriInitialEnquiryComplete");
+        EXPECT_TRUE(trace.Contains(std::string("no answer to the find of \"127.0.0.1/") + identification +
+                                   "\" in 125 ticks - asked again"))
+            << trace.Printed();
+        // A unit whose answer was lost is no error of this program.
+        EXPECT_EQ(tCalls{}, trace.LoggedAt(EventLogger::eError));
+    }
 }
 
 // This program's own unit identification, as a peer sees it.

@@ -340,14 +340,36 @@ TEST_F(RemoteConnectionStates, LossesAndWarningsFollowTheirUnit)
     EXPECT_EQ(M::eConnected, mConnection->GetConnectionState());
     EXPECT_EQ(QString(), mConnection->GetConnectionFailureReason());
 
-    // The Tarvex's loss: cleanup closes its connection and waits for the report.
+    // The Tarvex's loss: cleanup closes its connection and waits for the report,
+    // and tells once that all are disconnected, however the report and the
+    // look for open connections fall.
     QSignalSpy allDisconnected(mConnection.get(), &M::AllDisconnected);
     Q_EMIT mManager->LostComms(id, std::string("127.0.0.1"));
     ASSERT_TRUE(WaitForState(QStringLiteral("Unconnected")));
+    WaitFor([] { return false; }, 3 * M::cRetryPeriodMs);
     EXPECT_EQ(1, allDisconnected.count());
     EXPECT_EQ("", mConnection->GetUnitName());
     EXPECT_EQ("While connected: lost contact with the Tarvex", mConnection->GetConnectionFailureReason().toStdString());
     EXPECT_EQ(0, mConnection->GetConnectionTerminatedBehaviour(id));
+}
+
+// A Tarvex that closes its connection while connected: the cleanup that
+// follows finds nothing open and tells once that all are disconnected.
+TEST_F(RemoteConnectionStates, TarvexThatClosesWhileConnectedIsLeftWithOneAllDisconnected)
+{
+    cFakeUnit unit;
+    ASSERT_NE(KVNet::cNoConnection, ConnectTo(unit));
+    ReachDedodUri();
+    SynchroniseToConnected();
+    QSignalSpy allDisconnected(mConnection.get(), &M::AllDisconnected);
+    QSignalSpy reEnabled(mConnection.get(), &M::SurpressedLocalLinksReEnabled);
+    unit.Close();
+    ASSERT_TRUE(WaitForState(QStringLiteral("Unconnected")));
+    WaitFor([] { return false; }, 3 * M::cRetryPeriodMs);
+    EXPECT_EQ(1, allDisconnected.count());
+    EXPECT_EQ(1, reEnabled.count());
+    EXPECT_EQ("While connected: the Tarvex closed the connection",
+              mConnection->GetConnectionFailureReason().toStdString());
 }
 
 TEST_F(RemoteConnectionStates, CleanupClosesTheUnitsConnectionsBeforeUnconnected)

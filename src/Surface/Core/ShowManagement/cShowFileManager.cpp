@@ -386,25 +386,36 @@ void cShowFileManager::EntrypointMessage(cKVNetMessage& message)
     case eSync:
         Sync(message.mConnectionId, message.mSource);
         return;
+    // A refused command is answered as failed: its sender is not left waiting.
     case eStore:
         if (IsFromLocalOrUnit(message))
             ArchiveShow(message);
+        else
+            Reply(message, eStoreReply, eShowArchiveLocationRefused);
         return;
     case eRecall:
         if (IsFromLocalOrUnit(message))
             RecallShow(message);
+        else
+            Reply(message, eRecallReply, eShowRecallUnpackFailed);
         return;
     case eDelete:
         if (IsFromLocalOrUnit(message))
             DeleteShow(message);
+        else
+            Reply(message, eDeleteReply, eShowDeleteFailed);
         return;
     case eRename:
         if (IsFromLocalOrUnit(message))
             RenameShow(message);
+        else
+            Reply(message, eRenameReply, eShowReNameFailed);
         return;
     case eCopy:
         if (IsFromLocalOrUnit(message))
             CopyShow(message);
+        else
+            Reply(message, eCopyReply, eShowCopyFailed);
         return;
     case eFreeSpace:
         QueryShowSpace(message);

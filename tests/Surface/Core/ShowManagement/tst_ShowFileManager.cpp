@@ -701,10 +701,13 @@ TEST_F(ShowFileManagerTest, DeleteRenameCopy_KeepListsAndFilesInStep)
     EXPECT_EQ(QDir(QFileInfo(USBShowPath("x")).absolutePath()).entryList(QDir::Files).size(), 0);
 }
 
+// Refused, traced and answered as failed to the peer that asked, which is
+// not left waiting for an answer.
 TEST_F(ShowFileManagerTest, CommandsFromAnotherConnectionAreRefused)
 {
     MakeVersionShow(ShowPath(eShowLocationUser, "Alpha"), "8\n");
     Make();
+    cInstalledRecordingNetwork network;
     cTraceCapture trace;
     const UWORD stranger = 7;
     Send(cShowFileManager::eStore, KeyMessage("New", eShowLocationUser), stranger);
@@ -713,6 +716,18 @@ TEST_F(ShowFileManagerTest, CommandsFromAnotherConnectionAreRefused)
     Send(cShowFileManager::eRename, RenameMessage("Alpha", eShowLocationUser, "Other"), stranger);
     Send(cShowFileManager::eCopy, KeyMessage("Alpha", eShowLocationUser), stranger);
     EXPECT_EQ(trace.CountPrinted("from connection 7 refused"), 5);
+    std::vector<std::vector<int>> answers;
+    for (const cKVNetMessage& sent : network.mSent)
+        answers.push_back(
+            {sent.mConnectionId, sent.mDestination, sent.mMethod, sent.mLength == 1 ? sent.GetDataBufferUBYTE(0) : -1});
+    const int asker = mClient->GetHandle();
+    EXPECT_EQ(answers, (std::vector<std::vector<int>>{
+                           {stranger, asker, cShowFileManager::eStoreReply, eShowArchiveLocationRefused},
+                           {stranger, asker, cShowFileManager::eRecallReply, eShowRecallUnpackFailed},
+                           {stranger, asker, cShowFileManager::eDeleteReply, eShowDeleteFailed},
+                           {stranger, asker, cShowFileManager::eRenameReply, eShowReNameFailed},
+                           {stranger, asker, cShowFileManager::eCopyReply, eShowCopyFailed},
+                       }));
     EXPECT_FALSE(mManager->IsStoring());
     EXPECT_FALSE(mManager->IsRecallPending());
     EXPECT_TRUE(QFileInfo::exists(ShowPath(eShowLocationUser, "Alpha")));

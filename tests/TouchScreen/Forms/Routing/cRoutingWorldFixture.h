@@ -20,6 +20,7 @@
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtilityLifeCycle.h"
 
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
@@ -100,6 +101,8 @@ protected:
         UIWorld::Enter(Scale());
         mConfiguration.mMixer = mCore->GetMixerConfiguration();
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
+        // The holder builds and drops the UI lists, as the program's does.
+        cUIManagerHolder::SetUIUtilityLifeCycle(&cProjectUIUtilityLifeCycle::Instance());
         mHolder = UIWorld::MakeHolder();
         mHolder->Init();
         mHolder->InitialEnquiryComplete("", "");
@@ -119,6 +122,7 @@ protected:
             mBeforeHolderGoes();
         Settle();
         UIWorld::DropHolder();
+        cUIManagerHolder::SetUIUtilityLifeCycle(nullptr);
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
         cScreenScaling::SetScalingFactor(1.0);

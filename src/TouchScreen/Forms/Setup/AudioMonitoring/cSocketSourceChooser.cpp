@@ -362,7 +362,7 @@ void cSocketSourceChooser::SocketTypeComboChanged(int index)
     mSocketLabel->SetText(Common("Socket", nullptr));
     mSocketFrame->show();
     mSockets = GetInputSocketsBySourceSelectIndex(UBYTE(index));
-    const bool ownSet = index == eTarvexSockets || index == eSurfaceSockets || (mLocationSetsForPorts && index != eUSB);
+    const bool ownSet = index == eTarvexSockets || index == eSurfaceSockets || mLocationSetsForPorts;
     mSocketFieldRepresenter->SetDataSet(ownSet ? GetInputSocketsDataRepresenterBySourceSelectIndex(UBYTE(index))
                                                : cProjectUIUtility::GetDefaultRepresentedData());
     if (!(index == eTarvexSockets || index == eSurfaceSockets) || mLocationSetsForPorts)

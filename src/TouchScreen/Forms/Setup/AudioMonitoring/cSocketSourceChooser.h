@@ -67,8 +67,8 @@ public:
         QRect mPhantom, mGain, mPad, mSceneSafe;
         // The driver names: the list, the socket field and the preamp's.
         QString mListName, mSocketName, mPhantomName, mGainName, mPadName, mPadExponentName, mSceneSafeName;
-        // The Tarvex's and the surface's socket locations other than their
-        // local ones offer their own data sets (else "1".."n").
+        // The socket locations other than the two local ones, the USB inputs
+        // among them, offer their own data sets (else "1".."n").
         bool mLocationSetsForPorts = false;
         // The trace source and the text before a list index out of range.
         const char* mTraceSource = "";

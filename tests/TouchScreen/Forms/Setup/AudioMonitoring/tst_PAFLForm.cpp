@@ -5,6 +5,7 @@
 // temperature; and the external input on the patching model, its preamp's
 // captions shown whole.
 
+#include "KVNet/Core/cEventLogger.h"
 #include "cAudioMonitoringWorld.h"
 
 #include "../DesignedLayout.h"
@@ -146,6 +147,32 @@ class PAFLFormTestAtDesignScale : public PAFLFormTest
 {
 };
 INSTANTIATE_TEST_SUITE_P(DesignScale, PAFLFormTestAtDesignScale, ::testing::Values(1.0));
+
+// Built as the program builds it, the page and every entry of its external
+// input's list write no error line; each socket entry offers its location's
+// own numbers, the USB entry too.
+TEST_P(PAFLFormTestAtDesignScale, EveryExternalInputEntryIsOfferedWithoutAnErrorLine)
+{
+    cTraceCapture trace;
+    cSocketSourceChooser* chooser = ShowForm()->GetExtIpChooser();
+    cSocketManager* sockets = mHolder->GetSocketModel()->GetSocketManager();
+    for (int entry = cSocketSourceChooser::eUnassigned; entry < cSocketSourceChooser::cNumberOfEntries; ++entry)
+    {
+        SCOPED_TRACE(entry);
+        chooser->GetList()->SetCurrentIndex(entry);
+        Pump();
+        const int location = cSocketSourceChooser::LocationOfEntry(entry);
+        if (location < 0)
+            continue;
+        const QList<cSocket*> offered = sockets->GetInputSockets(cSocket::eSocketLocation(location));
+        ASSERT_EQ(offered, chooser->GetOfferedSockets());
+        cUserControlDataRepresenter* field = chooser->GetSocketRepresenter();
+        ASSERT_GT(offered.size(), 0);
+        EXPECT_EQ(int(field->GetMax()), offered.size() - 1); // the whole set is the location's
+        EXPECT_EQ(field->GetText(), QString::number(offered.at(0)->GetSocketIndex() + 1));
+    }
+    EXPECT_EQ(std::vector<std::string>{}, trace.LoggedAt(EventLogger::eError)) << trace.Printed();
+}
 
 TEST_P(PAFLFormTestAtDesignScale, TheLinksFollowTheBus_RemovedBeforeTheNextAreMade)
 {

@@ -3,6 +3,7 @@
 // entry's numbers, an unlisted source, an Apply with no socket offered, and
 // the preamp's captions, each whole above its control.
 
+#include "KVNet/Core/cEventLogger.h"
 #include "cAudioMonitoringWorld.h"
 
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
@@ -52,6 +53,20 @@ protected:
 class TalkbackSourceBehaviour : public TalkbackSource
 {
 };
+
+// Built as the program builds it, the form and every entry of its list
+// write no error line.
+TEST_P(TalkbackSourceBehaviour, EveryEntryIsOfferedWithoutAnErrorLine)
+{
+    cTraceCapture trace;
+    cSocketSourceChooser* chooser = ShowForm()->GetChooser();
+    for (int entry = cSocketSourceChooser::eUnassigned; entry < cSocketSourceChooser::cNumberOfEntries; ++entry)
+    {
+        chooser->GetList()->SetCurrentIndex(entry);
+        Pump();
+    }
+    EXPECT_EQ(std::vector<std::string>{}, trace.LoggedAt(EventLogger::eError)) << trace.Printed();
+}
 
 TEST_P(TalkbackSourceBehaviour, TheFixedLinks)
 {
