@@ -42,6 +42,8 @@ class NetworkForms : public cFormsWorldFixture
 {
 protected:
     QSize FormDesignSize() const override { return QSize(790, 876); }
+    // What a case makes on the router goes with it: the world's holder stays.
+    bool KeepsHolder() const override { return true; }
     void SetUp() override
     {
         cFormsWorldFixture::SetUp();
