@@ -10,7 +10,8 @@
 // part of the holder is made at a scaling; the world's own test pins that).
 // As a case leaves (LeaveKeptHolder) the holder is put back to a fresh
 // holder's state where that is the holder's own to set (the selection, the
-// forms and layer it was handed, the overlay and the real units), and then
+// forms and layer it was handed, the overlay and the real units, the users'
+// profiles and the channels' names and colours a form edits), and then
 // compared with the state it had when made: every network object on the
 // router with its subscribers, the links waiting for a name, what is queued,
 // the holder's fields and its managers. A case that leaves anything behind
@@ -49,6 +50,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QObject>
 
@@ -264,6 +266,9 @@ struct sKeptHolder
     sInputConfigurationSettings mInput;
     sHolderState mMade;
     cUserProfile mProfiles[cUIUserProfileManager::cNumberOfUsers];
+    // The channels' names and colours as made, by strip type.
+    std::map<int, QList<QString>> mNames;
+    std::map<int, QList<eLCDBacklightColours>> mColours;
 };
 
 inline sKeptHolder& Kept()
@@ -397,7 +402,52 @@ inline cUIManagerHolder* KeptHolder(const std::function<void()>& tick, const sMi
     if (cUIUserProfileManager* profiles = kept.mHolder->GetUIUserProfileManager())
         for (UWORD user = 0; user < cUIUserProfileManager::cNumberOfUsers; ++user)
             kept.mProfiles[user] = profiles->GetUserProfile(user);
+    if (const cUINameColourManager* names = kept.mHolder->GetUINameColourManager())
+        for (int type = eChannelStripInput; type <= eChannelStripMIDI; ++type)
+        {
+            kept.mNames[type] = names->GetNames(eChannelStripType(type));
+            kept.mColours[type] = names->GetColours(eChannelStripType(type));
+        }
     return kept.mHolder;
+}
+
+// The channels' names and colours in the holder's manager set back to
+// those it had when made, where they differ.
+inline void PutNamesBack(cUIManagerHolder& holder)
+{
+    sKeptHolder& kept = Kept();
+    cUINameColourManager* names = holder.GetUINameColourManager();
+    if (!names)
+        return;
+    // The right input of a stereo pair has no entry a task reaches (its
+    // tasks name the pair's left input): a difference there stays, named.
+    sInputConfigurationSettings pairs;
+    if (!cProjectUIUtility::GetConfigurationSource().GetInputConfiguration(pairs))
+        pairs = sInputConfigurationSettings();
+    const auto reached = [&pairs](int type, int index) {
+        return type != eChannelStripInput || (index & 1) == 0 || !pairs.IsInputStereo(UBYTE(index - 1));
+    };
+    QList<sUINCMNameTask> nameTasks;
+    QList<sUINCMColourTask> colourTasks;
+    for (int type = eChannelStripInput; type <= eChannelStripMIDI; ++type)
+    {
+        const QList<QString> nowNames = names->GetNames(eChannelStripType(type));
+        const QList<QString>& madeNames = kept.mNames[type];
+        for (int index = 0; index < std::min(nowNames.size(), madeNames.size()); ++index)
+            if (nowNames[index] != madeNames[index] && reached(type, index))
+                nameTasks.append(
+                    sUINCMNameTask{sChannelStripKey(eChannelStripType(type), UBYTE(index)), madeNames[index]});
+        const QList<eLCDBacklightColours> nowColours = names->GetColours(eChannelStripType(type));
+        const QList<eLCDBacklightColours>& madeColours = kept.mColours[type];
+        for (int index = 0; index < std::min(nowColours.size(), madeColours.size()); ++index)
+            if (nowColours[index] != madeColours[index] && reached(type, index))
+                colourTasks.append(
+                    sUINCMColourTask(sChannelStripKey(eChannelStripType(type), UBYTE(index)), madeColours[index]));
+    }
+    if (!nameTasks.isEmpty())
+        names->PerformNameTasks(nameTasks);
+    if (!colourTasks.isEmpty())
+        names->PerformColourTasks(colourTasks);
 }
 
 // As a case leaves the world's holder (its forms gone, what it made on the
@@ -438,6 +488,11 @@ inline std::vector<std::string> LeaveKeptHolder(const std::function<void()>& tic
             libraries->RemoveLibrariesByLocation(location);
     if (kept.mServers && kept.mServersMade.mPutBack)
         kept.mServersMade.mPutBack(kept.mServers.get());
+    // The channels' names and colours as made (a form renames and colours
+    // them in the manager), once the servers are. The manager sends what
+    // changed on its next tick.
+    PutNamesBack(holder);
+    Settle(tick);
     if (!ServersState().Differences(kept.mServersState).empty())
     {
         LetKeptHolderGo();

@@ -224,8 +224,9 @@ TEST_F(UIWorldKeptHolder, ACaseOnOtherConfigurationsGetsAHolderOfItsOwn)
 }
 
 // A show the client was told of by the show file manager it found is let
-// go as the case leaves; a channel's name the case gave is named.
-TEST_F(UIWorldKeptHolder, AShowTheClientWasToldOfIsPutBack_AChannelsNewNameIsNamed)
+// go as the case leaves, and a channel's name and colour the case gave are
+// put back as made: the next case keeps the holder.
+TEST_F(UIWorldKeptHolder, AShowTheClientWasToldOf_AndAChannelsNewNameAndColour_ArePutBack)
 {
     UIWorld::sServers fileManager;
     fileManager.mKind = "a show file manager";
@@ -249,11 +250,16 @@ TEST_F(UIWorldKeptHolder, AShowTheClientWasToldOfIsPutBack_AChannelsNewNameIsNam
               holder);
     EXPECT_TRUE(shows->GetShowsList(eShowLocationUser)->isEmpty());
 
-    holder->GetUINameColourManager()->SetName(sChannelStripKey(eChannelStripInput, 2), QStringLiteral("Snare"));
-    const std::vector<std::string> named = Leave();
-    ASSERT_EQ(named.size(), 1u);
-    EXPECT_EQ(named.front().rfind("names and colours of strip type 1: NoName;NoName;Snare;", 0), 0u) << named.front();
-    EXPECT_FALSE(UIWorld::HolderKept());
+    cUINameColourManager* names = holder->GetUINameColourManager();
+    names->SetName(sChannelStripKey(eChannelStripInput, 2), QStringLiteral("Snare"));
+    names->SetColour(sChannelStripKey(eChannelStripDCA, 1), eLCDBacklightColours(5));
+    const std::vector<std::string> renamed = Leave();
+    ASSERT_TRUE(renamed.empty()) << renamed.front();
+    EXPECT_EQ(names->GetName(eChannelStripInput, 2), QStringLiteral("NoName"));
+    EXPECT_EQ(names->GetLCDBacklightColour(eChannelStripDCA, 1), eLCDBacklightColours(0));
+    EXPECT_EQ(UIWorld::KeptHolder([] { Tick(); }, sMixerConfigurationSettings::Default(), sInputConfigurationSettings(),
+                                  fileManager),
+              holder);
 }
 
 // The servers a world hands are made once with the holder, before it; what

@@ -65,6 +65,10 @@ struct sServers
     cIdentificationEngineStandIn mEngine;
     // What the stand-in engine had taken once made.
     cIdentificationEngineStandIn mEngineMade;
+    // The engine's configurations once made.
+    sMixerConfigurationSettings mMixerMade;
+    sInputConfigurationSettings mInputMade;
+    bool mMixerFlagMade = false;
     cHolderApplication mApplication;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cYKIdentification> mIdentification;
@@ -98,6 +102,36 @@ struct sServers
                    !gSystemBuilder->IsBusy();
         }));
         mEngineMade = mEngine;
+        mMixerMade = cDiscovery::Instance()->GetDedodUriDiscoveryObject()->GetMixerConfiguration();
+        mInputMade = cDiscovery::Instance()->GetDedodUriDiscoveryObject()->GetInputConfiguration();
+        mMixerFlagMade = cDiscovery::Instance()->GetDedodUriDiscoveryObject()->GetMixerConfigurationFlag();
+    }
+    // The engine given back the configurations it was made on (and the
+    // mixer configuration's flag it reported), as the forms give it one, and
+    // its reports delivered; then what the stand-in had taken as made, and
+    // the probes' messages let go. No configuration when the discovery is
+    // gone (the servers then differ from those made, and go).
+    void PutBack(const std::function<void()>& tick)
+    {
+        cDedodUriDiscoveryObject* discovery = cDiscovery::Instance()->GetDedodUriDiscoveryObject();
+        if (discovery && discovery->GetState() == cDedodUriDiscoveryObjectBase::eDone)
+        {
+            if (!(discovery->GetInputConfiguration() == mInputMade))
+                discovery->SendInputConfigurationSetMessage(mInputMade);
+            if (!(discovery->GetMixerConfiguration() == mMixerMade) ||
+                discovery->GetMixerConfigurationFlag() != mMixerFlagMade)
+                discovery->SendMixerConfigurationSetMessage(mMixerMade, mMixerFlagMade);
+            WaitUntil([&] {
+                tick();
+                QCoreApplication::processEvents();
+                return discovery->GetInputConfiguration() == mInputMade &&
+                       discovery->GetMixerConfiguration() == mMixerMade &&
+                       discovery->GetMixerConfigurationFlag() == mMixerFlagMade && !gSystemBuilder->IsBusy();
+            });
+        }
+        mEngine = mEngineMade;
+        for (cProbeObject* probe : {mMapper.get(), mMIDIManager.get(), mSelectorManager.get(), mSceneController.get()})
+            probe->ClearReceived();
     }
     void Release()
     {
@@ -155,10 +189,11 @@ protected:
         ConfigFormsWorld::Servers().Make([] { Tick(); });
     }
     bool KeepsHolder() const override { return true; }
-    // The engine's side kept with the holder (KeepsHolder): what the stand-in
-    // engine took and the probes were sent is let go as a case leaves; what
-    // the discovery, the identification's storage and the probes hold is
-    // compared with what they held when made.
+    // The engine's side kept with the holder (KeepsHolder): as a case leaves,
+    // the engine's configurations are put back, and what the stand-in engine
+    // took and the probes were sent is let go; what the discovery, the
+    // identification's storage and the probes hold is compared with what they
+    // held when made.
     UIWorld::sServers Servers() const override
     {
         UIWorld::sServers servers;
@@ -169,13 +204,7 @@ protected:
             return std::shared_ptr<void>(&made,
                                          [](void* made) { static_cast<ConfigFormsWorld::sServers*>(made)->Release(); });
         };
-        servers.mPutBack = [](void* made) {
-            auto& world = *static_cast<ConfigFormsWorld::sServers*>(made);
-            world.mEngine = world.mEngineMade;
-            for (cProbeObject* probe : {world.mMapper.get(), world.mMIDIManager.get(), world.mSelectorManager.get(),
-                                        world.mSceneController.get()})
-                probe->ClearReceived();
-        };
+        servers.mPutBack = [](void* made) { static_cast<ConfigFormsWorld::sServers*>(made)->PutBack([] { Tick(); }); };
         servers.mState = [](const void* made, std::map<std::string, std::string>& entries) {
             const auto& world = *static_cast<const ConfigFormsWorld::sServers*>(made);
             const cDedodUriDiscoveryObject* discovery = Discovery();

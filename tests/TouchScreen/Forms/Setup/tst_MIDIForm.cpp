@@ -37,6 +37,8 @@ class MIDIForm : public cFormsWorldFixture
 {
 protected:
     QSize FormDesignSize() const override { return QSize(790, 510); }
+    // What a case makes on the router goes with it: the world's holder stays.
+    bool KeepsHolder() const override { return true; }
     void SetUp() override
     {
         cFormsWorldFixture::SetUp();

@@ -41,6 +41,10 @@ using cUnits = cRemoteUnitsStandIn;
 class NetworkForms : public cFormsWorldFixture
 {
 protected:
+    // Each case makes a holder of its own (KeepsHolder stays false): the
+    // connection counters a case takes down leave the builder seeking their
+    // units' links for about two seconds, which a kept holder would wait out
+    // as each case leaves.
     QSize FormDesignSize() const override { return QSize(790, 876); }
     void SetUp() override
     {
