@@ -54,6 +54,7 @@
 #include <thread>
 #include <vector>
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -424,7 +425,23 @@ public:
         if (mFromChild != nullptr)
             fclose(mFromChild);
         if (mPid > 0)
-            waitpid(mPid, nullptr, 0);
+        {
+            // The partner ends when its input closes; one that does not
+            // within ten seconds is stopped, so that a hung partner cannot
+            // hold the benchmark.
+            bool ended = false;
+            for (int turn = 0; turn < 100 && !ended; ++turn)
+            {
+                ended = waitpid(mPid, nullptr, WNOHANG) != 0;
+                if (!ended)
+                    usleep(100000);
+            }
+            if (!ended)
+            {
+                kill(mPid, SIGKILL);
+                waitpid(mPid, nullptr, 0);
+            }
+        }
     }
     cPartnerProcess(const cPartnerProcess&) = delete;
     cPartnerProcess& operator=(const cPartnerProcess&) = delete;
