@@ -26,6 +26,7 @@
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/QmlWarnings.h"
+#include "TestSupport/QuickLayout.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
@@ -218,6 +219,19 @@ protected:
             QCoreApplication::processEvents();
             return std::all_of(std::begin(cViews), std::end(cViews), [&](const char* view) { return Loaded(view); });
         });
+    }
+    // Every item under the page polished and every loader done with its
+    // item: the places and sizes read now are those the page ends with.
+    testing::AssertionResult LaidOut() const
+    {
+        QStringList waiting;
+        if (WaitUntil([&] {
+                waiting = QuickLayout::StillLayingOut(mWidget->rootObject());
+                return waiting.isEmpty();
+            }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << waiting.size() << " still laying out, the first " << waiting.first().toStdString();
     }
     QQuickItem* Find(const char* name) const
     {
@@ -423,6 +437,7 @@ TEST_P(RoutingScreenTest, BuiltAheadInPartsItIsTheScreenMadeAtOnce)
         Show(input);
         ASSERT_TRUE(EveryViewLoads());
         Settle();
+        ASSERT_TRUE(LaidOut());
     };
     MakeWidget();
     showWhole();
