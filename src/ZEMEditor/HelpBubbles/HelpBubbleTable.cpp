@@ -1081,6 +1081,8 @@ const sKeptClear cKeptClear[] = {
     // The compressor's side chain filter's frequencies, under its key.
     {cCompPage, "SCFHPTextField"},
     {cCompPage, "SCFLPTextField"},
+    // And its side chain filter's curve above them.
+    {cCompPage, "Processing Comp SCF Graph"},
     // The custom rotary setup's readout of the mix chosen, under the mix's
     // number.
     {cCustomRotaryPopupView, "mRotaryAssignWidget"},
