@@ -3,8 +3,8 @@
 // the bubble table, with its tag and text; each box inside the screen, clear
 // of the other bubbles shown with it (those of its screen or panel, and
 // those shown beside every screen) and their tips, its own tip leaving it
-// and crossing no other box, big enough for its text; and the help version
-// beside it.
+// and crossing no other box nor the control another points at, big enough
+// for its text; and the help version beside it.
 
 #include "TestSupport/BuildPaths.h"
 #include "TestSupport/ProgramFonts.h"

@@ -148,7 +148,7 @@ const sRow cRows[] = {
     {"Compressor", cCompPage, "Comp Release Edit Box", "How fast it lets go."},
     {"Compressor", cCompPage, "Comp Knee Latching Switch", "A soft knee: the<br />compression starts<br />gently."},
     {"Compressor", cCompPage, "Comp Parallel Switch",
-     "Parallel compression: mixes the dry signal with the compressed one."},
+     "Parallel compression: mixes the dry<br />signal with the compressed one."},
     {"Compressor", cCompPage, "Comp In Out Switch", "Switches the compressor in or out."},
     // The library and the side chain's filter, on a mix's page too (a view
     // that shares them, below): laid out with the others they show with.
@@ -1081,8 +1081,11 @@ const sKeptClear cKeptClear[] = {
     // The compressor's side chain filter's frequencies, under its key.
     {cCompPage, "SCFHPTextField"},
     {cCompPage, "SCFLPTextField"},
-    // And its side chain filter's curve above them.
+    // And its side chain filter's curve above them; and the parallel path's
+    // dry and wet levels under its key, as they show while it is off.
     {cCompPage, "Processing Comp SCF Graph"},
+    {cCompPage, "ParallelDryDisabledTextField"},
+    {cCompPage, "ParallelWetDisabledTextField"},
     // The custom rotary setup's readout of the mix chosen, under the mix's
     // number.
     {cCustomRotaryPopupView, "mRotaryAssignWidget"},
