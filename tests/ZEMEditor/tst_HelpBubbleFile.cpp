@@ -3,8 +3,8 @@
 // the bubble table, with its tag and text; each box inside the screen, clear
 // of the other bubbles shown with it (those of its screen or panel, and
 // those shown beside every screen) and their tips, its own tip leaving it
-// and crossing no other box, big enough for its text; and the help version
-// beside it.
+// and crossing no other box nor the control another points at, big enough
+// for its text; and the help version beside it.
 
 #include "TestSupport/BuildPaths.h"
 #include "TestSupport/ProgramFonts.h"
@@ -40,36 +40,6 @@
 namespace HelpBubbleFileTest
 {
 const QRect cScreen(0, 0, 1024, 768);
-
-// The tips that cross a control another bubble of their screen points at,
-// where the writer finds no place on the crowded screen from which they
-// would not, even with the tip ending just inside its control's edge: the
-// screen, the control of the bubble whose tip it is, the control crossed.
-// Every other tip keeps off them, and each of these still crosses (one that
-// no longer does is taken out). The compressor page's keys along the top of
-// its curve, whose boxes find room only left of the curve or beyond the
-// next key; the effect library's User/USB key, in a column between the
-// other bubbles of the rack and the lists.
-struct sTipCrossing
-{
-    int mScreen;
-    const char* mControl;
-    const char* mCrossed;
-};
-const sTipCrossing cTipCrossings[] = {
-    {HelpBubbleTable::cCompPage, "Comp Knee Latching Switch", "Processing Comp Graph Widget"},
-    {HelpBubbleTable::cCompPage, "Comp Release Edit Box", "Comp Knee Latching Switch"},
-    {HelpBubbleTable::cFXLibraryView, "UserUSBButton", "FX Library List Box FactoryType FXForm"},
-};
-
-// The entry of the table for that crossing, or null.
-const sTipCrossing* TipMayCross(int screen, const char* control, const char* crossed)
-{
-    const auto entry = std::find_if(std::begin(cTipCrossings), std::end(cTipCrossings), [&](const sTipCrossing& c) {
-        return c.mScreen == screen && std::string(c.mControl) == control && std::string(c.mCrossed) == crossed;
-    });
-    return entry == std::end(cTipCrossings) ? nullptr : entry;
-}
 
 class HelpBubbleFile : public ::testing::Test
 {
@@ -250,9 +220,6 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
         return screen == HelpBubbleTable::cEastSetupPanel || screen == HelpBubbleTable::cSouthSetupPanel ||
                (page && page->mMenu);
     };
-    // The entries of the table whose tips cross as the table says: one
-    // that no longer does is taken out of it.
-    std::vector<const sTipCrossing*> crossingsSeen;
     for (const auto& screen : placed)
     {
         if (screen.first == HelpBubbleTable::cEveryScreen)
@@ -280,19 +247,11 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
                 const QRect& other = shown[b].mPointedAt;
                 if (shown[a].mPointedAt == other || other.contains(shown[a].mTarget))
                     continue;
-                const bool crosses = shown[a].mOutline.subtracted(box).intersects(QRectF(other));
-                const sTipCrossing* mayCross = TipMayCross(screen.first, shown[a].mControl, shown[b].mControl);
-                if (mayCross && crosses)
-                    crossingsSeen.push_back(mayCross);
-                EXPECT_FALSE(crosses && !mayCross)
+                EXPECT_FALSE(shown[a].mOutline.subtracted(box).intersects(QRectF(other)))
                     << "its tip crosses the control the bubble of " << shown[b].mControl << " points at, " << other.x()
                     << "," << other.y() << " " << other.width() << "x" << other.height();
             }
     }
-    for (const sTipCrossing& entry : cTipCrossings)
-        EXPECT_NE(std::find(crossingsSeen.begin(), crossingsSeen.end(), &entry), crossingsSeen.end())
-            << "the tip of " << entry.mControl << " on screen " << entry.mScreen << " no longer crosses "
-            << entry.mCrossed << ": take it out of the crossings";
 }
 
 TEST_F(HelpBubbleFile, SavedAgainByTheViewer_GivesTheSameFile_AndTheVersionIsRead)

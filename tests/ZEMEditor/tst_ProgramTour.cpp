@@ -31,6 +31,8 @@
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
@@ -3166,6 +3168,13 @@ const sUncoveredControl cUncoveredControls[] = {
     {"MIDIStrip", "the Mute Switch caption", QRect(202, 446, 84, 12)},
     // The home screen's firmware line, above the user logged in.
     {"Home", "the firmware line", QRect(407, 395, 197, 13)},
+    // The talkback settings' captions left of their switches.
+    {"TarvexTalkbackSettings", "the Enable Latching caption", QRect(165, 161, 105, 20)},
+    {"TarvexTalkbackSettings", "the Enable Dim PAFL on Talkback caption", QRect(165, 231, 200, 20)},
+    // The top right corner's key of the mix shown, "Main", beside the right
+    // end of the setup groups' bar and above the compressor's knee key.
+    {"TarvexSetup", "the corner's Main key", QRect(912, 0, 112, 55)},
+    {"InputComp", "the corner's Main key", QRect(912, 0, 112, 55)},
     // The FX rack's third unit's names, under the global tap tempo; the
     // signal generator's sub-tabs, over its mixes.
     {"FX", "the third unit's names", QRect(317, 90, 91, 39)},
@@ -3263,7 +3272,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
     };
     // The bubbles shown together: no box on another, nor on the control
     // another points at (of an area that fills much of the screen, a list
-    // or a matrix, the place its tip points at).
+    // or a matrix, the place its tip points at), nor a tip across that
+    // control, but one its own control lies in, which it enters.
     const auto pointedAt = [](const sBubble& bubble) {
         const QRect& control = bubble.mControl;
         if (control.width() * control.height() < cTouchScreenWidth * cTouchScreenHeight / 8)
@@ -3284,6 +3294,49 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         }
         return false;
     };
+    // A bubble's tip as it is painted: the side of the box it leaves (by
+    // where its target lies against the box's middle and its diagonals),
+    // its base on that side a share of the side's length from the corner
+    // (at least the corner's radius of 10) and a quarter of it wide, and its
+    // point at the target.
+    const auto tipOf = [](const sBubble& bubble) {
+        const double x1 = bubble.mBox.x();
+        const double y1 = bubble.mBox.y();
+        const double w = bubble.mBox.width();
+        const double h = bubble.mBox.height();
+        const double x2 = bubble.mTarget.x();
+        const double y2 = bubble.mTarget.y();
+        const double k = h / w;
+        const double cx = x1 + w / 2;
+        const double cy = y1 + h / 2;
+        const double right = x1 + w;
+        const double bottom = y1 + h;
+        const auto d1 = [&](double x) { return y1 + k * (x - x1); };
+        const auto d2 = [&](double x) { return y1 + h - k * (x - x1); };
+        const bool sides[] = {x2 <= cx && y2 <= y1 && y2 <= d1(x2),     x2 >= cx && y2 <= y1 && y2 <= d2(x2),
+                              x2 >= right && y2 <= cy && y2 >= d2(x2),  x2 >= right && y2 >= cy && y2 <= d1(x2),
+                              x2 >= cx && y2 >= bottom && y2 >= d1(x2), x2 <= cx && y2 >= bottom && y2 >= d2(x2),
+                              x2 <= x1 && y2 >= cy && y2 <= d2(x2),     x2 <= x1 && y2 <= cy && y2 >= d1(x2)};
+        const int side = int(std::find(std::begin(sides), std::end(sides), true) - std::begin(sides));
+        QPainterPath tip;
+        if (side >= 8)
+            return tip;
+        constexpr double r = 10.0;
+        const double length = side == 0 || side == 1 || side == 4 || side == 5 ? w : h;
+        const double o = std::max(r, 0.17 * length);
+        const double g = 0.25 * length;
+        const QPointF bases[8][2] = {{{x1 + o, y1}, {x1 + o + g, y1}},
+                                     {{right - o - g, y1}, {right - o, y1}},
+                                     {{right, y1 + o}, {right, y1 + o + g}},
+                                     {{right, bottom - o - g}, {right, bottom - o}},
+                                     {{right - o, bottom}, {right - r - g, bottom}},
+                                     {{x1 + o + g, bottom}, {x1 + o, bottom}},
+                                     {{x1, bottom - o}, {x1, bottom - r - g}},
+                                     {{x1, y1 + r + g}, {x1, y1 + o}}};
+        tip.addPolygon(QPolygonF({bases[side][0], QPointF(x2, y2), bases[side][1]}));
+        tip.closeSubpath();
+        return tip;
+    };
     const auto clearOfEachOther = [&](const std::string& at, const std::vector<const sBubble*>& shown) {
         const QRect screen(0, 0, cTouchScreenWidth, cTouchScreenHeight);
         for (const sBubble* a : shown)
@@ -3301,6 +3354,12 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                 EXPECT_FALSE(a->mBox.intersects(pointedAt(*b)) && a->mControl != b->mControl)
                     << at << ": the bubble of " << a->mTag.toStdString() << " at " << a->mProbe.x() << ","
                     << a->mProbe.y() << " lies on the control the bubble of " << b->mTag.toStdString() << " at "
+                    << b->mProbe.x() << "," << b->mProbe.y() << " points at";
+                const QRect other = pointedAt(*b);
+                EXPECT_FALSE(pointedAt(*a) != other && !other.contains(a->mTarget) &&
+                             tipOf(*a).intersects(QRectF(other)))
+                    << at << ": the tip of the bubble of " << a->mTag.toStdString() << " at " << a->mProbe.x() << ","
+                    << a->mProbe.y() << " runs over the control the bubble of " << b->mTag.toStdString() << " at "
                     << b->mProbe.x() << "," << b->mProbe.y() << " points at";
             }
     };

@@ -142,13 +142,13 @@ const sRow cRows[] = {
     {"Compressor", cCompPage, "Processing Comp Graph Widget",
      "The compressor's curve: the level out against the level in."},
     {"Compressor", cCompPage, "Comp Threshold Gain Edit Box", "The level above which the compressor acts."},
-    {"Compressor", cCompPage, "Comp Ratio Edit Box", "How strongly it compresses what lies above the threshold."},
+    {"Compressor", cCompPage, "Comp Ratio Edit Box", "How strongly it compresses<br />what lies above the threshold."},
     {"Compressor", cCompPage, "Comp Gain Edit Box", "The make-up gain after the compressor."},
     {"Compressor", cCompPage, "Comp Attack Edit Box", "How fast the compressor acts."},
     {"Compressor", cCompPage, "Comp Release Edit Box", "How fast it lets go."},
-    {"Compressor", cCompPage, "Comp Knee Latching Switch", "A soft knee: the compression starts gently."},
+    {"Compressor", cCompPage, "Comp Knee Latching Switch", "A soft knee: the<br />compression starts<br />gently."},
     {"Compressor", cCompPage, "Comp Parallel Switch",
-     "Parallel compression: mixes the dry signal with the compressed one."},
+     "Parallel compression: mixes the dry<br />signal with the compressed one."},
     {"Compressor", cCompPage, "Comp In Out Switch", "Switches the compressor in or out."},
     // The library and the side chain's filter, on a mix's page too (a view
     // that shares them, below): laid out with the others they show with.
@@ -158,7 +158,7 @@ const sRow cRows[] = {
     // An input's meters beside the curve.
     {"CompressorInput", cCompPage, "Processing Comp GR Meter", "How far the compressor<br />lowers the input now."},
     {"CompressorInput", cCompPage, "CompressorOutputMeter",
-     "The input's level after its compressor;<br />a stereo input has two bars."},
+     "The input's level after<br />its compressor; a stereo<br />input has two bars."},
 
     {"Delay", cDelayPage, "ChannelDelayWidgetContainer",
      "The channels' delays, a row each: the time by which<br />each channel is held back, and its bypass."},
@@ -439,7 +439,7 @@ const sRow cRows[] = {
     {"FXLibrary", cFXLibraryView, "FX Library List Box Factory Type 1 FXForm",
      "The class's factory presets. Press one to select it."},
     {"FXLibrary", cFXLibraryView, "UserUSBButton",
-     "User/USB: your own libraries and the USB drive's;<br />Factory, above it, the factory presets."},
+     "User/USB: your own<br />libraries and the<br />USB drive's. Factory,<br />above it: presets."},
     {"FXLibrary", cFXLibraryView, "RecallButton", "Recall: loads the selected library into the rack."},
     {"FXLibrary", cFXLibraryView, "OverwriteButton",
      "Overwrite: stores<br />the rack's effect<br />over the selected<br />library of your own,<br />after asking."},
@@ -482,7 +482,7 @@ const sRow cRows[] = {
 
     // Setup of the rack unit: the mixer configuration.
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "MainTabBar",
-     "The rack unit's setup groups.<br />Press one to open it; its pages<br />show as tabs below."},
+     "The rack unit's<br />setup groups.<br />Press one: its<br />pages show<br />below."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "SubTabBar", "The pages of the Config group."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "Mixer Config Form Group Mono Field",
      "How many mono and stereo mixes of each kind the mixer has:<br />"
@@ -586,11 +586,11 @@ const sRow cRows[] = {
      "On: what the PAFL bus carries is dimmed<br />while talkback is on."},
     {"TalkbackSourceSelect", cTalkbackSettingsPage, "SourceSelect",
      "Where the talkback microphone is plugged in:<br />a group of sockets, Rack FX or Unassigned."},
-    {"TalkbackSourceSelect", cTalkbackSettingsPage, "ApplyButton", "Patches the source chosen to talkback."},
-    {"TalkbackSourceSelect", cTalkbackSettingsPage, "CancelButton",
-     "Drops the choice and shows the source patched now."},
     {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback Source Socket Textfield",
      "The socket of that group, or the FX output,<br />that feeds talkback once applied."},
+    {"TalkbackSourceSelect", cTalkbackSettingsPage, "ApplyButton", "Patches the source chosen to talkback."},
+    {"TalkbackSourceSelect", cTalkbackSettingsPage, "CancelButton",
+     "Drops the choice and<br />shows the source patched now."},
     {"TalkbackPreamp", cTalkbackSettingsPage, "Talkback Source Phantom Power Switch",
      "Phantom power for the talkback microphone's socket.<br />Hold it to switch it on or off."},
     {"TalkbackPreamp", cTalkbackSettingsPage, "Talkback Source Gain Textfield",
@@ -1033,6 +1033,11 @@ const sKeptClear cKeptClear[] = {
     // Its Apply and Cancel keys, close together under the fields.
     {TFT_STATE_SETUP_TARVEX, "ApplyButton"},
     {TFT_STATE_SETUP_TARVEX, "ResetButton"},
+    // The top right corner's key of the mix shown ("Main"), beside the right
+    // end of the setup groups' bar, where the bar's bubble finds room.
+    {TFT_STATE_SETUP_TARVEX, "MixChannelIndicationToolbarWidget"},
+    // And on the compressor page, beside the knee key's caption.
+    {cCompPage, "MixChannelIndicationToolbarWidget"},
     // The scene manager's embedded recall key.
     {TFT_STATE_SCENES, "EmbeddedPatchRecallButton"},
     // The USB drive's keys, twins of the system side's.
@@ -1076,6 +1081,11 @@ const sKeptClear cKeptClear[] = {
     // The compressor's side chain filter's frequencies, under its key.
     {cCompPage, "SCFHPTextField"},
     {cCompPage, "SCFLPTextField"},
+    // And its side chain filter's curve above them; and the parallel path's
+    // dry and wet levels under its key, as they show while it is off.
+    {cCompPage, "Processing Comp SCF Graph"},
+    {cCompPage, "ParallelDryDisabledTextField"},
+    {cCompPage, "ParallelWetDisabledTextField"},
     // The custom rotary setup's readout of the mix chosen, under the mix's
     // number.
     {cCustomRotaryPopupView, "mRotaryAssignWidget"},

@@ -880,9 +880,14 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     // The view's controls that have no bubble of their own, and its shown
     // captions: kept clear of as the layout, once every view is looked at,
     // keeps them.
+    // A screen's corners show beside it, and their keys may be crowded too.
+    std::vector<QWidget*> keptClearForms = forms;
+    if (!overlayTag)
+        for (const char* corner : {"NorthWestCornerForm", "NorthEastCornerForm"})
+            keptClearForms.push_back(ShownWidget(dialog, corner));
     for (std::size_t i = 0; i < HelpBubbleTable::KeptClearCount(); ++i)
         if (HelpBubbleTable::KeptClear()[i].mView == screen)
-            for (QWidget* form : forms)
+            for (QWidget* form : keptClearForms)
                 if (form)
                     for (const QRect& place : FindControls(dialog, form, HelpBubbleTable::KeptClear()[i].mControl))
                         view.mKeptClear.push_back(place);
