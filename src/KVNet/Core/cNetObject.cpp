@@ -347,7 +347,7 @@ void cNetObject::AddObjectToDeleteList(const cKVNetMessage& message)
 {
     const std::size_t place = FindInformer(message.mConnectionId, message.mSource);
     if (place != cNoInformer)
-        ++mDeleteList[place].mCount;
+        ++mDeleteList[int(place)].mCount;
     else
         AppendInformer(message.mConnectionId, message.mSource);
 }
@@ -357,10 +357,10 @@ void cNetObject::DecrementDeleteListRefCount(const cKVNetMessage& message)
     const std::size_t place = FindInformer(message.mConnectionId, message.mSource);
     if (place == cNoInformer)
         return;
-    if (mDeleteList[place].mCount <= 1)
+    if (mDeleteList[int(place)].mCount <= 1)
         DropInformer(place);
     else
-        --mDeleteList[place].mCount;
+        --mDeleteList[int(place)].mCount;
 }
 
 template<typename tKeep>
@@ -369,8 +369,8 @@ void cNetObject::KeepInformers(tKeep&& keep)
     mDeleteList.erase(std::remove_if(mDeleteList.begin(), mDeleteList.end(),
                                      [&](const sInformer& i) { return !i.mListed || !keep(i); }),
                       mDeleteList.end());
-    mDeleteListLive = mDeleteList.size();
-    if (mDeleteList.size() <= cDeleteListIndexFrom)
+    mDeleteListLive = std::size_t(mDeleteList.size());
+    if (std::size_t(mDeleteList.size()) <= cDeleteListIndexFrom)
     {
         mDeleteListIndex.reset();
         return;
@@ -379,9 +379,10 @@ void cNetObject::KeepInformers(tKeep&& keep)
         mDeleteListIndex.reset(new sDeleteListIndex);
     auto& places = mDeleteListIndex->mPlaces;
     places.clear();
-    places.reserve(mDeleteList.size() * 2);
-    for (std::size_t place = 0; place < mDeleteList.size(); ++place)
-        places.emplace(sSubscriptionIndex::Key(mDeleteList[place].mConnectionId, mDeleteList[place].mHandle), place);
+    places.reserve(std::size_t(mDeleteList.size()) * 2);
+    for (std::size_t place = 0; place < std::size_t(mDeleteList.size()); ++place)
+        places.emplace(sSubscriptionIndex::Key(mDeleteList[int(place)].mConnectionId, mDeleteList[int(place)].mHandle),
+                       place);
 }
 
 std::size_t cNetObject::FindInformer(UWORD connectionId, UWORD handle) const
@@ -391,8 +392,8 @@ std::size_t cNetObject::FindInformer(UWORD connectionId, UWORD handle) const
         const auto found = mDeleteListIndex->mPlaces.find(sSubscriptionIndex::Key(connectionId, handle));
         return found == mDeleteListIndex->mPlaces.end() ? cNoInformer : found->second;
     }
-    for (std::size_t place = 0; place < mDeleteList.size(); ++place)
-        if (mDeleteList[place].mConnectionId == connectionId && mDeleteList[place].mHandle == handle)
+    for (std::size_t place = 0; place < std::size_t(mDeleteList.size()); ++place)
+        if (mDeleteList[int(place)].mConnectionId == connectionId && mDeleteList[int(place)].mHandle == handle)
             return place;
     return cNoInformer;
 }
@@ -402,8 +403,9 @@ void cNetObject::AppendInformer(UWORD connectionId, UWORD handle)
     mDeleteList.push_back({connectionId, handle, 1, true});
     ++mDeleteListLive;
     if (mDeleteListIndex)
-        mDeleteListIndex->mPlaces.emplace(sSubscriptionIndex::Key(connectionId, handle), mDeleteList.size() - 1);
-    else if (mDeleteList.size() > cDeleteListIndexFrom)
+        mDeleteListIndex->mPlaces.emplace(sSubscriptionIndex::Key(connectionId, handle),
+                                          std::size_t(mDeleteList.size()) - 1);
+    else if (std::size_t(mDeleteList.size()) > cDeleteListIndexFrom)
         KeepInformers([](const sInformer&) { return true; });
 }
 
@@ -415,10 +417,10 @@ void cNetObject::DropInformer(std::size_t place)
         mDeleteList.erase(mDeleteList.begin() + std::ptrdiff_t(place));
         return;
     }
-    sInformer& informer = mDeleteList[place];
+    sInformer& informer = mDeleteList[int(place)];
     mDeleteListIndex->mPlaces.erase(sSubscriptionIndex::Key(informer.mConnectionId, informer.mHandle));
     informer.mListed = false;
-    if (mDeleteList.size() - mDeleteListLive > mDeleteListLive)
+    if (std::size_t(mDeleteList.size()) - mDeleteListLive > mDeleteListLive)
         KeepInformers([](const sInformer&) { return true; });
 }
 
@@ -486,7 +488,7 @@ std::size_t cNetObject::GetSubscriberListBytes() const
 UWORD cNetObject::GetDeleteListCount(UWORD connectionId, UWORD handle) const
 {
     const std::size_t place = FindInformer(connectionId, handle);
-    return place == cNoInformer ? 0 : mDeleteList[place].mCount;
+    return place == cNoInformer ? 0 : mDeleteList[int(place)].mCount;
 }
 
 void cNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)

@@ -7,6 +7,8 @@
 #include "KVTypes.h"
 #include "cKVNetMessage.h"
 
+#include <QVarLengthArray>
+
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -160,7 +162,9 @@ private:
     void KeepInformers(tKeep&& keep);
 
     const char* mName = nullptr;
-    std::vector<sInformer> mDeleteList;
+    // Most objects are listed by one informer at most: that one is kept in
+    // the object, with no allocation of its own.
+    QVarLengthArray<sInformer, 1> mDeleteList;
     std::size_t mDeleteListLive = 0;
     std::unique_ptr<sDeleteListIndex> mDeleteListIndex;
     bool mRegistered = false;

@@ -8,7 +8,6 @@
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
-#include "Common/Qt/MethodConnections.h"
 #include "QtGUIComponents/KVNetDrivers/cDriverValueBatches.h"
 
 #include <QMutexLocker>
@@ -65,12 +64,6 @@ cQtSignalSlotSwitchDriver::cQtSignalSlotSwitchDriver(const char* name, UBYTE div
     : cSwitchBaseDriver(nullptr)
     , mDivider(divider)
 {
-    // By method: a program holds thousands of these drivers.
-    static const std::array<MethodConnections::sLink, 1> properties{{
-        {QMetaMethod::fromSignal(&cQtSignalSlotSwitchDriver::ValuePropertyChanged),
-         QMetaMethod::fromSignal(&cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged)},
-    }};
-    MethodConnections::Connect(this, properties, this);
     if (name)
         setNetObjectName(QString::fromLocal8Bit(name), ticked);
 }
@@ -139,7 +132,8 @@ void cQtSignalSlotSwitchDriver::WriteSwitch(UBYTE value)
     }
     emit ValueChanged(static_cast<int>(value));
     emit ValueChanged(value != 0);
-    emit ValuePropertyChanged();
+    ValueWritten(value);
+    TellValueProperties();
 }
 
 void cQtSignalSlotSwitchDriver::SetValue(int Value)
@@ -157,7 +151,17 @@ void cQtSignalSlotSwitchDriver::SetValue(int Value)
         }
     }
     WakeAudioObject();
+    TellValueProperties();
+}
+
+void cQtSignalSlotSwitchDriver::TellValueProperties()
+{
+    // Both properties read the one value, so they change together. Emitted
+    // here rather than relayed by a connection of the driver's own: a
+    // program holds thousands of drivers, and a connection costs each one
+    // its connection tables.
     emit ValuePropertyChanged();
+    emit IntegerValuePropertyChanged();
 }
 
 void cQtSignalSlotSwitchDriver::setValue(bool Value)

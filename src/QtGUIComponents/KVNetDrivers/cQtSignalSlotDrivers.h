@@ -106,8 +106,18 @@ public slots:
 protected:
     void connectNotify(const QMetaMethod& signal) override;
     void disconnectNotify(const QMetaMethod& signal) override;
+    // A written value (WriteSwitch) that changed the driver's value, on the
+    // same thread (the message-pump thread for a value from the network),
+    // after its ValueChanged signals and before its property signals: where a
+    // connection to ValueChanged(bool) made first would hear it. For drivers
+    // made by the thousand whose owner hears their changes without a
+    // connection of each driver's.
+    virtual void ValueWritten(UBYTE) {}
 
 private:
+    // Tells a change of the value to both value properties.
+    void TellValueProperties();
+
     SignalSlotDrivers::cReadListeners mReadListeners;
     std::atomic<UBYTE> mValue{0};
     UBYTE mDivider;

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -169,6 +170,43 @@ TEST_F(QmlSignalSlotDrivers, ChangesBetweenTwoTicksAllGoOut_EvenWhenTheValueIsBa
     for (int tick = 0; tick < 4; ++tick)
         Tick();
     EXPECT_EQ(Values(*mRemote, 4096), (std::vector<int>{1, 0}));
+}
+
+// Both value properties read the one value: every change tells both, once
+// each, whichever side makes it, and a value that stays tells neither.
+TEST_F(QmlSignalSlotDrivers, SwitchValuePropertiesChangeTogether_FromEverySide)
+{
+    ASSERT_TRUE(mButton);
+    QSignalSpy property(mButton, &cQtSignalSlotSwitchDriver::ValuePropertyChanged);
+    QSignalSpy integer(mButton, &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged);
+    const auto fromNetwork = [this](UBYTE value) {
+        Post(mButton->GetAudioObject()->GetHandle(), M_SWITCH_VALUE, &value, 1, mRemote->GetHandle());
+        Deliver();
+    };
+    const struct
+    {
+        const char* mName;
+        std::function<void()> mChange;
+        int mTold;
+        int mValue;
+    } cases[] = {
+        {"an integer", [&] { mButton->SetValue(1); }, 1, 1},
+        {"the same integer", [&] { mButton->SetValue(1); }, 0, 1},
+        {"off", [&] { mButton->setValue(false); }, 1, 0},
+        {"from QML", [&] { Qml("button.integerValue = 2"); }, 1, 2},
+        {"from the network", [&] { fromNetwork(0); }, 1, 0},
+        {"the same from the network", [&] { fromNetwork(0); }, 0, 0},
+        {"on from the network", [&] { fromNetwork(1); }, 1, 1},
+    };
+    for (const auto& c : cases)
+    {
+        property.clear();
+        integer.clear();
+        c.mChange();
+        EXPECT_EQ(property.count(), c.mTold) << c.mName;
+        EXPECT_EQ(integer.count(), c.mTold) << c.mName;
+        EXPECT_EQ(Qml("button.integerValue").toInt(), c.mValue) << c.mName;
+    }
 }
 
 TEST_F(QmlSignalSlotDrivers, FaderPositionsRangesAndReads)

@@ -15,6 +15,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 
 #include <QMetaMethod>
+#include <QThread>
 #include <QStringList>
 
 #include <array>
@@ -65,6 +66,44 @@ constexpr sSurroundBases SurroundBases(tFamily x, tFamily y, tFamily mode, tFami
     using ParameterLink::FamilyOf;
     return {FamilyOf(x), FamilyOf(y), FamilyOf(mode), FamilyOf(divergence), FamilyOf(lfe), FamilyOf(nonLFE)};
 }
+// A row's switch driver that tells each value the network writes to one of
+// the row's signals itself, as a connection of its ValueChanged(bool) would:
+// at once on the row's thread, queued from another. A screen holds hundreds
+// of rows, and a connection costs each driver its connection tables.
+class cRowSwitchDriver final : public cQtSignalSlotSwitchDriver
+{
+public:
+    using tSignal = void (cRoutingSendData::*)(bool);
+
+    cRowSwitchDriver(const char* name, cRoutingSendData* row, tSignal signal)
+        : cQtSignalSlotSwitchDriver(name, cRoutingSendData::cSwitchDivider, true)
+        , mRow(row)
+        , mSignal(signal)
+    {
+    }
+    // The network object goes first: no write reaches the driver once it is
+    // no longer a row's.
+    ~cRowSwitchDriver() override { DestroyDriver(); }
+
+protected:
+    void ValueWritten(UBYTE value) override
+    {
+        const bool on = value != 0;
+        if (QThread::currentThread() == mRow->thread())
+        {
+            (mRow->*mSignal)(on);
+            return;
+        }
+        // The row lets its drivers go under the dispatch lock that a write
+        // from the network holds: it is there while this is posted.
+        QMetaObject::invokeMethod(
+            mRow, [row = mRow, signal = mSignal, on] { (row->*signal)(on); }, Qt::QueuedConnection);
+    }
+
+private:
+    cRoutingSendData* mRow;
+    tSignal mSignal;
+};
 } // namespace RoutingSendDataNames
 
 // ---------------------------------------------------------------------------
@@ -84,18 +123,14 @@ cRoutingSendData::cRoutingSendData(const char* tag, cChannel* channel, eRoutingT
                                                             true, mServices.mExternal);
     mPanBackend =
         new cQMLContinuousControllerBackend(BackendName(cPan).c_str(), 0, cPanMaximum, false, mServices.mExternal);
-    mSendOnDriver = new cQtSignalSlotSwitchDriver(BackendName(cOn).c_str(), cSwitchDivider, true);
-    mPrePostDriver = new cQtSignalSlotSwitchDriver(BackendName(cPrePost).c_str(), cSwitchDivider, true);
+    mSendOnDriver = new cRowSwitchDriver(BackendName(cOn).c_str(), this, &cRoutingSendData::sendOnChanged);
+    mPrePostDriver = new cRowSwitchDriver(BackendName(cPrePost).c_str(), this, &cRoutingSendData::prePostChanged);
 
     // Signal to signal by method, the channel's highest signal first (see
     // MethodConnections): a screen holds hundreds of rows. A switch's value
     // from the engine, told on the message-pump thread, reaches the row's
-    // signal queued on the GUI thread.
+    // signal queued on the GUI thread (cRowSwitchDriver).
     using MethodConnections::sLink;
-    static const QMetaMethod switchValue =
-        QMetaMethod::fromSignal(qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged));
-    connect(mSendOnDriver, switchValue, this, QMetaMethod::fromSignal(&cRoutingSendData::sendOnChanged));
-    connect(mPrePostDriver, switchValue, this, QMetaMethod::fromSignal(&cRoutingSendData::prePostChanged));
     if (mChannel)
     {
         static const std::array<sLink, 5> forwards{{

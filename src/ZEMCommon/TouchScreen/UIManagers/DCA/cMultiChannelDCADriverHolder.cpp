@@ -17,6 +17,43 @@
 #include <string>
 #include <utility>
 
+// A membership driver that hands each value the network writes to its
+// holder, tagged with its place and the generation of its making.
+class cMultiChannelDCADriverHolder::cMemberDriver final : public cQtSignalSlotSwitchDriver
+{
+public:
+    cMemberDriver(const char* name, cMultiChannelDCADriverHolder* holder, int dca, int index, unsigned generation)
+        : cQtSignalSlotSwitchDriver(name, cReadDivider, false)
+        , mHolder(holder)
+        , mDCA(dca)
+        , mIndex(index)
+        , mGeneration(generation)
+    {
+    }
+    // The network object goes first: no write reaches the driver once it is
+    // no longer a member driver.
+    ~cMemberDriver() override { DestroyDriver(); }
+
+protected:
+    void ValueWritten(UBYTE value) override
+    {
+        // Queued also from the GUI thread: a value told while a rebuild is
+        // under way is judged by its tag once it arrives.
+        QMetaObject::invokeMethod(
+            mHolder,
+            [holder = mHolder, dca = mDCA, index = mIndex, generation = mGeneration, on = value != 0] {
+                holder->DriverValue(dca, index, generation, on);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    cMultiChannelDCADriverHolder* mHolder;
+    int mDCA;
+    int mIndex;
+    unsigned mGeneration;
+};
+
 cMultiChannelDCADriverHolder::cMultiChannelDCADriverHolder(sServices services, QObject* parent)
     : QObject(parent)
     , mServices(std::move(services))
@@ -168,13 +205,7 @@ void cMultiChannelDCADriverHolder::CreateDriversOnDemand(int dca)
     {
         char name[64];
         std::snprintf(name, sizeof name, "MultiChannel DCA Member %d %d", dca, i);
-        auto* driver = new cQtSignalSlotSwitchDriver(name, cReadDivider, false);
-        // Queued: a value told on the pump thread, or one told here while a
-        // rebuild is under way, is judged by its tag once it arrives.
-        connect(
-            driver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
-            [this, dca, i, generation](bool value) { DriverValue(dca, i, generation, value); }, Qt::QueuedConnection);
-        drivers.push_back(driver);
+        drivers.push_back(new cMemberDriver(name, this, dca, i, generation));
     }
     CreateDriverAssignments(dca);
 }

@@ -13,9 +13,12 @@
 // last have gone, and ResyncRequired tells the views to ask again.
 //
 // Threads: the GUI thread. A driver tells its value on the message-pump
-// thread; the value arrives queued, tagged with its DCA, its channel index
-// and the generation of the driver lists, so that a value of a driver that a
-// rebuild has deleted is dropped, whatever driver lives at its address now.
+// thread, to the holder itself rather than through a connection of each of
+// the thousands of drivers; the value arrives queued, tagged with its DCA,
+// its channel index and the generation of the driver lists, so that a value
+// of a driver that a rebuild has deleted is dropped, whatever driver lives at
+// its address now. Drivers are deleted under the dispatch lock, which the
+// network's writes to them hold, so none tells the holder once it is gone.
 
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
@@ -103,6 +106,8 @@ public slots:
     void CreateAllDrivers();
 
 private:
+    class cMemberDriver;
+
     void FinishReconstruct();
     // The drivers of the first filled DCA go; the next DCA's on the next
     // turn, until none is left and the rebuild ends.

@@ -1,6 +1,5 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 
-#include "Common/Qt/MethodConnections.h"
 #include "DedodUri/Protocol/AnalogueInputProtocol.h"
 #include "DedodUri/Protocol/DigitalIOProtocol.h"
 #include "DedodUri/Protocol/DravexProtocol.h"
@@ -144,7 +143,7 @@ void cSocket::Construct(eSocketType socketType)
     else if (CouldHaveDigitalOut())
         CreateDigitalOutputName();
     CreateDrivers();
-    // By method (see MethodConnections): a system holds thousands of sockets.
+    // By method: a system holds thousands of sockets.
     static const QMetaMethod rangeChanged = QMetaMethod::fromSignal(&cVirtualSoundCheckRange::rangeChanged);
     static const QMetaMethod activeChanged = QMetaMethod::fromSignal(&cSocket::virtualInputActiveChanged);
     if (IsVirtualSoundCheckSocket() && mServices->mRange)
@@ -154,11 +153,6 @@ void cSocket::Construct(eSocketType socketType)
     CreateDescriptions();
     ClaimAudioParentage();
     UpdateAssignmentsDescription();
-    static const std::array<MethodConnections::sLink, 1> own{{
-        {QMetaMethod::fromSignal(&cSocket::SocketAudioChanged),
-         staticMetaObject.method(staticMetaObject.indexOfSlot("UpdateAssignmentsDescription()")), Qt::QueuedConnection},
-    }};
-    MethodConnections::Connect(this, own, this);
     CreateStaticAssignments();
 }
 
@@ -730,16 +724,27 @@ void cSocket::UpdateAssignmentsDescription()
     emit AssignmentsDescriptionChanged(text);
 }
 
+void cSocket::TellSocketAudioChanged()
+{
+    // The socket's own description is made again on a later turn, before
+    // anyone else queued on the change hears it. Asked for here rather than
+    // by a connection of the socket's own: a system holds thousands of
+    // sockets, and a connection costs each one its connection tables.
+    if (!signalsBlocked())
+        QMetaObject::invokeMethod(this, &cSocket::UpdateAssignmentsDescription, Qt::QueuedConnection);
+    emit SocketAudioChanged();
+}
+
 void cSocket::ReceivePointUpdated()
 {
-    emit SocketAudioChanged();
+    TellSocketAudioChanged();
     emit AssignedChanged(Assigned());
     emit AssignedInvalidChanged(mAssignedInvalid);
 }
 
 void cSocket::SendPointUpdated()
 {
-    emit SocketAudioChanged();
+    TellSocketAudioChanged();
     emit AssignedChanged(Assigned());
     emit AssignedInvalidChanged(mAssignedInvalid);
 }

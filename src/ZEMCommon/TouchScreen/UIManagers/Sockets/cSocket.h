@@ -262,6 +262,8 @@ private slots:
 
 private:
     void Construct(eSocketType socketType);
+    // Emits SocketAudioChanged, the socket's own description made again after it.
+    void TellSocketAudioChanged();
     void CreateDescriptions();
     bool InPreampRange() const;
     const std::string& PrefixOf(eSocketLocation location) const;
