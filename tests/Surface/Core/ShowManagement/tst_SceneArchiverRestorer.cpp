@@ -24,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 namespace SceneArchiverRestorerTests
 {
 constexpr UWORD cCurrent = cSceneArchiverRestorer::cCurrentSettingsScene;
@@ -262,8 +264,17 @@ protected:
         QDir(Scenes()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(Scenes()));
         const QString stored = sStored->filePath("Scenes");
+        // Linked where the file system allows, else copied: a recall only
+        // reads the stored archives and removes each one it unpacked, and a
+        // link makes no new file (a thousand new files a copy cost the file
+        // system most of these cases' time).
         for (const QString& name : QDir(stored).entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(stored + "/" + name, Scenes() + "/" + name));
+        {
+            const QByteArray from = QFile::encodeName(stored + "/" + name);
+            const QByteArray to = QFile::encodeName(Scenes() + "/" + name);
+            if (::link(from.constData(), to.constData()) != 0)
+                ASSERT_TRUE(QFile::copy(stored + "/" + name, Scenes() + "/" + name));
+        }
         ASSERT_EQ(ScenesFiles("*.tar.gz").size(), 1002);
     }
     // A whole store: every fetch answered, every compression run.

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/qml/controls" as Controls
 
 // A vertical level bar of the overviews (nothing without a level).
 Item {
@@ -25,7 +26,9 @@ Item {
         border.width: bar.sendOn ? 0 : 1
     }
     // Only every sixteenth bar or so shows its number: the others make no text.
-    Loader {
+    // A bar made in the background (its view's) may go with its row before
+    // its number is made: the number goes with it.
+    Controls.BackgroundLoader {
         active: bar.showNumber
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
