@@ -1,5 +1,8 @@
 #include "ZEMEditor/cSingleInstanceGuard.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 cSingleInstanceGuard::cSingleInstanceGuard(const QString& key)
     : mSegment(key)
 {
@@ -29,7 +32,15 @@ bool cSingleInstanceGuard::IsAnotherInstanceRunning()
 
 void cSingleInstanceGuard::Release()
 {
+    // Qt removes the segment and its key file only when no other process is
+    // attached at the moment of the detach (one that is checking for a running
+    // copy, say). The copy that made the key lets go of its key file in any
+    // case, so that none is left in the user's temporary folder: a segment
+    // still attached goes with its last detach.
+    const QString keyFile = mOwner ? mSegment.nativeKey() : QString();
     if (mSegment.isAttached())
         mSegment.detach();
+    if (!keyFile.isEmpty() && QFileInfo(keyFile).isFile())
+        QFile::remove(keyFile);
     mOwner = false;
 }

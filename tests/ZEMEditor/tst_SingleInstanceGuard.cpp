@@ -63,3 +63,23 @@ TEST(SingleInstanceGuard, SegmentLeftByACrashedCopyDoesNotBlock)
     if (left != -1)
         ::shmctl(left, IPC_RMID, nullptr);
 }
+
+TEST(SingleInstanceGuard, TheOwnersKeyFileGoesThoughAnotherProcessIsAttachedAsItLetsGo)
+{
+    const QString key = SingleInstanceGuardTest::OwnKey();
+    cSingleInstanceGuard guard(key);
+    ASSERT_FALSE(guard.IsAnotherInstanceRunning());
+    // Another attachment at the moment of letting go: a copy checking for a
+    // running one, or a child between its fork and its exec.
+    QSharedMemory checker(key);
+    ASSERT_TRUE(checker.attach(QSharedMemory::ReadOnly));
+    const QString keyFile = checker.nativeKey();
+    ASSERT_TRUE(QFile::exists(keyFile));
+
+    guard.Release();
+    EXPECT_FALSE(QFile::exists(keyFile));
+    checker.detach();
+    // A copy started after it is not refused.
+    cSingleInstanceGuard next(key);
+    EXPECT_FALSE(next.IsAnotherInstanceRunning());
+}
