@@ -1,8 +1,9 @@
 #pragma once
 
 // The pools from which the registry router takes the copies that wait in its
-// queue: a static pool of reused 256-byte records and a dynamic pool for
-// longer payloads.
+// queue (of all but the shortest payloads, which its queue holds itself): a
+// static pool of reused 256-byte records and a dynamic pool for longer
+// payloads.
 
 #include "KVTypes.h"
 

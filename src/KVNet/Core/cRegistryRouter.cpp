@@ -284,10 +284,96 @@ private:
     std::uint64_t mNextOrder = 0;
     std::size_t mHoles = 0;
 };
+
+// One message in the queue. A short payload travels in the entry itself, so
+// that a poster and the deliverer share a few bytes of the queue's storage
+// for it instead of a record each from the pool (a header and a payload
+// buffer, written on one core and read on another); a longer payload comes
+// in a record taken from the pool, as before.
+struct sQueuedMessage
+{
+    static constexpr UWORD cInlineBytes = 13;
+
+    // Copies the message in; false when it needs a record the pool had none for.
+    bool Fill(const cKVNetMessage& message, cKVNetMessagePool& pool)
+    {
+        mLength = message.mLength;
+        if (message.mLength <= cInlineBytes)
+        {
+            mRecord = nullptr;
+            mConnectionId = message.mConnectionId;
+            mDestination = message.mDestination;
+            mSource = message.mSource;
+            mMethod = message.mMethod;
+            if (message.mLength != 0)
+                std::memcpy(mInline, message.Data(), message.mLength);
+            return true;
+        }
+        const sPooledMessage pooled = pool.Take(message.mLength);
+        if (!pooled.mMessage)
+            return false;
+        *pooled.mMessage = message;
+        mRecord = pooled.mMessage;
+        mDynamic = pooled.mDynamic;
+        return true;
+    }
+    // The message: its record, or the short payload copied into `spare`.
+    cKVNetMessage& Message(cKVNetMessage& spare) const
+    {
+        if (mRecord)
+            return *mRecord;
+        CopyTo(spare);
+        return spare;
+    }
+    void CopyTo(cKVNetMessage& to) const
+    {
+        if (mRecord)
+        {
+            to = *mRecord;
+            return;
+        }
+        to.mConnectionId = mConnectionId;
+        to.mDestination = mDestination;
+        to.mSource = mSource;
+        to.mMethod = mMethod;
+        to.SetLength(mLength);
+        if (mLength != 0)
+            std::memcpy(to.Data(), mInline, mLength);
+    }
+    void ReturnRecord(cKVNetMessagePool& pool) const
+    {
+        if (!mRecord)
+            return;
+        sPooledMessage pooled;
+        pooled.mMessage = mRecord;
+        pooled.mDynamic = mDynamic;
+        pooled.mTakenLength = mLength;
+        pool.Return(pooled);
+    }
+
+    cKVNetMessage* mRecord; // null for a short payload
+    UWORD mConnectionId;
+    UWORD mDestination;
+    UWORD mSource;
+    UWORD mMethod;
+    UWORD mLength; // with a record, the length it was taken with
+    bool mDynamic;
+    UBYTE mInline[cInlineBytes];
+};
+static_assert(sizeof(sQueuedMessage) <= 32, "two queued messages to a cache line");
 } // namespace KVNet
 
 using KVNet::cScanList;
 using KVNet::cShortHoldMutex;
+using KVNet::sQueuedMessage;
+
+namespace
+{
+bool HoldRecords(const sQueuedMessage* first, const sQueuedMessage* last)
+{
+    return std::any_of(first, last, [](const sQueuedMessage& queued) { return queued.mRecord != nullptr; });
+}
+}
 
 // The router's data. The delivering thread's hot words and the posting
 // threads' hot words sit on cache lines of their own, so that a burst of posts
@@ -308,10 +394,18 @@ public:
 
     void AddToScanList(cScanList& list, cNetObject* object, const char* which);
     void RunScanList(cScanList& list, bool tock);
-    void ReturnRecords(const sPooledMessage* first, const sPooledMessage* last)
+    void ReturnRecords(const sQueuedMessage* first, const sQueuedMessage* last)
     {
         for (; first != last; ++first)
-            mPool.Return(*first);
+            first->ReturnRecord(mPool);
+    }
+    // The record a short payload is delivered in, one for each depth of
+    // polls a handler's own poll nests; the delivering thread's alone.
+    cKVNetMessage& DeliveryRecord(std::size_t depth)
+    {
+        while (mDeliveryRecords.size() <= depth)
+            mDeliveryRecords.emplace_back(new cKVNetMessage(cKVNetMessagePool::cStaticMessageSize));
+        return *mDeliveryRecords[depth];
     }
     // Under the queue lock, with the queue empty: storage far beyond what
     // normal running queues is let go.
@@ -319,9 +413,9 @@ public:
     {
         constexpr std::size_t cKeptCapacity = 65536;
         if (mQueue.empty() && mQueue.capacity() > cKeptCapacity)
-            std::vector<sPooledMessage>().swap(mQueue);
+            std::vector<sQueuedMessage>().swap(mQueue);
         if (mSpareQueue.capacity() > cKeptCapacity)
-            std::vector<sPooledMessage>().swap(mSpareQueue);
+            std::vector<sQueuedMessage>().swap(mSpareQueue);
     }
 
     // Registry and scan lists: changed under the dispatch lock.
@@ -370,14 +464,17 @@ public:
     // While a batch is delivered: the polling thread and its batch, so that a
     // printout made from a handler still lists the batch's undelivered records.
     std::atomic<const void*> mPollThread{nullptr};
-    const std::vector<sPooledMessage>* mPollBatch = nullptr;
+    const std::vector<sQueuedMessage>* mPollBatch = nullptr;
     std::size_t mPollPosition = 0;
+    // Polls under way on the delivering thread (a handler may poll in turn).
+    std::size_t mPollDepth = 0;
+    std::vector<std::unique_ptr<cKVNetMessage>> mDeliveryRecords;
 
     // Posting side, under the queue lock. The count of messages in the buffer
     // is mQueued - mDelivered, so a post and a delivery never write one word.
     alignas(64) cShortHoldMutex mQueueMutex;
-    std::vector<sPooledMessage> mQueue;
-    std::vector<sPooledMessage> mSpareQueue; // an empty queue's storage, kept for reuse
+    std::vector<sQueuedMessage> mQueue;
+    std::vector<sQueuedMessage> mSpareQueue; // an empty queue's storage, kept for reuse
     std::atomic<std::uint64_t> mQueued{0};
     cKVNetMessagePool mPool;
     bool mPoolsFullReported = false;
@@ -614,15 +711,14 @@ void cRegistryRouter::AddMessageToMessageBuffer(const cKVNetMessage& message)
     bool reportLoss = false;
     {
         std::lock_guard<cShortHoldMutex> lock(state.mQueueMutex);
-        const sPooledMessage pooled = state.mPool.Take(message.mLength);
-        if (pooled.mMessage)
+        state.mQueue.emplace_back();
+        if (state.mQueue.back().Fill(message, state.mPool))
         {
-            *pooled.mMessage = message;
-            state.mQueue.push_back(pooled);
             // Sequentially consistent, as the pump's waiting flag is: see PostLocalMessage.
             state.mQueued.fetch_add(1);
             return;
         }
+        state.mQueue.pop_back();
         reportLoss = !state.mPoolsFullReported;
         state.mPoolsFullReported = true;
     }
@@ -653,6 +749,13 @@ void cRegistryRouter::WakeSyscallPump()
     {
         QMutexLocker lock(gSyscallWaitMutex);
         gSyscallWaitCondition->wakeAll();
+        // Woken: the posts that follow until the pump sleeps again need not
+        // wake it too (a burst posted while the woken pump is still being
+        // scheduled would otherwise wake it once for each message). Lowered
+        // under the mutex the pump raises it under, which the woken pump
+        // takes before it can sleep again, so this never lowers the flag of
+        // a later sleep.
+        gSyscallPumpWaiting.store(false);
     }
 }
 
@@ -754,7 +857,7 @@ bool cRegistryRouter::Poll(const std::atomic<bool>* stop)
             return false;
         state.mPoller.store(RouterThreadTag(), std::memory_order_relaxed);
     }
-    std::vector<sPooledMessage> batch;
+    std::vector<sQueuedMessage> batch;
     std::unique_lock<cShortHoldMutex> queueLock(state.mQueueMutex);
     if (!state.mPollCanRun.load(std::memory_order_relaxed))
     {
@@ -764,7 +867,8 @@ bool cRegistryRouter::Poll(const std::atomic<bool>* stop)
     }
     batch.swap(state.mSpareQueue);
     const void* previousPollThread = state.mPollThread.exchange(RouterThreadTag(), std::memory_order_relaxed);
-    const std::vector<sPooledMessage>* previousBatch = state.mPollBatch;
+    const std::vector<sQueuedMessage>* previousBatch = state.mPollBatch;
+    cKVNetMessage& spare = state.DeliveryRecord(state.mPollDepth++);
     const std::size_t previousPosition = state.mPollPosition;
     state.mPollBatch = &batch;
     std::vector<std::function<void()>> afterBatch;
@@ -783,16 +887,25 @@ bool cRegistryRouter::Poll(const std::atomic<bool>* stop)
         const std::size_t taken = batch.size();
         std::size_t delivered = 0;
         std::size_t returned = 0;
+        // The pump keeps the dispatch lock from one delivery to the next
+        // while no other thread asks for it, and lets it go as soon as one
+        // does: a thread still gets in between any two deliveries, and a run
+        // of messages costs no taking and letting go of the lock for each.
+        bool holding = false;
         while (delivered < taken && !stopped)
         {
             state.mPollPosition = delivered;
-            cKVNetMessage& message = *batch[delivered].mMessage;
-            if (!byReader || IsDispatchLockHeldByCurrentThread())
-                MessagesPollLock();
-            else if ((stop != nullptr && stop->load(std::memory_order_relaxed)) || !state.TryDispatchLockForDelivery())
+            cKVNetMessage& message = batch[delivered].Message(spare);
+            if (!holding)
             {
-                stopped = true;
-                break;
+                if (!byReader || IsDispatchLockHeldByCurrentThread())
+                    MessagesPollLock();
+                else if ((stop != nullptr && stop->load(std::memory_order_relaxed)) ||
+                         !state.TryDispatchLockForDelivery())
+                {
+                    stopped = true;
+                    break;
+                }
             }
             // A reader delivers only to an object that takes its parameters
             // (or its replies) on any thread, under the lock so that the
@@ -809,18 +922,30 @@ bool cRegistryRouter::Poll(const std::atomic<bool>* stop)
                 const cReaderDeliveryScope scope(byReader, byReader ? reached->GetName() : nullptr);
                 Deliver(message);
             }
-            MessagesPollUnLock();
-            if (!byReader)
-                state.LetWaitingThreadIn();
             ++delivered;
             state.mDelivered.fetch_add(1, std::memory_order_release);
             stopped = !state.mPollCanRun.load(std::memory_order_relaxed);
+            // Let go at the end of the run, before what is done every so many
+            // deliveries (the held sends are written without the lock), or
+            // for a thread that waits for it.
+            holding = !byReader && !stopped && delivered < taken && delivered % cDeliveriesPerSendFlush != 0 &&
+                      state.mDispatchWaiters.load() == 0;
+            if (!holding)
+            {
+                MessagesPollUnLock();
+                if (!byReader)
+                    state.LetWaitingThreadIn();
+            }
             if (delivered % cDeliveriesPerSendFlush == 0)
                 NetworkFlushHeldSends();
             if (delivered - returned == cRecordsReturnedTogether && !stopped)
             {
-                std::lock_guard<cShortHoldMutex> lock(state.mQueueMutex);
-                state.ReturnRecords(batch.data() + returned, batch.data() + delivered);
+                // Short payloads hold no record: the lock is taken only for records.
+                if (HoldRecords(batch.data() + returned, batch.data() + delivered))
+                {
+                    std::lock_guard<cShortHoldMutex> lock(state.mQueueMutex);
+                    state.ReturnRecords(batch.data() + returned, batch.data() + delivered);
+                }
                 returned = delivered;
             }
         }
@@ -842,6 +967,7 @@ bool cRegistryRouter::Poll(const std::atomic<bool>* stop)
     state.mPollThread.store(previousPollThread, std::memory_order_relaxed);
     state.mPollBatch = previousBatch;
     state.mPollPosition = previousPosition;
+    --state.mPollDepth;
     // Keep the larger storage for the next poll.
     batch.clear();
     if (batch.capacity() > state.mSpareQueue.capacity())
@@ -1110,14 +1236,20 @@ void cRegistryRouter::PrintMesspools()
     // message being delivered and those after it come first.
     if (state.mPollThread.load(std::memory_order_relaxed) == RouterThreadTag() && state.mPollBatch)
     {
-        const std::vector<sPooledMessage>& batch = *state.mPollBatch;
+        const std::vector<sQueuedMessage>& batch = *state.mPollBatch;
         for (std::size_t i = state.mPollPosition; i < batch.size(); ++i)
-            copy.push_back(*batch[i].mMessage);
+        {
+            copy.emplace_back();
+            batch[i].CopyTo(copy.back());
+        }
     }
     {
         std::lock_guard<cShortHoldMutex> lock(state.mQueueMutex);
-        for (const sPooledMessage& pooled : state.mQueue)
-            copy.push_back(*pooled.mMessage);
+        for (const sQueuedMessage& queued : state.mQueue)
+        {
+            copy.emplace_back();
+            queued.CopyTo(copy.back());
+        }
     }
     for (const cKVNetMessage& message : copy)
     {

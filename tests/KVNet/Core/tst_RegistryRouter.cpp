@@ -768,3 +768,115 @@ TEST_F(RegistryRouter, SendsOfARunOfDeliveriesAreHeldAndWrittenTogether)
     EXPECT_EQ(network.mEvents, expected);
     SetNetworkLayer(nullptr);
 }
+
+namespace
+{
+// A message as it was given to a handler: header, length and payload.
+struct sSeenMessage
+{
+    UWORD mConnectionId;
+    UWORD mDestination;
+    UWORD mSource;
+    UWORD mMethod;
+    std::vector<UBYTE> mPayload;
+
+    explicit sSeenMessage(const cKVNetMessage& message)
+        : mConnectionId(message.mConnectionId)
+        , mDestination(message.mDestination)
+        , mSource(message.mSource)
+        , mMethod(message.mMethod)
+        , mPayload(message.Data(), message.Data() + message.mLength)
+    {
+    }
+    bool operator==(const sSeenMessage& other) const
+    {
+        return mConnectionId == other.mConnectionId && mDestination == other.mDestination && mSource == other.mSource &&
+               mMethod == other.mMethod && mPayload == other.mPayload;
+    }
+};
+
+// A message to `destination` whose payload of `length` bytes counts up from `first`.
+cKVNetMessage PatternMessage(UWORD destination, UWORD source, UWORD method, UWORD length, UBYTE first)
+{
+    cKVNetMessage message(length);
+    message.mConnectionId = KVNet::cLocalConnection;
+    message.mDestination = destination;
+    message.mSource = source;
+    message.mMethod = method;
+    for (UWORD i = 0; i < length; ++i)
+        message.SetDataBufferUBYTE(i, static_cast<UBYTE>(first + i));
+    return message;
+}
+
+// Notes every message it is given. The first one it answers by posting
+// `nested` to itself and polling in turn, then rewrites its own record; it
+// notes whether its own message was still as given when the nested poll
+// returned.
+class cNestingPoller : public cNetObject
+{
+public:
+    cNestingPoller()
+        : cNetObject("nesting poller", 1, false, false)
+    {
+    }
+    ~cNestingPoller() override { Unregister(); }
+
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        mSeen.emplace_back(message);
+        if (mSeen.size() != 1)
+            return;
+        const sSeenMessage given(message);
+        for (cKVNetMessage& next : mNested)
+            SyscallSendMessage(next);
+        gRegistryRouter->SyscallPoll();
+        mOwnKeptThroughNestedPoll = sSeenMessage(message) == given;
+        // A handler may change the record it is given, length and all.
+        message.SetLength(400);
+        std::memset(message.Data(), 0xEE, 400);
+        message.mMethod = 0xEEEE;
+    }
+    std::vector<cKVNetMessage> mNested;
+    std::vector<sSeenMessage> mSeen;
+    bool mOwnKeptThroughNestedPoll = false;
+};
+} // namespace
+
+// Payloads of every length (empty, a byte, around the length kept in the
+// queue itself, a reused record's full 256 bytes and longer ones) reach
+// their handler whole and in order, each with its own header; a handler that
+// polls in turn finds its own message untouched by what the nested poll
+// delivered, and one that rewrites its record changes nothing for the
+// messages after it.
+TEST_F(RegistryRouter, MessagesOfEveryLengthArriveWholeInOrder_ThroughNestedPollsAndRewrittenRecords)
+{
+    cNestingPoller poller;
+    const UWORD to = poller.GetHandle();
+    poller.mNested = {PatternMessage(to, 21, PARAMETER_BASE, 2, 0x40), PatternMessage(to, 22, M_REPLY_OK, 0, 0),
+                      PatternMessage(to, 23, PARAMETER_BASE, 300, 0x50)};
+    std::vector<cKVNetMessage> sent;
+    const UWORD lengths[] = {5, 0, 1, 2, 12, 13, 14, 15, 64, 255, 256, 257, 1000, 3};
+    UBYTE first = 1;
+    UWORD source = 1;
+    for (const UWORD length : lengths)
+    {
+        sent.push_back(PatternMessage(to, source, static_cast<UWORD>(PARAMETER_BASE + source), length, first));
+        first = static_cast<UBYTE>(first + 17);
+        ++source;
+    }
+    for (cKVNetMessage& message : sent)
+        SyscallSendMessage(message);
+    Pump();
+
+    std::vector<sSeenMessage> expected;
+    expected.emplace_back(sent.front());
+    for (const cKVNetMessage& message : poller.mNested)
+        expected.emplace_back(message);
+    for (std::size_t i = 1; i < sent.size(); ++i)
+        expected.emplace_back(sent[i]);
+    ASSERT_EQ(poller.mSeen.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(poller.mSeen[i] == expected[i]) << "message " << i << " of length " << expected[i].mPayload.size();
+    EXPECT_TRUE(poller.mOwnKeptThroughNestedPoll);
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0u);
+}

@@ -272,6 +272,72 @@ TEST_F(MessagePump, MessagesFromManyThreadsArriveOnceEachInEachSendersOrder)
 
 namespace
 {
+// Counts what it is given, for a thread that waits for it.
+class cTallyObject : public cNetObject
+{
+public:
+    cTallyObject()
+        : cNetObject("tally", 1, false, false)
+    {
+    }
+    ~cTallyObject() override { Unregister(); }
+    void EntrypointMessage(cKVNetMessage&) override { mDelivered.fetch_add(1); }
+
+    std::atomic<long> mDelivered{0};
+};
+}
+
+// Two threads post at once to a sleeping pump, round after round: whichever
+// post wakes it, the other (which may find it woken and not yet running, and
+// leave it be) is never left in the queue of a pump gone back to sleep.
+TEST_F(MessagePump, PostsRacingTheWakeOfASleepingPumpAreEachDelivered)
+{
+    constexpr int cRounds = 1000;
+    std::unique_ptr<cTallyObject> tally;
+    {
+        cSyscallPollLocker lock;
+        tally.reset(new cTallyObject);
+    }
+    cSyscallThread pump;
+    pump.StartSyscall();
+    std::atomic<int> round{0};
+    const auto poster = [&round, handle = tally->GetHandle()](UWORD source) {
+        cKVNetMessage message(2);
+        message.mConnectionId = KVNet::cLocalConnection;
+        message.mDestination = handle;
+        message.mSource = source;
+        message.mMethod = PARAMETER_BASE;
+        for (int posted = 1; posted <= cRounds; ++posted)
+        {
+            while (round.load() < posted)
+                std::this_thread::yield();
+            message.SetDataBufferUWORD(0, static_cast<UWORD>(posted));
+            SyscallSendMessage(message);
+        }
+    };
+    std::thread first(poster, 1);
+    std::thread second(poster, 2);
+    int stalledAt = 0;
+    for (int next = 1; next <= cRounds + 1 && stalledAt == 0; ++next)
+    {
+        const long delivered = 2L * (next - 1);
+        if (!WaitUntil([&] { return tally->mDelivered.load() == delivered && gSyscallPumpWaiting.load(); }))
+            stalledAt = next - 1;
+        round.store(next);
+    }
+    round.store(cRounds);
+    first.join();
+    second.join();
+    EXPECT_EQ(stalledAt, 0) << "both messages of that round were not delivered";
+    ASSERT_TRUE(WaitUntil([] { return SyscallGetNumberOfMessagesInBuffer() == 0; }));
+    pump.QuitSyscallAndWait();
+    EXPECT_EQ(tally->mDelivered.load(), 2L * cRounds);
+    cSyscallPollLocker lock;
+    tally.reset();
+}
+
+namespace
+{
 // Keeps the pump delivering from a long queue: each message it is given
 // works a little while and posts it another, until the given number have
 // run or it is stopped.
