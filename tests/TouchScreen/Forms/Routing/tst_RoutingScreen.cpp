@@ -58,6 +58,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <set>
@@ -998,7 +999,7 @@ TEST_P(RoutingScreenBehaviour, AViewTakenDownWhileItsOverviewIsMade_AbandonsNoth
                 view->property("kept").value<QObject*>()->setProperty("tab", c.mTab);
                 // One piece a step: an incubation told to stop at once makes
                 // the piece it is at and no more.
-                volatile bool goOn = false;
+                std::atomic<bool> goOn{false};
                 bool reached = false;
                 while (!reached && incubation->incubatingObjectCount() > 0)
                 {
