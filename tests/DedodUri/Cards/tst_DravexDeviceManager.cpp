@@ -44,6 +44,7 @@ std::vector<UBYTE> Confirmation(UBYTE id, UBYTE device, UBYTE command)
 std::vector<UBYTE> DeviceStatus(UBYTE id, UBYTE position, UBYTE bits, std::vector<UBYTE> cards, UBYTE again = 0)
 {
     std::vector<UBYTE> reply = {0, 255, id, eDeviceStatusMessage, position, 0, bits};
+    reply.reserve(reply.size() + cards.size() + 1);
     reply.insert(reply.end(), cards.begin(), cards.end());
     reply.push_back(again);
     return reply;

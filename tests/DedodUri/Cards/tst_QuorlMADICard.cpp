@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace Quorl = QuorlProtocol;
@@ -338,10 +340,13 @@ TEST_F(QuorlMADICard, ChannelMap_MatchesAnIndependentComputation)
             config.mValue = UBYTE(c.mRxValues[link]);
             mDriver->SetMADIRxConfig(link, config);
         }
+        // As many as the driver reads, whatever the case's lists hold.
         UBYTE inputs[4];
         UBYTE banks[8];
-        std::copy(c.mInputs.begin(), c.mInputs.end(), inputs);
-        std::copy(c.mBanks.begin(), c.mBanks.end(), banks);
+        ASSERT_EQ(c.mInputs.size(), std::size(inputs));
+        ASSERT_EQ(c.mBanks.size(), std::size(banks));
+        std::copy_n(c.mInputs.begin(), std::size(inputs), inputs);
+        std::copy_n(c.mBanks.begin(), std::size(banks), banks);
         ASSERT_TRUE(mDriver->SetInputRouting(inputs, true));
         ASSERT_TRUE(mDriver->SetOutputRouting(banks, true));
         const std::map<int, sExpectedEntry> expected = QuorlExpectedMap(c.mInputs, c.mBanks, c.mRxValues);

@@ -207,6 +207,15 @@ TEST(SceneData, Records_AreAddedFoundAndChecked)
 
 TEST(SceneData, GetRecord_RefusesRecordsThatBreakTheirLength)
 {
+    // A record whose name of 64 characters is whole inside its length.
+    const auto longName = [] {
+        std::vector<UBYTE> bytes(2 + 64 + 2, 'n');
+        bytes[0] = 0;
+        bytes[1] = 66;
+        bytes[66] = 0;
+        bytes[67] = 1;
+        return bytes;
+    };
     struct sCase
     {
         const char* mWhat;
@@ -217,22 +226,14 @@ TEST(SceneData, GetRecord_RefusesRecordsThatBreakTheirLength)
         {"one byte only", {0}},
         {"name without terminator inside L", {0, 2, 'A', 'B', 0}},
         {"empty name", {0, 2, 0, 5}},
-        {"name over 63 characters", {}},
+        {"name over 63 characters", longName()},
     };
     for (const sCase& c : cases)
     {
         SCOPED_TRACE(c.mWhat);
         cSceneData data;
-        std::vector<UBYTE> bytes = c.mBytes;
-        if (bytes.empty())
-        {
-            bytes = {0, 66};
-            bytes.insert(bytes.end(), 64, 'n');
-            bytes.push_back(0);
-            bytes.push_back(1);
-        }
-        std::copy(bytes.begin(), bytes.end(), data.mData.get());
-        data.mLength = ULONG(bytes.size());
+        std::copy(c.mBytes.begin(), c.mBytes.end(), data.mData.get());
+        data.mLength = ULONG(c.mBytes.size());
         sSceneRecord record;
         EXPECT_FALSE(data.GetRecord(0, record));
         EXPECT_FALSE(data.AreRecordsWellFormed());

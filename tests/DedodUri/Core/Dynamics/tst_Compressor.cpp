@@ -377,8 +377,8 @@ TEST_F(Compressor, StatusRecord_Version2RoundTripAndVersion1Defaults)
     EXPECT_EQ(LastWord(*mOther, CompressorProtocol::P_THRESHOLD), GainToUWORD(-1000));
 
     // A version-1 record (82 bytes) of a Ducker: Ducker and limiter values take their defaults.
-    std::vector<UBYTE> v1(ducker.begin(), ducker.begin() + 23);
-    v1.insert(v1.end(), ducker.begin() + 37, ducker.end());
+    std::vector<UBYTE> v1 = ducker;
+    v1.erase(v1.begin() + 23, v1.begin() + 37);
     v1[0] = 1;
     ASSERT_EQ(v1.size(), 82u);
     Send(M_ALL_SET_CURRENT_STORE, v1);
@@ -578,10 +578,11 @@ TEST_F(Compressor, AllSideChainBands_BothWrittenAndBypassKeptUnderTheLimiter)
     SubscribeAll(*mOther);
     SetModel(eCompressPeakLimiter76);
     const std::vector<UBYTE> before = StatusRecord();
-    std::vector<UBYTE> bands(before.begin() + 37, before.begin() + 95);
-    bands[20] = 0x02;   // band 0 gain
-    bands.push_back(0); // side chain on
-    ASSERT_EQ(bands.size(), 59u);
+    ASSERT_EQ(before.size(), 96u);
+    // The record's bands, then the side chain on.
+    std::vector<UBYTE> bands(59, 0);
+    std::copy_n(before.begin() + 37, 58, bands.begin());
+    bands[20] = 0x02; // band 0 gain
     Send(CompressorProtocol::P_SIDE_CHAIN_BANDS, bands);
     TakeWords();
     EXPECT_EQ(TakeBiquads().size(), 2u);

@@ -78,6 +78,7 @@ tEngineMIDIBytes EngineSysex(std::initializer_list<UBYTE> rest)
                            0x10,
                            0x01,
                            0x00};
+    bytes.reserve(bytes.size() + rest.size() + 1);
     bytes.insert(bytes.end(), rest);
     bytes.push_back(0xF7);
     return bytes;

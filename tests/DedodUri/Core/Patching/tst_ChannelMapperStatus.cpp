@@ -73,8 +73,14 @@ void SetEntry(tBytes& record, int offset, int index, sAudioSource source)
 // The version-1 form of a version-2 record.
 tBytes ToVersion1(const tBytes& record)
 {
-    tBytes old(record.begin(), record.begin() + cVirtualInputs);
-    old.insert(old.end(), record.begin() + cInsertReturns1, record.begin() + cDynamicsInputs);
+    if (record.size() != size_t(cLength))
+    {
+        ADD_FAILURE() << "a record of " << record.size() << " bytes is no version-2 record";
+        return {};
+    }
+    tBytes old = record;
+    old.erase(old.begin() + cDynamicsInputs, old.end());
+    old.erase(old.begin() + cVirtualInputs, old.begin() + cInsertReturns1);
     old[0] = 1;
     return old;
 }

@@ -70,6 +70,7 @@ tBytes Payload(const cKVNetMessage& message)
 tBytes Settings(UWORD number, UWORD delay, const std::string& name, bool terminated = true)
 {
     tBytes bytes = {UBYTE(number >> 8), UBYTE(number), UBYTE(delay >> 8), UBYTE(delay)};
+    bytes.reserve(bytes.size() + name.size() + 1);
     bytes.insert(bytes.end(), name.begin(), name.end());
     if (terminated)
         bytes.push_back(0);

@@ -1589,9 +1589,11 @@ TEST_F(ShowFileManagerTest, KilledStore_LeavesThePreviousShow)
         const QByteArray previous = ReadFile(target);
         mManager.reset();
 
-        std::vector<std::pair<const char*, QString>> variables = {{cKillRootVariable, mRoot.Path()}};
-        if (location == eShowLocationUser)
-            variables.push_back({cKillUserVariable, QStringLiteral("1")});
+        using tVariables = std::vector<std::pair<const char*, QString>>;
+        const tVariables variables =
+            location == eShowLocationUser
+                ? tVariables{{cKillRootVariable, mRoot.Path()}, {cKillUserVariable, QStringLiteral("1")}}
+                : tVariables{{cKillRootVariable, mRoot.Path()}};
         RunKilledChild("ShowFileManagerTest.KilledStoreChild", variables);
 
         // The previous show is whole; the child's unfinished archive lies beside it.

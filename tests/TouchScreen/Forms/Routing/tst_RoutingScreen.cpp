@@ -47,6 +47,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QRectF>
 #include <QSet>
@@ -57,6 +58,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <set>
@@ -937,6 +939,89 @@ TEST_P(RoutingScreenBehaviour, HelpTagsFollowTheChannelAndTheSurroundPopup)
     EXPECT_GT(mWindowLayer.mHelpHidden, hidden);
     mWidget->surroundPopupShowing(false);
     EXPECT_EQ(mWidget->GetSecondHelpTag(), QStringLiteral("RoutingInput"));
+}
+
+// The overviews' strips of a view made in the background are made a piece
+// at a time with it. Stepped through that making one piece a step, the view
+// is taken down (given up, or its rows taken out by a rebuild) when the
+// strip is first there, when half its bars are made and when all but the
+// last: nothing is abandoned half made, which Qt Quick reports as an object
+// or context destroyed during its incubation.
+TEST_P(RoutingScreenBehaviour, AViewTakenDownWhileItsOverviewIsMade_AbandonsNothingHalfMade)
+{
+    QQmlEngine* engine = cQMLEngineManager::Instance()->GetEngine();
+    QQmlIncubationController* incubation = engine->incubationController();
+    ASSERT_NE(incubation, nullptr);
+    cQmlWarnings warnings(*engine);
+    const struct
+    {
+        const char* mWhat;
+        eChannelStripType mType;
+        const char* mView;
+        int mTab;
+        const char* mStrip;
+    } cases[] = {
+        {"the inputs' halves", eChannelStripMonoAux, "mixView", 0, "inputsRow"},
+        {"the groups' strip", eChannelStripMonoAux, "mixView", 2, "sendLevelRow"},
+        {"the matrix's strip", eChannelStripMonoMatrix, "matrixView", 0, "matrixInputsRow"},
+    };
+    // The strip's bars (or slots) made or being made (the repeater's items
+    // beside it in their row), and its rows.
+    const auto progress = [this](const char* name) {
+        std::pair<int, int> made{-1, 0};
+        for (QQuickItem* strip : Items())
+        {
+            auto* rows = strip->property("model").value<QObject*>();
+            if (strip->objectName() != QLatin1String(name) || !rows || strip->childItems().isEmpty())
+                continue;
+            made.first = int(strip->childItems().first()->childItems().size()) - 1;
+            made.second = rows->property("count").toInt();
+        }
+        return made;
+    };
+    const auto drained = [&] {
+        return PumpUntil([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return (!mWidget || !mWidget->IsRebuilding()) && incubation->incubatingObjectCount() == 0;
+        });
+    };
+    for (const auto& c : cases)
+        for (const bool rebuilt : {false, true})
+            for (const int stage : {0, 1, 2})
+            {
+                SCOPED_TRACE(std::string(c.mWhat) + (rebuilt ? ", its rows rebuilt" : ", the view given up") +
+                             " at stage " + std::to_string(stage));
+                Select(First(c.mType));
+                mWidget = new cRoutingQuickWidget(cRoutingWorldFixture::mServices, &mWindowLayer.mWindow);
+                QQuickItem* view = Find(c.mView);
+                ASSERT_TRUE(view);
+                ASSERT_EQ(view->property("status").toInt(), 2) << "made in the background";
+                view->property("kept").value<QObject*>()->setProperty("tab", c.mTab);
+                // One piece a step: an incubation told to stop at once makes
+                // the piece it is at and no more.
+                std::atomic<bool> goOn{false};
+                bool reached = false;
+                while (!reached && incubation->incubatingObjectCount() > 0)
+                {
+                    incubation->incubateWhile(&goOn);
+                    const std::pair<int, int> made = progress(c.mStrip);
+                    const int wanted = stage == 0 ? 0 : stage == 1 ? made.second / 2 : made.second - 1;
+                    reached = made.first >= 0 && made.second > 0 && made.first >= wanted && made.first < made.second;
+                }
+                ASSERT_TRUE(reached) << "the strip was made whole in one step";
+                if (rebuilt)
+                    mWidget->MixerConfigurationChanged(false);
+                else
+                    delete mWidget.data();
+                EXPECT_TRUE(drained());
+                delete mWidget.data();
+                EXPECT_TRUE(drained());
+                const QStringList abandoned = warnings.Abandoned();
+                EXPECT_TRUE(abandoned.isEmpty())
+                    << abandoned.size() << " abandoned: " << abandoned.value(0).toStdString();
+                warnings.mWarnings.clear();
+                warnings.mNotes.clear();
+            }
 }
 
 // A configuration change while the system builder is busy returns at once

@@ -397,7 +397,7 @@ TEST_P(SouthViewsBehaviour, AHiddenBankRebuiltWhileItsStripsAreMade_GivesThemUpW
     EXPECT_EQ(loading(), 0);
     delete display.data();
     EXPECT_TRUE(WaitUntil(made));
-    const QStringList abandoned = warnings.mWarnings.filter(QStringLiteral("destroyed during incubation"));
+    const QStringList abandoned = warnings.Abandoned();
     EXPECT_TRUE(abandoned.isEmpty()) << abandoned.size() << " abandoned: " << abandoned.value(0).toStdString();
 }
 

@@ -10,8 +10,8 @@
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 
-#include <cstdio>
-#include <cstring>
+#include <QString>
+
 #include <utility>
 #include <vector>
 
@@ -80,16 +80,16 @@ const std::vector<sPanel> cPanels = {
 // displays, number 50, take the CC 0 time in their own format).
 inline void Send(cFXControlUnitBase* panel, int unit, UWORD cc, UWORD word)
 {
-    char name[64];
-    std::snprintf(name, sizeof name, "%s %d ParamControl", panel->GetControlUnitName(), unit + 1);
+    const QString name =
+        QString::fromLatin1(panel->GetControlUnitName()) + QStringLiteral(" %1 ParamControl").arg(unit + 1);
     cSyscallPollLocker lock;
     for (cUserControlDriverWrapper* wrapper : panel->findChildren<cUserControlDriverWrapper*>())
     {
         const QString net = FXControlUnitTest::NetName(wrapper);
-        if (!net.startsWith(QLatin1String(name)))
+        if (!net.startsWith(name))
             continue;
         // The number's digits, before " Linked" or "Graph".
-        QString number = net.mid(int(std::strlen(name)) + 1);
+        QString number = net.mid(name.size() + 1);
         int digits = 0;
         while (digits < number.size() && number.at(digits).isDigit())
             ++digits;

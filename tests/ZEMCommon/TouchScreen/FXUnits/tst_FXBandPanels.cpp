@@ -257,9 +257,9 @@ TEST_F(FXBandPanelLinks, TheDynamicEQBindsEveryCCRangeFirst_AndLinksItsMetersAnd
     Deliver();
     for (int b = 0; b < 4; ++b)
     {
-        char name[64];
-        std::snprintf(name, sizeof name, "%s 3 Listen Switch %d", panel->GetControlUnitName(), 12 + b);
-        EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle(name)) << name;
+        const std::string name =
+            std::string(panel->GetControlUnitName()) + " 3 Listen Switch " + std::to_string(12 + b);
+        EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle(name.c_str())) << name;
     }
 }
 
@@ -308,9 +308,9 @@ TEST_F(FXBandPanelLinks, TheThreeBandUnitKeepsTheEnginesHighBandNumbers_AndTakes
                                    Hex(256 + hf) + " sync 0 remove 0 bidirectional 0"))
             << ::testing::PrintToString(lines);
         Deliver();
-        char name[64];
-        std::snprintf(name, sizeof name, "%s 3 Listen Switch %d", panel->GetControlUnitName(), 12 + row.mHighNumber);
-        EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle(name)) << name;
+        const std::string name =
+            std::string(panel->GetControlUnitName()) + " 3 Listen Switch " + std::to_string(12 + row.mHighNumber);
+        EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle(name.c_str())) << name;
         EXPECT_EQ(QString::fromStdString(std::string(panel->GetControlUnitName()) + " " + row.mLink),
                   FXControlUnitTest::NetName(panel->mLinkControlDriver));
         DeletePanel();
@@ -468,9 +468,8 @@ TEST_F(FXDynamicEQPanel, ItGoesWhileThePumpDeliversMeterAndListenMessages)
     StartRepeater();
     cDynamicEQ4ControlUnit* panel = BuildDynEQ();
     Deliver();
-    char listen[64];
-    std::snprintf(listen, sizeof listen, "%s 3 Listen Switch 12", panel->GetControlUnitName());
-    const UWORD handle = gRegistryRouter->LookupHandle(listen);
+    const std::string listen = std::string(panel->GetControlUnitName()) + " 3 Listen Switch 12";
+    const UWORD handle = gRegistryRouter->LookupHandle(listen.c_str());
     ASSERT_NE(KVNet::cNoHandle, handle);
     const UWORD gain = cMeteringUtility::GetParamPoint(eMeterType(40), cUnitTwo);
     const UWORD threshold = cMeteringUtility::GetParamPoint(eMeterType(36), cUnitTwo);
@@ -482,7 +481,7 @@ TEST_F(FXDynamicEQPanel, ItGoesWhileThePumpDeliversMeterAndListenMessages)
         Pump();
     };
     EXPECT_TRUE(FXGraphTest::WhileMetering(cycle, [this] { DeletePanel(); }));
-    EXPECT_EQ(KVNet::cNoHandle, gRegistryRouter->LookupHandle(listen));
+    EXPECT_EQ(KVNet::cNoHandle, gRegistryRouter->LookupHandle(listen.c_str()));
 }
 
 // The band panels write their values in black: every value shown on the

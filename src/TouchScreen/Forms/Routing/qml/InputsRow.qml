@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/qml/controls" as Controls
 
 // One half of the inputs overview: the vertical level bars of the model's
 // rows first to first + count - 1, each in a slot of a count-wide strip, so
@@ -12,13 +13,19 @@ Item {
     property int count: 64
     property real s: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1
     readonly property int shown: model ? Math.max(0, Math.min(count, model.count - first)) : 0
+    // As the overview strip does: the slots still being made go before the
+    // half does, while their context is there.
+    Component.onDestruction: slots.model = null
     Row {
         anchors.fill: parent
         spacing: 1
         Repeater {
+            id: slots
             model: strip.model
             // Each row is in one half: the other half's slot makes no bar.
-            Loader {
+            // A bar made in the background (its view's) may go with its
+            // row, or with the view, before it is whole: it goes whole.
+            Controls.BackgroundLoader {
                 readonly property bool inHalf: index >= strip.first && index < strip.first + strip.count
                 active: inHalf
                 visible: inHalf

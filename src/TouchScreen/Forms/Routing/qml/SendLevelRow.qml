@@ -11,6 +11,10 @@ Item {
     // The matrix overview shows no numbers.
     property bool numbers: true
     property real s: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1
+    // Bars made in the background (the view's) may still be being made when
+    // the strip goes with its view: the strip gives them up first, while
+    // their context is there, so that none is left half made.
+    Component.onDestruction: bars.model = null
     Row {
         anchors.fill: parent
         spacing: 1
