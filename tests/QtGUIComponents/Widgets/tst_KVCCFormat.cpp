@@ -1,5 +1,6 @@
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTranslator>
