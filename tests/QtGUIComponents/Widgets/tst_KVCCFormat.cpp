@@ -1,7 +1,9 @@
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,61 @@ TEST(KVCCFormat, ExamplesAndEdges)
 }
 
 // The type numbers, which QML and the stored layouts use.
+// A translation that shows what it was asked: context, source text and comment.
+class cEchoingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* comment, int) const override
+    {
+        return QStringLiteral("%1|%2|%3")
+            .arg(QString::fromUtf8(context), QString::fromUtf8(source), QString::fromUtf8(comment ? comment : ""));
+    }
+};
+
+// Each unit text is looked up in the units context with its own comment, so
+// a translator tells kHz from its compact k and seconds from samples.
+TEST(KVCCFormat, EachUnitIsTranslatedInTheUnitsContextWithItsOwnComment)
+{
+    cEchoingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const struct
+    {
+        F::eKVCCType mType;
+        UWORD mWord;
+        const char* mUnits;
+    } cases[] = {
+        {F::GAIN_OFFSET_DB, 30182, "dB|Units: Decibels"},
+        // Each of the nine time decades.
+        {F::TIME_SEC, 0, "µs|Units: microseconds"},
+        {F::TIME_SEC, 5958, "µs|Units: microseconds"},
+        {F::TIME_SEC, 11916, "µs|Units: microseconds"},
+        {F::TIME_SEC, 17874, "ms|Units: milliseconds"},
+        {F::TIME_SEC, 23832, "ms|Units: milliseconds"},
+        {F::TIME_SEC, 29790, "ms|Units: milliseconds"},
+        {F::TIME_SEC, 35747, "s|Units: seconds"},
+        {F::TIME_SEC, 41705, "s|Units: seconds"},
+        {F::TIME_SEC, 65535, "s|Units: seconds"},
+        {F::TIME_8_DOT_8_SECONDS, 256, "s|Units: seconds"},
+        {F::FREQ_HZ, 20000, "Hz|Units: Hertz"},
+        {F::FREQ_HZ, 40000, "kHz|Units: kilohertz"},
+        {F::FREQ_HZ_COMPACT, 40000, "k|Units: kilohertz"},
+        {F::DELAY_TIME_SAMPLES, 480, "S|Units: samples"},
+        {F::TEMP_C, 32768, "°C|Units: degrees Celsius"},
+        {F::TEMP_F, 32768, "°F|Units: degrees Fahrenheit"},
+    };
+    for (const auto& c : cases)
+    {
+        const cValueUnitStrings strings = F(c.mType, F::ONE_DECIMAL_PLACE, true).InterpretValue(c.mWord, 0);
+        EXPECT_EQ(strings.mUnits, QStringLiteral("cValueInterpreterUnitsTr|") + QString::fromUtf8(c.mUnits))
+            << c.mType << " " << c.mWord;
+    }
+    // Minus infinity has no comment.
+    EXPECT_EQ(F(F::GAIN_OFFSET_DB, F::ONE_DECIMAL_PLACE, true).InterpretValue(0, 0).mValue,
+              QStringLiteral("cValueInterpreterUnitsTr|-Inf|"));
+    QCoreApplication::removeTranslator(&translator);
+}
+
 TEST(KVCCFormat, TypesHaveTheirNumbers)
 {
     const struct

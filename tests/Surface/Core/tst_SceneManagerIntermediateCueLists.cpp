@@ -3,6 +3,7 @@
 #include "Surface/Core/Scenes/cSceneManagerIntermediate.h"
 #include "TestSupport/SmallFileSystem.h"
 #include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRecordingNetworkLayer.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Scenes/cScene.h"
@@ -251,6 +252,44 @@ TEST_F(SceneManagerIntermediateCueLists, Construction_ReadsTheLiveListAndListsOn
     EXPECT_EQ(mController->GetCueList(), MakeList({4, 9}));
     EXPECT_EQ(mController->GetCueFileList(), (std::vector<QString>{"Chorus", "Verse"}));
     EXPECT_TRUE(trace.Contains("bad.name.cue"));
+}
+
+// The cue file list asked for goes to the asker alone, name by name in
+// order: a local asker gets it here, an asker on another connection on that
+// connection, and the manager's subscribers get nothing of it.
+TEST_F(SceneManagerIntermediateCueLists, FileListSync_GoesToTheAskerAlone_HereOrOnItsConnection)
+{
+    WriteBytes(Folder() + "Verse.cue", QByteArray::fromHex("01"));
+    WriteBytes(Folder() + "Chorus.cue", QByteArray::fromHex("01"));
+    Build();
+    const UWORD nameAdded = tController::Method(tParameter::CUE_FILE_NAME_ADDED_PARAMETER);
+    const std::vector<std::string> names = {"Chorus", "Verse"};
+
+    cProbeObject asker("Cue list asker", 40);
+    Pump();
+    Send(*mController, tController::SEND_CUE_FILE_LIST_COMMAND, {}, asker.GetHandle());
+    std::vector<std::string> received;
+    for (const cKVNetMessage& message : asker.ReceivedWith(nameAdded))
+        received.push_back(NameField(message, 0));
+    EXPECT_EQ(received, names);
+    EXPECT_TRUE(mWatcher->Received().empty());
+
+    cInstalledRecordingNetwork network(1);
+    const UWORD remoteAsker = 0x0123;
+    Post(mController->GetHandle(), tController::SEND_CUE_FILE_LIST_COMMAND, nullptr, 0, remoteAsker, 7);
+    Settle();
+    received.clear();
+    for (const cKVNetMessage& message : network.mSent)
+    {
+        EXPECT_EQ(message.mConnectionId, 7);
+        EXPECT_EQ(message.mDestination, remoteAsker);
+        EXPECT_EQ(message.mSource, mController->GetHandle());
+        EXPECT_EQ(message.mMethod, nameAdded);
+        received.push_back(NameField(message, 0));
+    }
+    EXPECT_EQ(received, names);
+    EXPECT_EQ(asker.ReceivedWith(nameAdded).size(), 2u) << "nothing more here";
+    EXPECT_TRUE(mWatcher->Received().empty());
 }
 
 // ---- names ----

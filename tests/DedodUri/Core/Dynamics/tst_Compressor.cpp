@@ -321,6 +321,68 @@ TEST_F(Compressor, ModelChange_WritesEachModelsDetectorFeedbackAndFixedTimes)
     EXPECT_NE(TakeWords().at(cCompressorDriver::eFeedbackOn), 0u);
 }
 
+// The opto model's attack and recovery states, each of the three: the attack
+// time and the detector words, the release time, and the transient release
+// and the release burn while those switches are on (0 while off).
+TEST_F(Compressor, Opto_EveryAttackAndRecoveryState)
+{
+    // The time as its word quantises it, written with its low four bits clear.
+    const auto timeWord = [](double seconds) {
+        return cCompressorCoefficients::ExponentialTimeWord(UWORDToTime(TimeToUWORD(seconds))) & ~0xFu;
+    };
+    SetModel(eCompressOpto);
+    SendByte(CompressorProtocol::P_OPTO_TRANSIENT, 1);
+    SendByte(CompressorProtocol::P_OPTO_BURN, 1);
+    const struct
+    {
+        UBYTE mState;
+        double mAttackSeconds;
+        ULONG mDetector;
+        double mReleaseSeconds;
+        ULONG mTransientRelease;
+        ULONG mReleaseBurn;
+    } states[] = {
+        {0, 0.003, 0, 0.03, 0x20000, 0x10000},
+        {1, 0.005, 0x140000, 0.4, 0x20000, 0x1000},
+        {2, 0.01, 0x50000, 1.0, 0x11000, 0x8B0},
+    };
+    for (const auto& s : states)
+    {
+        SCOPED_TRACE(int(s.mState));
+        // From another state, so that each one is written.
+        SendByte(CompressorProtocol::P_OPTO_ATTACK_STATE, UBYTE((s.mState + 1) % 3));
+        SendByte(CompressorProtocol::P_OPTO_RECOVERY_STATE, UBYTE((s.mState + 1) % 3));
+        TakeWords();
+        SendByte(CompressorProtocol::P_OPTO_ATTACK_STATE, s.mState);
+        std::map<int, ULONG> words = TakeWords();
+        ASSERT_TRUE(words.count(cCompressorDriver::eExpAttack));
+        EXPECT_EQ(words.at(cCompressorDriver::eExpAttack), timeWord(s.mAttackSeconds));
+        ASSERT_TRUE(words.count(cCompressorDriver::eDetectorA));
+        EXPECT_EQ(words.at(cCompressorDriver::eDetectorA), s.mDetector);
+        EXPECT_EQ(words.at(cCompressorDriver::eDetectorB), s.mDetector);
+
+        SendByte(CompressorProtocol::P_OPTO_RECOVERY_STATE, s.mState);
+        words = TakeWords();
+        ASSERT_TRUE(words.count(cCompressorDriver::eExpRelease));
+        EXPECT_EQ(words.at(cCompressorDriver::eExpRelease), timeWord(s.mReleaseSeconds));
+        EXPECT_EQ(words.at(cCompressorDriver::eLinRelease), 0u);
+        EXPECT_EQ(words.at(cCompressorDriver::eTransientRelease), s.mTransientRelease);
+        EXPECT_EQ(words.at(cCompressorDriver::eReleaseBurn), s.mReleaseBurn);
+
+        // Each switch off takes its own word to 0 and leaves the other.
+        SendByte(CompressorProtocol::P_OPTO_BURN, 0);
+        words = TakeWords();
+        EXPECT_EQ(words.at(cCompressorDriver::eReleaseBurn), 0u);
+        EXPECT_EQ(words.at(cCompressorDriver::eTransientRelease), s.mTransientRelease);
+        SendByte(CompressorProtocol::P_OPTO_TRANSIENT, 0);
+        words = TakeWords();
+        EXPECT_EQ(words.at(cCompressorDriver::eTransientRelease), 0u);
+        EXPECT_EQ(words.at(cCompressorDriver::eReleaseBurn), 0u);
+        SendByte(CompressorProtocol::P_OPTO_TRANSIENT, 1);
+        SendByte(CompressorProtocol::P_OPTO_BURN, 1);
+    }
+}
+
 TEST_F(Compressor, PeakLimiter76_SettingsOfEveryABAndRatioState)
 {
     const struct

@@ -170,20 +170,34 @@ TEST_F(EngineMIDIMap, StripMap_NamesEachStripOnItsChannelAndNumber)
         UBYTE mNumber;
         sChannelStripKey mKey;
     };
+    // Each row's first and last number, and the numbers just past the rows.
     const sRow rows[] = {
         {0, 0, {eChannelStripInput, 0}},
         {0, 127, {eChannelStripInput, 127}},
+        {1, 0, {eChannelStripMonoGroup, 0}},
         {1, 63, {eChannelStripMonoGroup, 63}},
         {1, 64, {eChannelStripStereoGroup, 0}},
         {1, 95, {eChannelStripStereoGroup, 31}},
         {1, 96, {}},
+        {1, 127, {}},
+        {2, 0, {eChannelStripMonoAux, 0}},
         {2, 3, {eChannelStripMonoAux, 3}},
+        {2, 63, {eChannelStripMonoAux, 63}},
+        {2, 64, {eChannelStripStereoAux, 0}},
         {2, 65, {eChannelStripStereoAux, 1}},
+        {2, 95, {eChannelStripStereoAux, 31}},
+        {2, 96, {}},
+        {3, 0, {eChannelStripMonoMatrix, 0}},
         {3, 1, {eChannelStripMonoMatrix, 1}},
+        {3, 63, {eChannelStripMonoMatrix, 63}},
         {3, 64, {eChannelStripStereoMatrix, 0}},
+        {3, 95, {eChannelStripStereoMatrix, 31}},
+        {3, 96, {}},
         {3, 127, {}},
+        {4, 0, {eChannelStripMonoFXSend, 0}},
         {4, 15, {eChannelStripMonoFXSend, 15}},
         {4, 16, {eChannelStripStereoFXSend, 0}},
+        {4, 31, {eChannelStripStereoFXSend, 15}},
         {4, 32, {eChannelStripFXReturn, 0}},
         {4, 47, {eChannelStripFXReturn, 15}},
         {4, 48, {eChannelStripMain, 0}},
@@ -191,6 +205,7 @@ TEST_F(EngineMIDIMap, StripMap_NamesEachStripOnItsChannelAndNumber)
         {4, 54, {eChannelStripDCA, 0}},
         {4, 85, {eChannelStripDCA, 31}},
         {4, 86, {}},
+        {4, 127, {}},
         {5, 0, {}},
         {-1, 0, {}},
     };
@@ -204,6 +219,15 @@ TEST_F(EngineMIDIMap, StripMap_NamesEachStripOnItsChannelAndNumber)
             EXPECT_EQ(mManager->GetMIDIChannelForChannelType(key.mType), N + row.mChannelOffset);
             EXPECT_EQ(cDedodUriMIDIManager::GetNoteNumberForChannel(key), row.mNumber);
         }
+    }
+    // The monitors and the MIDI strips have no MIDI channel or number.
+    for (eChannelStripType type : {eChannelStripMonoWedge, eChannelStripStereoIEM, eChannelStripMIDI})
+    {
+        cTraceCapture trace;
+        EXPECT_EQ(mManager->GetMIDIChannelForChannelType(type), 0) << type;
+        EXPECT_EQ(cDedodUriMIDIManager::GetNoteNumberForChannel({type, 0}), 0) << type;
+        EXPECT_TRUE(trace.Contains("Trying to get MIDI channel for an invalid MIDI Channel")) << type;
+        EXPECT_TRUE(trace.Contains("Trying to get note number for an invalid MIDI Channel")) << type;
     }
 }
 

@@ -164,6 +164,50 @@ TEST_F(IPCtlrSimWidget, StripThreeUsesItsKeysKnobsAndScreen)
     }
 }
 
+// Each kind of object on each model: its last index is named, with the index
+// plus one, and the index at its limit is refused with the kind's message.
+TEST_F(IPCtlrSimWidget, EachKindIsNamedUpToItsLastIndexAndRefusedAtItsLimit)
+{
+    using tGetter = QString (cIPCtlrSimWidget::*)(int) const;
+    const struct
+    {
+        eIPControllerType mType;
+        tGetter mGetter;
+        int mLimit;
+        const char* mLastName;
+        const char* mRefusal;
+    } kinds[] = {
+        {eIPCtlrSimLumbra, &cIPCtlrSimWidget::GetCCNetObjectName, 12, "P IP Controller Continuous Ctlr 12",
+         "Cont Controller Index 12 out of range"},
+        {eIPCtlrSimLumbra, &cIPCtlrSimWidget::GetSoftSwitchNetObjectName, 19, "P IP Controller Soft Switch 19",
+         "Upper Switch Index 19 out of range"},
+        {eIPCtlrSimLumbra, &cIPCtlrSimWidget::GetSoftLEDNetObjectName, 19, "P IP Controller Soft LED 19",
+         "Upper LED Index 19 out of range"},
+        {eIPCtlrSimLumbra, &cIPCtlrSimWidget::GetLCDScreenNetObjectName, 6, "P IP Controller LCD Screen 06",
+         "LCD Index 6 out of range"},
+        {eIPCtlrSimLumbra, &cIPCtlrSimWidget::GetRotaryShiftSwitchNetObjectName, 6,
+         "P IP Controller Multi CC Switch 06", "Rotary 6 Index out of range"},
+        {eIPCtlrSimFennix, &cIPCtlrSimWidget::GetCCNetObjectName, 8, "P IP Controller Continuous Ctlr 08",
+         "Cont Controller Index 8 out of range"},
+        {eIPCtlrSimFennix, &cIPCtlrSimWidget::GetSoftSwitchNetObjectName, 23, "P IP Controller Soft Switch 23",
+         "Upper Switch Index 23 out of range"},
+        {eIPCtlrSimFennix, &cIPCtlrSimWidget::GetSoftLEDNetObjectName, 23, "P IP Controller Soft LED 23",
+         "Upper LED Index 23 out of range"},
+        {eIPCtlrSimFennix, &cIPCtlrSimWidget::GetLCDScreenNetObjectName, 8, "P IP Controller LCD Screen 08",
+         "LCD Index 8 out of range"},
+    };
+    for (const auto& kind : kinds)
+    {
+        SCOPED_TRACE(kind.mRefusal);
+        cIPCtlrSimWidget& widget = Make(kind.mType, QStringLiteral("P "));
+        cTraceCapture trace;
+        EXPECT_EQ((widget.*kind.mGetter)(kind.mLimit - 1), QString::fromLatin1(kind.mLastName));
+        EXPECT_FALSE(trace.Contains("out of range")) << trace.Printed();
+        EXPECT_TRUE((widget.*kind.mGetter)(kind.mLimit).isEmpty());
+        EXPECT_TRUE(trace.Contains(kind.mRefusal)) << trace.Printed();
+    }
+}
+
 TEST_F(IPCtlrSimWidget, NamesOutOfRange_OtherModels_AndTheCutPrefix)
 {
     cTraceCapture trace;

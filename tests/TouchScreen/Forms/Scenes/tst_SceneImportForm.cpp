@@ -55,6 +55,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -73,11 +74,11 @@ using tBytes = std::vector<UBYTE>;
 class cShowRows : public cDragAndDropListboxWidget
 {
 public:
-    cShowRows()
+    explicit cShowRows(int count = 20)
         : cDragAndDropListboxWidget(nullptr)
     {
         resize(314, 400);
-        for (int i = 0; i < 20; ++i)
+        for (int i = 0; i < count; ++i)
             AddItem(QStringLiteral("Scene %1").arg(i + 1));
         mDragEnabled = true;
         show();
@@ -154,7 +155,7 @@ protected:
     // current show's list.
     void Drop(int source, int destination)
     {
-        cShowRows rows;
+        cShowRows rows(std::max(20, source + 1));
         cDragAndDropListboxWidget* local = mForm->GetLocalList();
         const int h = local->GetItemHeight();
         ASSERT_GT(h, 0);
@@ -228,6 +229,29 @@ TEST_F(SceneImportForm, ADropOntoAnEmptySceneImportsAtOnce_OneImportAtATime)
     Answer(SIP::sNumbers::eImportResult, eImportSceneDiskError);
     EXPECT_EQ(ShownPopup(), QStringLiteral("ImportSceneDiskErrorPopup"));
     EXPECT_FALSE(mForm->IsImportPending());
+}
+
+// Scenes 0 to 499 at either end: the last scene of the other show imports
+// into the last scene here; a drop below the last row, or of a row past the
+// last scene, imports nothing.
+TEST_F(SceneImportForm, TheLastSceneImportsIntoTheLast_NothingPastEitherEnd)
+{
+    Drop(499, 499);
+    EXPECT_EQ(Imports(), (std::vector<tBytes>{{0x01, 0xF3, 0x01, 0xF3}}));
+    Answer(SIP::sNumbers::eImportResult, eImportSceneOK);
+    {
+        // Left alone, not refused as an import of a scene that is not there.
+        cTraceCapture trace;
+        Drop(0, 500);
+        Drop(500, 0);
+        EXPECT_FALSE(trace.Contains("Invalid Scene Import Number")) << trace.Printed();
+    }
+    EXPECT_EQ(Imports().size(), 1u);
+    EXPECT_FALSE(mForm->IsImportPending());
+    Drop(499, 0);
+    const std::vector<tBytes> imports = Imports();
+    ASSERT_EQ(imports.size(), 2u);
+    EXPECT_EQ(imports.back(), (tBytes{0x01, 0xF3, 0x00, 0x00}));
 }
 
 TEST_F(SceneImportForm, ASceneHoldingDataAsksFirst_NoSendsNothing_YesImports_OffImportsAtOnce)

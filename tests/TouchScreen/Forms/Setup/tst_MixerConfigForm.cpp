@@ -224,6 +224,13 @@ TEST_P(MixerConfigFormBehaviour, HiddenTakesAChangeWithoutWaitingForTheDispatchL
 }
 
 // What an edit leaves, and what the buttons make of it.
+// A count below zero stands right of centre, beside its cross; zero and above
+// are centred.
+static int RemainingAlignment(const char* count)
+{
+    return int((count[0] == '-' ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter);
+}
+
 TEST_P(MixerConfigFormBehaviour, JudgesEachEdit_RemainingCountsCrossesAndButtons)
 {
     Make();
@@ -264,9 +271,11 @@ TEST_P(MixerConfigFormBehaviour, JudgesEachEdit_RemainingCountsCrossesAndButtons
         {
             EXPECT_EQ(QString::fromLatin1(row.mMixes), mMixer->GetMixesRemainingField()->GetText()) << row.mCase;
             EXPECT_EQ(row.mMixes[0] == '-', mMixer->GetMixesRemainingImage()->isVisibleTo(mMixer)) << row.mCase;
+            EXPECT_EQ(RemainingAlignment(row.mMixes), mMixer->GetMixesRemainingField()->Alignment()) << row.mCase;
         }
         EXPECT_EQ(QString::fromLatin1(row.mFX), mMixer->GetFXRemainingField()->GetText()) << row.mCase;
         EXPECT_EQ(row.mFX[0] == '-', mMixer->GetFXRemainingImage()->isVisibleTo(mMixer)) << row.mCase;
+        EXPECT_EQ(RemainingAlignment(row.mFX), mMixer->GetFXRemainingField()->Alignment()) << row.mCase;
         EXPECT_EQ(row.mApply, ApplyEnabled()) << row.mCase;
         EXPECT_EQ(row.mCancel, CancelEnabled()) << row.mCase;
     }

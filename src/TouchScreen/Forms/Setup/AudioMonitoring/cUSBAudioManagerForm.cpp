@@ -823,6 +823,21 @@ void cUSBAudioManagerForm::SetFormatLabelsVisible(bool visible)
     visible ? mFormatLabelTimer->start() : mFormatLabelTimer->stop();
 }
 
+bool cUSBAudioManagerForm::IsPausedLabelBlinking() const
+{
+    return mPausedLabelTimer->isActive();
+}
+
+bool cUSBAudioManagerForm::IsArmedLabelBlinking() const
+{
+    return mArmedLabelTimer->isActive();
+}
+
+bool cUSBAudioManagerForm::IsFormatLabelBlinking() const
+{
+    return mFormatLabelTimer->isActive();
+}
+
 void cUSBAudioManagerForm::ToggleVisible(QWidget* widget)
 {
     widget->setVisible(!widget->isVisible());

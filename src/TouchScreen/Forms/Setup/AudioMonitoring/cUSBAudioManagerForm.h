@@ -122,6 +122,12 @@ public:
     cTextDisplay* GetTimeRemainingLabel() const { return mTimeRemainingLabel; }
     cTextDisplay* GetSampleRateText() const { return mSampleRateAndBitDepthText; }
     cTextDisplay* GetPausedLabel() const { return mPausedLabel; }
+    cTextDisplay* GetArmedLabel() const { return mArmedLabel; }
+    cTextDisplay* GetFormattingLabel() const { return mFormattingLabel; }
+    // Whether each blinking label's timer runs.
+    bool IsPausedLabelBlinking() const;
+    bool IsArmedLabelBlinking() const;
+    bool IsFormatLabelBlinking() const;
     cTextDisplay* GetFormatPercentLabel() const { return mFormatPercentLabel; }
     cProgressBar* GetFormatProgressBar() const { return mFormattingProgressBar; }
     cListSelectionWidget* GetPlaybackModeCombo() const { return mPlaybackModeCombo; }

@@ -16,6 +16,7 @@
 #include "TouchScreen/Core/UsbAudio/cUSBAudioTouchScreenNetObject.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cUSBAudioFileListWidgetPainter.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cUSBAudioManagerForm.h"
+#include "TestSupport/WaitUntil.h"
 #include "TestSupport/WidgetPlaces.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
@@ -200,6 +201,94 @@ TEST_P(USBAudioPageBehaviour, TheSeventeenStates)
     EXPECT_FALSE(Enabled(mForm->GetStopButton()));
     mForm->PlayingState(true);
     EXPECT_TRUE(Enabled(mForm->GetStopButton()));
+}
+
+// Each reported state first hides the blinking labels and stops their timers,
+// so a label blinks only in its own state: Paused, Armed, Formatting. The time
+// remaining label shows while armed and recording.
+TEST_P(USBAudioPageBehaviour, EachBlinkRunsInItsOwnStateOnly_AndStopsWithTheNext)
+{
+    const struct
+    {
+        eUSBAudioState mState;
+        bool mPaused, mArmed, mFormat, mRemaining;
+    } rows[] = {
+        {eUSBAudioNoKey, false, false, false, false},
+        {eUSBAudioKeyIncompatible, false, false, false, false},
+        {eUSBAudioCheckingFileSystem, false, false, false, false},
+        {eUSBAudioInvalidFileSystem, false, false, false, false},
+        {eUSBAudioBuildingRecordList, false, false, false, false},
+        {eUSBAudioBuildingPlayList, false, false, false, false},
+        {eUSBAudioChangingFolder, false, false, false, false},
+        {eUSBAudioNoPlaybackFile, false, false, false, false},
+        {eUSBAudioInvalidFile, false, false, false, false},
+        {eUSBAudioStopped, false, false, false, false},
+        {eUSBAudioPaused, true, false, false, false},
+        {eUSBAudioPlaying, false, false, false, false},
+        {eUSBAudioArming, false, false, false, false},
+        {eUSBAudioArmed, false, true, false, true},
+        {eUSBAudioRecording, false, false, false, true},
+        {eUSBAudioFormatting, false, false, true, false},
+        {eUSBAudioResettingAfterFormat, false, false, false, false},
+        // And out of each blinking state into one that is not next to it.
+        {eUSBAudioPaused, true, false, false, false},
+        {eUSBAudioNoKey, false, false, false, false},
+        {eUSBAudioArmed, false, true, false, true},
+        {eUSBAudioStopped, false, false, false, false},
+        {eUSBAudioFormatting, false, false, true, false},
+        {eUSBAudioNoKey, false, false, false, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(::testing::Message() << "state " << int(row.mState));
+        Report(row.mState);
+        EXPECT_EQ(mForm->IsPausedLabelBlinking(), row.mPaused);
+        EXPECT_EQ(mForm->GetPausedLabel()->isVisibleTo(mForm), row.mPaused);
+        EXPECT_EQ(mForm->IsArmedLabelBlinking(), row.mArmed);
+        EXPECT_EQ(mForm->GetArmedLabel()->isVisibleTo(mForm), row.mArmed);
+        EXPECT_EQ(mForm->IsFormatLabelBlinking(), row.mFormat);
+        EXPECT_EQ(mForm->GetFormattingLabel()->isVisibleTo(mForm), row.mFormat);
+        EXPECT_EQ(mForm->GetFormatProgressBar()->isVisibleTo(mForm), row.mFormat);
+        EXPECT_EQ(mForm->GetFormatPercentLabel()->isVisibleTo(mForm), row.mFormat);
+        EXPECT_EQ(mForm->GetTimeRemainingLabel()->isVisibleTo(mForm), row.mRemaining);
+    }
+}
+
+// Each blink timer's timeout turns its own label only, and the running timer
+// does turn it.
+TEST_P(USBAudioPageBehaviour, EachBlinkTurnsItsOwnLabel)
+{
+    const struct
+    {
+        eUSBAudioState mState;
+        void (cUSBAudioManagerForm::*mTimeout)();
+        QWidget* mLabel;
+        std::vector<QWidget*> mSteady;
+    } blinks[] = {
+        {eUSBAudioFormatting,
+         &cUSBAudioManagerForm::FormatLabelTimerTimeout,
+         mForm->GetFormattingLabel(),
+         {mForm->GetFormatProgressBar(), mForm->GetFormatPercentLabel()}},
+        {eUSBAudioArmed,
+         &cUSBAudioManagerForm::ArmedLabelTimerTimeout,
+         mForm->GetArmedLabel(),
+         {mForm->GetTimeRemainingLabel()}},
+        {eUSBAudioPaused, &cUSBAudioManagerForm::PausedLabelTimerTimeout, mForm->GetPausedLabel(), {}},
+    };
+    for (const auto& blink : blinks)
+    {
+        SCOPED_TRACE(::testing::Message() << "state " << int(blink.mState));
+        Report(blink.mState);
+        for (bool shown : {false, true})
+        {
+            (mForm->*blink.mTimeout)();
+            EXPECT_EQ(blink.mLabel->isVisibleTo(mForm), shown);
+            for (QWidget* steady : blink.mSteady)
+                EXPECT_TRUE(steady->isVisibleTo(mForm));
+        }
+        // The running timer turns it as well.
+        EXPECT_TRUE(WaitUntil([&] { return !blink.mLabel->isVisibleTo(mForm); }));
+    }
 }
 
 TEST_P(USBAudioPage, AReportedStateReachesThePage_AndTheAudioSettingsRightGuardsIt)
