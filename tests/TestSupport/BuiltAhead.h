@@ -7,12 +7,14 @@
 #include "TestSupport/WaitUntil.h"
 #include "TouchScreen/Core/Dialog/cScreensAhead.h"
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace BuiltAhead
 {
@@ -29,6 +31,21 @@ inline std::string Tree(const QWidget* widget, int depth = 0)
         if (const auto* inside = qobject_cast<const QWidget*>(child); inside && !inside->isWindow())
             line += Tree(inside, depth + 1);
     return line;
+}
+
+// Events processed until the tree under widget reads the same after a pass
+// as before it: its layouts done and nothing posted left to move it. False
+// when it still changes at the bound.
+inline bool LaidOut(const QWidget* widget)
+{
+    std::string last;
+    return WaitUntil([&]() {
+        QCoreApplication::processEvents();
+        std::string now = Tree(widget);
+        const bool same = now == last;
+        last = std::move(now);
+        return same;
+    });
 }
 
 // What a form made in a step left.

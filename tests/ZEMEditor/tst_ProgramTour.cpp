@@ -2110,6 +2110,22 @@ TEST_F(ProgramTour, InTheMainWindow_TheThumbnailEnlargesAndTheTabsKeysChooseItsS
     EndTour();
 }
 
+namespace ProgramTourTest
+{
+// The main window on a laptop's screen, its tab bar and surface drawn, and
+// the mix shown, which comes with the surface's selection after the window:
+// the main's, in its yellow in the mix box at the top right, and lit on the
+// main strip's Mix key.
+bool LaptopWindowShowsTheMix(const QImage& screen)
+{
+    const QPoint mixBox(1340, 16);
+    const QPoint mainStripMixKey(783, 120);
+    const QColor mixKeyLit(13, 163, 177);
+    return Shows(screen, cTabBarProbe, cTabBarColour) && ColoursIn(screen, 16) >= 16 &&
+           Shows(screen, mixBox, cMainNameColour) && Shows(screen, mainStripMixKey, mixKeyLit);
+}
+} // namespace ProgramTourTest
+
 // The main window on a laptop's screen, 1366 x 768, as a fresh start there
 // opens it (the touch screen inside it, as its thumbnail): the on-screen
 // surface's strips, meters and keys at that window's size, every text whole
@@ -2126,9 +2142,7 @@ TEST_F(ProgramTour, OnALaptopsScreen_TheMainWindowsSurfaceShowsEveryTextWholeAnd
     mScaleName = QStringLiteral("the main window at 1366 x 768");
     ASSERT_TRUE(mProgram.StartAndWaitUntilBuilt()) << mProgram.ErrorOutput().toStdString();
     const std::vector<sStop> stops = {
-        {"MainWindow", nullptr,
-         [](const QImage& screen) { return Shows(screen, cTabBarProbe, cTabBarColour) && ColoursIn(screen, 16) >= 16; },
-         QRect(QPoint(0, 0), laptop)},
+        {"MainWindow", nullptr, LaptopWindowShowsTheMix, QRect(QPoint(0, 0), laptop)},
     };
     VisitAll(stops);
     EndTour();
@@ -2157,8 +2171,7 @@ TEST_F(ProgramTour, OnALaptopsScreen_AWindowLastShownOnAFullHDScreen_OpensOverTh
     const std::vector<sStop> stops = {
         {"MainWindowLastShownOnAFullHDScreen", nullptr,
          [&](const QImage& screen) {
-             return Shows(screen, cTabBarProbe, cTabBarColour) && Shows(screen, softKeysDownArrow, arrowColour) &&
-                    ColoursIn(screen, 16) >= 16;
+             return LaptopWindowShowsTheMix(screen) && Shows(screen, softKeysDownArrow, arrowColour);
          },
          QRect(QPoint(0, 0), laptop)},
     };

@@ -94,6 +94,14 @@ cDiscoveryObjectBase::cDiscoveryObjectBase(const char* name, const char* hostPre
     if (hostPrefix && hostPrefix[0] != '\0')
     {
         mHostPrefix.assign(hostPrefix, strnlen(hostPrefix, cHostNameLength));
+        // A path's first "/" ends its host name: one inside the name would
+        // send every find behind the prefix to another host, or name objects
+        // that no unit has. No unit is sought under it.
+        if (mHostPrefix.find('/') != std::string::npos)
+        {
+            KV_ERR("%s - host name \"%s\" holds a \"/\": refused, no unit is sought", GetName(), mHostPrefix.c_str());
+            mHostRefused = true;
+        }
         mHostPrefix.push_back('/');
     }
 }
@@ -212,6 +220,11 @@ void cDiscoveryObjectBase::ActionTick()
 {
     if (mState == mSequence.mDoneState)
         return;
+    if (mHostRefused)
+    {
+        GiveUp();
+        return;
+    }
     if (mState == eRetryingFind)
     {
         if (mAttempts >= mSequence.mAttemptsAllowed)
@@ -272,6 +285,8 @@ void cDiscoveryObjectBase::FindYKBoxIdentification()
 
 void cDiscoveryObjectBase::SendFind()
 {
+    if (mHostRefused)
+        return;
     const std::string path = RemotePath(mIdentificationName.c_str());
     mOutMessage.mConnectionId = KVNet::cLocalConnection;
     mOutMessage.mDestination = KVNet::cRouterHandle;

@@ -246,6 +246,8 @@ private:
     bool mVersionStringReceived = false;
     UBYTE mMIDIChannel = 0;
     std::string mHostPrefix;
+    // The host name held a "/": nothing is sought and the enquiry gives up.
+    bool mHostRefused = false;
     std::string mIdentificationName;
     int mBootStatus = cBootStatusNotAnswered;
     bool mDHCP = false;

@@ -9,7 +9,7 @@
 
 #include "TestSupport/UIWorldHolder.h"
 #include "StandInShellForms.h"
-#include "UIWorldAbsentServers.h"
+#include "TestSupport/UIWorldAbsentServers.h"
 #include "TestSupport/WindowWorldParts.h"
 #include "cRecordingScreenSelectKeys.h"
 

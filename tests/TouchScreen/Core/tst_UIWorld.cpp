@@ -5,7 +5,7 @@
 #include "TestSupport/UIWorld.h"
 #include "TestSupport/UIWorldHolder.h"
 #include "TestSupport/UIWorldQml.h"
-#include "UIWorldAbsentServers.h"
+#include "TestSupport/UIWorldAbsentServers.h"
 
 #include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"

@@ -396,6 +396,23 @@ TEST_F(DedodUriDiscovery, AbsentRack_TimesOutOnTheTickAfterTheTwelfthFailedFind)
     EXPECT_EQ(mApplication.mCalls.size(), 1u);
 }
 
+// A host name holding a "/" would split every name behind the prefix at the
+// wrong place: it is refused with a trace naming it, nothing is sought, and
+// the enquiry gives up on its first tick instead of asking twelve times.
+TEST_F(DedodUriDiscovery, HostNameHoldingASlash_IsRefused_AndTimesOutOnTheFirstTick)
+{
+    cTraceCapture trace;
+    cDiscovery::Instance()->Connect("Stage/Rack", &mApplication, false);
+    Pump();
+    EXPECT_TRUE(trace.Contains("host name \"Stage/Rack\" holds a \"/\": refused")) << trace.Printed();
+    EXPECT_TRUE(mApplication.mCalls.empty());
+    Tick();
+    EXPECT_EQ(mApplication.mCalls, tCalls({"DedodUriConnectionTimeout"}));
+    Ticks(200);
+    EXPECT_EQ(mApplication.mCalls.size(), 1u);
+    EXPECT_EQ(cDiscovery::Instance()->GetDedodUriDiscoveryObject()->GetAttempts(), 1u);
+}
+
 TEST_F(DedodUriDiscovery, RackFoundLate_EnquiryGoesOn)
 {
     cDedodUriDiscoveryObject* discovery = Connect(&mApplication);

@@ -72,7 +72,9 @@ bool cSceneImportManager::IsFromLocalOrUnit(const cKVNetMessage& message) const
 {
     if (cYKBoxIdentificationBase::MayChangeSettings(message))
         return true;
-    KV_ERR("Scene import command %d from connection %d refused", int(message.mMethod), int(message.mConnectionId));
+    // The peer asked for what it may not: its fault, not this program's.
+    KV_UNIT_FAULT("Scene import command %d from connection %d refused", int(message.mMethod),
+                  int(message.mConnectionId));
     return false;
 }
 

@@ -373,7 +373,8 @@ bool cShowFileManager::IsFromLocalOrUnit(const cKVNetMessage& message) const
 {
     if (cYKBoxIdentificationBase::MayChangeSettings(message))
         return true;
-    KV_ERR("Show command %d from connection %d refused", int(message.mMethod), int(message.mConnectionId));
+    // The peer asked for what it may not: its fault, not this program's.
+    KV_UNIT_FAULT("Show command %d from connection %d refused", int(message.mMethod), int(message.mConnectionId));
     return false;
 }
 

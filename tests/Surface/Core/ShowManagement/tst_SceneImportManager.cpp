@@ -331,5 +331,8 @@ TEST_F(SceneImport, LoadsAreSerialised_AndCommandsAreChecked)
     Pump();
     EXPECT_TRUE(mClient->Received().empty());
     EXPECT_EQ(trace.CountPrinted("from connection 9 refused"), 2);
+    // The stranger's refusals are its fault, not an error of this program.
+    EXPECT_TRUE(trace.Logged("from connection 9 refused", EventLogger::eEvent));
+    EXPECT_FALSE(trace.Logged("from connection 9 refused", EventLogger::eError));
 }
 } // namespace SceneImportManagerTests

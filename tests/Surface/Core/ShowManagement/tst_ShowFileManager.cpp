@@ -702,7 +702,8 @@ TEST_F(ShowFileManagerTest, DeleteRenameCopy_KeepListsAndFilesInStep)
 }
 
 // Refused, traced and answered as failed to the peer that asked, which is
-// not left waiting for an answer.
+// not left waiting for an answer. The refusal is the peer's fault: logged as
+// an event, never as an error of this program.
 TEST_F(ShowFileManagerTest, CommandsFromAnotherConnectionAreRefused)
 {
     MakeVersionShow(ShowPath(eShowLocationUser, "Alpha"), "8\n");
@@ -716,6 +717,13 @@ TEST_F(ShowFileManagerTest, CommandsFromAnotherConnectionAreRefused)
     Send(cShowFileManager::eRename, RenameMessage("Alpha", eShowLocationUser, "Other"), stranger);
     Send(cShowFileManager::eCopy, KeyMessage("Alpha", eShowLocationUser), stranger);
     EXPECT_EQ(trace.CountPrinted("from connection 7 refused"), 5);
+    EXPECT_EQ(trace.CountPrinted("ERROR"), 0) << trace.Printed();
+    EXPECT_TRUE(trace.LoggedAt(EventLogger::eError).empty());
+    const std::vector<std::string> events = trace.LoggedAt(EventLogger::eEvent);
+    EXPECT_EQ(std::count_if(
+                  events.begin(), events.end(),
+                  [](const std::string& text) { return text.find("from connection 7 refused") != std::string::npos; }),
+              5);
     std::vector<std::vector<int>> answers;
     for (const cKVNetMessage& sent : network.mSent)
         answers.push_back(

@@ -199,6 +199,7 @@ TEST_F(FXForm, ItsPanelsAndButtonsAreBuiltWithTheManagersOfItsServicesHolder)
 TEST_F(FXForm, BuiltAheadInPartsItIsThePageMadeAtOnce)
 {
     BuildPage();
+    ASSERT_TRUE(BuiltAhead::LaidOut(mPage));
     const std::string tree = BuiltAhead::Tree(mPage);
     const QImage picture = OnScreen();
     for (const bool finishEarly : {false, true})
@@ -216,7 +217,7 @@ TEST_F(FXForm, BuiltAheadInPartsItIsThePageMadeAtOnce)
         EXPECT_TRUE(left.mAfterItsStep);
         ASSERT_TRUE(left.mMadeInTime);
         mPage->setParent(nullptr);
-        Settle();
+        ASSERT_TRUE(BuiltAhead::LaidOut(mPage));
         EXPECT_EQ(BuiltAhead::Tree(mPage), tree);
         EXPECT_EQ(OnScreen(), picture);
     }

@@ -20,6 +20,7 @@
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TestSupport/BuiltAhead.h"
+#include "TestSupport/QuickLayout.h"
 #include "TestSupport/ColourProbes.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -1261,10 +1262,12 @@ TEST_F(IOForm, BuiltAheadInPartsItIsTheFormMadeAtOnce)
                 for (QObject* child : widget->rootObject()->findChildren<QObject*>())
                     if (child->inherits("QQuickAbstractAnimation") && child->property("running").toBool())
                         return false;
-                return true;
+                // Every item laid out: the places read below are the last
+                // layout's, not one a frame left half done.
+                return QuickLayout::StillLayingOut(widget->rootObject()).isEmpty();
             },
-            cScreenBoundMs));
-        EXPECT_TRUE(NextFrame(widget->quickWindow()));
+            cScreenBoundMs))
+            << QuickLayout::StillLayingOut(widget->rootObject()).join(QLatin1String(", ")).toStdString();
         std::string items;
         std::vector<QQuickItem*> open{widget->rootObject()};
         while (!open.empty())

@@ -27,8 +27,10 @@
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/UIWorldStandIns.h"
+#include "TestSupport/UIWorldAbsentServers.h"
 #include "TestSupport/UIWorldHolder.h"
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/cExpectedTraces.h"
 #include "TestSupport/cSharedAudioCoreFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -103,10 +105,17 @@ protected:
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         // The holder builds and drops the UI lists, as the program's does.
         cUIManagerHolder::SetUIUtilityLifeCycle(&cProjectUIUtilityLifeCycle::Instance());
-        mHolder = UIWorld::MakeHolder();
-        mHolder->Init();
-        mHolder->InitialEnquiryComplete("", "");
-        Pump();
+        {
+            // This world builds the engine alone: the clients of the
+            // surface's servers (and of the engine's scene manager) find none
+            // and say so as the holder is made. Any other line still reaches
+            // the log.
+            const cExpectedTraces absentServers(UIWorldAbsentServers::Texts());
+            mHolder = UIWorld::MakeHolder();
+            mHolder->Init();
+            mHolder->InitialEnquiryComplete("", "");
+            Pump();
+        }
         mServices.SetUIManagerHolder(mHolder);
         mServices.SetGlobalLayer(&mWindowLayer);
         mServices.SetUserPermissions(&mPermissions);

@@ -511,7 +511,7 @@ TEST_P(StripAssignments, BuiltAheadInPartsItIsTheFormMadeAtOnce_TheHiddenLayersS
             .toStdString();
     };
     std::unique_ptr<cStripAssignmentsForm> atOnce(make(&holder));
-    Settle();
+    ASSERT_TRUE(BuiltAhead::LaidOut(atOnce.get()));
     const std::string tree = banksTree(atOnce.get());
     const QImage picture = atOnce->grab().toImage();
     holder.show();
@@ -544,7 +544,7 @@ TEST_P(StripAssignments, BuiltAheadInPartsItIsTheFormMadeAtOnce_TheHiddenLayersS
             &holder, [&](QWidget* in) { form = make(in); }, finishEarly);
         EXPECT_TRUE(left.mAfterItsStep);
         EXPECT_TRUE(left.mMadeInTime);
-        Settle();
+        EXPECT_TRUE(form && BuiltAhead::LaidOut(form));
         return std::unique_ptr<cStripAssignmentsForm>(form);
     };
     for (const bool finishEarly : {false, true})

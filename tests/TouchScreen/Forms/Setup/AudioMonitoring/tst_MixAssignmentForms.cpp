@@ -132,6 +132,17 @@ TEST_P(MixAssignmentForms, TalkbackTilesSwitchTheirMixOnTheEnginesChannelMapper)
     EXPECT_TRUE(SaveToGallery(form, QStringLiteral("TalkbackAssign")));
 }
 
+// The world's set-up writes no error line: a real one in a case's set-up
+// would hide among lines the world prints by design.
+TEST_P(MixAssignmentFormsBehaviour, TheWorldsSetUpWritesNoErrorLine)
+{
+    TearDown();
+    cTraceCapture trace;
+    SetUp();
+    EXPECT_EQ(trace.CountPrinted("ERROR"), 0) << trace.Printed();
+    EXPECT_TRUE(trace.LoggedAt(EventLogger::eError).empty());
+}
+
 // The grid holds the listed mix types, grouped in the list's order.
 TEST_P(MixAssignmentFormsBehaviour, TalkbackTilesComeByTypeInTheListsOrder)
 {

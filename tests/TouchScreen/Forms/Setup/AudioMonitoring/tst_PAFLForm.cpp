@@ -60,7 +60,11 @@ protected:
         mConfiguration.mMixer.mNumberOfPAFLs = 2;
         mConfiguration.mMixer.mMainMixMode = eMainMixLRM;
         mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.filePath("Surface.sram"), 0x10000, false, true);
-        const cBankSwitcherManager::sBankLayout banks[cBankSwitcherManager::cNumberOfBanks] = {};
+        // Banks without strips, each under its own name: the manager is here for its PAFL bus.
+        const cBankSwitcherManager::sBankLayout banks[cBankSwitcherManager::cNumberOfBanks] = {
+            {"Channel Left Bank Switcher", 0, 0},
+            {"Channel Middle Bank Switcher", 0, 0},
+            {"Channel Right Bank Switcher", 0, 0}};
         mBankSwitcher =
             std::make_unique<cBankSwitcherManager>(nullptr, nullptr, nullptr, 0, banks, nullptr, nullptr, *mStorage);
         Pump();

@@ -1,10 +1,11 @@
 #pragma once
 
-// What the UI world's holder says of the servers the world leaves out: it
-// builds no engine and no surface, so the clients of the show file, scene,
-// scene import, quick name, custom metering, library and IP controller
-// managers find none and say so, each once. A case on that world expects
-// these lines (cExpectedTraces); every other line still reaches the log.
+// What the UI world's holder says of the servers a world leaves out: the UI
+// world builds no engine and no surface, a world on the engine's own objects
+// no surface, so the clients of the show file, scene, scene import, quick
+// name, custom metering, library and IP controller managers find none and
+// say so, each once. A case on such a world expects these lines
+// (cExpectedTraces); every other line still reaches the log.
 
 #include <string>
 #include <vector>
