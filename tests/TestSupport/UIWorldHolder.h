@@ -136,10 +136,7 @@ inline sHolderState HolderState(cUIManagerHolder& holder)
         if (const cNetObject* object = gRegistryRouter->GetObject(UWORD(handle)))
         {
             ++objects[object->GetName()];
-            std::size_t& count = subscriptions[object->GetName()];
-            if (object->GetSubscriberListBytes() > 0)
-                for (UWORD parameter = 0; parameter < object->GetNumberOfParameters(); ++parameter)
-                    count += object->GetNumberOfInformListItems(UWORD(PARAMETER_BASE + parameter));
+            subscriptions[object->GetName()] += object->GetNumberOfSubscriptions();
             informers[object->GetName()] += std::size_t(object->GetDeleteListSize());
         }
     for (const auto& object : objects)

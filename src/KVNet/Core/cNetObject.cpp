@@ -480,6 +480,11 @@ UWORD cNetObject::GetNumberOfInformListItems(UWORD method) const
     return mSubscribers ? static_cast<UWORD>(mSubscribers->Find(UWORD(method - PARAMETER_BASE)).size()) : 0;
 }
 
+std::size_t cNetObject::GetNumberOfSubscriptions() const
+{
+    return mSubscribers ? mSubscribers->Count() : 0;
+}
+
 std::size_t cNetObject::GetSubscriberListBytes() const
 {
     return mSubscribers ? mSubscribers->HeldBytes() : 0;

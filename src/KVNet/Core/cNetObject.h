@@ -37,6 +37,9 @@ public:
 
     void InformOtherObjects(const cKVNetMessage& message);
     UWORD GetNumberOfInformListItems(UWORD method) const;
+    // The subscriptions to every parameter, counted page by page: as cheap
+    // for an object of thousands of parameters as for one of a few.
+    std::size_t GetNumberOfSubscriptions() const;
     // The bytes the subscriber lists hold, for measuring.
     std::size_t GetSubscriberListBytes() const;
 

@@ -109,6 +109,14 @@ void cSubscriberLists::RemoveAll(UWORD index, UWORD connectionId, UWORD handle)
     ReleaseIfEmpty(entries);
 }
 
+std::size_t cSubscriberLists::Count() const
+{
+    std::size_t count = 0;
+    for (const tEntries& entries : mPages)
+        count += std::size_t(entries.size());
+    return count;
+}
+
 std::size_t cSubscriberLists::HeldBytes() const
 {
     std::size_t bytes = sizeof(*this) + mPages.capacity() * sizeof(tEntries);

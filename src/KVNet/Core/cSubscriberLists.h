@@ -72,6 +72,8 @@ public:
             }
         }
     }
+    // The subscriptions held, over every parameter.
+    std::size_t Count() const;
     // Bytes held, for measuring.
     std::size_t HeldBytes() const;
 

@@ -54,6 +54,33 @@ TEST_F(NetObject, DuplicateSubscriptionKeepsOneEntry_AndSyncsOnce)
     EXPECT_EQ(subscriber.GetDeleteListCount(0, informer.GetHandle()), 1);
 }
 
+// The count of every subscription an object holds is exact through
+// duplicates, removals, a subscriber's going and parameters of other pages.
+TEST_F(NetObject, TheSubscriptionCountFollowsEveryChange)
+{
+    cProbeObject informer("informer", 250);
+    cProbeObject a("a");
+    cProbeObject b("b");
+    EXPECT_EQ(informer.GetNumberOfSubscriptions(), 0u);
+    Subscribe(informer, a, 4097, 4096);
+    Subscribe(informer, a, 4097, 4096);
+    EXPECT_EQ(informer.GetNumberOfSubscriptions(), 1u) << "a duplicate";
+    Subscribe(informer, a, 4098, 4096);
+    Subscribe(informer, a, 4096, 4290);
+    Subscribe(informer, b, 4096, 4096);
+    Subscribe(informer, b, 4096, 4345);
+    EXPECT_EQ(informer.GetNumberOfSubscriptions(), 5u);
+    Unsubscribe(informer, a, 4097, 4096);
+    Unsubscribe(informer, a, 4097, 4096);
+    EXPECT_EQ(informer.GetNumberOfSubscriptions(), 4u) << "one removal, one for nothing";
+    Post(informer.GetHandle(), M_OBJECT_DELETED, nullptr, 0, a.GetHandle());
+    Pump();
+    EXPECT_EQ(informer.GetNumberOfSubscriptions(), 2u) << "b's";
+    Unsubscribe(informer, b, 4096, 4096);
+    Unsubscribe(informer, b, 4096, 4345);
+    EXPECT_EQ(informer.GetNumberOfSubscriptions(), 0u);
+}
+
 TEST_F(NetObject, TwoMethodsToOneReceiver_CountTwoOnTheDeleteList)
 {
     cProbeObject informer("informer");

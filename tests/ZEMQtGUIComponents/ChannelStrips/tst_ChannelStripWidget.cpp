@@ -1,6 +1,6 @@
-// The channel strip: its size hints, texts and the channel it follows, and
-// what it paints for each set of options at both scales (probes and gallery
-// pictures).
+// The channel strip: its size hints and what it paints for each set of
+// options at both scales (probes and gallery pictures), and its texts and the
+// channel it follows at the default scale.
 
 #include "cStripFixture.h"
 
@@ -32,6 +32,13 @@ protected:
     cChannelStripWidget* Dragged(sChannelStripKey key) { return Make(key, true, true, Qt::Vertical, At(27)); }
 
     std::vector<std::unique_ptr<cChannelStripWidget>> mStrips;
+};
+
+// The cases of ChannelStripWidget whose outcome no scale changes (what is
+// shown as text, a state, a link): at the default scale only; sizes, places
+// and pictures stay at each scale.
+class ChannelStripWidgetBehaviour : public ChannelStripWidget
+{
 };
 
 TEST_P(ChannelStripWidget, SizeHints_TwoLineVertical_OneLineHorizontal_Spacer)
@@ -71,7 +78,7 @@ TEST_P(ChannelStripWidget, SizeHints_TwoLineVertical_OneLineHorizontal_Spacer)
 
 // A strip made for the right half of a stereo pair shows the left half:
 // number, name, key text and object name.
-TEST_P(ChannelStripWidget, TheRightHalfOfAPairShowsItsLeftHalf_TypePrefixAndNumbers)
+TEST_P(ChannelStripWidgetBehaviour, TheRightHalfOfAPairShowsItsLeftHalf_TypePrefixAndNumbers)
 {
     Channel(eChannelStripInput, 4)->SetName(QStringLiteral("Keys"));
     cChannelStripWidget* right = Dragged(sChannelStripKey(eChannelStripInput, 5));
@@ -105,7 +112,7 @@ TEST_P(ChannelStripWidget, TheRightHalfOfAPairShowsItsLeftHalf_TypePrefixAndNumb
 // Names are cut to 6 characters at construction and on every change;
 // "INVALID" never; a strip without a channel, or an FX send whose mix the
 // configuration lacks, is the invalid strip.
-TEST_P(ChannelStripWidget, NamesCutToSix_InvalidStripsNeverCut)
+TEST_P(ChannelStripWidgetBehaviour, NamesCutToSix_InvalidStripsNeverCut)
 {
     cChannel* input = Channel(eChannelStripInput, 2);
     input->SetName(QStringLiteral("Vocals1"));
@@ -193,3 +200,4 @@ TEST_P(ChannelStripWidget, Gallery_FrameSelectionVeilInvalidSpacerUnassigned)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ChannelStripWidget, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(DesignScale, ChannelStripWidgetBehaviour, ::testing::Values(1.0));

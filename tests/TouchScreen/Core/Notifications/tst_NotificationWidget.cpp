@@ -229,7 +229,7 @@ TEST_P(NotificationWidgetBehaviour, AChangeReportedFromAnotherThreadIsShownOnThe
     EXPECT_TRUE(mWidget->GetWarningImage()->isVisibleTo(base));
 }
 
-TEST_P(NotificationWidget, GoingTakesTheIconOffTheWindowsLayer_AndTheWindowMayGoFirst)
+TEST_P(NotificationWidgetBehaviour, GoingTakesTheIconOffTheWindowsLayer_AndTheWindowMayGoFirst)
 {
     SetFlags(true, true);
     cLayeredWidgetLayout* layer = mDialog->GetGlobalLayer();

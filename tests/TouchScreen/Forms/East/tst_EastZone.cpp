@@ -274,7 +274,7 @@ TEST_P(EastZone, AChangeMidSlideSettlesTheSlideFirstAndSwipesAskTheManager)
 // In the program no shell stands in: the zone works the window's own
 // soft-rotary manager, and is built in a holder that the window takes in
 // only afterwards.
-TEST_P(EastZone, BuiltInAHolderOutsideTheWindow_ItsPagesFollowAndTurnTheWindowsSoftRotaryPage)
+TEST_P(EastZoneBehaviour, BuiltInAHolderOutsideTheWindow_ItsPagesFollowAndTurnTheWindowsSoftRotaryPage)
 {
     cUserInterfaceDialog window(TOUCH_SCREEN_TYPE_UNIFIED, nullptr);
     window.SetUnitPrefixes([]() { return std::string(); }, []() { return std::string(); });

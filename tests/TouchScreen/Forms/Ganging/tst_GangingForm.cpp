@@ -167,7 +167,7 @@ TEST_P(GangingFormTest, LayoutPagesAndStrips)
 
 // Built ahead of its first opening, the screen has the strips of the page it
 // opens on before it shows; the other pages still wait for their first show.
-TEST_P(GangingFormTest, BuiltAheadThePageItOpensOnHasItsStrips)
+TEST_P(GangingFormBehaviour, BuiltAheadThePageItOpensOnHasItsStrips)
 {
     cGangingForm* form = nullptr;
     cFormHolder* holder = nullptr;

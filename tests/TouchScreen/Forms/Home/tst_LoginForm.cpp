@@ -277,7 +277,7 @@ TEST_P(LoginFormBehaviour, ClosingOrShowingAgainLeavesNoKeyboardNorValue)
     EXPECT_EQ(List()->GetItems().size(), 3);
 }
 
-TEST_P(LoginForm, SwallowsPressesAndKeepsNoKeyboardWithoutAHolder)
+TEST_P(LoginFormBehaviour, SwallowsPressesAndKeepsNoKeyboardWithoutAHolder)
 {
     AddUser(0, "Admin", QStringLiteral("root"));
     Make(false);

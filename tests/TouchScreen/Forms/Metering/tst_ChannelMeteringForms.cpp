@@ -437,7 +437,7 @@ TEST_P(ChannelMeteringFormsTest, FXForm_WidgetTable)
     EXPECT_GE(panel->layout()->indexOf(form->GetStripLayoutManager()), 0);
 }
 
-TEST_P(ChannelMeteringFormsTest, ConfigurationChanges_WaitForTheBuilderOnTheEventLoop_ThenShowTheNewStrips)
+TEST_P(ChannelMeteringFormsTestAtDesignScale, ConfigurationChanges_WaitForTheBuilderOnTheEventLoop_ThenShowTheNewStrips)
 {
     cChannelManager* channels = mHolder->GetChannelManager();
     {

@@ -228,7 +228,7 @@ TEST_P(SideChainSelectPopup, ApplySendsTheChoiceAndTheReportComesBack)
     EXPECT_FALSE(mPopup->GetNoChannelsLabel()->isVisibleTo(mPopup.get()));
 }
 
-TEST_P(SideChainSelectPopup, RenamesFollowWithOneSubscriptionEach)
+TEST_P(SideChainSelectPopupBehaviour, RenamesFollowWithOneSubscriptionEach)
 {
     mPopup->SetChannel(Channel(eChannelStripInput, 0));
     Report(eChannelStripMonoAux, 2);

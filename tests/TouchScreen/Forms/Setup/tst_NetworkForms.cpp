@@ -133,7 +133,7 @@ class NetworkFormsBehaviour : public NetworkForms
 {
 };
 
-TEST_P(NetworkForms, ThePlaceholderStandsInUntilBothObjectsAreThere_AndARebuildLeavesNothingBehind)
+TEST_P(NetworkFormsBehaviour, ThePlaceholderStandsInUntilBothObjectsAreThere_AndARebuildLeavesNothingBehind)
 {
     HostSingle(nullptr, mSurface.get());
     QPointer<cUnavailableNetworkForm> unavailable = mPage->GetUnavailableForm();

@@ -162,7 +162,7 @@ TEST_P(SoftkeySubFormsBehaviour, InvertLED_ChangesOnlyOnAChangedState)
     EXPECT_EQ(2, changes.count());
 }
 
-TEST_P(SoftkeySubForms, Gain_SettersStoreAtOnce_ADragMovesTheOtherBox)
+TEST_P(SoftkeySubFormsBehaviour, Gain_SettersStoreAtOnce_ADragMovesTheOtherBox)
 {
     cMinMaxGainForm form(mServices, QStringLiteral("Test Gain"), nullptr);
     EXPECT_EQ(0x8A00, form.GetMaxGain());

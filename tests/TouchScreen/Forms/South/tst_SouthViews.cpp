@@ -542,7 +542,7 @@ TEST_P(SouthViews, ACustomLayoutBuildsGapsForMissingChannels_AndAtMost255Strips)
 // With the message pump running beside the screen, the band-type, width and
 // full-range drivers of every EQ view are made, fed and deleted under the
 // dispatch lock (a debug build stops at a network object touched outside it).
-TEST_P(SouthViews, TheEQViewsDriversLiveUnderTheDispatchLockWhileThePumpRuns)
+TEST_P(SouthViewsBehaviour, TheEQViewsDriversLiveUnderTheDispatchLockWhileThePumpRuns)
 {
     cSyscallThread pump;
     pump.StartSyscall();

@@ -340,7 +340,7 @@ TEST_P(PEQWorld, FullRangeOffIsConfirmedAndAppliesWhatThePressAsked)
         EXPECT_EQ(write, std::vector<UBYTE>{0});
 }
 
-TEST_P(PEQWorld, FullRangeSwitchesFollowTheChannelKind)
+TEST_P(PEQWorldAtDesignScale, FullRangeSwitchesFollowTheChannelKind)
 {
     Make(false);
     cPEQOptionsForm* options = mTab->GetOptionsForm();
