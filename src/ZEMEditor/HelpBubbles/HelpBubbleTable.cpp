@@ -1040,6 +1040,12 @@ const sKeptClear cKeptClear[] = {
     {cCompPage, "MixChannelIndicationToolbarWidget"},
     // The scene manager's embedded recall key.
     {TFT_STATE_SCENES, "EmbeddedPatchRecallButton"},
+    // The FX rack's library keys that its open library leaves uncovered and
+    // whose bubbles it keeps off the screen, and its Factory key, which the
+    // User/USB bubble speaks for.
+    {cFXLibraryView, "LibrarySwitch"},
+    {cFXLibraryView, "StoreNewButton"},
+    {cFXLibraryView, "FactoryButton"},
     // The USB drive's keys, twins of the system side's.
     {TFT_STATE_SETUP_UTILITY, "USBUpdateButton"},
     {TFT_STATE_SETUP_UTILITY, "USBInfoButton"},
@@ -1369,6 +1375,11 @@ bool KeepsCaptionsClear(int view)
                                  cDynamicsFaceView,      cDynamicsLibraryView, cInsertPage,
                                  cMIDIStripPage,         TFT_STATE_FX};
     return std::find(std::begin(cViews), std::end(cViews), view) != std::end(cViews);
+}
+
+bool OpensOverPage(int view)
+{
+    return view == cFXLibraryView || view == cFXBackPanelView || view == cDynamicsLibraryView;
 }
 
 const int* SharingViews()
