@@ -343,8 +343,7 @@ const sRow cRows[] = {
     {"FX", TFT_STATE_FX, "LibrarySwitch",
      "Library: opens the FX libraries,<br />to recall an effect into the selected rack."},
     // Store New's short, in one line under the keys: above the south area's
-    // band headings, which every face shows there, and beside the library's
-    // lists, which reach down as far.
+    // band headings, which every face shows there.
     {"FX", TFT_STATE_FX, "StoreNewButton", "Stores it as a new library."},
     {"FX", TFT_STATE_FX, "GlobalTapTempo", "The tempo that the FX units following the global tap tempo use."},
 
