@@ -152,7 +152,8 @@ const sRow cRows[] = {
     {"Compressor", cCompPage, "Comp In Out Switch", "Switches the compressor in or out."},
     // The library and the side chain's filter, on a mix's page too (a view
     // that shares them, below): laid out with the others they show with.
-    {"Compressor", cCompPage, "Library Button", "Loads or stores the compressor's settings from the library."},
+    // In two lines, beside its key: above the south area's band headings.
+    {"Compressor", cCompPage, "Library Button", "Loads or stores the compressor's<br />settings from the library."},
     {"Compressor", cCompPage, "Comp Side Chain In Out Switch", "Switches the filter on the side chain in or out."},
     {"Compressor", cCompPage, "TabBar", cProcessingTabsOnBarText},
     // An input's meters beside the curve.
@@ -1037,6 +1038,9 @@ const sKeptClear cKeptClear[] = {
     {TFT_STATE_SETUP_TARVEX, "MixChannelIndicationToolbarWidget"},
     // And on the compressor page, beside the knee key's caption.
     {cCompPage, "MixChannelIndicationToolbarWidget"},
+    // The south area under the compressor page: the bubble of its library
+    // key keeps off its bands' headings.
+    {cCompPage, "SouthViewStack"},
     // The scene manager's embedded recall key.
     {TFT_STATE_SCENES, "EmbeddedPatchRecallButton"},
     // The FX rack's library keys that its open library leaves uncovered and
