@@ -661,12 +661,12 @@ TEST_F(HelpBubbleFile, WhereThePageHasNoRoom_TheTabBarsBubbleLiesOnTheBar_AndEac
 namespace HelpBubbleFileTest
 {
 // The FX rack's Store New key: its bubble, shown on the rack and on every
-// face, its back panel and its library, lies under the key, above the
-// south area, whose bands' headings every face shows along its top, and
-// left of the library's lists, which reach down beside the keys. The
-// places of the key, the south area and the lists are the controls' as the
-// writer measured them.
-TEST_F(HelpBubbleFile, TheStoreNewKeysBubble_LiesUnderTheKey_AboveTheSouthArea_AndLeftOfTheLibrarysLists)
+// face and its back panel, lies under the key, above the south area, whose
+// bands' headings every face shows along its top. While the library is
+// open its lists reach down beside the keys; the rack's bubbles are not
+// shown then. The places of the key and the south area are the controls'
+// as the writer measured them.
+TEST_F(HelpBubbleFile, TheStoreNewKeysBubble_LiesUnderTheKey_AboveTheSouthArea)
 {
     const std::vector<sWritten> written = WrittenPlaces();
     // Where the writer put the bubble of that row, and its control.
@@ -685,12 +685,5 @@ TEST_F(HelpBubbleFile, TheStoreNewKeysBubble_LiesUnderTheKey_AboveTheSouthArea_A
     EXPECT_GT(storeNew.mBox.top(), storeNew.mControl.bottom());
     EXPECT_LT(storeNew.mBox.bottom(), south.mControl.top())
         << "the bubble at " << storeNew.mBox.x() << "," << storeNew.mBox.y() << " reaches into the south area";
-    for (const char* list : {"FX Library List Box Factory Type 1 FXForm", "FX Library List Box FactoryType FXForm"})
-    {
-        const sWritten library = placeOf("FXLibrary", list);
-        ASSERT_FALSE(library.mControl.isEmpty()) << list;
-        EXPECT_FALSE(storeNew.mBox.intersects(library.mControl))
-            << "the bubble at " << storeNew.mBox.x() << "," << storeNew.mBox.y() << " lies on " << list;
-    }
 }
 } // namespace HelpBubbleFileTest

@@ -3214,9 +3214,9 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
     } parts[] = {{"Help", 0, 13},
                  {"HelpSetupPages", 13, 21},
                  {"HelpControllerSurfaceNetworkPages", 21, 31},
-                 {"HelpFaces", 31, 39},
-                 {"HelpPanelsAndPages", 39, 46},
-                 {"HelpOtherSettings", 46, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpFaces", 31, 40},
+                 {"HelpPanelsAndPages", 40, 47},
+                 {"HelpOtherSettings", 47, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -3628,6 +3628,17 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
             journey, "InsertFXApply", [&]() { return Tap(insertApply); },
             [&]() { return Resting(TouchScreenShown()) != before; });
     };
+    // The rack's library opened by its key, on the factory presets of its
+    // first class.
+    const auto openFXLibrary = [&]() -> ::testing::AssertionResult {
+        return Step(
+            journey, "FXLibraryOpen",
+            [&]() { return ShowsInTouchScreen(cFXLibraryListProbe, Qt::black) || Tap(cFXLibraryKey); },
+            [&]() {
+                return ShowsInTouchScreen(cFXLibraryListProbe, Qt::black) &&
+                       TabLit(TouchScreenShown(), cFXLibraryFirstType);
+            });
+    };
     // A key pressed that opens a panel over the page: the page changes.
     const auto openWith = [&](const char* step, QPoint key) -> ::testing::AssertionResult {
         const QImage before = Resting(TouchScreenShown());
@@ -3812,7 +3823,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         // under the same tag): that page.
         int mRowsOf = cOwnRows;
         // A tag of the page's rows that the form puts on the help path only
-        // in a state the tour does not bring about: its bubbles stay hidden.
+        // in a state the tour does not bring about, or keeps off it in the
+        // state looked at: its bubbles stay hidden.
         const char* mHiddenTag = nullptr;
         // The view whose rows have that tag, when not the page's own: the
         // same page in that state.
@@ -3894,6 +3906,10 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         // by their switch; with Setup lit the south area offers no help.
         {"IOFullScreenOptions", HelpBubbleTable::cIOPatchFullScreenOptions, eIOKey, &cIOTabs[0], nullptr, cOwnRows,
          "South", cOwnRows, openFullScreenOptions},
+        // The rack's library, opened over the face by its key: the rack's own
+        // bubbles leave the screen to the library's.
+        {"FXLibrary", HelpBubbleTable::cFXLibraryView, eFXKey, nullptr, nullptr, cOwnRows, "FX", TFT_STATE_FX,
+         openFXLibrary},
         // The first input's equaliser and compressor pages.
         {"InputPEQ", HelpBubbleTable::cPEQPage, eProcessingKey, &cInputTabs[6], nullptr},
         {"InputComp", HelpBubbleTable::cCompPage, eProcessingKey, &cInputTabs[7], nullptr},

@@ -152,7 +152,8 @@ const sRow cRows[] = {
     {"Compressor", cCompPage, "Comp In Out Switch", "Switches the compressor in or out."},
     // The library and the side chain's filter, on a mix's page too (a view
     // that shares them, below): laid out with the others they show with.
-    {"Compressor", cCompPage, "Library Button", "Loads or stores the compressor's settings from the library."},
+    // In two lines, beside its key: above the south area's band headings.
+    {"Compressor", cCompPage, "Library Button", "Loads or stores the compressor's<br />settings from the library."},
     {"Compressor", cCompPage, "Comp Side Chain In Out Switch", "Switches the filter on the side chain in or out."},
     {"Compressor", cCompPage, "TabBar", cProcessingTabsOnBarText},
     // An input's meters beside the curve.
@@ -343,8 +344,7 @@ const sRow cRows[] = {
     {"FX", TFT_STATE_FX, "LibrarySwitch",
      "Library: opens the FX libraries,<br />to recall an effect into the selected rack."},
     // Store New's short, in one line under the keys: above the south area's
-    // band headings, which every face shows there, and beside the library's
-    // lists, which reach down as far.
+    // band headings, which every face shows there.
     {"FX", TFT_STATE_FX, "StoreNewButton", "Stores it as a new library."},
     {"FX", TFT_STATE_FX, "GlobalTapTempo", "The tempo that the FX units following the global tap tempo use."},
 
@@ -1038,8 +1038,17 @@ const sKeptClear cKeptClear[] = {
     {TFT_STATE_SETUP_TARVEX, "MixChannelIndicationToolbarWidget"},
     // And on the compressor page, beside the knee key's caption.
     {cCompPage, "MixChannelIndicationToolbarWidget"},
+    // The south area under the compressor page: the bubble of its library
+    // key keeps off its bands' headings.
+    {cCompPage, "SouthViewStack"},
     // The scene manager's embedded recall key.
     {TFT_STATE_SCENES, "EmbeddedPatchRecallButton"},
+    // The FX rack's library keys that its open library leaves uncovered and
+    // whose bubbles it keeps off the screen, and its Factory key, which the
+    // User/USB bubble speaks for.
+    {cFXLibraryView, "LibrarySwitch"},
+    {cFXLibraryView, "StoreNewButton"},
+    {cFXLibraryView, "FactoryButton"},
     // The USB drive's keys, twins of the system side's.
     {TFT_STATE_SETUP_UTILITY, "USBUpdateButton"},
     {TFT_STATE_SETUP_UTILITY, "USBInfoButton"},
@@ -1369,6 +1378,11 @@ bool KeepsCaptionsClear(int view)
                                  cDynamicsFaceView,      cDynamicsLibraryView, cInsertPage,
                                  cMIDIStripPage,         TFT_STATE_FX};
     return std::find(std::begin(cViews), std::end(cViews), view) != std::end(cViews);
+}
+
+bool OpensOverPage(int view)
+{
+    return view == cFXLibraryView || view == cFXBackPanelView || view == cDynamicsLibraryView;
 }
 
 const int* SharingViews()

@@ -261,6 +261,9 @@ bool LiesOnItsControl(int view, const char* control);
 // Views crowded with captions: each box and its tip keep off the shown
 // captions where there is room.
 bool KeepsCaptionsClear(int view);
+// Views of a panel opened over a page, as its key opens it: a bubble laid out
+// on another view that shows there too lies on none of its controls.
+bool OpensOverPage(int view);
 
 // Views with no rows of their own that show bubbles of other views' tags
 // (pages that share their tags): looked at too, so that those bubbles are

@@ -76,6 +76,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -2239,7 +2240,18 @@ void cHelpBubbleWriter::CheckViews()
                 std::vector<QRect> captions;
                 std::vector<QRect> holders;
                 CollectObstacles(view, a->mRow, obstacles, captions, &holders);
+                // On a panel opened over a page, a control hidden under a
+                // bubble of what the panel covers is a fault.
+                const bool overPage = HelpBubbleTable::OpensOverPage(view.mScreen);
                 const auto tell = [&](const char* what, const QRect& place) {
+                    if (overPage && std::strcmp(what, "control") == 0)
+                    {
+                        KV_ERR("Help bubble '%s' of '%s' lies on a control at %d,%d %dx%d of the panel on screen %d",
+                               a->mRow->mControl, a->mRow->mTag, place.x(), place.y(), place.width(), place.height(),
+                               view.mScreen);
+                        ++mFaults;
+                        return;
+                    }
                     KV_TRACE("Help bubble '%s' of '%s' lies on a %s at %d,%d %dx%d on screen %d", a->mRow->mControl,
                              a->mRow->mTag, what, place.x(), place.y(), place.width(), place.height(), view.mScreen);
                     ++mCrossViewOverlaps;

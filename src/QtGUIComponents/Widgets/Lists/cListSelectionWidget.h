@@ -29,6 +29,10 @@ class cHelpLinkedObject
 public:
     virtual ~cHelpLinkedObject() {}
     virtual cHelpLinkedObject* GetLinkedChild() const { return nullptr; }
+    // False while a panel of the linked child covers this object's own
+    // controls: its keys then stay off the path, and its bubbles off the
+    // panel; the linked child's are there in any case.
+    virtual bool HelpKeysOnPath() const { return true; }
 
     QString mHelpKey;
     QString mHelpSubKey;

@@ -125,6 +125,8 @@ QStringList cTouchScreenHelp::BuildHelpPath(const cHelpLinkedObject* linked)
     QStringList path;
     for (const cHelpLinkedObject* object = linked; object; object = object->GetLinkedChild())
     {
+        if (!object->HelpKeysOnPath())
+            continue;
         path.append(object->mHelpKey);
         if (!object->mHelpSubKey.isEmpty())
             path.append(object->mHelpSubKey);

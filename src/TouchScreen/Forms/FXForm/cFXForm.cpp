@@ -391,11 +391,23 @@ void cFXForm::ShowSelectedPanel()
     UpdateActiveChildAndInform(panel);
 }
 
+bool cFXForm::LibraryOpen() const
+{
+    return mLibraryForm && !mLibraryForm->GetLocalLayerWidgets().isEmpty();
+}
+
 cHelpLinkedObject* cFXForm::GetLinkedChild() const
 {
-    if (mLibraryForm && !mLibraryForm->GetLocalLayerWidgets().isEmpty())
+    if (LibraryOpen())
         return mLibraryForm;
     return cFormBase::GetLinkedChild();
+}
+
+// The open library lies over the unit's panel and beside the rack's keys:
+// the rack's bubbles would lie on its lists and keys.
+bool cFXForm::HelpKeysOnPath() const
+{
+    return !LibraryOpen();
 }
 
 void cFXForm::FrontPanelButton()

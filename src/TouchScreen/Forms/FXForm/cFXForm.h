@@ -90,6 +90,8 @@ public:
     // The help path goes on to the library panel while its popup is open
     // over the unit's panel, else to the unit's panel shown.
     cHelpLinkedObject* GetLinkedChild() const override;
+    // And the rack's own keys leave it while that popup is open.
+    bool HelpKeysOnPath() const override;
     void ActionPopupResult(cPopupMessage*, eMessageResult) override {}
 
     // The shell's request, from a send's or return's FX unit.
@@ -176,6 +178,7 @@ private:
     void Connect();
     void ConnectSignals();
     void SetShowingBackPanel(bool back);
+    bool LibraryOpen() const;
     // What the units' panels and buttons are built with: the services'
     // entries as they are now.
     sFXUnitContext UnitContext() const { return UnitContextOf(mServices); }

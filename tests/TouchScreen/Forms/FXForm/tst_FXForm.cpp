@@ -9,6 +9,7 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 
+#include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Forms/FXForm/FXRackLinks.h"
 #include "TouchScreen/Forms/FXForm/cFXRackFormsMaker.h"
 #include "TouchScreen/Forms/cFXInsertControlForm.h"
@@ -35,6 +36,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUniversalBackPanel.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 #include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 
@@ -238,6 +240,32 @@ TEST_F(FXForm, HidingThePageHidesItsLibraryAndDisablesItsSwitch)
     EXPECT_TRUE(disabled.last().at(0).toBool());
     mPage->AboutToShowForm();
     EXPECT_TRUE(library->IsFormShown());
+}
+
+// The open library lies over the unit's panel: help shows the library's
+// bubbles, not the rack's, which would lie on its lists and keys; closed,
+// the rack's and the shown panel's again.
+TEST_F(FXForm, WhileItsLibraryIsOpenTheHelpPathIsTheLibrarysAlone)
+{
+    cFXRackFormsMaker touchScreenForms;
+    BuildPage(&touchScreenForms);
+    // In a holder, whose layers the library's popup opens on.
+    auto* holder = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, mPage, mPage->size());
+    const std::unique_ptr<cFormHolder> keptHolder(holder);
+    holder->show();
+    Settle();
+    auto* library = qobject_cast<cFXLibraryForm*>(mPage->GetLibraryForm());
+    ASSERT_NE(library, nullptr);
+    const QStringList closed = cTouchScreenHelp::BuildHelpPath(mPage);
+    ASSERT_GE(closed.size(), 2);
+    EXPECT_EQ(closed.mid(0, 2), (QStringList{"FX", "FXFrontPanel"}));
+    EXPECT_FALSE(closed.contains(QStringLiteral("FXLibrary")));
+    library->SetPopupState(true);
+    ASSERT_TRUE(library->IsPopupOpen());
+    EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(mPage), QStringList{"FXLibrary"});
+    library->SetPopupState(false);
+    EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(mPage), closed);
+    DeletePage();
 }
 
 TEST_F(FXForm, SelectionBuildsPanelsOnceAndKeepsTheFrontBackChoice)
