@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -317,6 +318,40 @@ TEST_F(ConnectionTab, PullConnectsThroughEveryQuestionToConnected_AndDisconnects
     emit mBackEnd.disconnected();
     EXPECT_EQ(State(), QStringLiteral("Disconnected"));
     EXPECT_EQ(mBackEnd.mCalls, (QStringList{"connectToUnit(0,)", "disconnect"}));
+}
+
+// Pull and Push act as a pair, both the editor's blue key: the chosen one is
+// lit (its face on), the other unlit; a press of the other chooses it, a
+// press of the chosen one changes nothing.
+TEST_F(ConnectionTab, PullAndPushAreAPair_TheChosenOneLit)
+{
+    auto* pull = mTab->findChild<QQuickItem*>(QStringLiteral("pullButton"));
+    auto* push = mTab->findChild<QQuickItem*>(QStringLiteral("pushButton"));
+    ASSERT_NE(pull, nullptr);
+    ASSERT_NE(push, nullptr);
+    for (QQuickItem* key : {pull, push})
+        EXPECT_EQ(key->property("styleText").toString(), QStringLiteral("BUTTON_EDITOR_BLUE_RECT_BUTTON"));
+    const auto press = [&](QQuickItem* key) {
+        const QPoint centre = key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint();
+        QTest::mouseClick(&mTabView->View(), Qt::LeftButton, Qt::NoModifier, centre);
+    };
+    EXPECT_FALSE(mTab->property("pushChosen").toBool());
+    EXPECT_TRUE(pull->property("on").toBool());
+    EXPECT_FALSE(push->property("on").toBool());
+
+    const struct
+    {
+        QQuickItem* mKey;
+        bool mPushChosen;
+    } presses[] = {{push, true}, {push, true}, {pull, false}, {pull, false}};
+    for (const auto& p : presses)
+    {
+        press(p.mKey);
+        const std::string key = p.mKey->objectName().toStdString();
+        EXPECT_EQ(mTab->property("pushChosen").toBool(), p.mPushChosen) << key;
+        EXPECT_EQ(pull->property("on").toBool(), !p.mPushChosen) << key;
+        EXPECT_EQ(push->property("on").toBool(), p.mPushChosen) << key;
+    }
 }
 
 TEST_F(ConnectionTab, PushAsksFirst_NoCallsNothing_YesConnectsAsMaster)

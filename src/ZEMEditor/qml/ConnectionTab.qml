@@ -339,26 +339,32 @@ Rectangle {
         Controls.FactoryButton2 {
             id: pullButton
             objectName: "pullButton"
-            latching: false
+            // Lit while chosen: a release on it chooses it, and on the one
+            // chosen changes nothing.
+            driver: QtObject {
+                readonly property bool value: !tab.pushChosen
+                function setValue(chosen) { if (chosen) tab.pushChosen = false }
+            }
             enabled: tab.connectEnabled
             width: 360 * tab.sx
             height: 80 * tab.sy
-            styleText: !tab.pushChosen ? "BUTTON_EDITOR_BLUE_WHITE_RECT_BUTTON" : "BUTTON_EDITOR_BLUE_RECT_BUTTON"
+            styleText: "BUTTON_EDITOR_BLUE_RECT_BUTTON"
             text: qsTr("Pull settings from unit")
             fontPixelSize: tab.keyFont
-            onOnChanged: if (!on && !cancelled) tab.pushChosen = false
         }
         Controls.FactoryButton2 {
             id: pushButton
             objectName: "pushButton"
-            latching: false
+            driver: QtObject {
+                readonly property bool value: tab.pushChosen
+                function setValue(chosen) { if (chosen) tab.pushChosen = true }
+            }
             enabled: tab.connectEnabled
             width: 360 * tab.sx
             height: 80 * tab.sy
-            styleText: tab.pushChosen ? "BUTTON_EDITOR_BLUE_WHITE_RECT_BUTTON" : "BUTTON_EDITOR_BLUE_RECT_BUTTON"
+            styleText: "BUTTON_EDITOR_BLUE_RECT_BUTTON"
             text: qsTr("Push settings to unit")
             fontPixelSize: tab.keyFont
-            onOnChanged: if (!on && !cancelled) tab.pushChosen = true
         }
     }
 
