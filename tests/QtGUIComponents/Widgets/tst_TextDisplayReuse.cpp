@@ -8,7 +8,6 @@
 #include "WidgetTestSupport.h"
 
 #include <QEvent>
-#include <QPainter>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -147,54 +146,6 @@ TEST_F(TextDisplayReuse, SameTextKeepsThePictureButStillSignals)
     EXPECT_EQ(display->mPaints, 0);
     EXPECT_EQ(display->mBuilds, 0);
     EXPECT_EQ(Render(display), before);
-}
-
-// Over an underlay, at one scale and at two, a display leaves the pixels of
-// its whole picture drawn over it, whatever part of the picture it draws:
-// a text, no text, a background that fills the box, a text at its edge.
-TEST_F(TextDisplayReuse, OnItsParentAsItsWholePictureDrawnOver)
-{
-    const std::function<void(cTextDisplay&)> looks[] = {
-        [](cTextDisplay&) {},
-        [](cTextDisplay& d) { d.SetText(QString()); },
-        [](cTextDisplay& d) { d.SetBackground(QColor(20, 40, 200, 128)); },
-        [](cTextDisplay& d) {
-            d.SetAlignment(Qt::AlignLeft | Qt::AlignTop);
-            d.SetText(QStringLiteral("-128.0 dB"));
-        },
-    };
-    int look = 0;
-    for (const auto& apply : looks)
-    {
-        ++look;
-        for (const qreal scale : {1.0, 2.0})
-        {
-            SCOPED_TRACE(testing::Message() << "look " << look << " at " << scale);
-            QWidget parent;
-            parent.resize(90, 40);
-            auto* display = new cTextDisplay(QStringLiteral("-3.5"), Fonts().mWhite12, &parent);
-            display->setGeometry(7, 9, 60, 20);
-            apply(*display);
-            parent.show();
-            Settle();
-            const QColor underlay(90, 160, 30);
-            QImage shown(parent.size() * scale, QImage::Format_ARGB32_Premultiplied);
-            shown.fill(underlay);
-            {
-                QPainter painter(&shown);
-                painter.scale(scale, scale);
-                display->render(&painter, display->pos(), QRegion(), QWidget::DrawChildren);
-            }
-            QImage expected(parent.size() * scale, QImage::Format_ARGB32_Premultiplied);
-            expected.fill(underlay);
-            {
-                QPainter painter(&expected);
-                painter.scale(scale, scale);
-                painter.drawPixmap(display->pos(), display->GetPicture());
-            }
-            EXPECT_EQ(ColourProbe::FirstDifference(shown, expected), "");
-        }
-    }
 }
 
 TEST_F(TextDisplayReuse, EveryChangeThatShowsRebuilds)

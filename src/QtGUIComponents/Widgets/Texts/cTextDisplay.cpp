@@ -70,52 +70,11 @@ QCache<sSharedKey<tInputs>, sHints>& SharedHints()
     return sHintsCache;
 }
 
-// A picture and the part of it that is not fully transparent.
-struct sPicture
-{
-    QPixmap mPixmap;
-    QRect mInked;
-};
-
 template<typename tInputs>
-QCache<sSharedKey<tInputs>, sPicture>& SharedPictures()
+QCache<sSharedKey<tInputs>, QPixmap>& SharedPictures()
 {
-    static QCache<sSharedKey<tInputs>, sPicture> sPictureCache(8 * 1024);
+    static QCache<sSharedKey<tInputs>, QPixmap> sPictureCache(8 * 1024);
     return sPictureCache;
-}
-
-// The smallest rectangle that holds every pixel of the picture that is not
-// fully transparent: drawn over anything, the rest leaves it as it is. A
-// picture without an alpha channel is inked all over.
-QRect InkedArea(const QPixmap& picture)
-{
-    if (picture.isNull())
-        return QRect();
-    if (!picture.hasAlphaChannel())
-        return picture.rect();
-    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    int left = image.width();
-    int right = -1;
-    int top = -1;
-    int bottom = -1;
-    for (int y = 0; y < image.height(); ++y)
-    {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        int first = 0;
-        while (first < image.width() && qAlpha(line[first]) == 0)
-            ++first;
-        if (first == image.width())
-            continue;
-        int last = image.width() - 1;
-        while (qAlpha(line[last]) == 0)
-            --last;
-        left = std::min(left, first);
-        right = std::max(right, last);
-        if (top < 0)
-            top = y;
-        bottom = y;
-    }
-    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 bool gForgetRegistered = false;
@@ -146,7 +105,7 @@ void GiveBackUnheldPictures()
     auto& pictures = SharedPictures<tPicture>();
     const auto keys = pictures.keys();
     for (const auto& key : keys)
-        if (pictures.object(key)->mPixmap.isDetached())
+        if (pictures.object(key)->isDetached())
             pictures.remove(key);
 }
 
@@ -472,9 +431,7 @@ void cTextDisplay::UpdatePixmap()
 {
     // The picture last painted was made from exactly these inputs: the
     // display already shows what a rebuild would draw.
-    // The text first: a new value's text differs, and is told without
-    // reaching into the picture's data.
-    if (!mPixmapDirty && mPictureFrom && mPictureFrom->mText == mText && !mPixmap.isNull() &&
+    if (!mPixmapDirty && !mPixmap.isNull() && mPictureFrom && mPictureFrom->mText == mText &&
         *mPictureFrom == CurrentPictureInputs())
         return;
     mPixmapDirty = true;
@@ -669,7 +626,6 @@ void cTextDisplay::timerEvent(QTimerEvent* event)
 {
     const bool givenBack = mGiveBackWatch.TimerEvent(this, event, [this] {
         mPixmap = QPixmap();
-        mInkedArea = QRect();
         mPixmapDirty = true;
     });
     if (!givenBack)
@@ -689,7 +645,7 @@ void cTextDisplay::paintEvent(QPaintEvent*)
     {
         mPixmapDirty = false;
         sPictureInputs inputs = CurrentPictureInputs();
-        if (!mPictureFrom || !(*mPictureFrom == inputs) || mPixmap.isNull())
+        if (mPixmap.isNull() || !mPictureFrom || !(*mPictureFrom == inputs))
         {
             // Only this class's pictures are shared: a derived display may
             // draw from state of its own.
@@ -699,11 +655,10 @@ void cTextDisplay::paintEvent(QPaintEvent*)
                 ForgetSharedAtExit<sMeasureInputs, sPictureInputs>();
             sSharedKey<sPictureInputs> key{std::move(inputs)};
             auto& pictureCache = SharedPictures<sPictureInputs>();
-            const sPicture* drawn = shareable ? pictureCache.object(key) : nullptr;
+            const QPixmap* drawn = shareable ? pictureCache.object(key) : nullptr;
             if (drawn != nullptr)
             {
-                mPixmap = drawn->mPixmap;
-                mInkedArea = drawn->mInked;
+                mPixmap = *drawn;
             }
             else
             {
@@ -712,11 +667,10 @@ void cTextDisplay::paintEvent(QPaintEvent*)
                 mPixmap.swap(mRecycledPicture);
                 mPixmap = CreatePixmap();
                 mRecycledPicture = QPixmap();
-                mInkedArea = InkedArea(mPixmap);
                 if (shareable && !mPixmap.isNull())
                 {
                     GiveBackPicturesWithTheScreens<sPictureInputs>();
-                    pictureCache.insert(key, new sPicture{mPixmap, mInkedArea}, PictureCost(mPixmap));
+                    pictureCache.insert(key, new QPixmap(mPixmap), PictureCost(mPixmap));
                 }
             }
             if (mPictureFrom)
@@ -725,16 +679,10 @@ void cTextDisplay::paintEvent(QPaintEvent*)
                 mPictureFrom = std::make_unique<sPictureInputs>(std::move(key.mInputs));
         }
     }
-    // Only the inked part is drawn (a picture of no ink not at all), unless
-    // the picture is scaled on its way, where its edge pixels are blended
-    // with their neighbours.
-    if (mPixmap.isNull() || mInkedArea.isEmpty())
+    if (mPixmap.isNull())
         return;
     QPainter painter(this);
-    if (painter.deviceTransform().type() <= QTransform::TxTranslate)
-        painter.drawPixmap(mInkedArea.topLeft(), mPixmap, mInkedArea);
-    else
-        painter.drawPixmap(0, 0, mPixmap);
+    painter.drawPixmap(0, 0, mPixmap);
 }
 
 QRect cTextDisplay::OrientedTextRect(QPainter& painter, QFont& font) const

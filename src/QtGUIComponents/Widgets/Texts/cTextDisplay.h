@@ -113,8 +113,6 @@ protected:
     int mCornerRadius = 0;
     int mBorderWidth = 1;
     QPixmap mPixmap;
-    // The part of the picture with a pixel that is not fully transparent.
-    QRect mInkedArea;
     bool mPixmapDirty = false;
     int mAlign = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextExpandTabs;
     short mIndent = -1;
