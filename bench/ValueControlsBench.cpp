@@ -54,6 +54,8 @@
 #include <thread>
 #include <vector>
 
+#include <errno.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -410,20 +412,25 @@ public:
         close(toChild[0]);
         close(fromChild[1]);
         mToChild = toChild[1];
-        mFromChild = fdopen(fromChild[0], "r");
+        mFromChild = fromChild[0];
         if (spawned != 0)
         {
             mPid = -1;
+            mError = "the partner process did not start";
             return;
         }
-        mReady = ReadLine() == "ready";
+        // Building its form takes the partner longer than a tick.
+        const std::string ready = ReadLine(cReadyWaitMs);
+        mReady = ready == "ready";
+        if (!mReady && mError.empty())
+            mError = "the partner process did not start: it answered \"" + ready + "\"";
     }
     ~cPartnerProcess()
     {
         if (mToChild >= 0)
             close(mToChild);
-        if (mFromChild != nullptr)
-            fclose(mFromChild);
+        if (mFromChild >= 0)
+            close(mFromChild);
         if (mPid > 0)
         {
             // The partner ends when its input closes; one that does not
@@ -447,6 +454,8 @@ public:
     cPartnerProcess& operator=(const cPartnerProcess&) = delete;
 
     bool Ready() const { return mReady; }
+    // Why the partner is not ready, or an empty text.
+    const std::string& Error() const { return mError; }
 
     // One tick of the partner's form: its GUI thread's span; the pump's
     // processor time is added to *pumpSeconds. A partner gone answers zero.
@@ -454,9 +463,14 @@ public:
     {
         cPumpThread::sSpan span;
         double pump = 0.0;
-        if (!Ask('t') || std::sscanf(ReadLine().c_str(), "%lf %lf %lf", &span.mCpuSeconds, &span.mSeconds, &pump) != 3)
+        if (!Ask('t'))
+            return cPumpThread::sSpan();
+        const std::string answer = ReadLine(cTickWaitMs);
+        if (std::sscanf(answer.c_str(), "%lf %lf %lf", &span.mCpuSeconds, &span.mSeconds, &pump) != 3)
         {
             mReady = false;
+            if (mError.empty())
+                mError = "the partner process answered a tick with \"" + answer + "\"";
             return cPumpThread::sSpan();
         }
         *pumpSeconds += pump;
@@ -466,29 +480,99 @@ public:
     // Whether the partner's form shows its last tick; the partner ends.
     bool ShowsLastTickAndEnd()
     {
-        const bool shows = Ask('q') && ReadLine() == "shows";
+        const bool shows = Ask('q') && ReadLine(cTickWaitMs) == "shows";
         mReady = false;
         return shows;
     }
 
 private:
-    bool Ask(char request) { return mReady && write(mToChild, &request, 1) == 1; }
-    std::string ReadLine()
+    // How long the partner may take to answer: a partner that hangs fails
+    // the case with an error instead of holding it.
+    static constexpr int cReadyWaitMs = 60000;
+    static constexpr int cTickWaitMs = 10000;
+
+    bool Ask(char request)
     {
-        char line[256];
-        if (mFromChild == nullptr || std::fgets(line, sizeof line, mFromChild) == nullptr)
+        if (!mReady)
+            return false;
+        if (write(mToChild, &request, 1) == 1)
+            return true;
+        mReady = false;
+        if (mError.empty())
+            mError = "the partner process took no more requests";
+        return false;
+    }
+    // The partner's next line, waiting at most waitMs for it in all; an
+    // empty text (and the error said) when it does not come.
+    std::string ReadLine(int waitMs)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+        for (;;)
+        {
+            const std::size_t end = mPending.find('\n');
+            if (end != std::string::npos)
+            {
+                std::string line = mPending.substr(0, end);
+                mPending.erase(0, end + 1);
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                return line;
+            }
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd answer{mFromChild, POLLIN, 0};
+            const int polled =
+                mFromChild < 0 || left.count() <= 0 ? 0 : poll(&answer, 1, static_cast<int>(left.count()));
+            if (polled < 0 && errno == EINTR)
+                continue;
+            char chunk[256];
+            const ssize_t got = polled > 0 ? read(mFromChild, chunk, sizeof chunk) : -1;
+            if (got > 0)
+            {
+                mPending.append(chunk, static_cast<std::size_t>(got));
+                continue;
+            }
+            mReady = false;
+            if (mError.empty())
+                mError = polled == 0
+                             ? "the partner process gave no answer within " + std::to_string(waitMs / 1000) + " s"
+                             : "the partner process ended";
             return std::string();
-        std::string text(line);
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-            text.pop_back();
-        return text;
+        }
     }
 
     pid_t mPid = -1;
     int mToChild = -1;
-    FILE* mFromChild = nullptr;
+    int mFromChild = -1;
+    std::string mPending;
     bool mReady = false;
+    std::string mError;
 };
+
+// The partner's tick for RunPaired; a partner that fails ends the case with
+// its error.
+tPairedTick PartnerTick(cPartnerProcess& partner, benchmark::State& state)
+{
+    return [&partner, &state](double* pumpSeconds) {
+        const cPumpThread::sSpan span = partner.Tick(pumpSeconds);
+        if (!partner.Error().empty() && !state.error_occurred())
+            state.SkipWithError(partner.Error().c_str());
+        return span;
+    };
+}
+
+// After the paired ticks: both forms show their last tick's values, or the
+// case fails (with the partner's error where it failed).
+void EndPaired(benchmark::State& state, bool measuredShows, cPartnerProcess& partner)
+{
+    if (state.error_occurred())
+        return;
+    const bool partnerShows = partner.ShowsLastTickAndEnd();
+    if (!partner.Error().empty())
+        state.SkipWithError(partner.Error().c_str());
+    else if (!measuredShows || !partnerShows)
+        state.SkipWithError("a control does not show its last value");
+}
 
 // The partner's side: builds its form, then ticks it at each request.
 int RunPartner(int controls)
@@ -587,14 +671,13 @@ static void BM_ValueControlsBesideSmallerForm(benchmark::State& state)
     cPartnerProcess smaller(cControls);
     if (!smaller.Ready())
     {
-        state.SkipWithError("the partner process did not start");
+        state.SkipWithError(smaller.Error().c_str());
         return;
     }
     cValueControlsForm larger(static_cast<int>(state.range(0)));
     cPumpThread pump;
-    RunPaired(state, PairedTick(larger, pump), [&smaller](double* pumpSeconds) { return smaller.Tick(pumpSeconds); });
-    if (!larger.ShowsLastTick() || !smaller.ShowsLastTickAndEnd())
-        state.SkipWithError("a control does not show its last value");
+    RunPaired(state, PairedTick(larger, pump), PartnerTick(smaller, state));
+    EndPaired(state, larger.ShowsLastTick(), smaller);
     state.counters["controls"] = static_cast<double>(state.range(0));
 }
 // Its ticks differ more among themselves (which texts are drawn anew, which
@@ -612,14 +695,13 @@ static void BM_ValueControlsBesidePlainReadouts(benchmark::State& state)
     cPartnerProcess readouts(0);
     if (!readouts.Ready())
     {
-        state.SkipWithError("the partner process did not start");
+        state.SkipWithError(readouts.Error().c_str());
         return;
     }
     cValueControlsForm form(cControls);
     cPumpThread pump;
-    RunPaired(state, PairedTick(form, pump), [&readouts](double* pumpSeconds) { return readouts.Tick(pumpSeconds); });
-    if (!form.ShowsLastTick() || !readouts.ShowsLastTickAndEnd())
-        state.SkipWithError("a control does not show its last value");
+    RunPaired(state, PairedTick(form, pump), PartnerTick(readouts, state));
+    EndPaired(state, form.ShowsLastTick(), readouts);
     state.counters["controls"] = cControls;
 }
 BENCHMARK(BM_ValueControlsBesidePlainReadouts)->UseManualTime()->Unit(benchmark::kMicrosecond);

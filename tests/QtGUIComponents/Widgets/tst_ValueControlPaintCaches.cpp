@@ -369,4 +369,48 @@ TEST_F(ValueBoxPaintCacheTest, SliderRedrawnInPlaceMatchesAFreshBox)
         EXPECT_EQ(FirstDifference(previous.toImage(), previousImage), "");
     }
 }
+// The bar as a painter drawing it alone draws it: a transparent picture,
+// the fill of the bar's rectangle clipped to the track outline.
+QImage BarDrawnAlone(QSize size, float position, bool connected)
+{
+    const std::unique_ptr<QPainterPath> track(cDrawingUtility::GetValueWidgetClipPath(size));
+    const QRectF bounds = track->boundingRect();
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    cDrawingUtility::SetHighQuality(painter);
+    painter.setClipPath(*track);
+    const double b = size.height() * 0.225;
+    painter.fillRect(QRectF(0, size.height() - b, bounds.left() + bounds.width() * position, b),
+                     connected ? QColor(247, 173, 52) : QColor(189, 189, 189));
+    painter.end();
+    return picture.toImage();
+}
+
+// A box moved again and again (up, down, by a sliver, to the ends, in both
+// colours, across sizes) holds after each move the very pixels of its bar
+// drawn alone.
+TEST_F(ValueBoxPaintCacheTest, SliderBarAfterEveryMoveIsTheBarDrawnAlone)
+{
+    const QSize sizes[] = {QSize(60, 40), QSize(100, 40), QSize(70, 30), QSize(41, 23)};
+    const float positions[] = {0.5f, 0.5001f, 0.73f, 0.1f, 0.0f, 1.0f, 0.999f, 0.02f, 0.37f, 0.6f};
+    for (const QSize& size : sizes)
+    {
+        auto box = MakeSliderBox(size);
+        int move = 0;
+        for (const float position : positions)
+        {
+            const bool connected = ++move % 3 == 0;
+            if (connected)
+                box->DisplayAsConnectedToExternalControl();
+            else
+                box->DisplayAsDisconnectedFromExternalControl();
+            box->UpdateToPos(position);
+            SCOPED_TRACE(
+                QStringLiteral("%1x%2 at %3").arg(size.width()).arg(size.height()).arg(position).toStdString());
+            const QImage alone = BarDrawnAlone(size, position, connected);
+            EXPECT_EQ(FirstDifference(box->GetSliderPixmap().toImage(), alone), "");
+        }
+    }
+}
 } // namespace ValueControlPaintCachesTest

@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace ValueWidgetBaseDetail
 {
@@ -267,6 +269,7 @@ void cValueWidgetBase::CreatePixmapsFromImages()
 
 void cValueWidgetBase::CreateSliderClipPath()
 {
+    mBarPainter.reset();
     mSliderClipPath.reset(cDrawingUtility::GetValueWidgetClipPath(size()));
     mClipPathMade = mSliderClipPath != nullptr;
     if (mClipPathMade)
@@ -286,6 +289,8 @@ void cValueWidgetBase::UpdateSliderPixmap()
     // its area can hold a pixel that is not transparent: only that area is
     // cleared, not all the box's pixels at every move.
     const bool ownPicture = mSliderPixmap.size() == size() && mSliderPixmap.cacheKey() == mSliderAreaKey;
+    if (!ownPicture)
+        mBarPainter.reset();
     if (mSliderPixmap.size() != size())
         mSliderPixmap = QPixmap(size());
     if (!ownPicture)
@@ -297,9 +302,22 @@ void cValueWidgetBase::UpdateSliderPixmap()
     const bool bar = mClipPathMade && mSliderClipPath;
     if (bar || !drawn.isEmpty())
     {
-        QPainter painter(&mSliderPixmap);
+        if (!mBarPainter)
+        {
+            mBarPainter = std::make_unique<QPainter>(&mSliderPixmap);
+            if (bar)
+            {
+                // The outline is rasterised as it is set: antialiased, as
+                // the bar is filled.
+                cDrawingUtility::SetHighQuality(*mBarPainter);
+                mBarPainter->setClipPath(*mSliderClipPath, Qt::ReplaceClip);
+                mBarPainter->setClipping(false);
+            }
+        }
+        QPainter& painter = *mBarPainter;
         if (!drawn.isEmpty())
         {
+            painter.setRenderHints(painter.renderHints(), false);
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.fillRect(drawn, Qt::transparent);
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -309,14 +327,22 @@ void cValueWidgetBase::UpdateSliderPixmap()
             cDrawingUtility::SetHighQuality(painter);
             const double b = height() * 0.225;
             const QRectF area(0, mSliderPixmap.height() - b, mClipLeft + mClipWidth * mCurrentPos, b);
-            painter.setClipPath(*mSliderClipPath, Qt::ReplaceClip);
+            // Turned back on, the clip is the outline rasterised when it was set.
+            painter.setClipping(true);
             painter.fillRect(area, mDisplayAsConnected ? QColor(247, 173, 52) : QColor(189, 189, 189));
+            painter.setClipping(false);
             // Antialiasing touches only pixels the bar and the track both
             // reach; a pixel more all round is kept for the rounding.
             mSliderArea =
                 (area.toAlignedRect() & mClipBounds.toAlignedRect()).adjusted(-1, -1, 1, 1) & mSliderPixmap.rect();
         }
     }
+    // A derived box may set a slider pixmap of its own once this returns,
+    // which a pixmap still being painted on refuses: only the boxes known to
+    // leave it as drawn here keep the painter.
+    if (typeid(*this) != typeid(cValueWidgetBase) && typeid(*this) != typeid(cValueWidget) &&
+        typeid(*this) != typeid(cPaddedValueWidget))
+        mBarPainter.reset();
     mSliderAreaKey = mSliderPixmap.cacheKey();
     cDrawingUtility::Update(this);
 }

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class QPainter;
 class QPainterPath;
 class cTextDisplay;
 struct sTwinTextPlacement;
@@ -134,6 +135,13 @@ protected:
     // picture that holds for (a pixmap set elsewhere is drawn whole).
     QRect mSliderArea;
     qint64 mSliderAreaKey = 0;
+    // The painter that draws the bar into the slider pixmap, kept from one
+    // move to the next with the track outline as its clip (turned off while
+    // the old bar is cleared), so that a move neither sets up a painter nor
+    // rasterises the outline again. Ended before the pixmap is replaced or
+    // filled and whenever the outline is made anew; declared after the
+    // pixmap so that it ends first.
+    std::unique_ptr<QPainter> mBarPainter;
     cUIUtility::eAlignment mTextAlignment = cUIUtility::eCentre;
     UBYTE mTextMargin = 0;
     std::unique_ptr<sTwinTextPlacement> mTextPlacement;
