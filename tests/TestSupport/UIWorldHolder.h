@@ -248,6 +248,10 @@ struct sServers
     // What a case could change in them (or, through them, in the holder), as
     // "what: value" lines.
     std::function<void(const void*, std::map<std::string, std::string>&)> mState;
+    // Run on the holder just made, before its initial enquiry (a world whose
+    // cases need what the holder's Init makes, or what its enquiry made
+    // makes: the hook may run the enquiry itself, which is then done once).
+    std::function<void(cUIManagerHolder&)> mHolderMade;
 };
 
 struct sKeptHolder
@@ -387,6 +391,8 @@ inline cUIManagerHolder* KeptHolder(const std::function<void()>& tick, const sMi
         Settle(tick);
     }
     kept.mHolder = MakeHolder();
+    if (servers.mHolderMade)
+        servers.mHolderMade(*kept.mHolder);
     kept.mHolder->InitialEnquiryComplete("", "");
     // As started: the IP controller managers build their first selection
     // after their count of idle ticks, the last of the holder's own steps.

@@ -344,13 +344,15 @@ void cSystemBuilder::ObjectNotFound(const char* name, UWORD connectionId, UWORD 
             DropCurrentCommand();
             return;
         }
-        // The object went and took its links with it.
-        if (mGoneNames.count(name) != 0)
-        {
-            KV_TRACE("\"%s\" is gone: its link needs no removal", name);
-            DropCurrentCommand();
-            return;
-        }
+        // The object went and took its links with it; so did a local object
+        // at the link's other end, and the link waiting with it went too.
+        for (const char* end : {name, command.mSourcePath, command.mDestinationPath})
+            if (mGoneNames.count(end) != 0)
+            {
+                KV_TRACE("\"%s\" is gone: its link needs no removal", end);
+                DropCurrentCommand();
+                return;
+            }
     }
     if (WasGivenUp(name))
     {

@@ -489,6 +489,26 @@ TEST_F(SystemBuilder, RemovingALinkToALocalObjectThatIsGoneIsNoError)
     EXPECT_EQ(a.GetNumberOfInformListItems(4097), 1);
 }
 
+// A driver's link waits for an engine object that is not there; the driver
+// goes, which drops the waiting link, and its owner's removal comes after:
+// the link went with the driver, so the removal is no error.
+TEST_F(SystemBuilder, RemovingAWaitingLinkWhoseLocalEndIsGoneIsNoError)
+{
+    cTraceCapture capture;
+    auto driver = std::make_unique<cProbeObject>("Driver");
+    CreateAssignmentsUtility("Late", 4096, "Driver", 4096, false, 0, 0);
+    Pump();
+    ASSERT_EQ(mBuilder->GetParkedCount(), 1);
+    CreateAssignmentsUtility("Late", 4096, "Driver", 4096, false, 1, 0);
+    driver.reset();
+    Pump();
+    EXPECT_EQ(mBuilder->GetParkedCount(), 0);
+    EXPECT_EQ(capture.CountPrinted("Can't find = Late"), 1); // the link's own wait, no error
+    EXPECT_FALSE(capture.Contains("ERROR"));
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(mBuilder->GetQueuedCount(), 0u);
+}
+
 TEST_F(SystemBuilder, RemovalCancelsAParkedLink)
 {
     cTraceCapture capture;

@@ -78,6 +78,10 @@ class cStripLinkGroup
 {
 public:
     cStripLinkGroup() = default;
+    // What the group still holds is removed as it goes: a strip taken down
+    // before the builder has made its links would otherwise leave them
+    // queued or waiting for their objects, naming drivers that are gone.
+    ~cStripLinkGroup() { Unlink(); }
     cStripLinkGroup(const cStripLinkGroup&) = delete;
     cStripLinkGroup& operator=(const cStripLinkGroup&) = delete;
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The bank view's world: a fresh router with its system builder, the UI
-// manager holder with its channel model on a configuration with inputs 5/6 as
-// a stereo pair, a link recorder on the builder, and the view's model made
+// The bank view's world: the world's kept UI manager holder (UIWorldHolder.h
+// says what it checks as a case leaves), on its router with its system
+// builder, with its channel model on a configuration with inputs 5/6 as a
+// stereo pair, a link recorder on the builder, and the view's model made
 // without its QML and with its throttle ticked by hand, on bank switcher
 // reads the test sets.
 
@@ -16,14 +17,18 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/DCA/cMultiChannelDCADriverHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QPair>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,13 +83,9 @@ protected:
     void SetUp() override
     {
         cTemporaryDataRoot::UseSandboxedSettings();
-        cRouterFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
-        mHolder = UIWorld::MakeHolder();
-        mHolder->Init();
-        mHolder->InitialEnquiryComplete("", "");
-        Pump();
+        mHolder = UIWorld::KeptHolder([] { Tick(); }, mConfiguration.mMixer, mConfiguration.mInput, Servers());
         mRecorder = std::make_unique<cLinkCommandRecorder>();
     }
     void TearDown() override
@@ -92,10 +93,47 @@ protected:
         delete mWidget;
         mWidget = nullptr;
         mRecorder.reset();
-        UIWorld::DropHolder();
-        Pump();
+        // A case that made a pair stereo gives the holder back the
+        // configuration it was made on, and the DCAs their drivers again
+        // (the change empties them, as the program's fill delay refills).
+        const sInputConfigurationSettings made = BankWorld::cConfiguration().mInput;
+        if (!std::equal(std::begin(made.mPairIsStereo), std::end(made.mPairIsStereo),
+                        std::begin(mConfiguration.mInput.mPairIsStereo)))
+        {
+            mConfiguration.mInput = made;
+            mHolder->NewInputConfiguration();
+            if (cMultiChannelDCADriverHolder* drivers = mHolder->GetMultiChannelDCADriverHolder())
+            {
+                WaitUntil([drivers] {
+                    Tick();
+                    QCoreApplication::processEvents();
+                    return !drivers->IsRebuilding();
+                });
+                drivers->CreateAllDrivers();
+            }
+        }
+        for (const std::string& left : UIWorld::LeaveKeptHolder([] { Tick(); }))
+            ADD_FAILURE() << "The case left in the world's UI manager holder: " << left;
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        cRouterFixture::TearDown();
+    }
+    // The holder a suite kept goes on to the next suite of the world's.
+    static void SetUpTestSuite() { UIWorld::TakeOverKeptHolder(); }
+    static void TearDownTestSuite() { UIWorld::HandOnKeptHolder(); }
+    // The bank world's holder: made with what its Init makes (the routing
+    // and external controller managers the strips reach), with every DCA's
+    // membership drivers as the running program has them once its fill
+    // delay is over, and no servers.
+    static UIWorld::sServers Servers()
+    {
+        UIWorld::sServers servers;
+        servers.mKind = "bank";
+        servers.mHolderMade = [](cUIManagerHolder& holder) {
+            holder.Init();
+            holder.InitialEnquiryComplete("", "");
+            if (cMultiChannelDCADriverHolder* drivers = holder.GetMultiChannelDCADriverHolder())
+                drivers->CreateAllDrivers();
+        };
+        return servers;
     }
 
     // The strips' services on the holder: each narrow entry it implements,

@@ -6,6 +6,7 @@
 
 #include "cBankFixture.h"
 
+#include "KVNet/Core/cEventLogger.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "QtGUIComponents/KVNetDrivers/cPEQNetObject.h"
@@ -187,6 +188,14 @@ protected:
         std::vector<std::string> removed = StripLines(Lines());
         std::sort(removed.begin(), removed.end());
         return removed;
+    }
+    // The left half of the first stereo FX return.
+    cChannel* StereoFXReturn() const
+    {
+        for (cChannel* channel : mHolder->GetChannelManager()->GetChannels(eChannelStripFXReturn))
+            if (channel->IsValid() && channel->IsLeftHandSide() && channel->IsStereo())
+                return channel;
+        return nullptr;
     }
     sMultiChannelStripServices mServices;
 };
@@ -1130,10 +1139,7 @@ TEST_F(StripBackEnds, TheFXStripShowsItsUnitsTypeOrNone)
 TEST_F(StripBackEnds, TheFXReturnStripsLinkTable)
 {
     UseHolder(mServices);
-    cChannel* ret = nullptr;
-    for (cChannel* channel : mHolder->GetChannelManager()->GetChannels(eChannelStripFXReturn))
-        if (!ret && channel->IsValid() && channel->IsLeftHandSide() && channel->IsStereo())
-            ret = channel;
+    cChannel* ret = StereoFXReturn();
     ASSERT_NE(ret, nullptr);
     sDrivers drivers;
     cMultiChannelFXStripBackEnd backEnd;
@@ -1298,5 +1304,45 @@ TEST_F(StripBackEndsWithThreeMains, TheInputPanRuleOverEveryMix)
         EXPECT_EQ(input.hasPan(), row.mHasPan) << row.mMix;
         if (row.mHasPan)
             EXPECT_EQ(input.panIsAux(), row.mAux) << row.mMix;
+    }
+}
+
+// Strips taken down (as their view goes) remove what they linked: none of
+// their links is left waiting for an engine object, naming drivers that are
+// gone, whether the builder had not yet come to the links or had parked them
+// already; and their removals raise no error once the drivers have gone.
+TEST_F(StripBackEnds, StripsTakenDownLeaveNoLinkWaitingForTheirObjects)
+{
+    UseHolder(mServices);
+    cChannel* ret = StereoFXReturn();
+    ASSERT_NE(ret, nullptr);
+    const auto settle = [] { UIWorld::Settle([] { Tick(); }); };
+    settle();
+    const int parked = gSystemBuilder->GetParkedCount();
+    for (const bool builderFirst : {false, true})
+    {
+        SCOPED_TRACE(builderFirst ? "the links parked first" : "the links still queued");
+        cTraceCapture trace;
+        {
+            sDrivers inputDrivers;
+            cMultiChannelInputStripBackEnd input;
+            Serve(input, 2);
+            inputDrivers.HandInput(input);
+            input.setInputChannel(Channel(eChannelStripInput, 2));
+            sDrivers fxDrivers;
+            cMultiChannelFXStripBackEnd fx;
+            Serve(fx, 7);
+            fxDrivers.HandFX(fx);
+            fx.setFXChannel(ret);
+            EXPECT_FALSE(StripLines(Lines()).empty());
+            if (builderFirst)
+            {
+                settle();
+                EXPECT_GT(gSystemBuilder->GetParkedCount(), parked);
+            }
+        }
+        settle();
+        EXPECT_EQ(gSystemBuilder->GetParkedCount(), parked);
+        EXPECT_EQ(trace.LoggedAt(EventLogger::eError), std::vector<std::string>{});
     }
 }

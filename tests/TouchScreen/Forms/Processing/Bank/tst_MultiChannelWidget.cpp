@@ -251,6 +251,9 @@ TEST_F(MultiChannelWidget, AViewThatGoesStopsListeningToTheSwitcherItListenedTo)
     manager->PerformStripAssignTasks({task}, nullptr);
     manager->StopListeningToBankConfigurationChanges(&living);
     EXPECT_EQ(living.mCalls, 1);
+    // What the manager asked of the builder is done before it goes, so that
+    // its going takes its waiting links with it.
+    UIWorld::Settle([] { Tick(); });
     cSyscallPollLocker lock;
     manager.reset();
 }
