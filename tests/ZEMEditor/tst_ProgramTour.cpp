@@ -3181,9 +3181,22 @@ const sUncoveredControl cUncoveredControls[] = {
     {"MIDIStrip", "the Mute Switch caption", QRect(202, 446, 84, 12)},
     // The home screen's firmware line, above the user logged in.
     {"Home", "the firmware line", QRect(407, 395, 197, 13)},
-    // The talkback settings' captions left of their switches.
+    // The talkback settings' captions left of their switches, and the
+    // filter's frequency caption between its in key and its frequency.
     {"TarvexTalkbackSettings", "the Enable Latching caption", QRect(165, 161, 105, 20)},
     {"TarvexTalkbackSettings", "the Enable Dim PAFL on Talkback caption", QRect(165, 231, 200, 20)},
+    {"TarvexTalkbackSettings", "the Freq caption", QRect(819, 481, 33, 19)},
+    // The scene keys' legends, across their middles: no tip reaches one, a
+    // key's own bubble's neither.
+    {"Scenes", "the Current Cue List key's legend", QRect(341, 67, 80, 18)},
+    {"Scenes", "the Go key's legend", QRect(552, 374, 50, 18)},
+    {"Scenes", "the Undo Go key's legend", QRect(680, 374, 60, 18)},
+    {"Scenes", "the Delete key's legend", QRect(582, 426, 60, 18)},
+    {"Scenes", "the Recall Filter key's legend", QRect(742, 426, 70, 18)},
+    {"Scenes", "the Store key's legend", QRect(582, 464, 60, 18)},
+    {"Scenes", "the Lock key's legend", QRect(757, 464, 60, 18)},
+    {"Scenes", "the Copy key's legend", QRect(592, 554, 50, 18)},
+    {"Scenes", "the Paste key's legend", QRect(723, 554, 50, 18)},
     // The top right corner's key of the mix shown, "Main", beside the right
     // end of the setup groups' bar and above the compressor's knee key.
     {"TarvexSetup", "the corner's Main key", QRect(912, 0, 112, 55)},

@@ -1043,6 +1043,9 @@ const sKeptClear cKeptClear[] = {
     {cCompPage, "SouthViewStack"},
     // The scene manager's embedded recall key.
     {TFT_STATE_SCENES, "EmbeddedPatchRecallButton"},
+    // The talkback filter's frequency caption (its holder names it), between
+    // the filter's in key and its frequency.
+    {cTalkbackSettingsPage, "FreqLabel"},
     // The FX rack's library keys that its open library leaves uncovered and
     // whose bubbles it keeps off the screen, and its Factory key, which the
     // User/USB bubble speaks for.
@@ -1123,10 +1126,19 @@ const sKeptClear cTipsAtEdge[] = {
     {cDynamicsLibraryView, "DeleteButton"},
     {cInsertPage, "ApplyButton"},
     {cInsertPage, "CancelButton"},
+    // The scene page's keys, each with its legend across its middle: a tip
+    // to the middle would hide what the key says.
+    {TFT_STATE_SCENES, "CurrentPlaylistButton"},
+    {TFT_STATE_SCENES, "RecallButton"},
+    {TFT_STATE_SCENES, "UndoRecallButton"},
+    {TFT_STATE_SCENES, "StoreButton"},
+    {TFT_STATE_SCENES, "RecallSafesButton"},
+    {TFT_STATE_SCENES, "LockButton"},
+    {TFT_STATE_SCENES, "DeleteButton"},
+    {TFT_STATE_SCENES, "CopyButton"},
+    {TFT_STATE_SCENES, "PasteButton"},
     // Keys side by side, and the compressor's value boxes and meters close
     // together: a tip to the middle would run over the neighbour.
-    {TFT_STATE_SCENES, "DeleteButton"},
-    {TFT_STATE_SCENES, "PasteButton"},
     {TFT_STATE_SETUP_UTILITY, "CopyToUSBButton"},
     {TFT_STATE_SETUP_UTILITY, "SBCUpdateButton"},
     {TFT_STATE_SETUP_UTILITY, "SBCDeleteButton"},
