@@ -235,6 +235,15 @@ protected:
         return testing::AssertionFailure()
                << waiting.size() << " still laying out, the first " << waiting.first().toStdString();
     }
+    // No rebuild under way, nothing being made in the background, and what
+    // was given up deleted.
+    bool Drained(const QQmlIncubationController& incubation) const
+    {
+        return PumpUntil([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return (!mWidget || !mWidget->IsRebuilding()) && incubation.incubatingObjectCount() == 0;
+        });
+    }
     QQuickItem* Find(const char* name) const
     {
         for (QQuickItem* item : Items())
@@ -979,12 +988,7 @@ TEST_P(RoutingScreenBehaviour, AViewTakenDownWhileItsOverviewIsMade_AbandonsNoth
         }
         return made;
     };
-    const auto drained = [&] {
-        return PumpUntil([&] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return (!mWidget || !mWidget->IsRebuilding()) && incubation->incubatingObjectCount() == 0;
-        });
-    };
+    const auto drained = [&] { return Drained(*incubation); };
     for (const auto& c : cases)
         for (const bool rebuilt : {false, true})
             for (const int stage : {0, 1, 2})
@@ -1022,6 +1026,56 @@ TEST_P(RoutingScreenBehaviour, AViewTakenDownWhileItsOverviewIsMade_AbandonsNoth
                 warnings.mWarnings.clear();
                 warnings.mNotes.clear();
             }
+}
+
+// The detail's first panels are made with the view's last pieces: rows the
+// detail shows taken out late in a view's background making (a rebuild
+// taking them while the view is still being made) leave none of their
+// panels half made.
+TEST_P(RoutingScreenBehaviour, TheDetailsFirstRowsTakenOutLateInTheViewsMaking_AbandonNoPanel)
+{
+    QQmlEngine* engine = cQMLEngineManager::Instance()->GetEngine();
+    QQmlIncubationController* incubation = engine->incubationController();
+    ASSERT_NE(incubation, nullptr);
+    cQmlWarnings warnings(*engine);
+    std::atomic<bool> goOn{false};
+    // The view made in the background, a piece a step, up to `steps` steps:
+    // the steps taken.
+    const auto makeView = [&](int steps) {
+        Select(First(eChannelStripMonoAux));
+        mWidget = new cRoutingQuickWidget(cRoutingWorldFixture::mServices, &mWindowLayer.mWindow);
+        int taken = 0;
+        for (; taken < steps && incubation->incubatingObjectCount() > 0; ++taken)
+            incubation->incubateWhile(&goOn);
+        return taken;
+    };
+    const auto drained = [&] { return Drained(*incubation); };
+    const int whole = makeView(std::numeric_limits<int>::max());
+    delete mWidget.data();
+    ASSERT_TRUE(drained());
+    ASSERT_GT(whole, 1000);
+    for (const int before : {1000, 600, 200})
+    {
+        SCOPED_TRACE(before);
+        makeView(whole - before);
+        ASSERT_GT(incubation->incubatingObjectCount(), 0);
+        RoutingModel* inputs = mWidget->GetSourceModel(cRoutingQuickWidget::Mix, eChannelStripInput);
+        ASSERT_GT(inputs->count(), 8);
+        for (int row = 0; row < 8; ++row)
+            inputs->remove(0);
+        // The view goes on being made a while in the same turn, before the
+        // slots' objects are deleted.
+        for (int step = 0; step < 50 && incubation->incubatingObjectCount() > 0; ++step)
+            incubation->incubateWhile(&goOn);
+        mWidget->MixerConfigurationChanged(false);
+        EXPECT_TRUE(drained());
+        delete mWidget.data();
+        EXPECT_TRUE(drained());
+        const QStringList abandoned = warnings.Abandoned();
+        EXPECT_TRUE(abandoned.isEmpty()) << abandoned.size() << " abandoned: " << abandoned.value(0).toStdString();
+        warnings.mWarnings.clear();
+        warnings.mNotes.clear();
+    }
 }
 
 // A configuration change while the system builder is busy returns at once

@@ -154,6 +154,11 @@ Item {
             visible: view.currentTab === 0
             Repeater {
                 model: view.inputModel
+                // A slot made while the view is still being made may lose its
+                // row before it is complete itself, too early to see its own
+                // end: its panel is given up here, while its context is there.
+                onItemRemoved: if (item)
+                                   item.active = false
                 Controls.BackgroundLoader {
                     id: panelSlot
                     objectName: "inputPanelSlot"
