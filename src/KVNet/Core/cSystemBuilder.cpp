@@ -344,10 +344,15 @@ void cSystemBuilder::ObjectNotFound(const char* name, UWORD connectionId, UWORD 
             DropCurrentCommand();
             return;
         }
-        // The object went and took its links with it.
-        if (mGoneNames.count(name) != 0)
+        // An end that went took its links with it, a made one as it
+        // unregistered, a waiting one as this builder dropped it then.
+        const char* gone = mGoneNames.count(name) != 0                       ? name
+                           : mGoneNames.count(command.mSourcePath) != 0      ? command.mSourcePath
+                           : mGoneNames.count(command.mDestinationPath) != 0 ? command.mDestinationPath
+                                                                             : nullptr;
+        if (gone)
         {
-            KV_TRACE("\"%s\" is gone: its link needs no removal", name);
+            KV_TRACE("\"%s\" is gone: its link needs no removal", gone);
             DropCurrentCommand();
             return;
         }

@@ -489,6 +489,32 @@ TEST_F(SystemBuilder, RemovingALinkToALocalObjectThatIsGoneIsNoError)
     EXPECT_EQ(a.GetNumberOfInformListItems(4097), 1);
 }
 
+// A waiting link is dropped when an end of it goes; its owner's removal,
+// worked later, finds nothing left to remove and is no error, although the
+// other end was never there.
+TEST_F(SystemBuilder, RemovingAWaitingLinkDroppedWithItsGoneEndIsNoError)
+{
+    cTraceCapture capture;
+    auto meter = std::make_unique<cProbeObject>("Meter");
+    CreateAssignmentsUtility("Late", 4096, "Meter", 4097, false, 0, 0);
+    Pump();
+    ASSERT_EQ(mBuilder->GetParkedCount(), 1);
+    // Asked for as the object goes, as an owner does in its destructor.
+    CreateAssignmentsUtility("Late", 4096, "Meter", 4097, false, 1, 0);
+    meter.reset();
+    Pump();
+    EXPECT_EQ(capture.CountPrinted("ERROR"), 0) << capture.Printed();
+    EXPECT_TRUE(capture.LoggedAt(EventLogger::eError).empty());
+    EXPECT_EQ(mBuilder->GetParkedCount(), 0);
+    EXPECT_EQ(mBuilder->GetQueuedCount(), 0u);
+    EXPECT_FALSE(mBuilder->IsBusy());
+    // Both back: the removed link is not made behind the new object's back.
+    cProbeObject late("Late");
+    cProbeObject back("Meter");
+    Pump();
+    EXPECT_EQ(late.GetNumberOfInformListItems(4096), 0);
+}
+
 TEST_F(SystemBuilder, RemovalCancelsAParkedLink)
 {
     cTraceCapture capture;
