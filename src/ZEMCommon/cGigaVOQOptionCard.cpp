@@ -38,12 +38,8 @@ void cPortBGigaVOQMACAddressNetObject::EntrypointMessage(cKVNetMessage& message)
     }
     if (!RequirePayload(message, GigaVOQProtocol::cMACLength, GetName()))
         return;
-    if (!cYKBoxIdentificationBase::MayChangeSettings(message))
-    {
-        KV_ERR("%s: MAC address from connection %d handle %d refused", GetName(), int(message.mConnectionId),
-               int(message.mSource));
+    if (!cYKBoxIdentificationBase::MayChangeSettings(message, GetName(), "MAC address"))
         return;
-    }
     tGigaVOQMacAddress mac;
     cKVNetReader in(message);
     in.Bytes(mac.data(), GigaVOQProtocol::cMACLength);

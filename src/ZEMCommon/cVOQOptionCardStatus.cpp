@@ -189,12 +189,8 @@ void cVOQOptionCardStatus::EntrypointMessage(cKVNetMessage& message)
     {
         if (!RequirePayload(message, VOQ::cMACLength, GetName()))
             return;
-        if (!cYKBoxIdentificationBase::MayChangeSettings(message))
-        {
-            KV_ERR("%s: MAC address from connection %d handle %d refused", GetName(), int(message.mConnectionId),
-                   int(message.mSource));
+        if (!cYKBoxIdentificationBase::MayChangeSettings(message, GetName(), "MAC address"))
             return;
-        }
         sVOQMAC mac;
         cKVNetReader in(message);
         in.Bytes(mac.mBytes.data(), VOQ::cMACLength);

@@ -83,6 +83,15 @@ bool cYKBoxIdentificationBase::MayChangeSettings(const cKVNetMessage& message)
     return check && check(message.mConnectionId);
 }
 
+bool cYKBoxIdentificationBase::MayChangeSettings(const cKVNetMessage& message, const char* owner, const char* what)
+{
+    if (MayChangeSettings(message))
+        return true;
+    KV_UNIT_FAULT("%s: %s from connection %d refused (handle %d)", owner, what, int(message.mConnectionId),
+                  int(message.mSource));
+    return false;
+}
+
 bool cYKBoxIdentificationBase::IsValidNetworkSettingsRecord(const cKVNetMessage& message)
 {
     cKVNetReader reader(message);
@@ -163,11 +172,8 @@ void cYKBoxIdentificationBase::EntrypointMessage(cKVNetMessage& message)
 
 void cYKBoxIdentificationBase::HandleSetUnitName(const cKVNetMessage& message)
 {
-    if (!MayChangeSettings(message))
-    {
-        KV_ERR("%s - unit name change from connection %d refused", GetName(), message.mConnectionId);
+    if (!MayChangeSettings(message, GetName(), "unit name change"))
         return;
-    }
     // Sixteen characters, or a shorter NUL-terminated text.
     char text[cUnitNameLength + 1] = {};
     cKVNetReader reader(message);
@@ -193,11 +199,8 @@ void cYKBoxIdentificationBase::HandleSetUnitName(const cKVNetMessage& message)
 
 void cYKBoxIdentificationBase::HandleSetNetworkSettings(cKVNetMessage& message)
 {
-    if (!MayChangeSettings(message))
-    {
-        KV_ERR("%s - network settings change from connection %d refused", GetName(), message.mConnectionId);
+    if (!MayChangeSettings(message, GetName(), "network settings change"))
         return;
-    }
     if (!IsValidNetworkSettingsRecord(message))
     {
         KV_ERR("%s - malformed network settings record of %d bytes refused", GetName(), message.mLength);

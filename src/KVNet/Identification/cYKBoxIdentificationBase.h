@@ -8,6 +8,7 @@
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Protocol/UnitIdentificationProtocol.h"
 
+#include <string>
 #include <vector>
 
 class cYKBoxIdentificationBase : public cNetObject
@@ -52,6 +53,14 @@ public:
     // local system, a connected unit's connection, or a connection the
     // installed check accepts.
     static bool MayChangeSettings(const cKVNetMessage& message);
+    // The same check for a change owner was asked for (what names it); a
+    // sender that may not is at fault, not this program, and its refusal is
+    // logged as such: "<owner>: <what> from connection <c> refused (handle <h>)".
+    static bool MayChangeSettings(const cKVNetMessage& message, const char* owner, const char* what);
+    static bool MayChangeSettings(const cKVNetMessage& message, const char* owner, const std::string& what)
+    {
+        return MayChangeSettings(message, owner, what.c_str());
+    }
 
     cYKBoxIdentificationBase(const char* name, UWORD numberOfParameters);
     ~cYKBoxIdentificationBase() override;

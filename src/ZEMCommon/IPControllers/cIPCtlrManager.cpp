@@ -408,10 +408,7 @@ void cIPCtlrManagerBase::HostNameMessage(cKVNetMessage& message)
 
 bool cIPCtlrManagerBase::MayChangeUnitSettings(const cKVNetMessage& message, const char* what) const
 {
-    if (cYKBoxIdentificationBase::MayChangeSettings(message))
-        return true;
-    KV_ERR("%s - %s change from connection %d refused", GetName(), what, message.mConnectionId);
-    return false;
+    return cYKBoxIdentificationBase::MayChangeSettings(message, GetName(), std::string(what) + " change");
 }
 
 bool cIPCtlrManagerBase::ReplyIsFromExpectedSender(const cKVNetMessage& message) const

@@ -76,10 +76,8 @@ cIPCtlrManagerBase* cIPCtlrManagerHolderBase::RequestedManager(const cKVNetMessa
 
 bool cIPCtlrManagerHolderBase::MayChange(const cKVNetMessage& message) const
 {
-    if (cYKBoxIdentificationBase::MayChangeSettings(message))
-        return true;
-    KV_ERR("%s - request %d from connection %d refused", GetName(), message.mMethod, message.mConnectionId);
-    return false;
+    return cYKBoxIdentificationBase::MayChangeSettings(message, GetName(),
+                                                       "request " + std::to_string(message.mMethod));
 }
 
 void cIPCtlrManagerHolderBase::EntrypointMessage(cKVNetMessage& message)

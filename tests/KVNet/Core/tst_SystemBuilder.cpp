@@ -489,24 +489,30 @@ TEST_F(SystemBuilder, RemovingALinkToALocalObjectThatIsGoneIsNoError)
     EXPECT_EQ(a.GetNumberOfInformListItems(4097), 1);
 }
 
-// A driver's link waits for an engine object that is not there; the driver
-// goes, which drops the waiting link, and its owner's removal comes after:
-// the link went with the driver, so the removal is no error.
-TEST_F(SystemBuilder, RemovingAWaitingLinkWhoseLocalEndIsGoneIsNoError)
+// A waiting link is dropped when an end of it goes; its owner's removal,
+// worked later, finds nothing left to remove and is no error, although the
+// other end was never there.
+TEST_F(SystemBuilder, RemovingAWaitingLinkDroppedWithItsGoneEndIsNoError)
 {
     cTraceCapture capture;
-    auto driver = std::make_unique<cProbeObject>("Driver");
-    CreateAssignmentsUtility("Late", 4096, "Driver", 4096, false, 0, 0);
+    auto meter = std::make_unique<cProbeObject>("Meter");
+    CreateAssignmentsUtility("Late", 4096, "Meter", 4097, false, 0, 0);
     Pump();
     ASSERT_EQ(mBuilder->GetParkedCount(), 1);
-    CreateAssignmentsUtility("Late", 4096, "Driver", 4096, false, 1, 0);
-    driver.reset();
+    // Asked for as the object goes, as an owner does in its destructor.
+    CreateAssignmentsUtility("Late", 4096, "Meter", 4097, false, 1, 0);
+    meter.reset();
     Pump();
+    EXPECT_EQ(capture.CountPrinted("ERROR"), 0) << capture.Printed();
+    EXPECT_TRUE(capture.LoggedAt(EventLogger::eError).empty());
     EXPECT_EQ(mBuilder->GetParkedCount(), 0);
-    EXPECT_EQ(capture.CountPrinted("Can't find = Late"), 1); // the link's own wait, no error
-    EXPECT_FALSE(capture.Contains("ERROR"));
-    EXPECT_FALSE(mBuilder->IsBusy());
     EXPECT_EQ(mBuilder->GetQueuedCount(), 0u);
+    EXPECT_FALSE(mBuilder->IsBusy());
+    // Both back: the removed link is not made behind the new object's back.
+    cProbeObject late("Late");
+    cProbeObject back("Meter");
+    Pump();
+    EXPECT_EQ(late.GetNumberOfInformListItems(4096), 0);
 }
 
 TEST_F(SystemBuilder, RemovalCancelsAParkedLink)

@@ -539,6 +539,9 @@ TEST_F(IPCtlrManager, HostNameOnlyFromThisSystem)
     Pump();
     EXPECT_STREQ("", manager.GetUnitName());
     EXPECT_TRUE(capture.Contains("unit name change from connection 7 refused"));
+    // The other connection's fault, not an error of this program.
+    EXPECT_TRUE(capture.Logged("unit name change from connection 7 refused", EventLogger::eEvent));
+    EXPECT_EQ(capture.CountPrinted("ERROR"), 0) << capture.Printed();
     // A text without its terminating zero is refused.
     Post(manager.GetHandle(), PARAMETER_BASE + 3, reinterpret_cast<const unsigned char*>("abc"), 3, 0x40, 0);
     Pump();

@@ -227,6 +227,9 @@ TEST_F(IPCtlrManagerHolder, ChangesOnlyFromThisSystemOrItsUnit)
     EXPECT_EQ(2, mHolder->Manager(0, 1).GetNumberOfLayers());
     EXPECT_TRUE(capture.Contains("request 256 from connection 7 refused"));
     EXPECT_TRUE(capture.Contains("request 262 from connection 7 refused"));
+    // The other connection's fault, not an error of this program.
+    EXPECT_TRUE(capture.Logged("request 262 from connection 7 refused", EventLogger::eEvent));
+    EXPECT_EQ(capture.CountPrinted("ERROR"), 0) << capture.Printed();
 }
 
 TEST_F(IPCtlrManagerHolder, StatusOfEachSlotOncePerTickLumbraFirst)

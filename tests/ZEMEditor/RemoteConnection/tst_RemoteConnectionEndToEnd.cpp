@@ -434,7 +434,7 @@ TEST_F(RemoteConnectionEndToEnd, StrangersConnectionIsRefused)
 // The unit the user connects to may change what it owns here from the moment
 // it is reached, pulling or pushing (its users, and the names its IP
 // controllers report, come from it either way), until it is left; any other
-// connection is refused with an error. The program's own profile store and
+// connection is refused, as that connection's fault. The program's own profile store and
 // show name keeper take the messages.
 TEST_F(RemoteConnectionEndToEnd, TheUnitReachedMayChangeWhatItOwnsPullingOrPushing_OthersMayNot)
 {
@@ -482,9 +482,16 @@ TEST_F(RemoteConnectionEndToEnd, TheUnitReachedMayChangeWhatItOwnsPullingOrPushi
             EXPECT_FALSE(trace.Contains("refused")) << trace.Printed();
             send("Stranger", stranger);
             EXPECT_TRUE(holds(pushing ? "Pushed Unit" : "Pulled Unit"));
-            const std::string from = "from connection " + std::to_string(stranger) + " handle 65535 refused";
-            EXPECT_TRUE(trace.Contains("ERROR: User Profile Manager: profile of user 3 " + from)) << trace.Printed();
-            EXPECT_TRUE(trace.Contains("ERROR: Last Show Recalled Manager: name " + from)) << trace.Printed();
+            // The stranger's fault, not an error of this program.
+            const std::string from = "from connection " + std::to_string(stranger) + " refused (handle 65535)";
+            for (const std::string& refusal :
+                 {"User Profile Manager: profile of user 3 " + from, "Last Show Recalled Manager: name " + from})
+            {
+                EXPECT_TRUE(trace.Contains(refusal)) << trace.Printed();
+                EXPECT_TRUE(trace.Logged(refusal, EventLogger::eEvent));
+            }
+            EXPECT_EQ(trace.CountPrinted("ERROR"), 0) << trace.Printed();
+            EXPECT_TRUE(trace.LoggedAt(EventLogger::eError).empty());
         }
         QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
         Q_EMIT mConnection->UserCancelledConnectionAttemptSignal();

@@ -54,11 +54,8 @@ void cLastShowRecalledManager::WriteLastShowRecalled(const QString& name)
 
 bool cLastShowRecalledManager::TakeName(const cKVNetMessage& message, int offset, QString& name) const
 {
-    if (!cYKBoxIdentificationBase::MayChangeSettings(message))
-    {
-        KV_ERR("%s: name from connection %d handle %d refused", GetName(), message.mConnectionId, message.mSource);
+    if (!cYKBoxIdentificationBase::MayChangeSettings(message, GetName(), "name"))
         return false;
-    }
     if (!message.HasStringAt(offset))
     {
         KV_ERR("%s: method %d of %d bytes holds no name terminated at offset %d", GetName(), message.mMethod,

@@ -278,10 +278,8 @@ void cUserProfileManager::NewUserProfileMessage(cKVNetMessage& message, UWORD id
 {
     if (!IsValidID(id))
         return;
-    if (!cYKBoxIdentificationBase::MayChangeSettings(message))
+    if (!cYKBoxIdentificationBase::MayChangeSettings(message, GetName(), "profile of user " + std::to_string(id)))
     {
-        KV_ERR("%s: profile of user %d from connection %d handle %d refused", GetName(), id, message.mConnectionId,
-               message.mSource);
         ReplyFail(message);
         return;
     }

@@ -75,11 +75,8 @@ void cSurfaceIdentification::EntrypointMessage(cKVNetMessage& message)
     case P_DEDODURI_HOST_NAME:
         // Both store or end something of this program's own: only the local
         // system and the unit it is connected to may ask.
-        if (!MayChangeSettings(message))
-        {
-            KV_ERR("%s - method %d from connection %d refused", GetName(), message.mMethod, message.mConnectionId);
+        if (!MayChangeSettings(message, GetName(), "method " + std::to_string(message.mMethod)))
             break;
-        }
         if (message.mMethod == P_DEDODURI_HOST_NAME)
         {
             SetDedoduriHostName(message);

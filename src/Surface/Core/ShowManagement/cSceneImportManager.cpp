@@ -70,12 +70,8 @@ QString cSceneImportManager::GetSurfaceSceneFileName(UWORD scene)
 
 bool cSceneImportManager::IsFromLocalOrUnit(const cKVNetMessage& message) const
 {
-    if (cYKBoxIdentificationBase::MayChangeSettings(message))
-        return true;
-    // The peer asked for what it may not: its fault, not this program's.
-    KV_UNIT_FAULT("Scene import command %d from connection %d refused", int(message.mMethod),
-                  int(message.mConnectionId));
-    return false;
+    return cYKBoxIdentificationBase::MayChangeSettings(message, GetName(),
+                                                       "scene import command " + std::to_string(message.mMethod));
 }
 
 void cSceneImportManager::EntrypointMessage(cKVNetMessage& message)

@@ -371,11 +371,8 @@ bool cShowFileManager::HasEnoughFreeDiskSpaceForShowArchive() const
 
 bool cShowFileManager::IsFromLocalOrUnit(const cKVNetMessage& message) const
 {
-    if (cYKBoxIdentificationBase::MayChangeSettings(message))
-        return true;
-    // The peer asked for what it may not: its fault, not this program's.
-    KV_UNIT_FAULT("Show command %d from connection %d refused", int(message.mMethod), int(message.mConnectionId));
-    return false;
+    return cYKBoxIdentificationBase::MayChangeSettings(message, GetName(),
+                                                       "show command " + std::to_string(message.mMethod));
 }
 
 // ---- messages ----

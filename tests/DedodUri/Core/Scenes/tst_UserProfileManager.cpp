@@ -303,7 +303,7 @@ TEST_F(UserProfileManager, ProfileMessage_FromAllowedSenders_IsStoredWrittenAndF
     EXPECT_TRUE(mManager->GetUserProfile(4) == before);
     EXPECT_EQ(ReadLines(FilePath(4)), TextForm(before));
     EXPECT_TRUE(mWatcher->ReceivedWith(PARAMETER_BASE + 4).empty());
-    EXPECT_TRUE(capture.Contains("profile of user 4 from connection 5 handle"));
+    EXPECT_TRUE(capture.Contains("profile of user 4 from connection 5 refused"));
     EXPECT_TRUE(capture.Contains("User profile message too short"));
 
     // The local system: stored, written and forwarded unchanged to the others.

@@ -17,7 +17,7 @@
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
-#include "Surface/Core/Banks/cBankSwitcherManager.h"
+#include "cStriplessBankSwitcher.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cMoveRecorder.h"
@@ -92,17 +92,13 @@ protected:
     // The surface's own manager on a fresh store; it goes after the form.
     void MakeBankSwitcherManager()
     {
-        mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.filePath("Surface.sram"), 0x10000, false, true);
-        const cBankSwitcherManager::sBankLayout banks[cBankSwitcherManager::cNumberOfBanks] = {};
-        mBankSwitcher =
-            std::make_unique<cBankSwitcherManager>(nullptr, nullptr, nullptr, 0, banks, nullptr, nullptr, *mStorage);
+        mBankSwitcher = std::make_unique<cStriplessBankSwitcher>(mDir.filePath("Surface.sram"));
         Pump();
         mBeforeHolderGoes = [this] {
             delete mShownForm.data();
             delete mFormHolder.data();
             mProbe.reset();
             mBankSwitcher.reset();
-            mStorage.reset();
             Pump();
         };
     }
@@ -114,8 +110,7 @@ protected:
         ASSERT_TRUE(BuilderIdle());
     }
     QTemporaryDir mDir;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cBankSwitcherManager> mBankSwitcher;
+    std::unique_ptr<cStriplessBankSwitcher> mBankSwitcher;
 
     // A view's options tab covers the view: it stands there only while the
     // surface's setup key is on. Key off, the view's control takes the

@@ -20,7 +20,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "QtGUIComponents/qml/cTextFitCheck.h"
-#include "Surface/Core/Banks/cBankSwitcherManager.h"
+#include "TouchScreen/Forms/Metering/cStriplessBankSwitcher.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
@@ -59,14 +59,8 @@ protected:
         cAudioMonitoringWorld::SetUp();
         mConfiguration.mMixer.mNumberOfPAFLs = 2;
         mConfiguration.mMixer.mMainMixMode = eMainMixLRM;
-        mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.filePath("Surface.sram"), 0x10000, false, true);
-        // Banks without strips, each under its own name: the manager is here for its PAFL bus.
-        const cBankSwitcherManager::sBankLayout banks[cBankSwitcherManager::cNumberOfBanks] = {
-            {"Channel Left Bank Switcher", 0, 0},
-            {"Channel Middle Bank Switcher", 0, 0},
-            {"Channel Right Bank Switcher", 0, 0}};
-        mBankSwitcher =
-            std::make_unique<cBankSwitcherManager>(nullptr, nullptr, nullptr, 0, banks, nullptr, nullptr, *mStorage);
+        // The manager is here for its PAFL bus.
+        mBankSwitcher = std::make_unique<cStriplessBankSwitcher>(mDir.filePath("Surface.sram"));
         Pump();
         mBeforeHolderGoes = [this] {
             delete mShownForm.data();
@@ -74,7 +68,6 @@ protected:
             mProbe.reset();
             Pump();
             mBankSwitcher.reset();
-            mStorage.reset();
             Pump();
         };
     }
@@ -141,8 +134,7 @@ protected:
     }
 
     QTemporaryDir mDir;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cBankSwitcherManager> mBankSwitcher;
+    std::unique_ptr<cStriplessBankSwitcher> mBankSwitcher;
 };
 
 // What the form does whatever the scale (its links, the bus it follows, its
@@ -151,6 +143,23 @@ class PAFLFormTestAtDesignScale : public PAFLFormTest
 {
 };
 INSTANTIATE_TEST_SUITE_P(DesignScale, PAFLFormTestAtDesignScale, ::testing::Values(1.0));
+
+// The world around the page, the page shown and all taken down again write
+// no error line: a real one would hide among lines the world prints by
+// design.
+TEST_P(PAFLFormTestAtDesignScale, TheWorldAndThePageComeAndGoWithoutAnErrorLine)
+{
+    TearDown();
+    {
+        cTraceCapture trace;
+        SetUp();
+        ShowForm();
+        TearDown();
+        EXPECT_EQ(trace.CountPrinted("ERROR"), 0) << trace.Printed();
+        EXPECT_TRUE(trace.LoggedAt(EventLogger::eError).empty());
+    }
+    SetUp();
+}
 
 // Built as the program builds it, the page and every entry of its external
 // input's list write no error line; each socket entry offers its location's
