@@ -22,6 +22,18 @@
 // baseline (the latter in a partner process, see cPartnerProcess) in turn
 // within one case (see RunPaired): run one after the other, the two cases
 // met different loads and their ratio moved with it.
+// For a verdict: the paired cases on two cores of their own (taskset), five
+// repetitions, the median read with their range, on a quiet machine. The
+// ratio of the larger form to the smaller is bound by the processor's shared
+// last-level cache, not by the tick's work: the larger form's tick runs 3.5
+// times the smaller's instructions, and with that cache to itself each form
+// finds its window and pictures there from one tick to the next. Where other
+// programs hold most of it, the larger form's window (8 MB, all repainted
+// every tick) and pictures no longer fit in what is left to it, while the
+// smaller form's (2 MB) still do: its misses there grow sevenfold for the
+// four times as many controls, and its ratio from about 4.3 on a quiet
+// machine to between 5 and 7. Pairing takes the other programs' time out of
+// the ratio, not what they do to the cache.
 
 #include "BenchGuiMain.h"
 #include "BenchSupport.h"

@@ -61,9 +61,19 @@ PROGRAMS = {
 # baseline's, each time finding less of its window and pictures in the
 # caches. The 800-control form's own tick also varies by a fifth or more
 # from one run (one form built) to the next even on a quiet machine, which
-# pairing does not take out: its goal still needs a quiet machine and its
-# five runs' range read beside the median.
-QUIET = {"registry router beside a bare queue", "value controls, 800 beside 200"}
+# pairing does not take out. And its ratio is bound by the shared last-level
+# cache: with that cache to itself the larger form keeps its window (8 MB,
+# repainted whole each tick) and pictures there from tick to tick as the
+# smaller form does (2 MB); where other programs hold most of it, only the
+# smaller one's still fit, and the ratio climbs with the load from about 4.3
+# to between 5 and 7 (pairing takes out the other programs' time, not their use of
+# the cache). Its goal needs a quiet machine, its five runs' range read
+# beside the median.
+# Goals whose verdict needs a quiet machine, and why.
+QUIET = {
+    "registry router beside a bare queue": "the bare queue hands off at one of two speeds",
+    "value controls, 800 beside 200": "bound by the shared last-level cache",
+}
 GOALS = [
     ("registry router beside a bare queue", "KVNetCoreBench",
      ("counter", r"BM_RouterBesideBareQueue/", "ratio", 1.0), ("<=", 1.5), 2, "x"),
@@ -192,7 +202,7 @@ def main():
                 os.path.join(folder, program)) else {}
         values = figures(goal, cache[key])
         how = "%s, cores %s, %d run%s%s" % (program, cores, repetitions, "s" if repetitions > 1 else "",
-                                            ", needs a quiet machine" if name in QUIET else "")
+                                            ", needs a quiet machine: %s" % QUIET[name] if name in QUIET else "")
         goal_text = "%s %g %s" % (bound[0], bound[1], unit)
         if values is None:
             print("%s (%s) | none | %s | no figure" % (name, how, goal_text))
