@@ -539,9 +539,47 @@ TEST_F(ConnectionTab, ConnectNeedsAValidTypedAddressOnTheFirstRow)
 
 #include "tst_ConnectionTab.moc"
 
+namespace
+{
+// The System page at a size on the view, given the back end and drawn once,
+// so that its rows have placed their items at that size; null when it could
+// not be made.
+QQuickItem* ShowSystemPage(cQQuickWidgetWithOwnContext& page, const QSize& size, QObject* backEnd)
+{
+    page.setResizeMode(QQuickWidget::SizeRootObjectToView);
+    page.resize(size);
+    page.setSource(QUrl(QStringLiteral("qrc:/qml/SystemSetupPage.qml")));
+    QQuickItem* root = page.rootObject();
+    if (!root)
+        return nullptr;
+    root->setProperty("backEnd", QVariant::fromValue(backEnd));
+    (void)page.grabFramebuffer();
+    return root;
+}
+} // namespace
+
 // The unit rows' texts and the typed address read on their grounds at 4.5 : 1
 // or better: white on the list, dark on the selected row's blue and on the
 // address field's grey, both of which stay as the design gives them.
+namespace
+{
+// The items of that name below an item, through the items' own children
+// (a view's rows are not children of the view's parent).
+QList<QQuickItem*> NamedItems(QQuickItem* root, const QString& name)
+{
+    QList<QQuickItem*> found;
+    QList<QQuickItem*> open{root};
+    while (!open.isEmpty())
+    {
+        QQuickItem* item = open.takeFirst();
+        if (item->objectName() == name)
+            found << item;
+        open << item->childItems();
+    }
+    return found;
+}
+} // namespace
+
 TEST_F(ConnectionTab, TheUnitTextsAndTheTypedAddressReadOnTheirGrounds)
 {
     const QColor list(40, 46, 47);
@@ -552,18 +590,7 @@ TEST_F(ConnectionTab, TheUnitTextsAndTheTypedAddressReadOnTheirGrounds)
     QCoreApplication::processEvents();
 
     // The list's rows are items of its view, not children of the tab.
-    const auto named = [](QQuickItem* root, const QString& name) {
-        QList<QQuickItem*> found;
-        QList<QQuickItem*> open{root};
-        while (!open.isEmpty())
-        {
-            QQuickItem* item = open.takeFirst();
-            if (item->objectName() == name)
-                found << item;
-            open << item->childItems();
-        }
-        return found;
-    };
+    const auto named = &NamedItems;
     int selectedTexts = 0;
     int otherTexts = 0;
     for (QQuickItem* row : named(mTab, QStringLiteral("unitRow")))
@@ -718,16 +745,10 @@ TEST_F(ConnectionTab, TheTouchScreenOptionsLieInsideTheirBox)
     {
         SCOPED_TRACE(size.width());
         cQQuickWidgetWithOwnContext page(nullptr);
-        page.setResizeMode(QQuickWidget::SizeRootObjectToView);
-        page.resize(size);
-        page.setSource(QUrl(QStringLiteral("qrc:/qml/SystemSetupPage.qml")));
-        QQuickItem* root = page.rootObject();
+        QQuickItem* root = ShowSystemPage(page, size, &mBackEnd);
         ASSERT_NE(root, nullptr);
-        root->setProperty("backEnd", QVariant::fromValue(static_cast<QObject*>(&mBackEnd)));
         QQuickItem* box = root->findChild<QQuickItem*>(QStringLiteral("touchscreenOptions"));
         ASSERT_NE(box, nullptr);
-        // Drawn once, so that the rows have placed their items at this size.
-        (void)page.grabFramebuffer();
         const QRectF frame(QPointF(), box->size());
         const qreal titleBottom = 89 * size.height() / 1959.0;
         for (const char* name : {"windowedKey", "sizeSlider", "touchscreenApply", "sizeMin", "sizeMax"})
@@ -740,5 +761,32 @@ TEST_F(ConnectionTab, TheTouchScreenOptionsLieInsideTheirBox)
                 << " in " << frame.width() << "x" << frame.height();
             EXPECT_GE(placed.top(), titleBottom) << name;
         }
+    }
+}
+
+// A typed address is whole in its field on the System page of a laptop's
+// screen (1366 x 768, under the window's tab bar) and of a full HD one: the
+// field's height, which follows the page's height, holds the text's line,
+// whose size follows the page's width.
+TEST_F(ConnectionTab, ATypedAddressIsWholeInItsField_OnALaptopAndAFullHDScreen)
+{
+    for (const QSize& size : {QSize(1366, 735), QSize(1920, 1010)})
+    {
+        SCOPED_TRACE(size.width());
+        cQQuickWidgetWithOwnContext page(nullptr);
+        QQuickItem* root = ShowSystemPage(page, size, &mBackEnd);
+        ASSERT_NE(root, nullptr);
+        QQuickItem* address = nullptr;
+        for (QQuickItem* field : NamedItems(root, QStringLiteral("addressField")))
+            if (field->isVisible())
+                address = field;
+        ASSERT_NE(address, nullptr);
+        address->setProperty("text", QStringLiteral("192.168.100.200"));
+        (void)page.grabFramebuffer();
+        const qreal line = address->property("contentHeight").toReal();
+        const qreal room =
+            address->height() - address->property("topPadding").toReal() - address->property("bottomPadding").toReal();
+        EXPECT_GT(line, 0);
+        EXPECT_LE(line, room) << "field " << address->height() << " high";
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QTimer>
 
+#include <cerrno>
 #include <pthread.h>
 #include <sched.h>
 
@@ -17,7 +18,13 @@ void cLostCommsSenderWorker::InitOnThread()
 {
     sched_param parameters{};
     parameters.sched_priority = 60;
-    if (pthread_setschedparam(pthread_self(), SCHED_RR, &parameters) != 0)
+    const int failure = pthread_setschedparam(pthread_self(), SCHED_RR, &parameters);
+    // An ordinary user account has no right to real-time scheduling: the
+    // keep-alives then go at normal priority, which is no fault of the
+    // system's, and must not show the operator an error on the home screen.
+    if (failure == EPERM)
+        KV_TRACE("Unable to set LostCommsSender priority: no right to real-time scheduling, normal priority kept");
+    else if (failure != 0)
         KV_ERR("Unable to set LostCommsSender priority");
     if (mPeriodMs > 0)
     {

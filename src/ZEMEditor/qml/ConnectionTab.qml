@@ -299,6 +299,12 @@ Rectangle {
                     color: "black"
                     placeholderTextColor: tab.darkText
                     font.pixelSize: tab.keyFont
+                    // The row's height follows the page's height and the font
+                    // its width: on a wide, low page the style's padding left
+                    // no room for the typed line, whose top was cut off.
+                    topPadding: 0
+                    bottomPadding: 0
+                    verticalAlignment: TextInput.AlignVCenter
                     background: Rectangle { color: Qt.rgba(135 / 255, 139 / 255, 140 / 255, 1) }
                     onTextChanged: tab.ipAddressText = tab.backEnd.isIPAddressValid(text) ? text : ""
                 }

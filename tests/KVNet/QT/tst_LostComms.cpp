@@ -6,6 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <thread>
+
 // The workers' slots are called directly here, on the test's thread, with no
 // timer and no connection manager: aging is driven one period at a time.
 
@@ -26,6 +34,25 @@ void Age(cLostCommsReceiverWorker& worker, int periods)
 }
 
 using tWarnings = std::vector<std::pair<int, bool>>;
+
+// Linux keeps capabilities per thread: the calling thread alone gives up the
+// right to real-time scheduling, as a program started from an ordinary
+// user's account never has it. False when the thread still has the right.
+bool GiveUpRealTimeRight()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (syscall(SYS_capget, &header, data) != 0)
+        return false;
+    const unsigned bit = 1u << (CAP_SYS_NICE % 32);
+    data[CAP_SYS_NICE / 32].effective &= ~bit;
+    data[CAP_SYS_NICE / 32].permitted &= ~bit;
+    if (syscall(SYS_capset, &header, data) != 0)
+        return false;
+    sched_param parameters{};
+    parameters.sched_priority = 60;
+    return pthread_setschedparam(pthread_self(), SCHED_RR, &parameters) != 0;
+}
 }
 
 // A spy records the warning's connection as a UWORD, which only the
@@ -120,4 +147,25 @@ TEST(LostCommsSender, RegistersEachIdOnce)
     worker.ConnectionClosedSlot(5);
     EXPECT_FALSE(worker.IsActive(5));
     worker.SendMessages(); // no manager: nothing to send through, nothing happens
+}
+
+// Started from an ordinary user's account the sender keeps the normal
+// priority: said in the trace, never an error, which the home screen would
+// show as the surface's "Internal Error".
+TEST(LostCommsSender, WithoutTheRightToRealTimeScheduling_StartsWithoutAnError)
+{
+    cTraceCapture capture;
+    cLostCommsSenderWorker worker(0);
+    bool withoutTheRight = false;
+    std::thread starter([&] {
+        withoutTheRight = GiveUpRealTimeRight();
+        if (withoutTheRight)
+            worker.InitOnThread();
+    });
+    starter.join();
+    if (!withoutTheRight)
+        GTEST_SKIP() << "this thread could not give up the right to real-time scheduling";
+    EXPECT_TRUE(capture.Contains("Unable to set LostCommsSender priority"));
+    EXPECT_TRUE(capture.LoggedAt(EventLogger::eError).empty());
+    EXPECT_TRUE(capture.LoggedAt(EventLogger::eExplicitError).empty());
 }

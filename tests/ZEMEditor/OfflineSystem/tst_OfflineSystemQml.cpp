@@ -3,6 +3,7 @@
 #include "ZEMEditor/OfflineSystem/cOfflineSystemManager.h"
 
 #include "OfflineSystemTestSupport.h"
+#include "TestSupport/ColourProbes.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 
 #include <QDialog>
@@ -240,4 +241,44 @@ TEST_F(OfflineSystemQmlTest, SetupPage_ItsTextsAreTheirTables)
     // Each of the three expanders has its own card rows and switch.
     EXPECT_GE(texts.count(QStringLiteral("Card 4")), 3);
     EXPECT_GE(texts.count(QStringLiteral("Not connected")), 3);
+}
+
+// An expander's switch reads in both its states: the unlit half is dimmer
+// than the lit one, and still a text a user reads on its groove (3:1 at
+// least).
+TEST_F(OfflineSystemQmlTest, SetupPage_AnExpandersSwitchReadsInBothHalves_TheLitOneBrighter)
+{
+    std::unique_ptr<QObject> page = LoadSetupPage();
+    ASSERT_TRUE(page);
+    QObject* exo = Find(page.get(), "exo0");
+    ASSERT_TRUE(exo);
+    auto* groove = qobject_cast<QQuickItem*>(Find(exo, "connectedSwitch"));
+    ASSERT_TRUE(groove);
+    const QColor ground = groove->property("color").value<QColor>();
+    QQuickItem* connected = nullptr;
+    QQuickItem* notConnected = nullptr;
+    for (QQuickItem* item : groove->findChildren<QQuickItem*>())
+    {
+        const QString text = item->property("text").toString();
+        if (text == QLatin1String("Connected"))
+            connected = item;
+        else if (text == QLatin1String("Not connected"))
+            notConnected = item;
+    }
+    ASSERT_TRUE(connected && notConnected);
+    const auto reads = [&](QQuickItem* text) {
+        QColor ink = text->property("color").value<QColor>();
+        ink.setAlphaF(ink.alphaF() * text->opacity());
+        return ColourProbe::Contrast(ColourProbe::Over(ink, ground), ground);
+    };
+    for (bool on : {false, true})
+    {
+        SCOPED_TRACE(on ? "connected" : "not connected");
+        groove->setProperty("checked", on);
+        QQuickItem* lit = on ? connected : notConnected;
+        QQuickItem* unlit = on ? notConnected : connected;
+        EXPECT_GE(reads(unlit), 3.0);
+        EXPECT_LT(unlit->opacity(), lit->opacity());
+        EXPECT_GE(reads(lit), reads(unlit));
+    }
 }

@@ -45,7 +45,9 @@ EditorGroupBoxStyle {
         anchors.fill: parent
         spacing: 8
 
-        // Two halves, "Connected" and "Not connected"; the lit half is the state.
+        // Two halves, "Connected" and "Not connected"; the lit half is the state,
+        // the other dimmed (white more than blue, so that the lit half reads
+        // the stronger) and still readable on the groove.
         Rectangle {
             id: connectedSwitch
             objectName: "connectedSwitch"
@@ -68,7 +70,7 @@ EditorGroupBoxStyle {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     color: Qt.rgba(1 / 255, 173 / 255, 239 / 255, 1)
-                    opacity: connectedSwitch.checked ? 1.0 : 0.3
+                    opacity: connectedSwitch.checked ? 1.0 : 0.65
                 }
                 Text {
                     width: parent.width / 2
@@ -79,7 +81,7 @@ EditorGroupBoxStyle {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     color: "white"
-                    opacity: connectedSwitch.checked ? 0.3 : 1.0
+                    opacity: connectedSwitch.checked ? 0.45 : 1.0
                 }
             }
 
