@@ -385,6 +385,7 @@ public:
         : mNameMap(new cNetObjectHashMap)
         , mNameTable(ZeroedEntries::Make<char[cNameSize]>(cMaxHandles))
         , mObjectTable(ZeroedEntries::Make<cNetObject*>(cMaxHandles))
+        , mRegistrationTable(ZeroedEntries::Make<std::uint64_t>(cMaxHandles))
         , mHandleRing(new UWORD[cMaxHandles])
     {
         for (int i = 0; i < cMaxHandles; ++i)
@@ -424,6 +425,10 @@ public:
     // nothing until a handle on it is first given out.
     ZeroedEntries::tEntries<char[cNameSize]> mNameTable;
     ZeroedEntries::tEntries<cNetObject*> mObjectTable;
+    // Each registration's number, counted from 1, never given twice: an
+    // object registered again under a name is told apart from the one before.
+    ZeroedEntries::tEntries<std::uint64_t> mRegistrationTable;
+    std::uint64_t mLastRegistration = 0;
     std::unique_ptr<UWORD[]> mHandleRing;
     int mTakePosition = 0;
     int mReleasePosition = 0;
@@ -640,6 +645,7 @@ bool cRegistryRouter::RegisterNetworkObject(cNetObject* object, const char* name
     }
     object->YourHandleIs(handle, slot);
     mState->mObjectTable[handle - 1] = object;
+    mState->mRegistrationTable[handle - 1] = ++mState->mLastRegistration;
     // Links the system builder parked for want of this name can now be made.
     if (gSystemBuilder)
         gSystemBuilder->NameRegistered(slot);
@@ -668,6 +674,7 @@ void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
     {
         mState->mNameMap->Remove(mState->mNameTable[handle - 1]);
         mState->mObjectTable[handle - 1] = nullptr;
+        mState->mRegistrationTable[handle - 1] = 0;
         // Links the system builder parked that name this object are dropped.
         if (gSystemBuilder)
             gSystemBuilder->NameUnregistered(mState->mNameTable[handle - 1]);
@@ -1196,6 +1203,12 @@ UWORD cRegistryRouter::LookupHandle(const char* name) const
 {
     cNetObject* object = mState->mNameMap->Find(name);
     return object ? object->GetHandle() : KVNet::cNoHandle;
+}
+
+std::uint64_t cRegistryRouter::LookupRegistration(const char* name) const
+{
+    cNetObject* object = mState->mNameMap->Find(name);
+    return object ? mState->mRegistrationTable[object->GetHandle() - 1] : 0;
 }
 
 int cRegistryRouter::GetNumberOfObjects() const

@@ -6,6 +6,7 @@
 #include "KVTypes.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 
 class cKVNetMessage;
@@ -80,6 +81,9 @@ public:
     cNetObject* GetObject(UWORD handle) const;
     // The handle registered under a name, or 0xFFFF.
     UWORD LookupHandle(const char* name) const;
+    // The number of the registration under a name, or 0 when none: each
+    // registration has its own. Under the dispatch lock.
+    std::uint64_t LookupRegistration(const char* name) const;
     int GetNumberOfObjects() const;
 
     UWORD TakeHandle();

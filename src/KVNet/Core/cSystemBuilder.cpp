@@ -65,6 +65,19 @@ bool TakePresentSource(const char* path, UWORD connectionId, UWORD& handle)
     handle = *present;
     return handle != KVNet::cNoHandle;
 }
+
+// The registration under a local name, 0 for none or for a name on another unit.
+std::uint64_t RegistrationOf(const char* path)
+{
+    if (std::strchr(path, '/') || !gRegistryRouter)
+        return 0;
+    return gRegistryRouter->LookupRegistration(path);
+}
+
+bool WentSince(const char* path, std::uint64_t registration)
+{
+    return registration != 0 && RegistrationOf(path) != registration;
+}
 }
 
 cSystemBuilder::cSystemBuilder(const char* name, int numberOfParameters, bool, UWORD cacheSize,
@@ -97,10 +110,14 @@ void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& comman
     ++mQueued;
     ++mRequested;
     const bool wasEmpty = mQueue.empty();
-    mQueue.push_back(command);
-    mQueue.back().mBidirectional = bidirectional ? 1 : 0;
+    sQueuedLink link;
+    link.mCommand = command;
+    link.mCommand.mBidirectional = bidirectional ? 1 : 0;
+    link.mSourceRegistration = RegistrationOf(command.mSourcePath);
+    link.mDestinationRegistration = RegistrationOf(command.mDestinationPath);
+    mQueue.push_back(link);
     if (mLinkCommandObserver)
-        mLinkCommandObserver->LinkCommandQueued(mQueue.back());
+        mLinkCommandObserver->LinkCommandQueued(mQueue.back().mCommand);
     if (!wasEmpty)
         return;
     if (mState != eIdle)
@@ -123,6 +140,15 @@ void cSystemBuilder::StartIfIdle()
 
 void cSystemBuilder::NextLinkingCommand()
 {
+    // Commands whose objects went before the builder came to them are taken
+    // off here one after another, not each from the last one's leaving.
+    while (!mQueue.empty() && DropIfAnEndWent())
+        TakeOffCurrentCommand();
+    if (mQueue.empty())
+    {
+        FinishCurrentCommand();
+        return;
+    }
     mCommandTicks = 0;
     mRetryOnTick = false;
     mNotFoundAnswered = false;
@@ -155,12 +181,17 @@ void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId,
         break;
     case eActionStoreDestinationAndLink:
         StoreDestination(connectionId, handle);
-        if (!TakePresentSource(mQueue.front().mSourcePath, mSourceConnectionId, mSourceHandle))
+        if (DropIfAnEndWent())
         {
-            ObjectNotFound(mQueue.front().mSourcePath, KVNet::cNoConnection, KVNet::cNoHandle);
+            LeaveCurrentCommand();
             break;
         }
-        if (mQueue.front().mRemove)
+        if (!TakePresentSource(CurrentCommand().mSourcePath, mSourceConnectionId, mSourceHandle))
+        {
+            ObjectNotFound(CurrentCommand().mSourcePath, KVNet::cNoConnection, KVNet::cNoHandle);
+            break;
+        }
+        if (CurrentCommand().mRemove)
             RemoveLink();
         else
             MakeLink();
@@ -173,11 +204,45 @@ void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId,
 // queue and go on with the next.
 void cSystemBuilder::LeaveCurrentCommand()
 {
+    TakeOffCurrentCommand();
+    FinishCurrentCommand();
+}
+
+void cSystemBuilder::TakeOffCurrentCommand()
+{
     mQueue.pop_front();
     if (mFindAheadScanned > 0)
         --mFindAheadScanned;
     mErrorReported = false;
-    FinishCurrentCommand();
+}
+
+const char* cSystemBuilder::EndGoneSinceAskedFor(const sQueuedLink& link)
+{
+    if (WentSince(link.mCommand.mSourcePath, link.mSourceRegistration))
+        return link.mCommand.mSourcePath;
+    if (WentSince(link.mCommand.mDestinationPath, link.mDestinationRegistration))
+        return link.mCommand.mDestinationPath;
+    return nullptr;
+}
+
+// A link made went with either of its objects; one still to be made goes
+// with them too, rather than wait for, or be made to, another object
+// registered under the name later. A removal of it has nothing left to
+// remove: a waiting link naming a gone object went with it.
+bool cSystemBuilder::DropIfAnEndWent()
+{
+    const sQueuedLink& link = mQueue.front();
+    const char* gone = EndGoneSinceAskedFor(link);
+    if (!gone)
+        return false;
+    const sParameterLinkingCommand& command = link.mCommand;
+    KV_TRACE("\"%s\" went after its link %s %d -> %s %d was asked for: the %s is dropped", gone, command.mSourcePath,
+             command.mSourceMethod, command.mDestinationPath, command.mDestinationMethod,
+             command.mRemove ? "removal" : "link");
+    mState = eIdle;
+    AbandonSeek();
+    CountFinishedCommand();
+    return true;
 }
 
 void cSystemBuilder::FinishCurrentCommand()
@@ -203,7 +268,7 @@ void cSystemBuilder::FindSource()
 {
     if (mQueue.empty())
         return;
-    SeekObject(mQueue.front().mSourcePath);
+    SeekObject(CurrentCommand().mSourcePath);
     FindNamesAhead();
 }
 
@@ -211,7 +276,7 @@ void cSystemBuilder::FindDestination()
 {
     if (mQueue.empty())
         return;
-    SeekObject(mQueue.front().mDestinationPath);
+    SeekObject(CurrentCommand().mDestinationPath);
     FindNamesAhead();
 }
 
@@ -229,7 +294,7 @@ void cSystemBuilder::FindNamesAhead()
     const size_t end = std::min(mQueue.size(), mFindAheadScanned + static_cast<size_t>(cFindAheadScan));
     for (; mFindAheadScanned < end && outstanding < cFindAheadWindow; ++mFindAheadScanned)
     {
-        const sParameterLinkingCommand& command = mQueue[mFindAheadScanned];
+        const sParameterLinkingCommand& command = mQueue[mFindAheadScanned].mCommand;
         for (const char* path : {command.mSourcePath, command.mDestinationPath})
             if (!WasGivenUp(path) && FindAhead(path))
                 ++outstanding;
@@ -252,7 +317,7 @@ void cSystemBuilder::SendInformListMessage(UWORD method, UWORD toConnection, UWO
                                            UWORD subscriberHandle, UWORD destinationMethod, UWORD sourceMethod,
                                            UBYTE sync)
 {
-    const sParameterLinkingCommand& command = mQueue.front();
+    const sParameterLinkingCommand& command = CurrentCommand();
     mOutMessage.mConnectionId = toConnection;
     mOutMessage.mDestination = toHandle;
     mOutMessage.mMethod = method;
@@ -271,7 +336,7 @@ void cSystemBuilder::SendInformListMessage(UWORD method, UWORD toConnection, UWO
 
 void cSystemBuilder::MakeLink()
 {
-    const sParameterLinkingCommand& command = mQueue.front();
+    const sParameterLinkingCommand& command = CurrentCommand();
     SendInformListMessage(M_OBJECT_ADD_TO_INFORM_LIST, mSourceConnectionId, mSourceHandle, mDestinationConnectionId,
                           mDestinationHandle, command.mDestinationMethod, command.mSourceMethod, command.mSync);
     if (command.mBidirectional)
@@ -284,7 +349,7 @@ void cSystemBuilder::MakeLink()
 
 void cSystemBuilder::RemoveLink()
 {
-    const sParameterLinkingCommand& command = mQueue.front();
+    const sParameterLinkingCommand& command = CurrentCommand();
     SendInformListMessage(M_OBJECT_REMOVE_FROM_INFORM_LIST, mSourceConnectionId, mSourceHandle,
                           mDestinationConnectionId, mDestinationHandle, command.mDestinationMethod,
                           command.mSourceMethod, 0);
@@ -325,7 +390,7 @@ void cSystemBuilder::ObjectNotFound(const char* name, UWORD connectionId, UWORD 
 {
     if (mQueue.empty())
         return;
-    const sParameterLinkingCommand& command = mQueue.front();
+    const sParameterLinkingCommand& command = CurrentCommand();
     if (command.mNotFoundHandler)
     {
         command.mNotFoundHandler(command, name, connectionId, handle);
@@ -334,6 +399,11 @@ void cSystemBuilder::ObjectNotFound(const char* name, UWORD connectionId, UWORD 
     }
     if (HostPartOfPath(name).empty())
     {
+        if (DropIfAnEndWent())
+        {
+            LeaveCurrentCommand();
+            return;
+        }
         if (!command.mRemove)
         {
             ParkCurrentCommand(name);
@@ -388,7 +458,7 @@ void cSystemBuilder::ObjectNotFound(const char* name, UWORD connectionId, UWORD 
 // built later does not flood the trace.
 void cSystemBuilder::ParkCurrentCommand(const char* name)
 {
-    const sParameterLinkingCommand& command = mQueue.front();
+    const sParameterLinkingCommand& command = CurrentCommand();
     std::set<std::uint64_t>& waiting = mParkedWaiting[name];
     if (waiting.empty())
         KV_TRACE("Can't find = %s. Links to \"%s\" wait until it is registered; the first: %s %d -> %s %d", name, name,
@@ -397,7 +467,7 @@ void cSystemBuilder::ParkCurrentCommand(const char* name)
     waiting.insert(waiting.end(), number);
     mParkedEnds[command.mSourcePath].insert(number);
     mParkedEnds[command.mDestinationPath].insert(number);
-    mParked.emplace(number, sParkedLink{name, command});
+    mParked.emplace(number, sParkedLink{name, mQueue.front()});
     AbandonSeek();
     mState = eIdle;
     LeaveCurrentCommand();
@@ -411,7 +481,7 @@ bool cSystemBuilder::CancelParkedLink(const char* name, const sParameterLinkingC
         return false;
     for (std::uint64_t number : waiting->second)
     {
-        const sParameterLinkingCommand& command = mParked.at(number).mCommand;
+        const sParameterLinkingCommand& command = mParked.at(number).mLink.mCommand;
         if (command.mSourceMethod != removal.mSourceMethod ||
             command.mDestinationMethod != removal.mDestinationMethod ||
             std::strcmp(command.mSourcePath, removal.mSourcePath) != 0 ||
@@ -425,12 +495,13 @@ bool cSystemBuilder::CancelParkedLink(const char* name, const sParameterLinkingC
     return false;
 }
 
-sParameterLinkingCommand cSystemBuilder::TakeParkedLink(std::uint64_t number)
+cSystemBuilder::sQueuedLink cSystemBuilder::TakeParkedLink(std::uint64_t number)
 {
     auto parked = mParked.find(number);
     if (parked == mParked.end())
         return {};
-    sParameterLinkingCommand command = parked->second.mCommand;
+    const sQueuedLink link = parked->second.mLink;
+    const sParameterLinkingCommand& command = link.mCommand;
     const auto leave = [number](std::unordered_map<std::string, std::set<std::uint64_t>>& table,
                                 const std::string& name) {
         auto numbers = table.find(name);
@@ -444,7 +515,7 @@ sParameterLinkingCommand cSystemBuilder::TakeParkedLink(std::uint64_t number)
     leave(mParkedEnds, command.mDestinationPath);
     leave(mParkedWaiting, parked->second.mWaitingFor);
     mParked.erase(parked);
-    return command;
+    return link;
 }
 
 void cSystemBuilder::NameRegistered(const char* name)
@@ -502,7 +573,7 @@ void cSystemBuilder::ActionTick()
     QMutexLocker lock(&mBuilderLock);
     if (mQueue.empty() || mState == eIdle)
         return;
-    const sParameterLinkingCommand& command = mQueue.front();
+    const sParameterLinkingCommand& command = CurrentCommand();
     const char* sought = mState == eSeekingSource ? command.mSourcePath : command.mDestinationPath;
     ++mCommandTicks;
     if (HostPartOfPath(sought).empty())
@@ -541,7 +612,7 @@ void cSystemBuilder::ReportCurrentLinkAsAnError()
     QMutexLocker lock(&mBuilderLock);
     if (mQueue.empty())
         return;
-    const sParameterLinkingCommand& command = mQueue.front();
+    const sParameterLinkingCommand& command = CurrentCommand();
     char lines[2][512];
     std::snprintf(lines[0], sizeof lines[0], "mSourcePath = %s, mDestinationPath = %s", command.mSourcePath,
                   command.mDestinationPath);
@@ -597,7 +668,7 @@ void cSystemBuilder::ConnectionTerminated(UWORD connectionId)
     const char* closedHost = NetworkGetHostNameFromConnId(connectionId);
     if (!mQueue.empty() && mState != eIdle)
     {
-        const sParameterLinkingCommand& command = mQueue.front();
+        const sParameterLinkingCommand& command = CurrentCommand();
         const std::string sourceHost = HostPartOfPath(command.mSourcePath);
         const std::string destinationHost = HostPartOfPath(command.mDestinationPath);
         ClearObjectCache();

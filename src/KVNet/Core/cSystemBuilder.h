@@ -116,9 +116,27 @@ protected:
     void ObjectNotFound(const char* name, UWORD connectionId, UWORD handle);
 
 private:
+    // A queued command with the registrations its local ends had when it was
+    // asked for (0 for a name that held none): a link is for those objects,
+    // and for the next object registered under a name that held none.
+    struct sQueuedLink
+    {
+        sParameterLinkingCommand mCommand;
+        std::uint64_t mSourceRegistration = 0;
+        std::uint64_t mDestinationRegistration = 0;
+    };
+
+    const sParameterLinkingCommand& CurrentCommand() const { return mQueue.front().mCommand; }
+    // The path of an end of the link whose object, there when the link was
+    // asked for, has gone since; null when both are as they were.
+    static const char* EndGoneSinceAskedFor(const sQueuedLink& link);
+    // Drops the current command when an end's object has gone since it was
+    // asked for: true when it did.
+    bool DropIfAnEndWent();
     void SendInformListMessage(UWORD method, UWORD toConnection, UWORD toHandle, UWORD subscriberConnection,
                                UWORD subscriberHandle, UWORD destinationMethod, UWORD sourceMethod, UBYTE sync);
     void LeaveCurrentCommand();
+    void TakeOffCurrentCommand();
     void FinishCurrentCommand();
     bool WasGivenUp(const char* name) const;
     void DropCurrentCommand();
@@ -126,14 +144,14 @@ private:
     void ParkCurrentCommand(const char* name);
     bool CancelParkedLink(const char* name, const sParameterLinkingCommand& removal);
     // Takes the parked link of the number out of every table.
-    sParameterLinkingCommand TakeParkedLink(std::uint64_t number);
+    sQueuedLink TakeParkedLink(std::uint64_t number);
     void StartIfIdle();
     void FindNamesAhead();
 
     QRecursiveMutex mBuilderLock;
     eSystemBuilderState mState = eIdle;
     // Commands are large and a start queues thousands at once: they are kept in blocks.
-    cBlockQueue<sParameterLinkingCommand> mQueue;
+    cBlockQueue<sQueuedLink> mQueue;
     UWORD mSourceConnectionId = KVNet::cNoConnection;
     UWORD mSourceHandle = KVNet::cNoHandle;
     UWORD mDestinationConnectionId = KVNet::cNoConnection;
@@ -164,7 +182,7 @@ private:
     struct sParkedLink
     {
         std::string mWaitingFor;
-        sParameterLinkingCommand mCommand;
+        sQueuedLink mLink;
     };
     std::unordered_map<std::uint64_t, sParkedLink> mParked;
     std::unordered_map<std::string, std::set<std::uint64_t>> mParkedWaiting;

@@ -190,28 +190,51 @@ void GiveTheHandleToAnother(std::unique_ptr<cProbeObject>& object, std::unique_p
         other = std::make_unique<cProbeObject>("Other");
     }
 }
+
+// The cases of an object named A taken away and registered again under its
+// name: built before its links were asked for, or only after.
+const char* RegisteredAgainCase(bool namedFirst)
+{
+    return namedFirst ? "registered again under its name, linked before it was built"
+                      : "registered again under its name";
+}
+
+std::unique_ptr<cProbeObject> AUnlessNamedFirst(bool namedFirst)
+{
+    return namedFirst ? nullptr : std::make_unique<cProbeObject>("A");
+}
+
+std::function<void()> RegisterAgain(std::unique_ptr<cProbeObject>& a)
+{
+    return [&a] {
+        a.reset();
+        a = std::make_unique<cProbeObject>("A");
+    };
+}
 } // namespace
 
 // The second link's source is answered from the cache. An object gone while
-// that answer is on its way is not linked by its old handle: the link goes
-// to the object registered under the name when the answer arrives, and to
-// none that was only given the old handle.
-TEST_F(SystemBuilder, ACachedFindOverTakenByTheObjectsGoing_LinksWhatTheNameHoldsWhenItsAnswerArrives)
+// that answer is on its way is not linked by its old handle, nor is any that
+// was only given the old handle. The links were asked for that object and go
+// with it; a link asked for before any object had the name goes to the one
+// registered under it when the answer arrives.
+TEST_F(SystemBuilder, ACachedFindOverTakenByTheObjectsGoing_LinksNeitherTheOldHandleNorAnotherObjectItWasNotFor)
 {
     cProbeObject b("B");
     cProbeObject c("C");
+    for (const bool namedFirst : {false, true})
     {
-        SCOPED_TRACE("registered again under its name");
-        auto a = std::make_unique<cProbeObject>("A");
-        cBeforeTheCachedAnswer again(*mBuilder, [&a] {
-            a.reset();
-            a = std::make_unique<cProbeObject>("A");
-        });
+        SCOPED_TRACE(RegisteredAgainCase(namedFirst));
+        std::unique_ptr<cProbeObject> a = AUnlessNamedFirst(namedFirst);
+        cBeforeTheCachedAnswer again(*mBuilder, RegisterAgain(a));
         CreateAssignmentsUtility("A", 4096, "B", 4096, false, 0, 0);
         CreateAssignmentsUtility("A", 4097, "C", 4096, false, 0, 0);
+        if (namedFirst)
+            a = std::make_unique<cProbeObject>("A");
         Pump();
         ASSERT_TRUE(again.Ran());
-        EXPECT_EQ(a->GetNumberOfInformListItems(4097), 1);
+        EXPECT_EQ(a->GetNumberOfInformListItems(4097), namedFirst ? 1 : 0);
+        EXPECT_EQ(mBuilder->GetParkedCount(), 0);
     }
     {
         SCOPED_TRACE("its handle given to another object");
@@ -224,50 +247,55 @@ TEST_F(SystemBuilder, ACachedFindOverTakenByTheObjectsGoing_LinksWhatTheNameHold
         ASSERT_TRUE(reused.Ran());
         ASSERT_NE(other, nullptr);
         EXPECT_EQ(other->GetNumberOfInformListItems(4098), 0) << "linked to the object given the old handle";
-        EXPECT_EQ(mBuilder->GetParkedCount(), 1) << "the link waits for an object named A";
+        EXPECT_EQ(mBuilder->GetParkedCount(), 0) << "the link waits for another object named A";
     }
 }
 
 // The source is found first and kept while the destination is sought. A
 // source gone before the destination's answer arrives is not linked by its
-// old handle: the link goes to the object registered under its name by then,
-// or waits for one, and to none that was only given the old handle.
-TEST_F(SystemBuilder, ASourceGoneWhileItsDestinationIsSought_LinksWhatItsNameHoldsWhenTheLinkIsMade)
+// old handle, nor is any object only given the old handle. The link was
+// asked for that source and goes with it; a link asked for before any object
+// had the name goes to the one registered under it by then.
+TEST_F(SystemBuilder, ASourceGoneWhileItsDestinationIsSought_LinksNeitherTheOldHandleNorAnotherObjectItWasNotFor)
 {
     cProbeObject b("B");
     const auto destinationAnswer = [this](const cKVNetMessage&) {
         return mBuilder->GetState() == cSystemBuilder::eSeekingDestination;
     };
+    for (const bool namedFirst : {false, true})
     {
-        SCOPED_TRACE("registered again under its name");
-        auto a = std::make_unique<cProbeObject>("A");
-        cBeforeAnAnswer again(*mBuilder, destinationAnswer, [&a] {
-            a.reset();
+        SCOPED_TRACE(RegisteredAgainCase(namedFirst));
+        std::unique_ptr<cProbeObject> a = AUnlessNamedFirst(namedFirst);
+        cBeforeAnAnswer again(*mBuilder, destinationAnswer, RegisterAgain(a));
+        const UWORD method = namedFirst ? 4097 : 4096;
+        CreateAssignmentsUtility("A", method, "B", method, true, 0, 0);
+        if (namedFirst)
             a = std::make_unique<cProbeObject>("A");
-        });
-        CreateAssignmentsUtility("A", 4096, "B", 4096, true, 0, 0);
+        const ULONG linked = mBuilder->GetLinkedCount();
         Pump();
         ASSERT_TRUE(again.Ran());
-        EXPECT_EQ(a->GetNumberOfInformListItems(4096), 1);
-        EXPECT_EQ(b.GetNumberOfInformListItems(4096), 1);
+        EXPECT_EQ(a->GetNumberOfInformListItems(method), namedFirst ? 1 : 0);
+        EXPECT_EQ(b.GetNumberOfInformListItems(method), namedFirst ? 1 : 0);
+        EXPECT_EQ(mBuilder->GetLinkedCount() - linked, namedFirst ? 1u : 0u);
+        EXPECT_EQ(mBuilder->GetParkedCount(), 0);
     }
     {
         SCOPED_TRACE("its handle given to another object");
         auto a = std::make_unique<cProbeObject>("A");
         std::unique_ptr<cProbeObject> other;
         cBeforeAnAnswer reused(*mBuilder, destinationAnswer, [&a, &other] { GiveTheHandleToAnother(a, other); });
-        CreateAssignmentsUtility("A", 4097, "B", 4097, false, 0, 0);
+        const ULONG linked = mBuilder->GetLinkedCount();
+        CreateAssignmentsUtility("A", 4098, "B", 4098, false, 0, 0);
         Pump();
         ASSERT_TRUE(reused.Ran());
         ASSERT_NE(other, nullptr);
-        EXPECT_EQ(other->GetNumberOfInformListItems(4097), 0) << "linked to the object given the old handle";
-        EXPECT_EQ(mBuilder->GetParkedCount(), 1) << "the link waits for an object named A";
-        EXPECT_EQ(mBuilder->GetLinkedCount(), 1u) << "a link to the gone source counted as made";
+        EXPECT_EQ(other->GetNumberOfInformListItems(4098), 0) << "linked to the object given the old handle";
+        EXPECT_EQ(mBuilder->GetParkedCount(), 0) << "the link waits for another object named A";
+        EXPECT_EQ(mBuilder->GetLinkedCount(), linked) << "a link to the gone source counted as made";
 
         a = std::make_unique<cProbeObject>("A");
         Pump();
-        EXPECT_EQ(a->GetNumberOfInformListItems(4097), 1);
-        EXPECT_EQ(mBuilder->GetParkedCount(), 0);
+        EXPECT_EQ(a->GetNumberOfInformListItems(4098), 0);
     }
 }
 
@@ -513,6 +541,119 @@ TEST_F(SystemBuilder, RemovingAWaitingLinkDroppedWithItsGoneEndIsNoError)
     cProbeObject back("Meter");
     Pump();
     EXPECT_EQ(late.GetNumberOfInformListItems(4096), 0);
+}
+
+// Drivers that ask for a link to an object not built yet and go before the
+// builder comes to it, as a view's bindings do when the view is opened and
+// closed again at once: each link goes with its driver. None is left waiting
+// for the object, day long, nor made to a driver later built under a gone
+// one's name.
+TEST_F(SystemBuilder, ALinkWhoseLocalEndGoesWhileQueuedGoesWithIt)
+{
+    cTraceCapture capture;
+    for (int i = 0; i < 30; ++i)
+    {
+        // Some names come back, as a view's drivers' do, some never.
+        const std::string name = "Binding " + std::to_string(i < 20 ? i : i % 5);
+        auto binding = std::make_unique<cProbeObject>(name.c_str());
+        CreateAssignmentsUtility("Mapper", 4096, name.c_str(), 4097, true, 0, 255);
+        binding.reset();
+        Pump();
+    }
+    EXPECT_EQ(mBuilder->GetParkedCount(), 0);
+    EXPECT_EQ(mBuilder->GetQueuedCount(), 0u);
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_FALSE(capture.Contains("ERROR")) << capture.Printed();
+
+    cProbeObject mapper("Mapper");
+    cProbeObject binding("Binding 3");
+    Pump();
+    EXPECT_EQ(mapper.GetNumberOfInformListItems(4096), 0);
+    EXPECT_EQ(binding.GetNumberOfInformListItems(4097), 0);
+    EXPECT_EQ(mBuilder->GetMadeCount(), 30u);
+}
+
+// A link is for the objects its names held when it was asked for; a name
+// that held none stands for the next object registered under it.
+TEST_F(SystemBuilder, ALinkIsForTheObjectsItsNamesHeldWhenItWasAskedFor)
+{
+    cTraceCapture capture;
+    cProbeObject binding("Binding");
+    {
+        SCOPED_TRACE("asked for after the object went: made to the one built again");
+        auto mapper = std::make_unique<cProbeObject>("Mapper");
+        mapper.reset();
+        CreateAssignmentsUtility("Mapper", 4096, "Binding", 4097, false, 0, 0);
+        Pump();
+        EXPECT_EQ(mBuilder->GetParkedCount(), 1);
+        mapper = std::make_unique<cProbeObject>("Mapper");
+        Pump();
+        EXPECT_EQ(mapper->GetNumberOfInformListItems(4096), 1);
+        EXPECT_EQ(mBuilder->GetParkedCount(), 0);
+    }
+    {
+        SCOPED_TRACE("asked for while no object had the name, built and rebuilt before the builder came");
+        CreateAssignmentsUtility("Mapper", 4097, "Binding", 4097, false, 0, 0);
+        auto mapper = std::make_unique<cProbeObject>("Mapper");
+        mapper.reset();
+        mapper = std::make_unique<cProbeObject>("Mapper");
+        Pump();
+        EXPECT_EQ(mapper->GetNumberOfInformListItems(4097), 1);
+    }
+    for (const bool builtAgain : {false, true})
+    {
+        SCOPED_TRACE(builtAgain ? "asked for before the object went, built again before the builder came"
+                                : "asked for before the object went");
+        auto mapper = std::make_unique<cProbeObject>("Mapper");
+        CreateAssignmentsUtility("Mapper", 4098, "Binding", 4097, false, 0, 0);
+        mapper.reset();
+        if (builtAgain)
+            mapper = std::make_unique<cProbeObject>("Mapper");
+        Pump();
+        EXPECT_EQ(mBuilder->GetParkedCount(), 0);
+        if (!builtAgain)
+        {
+            mapper = std::make_unique<cProbeObject>("Mapper");
+            Pump();
+        }
+        EXPECT_EQ(mapper->GetNumberOfInformListItems(4098), 0);
+    }
+    EXPECT_EQ(mBuilder->GetQueuedCount(), 0u);
+    EXPECT_FALSE(capture.Contains("ERROR")) << capture.Printed();
+}
+
+// A removal is for the link between the objects it was asked for. Worked
+// after one of them went and another registered under its name, it is no
+// error and leaves the new object's own link alone, made or waiting.
+TEST_F(SystemBuilder, ARemovalIsForTheObjectsItWasAskedFor)
+{
+    cTraceCapture capture;
+    cProbeObject meter("Meter");
+    auto driver = std::make_unique<cProbeObject>("Driver");
+    CreateAssignmentsUtility("Late", 4096, "Driver", 4096, false, 0, 0);
+    CreateAssignmentsUtility("Meter", 4096, "Driver", 4096, false, 0, 0);
+    Pump();
+    ASSERT_EQ(mBuilder->GetParkedCount(), 1);
+    // The old driver's owner removes its links as it goes; a new driver
+    // under the name asks for its own before the builder comes to them.
+    CreateAssignmentsUtility("Late", 4096, "Driver", 4096, false, 1, 0);
+    CreateAssignmentsUtility("Meter", 4096, "Driver", 4096, false, 1, 0);
+    driver.reset();
+    driver = std::make_unique<cProbeObject>("Driver");
+    CreateAssignmentsUtility("Late", 4096, "Driver", 4096, false, 0, 0);
+    CreateAssignmentsUtility("Meter", 4096, "Driver", 4096, false, 0, 0);
+    Pump();
+    EXPECT_EQ(meter.GetNumberOfInformListItems(4096), 1);
+    EXPECT_EQ(mBuilder->GetParkedCount(), 1);
+    EXPECT_EQ(capture.CountPrinted("ERROR"), 0) << capture.Printed();
+    EXPECT_TRUE(capture.LoggedAt(EventLogger::eError).empty());
+
+    cProbeObject late("Late");
+    Pump();
+    EXPECT_EQ(late.GetNumberOfInformListItems(4096), 1);
+    EXPECT_EQ(mBuilder->GetParkedCount(), 0);
+    EXPECT_EQ(mBuilder->GetQueuedCount(), 0u);
+    EXPECT_FALSE(mBuilder->IsBusy());
 }
 
 TEST_F(SystemBuilder, RemovalCancelsAParkedLink)

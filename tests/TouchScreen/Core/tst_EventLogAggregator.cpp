@@ -281,8 +281,8 @@ TEST_F(EventLogAggregator, AnEntryLoggedWhileTheLinksAreMadeIsPassedOnOnce)
 }
 
 // A form's clients gone before the server they link to is there, their
-// links already waiting for it or still queued: a waiting link holds names
-// only, so the server that comes later and a new form under the same name
+// links already waiting for it or still queued: the links go with the
+// clients, so the server that comes later and a new form under the same name
 // meet nothing of the gone one, and the new form hears each entry once.
 TEST_F(EventLogAggregator, AFormGoneBeforeItsServerCame_LeavesNothingOfItForTheServerOrTheNextForm)
 {
@@ -300,12 +300,13 @@ TEST_F(EventLogAggregator, AFormGoneBeforeItsServerCame_LeavesNothingOfItForTheS
     mAggregator.reset();
     Settle();
     EXPECT_FALSE(waitingFor(ELP::cServerName)) << "the links of a form gone are dropped with it";
-    // Gone while its links are still queued: they wait for the gone client.
+    // Gone while its links are still queued: they wait for nothing.
     mAggregator = std::make_unique<cEventLogAggregator>("Event Log Form", &mUnits);
     mAggregator->Link(true, true);
     mAggregator.reset();
     WaitForLinks();
-    EXPECT_TRUE(waitingFor(client.c_str()));
+    EXPECT_FALSE(waitingFor(client.c_str())) << "the links still queued of a form gone are dropped with it";
+    EXPECT_FALSE(waitingFor(ELP::cServerName));
 
     mServer = std::make_unique<cEventLogServer>(ELP::cServerName);
     WaitForLinks();

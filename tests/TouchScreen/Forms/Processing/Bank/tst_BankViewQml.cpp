@@ -8,6 +8,7 @@
 
 #include "TestSupport/UIWorldQml.h"
 
+#include "KVNet/Core/cSystemBuilder.h"
 #include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -870,6 +871,25 @@ TEST_P(BankViewQmlBehaviour, LinksTheSoundCheckMode)
     EXPECT_NE(line->find(" sync "), std::string::npos) << *line;
     EXPECT_EQ(line->find(" sync 0 "), std::string::npos) << *line;
     EXPECT_NE(line->find(" remove 0 bidirectional 1"), std::string::npos) << *line;
+}
+
+// The view opened and closed again, over and over as a user does through a
+// show, before the builder has come to its links: none of what it asked for
+// is left waiting for an object this program does not have.
+TEST_P(BankViewQmlBehaviour, ViewsOpenedAndClosedLeaveNoLinkWaiting)
+{
+    const auto settle = [] { UIWorld::Settle([] { Tick(); }); };
+    settle();
+    const int parked = gSystemBuilder->GetParkedCount();
+    for (int view = 0; view < 5; ++view)
+    {
+        Show(0);
+        delete mWidget;
+        mWidget = nullptr;
+        QCoreApplication::processEvents();
+        settle();
+        EXPECT_EQ(gSystemBuilder->GetParkedCount(), parked) << "after view " << view;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, BankViewQml, ::testing::Values(1.0, 1.5));
