@@ -8,7 +8,6 @@
 #include "WidgetTestSupport.h"
 
 #include <QEvent>
-#include <QPainter>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -147,114 +146,6 @@ TEST_F(TextDisplayReuse, SameTextKeepsThePictureButStillSignals)
     EXPECT_EQ(display->mPaints, 0);
     EXPECT_EQ(display->mBuilds, 0);
     EXPECT_EQ(Render(display), before);
-}
-
-// A display whose picture holds pixels with a colour above their alpha (as
-// subpixel-smoothed text leaves): with no alpha down its left edge beside a
-// half-covered fill, or after blank columns, bright over a half alpha;
-// blended, such a pixel shows as its neighbours and its run's start decide.
-class cOverBrightDisplay : public cTextDisplay
-{
-public:
-    cOverBrightDisplay(QString text, const sFontStyle& style, QWidget* parent, bool blankStart)
-        : cTextDisplay(text, style, parent)
-        , mBlankStart(blankStart)
-    {
-    }
-
-protected:
-    QPixmap CreatePixmap() override
-    {
-        QImage picture = cTextDisplay::CreatePixmap().toImage();
-        for (int y = 0; y < picture.height(); ++y)
-        {
-            auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            if (mBlankStart)
-            {
-                for (int x = 5; x < 19 && x < picture.width(); ++x)
-                    line[x] = x % 2 == 0 ? 0x80ff30ffu : 0x80402010u;
-                continue;
-            }
-            line[0] = 0x00203040u;
-            for (int x = 1; x < 12 && x < picture.width(); ++x)
-                line[x] = 0x80402010u;
-        }
-        return QPixmap::fromImage(picture);
-    }
-
-private:
-    bool mBlankStart = false;
-};
-
-// Over an underlay, at one scale and at two, with alpha and without, a display leaves the pixels of
-// its whole picture drawn over it, whatever part of the picture it draws:
-// a text, no text, a background that fills the box, a text at its edge,
-// pictures with pixels brighter than their alpha.
-TEST_F(TextDisplayReuse, OnItsParentAsItsWholePictureDrawnOver)
-{
-    const std::function<cTextDisplay*(QWidget*)> looks[] = {
-        [this](QWidget* parent) { return new cTextDisplay(QStringLiteral("-3.5"), Fonts().mWhite12, parent); },
-        [this](QWidget* parent) {
-            auto* d = new cTextDisplay(QStringLiteral("-3.5"), Fonts().mWhite12, parent);
-            d->SetText(QString());
-            return d;
-        },
-        [this](QWidget* parent) {
-            auto* d = new cTextDisplay(QStringLiteral("-3.5"), Fonts().mWhite12, parent);
-            d->SetBackground(QColor(20, 40, 200, 128));
-            return d;
-        },
-        [this](QWidget* parent) {
-            auto* d = new cTextDisplay(QStringLiteral("-3.5"), Fonts().mWhite12, parent);
-            d->SetAlignment(Qt::AlignLeft | Qt::AlignTop);
-            d->SetText(QStringLiteral("-128.0 dB"));
-            return d;
-        },
-        [this](QWidget* parent) {
-            return new cOverBrightDisplay(QStringLiteral("-3.5"), Fonts().mWhite12, parent, false);
-        },
-        [this](QWidget* parent) {
-            auto* d = new cOverBrightDisplay(QStringLiteral("-3.5"), Fonts().mWhite12, parent, true);
-            d->SetText(QString());
-            return d;
-        },
-    };
-    int look = 0;
-    for (const auto& make : looks)
-    {
-        ++look;
-        for (const auto& [scale, format] :
-             {std::pair(1.0, QImage::Format_ARGB32_Premultiplied), std::pair(1.0, QImage::Format_RGB32),
-              std::pair(2.0, QImage::Format_ARGB32_Premultiplied)})
-        {
-            SCOPED_TRACE(testing::Message() << "look " << look << " at " << scale << " on format " << format);
-            QWidget parent;
-            parent.resize(90, 40);
-            cTextDisplay* display = make(&parent);
-            display->setGeometry(7, 9, 60, 20);
-            parent.show();
-            Settle();
-            const QColor underlay(90, 160, 30);
-            QImage shown(parent.size() * scale, format);
-            shown.fill(underlay);
-            {
-                QPainter painter(&shown);
-                painter.scale(scale, scale);
-                display->render(&painter, display->pos(), QRegion(), QWidget::DrawChildren);
-            }
-            QImage expected(parent.size() * scale, format);
-            expected.fill(underlay);
-            {
-                QPainter painter(&expected);
-                painter.scale(scale, scale);
-                painter.drawPixmap(display->pos(), display->GetPicture());
-            }
-            // Every look but the empty text has a picture to compare with.
-            if (look != 2)
-                ASSERT_FALSE(display->GetPicture().isNull());
-            EXPECT_EQ(ColourProbe::FirstDifference(shown, expected), "");
-        }
-    }
 }
 
 TEST_F(TextDisplayReuse, EveryChangeThatShowsRebuilds)

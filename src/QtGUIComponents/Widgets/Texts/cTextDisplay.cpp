@@ -70,67 +70,11 @@ QCache<sSharedKey<tInputs>, sHints>& SharedHints()
     return sHintsCache;
 }
 
-// A picture and the part of it that changes what it is drawn over.
-struct sPicture
-{
-    QPixmap mPixmap;
-    QRect mDrawnArea;
-};
-
 template<typename tInputs>
-QCache<sSharedKey<tInputs>, sPicture>& SharedPictures()
+QCache<sSharedKey<tInputs>, QPixmap>& SharedPictures()
 {
-    static QCache<sSharedKey<tInputs>, sPicture> sPictureCache(8 * 1024);
+    static QCache<sSharedKey<tInputs>, QPixmap> sPictureCache(8 * 1024);
     return sPictureCache;
-}
-
-// The smallest rectangle holding every pixel of the picture that is not
-// all zero: drawn over anything, an all-zero pixel leaves it as it is, by
-// whichever blending routine it is taken. A pixel with a colour above its
-// alpha (subpixel-smoothed text leaves them) is not: where its sum runs
-// over, one routine carries into the next colour and another does not,
-// and one skips a run of such pixels without alpha, so which one takes a
-// pixel, as the run's start and its neighbours decide, shows. A picture
-// holding one is drawn whole, as is a picture of any other format.
-QRect DrawnArea(const QPixmap& picture)
-{
-    if (picture.isNull())
-        return QRect();
-    const QImage image = picture.toImage();
-    if (image.format() != QImage::Format_ARGB32_Premultiplied)
-        return picture.rect();
-    const int w = image.width();
-    int left = w;
-    int right = -1;
-    int top = -1;
-    int bottom = -1;
-    for (int y = 0; y < image.height(); ++y)
-    {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        int first = 0;
-        while (first < w && line[first] == 0)
-            ++first;
-        if (first == w)
-            continue;
-        int last = w - 1;
-        while (line[last] == 0)
-            --last;
-        bool overBright = false;
-        for (int x = first; x <= last; ++x)
-        {
-            const QRgb pixel = line[x];
-            const uint alpha = pixel >> 24;
-            overBright |= ((pixel >> 16) & 0xffu) > alpha || ((pixel >> 8) & 0xffu) > alpha || (pixel & 0xffu) > alpha;
-        }
-        if (overBright)
-            return picture.rect();
-        left = std::min(left, first);
-        right = std::max(right, last);
-        if (top < 0)
-            top = y;
-        bottom = y;
-    }
-    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 bool gForgetRegistered = false;
@@ -161,7 +105,7 @@ void GiveBackUnheldPictures()
     auto& pictures = SharedPictures<tPicture>();
     const auto keys = pictures.keys();
     for (const auto& key : keys)
-        if (pictures.object(key)->mPixmap.isDetached())
+        if (pictures.object(key)->isDetached())
             pictures.remove(key);
 }
 
@@ -711,11 +655,10 @@ void cTextDisplay::paintEvent(QPaintEvent*)
                 ForgetSharedAtExit<sMeasureInputs, sPictureInputs>();
             sSharedKey<sPictureInputs> key{std::move(inputs)};
             auto& pictureCache = SharedPictures<sPictureInputs>();
-            const sPicture* drawn = shareable ? pictureCache.object(key) : nullptr;
+            const QPixmap* drawn = shareable ? pictureCache.object(key) : nullptr;
             if (drawn != nullptr)
             {
-                mPixmap = drawn->mPixmap;
-                mDrawnArea = drawn->mDrawnArea;
+                mPixmap = *drawn;
             }
             else
             {
@@ -724,14 +667,12 @@ void cTextDisplay::paintEvent(QPaintEvent*)
                 mPixmap.swap(mRecycledPicture);
                 mPixmap = CreatePixmap();
                 mRecycledPicture = QPixmap();
-                mDrawnArea = DrawnArea(mPixmap);
                 if (shareable && !mPixmap.isNull())
                 {
                     GiveBackPicturesWithTheScreens<sPictureInputs>();
-                    pictureCache.insert(key, new sPicture{mPixmap, mDrawnArea}, PictureCost(mPixmap));
+                    pictureCache.insert(key, new QPixmap(mPixmap), PictureCost(mPixmap));
                 }
             }
-            mDrawnAreaKey = mPixmap.cacheKey();
             if (mPictureFrom)
                 *mPictureFrom = std::move(key.mInputs);
             else
@@ -740,17 +681,8 @@ void cTextDisplay::paintEvent(QPaintEvent*)
     }
     if (mPixmap.isNull())
         return;
-    // Of the picture measured here only the part that changes what lies
-    // beneath is drawn (of one without any, nothing), unless it is scaled on
-    // its way, where its edge pixels are blended with their neighbours.
-    const bool measured = mPixmap.cacheKey() == mDrawnAreaKey;
-    if (measured && mDrawnArea.isEmpty())
-        return;
     QPainter painter(this);
-    if (measured && painter.deviceTransform().type() <= QTransform::TxTranslate)
-        painter.drawPixmap(mDrawnArea.topLeft(), mPixmap, mDrawnArea);
-    else
-        painter.drawPixmap(0, 0, mPixmap);
+    painter.drawPixmap(0, 0, mPixmap);
 }
 
 QRect cTextDisplay::OrientedTextRect(QPainter& painter, QFont& font) const

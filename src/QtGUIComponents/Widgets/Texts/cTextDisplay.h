@@ -152,10 +152,6 @@ private:
     // The picture being replaced, while the new one is drawn.
     mutable QPixmap mRecycledPicture;
     std::unique_ptr<sPictureInputs> mPictureFrom;
-    // The part of the picture that changes what it is drawn over, and the
-    // picture it was measured on (another is drawn whole).
-    QRect mDrawnArea;
-    qint64 mDrawnAreaKey = 0;
     cHiddenGiveBackWatch mGiveBackWatch;
 };
 
