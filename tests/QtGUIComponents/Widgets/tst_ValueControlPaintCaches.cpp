@@ -413,4 +413,52 @@ TEST_F(ValueBoxPaintCacheTest, SliderBarAfterEveryMoveIsTheBarDrawnAlone)
         }
     }
 }
+
+// A box that draws a bar of its own over the base's on every other move,
+// handing its picture over once the base has drawn in place.
+class cOwnBarBox : public cValueWidgetBase
+{
+public:
+    using cValueWidgetBase::cValueWidgetBase;
+    void UpdateSliderPixmap() override
+    {
+        cValueWidgetBase::UpdateSliderPixmap();
+        if (!mOwnBar)
+            return;
+        QPixmap own(size());
+        own.fill(QColor(200, 30, 40));
+        mHandedOver = own.cacheKey();
+        SetSliderPixmap(own);
+    }
+    bool mOwnBar = false;
+    qint64 mHandedOver = 0;
+};
+
+// The picture a derived box hands over is the one shown, whole, while the
+// base keeps its painter between its own moves; the base's next move draws
+// its bar alone again.
+TEST_F(ValueBoxPaintCacheTest, SliderPixmapHandedOverByADerivedBoxIsShownWhole)
+{
+    const QSize size(60, 40);
+    cOwnBarBox box(cFontManager::Instance()->mWhite12, size, cValueWidgetBase::SLIDER_BOX, nullptr);
+    box.UpdateSizes();
+    const float positions[] = {0.3f, 0.6f, 0.61f, 0.2f, 0.9f, 0.5f};
+    int move = 0;
+    for (const float position : positions)
+    {
+        box.mOwnBar = ++move % 3 == 0;
+        box.UpdateToPos(position);
+        SCOPED_TRACE(position);
+        if (box.mOwnBar)
+        {
+            EXPECT_EQ(box.GetSliderPixmap().cacheKey(), box.mHandedOver);
+            // Above the bar the base's own picture is transparent.
+            EXPECT_EQ(WidgetTest::Render(&box).pixelColor(size.width() / 2, 2), QColor(200, 30, 40));
+        }
+        else
+        {
+            EXPECT_EQ(FirstDifference(box.GetSliderPixmap().toImage(), BarDrawnAlone(size, position, false)), "");
+        }
+    }
+}
 } // namespace ValueControlPaintCachesTest

@@ -176,7 +176,7 @@ public:
     void UpdateSliderPixmap() override
     {
         cValueWidgetBase::UpdateSliderPixmap();
-        mSliderPixmap = mSliderPixmap.copy();
+        SetSliderPixmap(GetSliderPixmap().copy());
     }
 };
 

@@ -133,6 +133,6 @@ void cWidthValueWidget::UpdateSliderPixmap()
         painter.setClipPath(*mSliderClipPath, Qt::ReplaceClip);
         painter.fillRect(mBarRect, mDisplayAsConnected ? QColor(247, 173, 52) : QColor(189, 189, 189));
     }
-    mSliderPixmap = slider;
+    SetSliderPixmap(slider);
     cDrawingUtility::Update(this);
 }

@@ -5,7 +5,6 @@
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
-#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -337,14 +336,14 @@ void cValueWidgetBase::UpdateSliderPixmap()
                 (area.toAlignedRect() & mClipBounds.toAlignedRect()).adjusted(-1, -1, 1, 1) & mSliderPixmap.rect();
         }
     }
-    // A derived box may set a slider pixmap of its own once this returns,
-    // which a pixmap still being painted on refuses: only the boxes known to
-    // leave it as drawn here keep the painter.
-    if (typeid(*this) != typeid(cValueWidgetBase) && typeid(*this) != typeid(cValueWidget) &&
-        typeid(*this) != typeid(cPaddedValueWidget))
-        mBarPainter.reset();
     mSliderAreaKey = mSliderPixmap.cacheKey();
     cDrawingUtility::Update(this);
+}
+
+void cValueWidgetBase::SetSliderPixmap(const QPixmap& pixmap)
+{
+    mBarPainter.reset();
+    mSliderPixmap = pixmap;
 }
 
 void cValueWidgetBase::paintEvent(QPaintEvent*)

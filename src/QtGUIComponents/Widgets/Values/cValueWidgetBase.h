@@ -86,6 +86,10 @@ public:
     float GetPosition() const { return mCurrentPos; }
     bool IsClipPathMade() const { return mClipPathMade; }
     const QPixmap& GetSliderPixmap() const { return mSliderPixmap; }
+    // Replaces the slider pixmap, which is then drawn whole. The painter kept
+    // on the one drawn here ends first: a pixmap being painted on may be
+    // neither assigned nor let go.
+    void SetSliderPixmap(const QPixmap& pixmap);
 
 signals:
     void RequestSliderPixmapUpdate();
@@ -122,7 +126,13 @@ protected:
     QPixmap mInactiveBackground;
     QPixmap mActiveBackground;
     QPixmap mDisabledBackground;
+
+private:
+    // Drawn here in place from one move to the next; a derived box that
+    // draws its own bar hands it over through SetSliderPixmap.
     QPixmap mSliderPixmap;
+
+protected:
     QPoint mLastGesturePoint;
     cTextDisplay* mValueTextDisplay = nullptr;
     cTextDisplay* mUnitsTextDisplay = nullptr;
@@ -131,6 +141,11 @@ protected:
     double mClipLeft = 0.0;
     double mClipWidth = 0.0;
     QRectF mClipBounds;
+    cUIUtility::eAlignment mTextAlignment = cUIUtility::eCentre;
+    UBYTE mTextMargin = 0;
+    std::unique_ptr<sTwinTextPlacement> mTextPlacement;
+
+private:
     // Where the slider pixmap drawn here may have visible pixels, and the
     // picture that holds for (a pixmap set elsewhere is drawn whole).
     QRect mSliderArea;
@@ -142,7 +157,4 @@ protected:
     // filled and whenever the outline is made anew; declared after the
     // pixmap so that it ends first.
     std::unique_ptr<QPainter> mBarPainter;
-    cUIUtility::eAlignment mTextAlignment = cUIUtility::eCentre;
-    UBYTE mTextMargin = 0;
-    std::unique_ptr<sTwinTextPlacement> mTextPlacement;
 };
