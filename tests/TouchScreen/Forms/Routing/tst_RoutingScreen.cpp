@@ -950,6 +950,35 @@ TEST_P(RoutingScreenBehaviour, HelpTagsFollowTheChannelAndTheSurroundPopup)
     EXPECT_EQ(mWidget->GetSecondHelpTag(), QStringLiteral("RoutingInput"));
 }
 
+// Made whole, the inputs' overview holds a bar for every row of the
+// inputs: this world's 128 inputs run 5 and 6 as one stereo row, so 127
+// rows, 64 in the first half and 63 in the second.
+TEST_P(RoutingScreenBehaviour, TheInputsOverviewHasABarForEveryInputRow)
+{
+    QQmlIncubationController* incubation = cQMLEngineManager::Instance()->GetEngine()->incubationController();
+    ASSERT_NE(incubation, nullptr);
+    const auto drained = [&] { return Drained(*incubation); };
+    Select(First(eChannelStripMonoAux));
+    mWidget = new cRoutingQuickWidget(cRoutingWorldFixture::mServices, &mWindowLayer.mWindow);
+    ASSERT_TRUE(drained());
+    int halves = 0;
+    int bars = 0;
+    for (QQuickItem* item : Items())
+    {
+        if (item->objectName() == QLatin1String("inputsRow"))
+        {
+            ++halves;
+            EXPECT_EQ(item->property("model").value<QObject*>()->property("count").toInt(), 127);
+            EXPECT_EQ(item->property("shown").toInt(), item->property("first").toInt() == 0 ? 64 : 63);
+        }
+        bars += item->objectName() == QLatin1String("inputsBar") ? 1 : 0;
+    }
+    EXPECT_EQ(halves, 2);
+    EXPECT_EQ(bars, 127);
+    delete mWidget.data();
+    ASSERT_TRUE(drained());
+}
+
 // The overviews' strips of a view made in the background are made a piece
 // at a time with it. Stepped through that making one piece a step, the view
 // is taken down (given up, or its rows taken out by a rebuild) when the
