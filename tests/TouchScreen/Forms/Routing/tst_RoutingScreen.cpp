@@ -1090,8 +1090,15 @@ TEST_P(RoutingScreenBehaviour, TheDetailsFirstRowsTakenOutLateInTheViewsMaking_A
         ASSERT_GT(incubation->incubatingObjectCount(), 0);
         RoutingModel* inputs = mWidget->GetSourceModel(cRoutingQuickWidget::Mix, eChannelStripInput);
         ASSERT_GT(inputs->count(), 8);
+        // Taken out as a rebuild takes them: each row's network objects go
+        // at once, the row itself on a later turn.
         for (int row = 0; row < 8; ++row)
+        {
+            cRoutingSendData* taken = inputs->at(0);
             inputs->remove(0);
+            cSyscallPollLocker lock;
+            taken->DestroyDrivers();
+        }
         // The view goes on being made a while in the same turn, before the
         // slots' objects are deleted.
         for (int step = 0; step < 50 && incubation->incubatingObjectCount() > 0; ++step)
@@ -1951,6 +1958,11 @@ TEST_P(RoutingScreenBehaviour, ADirectOutputNameThatCannotBeMadeIsNotLinked)
         EXPECT_FALSE(QByteArray(command.mSourcePath).contains("far-too-long")) << command.mSourcePath;
     }
     EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Input) << "the rows still link to the engine of this process";
+    // Taken down, the screen refuses the prefix again: every error line it
+    // gives is that refusal.
+    delete mWidget.data();
+    Settle();
+    EXPECT_EQ(trace.CountPrinted("ERROR"), trace.CountPrinted("Unit name prefix refused")) << trace.Printed();
 }
 
 // The form's options panel: the direct-output form for an input, the DCA
