@@ -987,6 +987,9 @@ TEST_P(RoutingScreenBehaviour, TheInputsOverviewHasABarForEveryInputRow)
 // or context destroyed during its incubation.
 TEST_P(RoutingScreenBehaviour, AViewTakenDownWhileItsOverviewIsMade_AbandonsNothingHalfMade)
 {
+    // A case this long hears the scene clients seek again the scene managers
+    // this world leaves out, every few seconds.
+    const cExpectedTraces soughtAgain(UIWorldAbsentServers::Texts());
     QQmlEngine* engine = cQMLEngineManager::Instance()->GetEngine();
     QQmlIncubationController* incubation = engine->incubationController();
     ASSERT_NE(incubation, nullptr);
@@ -1140,6 +1143,9 @@ TEST_P(RoutingScreenBehaviour, ARebuildWaitsForTheBuilderWithoutBlocking)
 // more, which shows the configuration standing then.
 TEST_P(RoutingScreenBehaviour, ARebuildFillsItsModelsOverTurns_NoOldRowBesideNewOnes_ALateChangeTakenUp)
 {
+    // A case this long hears the scene clients seek again the scene managers
+    // this world leaves out, every few seconds.
+    const cExpectedTraces soughtAgain(UIWorldAbsentServers::Texts());
     MakeWidget();
     cChannel* input = Channel(eChannelStripInput, 7);
     Show(input);
