@@ -85,10 +85,23 @@ bool cYKBoxIdentificationBase::MayChangeSettings(const cKVNetMessage& message)
 
 bool cYKBoxIdentificationBase::MayChangeSettings(const cKVNetMessage& message, const char* owner, const char* what)
 {
-    if (MayChangeSettings(message))
-        return true;
-    KV_UNIT_FAULT("%s: %s from connection %d refused (handle %d)", owner, what, int(message.mConnectionId),
-                  int(message.mSource));
+    return MayChangeSettings(message) || RefuseSender(message, owner, what);
+}
+
+bool cYKBoxIdentificationBase::RefuseSender(const cKVNetMessage& message, const char* owner, const char* what,
+                                            const char* why)
+{
+    const char* const separator = why ? ": " : "";
+    if (!why)
+        why = "";
+    // An object of this process that sends what it may not is this program's
+    // own fault.
+    if (message.mConnectionId == KVNet::cLocalConnection)
+        KV_ERR("%s: %s from connection %d refused (handle %d)%s%s", owner, what, int(message.mConnectionId),
+               int(message.mSource), separator, why);
+    else
+        KV_UNIT_FAULT("%s: %s from connection %d refused (handle %d)%s%s", owner, what, int(message.mConnectionId),
+                      int(message.mSource), separator, why);
     return false;
 }
 

@@ -61,6 +61,18 @@ public:
     {
         return MayChangeSettings(message, owner, what.c_str());
     }
+    // Refuses message, which its sender may not send (whatever check owner
+    // made): "<owner>: <what> from connection <c> refused (handle <h>)",
+    // followed by ": <why>" when why is given. From another connection it is
+    // logged as that sender's fault, not this program's; from an object of
+    // this process as an error. Always false.
+    static bool RefuseSender(const cKVNetMessage& message, const char* owner, const char* what,
+                             const char* why = nullptr);
+    static bool RefuseSender(const cKVNetMessage& message, const char* owner, const std::string& what,
+                             const char* why = nullptr)
+    {
+        return RefuseSender(message, owner, what.c_str(), why);
+    }
 
     cYKBoxIdentificationBase(const char* name, UWORD numberOfParameters);
     ~cYKBoxIdentificationBase() override;

@@ -5,6 +5,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Identification/cYKBoxIdentificationBase.h"
 #include "Common/Qt/cEncryption.h"
 #include "Common/Qt/cSettingsDefaults.h"
 
@@ -151,7 +152,7 @@ void cUserIdentification::ConnectionTerminated(UWORD connectionId)
 
 void cUserIdentification::RefuseSender(const cKVNetMessage& message, const char* what)
 {
-    KV_ERR("%s: %s from connection %d handle %d refused", GetName(), what, message.mConnectionId, message.mSource);
+    cYKBoxIdentificationBase::RefuseSender(message, GetName(), what);
     ReplyFail(message);
 }
 

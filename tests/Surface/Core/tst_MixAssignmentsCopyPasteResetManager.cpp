@@ -1,4 +1,5 @@
 #include "CopyPasteResetFakes.h"
+#include "KVNet/Core/cEventLogger.h"
 #include "Surface/Core/CopyPaste/cMixAssignmentsCopyPasteResetManager.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
@@ -65,10 +66,10 @@ protected:
     {
         Send(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {UBYTE(type), number}, from);
     }
-    void Send(UWORD method, const tBytes& payload, cProbeObject* from)
+    void Send(UWORD method, const tBytes& payload, cProbeObject* from, UWORD connection = 0)
     {
         Post(mManager->GetHandle(), method, payload.data(), int(payload.size()),
-             (from ? from : mSender.get())->GetHandle());
+             (from ? from : mSender.get())->GetHandle(), connection);
         Pump();
     }
     // Two mono and one stereo group, two mono auxes, one main.
@@ -208,7 +209,17 @@ TEST_F(MixAssignmentsCopyPasteReset, SetAndResetOnlyFromTheLocalManager)
     Set(status, eChannelStripInput, 1, mForeign.get());
     Reset(eChannelStripInput, 0, mForeign.get());
     EXPECT_EQ(mChannels.SetterCalls(), 0);
-    EXPECT_TRUE(traces.Contains("refused from connection"));
+    EXPECT_TRUE(traces.Contains("from connection 0 refused"));
+    // The manager's handle on another connection is another unit's, at fault
+    // itself: refused, with no error of this program.
+    const int errors = traces.CountPrinted("ERROR");
+    Send(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {UBYTE(eChannelStripInput), 0}, nullptr, cOtherConnection);
+    EXPECT_EQ(mChannels.SetterCalls(), 0);
+    EXPECT_TRUE(traces.Logged("method " + std::to_string(int(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE)) +
+                                  " from connection 7 refused",
+                              EventLogger::eEvent))
+        << traces.Printed();
+    EXPECT_EQ(traces.CountPrinted("ERROR"), errors) << traces.Printed();
     Set(status, eChannelStripInput, 1);
     EXPECT_EQ(mChannels.At(eChannelStripInput, 1).Get("group", 1), 1);
 }

@@ -1,4 +1,5 @@
 #include "Common/Qt/cFileLocations.h"
+#include "KVNet/Core/cEventLogger.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "Surface/Core/Scenes/cSceneManagerIntermediate.h"
 #include "TestSupport/SmallFileSystem.h"
@@ -134,9 +135,9 @@ protected:
         mWatcher->ClearReceived();
     }
 
-    void Send(tController& to, UWORD method, const std::vector<UBYTE>& bytes, UWORD from = 0xFFFF)
+    void Send(tController& to, UWORD method, const std::vector<UBYTE>& bytes, UWORD from = 0xFFFF, UWORD connection = 0)
     {
-        Post(to.GetHandle(), method, bytes.data(), int(bytes.size()), from);
+        Post(to.GetHandle(), method, bytes.data(), int(bytes.size()), from, connection);
         Settle();
     }
     void Command(UWORD method, const std::string& name) { Send(*mController, method, NameBytes(name)); }
@@ -617,6 +618,15 @@ TEST_F(SceneManagerIntermediateCuePeers, Transfers_OnlyFromTheLinkedPeer_AndOnly
     EXPECT_FALSE(QFile::exists(mPeerFolder + "Evil.cue"));
     EXPECT_TRUE(QFile::exists(mPeerFolder + "Beta.cue"));
     EXPECT_TRUE(trace.Contains("not the linked peer"));
+
+    // The linked peer's handle on another connection is another unit, at
+    // fault itself: refused, with no error of this program.
+    const int errors = trace.CountPrinted("ERROR");
+    Send(*mPeer, tController::Method(tParameter::CUE_FILE_STATUS_PARAMETER),
+         {tController::CUE_FILE_DELETED, 'B', 'e', 't', 'a', 0}, mController->GetHandle(), cOtherConnection);
+    EXPECT_TRUE(QFile::exists(mPeerFolder + "Beta.cue"));
+    EXPECT_TRUE(trace.Logged("cue file status from connection 7 refused", EventLogger::eEvent)) << trace.Printed();
+    EXPECT_EQ(trace.CountPrinted("ERROR"), errors) << trace.Printed();
 }
 
 // A peer that answers as told: the queue holds each name once, and a refused

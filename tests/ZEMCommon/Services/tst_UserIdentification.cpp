@@ -1,3 +1,4 @@
+#include "KVNet/Core/cEventLogger.h"
 #include "KVNet/Core/cNetworkLayer.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -166,6 +167,7 @@ TEST_F(UserIdentificationTest, OtherSenders_CannotChangeUserOrProfiles_AndGetAFa
     {
         SCOPED_TRACE(c.mWhat);
         intruder.ClearReceived();
+        const int errorsBefore = capture.CountPrinted("ERROR");
         cKVNetMessage message;
         if (c.mMethod == cUserIdentification::cCurrentUserMethod)
         {
@@ -184,8 +186,12 @@ TEST_F(UserIdentificationTest, OtherSenders_CannotChangeUserOrProfiles_AndGetAFa
         {
             EXPECT_EQ(intruder.ReceivedWith(M_REPLY_FAIL).size(), 1u);
         }
+        // An object of this process that sends it is this program's fault;
+        // another connection is at fault itself.
+        EXPECT_EQ(capture.CountPrinted("ERROR") - errorsBefore, c.mConnection == 0 ? 1 : 0) << capture.Printed();
     }
     EXPECT_EQ(capture.CountPrinted("refused"), 3);
+    EXPECT_TRUE(capture.Logged("User ID change from connection 3 refused", EventLogger::eEvent));
 }
 
 TEST_F(UserIdentificationTest, TrustedLoginSource_ChangesUser_AndIsRelayedToOthers)
@@ -317,6 +323,8 @@ TEST_F(RemoteOwnerUserIdentificationTest, ProfilesTakenOnlyFromTheHandleTheOwner
     SendProfile(77, 4, true);
     EXPECT_FALSE(mIdentification->GetUserProfile(0).mActive);
     EXPECT_EQ(capture.CountPrinted("User profile from connection"), 2);
+    EXPECT_TRUE(capture.Logged("User profile from connection 4 refused (handle 77)", EventLogger::eEvent));
+    EXPECT_EQ(capture.CountPrinted("ERROR"), 0) << capture.Printed();
 
     SendProfile(77, 3, true);
     EXPECT_TRUE(mIdentification->GetUserProfile(0).mActive);

@@ -5,6 +5,7 @@
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
+#include "KVNet/Identification/cYKBoxIdentificationBase.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 
@@ -717,8 +718,8 @@ bool cMixAssignmentsCopyPasteResetManager::IsFromLocalManager(const cKVNetMessag
     const bool local = message.mConnectionId == KVNet::cLocalConnection && gRegistryRouter &&
                        gRegistryRouter->LookupHandle(cSenderName) == message.mSource;
     if (!local)
-        KV_ERR("Mix assignments method %d refused from connection %d handle %d", message.mMethod, message.mConnectionId,
-               message.mSource);
+        cYKBoxIdentificationBase::RefuseSender(message, GetName(), "method " + std::to_string(message.mMethod),
+                                               "not the copy, paste and reset manager");
     return local;
 }
 

@@ -15,6 +15,7 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "KVNet/Core/sSubscribeRecord.h"
 #include "KVNet/EventLog/DiskUtilities.h"
+#include "KVNet/Identification/cYKBoxIdentificationBase.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -587,8 +588,7 @@ void cSceneManagerIntermediate::CueFileStatusArrived(cKVNetMessage& message)
 {
     if (!IsLinkedCuePeer(message))
     {
-        KV_ERR("Cue file status from %d/%d refused: not the linked peer", int(message.mConnectionId),
-               int(message.mSource));
+        cYKBoxIdentificationBase::RefuseSender(message, GetName(), "cue file status", "not the linked peer");
         return;
     }
     if (!RequirePayload(message, 2, "cue file status"))
@@ -883,8 +883,7 @@ void cSceneManagerIntermediate::DownloadCueListFile(cKVNetMessage& message)
 {
     if (!IsLinkedCuePeer(message))
     {
-        KV_ERR("Cue list download from %d/%d refused: not the linked peer", int(message.mConnectionId),
-               int(message.mSource));
+        cYKBoxIdentificationBase::RefuseSender(message, GetName(), "cue list download", "not the linked peer");
         ReplyFail(message);
         return;
     }
@@ -911,8 +910,7 @@ void cSceneManagerIntermediate::UploadCueListFile(cKVNetMessage& message)
 {
     if (!IsLinkedCuePeer(message))
     {
-        KV_ERR("Cue list upload from %d/%d refused: not the linked peer", int(message.mConnectionId),
-               int(message.mSource));
+        cYKBoxIdentificationBase::RefuseSender(message, GetName(), "cue list upload", "not the linked peer");
         ReplyFail(message);
         return;
     }

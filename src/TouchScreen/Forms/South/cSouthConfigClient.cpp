@@ -5,6 +5,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Identification/cYKBoxIdentificationBase.h"
 #include "KVNet/Protocol/ParameterLink.h"
 #include "Surface/Protocol/SouthAreaProtocol.h"
 #include "TouchScreen/Forms/South/cSouthConfigBase.h"
@@ -127,8 +128,7 @@ void cSouthConfigClient::EntrypointMessage(cKVNetMessage& message)
     // anyone else would replace the screen's views.
     if (GetDeleteListCount(message.mConnectionId, message.mSource) == 0)
     {
-        KV_ERR("%s: view list from connection %d handle %d, not the linked manager - refused", GetName(),
-               int(message.mConnectionId), int(message.mSource));
+        cYKBoxIdentificationBase::RefuseSender(message, GetName(), "view list", "not the linked manager");
         return;
     }
     SetConfigMessage(message);

@@ -11,8 +11,9 @@ bool sUnitAddress::Sends(unsigned short connectionId, const char* what, int meth
         return true;
     if (connectionId != KVNet::cLocalConnection)
     {
-        KV_ERR("%s 0x%X from connection %d dropped: the %s is on connection %d", what, method, int(connectionId), unit,
-               int(mConnectionId));
+        // The stranger's fault, not this program's.
+        KV_UNIT_FAULT("%s 0x%X from connection %d dropped: the %s is on connection %d", what, method, int(connectionId),
+                      unit, int(mConnectionId));
         return false;
     }
     if (!mOwnDropsTraced)

@@ -26,7 +26,7 @@ struct sUnitAddress
         mOwnDropsTraced = false;
     }
     // Whether a message that arrived on connectionId comes from this unit.
-    // Any other is dropped: a stranger's with an error trace each time; one
+    // Any other is dropped: a stranger's each time, traced as its fault; one
     // from this process while the unit is remote (this program's own units,
     // still linked, announcing their tables as they are built again) with a
     // single trace until the unit's connection changes. what names the

@@ -5,6 +5,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Identification/cYKBoxIdentificationBase.h"
 #include "KVNet/Protocol/ParameterLink.h"
 #include "Common/Qt/cSettingsDefaults.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
@@ -311,8 +312,7 @@ bool cUIUserProfileManager::IsFromLinkedUnit(const cKVNetMessage& message, const
     const char* sender = NetworkGetHostNameFromConnId(message.mConnectionId);
     if (!host.empty() && sender && host == sender)
         return true;
-    KV_ERR("%s: %s from connection %d refused", GetName(), what, int(message.mConnectionId));
-    return false;
+    return cYKBoxIdentificationBase::RefuseSender(message, GetName(), what);
 }
 
 void cUIUserProfileManager::ActionTick()

@@ -19,6 +19,7 @@
 #include "TestSupport/GalleryImages.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "TestSupport/cTraceCapture.h"
+#include "Surface/Core/UserFiles/cCustomMeteringManager.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Forms/Metering/cCustomMeteringEditMenu.h"
 #include "TouchScreen/Forms/Metering/cCustomMeteringForm.h"
@@ -389,12 +390,20 @@ INSTANTIATE_TEST_SUITE_P(Scale1, StripLayoutWidgetTest, ::testing::Values(1.0));
 class CustomMeteringTest : public cMeteringWorldFixture
 {
 protected:
-    cCustomMeteringManagerClient* Client() const { return mHolder->GetCustomMeteringManagerClient(); }
-    void EchoAppliedLayouts(cCustomMeteringEditMenu* editor)
+    // The surface's layouts, which the editor's Apply stores and which tell
+    // the client (and so the views) of them, as in the program.
+    void MakeServersBeforeTheHolder() override { mServer = std::make_unique<cCustomMeteringManager>(); }
+    void SetUp() override
     {
-        QObject::connect(editor, &cCustomMeteringEditMenu::RequestSaveChanges, Client(),
-                         &cCustomMeteringManagerClient::NewCustomMeteringSet, Qt::QueuedConnection);
+        cMeteringWorldFixture::SetUp();
+        ASSERT_TRUE(mServer);
+        mBeforeHolderGoes = [this, before = mBeforeHolderGoes] {
+            before();
+            mServer.reset();
+            Pump();
+        };
     }
+    cCustomMeteringManagerClient* Client() const { return mHolder->GetCustomMeteringManagerClient(); }
     void Store(const Layout& layout, UBYTE index)
     {
         Client()->NewCustomMeteringSet(layout, index);
@@ -423,6 +432,8 @@ protected:
         return items;
     }
     static QMargins Margins(cCustomMeteringForm* form) { return form->GetPanel()->layout()->contentsMargins(); }
+
+    std::unique_ptr<cCustomMeteringManager> mServer;
 };
 
 TEST_P(CustomMeteringTest, EmptyLayoutEquivalences)
@@ -451,7 +462,6 @@ TEST_P(CustomMeteringTest, Editor_ClickAndDragOut_ApplyRoundTripToTheView)
 {
     auto* form = Show(new cCustomMeteringForm(mServices, QStringLiteral("Metering Screen"), 1, false, false, nullptr));
     cCustomMeteringEditMenu* editor = form->GetEditMenu();
-    EchoAppliedLayouts(editor);
     EXPECT_EQ(editor->objectName(), QStringLiteral("CustomMeteringEditMenu1"));
     // Stored empty: one empty row, the hint, the buttons off.
     EXPECT_EQ(editor->GetStripLayoutWidget()->GetAllRepresentedChannels(), (Layout{Row{}}));
@@ -569,7 +579,6 @@ TEST_P(CustomMeteringTest, Editor_UnsavedChangesPrompt_CancelApplyDiscard_AndThe
 {
     // On its own: no panel takes the close requests.
     auto* editor = Show(new cCustomMeteringEditMenu(mServices, 0, nullptr), QSize(920, 595));
-    EchoAppliedLayouts(editor);
     QSignalSpy closes(editor, &cCustomMeteringEditMenu::RequestClose);
     // No changes: Close asks nothing, a touch outside closes.
     editor->Close();
@@ -678,7 +687,15 @@ TEST_P(CustomMeteringTest, View_KeysToStripsAndSpacers_MarginsHintNames)
     sMixerConfigurationSettings mixer = mCore->GetMixerConfiguration();
     const sChannelStripKey lateSend(eChannelStripMonoFXSend, UBYTE(mixer.mNumberOfMonoFXSends + 3));
     const sChannelStripKey lateReturn(eChannelStripFXReturn, 16);
-    build(Layout{Row{In(0), sChannelStripKey(), In(1), lateSend, lateReturn}, Row{In(2)}});
+    {
+        // The editor's copy of the layout asks for that return, which no
+        // channel is: traced, and nothing else.
+        cTraceCapture trace;
+        build(Layout{Row{In(0), sChannelStripKey(), In(1), lateSend, lateReturn}, Row{In(2)}});
+        EXPECT_TRUE(trace.Contains("Channel 16 of type 12 asked for")) << trace.Printed();
+        EXPECT_EQ(trace.CountPrinted("ERROR"), trace.CountPrinted("Channel 16 of type 12 asked for"))
+            << trace.Printed();
+    }
     EXPECT_EQ(Margins(form), QMargins(3, 10, 3, 10));
     const QList<cChannelStripWidget*> row = RowItems(form->GetStripLayoutManager(), 0);
     ASSERT_EQ(row.size(), 5);

@@ -7,6 +7,7 @@
 #include "cMeteringWorldFixture.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "Common/Qt/cNonVolatileStorageManager.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -19,6 +20,7 @@
 #include "TestSupport/DriverNamed.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Metering/cMeteringBallisticsForm.h"
 #include "TouchScreen/Forms/Metering/cSonogramForm.h"
 #include "TouchScreen/Forms/Metering/cTarvexSigGenSettingsForm.h"
@@ -29,6 +31,7 @@
 #include "KVNet/Core/cNetObject.h"
 
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -48,7 +51,11 @@ protected:
     void SetUp() override
     {
         cMeteringWorldFixture::SetUp();
-        mRepeater = std::make_unique<cEditorMeteringRepeater>(cName, nullptr, mServices.GetStyles());
+        // The program's repeater keeps its ballistics in the surface's storage.
+        ASSERT_TRUE(mStorageFolder.isValid());
+        mStorage =
+            std::make_unique<cNonVolatileStorageManager>(mStorageFolder.filePath("Surface.sram"), 0x10000, false, true);
+        mRepeater = std::make_unique<cEditorMeteringRepeater>(cName, mStorage.get(), mServices.GetStyles());
         Pump();
         mBeforeHolderGoes = [this] {
             delete mShownForm.data();
@@ -72,6 +79,8 @@ protected:
     }
     static QString Shown(cValueWidget* box) { return box->GetText(); }
 
+    QTemporaryDir mStorageFolder;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cEditorMeteringRepeater> mRepeater;
 };
 
@@ -363,10 +372,13 @@ TEST_P(SonogramTestBehaviour, StatesAndTheirRanges)
     EXPECT_EQ(form->GetAppliedMaximum(), -18 * 256);
 
     // An invalid state: all off, traced, the range kept.
+    cTraceCapture trace;
     form->SetSensitivityState(7);
     form->SetSensitivityButtonsToState();
     EXPECT_EQ(form->GetCustomButton()->GetStateProperty(), 0u);
     EXPECT_EQ(form->GetAppliedMinimum(), -48 * 256);
+    EXPECT_TRUE(trace.Contains("ERROR: Invalid state: 7")) << trace.Printed();
+    EXPECT_EQ(trace.CountPrinted("ERROR"), 1) << trace.Printed();
 }
 
 // The form's buttons and boxes, each with its own text and place, and the

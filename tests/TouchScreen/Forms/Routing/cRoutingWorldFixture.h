@@ -111,6 +111,7 @@ protected:
             // and say so as the holder is made. Any other line still reaches
             // the log.
             const cExpectedTraces absentServers(UIWorldAbsentServers::Texts());
+            MakeServersBeforeTheHolder();
             mHolder = UIWorld::MakeHolder();
             mHolder->Init();
             mHolder->InitialEnquiryComplete("", "");
@@ -137,6 +138,11 @@ protected:
         cScreenScaling::SetScalingFactor(1.0);
         cSharedAudioCoreFixture::TearDown();
     }
+
+    // A case whose screens talk to one of the surface's servers makes it
+    // here, before the holder's clients look for them; it goes in
+    // mBeforeHolderGoes.
+    virtual void MakeServersBeforeTheHolder() {}
 
     // The default mixes with FX sends, stereo auxes and matrices, so that
     // every kind of row and screen has channels.

@@ -950,6 +950,35 @@ TEST_P(RoutingScreenBehaviour, HelpTagsFollowTheChannelAndTheSurroundPopup)
     EXPECT_EQ(mWidget->GetSecondHelpTag(), QStringLiteral("RoutingInput"));
 }
 
+// Made whole, the inputs' overview holds a bar for every row of the
+// inputs: this world's 128 inputs run 5 and 6 as one stereo row, so 127
+// rows, 64 in the first half and 63 in the second.
+TEST_P(RoutingScreenBehaviour, TheInputsOverviewHasABarForEveryInputRow)
+{
+    QQmlIncubationController* incubation = cQMLEngineManager::Instance()->GetEngine()->incubationController();
+    ASSERT_NE(incubation, nullptr);
+    const auto drained = [&] { return Drained(*incubation); };
+    Select(First(eChannelStripMonoAux));
+    mWidget = new cRoutingQuickWidget(cRoutingWorldFixture::mServices, &mWindowLayer.mWindow);
+    ASSERT_TRUE(drained());
+    int halves = 0;
+    int bars = 0;
+    for (QQuickItem* item : Items())
+    {
+        if (item->objectName() == QLatin1String("inputsRow"))
+        {
+            ++halves;
+            EXPECT_EQ(item->property("model").value<QObject*>()->property("count").toInt(), 127);
+            EXPECT_EQ(item->property("shown").toInt(), item->property("first").toInt() == 0 ? 64 : 63);
+        }
+        bars += item->objectName() == QLatin1String("inputsBar") ? 1 : 0;
+    }
+    EXPECT_EQ(halves, 2);
+    EXPECT_EQ(bars, 127);
+    delete mWidget.data();
+    ASSERT_TRUE(drained());
+}
+
 // The overviews' strips of a view made in the background are made a piece
 // at a time with it. Stepped through that making one piece a step, the view
 // is taken down (given up, or its rows taken out by a rebuild) when the
@@ -958,6 +987,9 @@ TEST_P(RoutingScreenBehaviour, HelpTagsFollowTheChannelAndTheSurroundPopup)
 // or context destroyed during its incubation.
 TEST_P(RoutingScreenBehaviour, AViewTakenDownWhileItsOverviewIsMade_AbandonsNothingHalfMade)
 {
+    // A case this long hears the scene clients seek again the scene managers
+    // this world leaves out, every few seconds.
+    const cExpectedTraces soughtAgain(UIWorldAbsentServers::Texts());
     QQmlEngine* engine = cQMLEngineManager::Instance()->GetEngine();
     QQmlIncubationController* incubation = engine->incubationController();
     ASSERT_NE(incubation, nullptr);
@@ -1061,8 +1093,15 @@ TEST_P(RoutingScreenBehaviour, TheDetailsFirstRowsTakenOutLateInTheViewsMaking_A
         ASSERT_GT(incubation->incubatingObjectCount(), 0);
         RoutingModel* inputs = mWidget->GetSourceModel(cRoutingQuickWidget::Mix, eChannelStripInput);
         ASSERT_GT(inputs->count(), 8);
+        // Taken out as a rebuild takes them: each row's network objects go
+        // at once, the row itself on a later turn.
         for (int row = 0; row < 8; ++row)
+        {
+            cRoutingSendData* taken = inputs->at(0);
             inputs->remove(0);
+            cSyscallPollLocker lock;
+            taken->DestroyDrivers();
+        }
         // The view goes on being made a while in the same turn, before the
         // slots' objects are deleted.
         for (int step = 0; step < 50 && incubation->incubatingObjectCount() > 0; ++step)
@@ -1104,6 +1143,9 @@ TEST_P(RoutingScreenBehaviour, ARebuildWaitsForTheBuilderWithoutBlocking)
 // more, which shows the configuration standing then.
 TEST_P(RoutingScreenBehaviour, ARebuildFillsItsModelsOverTurns_NoOldRowBesideNewOnes_ALateChangeTakenUp)
 {
+    // A case this long hears the scene clients seek again the scene managers
+    // this world leaves out, every few seconds.
+    const cExpectedTraces soughtAgain(UIWorldAbsentServers::Texts());
     MakeWidget();
     cChannel* input = Channel(eChannelStripInput, 7);
     Show(input);
@@ -1922,6 +1964,11 @@ TEST_P(RoutingScreenBehaviour, ADirectOutputNameThatCannotBeMadeIsNotLinked)
         EXPECT_FALSE(QByteArray(command.mSourcePath).contains("far-too-long")) << command.mSourcePath;
     }
     EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Input) << "the rows still link to the engine of this process";
+    // Taken down, the screen refuses the prefix again: every error line it
+    // gives is that refusal.
+    delete mWidget.data();
+    Settle();
+    EXPECT_EQ(trace.CountPrinted("ERROR"), trace.CountPrinted("Unit name prefix refused")) << trace.Printed();
 }
 
 // The form's options panel: the direct-output form for an input, the DCA

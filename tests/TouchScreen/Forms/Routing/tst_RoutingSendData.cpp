@@ -499,20 +499,22 @@ TEST_F(RoutingSendDataTest, TheProxyLeavesHiddenRowsOut)
     cRoutingModelProxy proxy(nullptr);
     proxy.setSourceModel(&model);
     cRoutingGroup group(QStringLiteral("FX Ret"), &proxy, nullptr);
+    // The left halves of two returns: a return's row is its left half's, as
+    // on the screen (a row for each half would share one set of names).
     const QList<cChannel*> returns = mChannels->GetAllFXReturnChannels();
-    ASSERT_GE(returns.size(), 2);
+    ASSERT_GE(returns.size(), 4);
     for (int r = 0; r < 2; ++r)
     {
-        returns[r]->IsShortFXReturnChangedSlot(true);
-        model.append(new cRoutingSendData("In", returns[r], cRoutingSendData::Main, &model, Services()));
+        returns[2 * r]->IsShortFXReturnChangedSlot(true);
+        model.append(new cRoutingSendData("In", returns[2 * r], cRoutingSendData::Main, &model, Services()));
     }
     EXPECT_EQ(proxy.count(), 2);
     QSignalSpy numbers(&group, &cRoutingGroup::numberChanged);
-    returns[1]->IsShortFXReturnChangedSlot(false);
+    returns[2]->IsShortFXReturnChangedSlot(false);
     EXPECT_EQ(proxy.count(), 1);
     EXPECT_EQ(group.number(), 1);
     EXPECT_FALSE(numbers.isEmpty());
-    returns[1]->IsShortFXReturnChangedSlot(true);
+    returns[2]->IsShortFXReturnChangedSlot(true);
     EXPECT_EQ(group.number(), 2);
 }
 

@@ -64,6 +64,9 @@ TEST_F(RoutingTables, EachChannelKindGetsItsScreenAndEachScreenItsChannelType)
     int checked = 0;
     for (int strip = 0; strip < 16; ++strip)
     {
+        // No channel is of type 0 or 9: asking the channels for one is an error.
+        if (strip == eChannelStripNone || strip == 9)
+            continue;
         const cChannel* channel = First(strip);
         if (!channel)
             continue;

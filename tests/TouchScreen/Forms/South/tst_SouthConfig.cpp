@@ -9,6 +9,7 @@
 #include "TestSupport/cTraceCapture.h"
 
 #include "Common/Qt/cFileLocations.h"
+#include "KVNet/Core/cEventLogger.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
@@ -467,6 +468,16 @@ TEST_F(SouthClient, AListFromAnyoneButTheLinkedManagerIsRefused)
     EXPECT_EQ(received.count(), 0);
     EXPECT_EQ(BytesOf(client.GetConfigMessage()), stored);
     EXPECT_TRUE(trace.Contains("not the linked manager"));
+
+    // From another connection it is that unit's fault, not this program's.
+    const int errors = trace.CountPrinted("ERROR");
+    Post(client.GetHandle(), PARAMETER_BASE, payload.data(), int(payload.size()), stranger.GetHandle(),
+         cOtherConnection);
+    Pump();
+    EXPECT_EQ(received.count(), 0);
+    EXPECT_EQ(BytesOf(client.GetConfigMessage()), stored);
+    EXPECT_TRUE(trace.Logged("view list from connection 7 refused", EventLogger::eEvent)) << trace.Printed();
+    EXPECT_EQ(trace.CountPrinted("ERROR"), errors) << trace.Printed();
 
     // Another method goes to the framework and leaves the list alone.
     Post(client.GetHandle(), PARAMETER_BASE + 7, payload.data(), int(payload.size()), stranger.GetHandle());

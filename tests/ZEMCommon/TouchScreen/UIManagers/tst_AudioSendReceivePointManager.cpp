@@ -5,6 +5,7 @@
 #include "DedodUri/Core/Patching/cChannelMapper.h"
 #include "DedodUri/Core/Patching/cChannelMapperUSBDriver.h"
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
+#include "KVNet/Core/cEventLogger.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
@@ -401,7 +402,8 @@ TEST_F(AudioSendReceivePointManagerTest, RefusesShortTablesAndStrangers)
 
     // With the engine on a real connection, this program's own engine still
     // announces its tables: they are dropped, traced once (no error) until
-    // the engine's connection changes; a stranger's still counts as an error.
+    // the engine's connection changes; a stranger's is traced each time as
+    // that connection's fault, not as an error of this program.
     inputs[3] = eAudioSourceDedodUriInput;
     inputs[5] = 2;
     for (int connection : {7, 3})
@@ -415,9 +417,9 @@ TEST_F(AudioSendReceivePointManagerTest, RefusesShortTablesAndStrangers)
         EXPECT_EQ(trace.CountPrinted("from this program's own engine dropped: the engine is on connection " +
                                      std::to_string(connection)),
                   1);
-        EXPECT_EQ(trace.CountPrinted("ERROR"), 1) << trace.Printed();
-        EXPECT_TRUE(
-            trace.Contains("from connection 5 dropped: the engine is on connection " + std::to_string(connection)));
+        EXPECT_EQ(trace.CountPrinted("ERROR"), 0) << trace.Printed();
+        EXPECT_TRUE(trace.Logged("from connection 5 dropped: the engine is on connection " + std::to_string(connection),
+                                 EventLogger::eEvent));
     }
     EXPECT_EQ(Receive(eAudioTargetInputChannelSource, 1)->GetSendPoint(), mManager->GetMutedSourcePoint());
 }

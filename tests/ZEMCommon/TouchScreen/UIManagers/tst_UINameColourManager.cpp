@@ -410,6 +410,8 @@ TEST_F(UINameColourManagerTest, TakesNamesOnlyFromTheUnitAndReadsEightBytes)
         Post(mManager->GetHandle(), input0, stranger.data(), int(stranger.size()), 0xFFFF, 7);
         Pump();
         EXPECT_TRUE(trace.Contains("dropped"));
+        // The stranger's fault, not an error of this program.
+        EXPECT_EQ(trace.CountPrinted("ERROR"), 0) << trace.Printed();
     }
     EXPECT_EQ(mManager->GetName({eChannelStripInput, 0}), "1");
     EXPECT_TRUE(watcher.ReceivedWith(PARAMETER_BASE).empty());

@@ -372,6 +372,8 @@ TEST_F(UIUserProfileManagerTest, UsersAndProfilesComeOnlyFromThisProcessOrTheirL
     SendUserID(2, 5);
     EXPECT_EQ(capture.CountPrinted("User profile from connection"), 2);
     EXPECT_EQ(capture.CountPrinted("Current user ID from connection"), 2);
+    // The other connections' faults, not errors of this program.
+    EXPECT_EQ(capture.CountPrinted("ERROR"), 0) << capture.Printed();
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(current.count(), 0);
     EXPECT_TRUE(mManager->GetUserProfile(2).mActive);

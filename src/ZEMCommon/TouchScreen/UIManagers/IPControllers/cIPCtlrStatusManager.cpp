@@ -3,6 +3,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
+#include "KVNet/Identification/cYKBoxIdentificationBase.h"
 
 #include <QMutexLocker>
 
@@ -59,8 +60,8 @@ void cIPCtlrStatusManager::TakeStatus(const cKVNetMessage& message)
 {
     if (!IsFromServer(message))
     {
-        KV_ERR("%s: status %d from connection %d handle %d, not the holder - refused", GetName(),
-               int(message.mMethod) - PARAMETER_BASE, message.mConnectionId, message.mSource);
+        cYKBoxIdentificationBase::RefuseSender(
+            message, GetName(), "status " + std::to_string(int(message.mMethod) - PARAMETER_BASE), "not the holder");
         return;
     }
     StoreStatus(message);

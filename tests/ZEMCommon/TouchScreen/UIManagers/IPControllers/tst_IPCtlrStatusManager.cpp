@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrStatusManager.h"
 
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cEngineIPHolderFixture.h"
+#include "KVNet/Core/cEventLogger.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "TestSupport/cProbeObject.h"
@@ -109,7 +110,7 @@ TEST_F(IPCtlrStatusManagerTest, StatusesParse_AndOnlyTheHoldersAreTaken)
     EXPECT_TRUE(mStatus->IsIPControllerNameCurrentlyInUse(QStringLiteral("U1")));
     EXPECT_TRUE(mStatus->GetIPStatus(eIPControllerLumbra, 1).mTargetHostName.isEmpty());
     EXPECT_EQ(mStatus->GetIPStatus(eIPControllerLumbra, 2).mState, 0);
-    EXPECT_TRUE(trace.Contains("not the holder - refused"));
+    EXPECT_TRUE(trace.Contains("not the holder"));
     EXPECT_TRUE(trace.Contains("IP controller status"));
 
     // Unknown models and slots give an empty status.
@@ -134,6 +135,30 @@ TEST_F(IPCtlrStatusManagerTest, ANameInTheLastSlotOfEitherModelIsFoundAtItsIndex
     EXPECT_TRUE(mStatus->IsIPControllerNameCurrentlyInUse(QStringLiteral("fennix-16")));
 }
 
+// A status from another connection, even under the holder's handle, is that
+// connection's fault: refused, the slot kept, and no error of this program.
+TEST_F(IPCtlrStatusManagerTest, AnotherConnectionsStatusIsRefusedAsItsFault)
+{
+    Manager(eIPControllerLumbra, 4).SetTargetHostName("kept");
+    MakeStatusManager();
+    Pump();
+    ASSERT_EQ(mStatus->GetIPStatus(eIPControllerLumbra, 4).mTargetHostName, QStringLiteral("kept"));
+    cTraceCapture trace;
+    QSignalSpy changed(mStatus.get(), &cIPCtlrStatusManager::IPCtlrStatusChanged);
+    const std::vector<UBYTE> payload = {2, 1, 'x', 0, 'y', 0};
+    Post(mStatus->GetHandle(), IPControllerProtocol::P_LUMBRA_STATUS + 4, payload.data(), int(payload.size()),
+         mHolder->GetHandle(), cOtherConnection);
+    Pump();
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(mStatus->GetIPStatus(eIPControllerLumbra, 4).mTargetHostName, QStringLiteral("kept"));
+    EXPECT_TRUE(trace.Logged("status 4 from connection 7 refused (handle " + std::to_string(mHolder->GetHandle()) +
+                                 "): not the holder",
+                             EventLogger::eEvent))
+        << trace.Printed();
+    EXPECT_EQ(trace.CountPrinted("ERROR"), 0) << trace.Printed();
+    EXPECT_TRUE(trace.LoggedAt(EventLogger::eError).empty());
+}
+
 TEST_F(IPCtlrStatusManagerTest, AStrangersStatusBeforeTheFindMakesItNoTarget)
 {
     MakeStatusManager();
@@ -142,7 +167,7 @@ TEST_F(IPCtlrStatusManagerTest, AStrangersStatusBeforeTheFindMakesItNoTarget)
     PostStatus(IPControllerProtocol::P_LUMBRA_STATUS + 6, {1, 0, 's', 0, 0}, 0x0456);
     Pump();
     ASSERT_TRUE(mStatus->IsServerFound());
-    EXPECT_TRUE(trace.Contains("not the holder - refused"));
+    EXPECT_TRUE(trace.Contains("not the holder"));
     EXPECT_TRUE(mStatus->GetIPStatus(eIPControllerLumbra, 6).mTargetHostName.isEmpty());
     // Commands still reach the holder.
     mStatus->AssignUnitToSlot(eIPControllerLumbra, 6, QStringLiteral("fohdesk"));
