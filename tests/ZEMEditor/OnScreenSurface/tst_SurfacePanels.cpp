@@ -41,6 +41,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -359,8 +360,15 @@ TEST_F(SurfacePanelsWithBackEnd, TheSoftKeysKeepTheirTopKeyAsThePanelIsResized)
     mHarness->Layout();
     QQuickItem* panel = ControlsTest::cControlsHarness::Find(page, "softkeys");
     QQuickItem* list = ControlsTest::cControlsHarness::Find(page, "softkeyList");
+    QQuickItem* up = ControlsTest::cControlsHarness::Find(page, "softkeyUp");
     QQuickItem* down = ControlsTest::cControlsHarness::Find(page, "softkeyDown");
-    ASSERT_TRUE(panel && list && down);
+    ASSERT_TRUE(panel && list && up && down);
+    // The arrows are the factory's pictures, "ENABLED" while there is more
+    // to see that way.
+    const auto arrows = [&]() {
+        return std::make_pair(up->property("source").toString().toStdString(),
+                              down->property("source").toString().toStdString());
+    };
     // The key whose top edge stands at the list's top; -1 when a key is cut there.
     const auto topKey = [&]() {
         for (int key = 0; key < 26; ++key)
@@ -393,10 +401,14 @@ TEST_F(SurfacePanelsWithBackEnd, TheSoftKeysKeepTheirTopKeyAsThePanelIsResized)
     resize(123, 742);
     EXPECT_TRUE(settlesAt(0)) << "key " << topKey() << " at the top";
     EXPECT_TRUE(list->property("atYBeginning").toBool());
+    EXPECT_EQ(arrows(), std::make_pair(std::string("image://graphicsfactory/EDITOR_ARROW_UP "),
+                                       std::string("image://graphicsfactory/EDITOR_ARROW_DOWN ENABLED")));
 
     // One list height down, to the key there.
     mHarness->Tap(down->mapToScene(QPointF(down->width() / 2, down->height() / 2)));
     EXPECT_TRUE(settlesAt(10)) << "key " << topKey() << " at the top";
+    EXPECT_EQ(arrows(), std::make_pair(std::string("image://graphicsfactory/EDITOR_ARROW_UP ENABLED"),
+                                       std::string("image://graphicsfactory/EDITOR_ARROW_DOWN ENABLED")));
     for (const QSizeF size : {QSizeF(196, 1090), QSizeF(98, 545), QSizeF(123, 742)})
     {
         SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));

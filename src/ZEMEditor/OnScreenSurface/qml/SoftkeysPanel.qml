@@ -72,7 +72,7 @@ BasePanel {
     // lit while there is more to see that way.
     Repeater {
         model: [ { name: "softkeyUp", up: true }, { name: "softkeyDown", up: false } ]
-        Canvas {
+        Image {
             objectName: modelData.name
             readonly property bool enabledArrow: modelData.up ? !list.atYBeginning : !list.atYEnd
             anchors.horizontalCenter: parent.horizontalCenter
@@ -80,24 +80,9 @@ BasePanel {
                             : softkeysPanel.height - height - 10 * softkeysPanel.heightScalingFactor
             width: 50 * softkeysPanel.widthScalingFactor
             height: 50 * softkeysPanel.heightScalingFactor
-            onEnabledArrowChanged: requestPaint()
-            onPaint: {
-                var context = getContext("2d")
-                context.reset()
-                context.fillStyle = enabledArrow ? softkeysPanel.accentColor : "#505050"
-                context.beginPath()
-                if (modelData.up) {
-                    context.moveTo(width / 2, height * 0.2)
-                    context.lineTo(width * 0.9, height * 0.8)
-                    context.lineTo(width * 0.1, height * 0.8)
-                } else {
-                    context.moveTo(width * 0.1, height * 0.2)
-                    context.lineTo(width * 0.9, height * 0.2)
-                    context.lineTo(width / 2, height * 0.8)
-                }
-                context.closePath()
-                context.fill()
-            }
+            source: "image://graphicsfactory/" + (modelData.up ? "EDITOR_ARROW_UP " : "EDITOR_ARROW_DOWN ")
+                    + (enabledArrow ? "ENABLED" : "")
+            sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
             MouseArea {
                 anchors.fill: parent
                 onPressed: {

@@ -1,22 +1,17 @@
 #include "TouchScreen/Forms/Processing/Delays/DelayOptionsPopup.h"
 
-#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 
 #include <QCoreApplication>
 
-#include <cmath>
-
 namespace DelayOptionsPopup
 {
-sPopup Make(const cTouchScreenServices& services, cFormBase* owner, const QString& title, const QString& helpTag,
-            cDelayUnitsForm::eDelayUnitsChannelType kind, eUserPermissions permission)
+sPopup Make(const cTouchScreenServices& services, cFormBase* owner, const QSize& size, const QString& title,
+            const QString& helpTag, cDelayUnitsForm::eDelayUnitsChannelType kind, eUserPermissions permission)
 {
-    const int side = int(std::lround(300 * cScreenScaling::GetScalingFactor()));
     sPopup popup;
-    popup.mMenu =
-        new cFormContextMenu(QSize(side, side), owner, title, Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
+    popup.mMenu = new cFormContextMenu(size, owner, title, Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
     popup.mMenu->mHelpKey = helpTag;
     popup.mMenu->SetPermission(permission);
     popup.mUnits = new cDelayUnitsForm(services, kind, popup.mMenu->GetMenuPanel());

@@ -1,13 +1,15 @@
 #pragma once
 
 // The options popup of the delay tabs: a context menu of the tab's form,
-// 300 x 300 scaled, in the processing pages' blue, on the form's own layer,
+// of the size the tab gives (300 x 300 scaled), in the processing pages' blue, on the form's own layer,
 // holding the delay units form of the tab's kind under the title "Delay
 // Units". Open only to users with the given permission.
 
 #include "TouchScreen/Forms/Delays/cDelayUnitsForm.h"
 
 #include "ZEMCommon/Services/eUserPermissions.h"
+
+#include <QSize>
 
 class cFormBase;
 class cFormContextMenu;
@@ -22,6 +24,6 @@ struct sPopup
 };
 
 // The menu still has to be stored as the owner's context menu.
-sPopup Make(const cTouchScreenServices& services, cFormBase* owner, const QString& title, const QString& helpTag,
-            cDelayUnitsForm::eDelayUnitsChannelType kind, eUserPermissions permission);
+sPopup Make(const cTouchScreenServices& services, cFormBase* owner, const QSize& size, const QString& title,
+            const QString& helpTag, cDelayUnitsForm::eDelayUnitsChannelType kind, eUserPermissions permission);
 } // namespace DelayOptionsPopup

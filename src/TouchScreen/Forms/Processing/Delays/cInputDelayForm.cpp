@@ -30,9 +30,9 @@ cInputDelayForm::~cInputDelayForm() = default;
 
 void cInputDelayForm::CreateSetupMenuPopup(const cTouchScreenServices& services)
 {
-    const DelayOptionsPopup::sPopup popup =
-        DelayOptionsPopup::Make(services, this, tr("Input Delay Options"), QStringLiteral("InputDelayOptions"),
-                                cDelayUnitsForm::INPUT_DELAYS, eUserPermissionInputDelay);
+    const DelayOptionsPopup::sPopup popup = DelayOptionsPopup::Make(
+        services, this, QSize(mOptionsPopupSize[0], mOptionsPopupSize[1]), tr("Input Delay Options"),
+        QStringLiteral("InputDelayOptions"), cDelayUnitsForm::INPUT_DELAYS, eUserPermissionInputDelay);
     mOptionsPopup = popup.mMenu;
     mUnitsForm = popup.mUnits;
     SetContextMenu(mOptionsPopup);

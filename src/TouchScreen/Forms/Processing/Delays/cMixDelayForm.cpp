@@ -15,6 +15,8 @@
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 #include "ZEMQtGUIComponents/Tabs/cTabWidgetStyles.h"
 
+#include <cmath>
+
 namespace MixDelayFormDetail
 {
 int Scaled(double design)
@@ -112,9 +114,11 @@ void cMixDelayForm::CreateFormsAndTabs()
 
 void cMixDelayForm::CreateSetupMenuPopup()
 {
-    const DelayOptionsPopup::sPopup popup =
-        DelayOptionsPopup::Make(mServices, this, tr("Mix Delay Options"), QStringLiteral("MixDelayOptions"),
-                                cDelayUnitsForm::MIX_DELAYS, eUserPermissionInputDelay);
+    // Each side to the nearest pixel (the form's own sizes are cut).
+    const int side = int(std::lround(300 * cScreenScaling::GetScalingFactor()));
+    const DelayOptionsPopup::sPopup popup = DelayOptionsPopup::Make(
+        mServices, this, QSize(side, side), tr("Mix Delay Options"), QStringLiteral("MixDelayOptions"),
+        cDelayUnitsForm::MIX_DELAYS, eUserPermissionInputDelay);
     mOptionsPopup = popup.mMenu;
     mUnitsForm = popup.mUnits;
     SetContextMenu(mOptionsPopup);

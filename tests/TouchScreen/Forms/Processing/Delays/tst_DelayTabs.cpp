@@ -350,6 +350,36 @@ TEST_P(DelayTabs, TheOptionsPopupOpensInTheProcessingBlue)
     mInput.reset();
 }
 
+// Where 300 design units do not come to a whole pixel, the input tab's
+// options cut each side and the mix tab's take the nearest pixel. The
+// factor is the one a stored size fraction gives: a float, 1.14 falling just
+// below it, so that 300 units are 341.99... pixels.
+class DelayPopupSizes : public DelayTabs
+{
+};
+
+TEST_P(DelayPopupSizes, TheInputOptionsCutTheirSidesAndTheMixOptionsRoundThem)
+{
+    ASSERT_LT(300 * Scale(), 342.0);
+    ASSERT_GT(300 * Scale(), 341.5);
+    struct sCase
+    {
+        const char* mTab;
+        std::function<cFormContextMenu*()> mPopup;
+        QSize mPanel;
+    };
+    const sCase cases[] = {
+        {"input", [this] { return MakeInput()->GetOptionsPopup(); }, QSize(341, 341)},
+        {"mix", [this] { return MakeMix()->GetOptionsPopup(); }, QSize(342, 342)},
+    };
+    for (const sCase& c : cases)
+    {
+        cFormContextMenu* popup = c.mPopup();
+        ASSERT_NE(popup, nullptr) << c.mTab;
+        EXPECT_EQ(popup->GetMenuPanel()->size(), c.mPanel) << c.mTab;
+    }
+}
+
 // The options need the delay permission of what they set: the input tab's
 // the inputs' (14); the mix tab's that of the page shown (14 for the groups,
 // 21 for the auxes, mains and matrices).
@@ -427,4 +457,5 @@ TEST_P(DelayTabBehaviour, OnTheProcessingScreenTheOptionsTabFollowsTheSetupKey)
 
 INSTANTIATE_TEST_SUITE_P(Scales, DelayTabs, ::testing::Values(1.0, 1.5));
 INSTANTIATE_TEST_SUITE_P(DesignScale, DelayTabBehaviour, ::testing::Values(1.0));
+INSTANTIATE_TEST_SUITE_P(CutScale, DelayPopupSizes, ::testing::Values(double(1.14f)));
 } // namespace
