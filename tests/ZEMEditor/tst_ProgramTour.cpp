@@ -106,6 +106,10 @@ constexpr char cTextFitAskSuffix[] = ".ask";
 constexpr char cTextFitCheckLine[] = "check ";
 // Where the text check places a help bubble's text.
 constexpr char cHelpBubbleTextPlace[] = "Help bubble of ";
+// The least scaling at which a help bubble's text is not raised to its
+// readable 8 pixels (11 pixels at scaling 1, cut to whole pixels): from
+// there on each box is drawn inside the room the help file lays out.
+constexpr double cLeastScalingOfTheBubblesRooms = 0.74;
 constexpr int cTextFitWaitMs = 20000;
 constexpr int cTextFitLookMs = 50;
 // How the event log shows a plain error, and the device status a unit that
@@ -3389,11 +3393,11 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                     << b->mProbe.x() << "," << b->mProbe.y() << " points at";
             }
     };
-    // Each box as drawn at scale 1 stays in its room: its yellow inside its
+    // Each box as drawn stays in its room scaled: its yellow inside its
     // border ends at the room's right and bottom edges at the latest (a
-    // neighbour's outline or tip may end it sooner). At other scales the
-    // font's sizes round otherwise, and a box is drawn a few hundredths
-    // wider or narrower than its room scaled.
+    // neighbour's outline or tip may end it sooner). Its text follows the
+    // scaling in whole pixels down to 8 pixels high, 11 at scaling 1: at
+    // every scaling from 0.74 on, where that least size does not raise it.
     const auto drawnInItsRoom = [&](const std::string& at, const QImage& shown, const sBubble& bubble) {
         const QPoint topLeft = InPicture(bubble.mBox.topLeft());
         const QPoint room = InPicture(bubble.mBox.bottomRight() + QPoint(1, 1));
@@ -4041,7 +4045,7 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                             << bubble->mProbe.x() << "," << bubble->mProbe.y() << " runs over " << control.mName;
                     }
             const QImage helpOn = TouchScreenShown();
-            if (std::abs(Scaling() - 1.0) < 0.01)
+            if (Scaling() > cLeastScalingOfTheBubblesRooms - 0.005)
                 for (const sBubble* bubble : shown)
                     drawnInItsRoom(at, helpOn, *bubble);
             for (const sBubble* bubble : shown)
