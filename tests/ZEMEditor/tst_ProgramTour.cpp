@@ -3421,9 +3421,12 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
     // inside of its room scaled (less the few hundredths a box may be drawn
     // narrower at scales other than 1), every band eight pixels wide, from
     // its top to its bottom, and every band six pixels high, from its left
-    // to its right, is yellow for the most part. Its text and a neighbour's
-    // tip across it take a little of a band; a view drawn over the box takes
-    // the bands there whole.
+    // to its right, is yellow for two fifths of it at least. Its text and a
+    // neighbour's tip across it take part of a band (at the smaller scales,
+    // whose whole pixels draw the letters a little heavier and whose border
+    // shrinks with them, up to about half of one along a line of text); a
+    // view drawn over the box takes the bands there whole.
+    constexpr double cLeastYellowOfABand = 0.4;
     const auto drawnWhole = [&](const std::string& at, const QImage& shown, const sBubble& bubble) {
         const QRect room = DesignRect(bubble.mBox);
         const QRect inside(room.left() + 6, room.top() + 6, room.width() * 95 / 100 - 12,
@@ -3445,13 +3448,13 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         {
             const QRect band(x, inside.top(), 8, inside.height());
             const double yellow = yellowIn(band);
-            EXPECT_GE(yellow, 0.5) << cutOff(band, yellow);
+            EXPECT_GE(yellow, cLeastYellowOfABand) << cutOff(band, yellow);
         }
         for (int y = inside.top(); y + 6 <= inside.bottom() + 1; y += 6)
         {
             const QRect band(inside.left(), y, inside.width(), 6);
             const double yellow = yellowIn(band);
-            EXPECT_GE(yellow, 0.5) << cutOff(band, yellow);
+            EXPECT_GE(yellow, cLeastYellowOfABand) << cutOff(band, yellow);
         }
     };
     // A box shows when its top edge is yellow somewhere past the rounded
