@@ -261,7 +261,8 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
 // Each bubble of the file as the program shows it at the smallest scaling
 // it offers (0.5), at the least where the text is not raised to its
 // readable size (0.74: 11 pixels at scaling 1 cut to whole pixels is 8
-// there), at its native one and at the largest (a screen 2160 pixels high):
+// there), at a full HD screen's (0.94) and a few about it, at its native
+// one and at the largest (a screen 2160 pixels high):
 // its text never under 8 pixels high, and from 0.74 on its box inside the
 // room laid out for it, that room's design units scaled to the window's
 // pixels as the viewer scales them.
@@ -270,7 +271,7 @@ TEST_F(HelpBubbleFile, AtTheOfferedScalings_EachTextIsReadable_AndEachBoxFitsIts
     const std::vector<sWritten> written = WrittenPlaces();
     ASSERT_EQ(written.size(), HelpBubbleTable::RowCount());
     const auto window = [](int design, double scaling) { return int(std::floor(design * scaling + 0.5)); };
-    for (const double scaling : {0.5, 0.74, 1.0, 2.54})
+    for (const double scaling : {0.5, 0.74, 0.8, 0.94, 1.0, 1.04, 2.54})
     {
         SCOPED_TRACE(scaling);
         cScreenScaling::SetScalingFactor(scaling);
