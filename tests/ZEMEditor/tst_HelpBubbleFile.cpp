@@ -18,6 +18,7 @@
 #include "ZEMQtGUIComponents/Styles/cApplicationUtility.h"
 
 #include <QFile>
+#include <QFontInfo>
 #include <QPoint>
 #include <QPainterPath>
 #include <QRect>
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <map>
@@ -248,10 +250,56 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
                 if (shown[a].mPointedAt == other || other.contains(shown[a].mTarget))
                     continue;
                 EXPECT_FALSE(shown[a].mOutline.subtracted(box).intersects(QRectF(other)))
-                    << "its tip crosses the control the bubble of " << shown[b].mControl << " points at, " << other.x()
-                    << "," << other.y() << " " << other.width() << "x" << other.height();
+                    << "its tip, from " << shown[a].mBox.x() << "," << shown[a].mBox.y() << " " << shown[a].mBox.width()
+                    << "x" << shown[a].mBox.height() << " to " << shown[a].mTarget.x() << "," << shown[a].mTarget.y()
+                    << ", crosses the control the bubble of " << shown[b].mControl << " points at, " << other.x() << ","
+                    << other.y() << " " << other.width() << "x" << other.height();
             }
     }
+}
+
+// Each bubble of the file as the program shows it at the smallest scaling
+// it offers (0.5), at the least where the text is not raised to its
+// readable size (0.74: 11 pixels at scaling 1 cut to whole pixels is 8
+// there), at a full HD screen's (0.94) and a few about it, at its native
+// one and at the largest (a screen 2160 pixels high):
+// its text never under 8 pixels high, and from 0.74 on its box inside the
+// room laid out for it, that room's design units scaled to the window's
+// pixels as the viewer scales them.
+TEST_F(HelpBubbleFile, AtTheOfferedScalings_EachTextIsReadable_AndEachBoxFitsItsRoomWhereTheTextIsNotRaised)
+{
+    const std::vector<sWritten> written = WrittenPlaces();
+    ASSERT_EQ(written.size(), HelpBubbleTable::RowCount());
+    const auto window = [](int design, double scaling) { return int(std::floor(design * scaling + 0.5)); };
+    for (const double scaling : {0.5, 0.74, 0.8, 0.94, 1.0, 1.04, 2.54})
+    {
+        SCOPED_TRACE(scaling);
+        cScreenScaling::SetScalingFactor(scaling);
+        for (const sWritten& place : written)
+        {
+            const cHelpBubble* read = nullptr;
+            for (const cHelpBubble* bubble : mViewer->mHelpBubbles.values(place.mTag))
+                if (QPoint(bubble->mBubbleX, bubble->mBubbleY) == place.mBox.topLeft() &&
+                    QPoint(bubble->mTargetX, bubble->mTargetY) == place.mTarget)
+                    read = bubble;
+            ASSERT_NE(read, nullptr) << place.mTag.toStdString();
+            cHelpBubble bubble(read->mTag, window(place.mBox.x(), scaling), window(place.mBox.y(), scaling),
+                               window(place.mTarget.x(), scaling), window(place.mTarget.y(), scaling), read->mText,
+                               false, nullptr);
+            bubble.SetShown(true);
+            EXPECT_GE(QFontInfo(bubble.mTextEdit->font()).pixelSize(), 8) << read->mText.toStdString();
+            if (scaling < 0.74 - 1e-6)
+                continue;
+            const QRect room(QPoint(window(place.mBox.left(), scaling), window(place.mBox.top(), scaling)),
+                             QPoint(window(place.mBox.left() + place.mBox.width(), scaling) - 1,
+                                    window(place.mBox.top() + place.mBox.height(), scaling) - 1));
+            EXPECT_TRUE(room.contains(bubble.mBodyWidget->geometry()))
+                << place.mTag.toStdString() << " at " << place.mBox.x() << "," << place.mBox.y() << ": drawn "
+                << bubble.mBodyWidget->width() << "x" << bubble.mBodyWidget->height() << " in a room of "
+                << room.width() << "x" << room.height();
+        }
+    }
+    cScreenScaling::SetScalingFactor(1.0);
 }
 
 TEST_F(HelpBubbleFile, SavedAgainByTheViewer_GivesTheSameFile_AndTheVersionIsRead)

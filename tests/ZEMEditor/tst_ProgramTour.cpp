@@ -106,6 +106,10 @@ constexpr char cTextFitAskSuffix[] = ".ask";
 constexpr char cTextFitCheckLine[] = "check ";
 // Where the text check places a help bubble's text.
 constexpr char cHelpBubbleTextPlace[] = "Help bubble of ";
+// The least scaling at which a help bubble's text is not raised to its
+// readable 8 pixels (11 pixels at scaling 1, cut to whole pixels): from
+// there on each box is drawn inside the room the help file lays out.
+constexpr double cLeastScalingOfTheBubblesRooms = 0.74;
 constexpr int cTextFitWaitMs = 20000;
 constexpr int cTextFitLookMs = 50;
 // How the event log shows a plain error, and the device status a unit that
@@ -3389,11 +3393,11 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                     << b->mProbe.x() << "," << b->mProbe.y() << " points at";
             }
     };
-    // Each box as drawn at scale 1 stays in its room: its yellow inside its
+    // Each box as drawn stays in its room scaled: its yellow inside its
     // border ends at the room's right and bottom edges at the latest (a
-    // neighbour's outline or tip may end it sooner). At other scales the
-    // font's sizes round otherwise, and a box is drawn a few hundredths
-    // wider or narrower than its room scaled.
+    // neighbour's outline or tip may end it sooner). Its text follows the
+    // scaling in whole pixels down to 8 pixels high, 11 at scaling 1: at
+    // every scaling from 0.74 on, where that least size does not raise it.
     const auto drawnInItsRoom = [&](const std::string& at, const QImage& shown, const sBubble& bubble) {
         const QPoint topLeft = InPicture(bubble.mBox.topLeft());
         const QPoint room = InPicture(bubble.mBox.bottomRight() + QPoint(1, 1));
@@ -3417,9 +3421,12 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
     // inside of its room scaled (less the few hundredths a box may be drawn
     // narrower at scales other than 1), every band eight pixels wide, from
     // its top to its bottom, and every band six pixels high, from its left
-    // to its right, is yellow for the most part. Its text and a neighbour's
-    // tip across it take a little of a band; a view drawn over the box takes
-    // the bands there whole.
+    // to its right, is yellow for two fifths of it at least. Its text and a
+    // neighbour's tip across it take part of a band (at the smaller scales,
+    // whose whole pixels draw the letters a little heavier and whose border
+    // shrinks with them, up to about half of one along a line of text); a
+    // view drawn over the box takes the bands there whole.
+    constexpr double cLeastYellowOfABand = 0.4;
     const auto drawnWhole = [&](const std::string& at, const QImage& shown, const sBubble& bubble) {
         const QRect room = DesignRect(bubble.mBox);
         const QRect inside(room.left() + 6, room.top() + 6, room.width() * 95 / 100 - 12,
@@ -3441,13 +3448,13 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         {
             const QRect band(x, inside.top(), 8, inside.height());
             const double yellow = yellowIn(band);
-            EXPECT_GE(yellow, 0.5) << cutOff(band, yellow);
+            EXPECT_GE(yellow, cLeastYellowOfABand) << cutOff(band, yellow);
         }
         for (int y = inside.top(); y + 6 <= inside.bottom() + 1; y += 6)
         {
             const QRect band(inside.left(), y, inside.width(), 6);
             const double yellow = yellowIn(band);
-            EXPECT_GE(yellow, 0.5) << cutOff(band, yellow);
+            EXPECT_GE(yellow, cLeastYellowOfABand) << cutOff(band, yellow);
         }
     };
     // A box shows when its top edge is yellow somewhere past the rounded
@@ -4041,7 +4048,7 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                             << bubble->mProbe.x() << "," << bubble->mProbe.y() << " runs over " << control.mName;
                     }
             const QImage helpOn = TouchScreenShown();
-            if (std::abs(Scaling() - 1.0) < 0.01)
+            if (Scaling() > cLeastScalingOfTheBubblesRooms - 0.005)
                 for (const sBubble* bubble : shown)
                     drawnInItsRoom(at, helpOn, *bubble);
             for (const sBubble* bubble : shown)

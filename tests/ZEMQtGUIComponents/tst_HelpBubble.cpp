@@ -8,6 +8,7 @@
 #include "ZEMQtGUIComponents/Popups/cHelpBubble.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainterPath>
@@ -115,13 +116,54 @@ TEST_F(HelpBubble, Measuring_DropsHeadingsAndCountsSpacesAsAnL)
         bubble.SetShown(true);
         return bubble.mBubbleSize;
     };
-    const QFontMetrics metrics(cFontManager::Instance()->mScaledFont9.mFont);
+    const QFontMetrics metrics(cHelpBubble::TextFontAt(1.0));
     const QSize plain = sizeOf(QStringLiteral("Gain"));
-    EXPECT_EQ(plain, metrics.size(0, QStringLiteral("Gain")) + QSize(18, 18));
+    // The box at scaling 1 is the room the text needs there, or the little
+    // more its boxes at the smaller scalings need.
+    const auto needed = [&metrics](const QString& text, int heading) {
+        return metrics.size(0, text) + QSize(18, 18 + heading);
+    };
+    const int headingHeight = static_cast<int>(2.5 * metrics.size(0, QStringLiteral("A")).height());
+    EXPECT_EQ(plain, cHelpBubble::RoomFor(QStringLiteral("Gain")));
+    EXPECT_EQ(plain.expandedTo(needed(QStringLiteral("Gain"), 0)), plain);
+    EXPECT_LE(plain.width(), needed(QStringLiteral("Gain"), 0).width() + 3);
     const QSize headed = sizeOf(QStringLiteral("<h2>A long heading</h2>Gain"));
     EXPECT_EQ(headed.width(), plain.width());
-    EXPECT_EQ(headed.height(), plain.height() + static_cast<int>(2.5 * metrics.size(0, QStringLiteral("A")).height()));
+    EXPECT_GE(headed.height(), needed(QStringLiteral("Gain"), headingHeight).height());
+    EXPECT_LE(headed.height(), needed(QStringLiteral("Gain"), headingHeight).height() + 4);
     EXPECT_EQ(sizeOf(QStringLiteral("a&nbsp;b")), sizeOf(QStringLiteral("alb")));
+}
+
+// The room a help file lays out for a bubble is its box at scaling 1; at
+// every other scaling its text follows the scaling in whole pixels, never
+// under 8 pixels high, and where that least size does not raise it the box
+// drawn is no larger than that room scaled (the font manager's whole-point
+// sizes drew it up to a quarter larger at some scalings below 1).
+TEST_F(HelpBubble, AtEachScaling_TheTextIsReadableAndTheBoxFitsItsRoomScaled)
+{
+    const QString text = QStringLiteral("Copies the selected scene.<br />Paste: puts it in the scene selected");
+    const auto shownAt = [&](double scaling) {
+        cScreenScaling::SetScalingFactor(scaling);
+        auto bubble = std::make_unique<cHelpBubble>(QStringLiteral("T"), 100, 100, 50, 50, text, false, nullptr);
+        bubble->SetShown(true);
+        return bubble;
+    };
+    const std::unique_ptr<cHelpBubble> atOne = shownAt(1.0);
+    const int designPixels = QFontInfo(atOne->mTextEdit->font()).pixelSize();
+    const QSize room = atOne->mBubbleSize;
+    for (const double scaling : {0.5, 0.66, 0.72, 0.74, 0.8, 0.86, 0.94, 1.0, 1.04, 1.26, 2.54})
+    {
+        SCOPED_TRACE(scaling);
+        const std::unique_ptr<cHelpBubble> bubble = shownAt(scaling);
+        const int pixels = QFontInfo(bubble->mTextEdit->font()).pixelSize();
+        EXPECT_GE(pixels, 8);
+        EXPECT_LE(pixels, std::max(8, int(designPixels * scaling + 1e-6)));
+        if (designPixels * scaling < 8)
+            continue;
+        EXPECT_LE(bubble->mBubbleSize.width(), int(room.width() * scaling + 1e-6));
+        EXPECT_LE(bubble->mBubbleSize.height(), int(room.height() * scaling + 1e-6));
+    }
+    cScreenScaling::SetScalingFactor(1.0);
 }
 
 TEST_F(HelpBubble, Geometry_SpansBoxAndTip)

@@ -592,7 +592,7 @@ const sRow cRows[] = {
     {"TalkbackSourceSelect", cTalkbackSettingsPage, "CancelButton",
      "Drops the choice and<br />shows the source patched now."},
     {"TalkbackPreamp", cTalkbackSettingsPage, "Talkback Source Phantom Power Switch",
-     "Phantom power for the talkback microphone's socket.<br />Hold it to switch it on or off."},
+     "Phantom power for the talkback socket.<br />Hold it to switch it on or off."},
     {"TalkbackPreamp", cTalkbackSettingsPage, "Talkback Source Gain Textfield",
      "The preamp gain of the talkback socket."},
     {"TalkbackPreamp", cTalkbackSettingsPage, "Talkback Source Pad Switch",

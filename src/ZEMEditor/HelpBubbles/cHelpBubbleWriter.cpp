@@ -8,7 +8,6 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
-#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
@@ -181,18 +180,11 @@ QRect FindControl(QWidget* window, QWidget* form, const char* name)
     return places.empty() ? QRect() : places.front();
 }
 
-// The box a bubble of this text needs at scale 1, in design units: measured
-// as the bubble measures it, in the font it has at scale 1 (the design's
-// point size on this platform's dots per inch, as the font manager scales
-// it), whatever the running scale.
-QSize BoxSize(const QString& tag, const QString& text)
+// The room a bubble of this text takes in design units: the box it draws
+// at scaling 1, large enough for the boxes it draws at the others.
+QSize BoxSize(const QString& text)
 {
-    cHelpBubble bubble(tag, 0, 0, 0, 0, text, false, nullptr);
-    sFont font;
-    ScaleFont(font, cFontManager::Instance()->mFont9, float(1.0 / cScreenScaling::GetPlatformDpiFontScale()));
-    bubble.mTextFont = font.mFont;
-    bubble.CalculateBubbleSizes();
-    return bubble.mBubbleSize;
+    return cHelpBubble::RoomFor(text);
 }
 
 // A panel that opens over the home screen and puts its own help tag over
@@ -861,23 +853,6 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     if (!lastChance && std::any_of(view.mControls.begin(), view.mControls.end(),
                                    [](const auto& control) { return control.second.empty(); }))
         return false;
-    // And so is a layout still moving: the places must be those of the last
-    // look too.
-    std::vector<QRect> places;
-    for (const auto& control : view.mControls)
-        places.insert(places.end(), control.second.begin(), control.second.end());
-    if (!lastChance && places != mLastPlaces)
-    {
-        mLastPlaces = std::move(places);
-        return false;
-    }
-    mLastPlaces.clear();
-    for (const HelpBubbleTable::sRow* row : missing)
-    {
-        KV_ERR("Help bubble '%s' of '%s' not written: no shown control of that name under the help path '%s'",
-               row->mControl, row->mTag, qPrintable(path.join(QLatin1Char(','))));
-        ++mFaults;
-    }
     // The view's controls that have no bubble of their own, and its shown
     // captions: kept clear of as the layout, once every view is looked at,
     // keeps them.
@@ -896,6 +871,26 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
         if (form)
             for (const QRect& place : ShownCaptions(dialog, form))
                 view.mCaptions.push_back(place);
+    // And so is a layout still moving: the places must be those of the last
+    // look too, the captions' among them (a value's text filled in late
+    // moves nothing, but makes a caption of it).
+    std::vector<QRect> places;
+    for (const auto& control : view.mControls)
+        places.insert(places.end(), control.second.begin(), control.second.end());
+    places.insert(places.end(), view.mKeptClear.begin(), view.mKeptClear.end());
+    places.insert(places.end(), view.mCaptions.begin(), view.mCaptions.end());
+    if (!lastChance && places != mLastPlaces)
+    {
+        mLastPlaces = std::move(places);
+        return false;
+    }
+    mLastPlaces.clear();
+    for (const HelpBubbleTable::sRow* row : missing)
+    {
+        KV_ERR("Help bubble '%s' of '%s' not written: no shown control of that name under the help path '%s'",
+               row->mControl, row->mTag, qPrintable(path.join(QLatin1Char(','))));
+        ++mFaults;
+    }
     view.mPath = path;
     view.mFound = found;
     view.mLaysEveryScreen = layEveryScreen && std::any_of(found.begin(), found.end(), [](const sFound& f) {
@@ -1019,7 +1014,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
             if (pinned[i].mBox.isValid())
                 continue;
             const sFound& f = found[i];
-            const QSize size = BoxSize(QString::fromLatin1(f.mRow->mTag), QString::fromUtf8(f.mRow->mText));
+            const QSize size = BoxSize(QString::fromUtf8(f.mRow->mText));
             std::vector<QRect> others;
             for (const QRect& control : controls)
                 if (control != f.mControl)
@@ -1191,10 +1186,8 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
     if (layEveryScreen)
         for (std::size_t i = 0; i < found.size(); ++i)
             if (found[i].mRow->mScreen == HelpBubbleTable::cEveryScreen)
-                pinned[i] =
-                    PlaceBox(found[i].mControl,
-                             BoxSize(QString::fromLatin1(found[i].mRow->mTag), QString::fromUtf8(found[i].mRow->mText)),
-                             {}, {}, {}, found[i].mPlace);
+                pinned[i] = PlaceBox(found[i].mControl, BoxSize(QString::fromUtf8(found[i].mRow->mText)), {}, {}, {},
+                                     found[i].mPlace);
     layOutBest(captions, boxes, crossing);
     std::vector<QRect> captionsKept = captions;
     if (!captions.empty() && !crossing.empty())

@@ -7,12 +7,14 @@
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 #include "QtGUIComponents/Widgets/Texts/iShownText.h"
 #include "ZEMCommon/TouchScreen/cXcbHelper.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
@@ -27,6 +29,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace HelpBubbleDetail
 {
@@ -107,6 +112,13 @@ public:
 
 const QColor cHelpBubble::mFillColor(255, 255, 0, 230);
 
+namespace
+{
+// The text box's own inset around its text at scaling 1 (its document's
+// margin).
+constexpr int cTextInset = 4;
+} // namespace
+
 cHelpBubble::cHelpBubble(QString Tag, int BubbleX, int BubbleY, int TargetX, int TargetY, QString Text, bool EditMode,
                          QWidget* Parent)
     : QWidget(Parent)
@@ -117,7 +129,7 @@ cHelpBubble::cHelpBubble(QString Tag, int BubbleX, int BubbleY, int TargetX, int
     , mTargetY(TargetY)
     , mText(std::move(Text))
     , mEditMode(EditMode)
-    , mTextFont(cFontManager::Instance()->mScaledFont9.mFont)
+    , mTextFont(TextFontAt(cScreenScaling::GetScalingFactor()))
     , mBubbleSize(-1, -1)
 {
     // A viewing bubble gets its text box when it first shows: most of a help
@@ -182,6 +194,7 @@ void cHelpBubble::MakeTextEdit()
         mTextEdit->setReadOnly(true);
         mTextEdit->setFocusPolicy(Qt::NoFocus);
     }
+    mTextEdit->document()->setDocumentMargin(TextInsetAt(cScreenScaling::GetScalingFactor()));
     if (mTextRect.isValid())
         mTextEdit->setGeometry(mTextRect);
     // Beneath the body, which takes the presses, as when made first; made
@@ -380,17 +393,98 @@ int cHelpBubble::TipSide(int BubbleX, int BubbleY, int Width, int Height, int Ta
     return -1;
 }
 
-void cHelpBubble::CalculateBubbleSizes()
+QFont cHelpBubble::TextFontAt(double Scaling)
+{
+    // The design's size is the one the font manager gives at scaling 1, in
+    // the whole pixels the platform draws it at; each other scaling takes
+    // that many pixels scaled, cut down to whole pixels (the platform draws
+    // no others), so that its text is never wider than the design's scaled.
+    // The manager's whole-point cut of each scaling's own size would make a
+    // box up to a quarter larger than the one laid out for it.
+    sFont atOne;
+    ScaleFont(atOne, cFontManager::Instance()->mFont9,
+              static_cast<float>(1.0 / cScreenScaling::GetPlatformDpiFontScale()));
+    QFont font = atOne.mFont;
+    const int designPixels = QFontInfo(atOne.mFont).pixelSize();
+    const int least = static_cast<int>(std::ceil(TextLegibility::cSmallestPixels - 1e-6));
+    font.setPixelSize(std::max(static_cast<int>(std::floor(designPixels * Scaling + 1e-6)), least));
+    return font;
+}
+
+int cHelpBubble::BorderAt(double Scaling)
+{
+    return static_cast<int>(std::floor(mBorderWidth * Scaling + 1e-6));
+}
+
+int cHelpBubble::TextInsetAt(double Scaling)
+{
+    return static_cast<int>(std::floor(cTextInset * Scaling + 1e-6));
+}
+
+QSize cHelpBubble::BoxSizeFor(const QString& Html, const QFont& Font, double Scaling, QSize* TextSize)
 {
     bool heading = false;
-    const QString text = MeasuredText(mText, heading);
-    const QFontMetrics metrics(mTextFont);
-    const QSize measured = metrics.size(0, text);
-    const int tw = measured.width();
-    int th = measured.height();
+    const QString text = MeasuredText(Html, heading);
+    const QFontMetrics metrics(Font);
+    QSize measured = metrics.size(0, text);
     if (heading)
-        th += static_cast<int>(2.5 * metrics.size(0, QStringLiteral("A")).height());
-    mBubbleSize = QSize(tw + 18, th + 18);
+        measured.rheight() += static_cast<int>(2.5 * metrics.size(0, QStringLiteral("A")).height());
+    if (TextSize)
+        *TextSize = measured;
+    // The border and the inset cut down like the text, so that the box is
+    // never larger than the design's scaled.
+    const int around = 2 * (BorderAt(Scaling) + TextInsetAt(Scaling));
+    return measured + QSize(around, around);
+}
+
+QSize cHelpBubble::RoomFor(const QString& Html)
+{
+    constexpr int cLeastFiftieths = 25;
+    constexpr int cGreatestFiftieths = 127;
+    // The program cuts its scalings to fiftieths in single precision.
+    static const std::vector<std::pair<double, QFont>> fonts = [] {
+        const int designPixels = QFontInfo(TextFontAt(1.0)).pixelSize();
+        std::vector<std::pair<double, QFont>> made;
+        for (int fiftieths = cLeastFiftieths; fiftieths <= cGreatestFiftieths; ++fiftieths)
+        {
+            const double scaling = static_cast<double>(static_cast<float>(fiftieths) / 50.0f);
+            const QFont font = TextFontAt(scaling);
+            if (QFontInfo(font).pixelSize() <= designPixels * scaling + 1e-6)
+                made.emplace_back(scaling, font);
+        }
+        return made;
+    }();
+    static std::map<QString, QSize> rooms;
+    const auto known = rooms.find(Html);
+    if (known != rooms.end())
+        return known->second;
+    // A stored place and its end are each rounded to the window's pixels:
+    // a room of so many design units holds at least that many scaled, cut
+    // down to whole pixels.
+    const auto roomFor = [](int pixels, double scaling) {
+        return static_cast<int>(std::ceil(pixels / scaling - 1e-9));
+    };
+    QSize room = BoxSizeFor(Html, TextFontAt(1.0), 1.0);
+    for (const auto& [scaling, font] : fonts)
+    {
+        const QSize needed = BoxSizeFor(Html, font, scaling);
+        room = room.expandedTo(QSize(roomFor(needed.width(), scaling), roomFor(needed.height(), scaling)));
+    }
+    rooms.emplace(Html, room);
+    return room;
+}
+
+void cHelpBubble::CalculateBubbleSizes()
+{
+    const double scaling = cScreenScaling::GetScalingFactor();
+    QSize textSize;
+    const QSize room = RoomFor(mText);
+    mBubbleSize = BoxSizeFor(mText, mTextFont, scaling, &textSize)
+                      .expandedTo(QSize(static_cast<int>(std::floor(room.width() * scaling + 1e-6)),
+                                        static_cast<int>(std::floor(room.height() * scaling + 1e-6))));
+    // The text box fills the box less the border on every side.
+    const int border = BorderAt(scaling);
+    const QSize textBox = mBubbleSize - QSize(2 * border, 2 * border);
     const int W = mBubbleSize.width();
     const int H = mBubbleSize.height();
 
@@ -402,10 +496,13 @@ void cHelpBubble::CalculateBubbleSizes()
     const int minY = std::min(boxY, mTargetY);
     setGeometry(QRect(QPoint(minX - 1, minY - 1), QPoint(std::max(boxX + W, mTargetX), std::max(boxY + H, mTargetY))));
     mBodyWidget->setGeometry(boxX, boxY, W, H);
-    mTextRect = mEditMode ? QRect(boxX + mBorderWidth, boxY + mBorderWidth, tw + 8, th + 8)
-                          : QRect(boxX - minX + 6, boxY - minY + 6, tw + 8, th + 8);
+    mTextRect = mEditMode ? QRect(QPoint(boxX + border, boxY + border), textBox)
+                          : QRect(QPoint(boxX - minX + 1 + border, boxY - minY + 1 + border), textBox);
     if (mTextEdit)
+    {
+        mTextEdit->document()->setDocumentMargin(TextInsetAt(scaling));
         mTextEdit->setGeometry(mTextRect);
+    }
 
     mDirection = TipSide(boxX, boxY, W, H, mTargetX, mTargetY);
 

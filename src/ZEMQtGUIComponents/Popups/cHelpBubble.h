@@ -60,6 +60,26 @@ public:
     // The text box's HTML cleaned down to bold, line breaks, tables and
     // images.
     static QString CleanedEditorHtml(const QString& Html);
+    // The font a bubble's text shows in at that screen scaling: its size at
+    // scaling 1 scaled, in whole pixels, never more than that and never
+    // smaller than a readable 8 pixels.
+    static QFont TextFontAt(double Scaling);
+    // The box a text needs in that font at that scaling: the text's size
+    // plus the border and the text box's inset on every side, 18 pixels at
+    // scaling 1, cut down with the text (TextSize, when given, gets the text's
+    // size alone).
+    static QSize BoxSizeFor(const QString& Html, const QFont& Font, double Scaling, QSize* TextSize = nullptr);
+    // The border around the text box at that scaling, 5 pixels at scaling 1,
+    // and the text box's inset around its text, 4 at scaling 1.
+    static int BorderAt(double Scaling);
+    static int TextInsetAt(double Scaling);
+    // The room a bubble of that text takes in design units (pixels at
+    // scaling 1), as a help file lays it out: at every scaling the program
+    // offers (fiftieths from 0.5 to 2.54) from the least where the text's
+    // readable size does not raise it (0.74 at 11 pixels at scaling 1), the
+    // box the text needs there fits in the room scaled. A bubble draws its
+    // box that size scaled, or larger where its text needs more.
+    static QSize RoomFor(const QString& Html);
 
     QString mTag;
     int mBubbleX;
