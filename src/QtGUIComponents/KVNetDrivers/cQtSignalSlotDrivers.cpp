@@ -105,12 +105,16 @@ UBYTE cQtSignalSlotSwitchDriver::ReadSwitch()
     UBYTE value;
     {
         QMutexLocker lock(&mReadMutex);
-        value = mValue.load();
-        // Back where the last read left it: the change in between is read now
-        // and the value itself on the next read.
-        if (mHasUnreadChange && value == mLastRead)
-            value = mUnreadChange;
-        mHasUnreadChange = false;
+        // The oldest change not read yet, else the value itself.
+        if (mUnread.empty())
+        {
+            value = mValue.load();
+        }
+        else
+        {
+            value = mUnread.front();
+            mUnread.erase(mUnread.begin());
+        }
         mLastRead = value;
     }
     if (SignalSlotDrivers::CountRead(mReadCounter, mDivider))
@@ -123,10 +127,10 @@ void cQtSignalSlotSwitchDriver::WriteSwitch(UBYTE value)
     {
         QMutexLocker lock(&mReadMutex);
         // The switch object holds the network's value now: a change of this
-        // side is read against it.
+        // side is read against it, and one that it already holds is no change.
         mLastRead = value;
-        if (mHasUnreadChange && mUnreadChange == value)
-            mHasUnreadChange = false;
+        while (!mUnread.empty() && mUnread.front() == value)
+            mUnread.erase(mUnread.begin());
         if (mValue.exchange(value) == value)
             return;
     }
@@ -143,11 +147,15 @@ void cQtSignalSlotSwitchDriver::SetValue(int Value)
         QMutexLocker lock(&mReadMutex);
         if (mValue.exchange(value) == value)
             return;
-        // The first change since the last read is kept until it is read.
-        if (!mHasUnreadChange && value != mLastRead)
+        // Kept until read, unless it only brings the value back to what is
+        // to be read last; a value set without end (a binding gone round in
+        // circles) keeps its newest changes.
+        const UBYTE readLast = mUnread.empty() ? mLastRead : mUnread.back();
+        if (value != readLast)
         {
-            mHasUnreadChange = true;
-            mUnreadChange = value;
+            if (mUnread.size() >= cMostUnreadChanges)
+                mUnread.erase(mUnread.begin());
+            mUnread.push_back(value);
         }
     }
     WakeAudioObject();

@@ -31,6 +31,7 @@
 #include <atomic>
 #include <cstddef>
 #include <map>
+#include <vector>
 
 class cMeterNet;
 
@@ -122,14 +123,15 @@ private:
     std::atomic<UBYTE> mValue{0};
     UBYTE mDivider;
     UBYTE mReadCounter = 0;
-    // A key tapped between two ticks is back at the value the last tick read
-    // before the next one: its change is held here and read once, so that
-    // the press and the release both go out. Under mReadMutex with what the
-    // last read (or the network) left.
+    // Every change made between two ticks is read, one a tick, in the order
+    // made: a key tapped twice while the GUI thread was held (its presses
+    // then all arrive in one pass) goes out as two presses and two
+    // releases, not one. Under mReadMutex with what the last read (or the
+    // network) left.
+    static constexpr std::size_t cMostUnreadChanges = 64;
     QMutex mReadMutex;
     UBYTE mLastRead = 0;
-    bool mHasUnreadChange = false;
-    UBYTE mUnreadChange = 0;
+    std::vector<UBYTE> mUnread;
 };
 
 class cQtSignalSlotContinuousControllerDriver : public QObject, public cContinuousControllerDriver

@@ -136,8 +136,11 @@ TEST_F(QmlSignalSlotDrivers, ChangesBetweenTwoTicksAllGoOut_EvenWhenTheValueIsBa
         {"tap", {1, 0}, {1, 0}},
         {"press", {1}, {1}},
         {"held key released and pressed again", {1, 0}, {1, 0}},
-        {"two taps in one tick count as one", {1, 0, 1, 0}, {1, 0}},
-        {"three changes end at the other value", {1, 0, 1}, {1}},
+        // Taps made while the GUI thread was held arrive in one pass: each
+        // still counts.
+        {"two taps in one tick", {1, 0, 1, 0}, {1, 0, 1, 0}},
+        {"three taps in one tick", {1, 0, 1, 0, 1, 0}, {1, 0, 1, 0, 1, 0}},
+        {"a tap, then a press held", {1, 0, 1}, {1, 0, 1}},
         {"nothing", {}, {}},
     };
     for (const sCase& c : cases)
@@ -149,7 +152,7 @@ TEST_F(QmlSignalSlotDrivers, ChangesBetweenTwoTicksAllGoOut_EvenWhenTheValueIsBa
         mRemote->ClearReceived();
         for (int value : c.mBetweenTicks)
             mButton->SetValue(value == 1 ? 1 - start : start);
-        for (int tick = 0; tick < 4; ++tick)
+        for (int tick = 0; tick < 8; ++tick)
             Tick();
         std::vector<int> expected;
         for (int value : c.mSent)

@@ -81,9 +81,50 @@ protected:
         return sources;
     }
     std::vector<std::string> Lines() const { return mRecorder->Lines(); }
+    // The mode keys' column, laid out and past the first ticks, which only sample.
+    QQuickItem* ModeKeys()
+    {
+        mHarness->Resize(200, 1200);
+        QQuickItem* panel = Panel("TouchscreenModeSwitches", "targetWidth: 150; targetHeight: 1200");
+        if (!panel)
+            return nullptr;
+        mHarness->Layout();
+        for (int tick = 0; tick < 10; ++tick)
+            Tick();
+        return panel;
+    }
+    QPointF KeyCentre(QQuickItem* panel, int key)
+    {
+        QQuickItem* modeKey = ControlsTest::cControlsHarness::Find(panel, ("modeKey" + std::to_string(key)).c_str());
+        EXPECT_NE(modeKey, nullptr) << key;
+        return modeKey ? mHarness->Centre(modeKey) : QPointF();
+    }
 
     std::unique_ptr<ControlsTest::cControlsHarness> mHarness;
     std::unique_ptr<cLinkCommandRecorder> mRecorder;
+};
+
+// The surface's ten screen-select keys and the touch screen's key manager
+// that hears them.
+struct cModeKeysWorld
+{
+    cModeKeysWorld()
+    {
+        for (int key = 0; key < ScreenSelectKeysProtocol::cNumberOfKeys; ++key)
+            mSurfaceKeys.push_back(std::make_unique<cSwitchDriver>(ScreenSelectKeysProtocol::cSwitchNames[key], &mBoard,
+                                                                   UBYTE(key), 1, iSwitchLEDBoard::cNoLED, 0, false,
+                                                                   false, false, 0));
+        cSyscallPollLocker lock;
+        mManager = std::make_unique<cTFTSwitchRotaryManager>(nullptr, APP_TYPE_VANTOR, "");
+    }
+    ~cModeKeysWorld()
+    {
+        cSyscallPollLocker lock;
+        mManager.reset();
+    }
+    cOfflineSwitchLEDBoard mBoard;
+    std::vector<std::unique_ptr<cSwitchDriver>> mSurfaceKeys;
+    std::unique_ptr<cTFTSwitchRotaryManager> mManager;
 };
 
 bool AnyLine(const std::vector<std::string>& lines, const std::string& part)
@@ -155,23 +196,9 @@ TEST_F(SurfacePanels, ModeKeysLinkSwitchThenLedAndNarrowToFitTheTarget)
 // touch screen's key manager hears it.
 TEST_F(SurfacePanels, AQuickTapOnEachModeKeyChoosesItsSection)
 {
-    cOfflineSwitchLEDBoard board;
-    std::vector<std::unique_ptr<cSwitchDriver>> surfaceKeys;
-    for (int key = 0; key < ScreenSelectKeysProtocol::cNumberOfKeys; ++key)
-        surfaceKeys.push_back(std::make_unique<cSwitchDriver>(ScreenSelectKeysProtocol::cSwitchNames[key], &board,
-                                                              UBYTE(key), 1, iSwitchLEDBoard::cNoLED, 0, false, false,
-                                                              false, 0));
-    std::unique_ptr<cTFTSwitchRotaryManager> manager;
-    {
-        cSyscallPollLocker lock;
-        manager = std::make_unique<cTFTSwitchRotaryManager>(nullptr, APP_TYPE_VANTOR, "");
-    }
-    mHarness->Resize(200, 1200);
-    QQuickItem* panel = Panel("TouchscreenModeSwitches", "targetWidth: 150; targetHeight: 1200");
+    cModeKeysWorld world;
+    QQuickItem* panel = ModeKeys();
     ASSERT_NE(panel, nullptr);
-    mHarness->Layout();
-    for (int tick = 0; tick < 10; ++tick)
-        Tick();
 
     // The keys from the top, Meters to Processing.
     const eTFTSwitchStates sections[] = {TFT_STATE_METERS,
@@ -186,19 +213,59 @@ TEST_F(SurfacePanels, AQuickTapOnEachModeKeyChoosesItsSection)
                                          TFT_STATE_PROCESSING};
     for (int key = 0; key < 10; ++key)
     {
-        QQuickItem* modeKey = ControlsTest::cControlsHarness::Find(panel, ("modeKey" + std::to_string(key)).c_str());
-        ASSERT_NE(modeKey, nullptr) << key;
-        mHarness->Tap(mHarness->Centre(modeKey));
+        mHarness->Tap(KeyCentre(panel, key));
         EXPECT_TRUE(WaitUntil([&] {
             Tick();
             QCoreApplication::processEvents();
-            return manager->GetTFTState() == sections[key];
+            return world.mManager->GetTFTState() == sections[key];
         })) << "mode key "
-            << key << " left the section at " << int(manager->GetTFTState());
+            << key << " left the section at " << int(world.mManager->GetTFTState());
     }
+    mHarness->Destroy(panel);
+}
+
+// While the GUI thread is held (a screen being made, a loaded machine), the
+// presses made meanwhile all arrive in one pass, between two ticks: each
+// still counts. The key of the section shown goes back to processing, so a
+// key tapped twice shows its section and then processing again.
+TEST_F(SurfacePanels, TapsArrivingTogetherEachCount)
+{
+    cModeKeysWorld world;
+    QQuickItem* panel = ModeKeys();
+    ASSERT_NE(panel, nullptr);
+    std::vector<eTFTSwitchStates> shown;
+    QObject::connect(world.mManager.get(), &cTFTSwitchRotaryManager::TFTSwitchStateChanged,
+                     [&](eTFTSwitchStates state) { shown.push_back(state); });
+    struct sCase
     {
-        cSyscallPollLocker lock;
-        manager.reset();
+        const char* mName;
+        int mKey;
+        int mTaps;
+        std::vector<eTFTSwitchStates> mShown;
+    };
+    const sCase cases[] = {
+        {"FX twice", 1, 2, {TFT_STATE_FX, TFT_STATE_PROCESSING}},
+        {"Scenes three times", 3, 3, {TFT_STATE_SCENES, TFT_STATE_PROCESSING, TFT_STATE_SCENES}},
+    };
+    for (const sCase& c : cases)
+    {
+        const QPointF at = KeyCentre(panel, c.mKey);
+        shown.clear();
+        for (int tap = 0; tap < c.mTaps; ++tap)
+            mHarness->Tap(at);
+        EXPECT_TRUE(WaitUntil([&] {
+            Tick();
+            QCoreApplication::processEvents();
+            return shown.size() >= c.mShown.size();
+        })) << c.mName
+            << ": " << shown.size() << " sections shown";
+        // Nothing more comes after.
+        for (int tick = 0; tick < 10; ++tick)
+        {
+            Tick();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(shown, c.mShown) << c.mName;
     }
     mHarness->Destroy(panel);
 }
