@@ -1394,7 +1394,7 @@ bool KeepsCaptionsClear(int view)
 
 bool OpensOverPage(int view)
 {
-    return view == cFXLibraryView || view == cFXBackPanelView || view == cDynamicsLibraryView;
+    return view == cFXLibraryView || view == cFXBackPanelView || view == cDynamicsLibraryView || view == cHPFTypeList;
 }
 
 const int* SharingViews()
