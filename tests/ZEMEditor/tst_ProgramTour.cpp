@@ -3177,6 +3177,13 @@ const sUncoveredControl cUncoveredControls[] = {
     {"DynamicsLibrary", "the east area's Ratio caption", QRect(950, 446, 69, 19)},
     {"DynamicsLibrary", "the east area's Thres caption", QRect(921, 496, 67, 19)},
     {"IOFullScreenOptions", "the caption of the reassigning warning", QRect(312, 248, 400, 27)},
+    // The captions of the areas beside a page that a bubble of another page
+    // with the same tag lay on: the south area's LM width under the
+    // overview's compressor bubble, the east area's Gate heading under the
+    // meter pages' RTA tab bubble.
+    {"InputOverview", "the south area's LM Width caption", QRect(694, 610, 44, 28)},
+    {"MetersRTA", "the east area's Gate caption", QRect(917, 60, 95, 23)},
+    {"MetersUser1", "the east area's Gate caption", QRect(917, 60, 95, 23)},
     // The MIDI strip's mute key caption, beside its message's bubble.
     {"MIDIStrip", "the Mute Switch caption", QRect(202, 446, 84, 12)},
     // The home screen's firmware line, above the user logged in.
@@ -3935,9 +3942,11 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         // The first soft key set to Mute on its function list.
         {"SoftkeyMute", HelpBubbleTable::cSoftkeyMuteView, eSetupSurfaceKey, &cSurfaceTabs[0],
          subTab(cSurfaceTabs[0], "SoftKeys"), cOwnRows, nullptr, cOwnRows, chooseSoftkeyMute},
-        // The first custom rotary's channel setup.
+        // The first custom rotary's channel setup: the page's own bubbles
+        // leave the screen to the setup's, which lies over the page.
         {"CustomRotarySetup", HelpBubbleTable::cCustomRotaryPopupView, eSetupSurfaceKey, &cSurfaceTabs[0],
-         subTab(cSurfaceTabs[0], "SurfacePrefs"), cOwnRows, nullptr, cOwnRows, openCustomRotarySetup},
+         subTab(cSurfaceTabs[0], "SurfacePrefs"), cOwnRows, "SurfacePreferences", HelpBubbleTable::cSurfacePrefsPage,
+         openCustomRotarySetup},
         // The selected scene's embedded recalls.
         {"EmbeddedRecalls", HelpBubbleTable::cEmbeddedRecallView, eScenesKey, &cScenesTabs[0], nullptr, cOwnRows,
          nullptr, cOwnRows, openEmbeddedRecalls},
