@@ -1384,11 +1384,11 @@ bool KeepsCaptionsClear(int view)
     // The mixer configuration's captions, the name and colour page's, the
     // full-screen patch's options, the dynamics unit's face and library
     // (and the areas beside them), the insert page's and the MIDI strip's;
-    // and the FX rack's units' names, which every face and panel of the
-    // rack shows under the rack's bubbles.
+    // the FX rack's units' names, which every face and panel of the rack
+    // shows under the rack's bubbles; and the surface preferences' headings.
     static const int cViews[] = {TFT_STATE_SETUP_TARVEX, cNameColourPage,      cIOPatchFullScreenOptions,
                                  cDynamicsFaceView,      cDynamicsLibraryView, cInsertPage,
-                                 cMIDIStripPage,         TFT_STATE_FX};
+                                 cMIDIStripPage,         TFT_STATE_FX,         cSurfacePrefsPage};
     return std::find(std::begin(cViews), std::end(cViews), view) != std::end(cViews);
 }
 
