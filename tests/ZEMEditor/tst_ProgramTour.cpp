@@ -3159,6 +3159,9 @@ struct sUncoveredControl
     const char* mVisit;
     const char* mName;
     QRect mPlace;
+    // Another view whose bubbles show there too (a page sharing a tag with
+    // the visit's), those of them shown kept off the place as well.
+    int mAlsoRowsOf = -1;
 };
 const sUncoveredControl cUncoveredControls[] = {
     {"TarvexSetup", "Group Stereo", QRect(327, 175, 69, 40)},
@@ -3181,6 +3184,13 @@ const sUncoveredControl cUncoveredControls[] = {
     {"DynamicsLibrary", "the east area's Ratio caption", QRect(950, 446, 69, 19)},
     {"DynamicsLibrary", "the east area's Thres caption", QRect(921, 496, 67, 19)},
     {"IOFullScreenOptions", "the caption of the reassigning warning", QRect(312, 248, 400, 27)},
+    // Captions of the areas beside a page that a bubble of another view
+    // with the same tag lay on: the south area's LM width under the mix
+    // overview's compressor bubble, the east area's Gate heading under the
+    // meters' RTA tab bubble.
+    {"InputOverview", "the south area's LM Width caption", QRect(694, 610, 44, 28), HelpBubbleTable::cMainOverviewPage},
+    {"MetersRTA", "the east area's Gate caption", QRect(917, 60, 95, 23), TFT_STATE_METERS},
+    {"MetersUser1", "the east area's Gate caption", QRect(917, 60, 95, 23), TFT_STATE_METERS},
     // The MIDI strip's mute key caption, beside its message's bubble.
     {"MIDIStrip", "the Mute Switch caption", QRect(202, 446, 84, 12)},
     // The home screen's firmware line, above the user logged in.
@@ -3942,9 +3952,11 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         // The first soft key set to Mute on its function list.
         {"SoftkeyMute", HelpBubbleTable::cSoftkeyMuteView, eSetupSurfaceKey, &cSurfaceTabs[0],
          subTab(cSurfaceTabs[0], "SoftKeys"), cOwnRows, nullptr, cOwnRows, chooseSoftkeyMute},
-        // The first custom rotary's channel setup.
+        // The first custom rotary's channel setup: the page's own bubbles
+        // leave the screen to the setup's, which lies over the page.
         {"CustomRotarySetup", HelpBubbleTable::cCustomRotaryPopupView, eSetupSurfaceKey, &cSurfaceTabs[0],
-         subTab(cSurfaceTabs[0], "SurfacePrefs"), cOwnRows, nullptr, cOwnRows, openCustomRotarySetup},
+         subTab(cSurfaceTabs[0], "SurfacePrefs"), cOwnRows, "SurfacePreferences", HelpBubbleTable::cSurfacePrefsPage,
+         openCustomRotarySetup},
         // The selected scene's embedded recalls.
         {"EmbeddedRecalls", HelpBubbleTable::cEmbeddedRecallView, eScenesKey, &cScenesTabs[0], nullptr, cOwnRows,
          nullptr, cOwnRows, openEmbeddedRecalls},
@@ -4037,7 +4049,16 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
             clearOfEachOther(at, shown);
             for (const sUncoveredControl& control : cUncoveredControls)
                 if (at == control.mVisit)
-                    for (const sBubble* bubble : shown)
+                {
+                    std::vector<const sBubble*> near = shown;
+                    if (control.mAlsoRowsOf != -1)
+                        for (const sBubble* bubble : bubblesOf(control.mAlsoRowsOf, nullptr, false))
+                        {
+                            const std::vector<std::vector<QPoint>> probe = lookedAt({bubble->mProbe});
+                            if (!probe.empty() && yellowAt(probe.front()))
+                                near.push_back(bubble);
+                        }
+                    for (const sBubble* bubble : near)
                     {
                         EXPECT_FALSE(bubble->mBox.intersects(control.mPlace))
                             << at << ": the bubble of " << bubble->mTag.toStdString() << " at " << bubble->mProbe.x()
@@ -4047,6 +4068,7 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                             << at << ": the tip of the bubble of " << bubble->mTag.toStdString() << " at "
                             << bubble->mProbe.x() << "," << bubble->mProbe.y() << " runs over " << control.mName;
                     }
+                }
             const QImage helpOn = TouchScreenShown();
             if (Scaling() > cLeastScalingOfTheBubblesRooms - 0.005)
                 for (const sBubble* bubble : shown)

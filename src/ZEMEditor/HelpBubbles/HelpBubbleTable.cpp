@@ -127,7 +127,7 @@ const sRow cRows[] = {
 
     {"PEQ", cPEQPage, "Channel LPF Graph Widget", "The equaliser's curve. Drag a band's point to change it."},
     {"PEQ", cPEQPage, "Channel PEQ LF Freq TFT Edit Box", "A band's frequency."},
-    {"PEQ", cPEQPage, "Channel PEQ LF Width TFT Edit Box", "A band's width: how many octaves it spans."},
+    {"PEQ", cPEQPage, "Channel PEQ LF Width TFT Edit Box", "A band's width:<br />how many octaves it spans."},
     {"PEQ", cPEQPage, "Channel PEQ LF Gain TFT Edit Box", "A band's gain: a boost above 0, a cut below."},
     {"PEQ", cPEQPage, "Channel PEQ Low Shelf Switch", "Makes the lowest band a shelf instead of a bell."},
     {"PEQ", cPEQPage, "Channel PEQ High Shelf Switch", "Makes the highest band a shelf instead of a bell."},
@@ -187,7 +187,7 @@ const sRow cRows[] = {
     // The overviews of an input and of a mix share their tag: the bubble
     // points at the block that both place at the same spot.
     {"Overview", cMainOverviewPage, "CompressorOverview",
-     "The compressor: its curve and meters.<br />Touch it for the Comp page."},
+     "The compressor: its curve<br />and meters. Touch it<br />for the Comp page."},
 
     // An input's and a mix's overview, each block where that overview has
     // it; a touch on a block opens its page. The blocks fill the page, so
@@ -805,7 +805,7 @@ const sRow cRows[] = {
 
     // Meters.
     {"Meters", TFT_STATE_METERS, "TabBar", "Which meters to show. Press a tab to open its page."},
-    {"Meters", TFT_STATE_METERS, "RTATab Styled", "The real-time analyser: the spectrum of a chosen signal."},
+    {"Meters", TFT_STATE_METERS, "RTATab Styled", "The real-time analyser:<br />the spectrum of a chosen signal."},
     {"InputMeters", TFT_STATE_METERS, "mScrollArea",
      "The meters of every input, a strip each.<br />Scroll to reach the rest."},
     {"FXMeters", cFXMetersPage, "mStripLayoutManager",
@@ -1384,17 +1384,28 @@ bool KeepsCaptionsClear(int view)
     // The mixer configuration's captions, the name and colour page's, the
     // full-screen patch's options, the dynamics unit's face and library
     // (and the areas beside them), the insert page's and the MIDI strip's;
-    // and the FX rack's units' names, which every face and panel of the
-    // rack shows under the rack's bubbles.
+    // the FX rack's units' names, which every face and panel of the rack
+    // shows under the rack's bubbles; and the surface preferences' headings.
     static const int cViews[] = {TFT_STATE_SETUP_TARVEX, cNameColourPage,      cIOPatchFullScreenOptions,
                                  cDynamicsFaceView,      cDynamicsLibraryView, cInsertPage,
-                                 cMIDIStripPage,         TFT_STATE_FX};
+                                 cMIDIStripPage,         TFT_STATE_FX,         cSurfacePrefsPage};
     return std::find(std::begin(cViews), std::end(cViews), view) != std::end(cViews);
 }
 
 bool OpensOverPage(int view)
 {
-    return view == cFXLibraryView || view == cFXBackPanelView || view == cDynamicsLibraryView;
+    return view == cFXLibraryView || view == cFXBackPanelView || view == cDynamicsLibraryView || view == cHPFTypeList ||
+           view == cCustomRotaryPopupView;
+}
+
+bool CrowdedByOtherViewsBubbles(int view)
+{
+    // The mix's equaliser under the input's width bubble; the multiband
+    // faces and the back panel under the rack key's; the Fennix's strips
+    // under the simulator's one bubble for both models; the mix meters'
+    // headings under the meter tabs'.
+    return view == cMixPEQPage || view == cFXFourBandView || view == cFXThreeBandView || view == cFXBackPanelView ||
+           view == cIPFennixSimulatorPage || view == cMixMetersPage;
 }
 
 const int* SharingViews()

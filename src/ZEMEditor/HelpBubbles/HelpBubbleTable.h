@@ -264,6 +264,10 @@ bool KeepsCaptionsClear(int view);
 // Views of a panel opened over a page, as its key opens it: a bubble laid out
 // on another view that shows there too lies on none of its controls.
 bool OpensOverPage(int view);
+// Views too crowded for every bubble laid out on another view that shows
+// there too to find room off their controls and captions: there such a
+// bubble may lie on one, and is traced. On every other view it is a fault.
+bool CrowdedByOtherViewsBubbles(int view);
 
 // Views with no rows of their own that show bubbles of other views' tags
 // (pages that share their tags): looked at too, so that those bubbles are

@@ -2245,6 +2245,15 @@ void cHelpBubbleWriter::CheckViews()
                         ++mFaults;
                         return;
                     }
+                    if (!HelpBubbleTable::CrowdedByOtherViewsBubbles(view.mScreen))
+                    {
+                        KV_ERR("Help bubble '%s' of '%s', laid out on screen %d, lies on a %s at %d,%d %dx%d on "
+                               "screen %d",
+                               a->mRow->mControl, a->mRow->mTag, a->mRow->mScreen, what, place.x(), place.y(),
+                               place.width(), place.height(), view.mScreen);
+                        ++mFaults;
+                        return;
+                    }
                     KV_TRACE("Help bubble '%s' of '%s' lies on a %s at %d,%d %dx%d on screen %d", a->mRow->mControl,
                              a->mRow->mTag, what, place.x(), place.y(), place.width(), place.height(), view.mScreen);
                     ++mCrossViewOverlaps;

@@ -250,6 +250,14 @@ void cFiltersForm::AboutToShowForm()
     cFormBase::AboutToShowForm();
 }
 
+// The open slope list lies over the filters' curve: the page's bubbles
+// would lie on it and point at what it hides. The list's own show in any
+// case.
+bool cFiltersForm::HelpKeysOnPath() const
+{
+    return !(mHPFTypeList && mHPFTypeList->IsPopupShown());
+}
+
 void cFiltersForm::AboutToHideForm()
 {
     mMarkedShown = false;

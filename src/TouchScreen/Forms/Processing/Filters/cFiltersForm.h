@@ -56,6 +56,7 @@ public:
     void TryToTFTConnectFilter(bool lowPass) override;
     void AboutToShowForm() override;
     void AboutToHideForm() override;
+    bool HelpKeysOnPath() const override;
 
     // The selector lite's name as the links use it; empty when the surface
     // prefix is refused.

@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
+#include "TouchScreen/Core/CustomRotaries/cCustomRotaryPopup.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/Config/ConfigFormParts.h"
 #include "TouchScreen/Forms/Setup/Control/cCustomRotarySelectWidget.h"
@@ -75,6 +76,17 @@ cSurfacePreferencesForm::cSurfacePreferencesForm(cTouchScreenServices& services,
 }
 
 cSurfacePreferencesForm::~cSurfacePreferencesForm() = default;
+
+// A custom rotary's open channel setup lies over the page: the page's
+// bubbles would lie on it and point at what it hides. The setup's own show
+// in any case.
+bool cSurfacePreferencesForm::HelpKeysOnPath() const
+{
+    for (const cCustomRotarySelectWidget* rotary : mCustomRotaries)
+        if (rotary && rotary->GetPopup() && rotary->GetPopup()->IsDisplayed())
+            return false;
+    return true;
+}
 
 void cSurfacePreferencesForm::CreateUI(eUnitType surfaceType)
 {

@@ -35,6 +35,8 @@ public:
                             cUIBankSwitcherManager* banks = nullptr);
     ~cSurfacePreferencesForm() override;
 
+    bool HelpKeysOnPath() const override;
+
     // Links (remove 0) or unlinks (remove 1) the two display switches.
     void CreateStaticAssignments(UBYTE remove);
 
