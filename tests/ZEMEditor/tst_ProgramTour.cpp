@@ -4035,9 +4035,23 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
             };
             const std::vector<std::vector<QPoint>> probes = lookedAt(probesOf(rowsOf, visit.mHiddenTag, false));
             const int hiddenRowsOf = visit.mHiddenRowsOf == cOwnRows ? rowsOf : visit.mHiddenRowsOf;
-            const std::vector<std::vector<QPoint>> hidden =
-                visit.mHiddenTag ? lookedAt(probesOf(hiddenRowsOf, visit.mHiddenTag, true))
-                                 : std::vector<std::vector<QPoint>>();
+            // A bubble that must not show is looked for where none of those
+            // shown lies, box or tip: they may cover its edge.
+            const std::vector<const sBubble*> shown = bubblesOf(rowsOf, visit.mHiddenTag, false);
+            std::vector<std::vector<QPoint>> hidden;
+            if (visit.mHiddenTag)
+                for (const sBubble* bubble : bubblesOf(hiddenRowsOf, visit.mHiddenTag, true))
+                {
+                    std::vector<QPoint> points;
+                    for (QPoint at : edgePoints(helpOff, bubble->mProbe))
+                        if (std::none_of(shown.begin(), shown.end(), [&](const sBubble* other) {
+                                const QRectF around(QPointF(at) / Scaling() - QPointF(3, 3), QSizeF(6, 6));
+                                return QRectF(other->mBox).intersects(around) || tipOf(*other).intersects(around);
+                            }))
+                            points.push_back(at);
+                    if (!points.empty())
+                        hidden.push_back(points);
+                }
             ASSERT_FALSE(probes.empty()) << at;
             ASSERT_EQ(hidden.empty(), visit.mHiddenTag == nullptr) << at;
             ASSERT_TRUE(PressPanelKey(journey, "HelpOn" + at, eHelpKey, true,
@@ -4045,7 +4059,6 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
             // Shown with the others, or not at all.
             EXPECT_TRUE(std::none_of(hidden.begin(), hidden.end(), yellowAt))
                 << at << ": a bubble of " << visit.mHiddenTag;
-            const std::vector<const sBubble*> shown = bubblesOf(rowsOf, visit.mHiddenTag, false);
             clearOfEachOther(at, shown);
             for (const sUncoveredControl& control : cUncoveredControls)
                 if (at == control.mVisit)
