@@ -3,7 +3,10 @@
 #include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include <QImage>
+#include <QQuickRenderControl>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSGTexture>
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +18,32 @@ cPictureTextureFactory::cPictureTextureFactory(std::function<QImage()> fetch, co
 {
 }
 
+namespace
+{
+// A view drawn in software by a widget keeps the textures made from
+// factories for as long as the program runs: taking the widget down never
+// empties its scene's texture cache, so each view built and taken down
+// would leave its pictures behind. They go at the event loop's next turn
+// once the view's scene has gone: a scene that deletes them itself as it
+// goes leaves nothing to do.
+void GoesWithTheView(QQuickWindow* window, QSGTexture* texture)
+{
+    const QSGRendererInterface* renderer = window->rendererInterface();
+    if (!texture || !renderer || renderer->graphicsApi() != QSGRendererInterface::Software ||
+        !QQuickRenderControl::renderWindowFor(window))
+        return;
+    QObject::connect(window, &QObject::destroyed, texture, [texture] { texture->deleteLater(); });
+}
+} // namespace
+
 QSGTexture* cPictureTextureFactory::createTexture(QQuickWindow* window) const
 {
     const QImage picture = image();
-    return picture.isNull() ? nullptr : window->createTextureFromImage(picture, QQuickWindow::TextureCanUseAtlas);
+    if (picture.isNull())
+        return nullptr;
+    QSGTexture* texture = window->createTextureFromImage(picture, QQuickWindow::TextureCanUseAtlas);
+    GoesWithTheView(window, texture);
+    return texture;
 }
 
 QImage cPictureTextureFactory::image() const

@@ -30,9 +30,12 @@
 #include "TestSupport/UIWorld.h"
 
 #include <QJSValue>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQmlListReference>
 #include <QQuickItem>
+#include <QSGTexture>
+#include <QSGTextureProvider>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -890,6 +893,30 @@ TEST_P(BankViewQmlBehaviour, ViewsOpenedAndClosedLeaveNoLinkWaiting)
         settle();
         EXPECT_EQ(gSystemBuilder->GetParkedCount(), parked) << "after view " << view;
     }
+}
+
+// The view drawn in software and taken down, as a user closes it: none of
+// the textures its pictures were drawn with is left behind.
+TEST_P(BankViewQmlBehaviour, AViewTakenDownLeavesNoTextureOfItsPictures)
+{
+    Show(0);
+    std::vector<QPointer<QSGTexture>> textures;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (item->inherits("QQuickImage") && item->isTextureProvider())
+            if (QSGTextureProvider* provider = item->textureProvider())
+                if (QSGTexture* texture = provider->texture())
+                    textures.emplace_back(texture);
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    collect(mWidget->rootObject());
+    ASSERT_FALSE(textures.empty());
+    delete mWidget;
+    mWidget = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto left =
+        std::count_if(textures.begin(), textures.end(), [](const QPointer<QSGTexture>& t) { return !t.isNull(); });
+    EXPECT_EQ(left, 0) << "of " << textures.size();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, BankViewQml, ::testing::Values(1.0, 1.5));
