@@ -185,7 +185,7 @@ struct sException
     const char* mText;
     eTextFault mFault;
 };
-constexpr std::array<sException, 6> cExceptions{{
+constexpr std::array<sException, 5> cExceptions{{
     // A patching matrix's assigned socket numbers: dark grey (35 % lightness)
     // on the assigned cell's half-transparent near-black, so that the free
     // sockets' light numbers stand out.
@@ -195,10 +195,6 @@ constexpr std::array<sException, 6> cExceptions{{
     {"MixChannelIndicationToolbarWidget/cTextDisplay", nullptr, eTextFault::Contrast},
     {"/North West Channel Name Label", nullptr, eTextFault::Contrast},
     {"/North West Channel Type Label", nullptr, eTextFault::Contrast},
-    // The east blocks' values and units in their knobs' own colours (red,
-    // blue and the rest) on the blocks' slate.
-    {"EastComponent(Top|Bottom)Block\\d+/ControlValue\\d+/ControlValue\\d+(Value|Units)TextDisplay", nullptr,
-     eTextFault::Contrast},
     // The overview strips' indicator lamps: frame and legend in the lamp's
     // colour, dimmed to a fifth while off.
     {"/Strip \\d+/(Polarity|Phantom|Pad|SRC|Mute)/Legend", nullptr, eTextFault::Contrast},

@@ -381,6 +381,28 @@ TEST(TextLegibility, TheContrastOfTwoColoursIsTheRatioOfTheirLuminances)
     }
 }
 
+// A text colour made readable over its ground: as it is where it reads at
+// 3 : 1, otherwise the least hundredths of the way to white (on a dark
+// ground) or to black (on a light one) that read; a colour not shown stays.
+TEST(TextLegibility, AColourIsMixedWithWhiteOrBlackTheLeastThatReadsOverItsGround)
+{
+    const QColor slate(82, 87, 92);
+    const struct
+    {
+        QColor mText;
+        QColor mGround;
+        QColor mReadable;
+    } cases[] = {
+        {QColor(140, 197, 64), slate, QColor(140, 197, 64)},
+        {QColor(237, 28, 36), slate, QColor(245, 135, 139)},
+        {QColor(0, 0, 0), slate, QColor(168, 168, 168)},
+        {QColor(249, 237, 50), QColor(255, 255, 255), QColor(159, 152, 32)},
+        {QColor(0, 0, 0, 0), slate, QColor(0, 0, 0, 0)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextLegibility::ReadableOn(c.mText, c.mGround), c.mReadable) << c.mText.name().toStdString();
+}
+
 // A style already at the readable floor, too wide for its box: its letters
 // are made narrower at the floor's height, not a pixel smaller.
 TEST(FittedTextStyle, AStyleAtTheReadableFloorIsNarrowedNotMadeSmaller)
