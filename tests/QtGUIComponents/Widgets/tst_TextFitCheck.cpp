@@ -425,7 +425,7 @@ TEST(FittedTextStyle, AStyleAtTheReadableFloorIsNarrowedNotMadeSmaller)
 
 // A text display's text, on the page's ground: it is too small under 8
 // pixels, too faint under 3 : 1 against the ground as the page shows it
-// (its own background where it draws one), unless it is switched off.
+// (its own background where it draws one), switched off or on.
 struct sLegibilityCase
 {
     const char* mWhy;
@@ -434,7 +434,7 @@ struct sLegibilityCase
     QColor mBackground; // the display's own; invalid for none
     bool mSmall;
     bool mFaint;
-    // A switched-off control's text is drawn faint on purpose.
+    // A switched-off control's text is read as well.
     bool mDisabled = false;
 };
 
@@ -476,7 +476,8 @@ TEST_F(TextLegibilityCheck, ADisplaysTextUnder8PixelsOrUnder3To1IsReported)
         {"mid grey on the ground", 12, QColor(150, 150, 150), QColor(), false, false},
         {"dark grey on its own grey", 12, QColor(64, 64, 64), QColor(128, 128, 128), false, true},
         {"black on its own grey", 12, QColor(0, 0, 0), QColor(128, 128, 128), false, false},
-        {"dark grey on the ground, disabled", 12, QColor(68, 68, 68), QColor(), false, false, true},
+        {"dark grey on the ground, disabled", 12, QColor(68, 68, 68), QColor(), false, true, true},
+        {"mid grey on the ground, disabled", 12, QColor(150, 150, 150), QColor(), false, false, true},
         {"white, 7 px, disabled", 7, QColor(255, 255, 255), QColor(), true, false, true},
     };
     for (const sLegibilityCase& c : cases)
