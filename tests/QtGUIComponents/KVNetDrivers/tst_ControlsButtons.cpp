@@ -204,8 +204,10 @@ TEST_F(ControlsButtons, FactoryButton2LegendReadsOnItsFace)
             EXPECT_GE(ColourProbe::Contrast(legend, c.mFace), 4.5) << c.mStyle << " on " << c.mOn;
         else
             EXPECT_EQ(legend, QColor(Qt::white)) << c.mStyle << " on " << c.mOn;
+        // Switched off: a light grey, 3 : 1 on the lightest darkened face
+        // (99, 99, 99) and more on the others.
         root->setProperty("enabled", false);
-        EXPECT_EQ(root->property("textColour").value<QColor>(), QColor(128, 128, 128)) << c.mStyle;
+        EXPECT_EQ(root->property("textColour").value<QColor>(), QColor(184, 184, 184)) << c.mStyle;
         mUI->Destroy(root);
     }
 }
@@ -442,7 +444,7 @@ TEST_F(ControlsButtons, FactoryButtonMakesItsTextOnceGivenOne)
     EXPECT_EQ(QRectF(text->mapToItem(root, QPointF()), text->size()), QRectF(3, 3, 74, 34));
     EXPECT_EQ(text->property("color").value<QColor>(), QColor(Qt::white));
     root->setEnabled(false);
-    EXPECT_EQ(text->property("color").value<QColor>(), QColor(128, 128, 128));
+    EXPECT_EQ(text->property("color").value<QColor>(), QColor(184, 184, 184));
 
     // Taken away and given again: the one text shows each.
     root->setProperty("text", QString());
