@@ -220,14 +220,16 @@ bool Excepted(const QString& where, const QString& text, eTextFault fault)
 
 // A shown text's size and contrast: each a fault of its own. The text of a
 // control that is switched off (disabled) still says what the control is:
-// it is held to both alike.
+// it is held to both alike, unless it is drawn in its ground's own colour
+// (a value the control hides while it is off).
 void AddLegibility(QList<sTextMisfit>& misfits, const QString& where, const QString& text, double pixels,
-                   const QColor& colour, const QColor& ground)
+                   const QColor& colour, const QColor& ground, bool enabled = true)
 {
     const QString small = TextLegibility::SizeFault(pixels);
     if (!small.isEmpty() && !Excepted(where, text, eTextFault::Size))
         misfits.append({where, text, small, eTextFault::Size});
-    const QString faint = TextLegibility::ContrastFault(colour, ground);
+    const bool hidden = !enabled && ground.isValid() && TextLegibility::Over(colour, ground) == ground;
+    const QString faint = hidden ? QString() : TextLegibility::ContrastFault(colour, ground);
     if (!faint.isEmpty() && !Excepted(where, text, eTextFault::Contrast))
         misfits.append({where, text, faint, eTextFault::Contrast});
 }
@@ -255,7 +257,7 @@ void CheckPaintedTexts(cShownPicture& shown, QWidget* top, QWidget* widget, QLis
         if (letters.intersected(widget->visibleRegion().boundingRect()).isEmpty())
             continue;
         AddLegibility(misfits, Where(widget), text.mText, text.mPixels, text.mColour,
-                      GroundIn(shown, top, widget, letters, text.mColour));
+                      GroundIn(shown, top, widget, letters, text.mColour), widget->isEnabled());
     }
 }
 
@@ -302,7 +304,7 @@ void CheckWidgetTexts(QWidget* top, eTextCheck check, QList<sTextMisfit>& misfit
         {
             const QColor colour = drawn->ShownColour();
             AddLegibility(misfits, Where(display), text, QFontInfo(drawn->ShownFont()).pixelSize(), colour,
-                          GroundIn(shown, top, display, drawnLetters, colour));
+                          GroundIn(shown, top, display, drawnLetters, colour), display->isEnabled());
         }
         if (!Within({QRectF(needed), line}, area))
         {
@@ -574,7 +576,8 @@ void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QRectF& bounds, c
             {
                 const QColor drawn = QuickTextColour(item);
                 AddLegibility(misfits, name, text, QuickTextPixels(item, line), drawn,
-                              TextLegibility::GroundOf(shown->Get(), inScene.toAlignedRect(), drawn));
+                              TextLegibility::GroundOf(shown->Get(), inScene.toAlignedRect(), drawn),
+                              item->isEnabled());
             }
             if (!cut && item->parentItem() != nullptr)
                 byParent[item->parentItem()].append(

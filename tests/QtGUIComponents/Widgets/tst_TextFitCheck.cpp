@@ -478,6 +478,7 @@ TEST_F(TextLegibilityCheck, ADisplaysTextUnder8PixelsOrUnder3To1IsReported)
         {"black on its own grey", 12, QColor(0, 0, 0), QColor(128, 128, 128), false, false},
         {"dark grey on the ground, disabled", 12, QColor(68, 68, 68), QColor(), false, true, true},
         {"mid grey on the ground, disabled", 12, QColor(150, 150, 150), QColor(), false, false, true},
+        {"its own ground's colour, disabled: hidden", 12, QColor(32, 36, 42), QColor(), false, false, true},
         {"white, 7 px, disabled", 7, QColor(255, 255, 255), QColor(), true, false, true},
     };
     for (const sLegibilityCase& c : cases)
