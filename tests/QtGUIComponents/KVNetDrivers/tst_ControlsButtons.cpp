@@ -444,7 +444,7 @@ TEST_F(ControlsButtons, FactoryButtonMakesItsTextOnceGivenOne)
     EXPECT_EQ(QRectF(text->mapToItem(root, QPointF()), text->size()), QRectF(3, 3, 74, 34));
     EXPECT_EQ(text->property("color").value<QColor>(), QColor(Qt::white));
     root->setEnabled(false);
-    EXPECT_EQ(text->property("color").value<QColor>(), QColor(184, 184, 184));
+    EXPECT_EQ(text->property("color").value<QColor>(), QColor(128, 128, 128));
 
     // Taken away and given again: the one text shows each.
     root->setProperty("text", QString());
