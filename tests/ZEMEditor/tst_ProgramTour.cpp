@@ -4166,6 +4166,25 @@ TEST_F(ProgramTour, Journey_ManualOpenedFromTheSystemTab_TheDesktopIsAskedToOpen
     ASSERT_TRUE(Step(
         journey, "SystemTab", [&]() { return mXvfb.Click(systemTabKey); },
         [&]() { return Shows(mScreen, manualKeyFace, keyFaceColour); }));
+    // Every text of the tab readable, its switched-off keys' among them;
+    // then the same on its Offline page (its tab's name lit blue, the
+    // Online page's lit row of units gone).
+    NoteTextFit(journey + "_SystemTab");
+    const QPoint offlineTabKey(227, 378);
+    const QRect offlineTabName(160, 362, 140, 34);
+    const QPoint onlineUnitRow(40, 501);
+    const QColor lit(1, 173, 238);
+    const auto offlineLit = [&]() {
+        for (int y = offlineTabName.top(); y <= offlineTabName.bottom(); ++y)
+            for (int x = offlineTabName.left(); x <= offlineTabName.right(); ++x)
+                if (Shows(mScreen, QPoint(x, y), lit))
+                    return true;
+        return false;
+    };
+    ASSERT_TRUE(Step(
+        journey, "OfflinePage", [&]() { return mXvfb.Click(offlineTabKey); },
+        [&]() { return offlineLit() && !Shows(mScreen, onlineUnitRow, lit); }));
+    NoteTextFit(journey + "_OfflinePage");
     const auto openedLines = [&]() {
         QFile file(opened);
         return file.open(QIODevice::ReadOnly | QIODevice::Text)

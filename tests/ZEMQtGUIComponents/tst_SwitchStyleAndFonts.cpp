@@ -93,11 +93,12 @@ TEST_F(SwitchStyleAndFonts, PrefixChoosesLabelDropAndLabelStyles)
 }
 
 // Every prefix row: its label drop and its group's off, on and disabled
-// label styles (Arial at font scale 1: base size plus 2 points).
+// label styles (Arial at font scale 1: base size plus 2 points); the
+// disabled greys light enough to read on a switched-off key's face.
 TEST_F(SwitchStyleAndFonts, EveryPrefixRow_GivesItsGroupsThreeLabelStyles)
 {
-    const QColor light(209, 211, 212), dark(29, 29, 29), white(255, 255, 255), momentaryOff(68, 68, 68),
-        greyOff(88, 89, 91);
+    const QColor light(209, 211, 212), dark(29, 29, 29), white(255, 255, 255), momentaryOff(120, 120, 120),
+        greyOff(118, 119, 121);
     const struct
     {
         const char* mStyle;

@@ -185,7 +185,7 @@ struct sException
     const char* mText;
     eTextFault mFault;
 };
-constexpr std::array<sException, 6> cExceptions{{
+constexpr std::array<sException, 5> cExceptions{{
     // A patching matrix's assigned socket numbers: dark grey (35 % lightness)
     // on the assigned cell's half-transparent near-black, so that the free
     // sockets' light numbers stand out.
@@ -195,10 +195,6 @@ constexpr std::array<sException, 6> cExceptions{{
     {"MixChannelIndicationToolbarWidget/cTextDisplay", nullptr, eTextFault::Contrast},
     {"/North West Channel Name Label", nullptr, eTextFault::Contrast},
     {"/North West Channel Type Label", nullptr, eTextFault::Contrast},
-    // The east blocks' values and units in their knobs' own colours (red,
-    // blue and the rest) on the blocks' slate.
-    {"EastComponent(Top|Bottom)Block\\d+/ControlValue\\d+/ControlValue\\d+(Value|Units)TextDisplay", nullptr,
-     eTextFault::Contrast},
     // The overview strips' indicator lamps: frame and legend in the lamp's
     // colour, dimmed to a fifth while off.
     {"/Strip \\d+/(Polarity|Phantom|Pad|SRC|Mute)/Legend", nullptr, eTextFault::Contrast},
@@ -223,15 +219,17 @@ bool Excepted(const QString& where, const QString& text, eTextFault fault)
 }
 
 // A shown text's size and contrast: each a fault of its own. The text of a
-// control that is switched off (disabled) is drawn faint on purpose: it is
-// held to its size alone.
+// control that is switched off (disabled) still says what the control is:
+// it is held to both alike, unless it is drawn in its ground's own colour
+// (a value the control hides while it is off).
 void AddLegibility(QList<sTextMisfit>& misfits, const QString& where, const QString& text, double pixels,
                    const QColor& colour, const QColor& ground, bool enabled = true)
 {
     const QString small = TextLegibility::SizeFault(pixels);
     if (!small.isEmpty() && !Excepted(where, text, eTextFault::Size))
         misfits.append({where, text, small, eTextFault::Size});
-    const QString faint = enabled ? TextLegibility::ContrastFault(colour, ground) : QString();
+    const bool hidden = !enabled && ground.isValid() && TextLegibility::Over(colour, ground) == ground;
+    const QString faint = hidden ? QString() : TextLegibility::ContrastFault(colour, ground);
     if (!faint.isEmpty() && !Excepted(where, text, eTextFault::Contrast))
         misfits.append({where, text, faint, eTextFault::Contrast});
 }

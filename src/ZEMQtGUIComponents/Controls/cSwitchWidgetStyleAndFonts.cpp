@@ -36,7 +36,8 @@ constexpr sPrefixRow cPrefixRows[] = {
     {"LATCHING_GREY_VS_RECORD_SEND", false, LATCHING_GREY_GROUP},
 };
 
-// Label colours live for the whole run: the styles point at them.
+// Label colours live for the whole run: the styles point at them. The
+// disabled ones read at 3 : 1 on a switched-off key's darkened face.
 const QColor& LabelLight()
 {
     static const QColor colour(209, 211, 212);
@@ -44,7 +45,7 @@ const QColor& LabelLight()
 }
 const QColor& LabelMomentaryDisabled()
 {
-    static const QColor colour(68, 68, 68);
+    static const QColor colour(120, 120, 120);
     return colour;
 }
 const QColor& LabelDark()
@@ -54,7 +55,7 @@ const QColor& LabelDark()
 }
 const QColor& LabelGreyDisabled()
 {
-    static const QColor colour(88, 89, 91);
+    static const QColor colour(118, 119, 121);
     return colour;
 }
 const QColor& LabelWhite()

@@ -204,8 +204,10 @@ TEST_F(ControlsButtons, FactoryButton2LegendReadsOnItsFace)
             EXPECT_GE(ColourProbe::Contrast(legend, c.mFace), 4.5) << c.mStyle << " on " << c.mOn;
         else
             EXPECT_EQ(legend, QColor(Qt::white)) << c.mStyle << " on " << c.mOn;
+        // Switched off: a light grey, 3 : 1 on the lightest darkened face
+        // (99, 99, 99) and more on the others.
         root->setProperty("enabled", false);
-        EXPECT_EQ(root->property("textColour").value<QColor>(), QColor(128, 128, 128)) << c.mStyle;
+        EXPECT_EQ(root->property("textColour").value<QColor>(), QColor(184, 184, 184)) << c.mStyle;
         mUI->Destroy(root);
     }
 }

@@ -381,6 +381,28 @@ TEST(TextLegibility, TheContrastOfTwoColoursIsTheRatioOfTheirLuminances)
     }
 }
 
+// A text colour made readable over its ground: as it is where it reads at
+// 3 : 1, otherwise the least hundredths of the way to white (on a dark
+// ground) or to black (on a light one) that read; a colour not shown stays.
+TEST(TextLegibility, AColourIsMixedWithWhiteOrBlackTheLeastThatReadsOverItsGround)
+{
+    const QColor slate(82, 87, 92);
+    const struct
+    {
+        QColor mText;
+        QColor mGround;
+        QColor mReadable;
+    } cases[] = {
+        {QColor(140, 197, 64), slate, QColor(140, 197, 64)},
+        {QColor(237, 28, 36), slate, QColor(245, 135, 139)},
+        {QColor(0, 0, 0), slate, QColor(168, 168, 168)},
+        {QColor(249, 237, 50), QColor(255, 255, 255), QColor(159, 152, 32)},
+        {QColor(0, 0, 0, 0), slate, QColor(0, 0, 0, 0)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextLegibility::ReadableOn(c.mText, c.mGround), c.mReadable) << c.mText.name().toStdString();
+}
+
 // A style already at the readable floor, too wide for its box: its letters
 // are made narrower at the floor's height, not a pixel smaller.
 TEST(FittedTextStyle, AStyleAtTheReadableFloorIsNarrowedNotMadeSmaller)
@@ -403,7 +425,7 @@ TEST(FittedTextStyle, AStyleAtTheReadableFloorIsNarrowedNotMadeSmaller)
 
 // A text display's text, on the page's ground: it is too small under 8
 // pixels, too faint under 3 : 1 against the ground as the page shows it
-// (its own background where it draws one), unless it is switched off.
+// (its own background where it draws one), switched off or on.
 struct sLegibilityCase
 {
     const char* mWhy;
@@ -412,7 +434,7 @@ struct sLegibilityCase
     QColor mBackground; // the display's own; invalid for none
     bool mSmall;
     bool mFaint;
-    // A switched-off control's text is drawn faint on purpose.
+    // A switched-off control's text is read as well.
     bool mDisabled = false;
 };
 
@@ -454,7 +476,9 @@ TEST_F(TextLegibilityCheck, ADisplaysTextUnder8PixelsOrUnder3To1IsReported)
         {"mid grey on the ground", 12, QColor(150, 150, 150), QColor(), false, false},
         {"dark grey on its own grey", 12, QColor(64, 64, 64), QColor(128, 128, 128), false, true},
         {"black on its own grey", 12, QColor(0, 0, 0), QColor(128, 128, 128), false, false},
-        {"dark grey on the ground, disabled", 12, QColor(68, 68, 68), QColor(), false, false, true},
+        {"dark grey on the ground, disabled", 12, QColor(68, 68, 68), QColor(), false, true, true},
+        {"mid grey on the ground, disabled", 12, QColor(150, 150, 150), QColor(), false, false, true},
+        {"its own ground's colour, disabled: hidden", 12, QColor(32, 36, 42), QColor(), false, false, true},
         {"white, 7 px, disabled", 7, QColor(255, 255, 255), QColor(), true, false, true},
     };
     for (const sLegibilityCase& c : cases)

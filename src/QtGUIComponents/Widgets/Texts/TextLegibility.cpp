@@ -91,6 +91,27 @@ QColor TextLegibility::GroundOf(const QImage& picture, const QRect& rect, const 
     return QColor(qRed(middle->second), qGreen(middle->second), qBlue(middle->second));
 }
 
+QColor TextLegibility::ReadableOn(const QColor& text, const QColor& ground)
+{
+    if (text.alpha() == 0 || ContrastRatio(text, ground) + 1e-6 >= cLeastContrast)
+        return text;
+    constexpr int cSteps = 100;
+    const auto towards = [&text](int end, int step) {
+        const auto mix = [&](int channel) {
+            return int(std::lround(channel + (end - channel) * step / double(cSteps)));
+        };
+        return QColor(mix(text.red()), mix(text.green()), mix(text.blue()), text.alpha());
+    };
+    for (int step = 1; step <= cSteps; ++step)
+        for (const int end : {255, 0})
+        {
+            const QColor mixed = towards(end, step);
+            if (ContrastRatio(mixed, ground) + 1e-6 >= cLeastContrast)
+                return mixed;
+        }
+    return text;
+}
+
 int TextLegibility::LeastReadablePoints()
 {
     return int(std::ceil(cSmallestPixels / cScreenScaling::GetPlatformDpiFontScale() - 1e-6));

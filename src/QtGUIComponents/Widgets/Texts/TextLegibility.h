@@ -30,6 +30,10 @@ QColor Over(const QColor& text, const QColor& ground);
 // text's own colour and those blended half way to it, which its letters
 // paint. Invalid where the rectangle holds no pixel of the picture.
 QColor GroundOf(const QImage& picture, const QRect& rect, const QColor& text);
+// The text's colour where it reads at cLeastContrast over the ground;
+// otherwise the least mix of it with white, or with black, that does (in
+// hundredths of the way). A colour not shown (no alpha) stays as it is.
+QColor ReadableOn(const QColor& text, const QColor& ground);
 
 // The least point size whose letters the platform draws cSmallestPixels
 // high, at its dots per inch.

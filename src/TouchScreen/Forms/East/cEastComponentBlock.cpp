@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
@@ -263,7 +264,8 @@ cEastComponentBlock::cEastComponentBlock(const cTouchScreenServices& services, U
         mLabels[i]->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         mLabels[i]->setFixedSize(Truncated(70), Truncated(20));
         mLabels[i]->SetBackground(background);
-        mControlColours[i] = EnumToColour(EastBlock::ColourOf(mBlock, i));
+        // The knob's colour, lightened where it would not read on the slate.
+        mControlColours[i] = TextLegibility::ReadableOn(EnumToColour(EastBlock::ColourOf(mBlock, i)), background);
         mValueFontStyles[i] = new sFontStyle(&fonts->mScaledFont12, &mControlColours[i]);
         mUnitsFontStyles[i] = new sFontStyle(&fonts->mScaledFont11, &mControlColours[i]);
         mSecondLabels[i] = new cTextDisplay(GetControlLabel2(i), *mValueFontStyles[i], this);

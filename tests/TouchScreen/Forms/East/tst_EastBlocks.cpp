@@ -345,7 +345,7 @@ TEST_P(EastBlocks, CompressorModelRebuildsTheControls)
     // 16T swaps the threshold's and the gain's colours.
     ReportModel(*block, 3);
     ASSERT_TRUE(Rebuilt(*block));
-    EXPECT_EQ(block->GetValueColour(1), QColor(237, 28, 36));
+    EXPECT_EQ(block->GetValueColour(1), QColor(245, 135, 139));
     EXPECT_EQ(block->GetValueColour(2), QColor(140, 197, 64));
     cTraceCapture traces;
     ReportModel(*block, 7);
@@ -1127,14 +1127,20 @@ TEST_P(EastBlocks, HistogramStaysOnTheLastChannelWithItsProcessing)
 
 // The text colours of a control by its rotary colour entry: 0 black, 1 red,
 // 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan, 7 white, anything else
-// transparent; on a block's value texts as on the table itself.
+// transparent. On a block's value texts, over the block's slate (82, 87,
+// 92), the colours that read there at 3 : 1 as they are; black, red, blue
+// and magenta mixed with white, the least hundredths of the way that reach
+// it (black 66, red 47, blue 61, magenta 34).
 TEST_P(EastBlocks, ControlTextsTakeTheColourOfTheirRotaryColourEntry)
 {
-    const QColor colours[] = {QColor(0, 0, 0),      QColor(237, 28, 36),   QColor(140, 197, 64),
-                              QColor(249, 237, 50), QColor(15, 15, 200),   QColor(200, 80, 200),
-                              QColor(0, 255, 255),  QColor(255, 255, 255), QColor(0, 0, 0, 0)};
+    const QColor table[] = {QColor(0, 0, 0),      QColor(237, 28, 36),   QColor(140, 197, 64),
+                            QColor(249, 237, 50), QColor(15, 15, 200),   QColor(200, 80, 200),
+                            QColor(0, 255, 255),  QColor(255, 255, 255), QColor(0, 0, 0, 0)};
     for (int entry = 0; entry < 9; ++entry)
-        EXPECT_EQ(tBlock::EnumToColour(entry), colours[entry]) << entry;
+        EXPECT_EQ(tBlock::EnumToColour(entry), table[entry]) << entry;
+    const QColor colours[] = {QColor(168, 168, 168), QColor(245, 135, 139), QColor(140, 197, 64),
+                              QColor(249, 237, 50),  QColor(161, 161, 234), QColor(219, 140, 219),
+                              QColor(0, 255, 255),   QColor(255, 255, 255), QColor(0, 0, 0, 0)};
     EXPECT_EQ(tBlock::EnumToColour(-1), QColor(0, 0, 0, 0));
     EXPECT_EQ(tBlock::EnumToColour(255), QColor(0, 0, 0, 0));
 

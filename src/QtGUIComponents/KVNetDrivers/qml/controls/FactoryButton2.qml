@@ -53,8 +53,9 @@ Item {
     }
     // The default legend's colour. It follows the face shown: while a face
     // is still being drawn the key shows what lies under it, on which only
-    // the light legend reads.
-    property color textColour: !enabled ? "grey"
+    // the light legend reads. Switched off, a light grey that still reads
+    // at 3 : 1 on the lightest of the darkened faces.
+    property color textColour: !enabled ? Qt.rgba(184 / 255, 184 / 255, 184 / 255, 1)
                                         : (lightFace && face.status === Image.Ready
                                                ? Qt.rgba(30 / 255, 30 / 255, 30 / 255, 1) : "white")
 
