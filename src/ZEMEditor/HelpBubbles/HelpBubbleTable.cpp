@@ -19,10 +19,10 @@ constexpr char cSimViewKeyText[] = "The view key: switches the strips' screens b
 constexpr char cSimLayerKeysText[] = "The layer keys: each calls up a layer of the strips'<br />"
                                      "settings, as many as Quick Setup gives.";
 
-// The processing tab bar's bubble, the same on every page: in one line
-// where it lies on the bar.
+// The processing tab bar's bubble, the same on every page: in one line,
+// and shorter, where it lies on the bar.
 constexpr char cProcessingTabsText[] = "The channel's processing blocks:<br />press a tab for its page.";
-constexpr char cProcessingTabsOnBarText[] = "The channel's processing blocks: press a tab for its page.";
+constexpr char cProcessingTabsOnBarText[] = "The channel's processing: press a tab for its page.";
 
 // The scene tab bar's, the same on every scene page.
 constexpr char cSceneTabsText[] = "The scene pages: the scene list, scene update,<br />"
@@ -194,7 +194,7 @@ const sRow cRows[] = {
     // the right-hand column's bubble stands for the blocks below it too,
     // and the top blocks' bubbles are narrow enough to lie on their own.
     {"InputOverview", cInputOverviewPage, "TabBar", cProcessingTabsOnBarText},
-    {"InputOverview", cInputOverviewPage, "PreampOverview", "The preamp:<br />touch it for its page."},
+    {"InputOverview", cInputOverviewPage, "PreampOverview", "The preamp: touch<br />it for its page."},
     {"InputOverview", cInputOverviewPage, "FiltersOverview", "The filters: touch it<br />for the Filter page."},
     {"InputOverview", cInputOverviewPage, "GateOverview", "The gate: touch it for the Gate page."},
     {"InputOverview", cInputOverviewPage, "PEQOverview", "The equaliser: touch it for the PEQ page."},
