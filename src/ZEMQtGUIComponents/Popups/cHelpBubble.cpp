@@ -117,6 +117,13 @@ namespace
 // The text box's own inset around its text at scaling 1 (its document's
 // margin).
 constexpr int cTextInset = 4;
+
+// A size scaled, cut down to the whole pixels the platform draws, so that it
+// is never larger than the design's scaled.
+int CutToPixels(double scaled)
+{
+    return static_cast<int>(std::floor(scaled + 1e-6));
+}
 } // namespace
 
 cHelpBubble::cHelpBubble(QString Tag, int BubbleX, int BubbleY, int TargetX, int TargetY, QString Text, bool EditMode,
@@ -407,21 +414,21 @@ QFont cHelpBubble::TextFontAt(double Scaling)
     QFont font = atOne.mFont;
     const int designPixels = QFontInfo(atOne.mFont).pixelSize();
     const int least = static_cast<int>(std::ceil(TextLegibility::cSmallestPixels - 1e-6));
-    font.setPixelSize(std::max(static_cast<int>(std::floor(designPixels * Scaling + 1e-6)), least));
+    font.setPixelSize(std::max(CutToPixels(designPixels * Scaling), least));
     return font;
 }
 
 int cHelpBubble::BorderAt(double Scaling)
 {
-    return static_cast<int>(std::floor(mBorderWidth * Scaling + 1e-6));
+    return CutToPixels(mBorderWidth * Scaling);
 }
 
 int cHelpBubble::TextInsetAt(double Scaling)
 {
-    return static_cast<int>(std::floor(cTextInset * Scaling + 1e-6));
+    return CutToPixels(cTextInset * Scaling);
 }
 
-QSize cHelpBubble::BoxSizeFor(const QString& Html, const QFont& Font, double Scaling, QSize* TextSize)
+QSize cHelpBubble::BoxSizeFor(const QString& Html, const QFont& Font, double Scaling)
 {
     bool heading = false;
     const QString text = MeasuredText(Html, heading);
@@ -429,8 +436,6 @@ QSize cHelpBubble::BoxSizeFor(const QString& Html, const QFont& Font, double Sca
     QSize measured = metrics.size(0, text);
     if (heading)
         measured.rheight() += static_cast<int>(2.5 * metrics.size(0, QStringLiteral("A")).height());
-    if (TextSize)
-        *TextSize = measured;
     // The border and the inset cut down like the text, so that the box is
     // never larger than the design's scaled.
     const int around = 2 * (BorderAt(Scaling) + TextInsetAt(Scaling));
@@ -477,11 +482,9 @@ QSize cHelpBubble::RoomFor(const QString& Html)
 void cHelpBubble::CalculateBubbleSizes()
 {
     const double scaling = cScreenScaling::GetScalingFactor();
-    QSize textSize;
     const QSize room = RoomFor(mText);
-    mBubbleSize = BoxSizeFor(mText, mTextFont, scaling, &textSize)
-                      .expandedTo(QSize(static_cast<int>(std::floor(room.width() * scaling + 1e-6)),
-                                        static_cast<int>(std::floor(room.height() * scaling + 1e-6))));
+    mBubbleSize = BoxSizeFor(mText, mTextFont, scaling)
+                      .expandedTo(QSize(CutToPixels(room.width() * scaling), CutToPixels(room.height() * scaling)));
     // The text box fills the box less the border on every side.
     const int border = BorderAt(scaling);
     const QSize textBox = mBubbleSize - QSize(2 * border, 2 * border);

@@ -66,9 +66,8 @@ public:
     static QFont TextFontAt(double Scaling);
     // The box a text needs in that font at that scaling: the text's size
     // plus the border and the text box's inset on every side, 18 pixels at
-    // scaling 1, cut down with the text (TextSize, when given, gets the text's
-    // size alone).
-    static QSize BoxSizeFor(const QString& Html, const QFont& Font, double Scaling, QSize* TextSize = nullptr);
+    // scaling 1, cut down with the text.
+    static QSize BoxSizeFor(const QString& Html, const QFont& Font, double Scaling);
     // The border around the text box at that scaling, 5 pixels at scaling 1,
     // and the text box's inset around its text, 4 at scaling 1.
     static int BorderAt(double Scaling);
