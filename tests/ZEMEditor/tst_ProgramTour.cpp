@@ -1976,6 +1976,9 @@ void ProgramTour::VisitScreens()
     // A main and an aux: the mixes' tabs, shown for the aux.
     processing("ProcessingMain", cMainSel, eMainChannel, cMixTabs, 1);
     processing("ProcessingAux", cAuxSel, eAuxChannel, cMixTabs, int(std::size(cMixTabs)));
+    // The routing of the aux selected: its name and type under the title,
+    // its source and its sends, at every scale.
+    stops.push_back({"RoutingAux", pressModeKey(eRoutingKey), keyScreenShown(eRoutingKey)});
 
     // The stops built from the tables take their names from the list kept.
     {

@@ -4,11 +4,14 @@
 // off, taken touches, refused permission, the widened touch area).
 
 #include "QmlControlsHarness.h"
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QJSValue>
 #include <QPointer>
+#include <QRectF>
 
 #include <algorithm>
 #include <vector>
@@ -414,6 +417,54 @@ TEST_F(ControlsButtons, FactoryButtonClicksOnAReleaseOnItOrAfterAHold)
     EXPECT_EQ(clicks(), 3);
     EXPECT_EQ(root->property("refusals").toInt(), 1);
 }
+
+// Switched off, the text of a key, a tab, a knob and a list selector still
+// says what the control is: the text check finds it readable on the face
+// the control shows then (the keys' darkened faces, an assign lamp key's
+// the lightest; a lit tab's bright face; a knob's value on the panels'
+// slate), and it stands out less than while the control is on.
+TEST_F(ControlsButtons, ASwitchedOffControlsTextReadsOnItsFace_DimmerThanWhileOn)
+{
+    const char* const cases[] = {
+        "FactoryButton { width: 100; height: 32; text: \"Assign\"; style: \"LATCHING_ASSIGN_LED\" }",
+        "FactoryButton { width: 100; height: 32; text: \"Apply\"; style: \"MOMENTARY_GREEN\" }",
+        "FactoryButton { width: 100; height: 32; text: \"Pre\"; style: \"LATCHING_GREY_GREEN\"; on: true }",
+        "Tab { width: 120; height: 40; tabName: \"Inputs\" }",
+        "Tab { width: 120; height: 40; tabName: \"Outputs\"; active: true }",
+        "Rectangle { width: 100; height: 100; color: Qt.rgba(82 / 255, 87 / 255, 92 / 255, 1)\n"
+        "    LabelledRotary { width: 60; text: \"27 dB\" } }",
+        "Rectangle { width: 220; height: 40; color: Qt.rgba(82 / 255, 87 / 255, 92 / 255, 1)\n"
+        "    ListSelectionWidget { x: 10; y: 5; width: 200; height: 30; fixedWidth: true\n"
+        "        driver: QtObject { property var descriptions: [\"Post Fader\"]; property int currentIndex: 0 } } }",
+    };
+    for (const char* body : cases)
+    {
+        SCOPED_TRACE(body);
+        double contrast[2] = {0, 0};
+        for (const bool enabled : {true, false})
+        {
+            QQuickItem* root = mUI->Make(body, QPointF(10, 10));
+            ASSERT_TRUE(root);
+            root->setEnabled(enabled);
+            const QImage picture = mUI->Picture();
+            QStringList faint;
+            for (const sTextMisfit& misfit : cTextFitCheck::Check({mUI->View()}, {}, eTextCheck::FitAndLegibility))
+                if (misfit.mFault == eTextFault::Contrast)
+                    faint << misfit.Describe();
+            EXPECT_TRUE(faint.isEmpty()) << (enabled ? "on: " : "off: ") << faint.join(QLatin1Char('\n')).toStdString();
+            const QQuickItem* text = cControlsHarness::FindItem(root, [](QQuickItem* item) {
+                return item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
+            });
+            ASSERT_TRUE(text);
+            const QColor colour = text->property("color").value<QColor>();
+            const QRectF letters = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+            contrast[enabled ? 1 : 0] = TextLegibility::ContrastRatio(
+                colour, TextLegibility::GroundOf(picture, letters.toAlignedRect(), colour));
+            mUI->Destroy(root);
+        }
+        EXPECT_LT(contrast[0], contrast[1]) << "off " << contrast[0] << " : 1, on " << contrast[1] << " : 1";
+    }
+}
 // A key makes its text once it is given one: an LED key has none, and a page
 // shows hundreds of them. The text fills the key but for 2 units each side,
 // white, grey while the key is disabled.
@@ -444,7 +495,7 @@ TEST_F(ControlsButtons, FactoryButtonMakesItsTextOnceGivenOne)
     EXPECT_EQ(QRectF(text->mapToItem(root, QPointF()), text->size()), QRectF(3, 3, 74, 34));
     EXPECT_EQ(text->property("color").value<QColor>(), QColor(Qt::white));
     root->setEnabled(false);
-    EXPECT_EQ(text->property("color").value<QColor>(), QColor(128, 128, 128));
+    EXPECT_EQ(text->property("color").value<QColor>(), QColor(184, 184, 184));
 
     // Taken away and given again: the one text shows each.
     root->setProperty("text", QString());

@@ -403,6 +403,39 @@ TEST(TextLegibility, AColourIsMixedWithWhiteOrBlackTheLeastThatReadsOverItsGroun
         EXPECT_EQ(TextLegibility::ReadableOn(c.mText, c.mGround), c.mReadable) << c.mText.name().toStdString();
 }
 
+// What lies under a text, read from a key's face with a darker rim round
+// it and the text's letters painted over it: the face, however near its
+// colour the text is.
+TEST(TextLegibility, TheGroundOfATextIsItsFace_EvenWhereTheTextIsFaint)
+{
+    const QColor rim(30, 30, 30);
+    const struct
+    {
+        QColor mFace;
+        QColor mText;
+    } cases[] = {
+        {QColor(32, 36, 42), QColor(255, 255, 255)},  {QColor(99, 99, 99), QColor(128, 128, 128)},
+        {QColor(88, 89, 91), QColor(128, 128, 128)},  {QColor(150, 150, 150), QColor(110, 110, 110)},
+        {QColor(0, 173, 238), QColor(128, 128, 128)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mText.name().toStdString() + " on " + c.mFace.name().toStdString());
+        QImage key(100, 24, QImage::Format_ARGB32);
+        key.fill(rim);
+        QPainter painter(&key);
+        painter.fillRect(QRect(2, 3, 96, 18), c.mFace);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(14);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(c.mText);
+        painter.drawText(key.rect(), Qt::AlignCenter, QStringLiteral("Apply"));
+        painter.end();
+        EXPECT_EQ(TextLegibility::GroundOf(key, key.rect(), c.mText), c.mFace);
+    }
+}
+
 // A style already at the readable floor, too wide for its box: its letters
 // are made narrower at the floor's height, not a pixel smaller.
 TEST(FittedTextStyle, AStyleAtTheReadableFloorIsNarrowedNotMadeSmaller)

@@ -16,8 +16,12 @@
 namespace
 {
 // A pixel this close to the text's colour, in each of red, green and blue,
-// is one of its letters' pixels.
+// is one of its letters' pixels, where the ground stands at least twice as
+// far; nearer the ground, half its distance (the letters' edges blend half
+// way to it), yet no less than the letters' own pixels stand from their
+// colour.
 constexpr int cLetterDistance = 40;
+constexpr int cLetterCore = 8;
 // A pixel of this alpha or less shows what lies below the picture.
 constexpr int cSeeThrough = 127;
 
@@ -26,11 +30,31 @@ double Linear(double channel)
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
-bool NearText(QRgb pixel, const QColor& text)
+// How far a pixel's colour is from the text's: the most of its red, green
+// and blue differences.
+int Distance(QRgb pixel, const QColor& text)
 {
-    return std::abs(qRed(pixel) - text.red()) <= cLetterDistance &&
-           std::abs(qGreen(pixel) - text.green()) <= cLetterDistance &&
-           std::abs(qBlue(pixel) - text.blue()) <= cLetterDistance;
+    return std::max({std::abs(qRed(pixel) - text.red()), std::abs(qGreen(pixel) - text.green()),
+                     std::abs(qBlue(pixel) - text.blue())});
+}
+
+// The colour of the middle one by brightness of the pixels farther than
+// reach from the text's colour, which stands for them (a gradient's or a
+// grain's as well as a flat colour's); of all of them where none is (the
+// text does not stand out at all).
+QColor MiddleOf(const std::vector<QRgb>& pixels, const QColor& text, int reach)
+{
+    std::vector<std::pair<double, QRgb>> ground;
+    for (const QRgb pixel : pixels)
+        if (Distance(pixel, text) > reach)
+            ground.emplace_back(TextLegibility::RelativeLuminance(QColor(pixel)), pixel);
+    if (ground.empty())
+        for (const QRgb pixel : pixels)
+            ground.emplace_back(TextLegibility::RelativeLuminance(QColor(pixel)), pixel);
+    const auto middle = ground.begin() + std::ptrdiff_t(ground.size() / 2);
+    std::nth_element(ground.begin(), middle, ground.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return QColor(qRed(middle->second), qGreen(middle->second), qBlue(middle->second));
 }
 } // namespace
 
@@ -59,36 +83,29 @@ QColor TextLegibility::GroundOf(const QImage& picture, const QRect& rect, const 
     if (within.isEmpty())
         return QColor();
     const QImage pixels = cPictureWork::Converted(picture.copy(within), QImage::Format_ARGB32);
-    // The ground's pixels by how bright they are: the middle one stands for
-    // them, a gradient's or a grain's as well as a flat colour's.
-    std::vector<std::pair<double, QRgb>> ground;
-    std::vector<std::pair<double, QRgb>> letters;
+    std::vector<QRgb> shown;
     int seeThrough = 0;
     for (int y = 0; y < pixels.height(); ++y)
     {
         const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
         for (int x = 0; x < pixels.width(); ++x)
         {
-            const QRgb pixel = line[x];
-            if (qAlpha(pixel) <= cSeeThrough)
-            {
+            if (qAlpha(line[x]) <= cSeeThrough)
                 ++seeThrough;
-                continue;
-            }
-            auto& into = NearText(pixel, text) ? letters : ground;
-            into.emplace_back(RelativeLuminance(QColor(pixel)), pixel);
+            else
+                shown.push_back(line[x]);
         }
     }
     // Mostly see-through: what is under the text is not in this picture.
-    const std::size_t shown = ground.size() + letters.size();
-    if (shown == 0 || std::size_t(seeThrough) > shown)
+    if (shown.empty() || std::size_t(seeThrough) > shown.size())
         return QColor();
-    // Nothing but the text's own colour: the text does not stand out at all.
-    auto& middleOf = ground.empty() ? letters : ground;
-    const auto middle = middleOf.begin() + std::ptrdiff_t(middleOf.size() / 2);
-    std::nth_element(middleOf.begin(), middle, middleOf.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    return QColor(qRed(middle->second), qGreen(middle->second), qBlue(middle->second));
+    // A first look at the ground, past the letters' own colour: how far it
+    // stands from the text tells how near to the text a letter's pixel is.
+    // A faint text's ground lies within the usual distance of its colour,
+    // and would be taken for its letters.
+    const QColor first = MiddleOf(shown, text, cLetterCore);
+    const int reach = std::clamp(Distance(first.rgb(), text) / 2, cLetterCore, cLetterDistance);
+    return MiddleOf(shown, text, reach);
 }
 
 QColor TextLegibility::ReadableOn(const QColor& text, const QColor& ground)

@@ -21,6 +21,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TestSupport/BuiltAhead.h"
 #include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/ColourProbes.h"
@@ -2319,5 +2320,33 @@ TEST_P(RoutingScreenBehaviour, TheDirectOutputLevelReadsInDecibels)
     }
 }
 
+// On a laptop's screen the touch screen is drawn at two thirds of its
+// design: every text of an input's and an aux's routing (the channel's
+// name and type under the title, the sends' levels, the surround mode)
+// still stands at least 8 pixels high.
+class RoutingScreenOnALaptop : public RoutingScreenTest
+{
+};
+
+TEST_P(RoutingScreenOnALaptop, EveryTextOfAChannelsRoutingIsDrawnLargeEnoughToRead)
+{
+    MakeWidget();
+    for (cChannel* channel : {Channel(eChannelStripInput, 0), First(eChannelStripMonoAux)})
+    {
+        ASSERT_TRUE(channel);
+        SCOPED_TRACE(channel->GetName().toStdString());
+        Show(channel);
+        ASSERT_FALSE(mWidget->subtitle().isEmpty());
+        mWidget->grabFramebuffer();
+        Settle();
+        QStringList small;
+        for (const sTextMisfit& misfit : cTextFitCheck::Check({mWidget}, {}, eTextCheck::FitAndLegibility))
+            if (misfit.mFault == eTextFault::Size)
+                small << misfit.Describe();
+        EXPECT_TRUE(small.isEmpty()) << small.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, RoutingScreenTest, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(LaptopScale, RoutingScreenOnALaptop, ::testing::Values(0.66));
 INSTANTIATE_TEST_SUITE_P(DesignScale, RoutingScreenBehaviour, ::testing::Values(1.0));

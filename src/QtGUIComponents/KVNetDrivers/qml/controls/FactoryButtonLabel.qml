@@ -7,7 +7,9 @@ Text {
     anchors.fill: parent
     anchors.margins: 2 * key.scaleFactor
     text: key.text
-    color: key.enabled ? "white" : "grey"
+    // Switched off, the light grey of the other keys' legends: 3 : 1 on
+    // the lightest of the darkened faces (an assign lamp key's).
+    color: key.enabled ? "white" : Qt.rgba(184 / 255, 184 / 255, 184 / 255, 1)
     font.family: key.fontFamily
     font.pixelSize: Math.max(1, key.fontPixelSize)
     horizontalAlignment: Text.AlignHCenter

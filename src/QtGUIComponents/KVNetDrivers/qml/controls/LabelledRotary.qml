@@ -40,7 +40,9 @@ Item {
         font.family: "Arial"
         // At least 8 pixels, the smallest text that reads.
         font.pixelSize: Math.max(8, Math.round(11 * labelled.scaleFactor))
-        color: labelled.enabled ? "white" : "grey"
+        // Switched off, a light grey that still reads at 3 : 1 on the
+        // panels' slate.
+        color: labelled.enabled ? "white" : Qt.rgba(184 / 255, 184 / 255, 184 / 255, 1)
         TextMetrics {
             id: valueWidth
             font: label.font

@@ -42,7 +42,10 @@ Item {
             width: parent.width
             text: tab.tabName
             // The active tab's face is bright: its name is black there.
-            color: !tab.enabled ? "grey" : (tab.active ? "black" : "white")
+            // Switched off, a grey that still reads at 3 : 1 on the face,
+            // dark on the bright one and light on the others.
+            color: tab.active ? (tab.enabled ? "black" : Qt.rgba(80 / 255, 80 / 255, 80 / 255, 1))
+                              : (tab.enabled ? "white" : Qt.rgba(184 / 255, 184 / 255, 184 / 255, 1))
             font.family: tab.fontFamily
             // At least 8 pixels, the smallest text that reads.
             font.pixelSize: Math.max(8, tab.fontPixelSize)

@@ -82,7 +82,9 @@ Item {
             visible: text !== ""
             color: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
             font.family: "Arial"
-            font.pointSize: 10 * root.fs
+            // At least 8 pixels, the smallest text that reads (a point of
+            // the design draws a pixel at the screen's scale).
+            font.pointSize: Math.max(10, 8 / root.s) * root.fs
             textFormat: Text.RichText
         }
     }

@@ -40,6 +40,8 @@ Item {
         text: bar.number
         color: "white"
         font.family: "Arial"
-        font.pointSize: 10 * bar.fs
+        // At least 8 pixels, the smallest text that reads (a point of the
+        // design draws a pixel at the screen's scale).
+        font.pointSize: Math.max(10, 8 / bar.s) * bar.fs
     }
 }

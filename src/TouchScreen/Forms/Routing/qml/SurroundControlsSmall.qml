@@ -23,7 +23,9 @@ Item {
         text: small.modeList ? small.modeList.currentDescription : ""
         color: "#d1d3d4"
         font.family: "Arial"
-        font.pointSize: 10 * small.fs
+        // At least 8 pixels, the smallest text that reads (a point of the
+        // design draws a pixel at the screen's scale).
+        font.pointSize: Math.max(10, 8 / small.s) * small.fs
     }
     Rectangle {
         id: square

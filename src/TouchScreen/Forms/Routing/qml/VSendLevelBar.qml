@@ -37,7 +37,9 @@ Item {
             text: bar.numberText !== "" ? bar.numberText : bar.number
             color: "white"
             font.family: "Arial"
-            font.pointSize: 10 * bar.fs
+            // At least 8 pixels, the smallest text that reads (a point of
+            // the design draws a pixel at the screen's scale).
+            font.pointSize: Math.max(10, 8 / bar.s) * bar.fs
         }
     }
 }
