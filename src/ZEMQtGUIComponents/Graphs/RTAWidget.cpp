@@ -62,8 +62,8 @@ int Scaled(double design)
 
 // Below the design size the labels' text stays readable (never under 8
 // pixels) while the bands narrow, so "1k25" outgrows its band at a
-// laptop's size; drawn a band wide it lost its last letters, and whole it
-// ran into the next label. Such a label's letters close up, by at most
+// laptop's size: drawn a band wide it was cut at both ends and ran into
+// the next label ("1k251k6"). Such a label's letters close up, by at most
 // this much each, until it fits its band.
 constexpr double cMostLetterTightening = 0.5;
 

@@ -339,10 +339,10 @@ TEST_F(RTAWidget, ThePanelStandsInGroupsOfTenTenAndElevenWithItsLabelsAndLogo)
 
 // With the program's fonts: at the sizes a laptop's touch screen takes
 // (0.66 on a 1366 x 768 screen) the labels' text, never under 8 pixels, is
-// wider than a band, and "1k25", "3k15" and "12k5" lost their last letters
-// (or, drawn whole, ran into "1k6", "4k" and "16k"). Each label is read
-// whole, centred under its meter, a pixel clear of the next one and inside
-// the panel.
+// wider than a band: "1k25", "3k15" and "12k5" were cut at both ends and
+// ran into the labels beside them ("1k251k6"). Each label is read whole,
+// centred under its meter, a pixel clear of the next one and inside the
+// panel.
 TEST_F(RTAWidget, EveryBandsLabelIsReadWholeUnderItsMeterAtEverySize)
 {
     for (double scale : {0.66, 0.74, 0.94, 1.0, 1.26})
