@@ -21,9 +21,13 @@
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QBoxLayout>
+#include <QFontMetricsF>
+#include <QLayoutItem>
 #include <QSpacerItem>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +59,43 @@ int Scaled(double design)
 {
     return int(design * cScreenScaling::GetScalingFactor());
 }
+
+// Below the design size the labels' text stays readable (never under 8
+// pixels) while the bands narrow, so "1k25" outgrows its band at a
+// laptop's size: drawn a band wide it was cut at both ends and ran into
+// the next label ("1k251k6"). Such a label's letters close up, by at most
+// this much each, until it fits its band.
+constexpr double cMostLetterTightening = 0.5;
+
+// A band's label in its column: the column counts it a band wide, and the
+// label is placed centred on that band, as wide as its text when the text
+// is still wider.
+class cBandLabelItem : public QWidgetItem
+{
+public:
+    cBandLabelItem(cTextDisplay* label, int bandWidth)
+        : QWidgetItem(label)
+        , mBandWidth(bandWidth)
+    {
+        label->setFixedWidth(std::max(bandWidth, label->contentSize().width()));
+        setAlignment(Qt::AlignTop);
+    }
+    QSize sizeHint() const override { return Banded(QWidgetItem::sizeHint()); }
+    QSize minimumSize() const override { return Banded(QWidgetItem::minimumSize()); }
+    QSize maximumSize() const override { return Banded(QWidgetItem::maximumSize()); }
+    void setGeometry(const QRect& cell) override
+    {
+        QWidget* label = widget();
+        const int width = label->minimumWidth();
+        const int height = std::min(cell.height(), label->sizeHint().height());
+        label->setGeometry(cell.x() + (cell.width() - width) / 2, cell.y(), width, height);
+    }
+
+private:
+    QSize Banded(QSize size) const { return QSize(mBandWidth, size.height()); }
+
+    int mBandWidth;
+};
 } // namespace RTAPanel
 
 cRTAWidget::cRTAWidget(QWidget* parent)
@@ -112,6 +153,8 @@ void cRTAWidget::Init(const QString& name, UBYTE bands)
     const std::string base = name.toLocal8Bit().toStdString();
     for (int n = 0; n < bands; ++n)
     {
+        const QString text = QString::fromLatin1(RTABands::Label(n));
+        sFont* font = LabelFont(labelStyle.mFont, text, Scaled(cLabelWidth));
         if (n == cSecondGroup || n == cThirdGroup)
             for (QHBoxLayout* side : sides)
                 side->addSpacing(Scaled(cGroupSpacing));
@@ -121,9 +164,8 @@ void cRTAWidget::Init(const QString& name, UBYTE bands)
             auto* meter = new cPeakBandMeterWidget(mPanel);
             meter->setFixedSize(Scaled(cMeterWidth), Scaled(cMeterHeight));
             column->addWidget(meter, 0, Qt::AlignBottom | Qt::AlignHCenter);
-            auto* label = new cTextDisplay(QString::fromLatin1(RTABands::Label(n)), labelStyle, mPanel);
-            label->setFixedWidth(Scaled(cLabelWidth));
-            column->addWidget(label, 0, Qt::AlignTop);
+            auto* label = new cTextDisplay(text, sFontStyle(font, labelStyle.mColour), mPanel);
+            column->addItem(new cBandLabelItem(label, Scaled(cLabelWidth)));
             sides[s]->addLayout(column);
             meter->Init(cMeterMinimum, cMeterMaximum, cMeterWidget::METER_STYLE_DEFAULT_NO_BALLISTICS, nullptr,
                         cScaleOffset);
@@ -152,6 +194,20 @@ void cRTAWidget::Init(const QString& name, UBYTE bands)
 
     CreateDriver(name, bands);
     CreateAssignments();
+}
+
+sFont* cRTAWidget::LabelFont(sFont* font, const QString& text, int bandWidth)
+{
+    using namespace RTAPanel;
+    const double width = QFontMetricsF(font->mFont).horizontalAdvance(text);
+    if (width <= bandWidth || text.isEmpty())
+        return font;
+    auto tight = std::make_unique<sFont>();
+    tight->mFont = font->mFont;
+    tight->mFont.setLetterSpacing(QFont::AbsoluteSpacing,
+                                  -std::min(cMostLetterTightening, (width - bandWidth) / text.size()));
+    mLabelFonts.push_back(std::move(tight));
+    return mLabelFonts.back().get();
 }
 
 void cRTAWidget::CreateAssignments()

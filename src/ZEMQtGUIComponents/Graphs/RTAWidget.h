@@ -11,10 +11,14 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
 class cImageWidget;
 class cMeterWidgetDriverWrapper;
 class cPeakBandMeterWidget;
 class cStyledPanel;
+struct sFont;
 
 class cRTAWidget : public QWidget, public cRTAWidgetBase
 {
@@ -48,6 +52,8 @@ protected:
 private:
     void MarkPeakBand(UBYTE band, bool peak);
     void PlaceLogo();
+    // The labels' font, its letters closed up for a text wider than its band.
+    sFont* LabelFont(sFont* font, const QString& text, int bandWidth);
 
     UBYTE mBands = 0;
     QString mName;
@@ -57,4 +63,5 @@ private:
     QList<cPeakBandMeterWidget*> mRightMeters;
     QList<cMeterWidgetDriverWrapper*> mLeftMeterDrivers;
     QList<cMeterWidgetDriverWrapper*> mRightMeterDrivers;
+    std::vector<std::unique_ptr<sFont>> mLabelFonts;
 };

@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "TestSupport/MeterPages.h"
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/UIWorld.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cProbeObject.h"
@@ -23,6 +24,7 @@
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Graphs/RTAWidget.h"
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
+#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cProcessStyles.h"
 
 #include <QCoreApplication>
@@ -99,10 +101,13 @@ protected:
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
     }
-    // The program's repeater, the surface's setting holder and the panel.
-    void MakePanel(double scale)
+    // The program's repeater, the surface's setting holder and the panel;
+    // with the program's fonts, the labels' font as the program scales it.
+    void MakePanel(double scale, bool programFonts = false)
     {
         cScreenScaling::SetScalingFactor(scale);
+        if (programFonts)
+            ProgramScaleFonts(ProgramFonts::Scale());
         mStorage = std::make_unique<cNonVolatileStorageManager>(mRoot.filePath("Surface.sram"), 0x1000, false, true);
         mRepeater = std::make_unique<cEditorMeteringRepeater>(MeteringRepeaterProtocol::cName, mStorage.get(), mStyles);
         mBankSwitcher = std::make_unique<cProbeObject>(BankSwitcherManagerProtocol::cName, 20);
@@ -113,6 +118,12 @@ protected:
         mPanel->show();
         Pump();
         Settle();
+    }
+    // The font styles again at a font scale (the fixture's are at 1).
+    static void ProgramScaleFonts(float fontScale)
+    {
+        cProjectFontManager::Cleanup();
+        cProjectFontManager::Init(fontScale);
     }
     void ShowPeakBandSetting(bool on)
     {
@@ -323,6 +334,58 @@ TEST_F(RTAWidget, ThePanelStandsInGroupsOfTenTenAndElevenWithItsLabelsAndLogo)
         mRepeater.reset();
         mStorage.reset();
         Pump();
+    }
+}
+
+// With the program's fonts: at the sizes a laptop's touch screen takes
+// (0.66 on a 1366 x 768 screen) the labels' text, never under 8 pixels, is
+// wider than a band: "1k25", "3k15" and "12k5" were cut at both ends and
+// ran into the labels beside them ("1k251k6"). Each label is read whole,
+// centred under its meter, a pixel clear of the next one and inside the
+// panel.
+TEST_F(RTAWidget, EveryBandsLabelIsReadWholeUnderItsMeterAtEverySize)
+{
+    for (double scale : {0.66, 0.74, 0.94, 1.0, 1.26})
+    {
+        SCOPED_TRACE(scale);
+        MakePanel(scale, true);
+        for (int side = 0; side < 2; ++side)
+        {
+            QList<cTextDisplay*> row;
+            for (cTextDisplay* label : mPanel->Panel()->findChildren<cTextDisplay*>())
+            {
+                const cPeakBandMeterWidget* meter = side == 0 ? mPanel->LeftMeter(0) : mPanel->RightMeter(0);
+                if (std::abs(label->mapTo(mPanel->Panel(), QPoint(0, 0)).y() -
+                             meter->mapTo(mPanel->Panel(), QPoint(0, meter->height())).y()) < meter->height() / 2)
+                    row << label;
+            }
+            ASSERT_EQ(row.size(), 31) << "side " << side;
+            const auto left = [this](const QWidget* w) { return w->mapTo(mPanel->Panel(), QPoint(0, 0)).x(); };
+            std::sort(row.begin(), row.end(),
+                      [&left](const cTextDisplay* a, const cTextDisplay* b) { return left(a) < left(b); });
+            double previousEnd = 0.0;
+            for (int n = 0; n < 31; ++n)
+            {
+                const cTextDisplay* label = row[n];
+                const cPeakBandMeterWidget* meter = side == 0 ? mPanel->LeftMeter(n) : mPanel->RightMeter(n);
+                const QFontMetricsF metrics(label->FontStyle().mFont->mFont);
+                const double text = metrics.horizontalAdvance(label->GetText());
+                EXPECT_EQ(label->GetText(), QString::fromLatin1(RTABands::Label(n)));
+                EXPECT_GE(label->width(), int(std::ceil(text))) << label->GetText().toStdString() << " cut short";
+                const double centre = left(label) + label->width() / 2.0;
+                EXPECT_NEAR(centre, left(meter) + meter->width() / 2.0, 1.0) << label->GetText().toStdString();
+                const double start = centre - text / 2.0;
+                EXPECT_GE(start, previousEnd + 1.0) << label->GetText().toStdString() << " runs into the label before";
+                previousEnd = centre + text / 2.0;
+            }
+            EXPECT_LE(previousEnd, mPanel->Panel()->width()) << "side " << side;
+        }
+        mPanel.reset();
+        mBankSwitcher.reset();
+        mRepeater.reset();
+        mStorage.reset();
+        Pump();
+        ProgramScaleFonts(1.0f);
     }
 }
 
