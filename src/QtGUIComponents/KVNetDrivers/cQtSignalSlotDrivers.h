@@ -133,7 +133,9 @@ private:
     // in the order the tick reads the keys: each change of a ticked driver
     // takes a place in one program-wide order, and a read holds its change
     // back while another key's older change waits. A change held for
-    // cMostHeldReads reads (a key whose object stopped reading) goes anyway.
+    // cMostHeldReads reads (a key whose object stopped reading, or many
+    // values set at once against the tick's order) goes anyway: a few taps
+    // that arrive together need one read each at most.
     struct sUnreadChange
     {
         UBYTE mValue;
@@ -143,7 +145,7 @@ private:
         UBYTE mHeldReads;
     };
     static constexpr std::size_t cMostUnreadChanges = 64;
-    static constexpr UBYTE cMostHeldReads = 50;
+    static constexpr UBYTE cMostHeldReads = 10;
     // Drops the oldest unread change, and its place in the order.
     void DropOldestUnread();
     // Drops every unread change.
