@@ -120,13 +120,22 @@ void SetApplicationNames()
 
 // Why the text of a settings file is damaged, or null when it is sound. The
 // settings format writes whole lines of printable text (anything else is
-// escaped), each a section, a key with its value, or empty: a file whose
-// last line has no line end was cut, and one holding other bytes or lines
-// was garbled. Reading such a file would quietly drop what does not parse.
+// escaped), each a section, a key with its value, or empty: one holding
+// other bytes or lines was garbled, and a last line that stops inside a
+// value of the format's own (a byte array, a rectangle ...) was cut. Reading
+// such a file would quietly drop what does not parse. A last line that is
+// whole but has no line end (a file finished by hand in an editor that
+// adds none) is read: refusing it would set every setting aside.
 const char* SettingsTextDamage(const QByteArray& text)
 {
     if (!text.isEmpty() && !text.endsWith('\n'))
-        return "it is cut short";
+    {
+        const QByteArray last = text.mid(text.lastIndexOf('\n') + 1).trimmed();
+        const int equals = last.indexOf('=');
+        const QByteArray value = equals < 0 ? QByteArray() : last.mid(equals + 1).trimmed();
+        if (value.startsWith('@') && !value.endsWith(')'))
+            return "it is cut short";
+    }
     for (const char byte : text)
     {
         const auto code = static_cast<unsigned char>(byte);

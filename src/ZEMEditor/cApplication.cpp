@@ -584,6 +584,10 @@ void cApplication::CreateTouchScreen()
         cQMLEngineManager::InstallAsQmlEngineInitialiser();
         QWidget* old = mWindowedContainer;
         mWindowedContainer = new QWidget(nullptr);
+        // The main window's title is the program's name alone: this one
+        // says first what it holds, so that the two read apart wherever the
+        // desktop lists them (a narrow task bar keeps the start).
+        mWindowedContainer->setWindowTitle(QStringLiteral("Touch Screen - ") + QCoreApplication::applicationName());
         const QByteArray geometry =
             QSettings().value(QLatin1String(gSettingsKeyWindowedTouchscreenGeometry)).toByteArray();
         if (!geometry.isEmpty())

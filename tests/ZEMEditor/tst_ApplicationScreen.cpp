@@ -120,6 +120,9 @@ TEST_F(ApplicationScreen, WindowedTouchScreen_BuiltToScaleAndItsGeometryKept)
     EXPECT_EQ(mApplication->GetWindowedContainer()->minimumSize(), expected);
     EXPECT_EQ(mApplication->GetWindowedContainer()->maximumSize(), expected + QSize(0, 1));
     EXPECT_TRUE(QSettings().value(QLatin1String(gSettingsKeyWindowedTouchscreen)).toBool());
+    // The main window goes by the program's name alone (no title of its
+    // own); this one is told apart from it.
+    EXPECT_EQ(mApplication->GetWindowedContainer()->windowTitle().toStdString(), "Touch Screen - Qirvo Vantor 1.52");
 
     mApplication->GetWindowedContainer()->move(123, 45);
     const QPoint moved = mApplication->GetWindowedContainer()->pos();

@@ -46,9 +46,18 @@ TEST(ProgramSettingsFile, AnUnreadableFileIsKeptAndSaid_ATerminationAtTheStartUp
          "it is empty"},
         {"a folder", [](const QString& path) { return QFile::remove(path) && QDir().mkpath(path); },
          "a folder stands in its place"},
-        // What parses of these would still be read, the rest dropped: "fal" is not false.
-        {"cut in its last line", [](const QString& path) { return Write(path, "[Setup]\nShowInitialSetup=fal"); },
+        // What parses of these would still be read, the rest dropped: a
+        // window's place cut inside its bytes, a section or a key cut
+        // before its value.
+        {"cut in its last value",
+         [](const QString& path) {
+             return Write(path, "[Setup]\nShowInitialSetup=false\nMainWindowGeometry=@ByteArray(\\x1\\xd9");
+         },
          "it is cut short"},
+        {"cut in its last section", [](const QString& path) { return Write(path, "[General]\nA=1\n[Set"); },
+         "it is not in the settings format"},
+        {"cut in its last key", [](const QString& path) { return Write(path, "[Setup]\nShowInitialSe"); },
+         "it holds a line that is not a setting"},
         {"garbled bytes",
          [](const QString& path) { return Write(path, QByteArray("[Set\x01p]\nShowInitialSetup=false\n\x00\n", 33)); },
          "it holds bytes that are not text"},
@@ -78,5 +87,22 @@ TEST(ProgramSettingsFile, AnUnreadableFileIsKeptAndSaid_ATerminationAtTheStartUp
         EXPECT_TRUE(program.Quit()) << "it had to be killed";
         EXPECT_EQ(program.ExitCode(), 0) << program.ErrorOutput().toStdString();
     }
+}
+// A file finished by hand in an editor that adds no line end after its last
+// line is whole: it is read as it stands, and nothing is set aside beside it.
+TEST(ProgramSettingsFile, AFileWithoutItsLastLineEndIsRead_NothingSetAside)
+{
+    cProgram program;
+    ASSERT_TRUE(program.HasHome());
+    program.SetPlatform(QStringLiteral("offscreen"));
+    ASSERT_TRUE(Write(program.SettingsPath(), "[Setup]\nShowInitialSetup=false"));
+    // Without the dialog: the setting was read.
+    ASSERT_TRUE(program.StartAndWaitFor("User interface built")) << program.ErrorOutput().toStdString();
+    const QString trace = program.Trace().join(QLatin1Char('\n'));
+    EXPECT_FALSE(trace.contains(QStringLiteral("Start-up dialog shown"))) << trace.toStdString();
+    EXPECT_FALSE(trace.contains(QStringLiteral("refused"))) << trace.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(program.SettingsPath() + QStringLiteral(".refused")));
+    EXPECT_TRUE(program.Quit()) << "it had to be killed";
+    EXPECT_EQ(program.ExitCode(), 0) << program.ErrorOutput().toStdString();
 }
 } // namespace ProgramSettingsFileTest

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 
 namespace SignalSlotDriversDetail
 {
@@ -60,6 +61,47 @@ using namespace SignalSlotDriversDetail;
 
 // ---------------------------------------------------------------- switch
 
+namespace
+{
+// The program-wide order of the switch drivers' unread changes: the places
+// of the changes made and not read yet. Taken on the GUI thread, given back
+// on either; always after the driver's own read mutex.
+class cSwitchChangeOrder
+{
+public:
+    // Made once and never deleted: a driver may go after static destruction.
+    static cSwitchChangeOrder& Instance()
+    {
+        static auto* order = new cSwitchChangeOrder;
+        return *order;
+    }
+    quint64 Take()
+    {
+        QMutexLocker lock(&mMutex);
+        mWaiting.insert(++mLast);
+        return mLast;
+    }
+    void Give(quint64 place)
+    {
+        if (place == 0)
+            return;
+        QMutexLocker lock(&mMutex);
+        mWaiting.erase(place);
+    }
+    // True when a change made before the one at place waits to be read.
+    bool OlderWaits(quint64 place)
+    {
+        QMutexLocker lock(&mMutex);
+        return !mWaiting.empty() && *mWaiting.begin() < place;
+    }
+
+private:
+    QMutex mMutex;
+    quint64 mLast = 0;
+    std::set<quint64> mWaiting;
+};
+} // namespace
+
 cQtSignalSlotSwitchDriver::cQtSignalSlotSwitchDriver(const char* name, UBYTE divider, bool ticked)
     : cSwitchBaseDriver(nullptr)
     , mDivider(divider)
@@ -76,6 +118,10 @@ cQtSignalSlotSwitchDriver::~cQtSignalSlotSwitchDriver()
 void cQtSignalSlotSwitchDriver::setNetObjectName(const QString& name, bool ticked)
 {
     if (CreateNamed(name, *this, "QtSignalSlotSwitchDriver", [&](const char* own) {
+            {
+                QMutexLocker lock(&mReadMutex);
+                mTicked = ticked;
+            }
             auto* object = new cSwitchObject(own, this, ticked);
             // Every change of the value wakes the object.
             object->RestWhenUnchanged();
@@ -93,6 +139,22 @@ void cQtSignalSlotSwitchDriver::DestroyDriver()
 {
     cSyscallPollLocker lock;
     DestroyAudioObject();
+    // Nothing reads them now: they must hold no other key's change back.
+    QMutexLocker readLock(&mReadMutex);
+    DropAllUnread();
+    mTicked = false;
+}
+
+void cQtSignalSlotSwitchDriver::DropOldestUnread()
+{
+    cSwitchChangeOrder::Instance().Give(mUnread.front().mOrder);
+    mUnread.erase(mUnread.begin());
+}
+
+void cQtSignalSlotSwitchDriver::DropAllUnread()
+{
+    while (!mUnread.empty())
+        DropOldestUnread();
 }
 
 bool cQtSignalSlotSwitchDriver::GetValue() const
@@ -103,20 +165,32 @@ bool cQtSignalSlotSwitchDriver::GetValue() const
 UBYTE cQtSignalSlotSwitchDriver::ReadSwitch()
 {
     UBYTE value;
+    bool held = false;
     {
         QMutexLocker lock(&mReadMutex);
-        // The oldest change not read yet, else the value itself.
+        // The oldest change not read yet, else the value itself; a change
+        // made after another key's that waits still reads as no change.
         if (mUnread.empty())
         {
             value = mValue.load();
         }
+        else if (sUnreadChange& oldest = mUnread.front(); oldest.mOrder != 0 && oldest.mHeldReads < cMostHeldReads &&
+                                                          cSwitchChangeOrder::Instance().OlderWaits(oldest.mOrder))
+        {
+            ++oldest.mHeldReads;
+            held = true;
+            value = mLastRead;
+        }
         else
         {
-            value = mUnread.front();
-            mUnread.erase(mUnread.begin());
+            value = oldest.mValue;
+            DropOldestUnread();
         }
         mLastRead = value;
     }
+    // Read again on the next tick, though this read found no change.
+    if (held)
+        WakeAudioObject();
     if (SignalSlotDrivers::CountRead(mReadCounter, mDivider))
         emit SwitchRead(value);
     return value;
@@ -129,8 +203,8 @@ void cQtSignalSlotSwitchDriver::WriteSwitch(UBYTE value)
         // The switch object holds the network's value now: a change of this
         // side is read against it, and one that it already holds is no change.
         mLastRead = value;
-        while (!mUnread.empty() && mUnread.front() == value)
-            mUnread.erase(mUnread.begin());
+        while (!mUnread.empty() && mUnread.front().mValue == value)
+            DropOldestUnread();
         if (mValue.exchange(value) == value)
             return;
     }
@@ -150,12 +224,12 @@ void cQtSignalSlotSwitchDriver::SetValue(int Value)
         // Kept until read, unless it only brings the value back to what is
         // to be read last; a value set without end (a binding gone round in
         // circles) keeps its newest changes.
-        const UBYTE readLast = mUnread.empty() ? mLastRead : mUnread.back();
+        const UBYTE readLast = mUnread.empty() ? mLastRead : mUnread.back().mValue;
         if (value != readLast)
         {
             if (mUnread.size() >= cMostUnreadChanges)
-                mUnread.erase(mUnread.begin());
-            mUnread.push_back(value);
+                DropOldestUnread();
+            mUnread.push_back({value, mTicked ? cSwitchChangeOrder::Instance().Take() : 0, 0});
         }
     }
     WakeAudioObject();

@@ -128,10 +128,32 @@ private:
     // then all arrive in one pass) goes out as two presses and two
     // releases, not one. Under mReadMutex with what the last read (or the
     // network) left.
+    //
+    // Changes of different keys go out in the order they were made too, not
+    // in the order the tick reads the keys: each change of a ticked driver
+    // takes a place in one program-wide order, and a read holds its change
+    // back while another key's older change waits. A change held for
+    // cMostHeldReads reads (a key whose object stopped reading, or many
+    // values set at once against the tick's order) goes anyway: a few taps
+    // that arrive together need one read each at most.
+    struct sUnreadChange
+    {
+        UBYTE mValue;
+        // Its place in the program-wide order; 0 for an unticked driver,
+        // whose reads hold nothing back.
+        quint64 mOrder;
+        UBYTE mHeldReads;
+    };
     static constexpr std::size_t cMostUnreadChanges = 64;
+    static constexpr UBYTE cMostHeldReads = 10;
+    // Drops the oldest unread change, and its place in the order.
+    void DropOldestUnread();
+    // Drops every unread change.
+    void DropAllUnread();
     QMutex mReadMutex;
     UBYTE mLastRead = 0;
-    std::vector<UBYTE> mUnread;
+    bool mTicked = false;
+    std::vector<sUnreadChange> mUnread;
 };
 
 class cQtSignalSlotContinuousControllerDriver : public QObject, public cContinuousControllerDriver

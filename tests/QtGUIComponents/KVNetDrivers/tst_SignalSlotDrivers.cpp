@@ -175,6 +175,65 @@ TEST_F(QmlSignalSlotDrivers, ChangesBetweenTwoTicksAllGoOut_EvenWhenTheValueIsBa
     EXPECT_EQ(Values(*mRemote, 4096), (std::vector<int>{1, 0}));
 }
 
+// Keys pressed between two ticks go out in the order they were pressed, not
+// in the order the tick reads their objects (the order they were made).
+TEST_F(QmlSignalSlotDrivers, KeysPressedBetweenTwoTicksGoOutInTheOrderPressed)
+{
+    ASSERT_TRUE(mButton);
+    cQtSignalSlotSwitchDriver second("Second Button");
+    cQtSignalSlotSwitchDriver third("Third Button");
+    // Not read by the tick: its changes hold no other key's back.
+    cQtSignalSlotSwitchDriver unticked("Unticked Button", 50, false);
+    cQtSignalSlotSwitchDriver* const keys[] = {mButton, &second, &third};
+    for (UWORD key = 0; key < 3; ++key)
+        keys[key]->Link(ParameterLink::AtMethod("Remote", UWORD(4096 + key)), 0, 1);
+    Pump();
+    Tick(); // the first tick only samples
+    // The keys heard, as "key:value", in the order they arrived.
+    const auto heard = [&] {
+        std::vector<std::string> order;
+        for (const cKVNetMessage& message : mRemote->Received())
+            if (message.mMethod >= 4096 && message.mMethod < 4099)
+                order.push_back(std::to_string(message.mMethod - 4096) + ":" +
+                                std::to_string(message.GetDataBufferUBYTE(0)));
+        return order;
+    };
+    struct sCase
+    {
+        const char* mName;
+        // key:value set between two ticks, in this order.
+        std::vector<std::pair<int, int>> mSet;
+        std::vector<std::string> mHeard;
+    };
+    const sCase cases[] = {
+        {"the last made first", {{2, 1}, {0, 1}}, {"2:1", "0:1"}},
+        {"made order", {{0, 0}, {2, 0}}, {"0:0", "2:0"}},
+        {"three backwards", {{2, 1}, {1, 1}, {0, 1}}, {"2:1", "1:1", "0:1"}},
+        {"a tap, then another key's", {{1, 0}, {1, 1}, {0, 0}}, {"1:0", "1:1", "0:0"}},
+        {"taps of two keys in turn", {{2, 0}, {0, 1}, {2, 1}, {0, 0}}, {"2:0", "0:1", "2:1", "0:0"}},
+    };
+    for (const sCase& c : cases)
+    {
+        Tick();
+        mRemote->ClearReceived();
+        unticked.SetValue(1 - unticked.GetIntegerValue());
+        for (const auto& [key, value] : c.mSet)
+            keys[key]->SetValue(value);
+        for (int tick = 0; tick < 12; ++tick)
+            Tick();
+        EXPECT_EQ(heard(), c.mHeard) << c.mName;
+    }
+
+    // A key whose object is gone holds no other key's change back.
+    Tick();
+    mRemote->ClearReceived();
+    third.SetValue(0);
+    third.DestroyDriver();
+    mButton->SetValue(1);
+    Tick();
+    EXPECT_EQ(heard(), (std::vector<std::string>{"0:1"}));
+}
+
 // Both value properties read the one value: every change tells both, once
 // each, whichever side makes it, and a value that stays tells neither.
 TEST_F(QmlSignalSlotDrivers, SwitchValuePropertiesChangeTogether_FromEverySide)

@@ -226,8 +226,9 @@ TEST_F(SurfacePanels, AQuickTapOnEachModeKeyChoosesItsSection)
 
 // While the GUI thread is held (a screen being made, a loaded machine), the
 // presses made meanwhile all arrive in one pass, between two ticks: each
-// still counts. The key of the section shown goes back to processing, so a
-// key tapped twice shows its section and then processing again.
+// still counts, in the order made. The key of the section shown goes back
+// to processing, so a key tapped twice shows its section and then
+// processing again.
 TEST_F(SurfacePanels, TapsArrivingTogetherEachCount)
 {
     cModeKeysWorld world;
@@ -239,20 +240,22 @@ TEST_F(SurfacePanels, TapsArrivingTogetherEachCount)
     struct sCase
     {
         const char* mName;
-        int mKey;
-        int mTaps;
+        // The keys tapped, in this order.
+        std::vector<int> mKeys;
         std::vector<eTFTSwitchStates> mShown;
     };
     const sCase cases[] = {
-        {"FX twice", 1, 2, {TFT_STATE_FX, TFT_STATE_PROCESSING}},
-        {"Scenes three times", 3, 3, {TFT_STATE_SCENES, TFT_STATE_PROCESSING, TFT_STATE_SCENES}},
+        {"FX twice", {1, 1}, {TFT_STATE_FX, TFT_STATE_PROCESSING}},
+        {"Scenes three times", {3, 3, 3}, {TFT_STATE_SCENES, TFT_STATE_PROCESSING, TFT_STATE_SCENES}},
+        // Keys lower down first.
+        {"Routing, then FX", {8, 1}, {TFT_STATE_ROUTING, TFT_STATE_FX}},
+        {"Scenes, I/O, then Meters", {3, 2, 0}, {TFT_STATE_SCENES, TFT_STATE_IO, TFT_STATE_METERS}},
     };
     for (const sCase& c : cases)
     {
-        const QPointF at = KeyCentre(panel, c.mKey);
         shown.clear();
-        for (int tap = 0; tap < c.mTaps; ++tap)
-            mHarness->Tap(at);
+        for (int key : c.mKeys)
+            mHarness->Tap(KeyCentre(panel, key));
         EXPECT_TRUE(WaitUntil([&] {
             Tick();
             QCoreApplication::processEvents();

@@ -717,9 +717,13 @@ void cRoutingQuickWidget::EndReconstruct()
         Reconstruct();
         return;
     }
-    SetRowsHidden(false);
+    // The selected channel linked before the rows show, so that none shows
+    // for a turn with the channel before's type.
     iUIChannels* channels = mServices.GetChannels();
-    ChangeChannel(channels ? channels->GetCurrentlySelectedChannel() : nullptr);
+    mPendingChannel = channels ? channels->GetCurrentlySelectedChannel() : nullptr;
+    mChangePending = true;
+    ChangeChannelSlot();
+    SetRowsHidden(false);
 }
 
 // ---------------------------------------------------------------------------
@@ -742,9 +746,19 @@ void cRoutingQuickWidget::ChangeChannelSlot()
     SetSelectedType(RoutingQuickWidget::HasRouting(selected) ? RoutingTypeFromChannel(selected) : None);
     cChannel* channel = isVisible() ? selected : nullptr;
     mPendingChannel = channel;
-    // A rebuild under way relinks when it ends.
+    // A rebuild under way relinks when it ends, which may be seconds away
+    // (its wait for a builder busy with a show's links). Meanwhile the title
+    // names the channel chosen, and the rows of the one before (or "No
+    // Channel Selected") are not shown as if they were its.
     if (mRebuilding)
+    {
+        if (channel != mCurrentChannel)
+        {
+            SetRowsHidden(true);
+            SetTitleFor(channel, RoutingQuickWidget::HasRouting(channel) ? RoutingTypeFromChannel(channel) : None);
+        }
         return;
+    }
     if (!mForceRelink && (channel == mCurrentChannel || !mChangePending))
         return;
     mForceRelink = false;

@@ -1137,6 +1137,34 @@ TEST_P(RoutingScreenBehaviour, ARebuildWaitsForTheBuilderWithoutBlocking)
     EXPECT_EQ(mWidget->currentChannel(), Channel(eChannelStripInput, 7)) << "relinked";
 }
 
+// A show recalled keeps the builder busy for seconds with its links, and the
+// screen's rebuild waits for it. A channel chosen meanwhile is never shown
+// as "No Channel Selected", nor with another channel's rows: the screen's
+// title follows it at once and its rows show once they are the channel's.
+TEST_P(RoutingScreenBehaviour, AChannelChosenWhileARebuildWaits_IsNotShownAsNoChannel)
+{
+    MakeWidget();
+    QQuickItem* noChannel = mWidget->rootObject()->findChild<QQuickItem*>(QStringLiteral("noChannelText"));
+    ASSERT_NE(noChannel, nullptr);
+    ASSERT_TRUE(noChannel->isVisible()) << "nothing selected yet";
+    cChannel* input = Channel(eChannelStripInput, 0);
+    {
+        auto probe = Probe(InputMixerProtocol::cName, PARAMETER_BASE); // a link queued: the builder is busy
+        ASSERT_TRUE(cBuilderIdleWait::SystemBuilderBusy());
+        mWidget->MixerConfigurationChanged(false);
+        ASSERT_TRUE(mWidget->IsRebuilding());
+        Select(input);
+        EXPECT_FALSE(noChannel->isVisible()) << "\"No Channel Selected\" while the top bar says Ip 1";
+        EXPECT_EQ(mWidget->subtitle().toStdString(), "Ip 1");
+        EXPECT_TRUE(mWidget->rebuilding()) << "rows not yet the channel's are not shown";
+    }
+    ASSERT_TRUE(PumpUntil([&] { return !mWidget->IsRebuilding() && !mWidget->rebuilding(); }));
+    EXPECT_EQ(mWidget->currentChannel(), input);
+    EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Input);
+    EXPECT_FALSE(noChannel->isVisible());
+    EXPECT_EQ(mWidget->subtitle().toStdString(), "Ip 1");
+}
+
 // A rebuild gives the event loop back between its steps (here one step a
 // turn): the rows are hidden at once, the old ones leave their models before
 // any new one comes, each model is then filled in its order with new rows
