@@ -3111,6 +3111,14 @@ TEST_F(ProgramTour, AtTheNativeScale_Journey_HelpOnEachScreen_ItsBubblesShowAndG
     HelpOnEachScreen({eHelpVisits::eScreens});
 }
 
+// The same on a laptop's 1366x768 screen, scaling 0.66: each bubble's text
+// raised to its readable 8 pixels, its box still inside its room.
+TEST_F(ProgramTour, AtTheSmallScreensScale_Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
+{
+    AtTheSmallScreensScale();
+    HelpOnEachScreen({eHelpVisits::eScreens});
+}
+
 TEST_F(ProgramTour, Journey_HelpOnEachSetupPage_ItsBubblesShowAndGoAgain)
 {
     HelpOnEachScreen({eHelpVisits::eSetupPages});
