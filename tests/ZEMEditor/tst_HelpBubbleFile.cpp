@@ -259,19 +259,20 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
 }
 
 // Each bubble of the file as the program shows it at the smallest scaling
-// it offers (0.5), at the least where the text is not raised to its
-// readable size (0.74: 11 pixels at scaling 1 cut to whole pixels is 8
+// it offers (0.5), at a laptop's 1366x768 screen's (0.66) and the next
+// where the text is still raised to its readable size (0.72), at the least
+// where it is not (0.74: 11 pixels at scaling 1 cut to whole pixels is 8
 // there), at a full HD screen's (0.94) and a few about it, at its native
 // one and at the largest (a screen 2160 pixels high):
-// its text never under 8 pixels high, and from 0.74 on its box inside the
+// its text never under 8 pixels high, and from 0.66 on its box inside the
 // room laid out for it, that room's design units scaled to the window's
 // pixels as the viewer scales them.
-TEST_F(HelpBubbleFile, AtTheOfferedScalings_EachTextIsReadable_AndEachBoxFitsItsRoomWhereTheTextIsNotRaised)
+TEST_F(HelpBubbleFile, AtTheOfferedScalings_EachTextIsReadable_AndEachBoxFitsItsRoomFromALaptopsScreenUp)
 {
     const std::vector<sWritten> written = WrittenPlaces();
     ASSERT_EQ(written.size(), HelpBubbleTable::RowCount());
     const auto window = [](int design, double scaling) { return int(std::floor(design * scaling + 0.5)); };
-    for (const double scaling : {0.5, 0.74, 0.8, 0.94, 1.0, 1.04, 2.54})
+    for (const double scaling : {0.5, 0.66, 0.72, 0.74, 0.8, 0.94, 1.0, 1.04, 2.54})
     {
         SCOPED_TRACE(scaling);
         cScreenScaling::SetScalingFactor(scaling);
@@ -288,7 +289,7 @@ TEST_F(HelpBubbleFile, AtTheOfferedScalings_EachTextIsReadable_AndEachBoxFitsIts
                                false, nullptr);
             bubble.SetShown(true);
             EXPECT_GE(QFontInfo(bubble.mTextEdit->font()).pixelSize(), 8) << read->mText.toStdString();
-            if (scaling < 0.74 - 1e-6)
+            if (scaling < 0.66 - 1e-6)
                 continue;
             const QRect room(QPoint(window(place.mBox.left(), scaling), window(place.mBox.top(), scaling)),
                              QPoint(window(place.mBox.left() + place.mBox.width(), scaling) - 1,

@@ -106,10 +106,10 @@ constexpr char cTextFitAskSuffix[] = ".ask";
 constexpr char cTextFitCheckLine[] = "check ";
 // Where the text check places a help bubble's text.
 constexpr char cHelpBubbleTextPlace[] = "Help bubble of ";
-// The least scaling at which a help bubble's text is not raised to its
-// readable 8 pixels (11 pixels at scaling 1, cut to whole pixels): from
-// there on each box is drawn inside the room the help file lays out.
-constexpr double cLeastScalingOfTheBubblesRooms = 0.74;
+// The least scaling from which each help bubble's box is drawn inside the
+// room the help file lays out: a laptop's 1366x768 screen's, where the text
+// is raised to its readable 8 pixels (11 at scaling 1, cut to whole pixels).
+constexpr double cLeastScalingOfTheBubblesRooms = 0.66;
 constexpr int cTextFitWaitMs = 20000;
 constexpr int cTextFitLookMs = 50;
 // How the event log shows a plain error, and the device status a unit that
@@ -3114,6 +3114,14 @@ TEST_F(ProgramTour, AtTheNativeScale_Journey_HelpOnEachScreen_ItsBubblesShowAndG
     HelpOnEachScreen({eHelpVisits::eScreens});
 }
 
+// The same on a laptop's 1366x768 screen, scaling 0.66: each bubble's text
+// raised to its readable 8 pixels, its box still inside its room.
+TEST_F(ProgramTour, AtTheSmallScreensScale_Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
+{
+    AtTheSmallScreensScale();
+    HelpOnEachScreen({eHelpVisits::eScreens});
+}
+
 TEST_F(ProgramTour, Journey_HelpOnEachSetupPage_ItsBubblesShowAndGoAgain)
 {
     HelpOnEachScreen({eHelpVisits::eSetupPages});
@@ -3410,7 +3418,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
     // border ends at the room's right and bottom edges at the latest (a
     // neighbour's outline or tip may end it sooner). Its text follows the
     // scaling in whole pixels down to 8 pixels high, 11 at scaling 1: at
-    // every scaling from 0.74 on, where that least size does not raise it.
+    // every scaling from a laptop screen's 0.66 on, that least size raising
+    // it below 0.74.
     const auto drawnInItsRoom = [&](const std::string& at, const QImage& shown, const sBubble& bubble) {
         const QPoint topLeft = InPicture(bubble.mBox.topLeft());
         const QPoint room = InPicture(bubble.mBox.bottomRight() + QPoint(1, 1));

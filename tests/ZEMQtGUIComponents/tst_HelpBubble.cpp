@@ -119,7 +119,8 @@ TEST_F(HelpBubble, Measuring_DropsHeadingsAndCountsSpacesAsAnL)
     const QFontMetrics metrics(cHelpBubble::TextFontAt(1.0));
     const QSize plain = sizeOf(QStringLiteral("Gain"));
     // The box at scaling 1 is the room the text needs there, or the little
-    // more its boxes at the smaller scalings need.
+    // more its boxes at the smaller scalings need (most where the text is
+    // raised to 8 pixels, a heading's gap with it).
     const auto needed = [&metrics](const QString& text, int heading) {
         return metrics.size(0, text) + QSize(18, 18 + heading);
     };
@@ -130,15 +131,16 @@ TEST_F(HelpBubble, Measuring_DropsHeadingsAndCountsSpacesAsAnL)
     const QSize headed = sizeOf(QStringLiteral("<h2>A long heading</h2>Gain"));
     EXPECT_EQ(headed.width(), plain.width());
     EXPECT_GE(headed.height(), needed(QStringLiteral("Gain"), headingHeight).height());
-    EXPECT_LE(headed.height(), needed(QStringLiteral("Gain"), headingHeight).height() + 4);
+    EXPECT_LE(headed.height(), needed(QStringLiteral("Gain"), headingHeight).height() + 8);
     EXPECT_EQ(sizeOf(QStringLiteral("a&nbsp;b")), sizeOf(QStringLiteral("alb")));
 }
 
 // The room a help file lays out for a bubble is its box at scaling 1; at
 // every other scaling its text follows the scaling in whole pixels, never
-// under 8 pixels high, and where that least size does not raise it the box
-// drawn is no larger than that room scaled (the font manager's whole-point
-// sizes drew it up to a quarter larger at some scalings below 1).
+// under 8 pixels high, and from a laptop's 1366x768 screen's scaling (0.66)
+// up, where that least size raises it too, the box drawn is no larger than
+// that room scaled (the font manager's whole-point sizes drew it up to a
+// quarter larger at some scalings below 1).
 TEST_F(HelpBubble, AtEachScaling_TheTextIsReadableAndTheBoxFitsItsRoomScaled)
 {
     const QString text = QStringLiteral("Copies the selected scene.<br />Paste: puts it in the scene selected");
@@ -158,7 +160,7 @@ TEST_F(HelpBubble, AtEachScaling_TheTextIsReadableAndTheBoxFitsItsRoomScaled)
         const int pixels = QFontInfo(bubble->mTextEdit->font()).pixelSize();
         EXPECT_GE(pixels, 8);
         EXPECT_LE(pixels, std::max(8, int(designPixels * scaling + 1e-6)));
-        if (designPixels * scaling < 8)
+        if (scaling < 0.66 - 1e-6)
             continue;
         EXPECT_LE(bubble->mBubbleSize.width(), int(room.width() * scaling + 1e-6));
         EXPECT_LE(bubble->mBubbleSize.height(), int(room.height() * scaling + 1e-6));

@@ -141,9 +141,9 @@ const sRow cRows[] = {
      "The signal the compressor follows: this channel's own or another's."},
     {"Compressor", cCompPage, "Processing Comp Graph Widget",
      "The compressor's curve: the level out against the level in."},
-    {"Compressor", cCompPage, "Comp Threshold Gain Edit Box", "The level above which the compressor acts."},
+    {"Compressor", cCompPage, "Comp Threshold Gain Edit Box", "The level above which<br />the compressor acts."},
     {"Compressor", cCompPage, "Comp Ratio Edit Box", "How strongly it compresses<br />what lies above the threshold."},
-    {"Compressor", cCompPage, "Comp Gain Edit Box", "The make-up gain after the compressor."},
+    {"Compressor", cCompPage, "Comp Gain Edit Box", "The make-up gain<br />after the compressor."},
     {"Compressor", cCompPage, "Comp Attack Edit Box", "How fast the compressor acts."},
     {"Compressor", cCompPage, "Comp Release Edit Box", "How fast it lets go."},
     {"Compressor", cCompPage, "Comp Knee Latching Switch", "A soft knee: the<br />compression starts<br />gently."},
@@ -154,10 +154,11 @@ const sRow cRows[] = {
     // that shares them, below): laid out with the others they show with.
     // In two lines, beside its key: above the south area's band headings.
     {"Compressor", cCompPage, "Library Button", "Loads or stores the compressor's<br />settings from the library."},
-    {"Compressor", cCompPage, "Comp Side Chain In Out Switch", "Switches the filter on the side chain in or out."},
+    {"Compressor", cCompPage, "Comp Side Chain In Out Switch", "Switches the filter on the<br />side chain in or out."},
     {"Compressor", cCompPage, "TabBar", cProcessingTabsOnBarText},
     // An input's meters beside the curve.
-    {"CompressorInput", cCompPage, "Processing Comp GR Meter", "How far the compressor<br />lowers the input now."},
+    {"CompressorInput", cCompPage, "Processing Comp GR Meter",
+     "How far the<br />compressor lowers<br />the input now."},
     {"CompressorInput", cCompPage, "CompressorOutputMeter",
      "The input's level after<br />its compressor; a stereo<br />input has two bars."},
 
@@ -199,7 +200,7 @@ const sRow cRows[] = {
     {"InputOverview", cInputOverviewPage, "GateOverview", "The gate: touch it for the Gate page."},
     {"InputOverview", cInputOverviewPage, "PEQOverview", "The equaliser: touch it for the PEQ page."},
     {"InputOverview", cInputOverviewPage, "InsertAOverview",
-     "Insert A, with Insert B and the delay below it:<br />touch one for its page."},
+     "Insert A, with Insert B<br />and the delay below it:<br />touch one for its page."},
     {"MixOverview", cMainOverviewPage, "TabBar", cProcessingTabsOnBarText},
     {"MixOverview", cMainOverviewPage, "ExtInOverview", "The external input: touch it for the Ext In page."},
     {"MixOverview", cMainOverviewPage, "PEQOverview", "The equaliser: touch it for the PEQ page."},
@@ -269,7 +270,7 @@ const sRow cRows[] = {
     {"SceneManagerOnly", TFT_STATE_SCENES, "RecallSafesButton",
      "The selected scene's recall filter:<br />what a recall of this scene restores."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "LockButton",
-     "Locks the selected scene against store, paste and delete,<br />or unlocks it."},
+     "Locks the selected scene against<br />store, paste and delete, or unlocks it."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "DeleteButton", "Deletes the selected scene, after asking."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "CopyButton", "Copies the selected scene."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "PasteButton", "Pastes the copied scene<br />into the selected one."},
@@ -346,7 +347,7 @@ const sRow cRows[] = {
     // Store New's short, in one line under the keys: above the south area's
     // band headings, which every face shows there.
     {"FX", TFT_STATE_FX, "StoreNewButton", "Stores it as a new library."},
-    {"FX", TFT_STATE_FX, "GlobalTapTempo", "The tempo that the FX units following the global tap tempo use."},
+    {"FX", TFT_STATE_FX, "GlobalTapTempo", "The global tap tempo, for the FX units that follow it."},
 
     // The FX rack's first unit with each effect recalled: its face, whose
     // knobs turn by a drag and whose switches change by a touch.
@@ -440,7 +441,7 @@ const sRow cRows[] = {
      "The class's factory presets. Press one to select it."},
     {"FXLibrary", cFXLibraryView, "UserUSBButton",
      "User/USB: your own<br />libraries and the<br />USB drive's. Factory,<br />above it: presets."},
-    {"FXLibrary", cFXLibraryView, "RecallButton", "Recall: loads the selected library into the rack."},
+    {"FXLibrary", cFXLibraryView, "RecallButton", "Recall: loads the selected<br />library into the rack."},
     {"FXLibrary", cFXLibraryView, "OverwriteButton",
      "Overwrite: stores<br />the rack's effect<br />over the selected<br />library of your own,<br />after asking."},
 
@@ -580,17 +581,16 @@ const sRow cRows[] = {
     // is at first): its preamp's controls show then, and their bubbles
     // under the tag the form adds while they show.
     {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback latching enable switch",
-     "On: a press of the surface's talk key keeps talkback on<br />until the next press. Off: talkback lasts while it "
-     "is held."},
+     "On: a press of the<br />talk key keeps it on<br />till the next press.<br />Off: while held."},
     {"TalkbackSourceSelect", cTalkbackSettingsPage, "Dim PAFL on Talkback switch",
-     "On: what the PAFL bus carries is dimmed<br />while talkback is on."},
+     "On: what the PAFL bus carries<br />is dimmed while talkback is on."},
     {"TalkbackSourceSelect", cTalkbackSettingsPage, "SourceSelect",
      "Where the talkback microphone is plugged in:<br />a group of sockets, Rack FX or Unassigned."},
     {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback Source Socket Textfield",
      "The socket of that group, or the FX output,<br />that feeds talkback once applied."},
     {"TalkbackSourceSelect", cTalkbackSettingsPage, "ApplyButton", "Patches the source chosen to talkback."},
     {"TalkbackSourceSelect", cTalkbackSettingsPage, "CancelButton",
-     "Drops the choice and<br />shows the source patched now."},
+     "Drops the choice<br />and shows the source<br />patched now."},
     {"TalkbackPreamp", cTalkbackSettingsPage, "Talkback Source Phantom Power Switch",
      "Phantom power for the talkback socket.<br />Hold it to switch it on or off."},
     {"TalkbackPreamp", cTalkbackSettingsPage, "Talkback Source Gain Textfield",
@@ -984,7 +984,7 @@ const sRow cRows[] = {
     {"DynamnicsLibrary", cDynamicsLibraryView, "StoreNewButton",
      "Store New: stores the unit's settings<br />as a new library, named on the keyboard."},
     {"DynamnicsLibrary", cDynamicsLibraryView, "OverwriteButton",
-     "Overwrite: stores them over the selected library,<br />after asking."},
+     "Overwrite: stores them over<br />the selected library, after asking."},
     {"DynamnicsLibrary", cDynamicsLibraryView, "DeleteButton", "Delete: deletes the selected library, after asking."},
 
     // The south area, below every screen.

@@ -444,18 +444,17 @@ QSize cHelpBubble::BoxSizeFor(const QString& Html, const QFont& Font, double Sca
 
 QSize cHelpBubble::RoomFor(const QString& Html)
 {
-    constexpr int cLeastFiftieths = 25;
+    // From a laptop's 1366x768 screen's scaling up: below 0.74 the text is
+    // raised to its readable 8 pixels, so those scalings need the most room.
+    constexpr int cLeastFiftieths = 33;
     constexpr int cGreatestFiftieths = 127;
     // The program cuts its scalings to fiftieths in single precision.
     static const std::vector<std::pair<double, QFont>> fonts = [] {
-        const int designPixels = QFontInfo(TextFontAt(1.0)).pixelSize();
         std::vector<std::pair<double, QFont>> made;
         for (int fiftieths = cLeastFiftieths; fiftieths <= cGreatestFiftieths; ++fiftieths)
         {
             const double scaling = static_cast<double>(static_cast<float>(fiftieths) / 50.0f);
-            const QFont font = TextFontAt(scaling);
-            if (QFontInfo(font).pixelSize() <= designPixels * scaling + 1e-6)
-                made.emplace_back(scaling, font);
+            made.emplace_back(scaling, TextFontAt(scaling));
         }
         return made;
     }();

@@ -74,10 +74,10 @@ public:
     static int TextInsetAt(double Scaling);
     // The room a bubble of that text takes in design units (pixels at
     // scaling 1), as a help file lays it out: at every scaling the program
-    // offers (fiftieths from 0.5 to 2.54) from the least where the text's
-    // readable size does not raise it (0.74 at 11 pixels at scaling 1), the
-    // box the text needs there fits in the room scaled. A bubble draws its
-    // box that size scaled, or larger where its text needs more.
+    // offers (fiftieths from 0.5 to 2.54) from a laptop's 1366x768 screen's
+    // (0.66) up, the text raised to its readable size below 0.74 among
+    // them, the box the text needs there fits in the room scaled. A bubble
+    // draws its box that size scaled, or larger where its text needs more.
     static QSize RoomFor(const QString& Html);
 
     QString mTag;
