@@ -297,17 +297,22 @@ private:
 };
 
 // A form's ticks beside a baseline's, in one case, the two taking turns
-// within each iteration (and at going first): whatever the machine's load
-// does to one it does to the other within the same few milliseconds, so
-// their ratio tells a change of the form from a change of the load. A turn
-// is two ticks: the first meets the caches as the other form left them
-// (cold_ratio), the second as its own last tick did, as the cases of one
-// form alone meet them (ratio, the figure goals read). What is compared is
-// the GUI thread's processor time: the tick is the GUI thread's work (the
-// pump thread only queues the values, a few per cent of it, reported
-// beside) and it waits on nothing, so its processor time is its cost, while
-// the wall clock also counts the time other programs held the core, which
-// the longer of the two meets more of (wall_ratio).
+// within each iteration: whatever the machine's load does to one it does to
+// the other within the same few milliseconds, so their ratio tells a change
+// of the form from a change of the load. A turn is two ticks: the first
+// meets the caches as the other form's turn left them (cold_ratio), the
+// second as its own first tick did, as the cases of one form alone meet them
+// (ratio, the figure goals read). The turns keep one order, the form's then
+// the baseline's, so that each turn follows one of the other side: a side
+// going first every other iteration would follow its own last turn there and
+// tick four times in a row, and the median would be taken over two kinds of
+// iteration at once, neither the one described here (with the 800-control
+// form, one ratio near 4, the other near 6). What is compared is the GUI
+// thread's processor time: the tick is the GUI thread's work (the pump
+// thread only queues the values, a few per cent of it, reported beside) and
+// it waits on nothing, so its processor time is its cost, while the wall
+// clock also counts the time other programs held the core, which the longer
+// of the two meets more of (wall_ratio).
 // Each tick returns the GUI thread's span and adds the pump's to *pump.
 using tPairedTick = std::function<cPumpThread::sSpan(double* pump)>;
 
@@ -339,12 +344,10 @@ void RunPaired(benchmark::State& state, const tPairedTick& measured, const tPair
     std::vector<double> ratios;
     std::vector<double> coldRatios;
     std::vector<double> wallRatios;
-    bool measuredFirst = false;
     for (auto _ : state)
     {
-        measuredFirst = !measuredFirst;
-        (measuredFirst ? mine : theirs).Turn();
-        (measuredFirst ? theirs : mine).Turn();
+        mine.Turn();
+        theirs.Turn();
         if (theirs.mWarm.mCpuSeconds > 0 && theirs.mCold.mCpuSeconds > 0 && theirs.mWarm.mSeconds > 0)
         {
             ratios.push_back(mine.mWarm.mCpuSeconds / theirs.mWarm.mCpuSeconds);

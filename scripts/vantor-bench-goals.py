@@ -51,24 +51,27 @@ PROGRAMS = {
 # a quiet machine, and the table says so beside their figure. The router is
 # paired with the bare queue burst for burst, but on a busy machine the bare
 # queue's own hand-off still runs in one of two speeds (its consumer taking
-# the lock for each item either keeps pace with the producer or fights it
-# for the lock), so its ratio needs a quiet machine too. The value controls'
-# forms are paired with their baselines tick for tick: a busy loop on each
-# of their cores moved the 200-control form's figure by 7 to 13 per cent
-# (where the ratio of the cases run one after the other moved by up to a
-# quarter), the 800-control form's by a sixth: its ten-millisecond tick is
-# cut by the other programs' turns on its core more often than the
-# baseline's, each time finding less of its window and pictures in the
-# caches. The 800-control form's own tick also varies by a fifth or more
-# from one run (one form built) to the next even on a quiet machine, which
-# pairing does not take out. And its ratio is bound by the shared last-level
-# cache: with that cache to itself the larger form keeps its window (8 MB,
-# repainted whole each tick) and pictures there from tick to tick as the
-# smaller form does (2 MB); where other programs hold most of it, only the
-# smaller one's still fit, and the ratio climbs with the load from about 4.3
-# to between 5 and 7 (pairing takes out the other programs' time, not their use of
-# the cache). Its goal needs a quiet machine, its five runs' range read
-# beside the median.
+# the lock for each item either keeps pace with the producer or fights it for
+# the lock), so its ratio needs a quiet machine too. The value controls' forms
+# are paired with their baselines tick for tick: a busy loop on each of their
+# cores moved the 200-control form's figure by 7 to 13 per cent (where the
+# ratio of the cases run one after the other moved by up to a quarter), the
+# 800-control form's by a sixth: its ten-millisecond tick is cut by the other
+# programs' turns on its core more often than the baseline's, each time
+# finding less of its window and pictures in the caches. The 800-control
+# form's own tick also varies by a fifth or more from one run (one form built)
+# to the next even on a quiet machine, which pairing does not take out. The
+# two sides take their turns in one order, each turn following one of the
+# other side's: when they took turns at going first, every other iteration
+# ticked each side four times in a row, the two kinds of iteration read ratios
+# near 4 and near 6, and the figure was the median of that mix. And its ratio
+# is bound by the shared last-level cache: with that cache to itself the
+# larger form keeps its window (8 MB, repainted whole each tick) and pictures
+# there from tick to tick as the smaller form does (2 MB); where other
+# programs hold most of it, only the smaller one's still fit, and the ratio
+# climbs with the load from about 4.3 to between 5 and 7 (pairing takes out
+# the other programs' time, not their use of the cache). Its goal needs a
+# quiet machine, its five runs' range read beside the median.
 # Goals whose verdict needs a quiet machine, and why.
 QUIET = {
     "registry router beside a bare queue": "the bare queue hands off at one of two speeds",
