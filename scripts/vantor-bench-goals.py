@@ -201,11 +201,17 @@ def main():
         cores = ",".join(cores.split(",")[:core_count])
         key = (program, cores)
         if key not in cache:
-            cache[key] = run(folder, program, case_filter, cores, repetitions) if os.path.exists(
+            # The load while the program ran, its start's and end's: the
+            # table's first line tells only the load before the first.
+            before = os.getloadavg()[0]
+            runs = run(folder, program, case_filter, cores, repetitions) if os.path.exists(
                 os.path.join(folder, program)) else {}
-        values = figures(goal, cache[key])
-        how = "%s, cores %s, %d run%s%s" % (program, cores, repetitions, "s" if repetitions > 1 else "",
-                                            ", needs a quiet machine: %s" % QUIET[name] if name in QUIET else "")
+            cache[key] = (runs, before, os.getloadavg()[0])
+        runs, load_before, load_after = cache[key]
+        values = figures(goal, runs)
+        how = "%s, cores %s, %d run%s, load %.1f to %.1f%s" % (
+            program, cores, repetitions, "s" if repetitions > 1 else "", load_before, load_after,
+            ", needs a quiet machine: %s" % QUIET[name] if name in QUIET else "")
         goal_text = "%s %g %s" % (bound[0], bound[1], unit)
         if values is None:
             print("%s (%s) | none | %s | no figure" % (name, how, goal_text))
