@@ -60,18 +60,20 @@ PROGRAMS = {
 # programs' turns on its core more often than the baseline's, each time
 # finding less of its window and pictures in the caches. The 800-control
 # form's own tick also varies by a fifth or more from one run (one form built)
-# to the next even on a quiet machine, which pairing does not take out. The
-# two sides take their turns in one order, each turn following one of the
-# other side's: when they took turns at going first, every other iteration
-# ticked each side four times in a row, the two kinds of iteration read ratios
-# near 4 and near 6, and the figure was the median of that mix. And its ratio
-# is bound by the shared last-level cache: with that cache to itself the
-# larger form keeps its window (8 MB, repainted whole each tick) and pictures
-# there from tick to tick as the smaller form does (2 MB); where other
-# programs hold most of it, only the smaller one's still fit, and the ratio
-# climbs with the load from about 4.3 to between 5 and 7 (pairing takes out
-# the other programs' time, not their use of the cache). Its goal needs a
-# quiet machine, its five runs' range read beside the median.
+# to the next even on a quiet machine, which pairing does not take out. Each
+# side ticks once in a 20 ms period and rests for the rest of it, as the
+# program ticks a form: ticked twice back to back, the smaller form would find
+# its window and pictures still in the caches far more often than the larger
+# (its tick a quarter cheaper, the larger's a tenth), which the program never
+# gives either, and taking turns at going first would tick each side four
+# times in a row every other iteration (two kinds of iteration, with ratios
+# near 4 and near 6). And its ratio is bound by the shared last-level cache:
+# with that cache to itself the larger form keeps its window (8 MB, repainted
+# whole each tick) and pictures there from tick to tick as the smaller form
+# does (2 MB); where other programs hold most of it, only the smaller one's
+# still fit, and the ratio climbs with the load (pairing takes out the other
+# programs' time, not their use of the cache). Its goal needs a quiet machine,
+# its five runs' range read beside the median.
 # Goals whose verdict needs a quiet machine, and why.
 QUIET = {
     "registry router beside a bare queue": "the bare queue hands off at one of two speeds",
