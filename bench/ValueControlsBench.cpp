@@ -31,9 +31,9 @@
 // programs hold most of it, the larger form's window (8 MB, all repainted
 // every tick) and pictures no longer fit in what is left to it, while the
 // smaller form's (2 MB) still do: its misses there grow sevenfold for the
-// four times as many controls, and its ratio from about 4.3 on a quiet
-// machine to between 5 and 7. Pairing takes the other programs' time out of
-// the ratio, not what they do to the cache.
+// four times as many controls, and its ratio climbs with their load.
+// Pairing takes the other programs' time out of the ratio, not what they do
+// to the cache.
 
 #include "BenchGuiMain.h"
 #include "BenchSupport.h"
@@ -297,17 +297,23 @@ private:
 };
 
 // A form's ticks beside a baseline's, in one case, the two taking turns
-// within each iteration (and at going first): whatever the machine's load
-// does to one it does to the other within the same few milliseconds, so
-// their ratio tells a change of the form from a change of the load. A turn
-// is two ticks: the first meets the caches as the other form left them
-// (cold_ratio), the second as its own last tick did, as the cases of one
-// form alone meet them (ratio, the figure goals read). What is compared is
+// within each iteration: whatever the machine's load does to one it does to
+// the other within the same few tens of milliseconds, so their ratio tells a
+// change of the form from a change of the load. Each side ticks once in a
+// period of the program's tick, 20 ms, and rests for the rest of it, as the
+// program's GUI thread does between its ticks: an iteration is the form's
+// tick and rest, then the baseline's. So each tick meets the caches as the
+// program's tick does, after the other side's work and a rest, and both
+// sides meet them alike. Ticked again at once, a form would find its window
+// and pictures still there from its last tick, which the program never gives
+// it, and the smaller form, whose 2 MB stay there, would gain more from that
+// than the larger (back to back, the 200-control form's tick cost about a
+// quarter less, the 800-control form's about a tenth). What is compared is
 // the GUI thread's processor time: the tick is the GUI thread's work (the
-// pump thread only queues the values, a few per cent of it, reported
-// beside) and it waits on nothing, so its processor time is its cost, while
-// the wall clock also counts the time other programs held the core, which
-// the longer of the two meets more of (wall_ratio).
+// pump thread only queues the values, a few per cent of it, reported beside)
+// and it waits on nothing, so its processor time is its cost, while the wall
+// clock also counts the time other programs held the core, which the longer
+// of the two meets more of (wall_ratio).
 // Each tick returns the GUI thread's span and adds the pump's to *pump.
 using tPairedTick = std::function<cPumpThread::sSpan(double* pump)>;
 
@@ -321,39 +327,38 @@ void RunPaired(benchmark::State& state, const tPairedTick& measured, const tPair
         }
 
         const tPairedTick& mTick;
-        cPumpThread::sSpan mCold;
-        cPumpThread::sSpan mWarm;
+        cPumpThread::sSpan mLast;
         cPumpThread::sSpan mTotal;
         double mPumpSeconds = 0.0;
 
         void Turn()
         {
-            mCold = mTick(&mPumpSeconds);
-            mWarm = mTick(&mPumpSeconds);
-            mTotal.mSeconds += mWarm.mSeconds;
-            mTotal.mCpuSeconds += mWarm.mCpuSeconds;
+            mLast = mTick(&mPumpSeconds);
+            mTotal.mSeconds += mLast.mSeconds;
+            mTotal.mCpuSeconds += mLast.mCpuSeconds;
         }
     };
+    // The program's tick period.
+    constexpr std::chrono::milliseconds cPeriod(20);
     sSide mine(measured);
     sSide theirs(baseline);
     std::vector<double> ratios;
-    std::vector<double> coldRatios;
     std::vector<double> wallRatios;
-    bool measuredFirst = false;
     for (auto _ : state)
     {
-        measuredFirst = !measuredFirst;
-        (measuredFirst ? mine : theirs).Turn();
-        (measuredFirst ? theirs : mine).Turn();
-        if (theirs.mWarm.mCpuSeconds > 0 && theirs.mCold.mCpuSeconds > 0 && theirs.mWarm.mSeconds > 0)
+        const auto start = std::chrono::steady_clock::now();
+        mine.Turn();
+        std::this_thread::sleep_until(start + cPeriod);
+        theirs.Turn();
+        if (theirs.mLast.mCpuSeconds > 0 && theirs.mLast.mSeconds > 0)
         {
-            ratios.push_back(mine.mWarm.mCpuSeconds / theirs.mWarm.mCpuSeconds);
-            coldRatios.push_back(mine.mCold.mCpuSeconds / theirs.mCold.mCpuSeconds);
-            wallRatios.push_back(mine.mWarm.mSeconds / theirs.mWarm.mSeconds);
+            ratios.push_back(mine.mLast.mCpuSeconds / theirs.mLast.mCpuSeconds);
+            wallRatios.push_back(mine.mLast.mSeconds / theirs.mLast.mSeconds);
         }
-        state.SetIterationTime(mine.mWarm.mCpuSeconds);
+        state.SetIterationTime(mine.mLast.mCpuSeconds);
+        std::this_thread::sleep_until(start + 2 * cPeriod);
     }
-    for (std::vector<double>* values : {&ratios, &coldRatios, &wallRatios})
+    for (std::vector<double>* values : {&ratios, &wallRatios})
         std::sort(values->begin(), values->end());
     const double perTickMs = 1e3 / std::max<double>(1, static_cast<double>(state.iterations()));
     state.counters["ratio"] = Quantile(ratios, 0.5);
@@ -361,13 +366,11 @@ void RunPaired(benchmark::State& state, const tPairedTick& measured, const tPair
     state.counters["ratio_p75"] = Quantile(ratios, 0.75);
     state.counters["mean_ratio"] =
         theirs.mTotal.mCpuSeconds > 0 ? mine.mTotal.mCpuSeconds / theirs.mTotal.mCpuSeconds : 0;
-    state.counters["cold_ratio"] = Quantile(coldRatios, 0.5);
     state.counters["wall_ratio"] = Quantile(wallRatios, 0.5);
     state.counters["gui_cpu_ms"] = mine.mTotal.mCpuSeconds * perTickMs;
     state.counters["base_gui_cpu_ms"] = theirs.mTotal.mCpuSeconds * perTickMs;
-    // Over both ticks of a turn.
-    state.counters["pump_cpu_ms"] = mine.mPumpSeconds * perTickMs / 2;
-    state.counters["base_pump_cpu_ms"] = theirs.mPumpSeconds * perTickMs / 2;
+    state.counters["pump_cpu_ms"] = mine.mPumpSeconds * perTickMs;
+    state.counters["base_pump_cpu_ms"] = theirs.mPumpSeconds * perTickMs;
 }
 
 // A value-control form's tick for RunPaired.

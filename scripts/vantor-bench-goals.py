@@ -51,24 +51,29 @@ PROGRAMS = {
 # a quiet machine, and the table says so beside their figure. The router is
 # paired with the bare queue burst for burst, but on a busy machine the bare
 # queue's own hand-off still runs in one of two speeds (its consumer taking
-# the lock for each item either keeps pace with the producer or fights it
-# for the lock), so its ratio needs a quiet machine too. The value controls'
-# forms are paired with their baselines tick for tick: a busy loop on each
-# of their cores moved the 200-control form's figure by 7 to 13 per cent
-# (where the ratio of the cases run one after the other moved by up to a
-# quarter), the 800-control form's by a sixth: its ten-millisecond tick is
-# cut by the other programs' turns on its core more often than the
-# baseline's, each time finding less of its window and pictures in the
-# caches. The 800-control form's own tick also varies by a fifth or more
-# from one run (one form built) to the next even on a quiet machine, which
-# pairing does not take out. And its ratio is bound by the shared last-level
-# cache: with that cache to itself the larger form keeps its window (8 MB,
-# repainted whole each tick) and pictures there from tick to tick as the
-# smaller form does (2 MB); where other programs hold most of it, only the
-# smaller one's still fit, and the ratio climbs with the load from about 4.3
-# to between 5 and 7 (pairing takes out the other programs' time, not their use of
-# the cache). Its goal needs a quiet machine, its five runs' range read
-# beside the median.
+# the lock for each item either keeps pace with the producer or fights it for
+# the lock), so its ratio needs a quiet machine too. The value controls' forms
+# are paired with their baselines tick for tick: a busy loop on each of their
+# cores moved the 200-control form's figure by 7 to 13 per cent (where the
+# ratio of the cases run one after the other moved by up to a quarter), the
+# 800-control form's by a sixth: its ten-millisecond tick is cut by the other
+# programs' turns on its core more often than the baseline's, each time
+# finding less of its window and pictures in the caches. The 800-control
+# form's own tick also varies by a fifth or more from one run (one form built)
+# to the next even on a quiet machine, which pairing does not take out. Each
+# side ticks once in a 20 ms period and rests for the rest of it, as the
+# program ticks a form: ticked twice back to back, the smaller form would find
+# its window and pictures still in the caches far more often than the larger
+# (its tick a quarter cheaper, the larger's a tenth), which the program never
+# gives either, and taking turns at going first would tick each side four
+# times in a row every other iteration (two kinds of iteration, with ratios
+# near 4 and near 6). And its ratio is bound by the shared last-level cache:
+# with that cache to itself the larger form keeps its window (8 MB, repainted
+# whole each tick) and pictures there from tick to tick as the smaller form
+# does (2 MB); where other programs hold most of it, only the smaller one's
+# still fit, and the ratio climbs with the load (pairing takes out the other
+# programs' time, not their use of the cache). Its goal needs a quiet machine,
+# its five runs' range read beside the median.
 # Goals whose verdict needs a quiet machine, and why.
 QUIET = {
     "registry router beside a bare queue": "the bare queue hands off at one of two speeds",
@@ -198,11 +203,17 @@ def main():
         cores = ",".join(cores.split(",")[:core_count])
         key = (program, cores)
         if key not in cache:
-            cache[key] = run(folder, program, case_filter, cores, repetitions) if os.path.exists(
+            # The load while the program ran, its start's and end's: the
+            # table's first line tells only the load before the first.
+            before = os.getloadavg()[0]
+            runs = run(folder, program, case_filter, cores, repetitions) if os.path.exists(
                 os.path.join(folder, program)) else {}
-        values = figures(goal, cache[key])
-        how = "%s, cores %s, %d run%s%s" % (program, cores, repetitions, "s" if repetitions > 1 else "",
-                                            ", needs a quiet machine: %s" % QUIET[name] if name in QUIET else "")
+            cache[key] = (runs, before, os.getloadavg()[0])
+        runs, load_before, load_after = cache[key]
+        values = figures(goal, runs)
+        how = "%s, cores %s, %d run%s, load %.1f to %.1f%s" % (
+            program, cores, repetitions, "s" if repetitions > 1 else "", load_before, load_after,
+            ", needs a quiet machine: %s" % QUIET[name] if name in QUIET else "")
         goal_text = "%s %g %s" % (bound[0], bound[1], unit)
         if values is None:
             print("%s (%s) | none | %s | no figure" % (name, how, goal_text))
