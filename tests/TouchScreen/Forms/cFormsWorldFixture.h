@@ -81,6 +81,7 @@ protected:
         {
             UIWorld::DropHolder();
             Pump();
+            DropServers();
         }
         cProjectUIUtility::SetConfigurationSource(nullptr);
         cScreenScaling::SetScalingFactor(1.0);
@@ -104,6 +105,8 @@ protected:
     virtual QSize FormDesignSize() const { return QSize(1024, 768); }
     // The surface's objects the holder's clients find, made before the holder.
     virtual void MakeServers() {}
+    // And takes them down, after the holder and before the router.
+    virtual void DropServers() {}
     double Scale() const { return GetParam(); }
     int At(double design) const { return int(design * Scale()); }
     QString Suffix() const { return QStringLiteral("_s%1").arg(Scale()); }

@@ -16,6 +16,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,20 +54,55 @@ public:
     }
 };
 
+// A server holding none of its records yet: a link to a record parameter
+// gets nothing at once (the probe's word would be no record of the server's);
+// its other parameters answer with their word.
+class cRecordServerStandIn : public cProbeObject
+{
+public:
+    cRecordServerStandIn(const char* name, UWORD parameters, std::function<bool(UWORD)> isRecord)
+        : cProbeObject(name, parameters)
+        , mIsRecord(std::move(isRecord))
+    {
+    }
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override
+    {
+        if (!mIsRecord(sourceMethod))
+            cProbeObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+    }
+
+private:
+    std::function<bool(UWORD)> mIsRecord;
+};
+
 class cEastPageWorld : public EastBlockTest::cEastBlockWorld
 {
 protected:
     void MakeServers() override
     {
-        mSceneController = std::make_unique<cProbeObject>(SMI::cName, SMI::cNumberOfParameters);
-        mSoftRotaries =
-            std::make_unique<cProbeObject>(SoftRotariesProtocol::cName, SoftRotariesProtocol::cNumberOfParameters);
+        // The scene positions are a record; every soft-rotary parameter is a pair of pages.
+        mSceneController =
+            std::make_unique<cRecordServerStandIn>(SMI::cName, SMI::cNumberOfParameters, [](UWORD method) {
+                return method == SMI::Method(SMI::sNumbers::POSITIONS_PARAMETER);
+            });
+        mSoftRotaries = std::make_unique<cRecordServerStandIn>(
+            SoftRotariesProtocol::cName, SoftRotariesProtocol::cNumberOfParameters, [](UWORD) { return true; });
         mSender = std::make_unique<cProbeObject>("Surface page sender", 1);
+    }
+    // The servers go after the holder whose clients found them, before the router.
+    void DropServers() override
+    {
+        mSender.reset();
+        mSoftRotaries.reset();
+        mSceneController.reset();
     }
     void SetUp() override
     {
         cEastBlockWorld::SetUp();
         mTypeForm = new cTypeAwareForm(TOUCH_SCREEN_TYPE_PROCESSING, mForm);
+        // In the world's holder, as a screen's forms are: what it puts on the
+        // global layer goes to the window's.
+        mTypeForm->SetFormHolder(mFormHolder.get());
         mTypeForm->setGeometry(0, 0, At(112), At(541));
         mTypeForm->show();
         Settle();
@@ -77,9 +113,6 @@ protected:
         delete mTypeForm.data();
         Settle();
         cEastBlockWorld::TearDown();
-        mSender.reset();
-        mSoftRotaries.reset();
-        mSceneController.reset();
     }
     cSceneManagerIntermediateClient* SceneClient() const { return mHolder->GetSceneManagerIntermediateClient(); }
     void ToClient(UWORD method, const tBytes& payload)
@@ -135,8 +168,8 @@ protected:
         Settle();
     }
 
-    std::unique_ptr<cProbeObject> mSceneController;
-    std::unique_ptr<cProbeObject> mSoftRotaries;
+    std::unique_ptr<cRecordServerStandIn> mSceneController;
+    std::unique_ptr<cRecordServerStandIn> mSoftRotaries;
     std::unique_ptr<cProbeObject> mSender;
     QPointer<cTypeAwareForm> mTypeForm;
 };
