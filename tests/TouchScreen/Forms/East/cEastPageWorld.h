@@ -16,7 +16,6 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,27 +51,6 @@ public:
         : cFormBaseTouchScreenTypeAware(type, parent)
     {
     }
-};
-
-// A server holding none of its records yet: a link to a record parameter
-// gets nothing at once (the probe's word would be no record of the server's);
-// its other parameters answer with their word.
-class cRecordServerStandIn : public cProbeObject
-{
-public:
-    cRecordServerStandIn(const char* name, UWORD parameters, std::function<bool(UWORD)> isRecord)
-        : cProbeObject(name, parameters)
-        , mIsRecord(std::move(isRecord))
-    {
-    }
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override
-    {
-        if (!mIsRecord(sourceMethod))
-            cProbeObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
-    }
-
-private:
-    std::function<bool(UWORD)> mIsRecord;
 };
 
 class cEastPageWorld : public EastBlockTest::cEastBlockWorld
