@@ -11,6 +11,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
 #include "Surface/Protocol/SoftRotariesProtocol.h"
+#include "TestSupport/SceneControllerStandIn.h"
 #include "TestSupport/cProbeObject.h"
 #include "TouchScreen/Forms/East/cSoftRotaryControlPageNetObject.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
@@ -58,11 +59,8 @@ class cEastPageWorld : public EastBlockTest::cEastBlockWorld
 protected:
     void MakeServers() override
     {
-        // The scene positions are a record; every soft-rotary parameter is a pair of pages.
-        mSceneController =
-            std::make_unique<cRecordServerStandIn>(SMI::cName, SMI::cNumberOfParameters, [](UWORD method) {
-                return method == SMI::Method(SMI::sNumbers::POSITIONS_PARAMETER);
-            });
+        // Every soft-rotary parameter is a pair of pages.
+        mSceneController = SceneControllerStandIn::Make();
         mSoftRotaries = std::make_unique<cRecordServerStandIn>(
             SoftRotariesProtocol::cName, SoftRotariesProtocol::cNumberOfParameters, [](UWORD) { return true; });
         mSender = std::make_unique<cProbeObject>("Surface page sender", 1);
