@@ -6,7 +6,9 @@
 
 #include "KVNet/Core/cNetObject.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class cProbeObject : public cNetObject
@@ -38,4 +40,25 @@ private:
     std::vector<cKVNetMessage> mReceived;
     std::vector<UWORD> mValues;
     std::vector<std::string>* mScanLog;
+};
+
+// A stand-in for a server holding none of its records yet: a link to one of
+// its record parameters gets nothing at once (the probe's word would be no
+// record of the server's); its other parameters answer with their word.
+class cRecordServerStandIn : public cProbeObject
+{
+public:
+    cRecordServerStandIn(const char* name, UWORD parameters, std::function<bool(UWORD)> isRecord)
+        : cProbeObject(name, parameters)
+        , mIsRecord(std::move(isRecord))
+    {
+    }
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override
+    {
+        if (!mIsRecord(sourceMethod))
+            cProbeObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+    }
+
+private:
+    std::function<bool(UWORD)> mIsRecord;
 };

@@ -66,13 +66,22 @@ cTraceCapture::cTraceCapture(bool withLogger)
     cEventLogger::SetInstance(withLogger ? &mLogger : nullptr);
 }
 
+cTraceCapture::cTraceCapture(sPrintedOnly)
+    : mFile(FreshCaptureFile())
+    , mPrevious(SetTracePrintStream(mFile))
+    , mPreviousLogger(cEventLogger::InstanceQuiet())
+    , mSetsLogger(false)
+{
+}
+
 cTraceCapture::~cTraceCapture()
 {
     // The count of a run of repeated lines captured here is told here too,
     // not where the next capture or the plain stream begins.
     FlushRepeatedTraces();
     SetTracePrintStream(mPrevious);
-    cEventLogger::SetInstance(mPreviousLogger);
+    if (mSetsLogger)
+        cEventLogger::SetInstance(mPreviousLogger);
     std::fclose(mFile);
 }
 

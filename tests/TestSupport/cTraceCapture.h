@@ -37,6 +37,13 @@ class cTraceCapture
 {
 public:
     explicit cTraceCapture(bool withLogger = true);
+    // Takes in what is printed only: the event logger is left as it is, also
+    // when the case replaces it meanwhile (a case that checks what its own
+    // logger writes).
+    struct sPrintedOnly
+    {
+    };
+    explicit cTraceCapture(sPrintedOnly);
     ~cTraceCapture();
     cTraceCapture(const cTraceCapture&) = delete;
     cTraceCapture& operator=(const cTraceCapture&) = delete;
@@ -59,4 +66,6 @@ private:
     std::FILE* mPrevious;
     cRecordingLogger mLogger;
     cEventLogger* mPreviousLogger;
+    // Whether it put its own logger (or none) in place for its lifetime.
+    bool mSetsLogger = true;
 };

@@ -1072,7 +1072,7 @@ void cRegistryRouter::FindObject(cKVNetMessage& message)
         // peer must not be able to send us to an address of its choosing.
         if (message.mConnectionId != KVNet::cLocalConnection)
         {
-            KV_ERR("Find for \"%s\" from connection %d names a host - refused", name, message.mConnectionId);
+            KV_UNIT_FAULT("Find for \"%s\" from connection %d names a host - refused", name, message.mConnectionId);
             reply(nullptr);
             return;
         }

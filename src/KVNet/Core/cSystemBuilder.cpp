@@ -236,9 +236,11 @@ bool cSystemBuilder::DropIfAnEndWent()
     if (!gone)
         return false;
     const sParameterLinkingCommand& command = link.mCommand;
-    KV_TRACE("\"%s\" went after its link %s %d -> %s %d was asked for: the %s is dropped", gone, command.mSourcePath,
-             command.mSourceMethod, command.mDestinationPath, command.mDestinationMethod,
-             command.mRemove ? "removal" : "link");
+    // A removal with nothing left to remove is routine as objects are taken
+    // down, and says nothing; a link not made is told.
+    if (!command.mRemove)
+        KV_TRACE("\"%s\" went after its link %s %d -> %s %d was asked for: the link is dropped", gone,
+                 command.mSourcePath, command.mSourceMethod, command.mDestinationPath, command.mDestinationMethod);
     mState = eIdle;
     AbandonSeek();
     CountFinishedCommand();
@@ -416,10 +418,10 @@ void cSystemBuilder::ObjectNotFound(const char* name, UWORD connectionId, UWORD 
         }
         // The object went and took its links with it; so did a local object
         // at the link's other end, and the link waiting with it went too.
+        // Routine as objects are taken down: nothing is said.
         for (const char* end : {name, command.mSourcePath, command.mDestinationPath})
             if (mGoneNames.count(end) != 0)
             {
-                KV_TRACE("\"%s\" is gone: its link needs no removal", end);
                 DropCurrentCommand();
                 return;
             }
@@ -553,7 +555,7 @@ void cSystemBuilder::NameUnregistered(const char* name)
 {
     QMutexLocker lock(&mBuilderLock);
     if (HostPartOfPath(name).empty())
-        mGoneNames.insert(name);
+        RememberGoneName(name);
     if (mParkedEnds.empty())
         return;
     auto named = mParkedEnds.find(name);
@@ -566,6 +568,23 @@ void cSystemBuilder::NameUnregistered(const char* name)
         CountFinishedCommand();
     }
     KV_TRACE("\"%s\" removed: %d waiting link(s) naming it dropped", name, static_cast<int>(numbers.size()));
+}
+
+void cSystemBuilder::RememberGoneName(const char* name)
+{
+    const std::uint64_t number = ++mGoneNumber;
+    mGoneNames[name] = number;
+    mGoneOrder.emplace_back(number, name);
+    // A name registered again since it went, or gone again later, has an
+    // entry of a newer number: its older entry leaves the order alone.
+    while (mGoneOrder.size() > cGoneNamesKept)
+    {
+        const auto& oldest = mGoneOrder.front();
+        auto gone = mGoneNames.find(oldest.second);
+        if (gone != mGoneNames.end() && gone->second == oldest.first)
+            mGoneNames.erase(gone);
+        mGoneOrder.pop_front();
+    }
 }
 
 void cSystemBuilder::ActionTick()

@@ -13,11 +13,13 @@
 #include <QRecursiveMutex>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // Told of every link command as it is queued (tests record link tables with it).
@@ -58,6 +60,8 @@ public:
     // and how many queued commands one look for them reads at most.
     static constexpr int cFindAheadWindow = 64;
     static constexpr int cFindAheadScan = 1024;
+    // Names of gone objects kept for removals of their links (see mGoneNames).
+    static constexpr std::size_t cGoneNamesKept = KVNet::cMaxHandles;
 
     // The builder is always in the tick list: it retries unanswered and remote
     // names on ticks.
@@ -88,6 +92,8 @@ public:
     void NameRegistered(const char* name);
     void NameUnregistered(const char* name);
     int GetParkedCount() const { return static_cast<int>(mParked.size()); }
+    // The local names of gone objects remembered for their removals.
+    int GetGoneNameCount() const { return static_cast<int>(mGoneNames.size()); }
     // The names that parked links wait for, each once; any thread.
     std::vector<std::string> GetParkedNames();
     // Null for none; the observer is told under the builder's lock.
@@ -143,6 +149,7 @@ private:
     void CountFinishedCommand();
     void ParkCurrentCommand(const char* name);
     bool CancelParkedLink(const char* name, const sParameterLinkingCommand& removal);
+    void RememberGoneName(const char* name);
     // Takes the parked link of the number out of every table.
     sQueuedLink TakeParkedLink(std::uint64_t number);
     void StartIfIdle();
@@ -187,9 +194,15 @@ private:
     std::unordered_map<std::uint64_t, sParkedLink> mParked;
     std::unordered_map<std::string, std::set<std::uint64_t>> mParkedWaiting;
     std::unordered_map<std::string, std::set<std::uint64_t>> mParkedEnds;
-    // Local names of objects gone since they last registered: a removal of
-    // a link to one of them has nothing left to remove.
-    std::set<std::string> mGoneNames;
+    // Local names of objects gone since they last registered, each with the
+    // number of its going, and those numbers oldest first: a removal of a
+    // link to one of them has nothing left to remove, where a removal naming
+    // a name never registered is reported. The newest cGoneNamesKept are
+    // kept, as many as the registry holds objects, so that the removals of
+    // a teardown of every object, asked once all are gone, still find theirs.
+    std::unordered_map<std::string, std::uint64_t> mGoneNames;
+    std::deque<std::pair<std::uint64_t, std::string>> mGoneOrder;
+    std::uint64_t mGoneNumber = 0;
     std::uint64_t mParkedNumber = 0;
     // Queued commands (from the front) already looked at for names to find ahead.
     size_t mFindAheadScanned = 0;

@@ -162,9 +162,13 @@ __attribute__((format(printf, 4, 0))) void Trace(int kind, const char* file, int
     bool tell = true;
     {
         QMutexLocker lock(&TraceMutex());
+        // Each kind's lines from a place are a source of their own: a unit's
+        // fault, traced and reported as an event from one place, would
+        // otherwise end its own run at every line and never be held back.
         const bool error = kind == cErrorKind;
         tell = RepeatLimiter().Offer(
-            error ? where + std::string(1, cShapeMark) + cRepeatedLineLimiter::NumbersMasked(text) : std::string(where),
+            where + std::string(1, cShapeMark) + char('0' + kind) +
+                (error ? cRepeatedLineLimiter::NumbersMasked(text) : std::string()),
             kind, text, cRepeatedLineLimiter::tClock::now(),
             [&ended](const cRepeatedLineLimiter::sHeldRun& run) { ended.push_back(run); },
             error ? cRepeatedLineLimiter::eMatch::eSamePlace : cRepeatedLineLimiter::eMatch::eSameLine);

@@ -165,6 +165,9 @@ TEST_F(RegistryRouter, FindWithHostFromThePeerIsNotForwarded)
     EXPECT_EQ(network.mSent[0].mConnectionId, 3);
     EXPECT_EQ(network.mSent[0].mDestination, 12);
     EXPECT_TRUE(capture.Contains("names a host - refused"));
+    // The peer's fault, not this program's.
+    EXPECT_TRUE(capture.Logged("names a host - refused", EventLogger::eEvent));
+    EXPECT_TRUE(capture.LoggedAt(EventLogger::eError).empty());
 }
 
 TEST_F(RegistryRouter, FindWithUnterminatedNameIsRefused)

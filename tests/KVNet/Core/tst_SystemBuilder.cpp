@@ -543,6 +543,76 @@ TEST_F(SystemBuilder, RemovingAWaitingLinkDroppedWithItsGoneEndIsNoError)
     EXPECT_EQ(late.GetNumberOfInformListItems(4096), 0);
 }
 
+// A removal whose object went has nothing left to remove: routine as
+// objects are taken down (a show recall works hundreds), and it says nothing,
+// whether asked for as the object goes, after it went, or for a waiting link
+// that went with its other end.
+TEST_F(SystemBuilder, RemovalsOfLinksWhoseObjectsWent_SayNothing)
+{
+    cProbeObject a("A");
+    const struct
+    {
+        const char* mWhat;
+        bool mWaiting;
+        bool mAskedBeforeItWent;
+    } cases[] = {
+        {"asked for as the object goes", false, true},
+        {"asked for after the object went", false, false},
+        {"a waiting link, asked for after its other end went", true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        const char* source = c.mWaiting ? "Late" : "A";
+        auto gone = std::make_unique<cProbeObject>("Gone");
+        CreateAssignmentsUtility(source, 4096, "Gone", 4096, false, 0, 0);
+        Pump();
+        ASSERT_EQ(c.mWaiting ? mBuilder->GetParkedCount() : a.GetNumberOfInformListItems(4096), 1);
+        if (!c.mAskedBeforeItWent)
+            gone.reset();
+        cTraceCapture capture;
+        CreateAssignmentsUtility(source, 4096, "Gone", 4096, false, 1, 0);
+        gone.reset();
+        Pump();
+        EXPECT_FALSE(capture.Contains("cSystemBuilder")) << capture.Printed();
+        EXPECT_TRUE(capture.LoggedAt(EventLogger::eError).empty());
+        EXPECT_EQ(mBuilder->GetParkedCount(), 0);
+        EXPECT_EQ(mBuilder->GetQueuedCount(), 0u);
+        EXPECT_FALSE(mBuilder->IsBusy());
+    }
+}
+
+// The names of gone objects are kept for the removals of their links, the
+// newest as many as the registry holds objects, not one for every name that
+// ever went; a removal naming a name never registered is still reported.
+TEST_F(SystemBuilder, GoneNamesAreKeptForTheirRemovals_AsManyAsTheRegistryHolds)
+{
+    cProbeObject a("A");
+    const int kept = int(cSystemBuilder::cGoneNamesKept);
+    const auto name = [](int n) { return "Gone " + std::to_string(n); };
+    for (int n = 0; n < kept + 100; ++n)
+        cProbeObject(name(n).c_str());
+    EXPECT_EQ(mBuilder->GetGoneNameCount(), kept);
+    // A name back since it went is no longer gone; gone again, it is again.
+    {
+        cProbeObject back(name(kept + 99).c_str());
+        EXPECT_EQ(mBuilder->GetGoneNameCount(), kept - 1);
+    }
+    EXPECT_LE(mBuilder->GetGoneNameCount(), kept);
+
+    cTraceCapture capture;
+    CreateAssignmentsUtility("A", 4096, name(kept + 99).c_str(), 4096, false, 1, 0);
+    CreateAssignmentsUtility("A", 4096, name(200).c_str(), 4096, false, 1, 0);
+    CreateAssignmentsUtility("A", 4096, "Nobody", 4096, false, 1, 0);
+    Pump();
+    std::vector<std::string> notFound;
+    for (const std::string& line : capture.LoggedAt(EventLogger::eError))
+        if (line.find("Can't find = ") != std::string::npos)
+            notFound.push_back(line.substr(line.find("Can't find = "), line.find('\t') - line.find("Can't find = ")));
+    EXPECT_EQ(notFound, std::vector<std::string>{"Can't find = Nobody"}) << capture.Printed();
+    EXPECT_FALSE(mBuilder->IsBusy());
+}
+
 // Drivers that ask for a link to an object not built yet and go before the
 // builder comes to it, as a view's bindings do when the view is opened and
 // closed again at once: each link goes with its driver. None is left waiting

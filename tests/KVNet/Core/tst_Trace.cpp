@@ -151,6 +151,25 @@ TEST(Trace, ABurstOfErrorsFromOnePlaceGivesTenLinesAndTheCountHeldBack)
     EXPECT_EQ(capture.CountPrinted("registered\t(builder.cpp:9)"), 100);
 }
 
+// A unit's fault said again and again, as a peer's flood of broken frames
+// makes it: printed ten times, then counted, as any line that repeats, though
+// each is also reported as an event from the same place.
+TEST(Trace, AUnitsFaultRepeatedIsHeldBackLikeAnyRepeatedLine)
+{
+    cTraceCapture capture;
+    for (int frame = 0; frame < 2000; ++frame)
+        KV_UNIT_FAULT("broken frame from connection %d", 3);
+    FlushRepeatedTraces();
+    const std::string printed = capture.Printed();
+    const int lines = Matching(printed, R"(broken frame from connection 3\t\(.*tst_Trace\.cpp:\d+\))").first;
+    EXPECT_EQ(lines, 10) << printed.substr(0, 2000);
+    const std::pair<int, int> told =
+        Matching(printed, R"(broken frame from connection 3 \.\.\. repeated (\d+) times\t\(.*tst_Trace\.cpp:\d+\))");
+    EXPECT_GE(told.first, 1);
+    EXPECT_EQ(lines + told.second, 2000) << printed.substr(0, 3000);
+    EXPECT_EQ(capture.CountPrinted("ERROR"), 0);
+}
+
 // The count of a burst a capture took in is told to that capture as it ends:
 // the capture around it, and its logger, hear neither the burst nor the count.
 TEST(Trace, TheCountOfABurstInAnInnerCaptureStaysInIt)

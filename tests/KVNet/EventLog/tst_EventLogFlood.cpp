@@ -16,6 +16,7 @@
 #include "TestSupport/Network/cFakeUnit.h"
 #include "TestSupport/Network/cTransportFixture.h"
 #include "TestSupport/cProbeObject.h"
+#include "TestSupport/cTraceCapture.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -30,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace EventLogFloodTests
@@ -133,6 +135,9 @@ TEST_F(EventLogFloodTest, APeersFloodKeepsTheEarlierRunsLinesInTheLog)
     ASSERT_EQ(1, ConnectTo(unit));
     ASSERT_TRUE(WaitFor([&] { return unit.NumberOfConnections() == 1; }));
     cProbeObject probe("Local Probe");
+    // The peer's flood is this case's own doing: what it makes the program
+    // print is taken in here and checked, not left in the test's log.
+    auto printed = std::make_unique<cTraceCapture>(cTraceCapture::sPrintedOnly{});
 
     const long residentBefore = ResidentKiB();
     const QByteArray broken = BrokenFrame();
@@ -172,6 +177,13 @@ TEST_F(EventLogFloodTest, APeersFloodKeepsTheEarlierRunsLinesInTheLog)
     WaitFor([] { return false; }, settleMs);
     const long residentLater = ResidentKiB();
     FlushRepeatedTraces();
+    // Each is the peer's fault, none this program's error; the broken frames,
+    // all alike, are printed a few times and then counted.
+    EXPECT_EQ(printed->CountPrinted("ERROR: "), 0) << printed->Printed().substr(0, 2000);
+    EXPECT_GE(printed->CountPrinted("No message delimiter"), 1);
+    EXPECT_LT(printed->CountPrinted("No message delimiter"), 100);
+    EXPECT_GE(printed->CountPrinted("names a host - refused"), 1);
+    printed.reset();
     delete controller;
 
     const QByteArray all = AllLogs();

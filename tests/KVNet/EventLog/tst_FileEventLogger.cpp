@@ -350,14 +350,19 @@ TEST(EventLoggerController, AFloodOfOneErrorLine_LeavesTheLogsEarlierLinesInPlac
     // At least 5,000 lines over more than one of the limiter's windows.
     constexpr int cLeast = 5000;
     int traced = 0;
-    QElapsedTimer flood;
-    flood.start();
-    while (traced < cLeast || flood.elapsed() < 2500)
     {
-        KV_ERR("Recall queue full, recall of scene %d refused", 7);
-        ++traced;
+        // The flood is this case's own: what it prints is taken in here.
+        const cTraceCapture printed{cTraceCapture::sPrintedOnly{}};
+        QElapsedTimer flood;
+        flood.start();
+        while (traced < cLeast || flood.elapsed() < 2500)
+        {
+            KV_ERR("Recall queue full, recall of scene %d refused", 7);
+            ++traced;
+        }
+        FlushRepeatedTraces();
+        EXPECT_LT(printed.CountPrinted("Recall queue full"), 200);
     }
-    FlushRepeatedTraces();
     // Pending entries are written out when the logger goes.
     delete controller;
 

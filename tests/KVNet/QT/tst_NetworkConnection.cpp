@@ -566,6 +566,7 @@ TEST_F(NetworkConnectionTest, HostFindArrivingFromThePeerIsRefusedNotForwarded)
     ASSERT_TRUE(WaitFor([&] { return unit.ReceivedWith(M_REPLY_FAIL).size() == 1; }));
     EXPECT_EQ(21, unit.ReceivedWith(M_REPLY_FAIL)[0].mDestination);
     EXPECT_TRUE(capture.Contains("names a host - refused"));
+    EXPECT_TRUE(capture.LoggedAt(EventLogger::eError).empty()) << "the peer's fault, not this program's";
     EXPECT_EQ(0, counts.count());
     EXPECT_EQ(1, mManager->GetNumberOfConnections());
 }

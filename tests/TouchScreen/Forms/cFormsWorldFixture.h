@@ -12,8 +12,10 @@
 #include "cKeyboardFixture.h"
 
 #include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorldAbsentServers.h"
 #include "TestSupport/UIWorldHolder.h"
 #include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cExpectedTraces.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -37,14 +39,20 @@ protected:
         ASSERT_TRUE(mRoot.IsValid());
         UIWorld::Enter(Scale());
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
-        if (mKeptHolder)
-            mHolder = UIWorld::KeptHolder([] { Tick(); }, mConfiguration.mMixer, mConfiguration.mInput, Servers());
-        else
         {
-            MakeServers();
-            mHolder = UIWorld::MakeHolder();
-            mHolder->InitialEnquiryComplete("", "");
-            Pump();
+            // The world builds neither the engine nor the surface: the
+            // holder's clients of their servers find none and say so as it
+            // is made. Any other line still reaches the log.
+            const cExpectedTraces absentServers(UIWorldAbsentServers::Texts());
+            if (mKeptHolder)
+                mHolder = UIWorld::KeptHolder([] { Tick(); }, mConfiguration.mMixer, mConfiguration.mInput, Servers());
+            else
+            {
+                MakeServers();
+                mHolder = UIWorld::MakeHolder();
+                mHolder->InitialEnquiryComplete("", "");
+                Pump();
+            }
         }
         mServices.SetUIManagerHolder(mHolder);
         mServices.SetGlobalLayer(&mWindowLayer);
@@ -73,6 +81,7 @@ protected:
         {
             UIWorld::DropHolder();
             Pump();
+            DropServers();
         }
         cProjectUIUtility::SetConfigurationSource(nullptr);
         cScreenScaling::SetScalingFactor(1.0);
@@ -96,6 +105,8 @@ protected:
     virtual QSize FormDesignSize() const { return QSize(1024, 768); }
     // The surface's objects the holder's clients find, made before the holder.
     virtual void MakeServers() {}
+    // And takes them down, after the holder and before the router.
+    virtual void DropServers() {}
     double Scale() const { return GetParam(); }
     int At(double design) const { return int(design * Scale()); }
     QString Suffix() const { return QStringLiteral("_s%1").arg(Scale()); }

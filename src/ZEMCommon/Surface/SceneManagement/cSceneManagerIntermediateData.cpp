@@ -582,11 +582,18 @@ void cSceneManagerIntermediateData::FoundObject(const char* name, UWORD connecti
     mManagerHandle = handle;
     mFound = true;
     mReseekTicks = 0;
+    // Seeking again is routine: the reader is told when the manager goes
+    // missing and when it is found again, not at every look.
     if (handle == KVNet::cNoHandle)
     {
-        KV_ERR("Scene manager \"%s\" not found; it is sought again", mManagerFullName.c_str());
+        if (!mReportedMissing)
+            KV_ERR("Scene manager \"%s\" not found; it is sought again", mManagerFullName.c_str());
+        mReportedMissing = true;
         return;
     }
+    if (mReportedMissing)
+        KV_TRACE("Scene manager \"%s\" found", mManagerFullName.c_str());
+    mReportedMissing = false;
     if (!CheckState(STATE_IDLE))
         return;
     SearchForNeededHeader();

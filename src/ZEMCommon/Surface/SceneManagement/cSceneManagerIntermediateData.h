@@ -280,6 +280,8 @@ private:
     UWORD mManagerConnectionId = KVNet::cNoConnection;
     UWORD mManagerHandle = KVNet::cNoHandle;
     bool mFound = false;
+    // The last find answered not found (and said so).
+    bool mReportedMissing = false;
     std::array<bool, MAX_SCENES> mHeaderNeeded;
     UWORD mHeaderBeingFetched = NO_SCENE;
     UWORD mSceneBeingStored = NO_SCENE;

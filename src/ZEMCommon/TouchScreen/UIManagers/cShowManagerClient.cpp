@@ -94,10 +94,16 @@ void cShowManagerClient::FoundObject(const char* name, UWORD connectionId, UWORD
 {
     if (handle == KVNet::cNoHandle)
     {
-        // Sought again on a later tick; requests wait meanwhile.
-        KV_ERR("%s not found", name);
+        // Sought again on a later tick; requests wait meanwhile. The reader
+        // is told when it goes missing and when it is found, not at every look.
+        if (!mReportedMissing)
+            KV_ERR("%s not found", name);
+        mReportedMissing = true;
         return;
     }
+    if (mReportedMissing)
+        KV_TRACE("%s found", name);
+    mReportedMissing = false;
     mShowFileManagerConnection = connectionId;
     mShowFileManagerHandle = handle;
     SendEmptyMessage(connectionId, handle, ShowFile::eSync);

@@ -133,6 +133,8 @@ private:
     QRecursiveMutex mListsMutex;
     UWORD mShowFileManagerConnection = KVNet::cNoConnection;
     UWORD mShowFileManagerHandle = KVNet::cNoHandle;
+    // The last find answered not found (and said so).
+    bool mReportedMissing = false;
     QString mLastRecalledShow;
     QList<sTransmitTask> mTransmitQueue;
     QRecursiveMutex mTransmitMutex;

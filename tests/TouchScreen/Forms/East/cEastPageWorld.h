@@ -11,6 +11,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
 #include "Surface/Protocol/SoftRotariesProtocol.h"
+#include "TestSupport/SceneControllerStandIn.h"
 #include "TestSupport/cProbeObject.h"
 #include "TouchScreen/Forms/East/cSoftRotaryControlPageNetObject.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
@@ -58,15 +59,26 @@ class cEastPageWorld : public EastBlockTest::cEastBlockWorld
 protected:
     void MakeServers() override
     {
-        mSceneController = std::make_unique<cProbeObject>(SMI::cName, SMI::cNumberOfParameters);
-        mSoftRotaries =
-            std::make_unique<cProbeObject>(SoftRotariesProtocol::cName, SoftRotariesProtocol::cNumberOfParameters);
+        // Every soft-rotary parameter is a pair of pages.
+        mSceneController = SceneControllerStandIn::Make();
+        mSoftRotaries = std::make_unique<cRecordServerStandIn>(
+            SoftRotariesProtocol::cName, SoftRotariesProtocol::cNumberOfParameters, [](UWORD) { return true; });
         mSender = std::make_unique<cProbeObject>("Surface page sender", 1);
+    }
+    // The servers go after the holder whose clients found them, before the router.
+    void DropServers() override
+    {
+        mSender.reset();
+        mSoftRotaries.reset();
+        mSceneController.reset();
     }
     void SetUp() override
     {
         cEastBlockWorld::SetUp();
         mTypeForm = new cTypeAwareForm(TOUCH_SCREEN_TYPE_PROCESSING, mForm);
+        // In the world's holder, as a screen's forms are: what it puts on the
+        // global layer goes to the window's.
+        mTypeForm->SetFormHolder(mFormHolder.get());
         mTypeForm->setGeometry(0, 0, At(112), At(541));
         mTypeForm->show();
         Settle();
@@ -77,9 +89,6 @@ protected:
         delete mTypeForm.data();
         Settle();
         cEastBlockWorld::TearDown();
-        mSender.reset();
-        mSoftRotaries.reset();
-        mSceneController.reset();
     }
     cSceneManagerIntermediateClient* SceneClient() const { return mHolder->GetSceneManagerIntermediateClient(); }
     void ToClient(UWORD method, const tBytes& payload)
@@ -135,8 +144,8 @@ protected:
         Settle();
     }
 
-    std::unique_ptr<cProbeObject> mSceneController;
-    std::unique_ptr<cProbeObject> mSoftRotaries;
+    std::unique_ptr<cRecordServerStandIn> mSceneController;
+    std::unique_ptr<cRecordServerStandIn> mSoftRotaries;
     std::unique_ptr<cProbeObject> mSender;
     QPointer<cTypeAwareForm> mTypeForm;
 };

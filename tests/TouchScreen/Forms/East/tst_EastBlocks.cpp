@@ -442,6 +442,8 @@ TEST_P(EastBlocks, SwipesTurnThePageAndTapsOpenTheProcessingTab)
     mShell.mTabs.clear();
     tBlock* gate = Make(Block(eSoftRotaryBlockGate1, eSoftRotaryFollowSel), false);
     QTest::mouseClick(gate, Qt::LeftButton, {}, QPoint(5, 5));
+    // One block in a place at a time, as on a page.
+    delete gate;
     tBlock* locked =
         Make(Block(eSoftRotaryBlockGate1, eSoftRotaryChannelLocked, sChannelStripKey(eChannelStripInput, 0)), false);
     QTest::mouseClick(locked, Qt::LeftButton, {}, QPoint(5, 5));
@@ -1155,6 +1157,8 @@ TEST_P(EastBlocks, ControlTextsTakeTheColourOfTheirRotaryColourEntry)
         block->ForceControls(true);
         for (int control = 0; control < 3; ++control)
             EXPECT_EQ(block->GetValueColour(control), colours[first + control]) << "entry " << first + control;
+        // One block in a place at a time, as on a page.
+        delete block;
     }
 
     // The compressor models that recolour one control: yellow and green.

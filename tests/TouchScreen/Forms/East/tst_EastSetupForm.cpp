@@ -293,6 +293,12 @@ protected:
         mStorage = std::make_unique<cNonVolatileStorageManager>(mStore.filePath("Surface.sram"), 0x1000, false, true);
         mSurfaceManager = std::make_unique<cSoftRotaryControlManager>(*mStorage, mScope);
     }
+    void DropServers() override
+    {
+        cEastPageWorld::DropServers();
+        mSurfaceManager.reset();
+        mStorage.reset();
+    }
     void SetUp() override
     {
         // The pages come from the manager, not from the fixture.
@@ -312,8 +318,6 @@ protected:
         delete mOtherScreen.data();
         Settle();
         cEastQmlWorld::TearDown();
-        mSurfaceManager.reset();
-        mStorage.reset();
     }
 
     QTemporaryDir mStore;

@@ -31,6 +31,8 @@ protected:
     cEastComponentForm* Make()
     {
         mZone = new cEastComponentForm(mServices, TOUCH_SCREEN_TYPE_PROCESSING, mForm);
+        // In the world's holder, as the screen's own east zone is.
+        mZone->SetFormHolder(mFormHolder.get());
         mZone->setGeometry(0, 0, At(112), At(541));
         mZone->show();
         Settle();

@@ -46,7 +46,7 @@ std::vector<UBYTE> RecordBytes(const sChannelGang& gang)
 }
 
 // A stand-in gang master: a probe named "Channel Ganging" with one
-// parameter per gang, the driver of gang 3 linked to it.
+// parameter per gang, each a gang's record, the driver of gang 3 linked to it.
 class GangDriverTest : public cRouterFixture
 {
 protected:
@@ -55,7 +55,7 @@ protected:
     {
         cRouterFixture::SetUp();
         cSyscallPollLocker lock;
-        mMaster = std::make_unique<cProbeObject>(ChannelGangingProtocol::cName, 16);
+        mMaster = std::make_unique<cRecordServerStandIn>(ChannelGangingProtocol::cName, 16, [](UWORD) { return true; });
         mDriver = std::make_unique<cGangDriverQObject>(cGang, nullptr);
     }
     void TearDown() override
@@ -83,7 +83,7 @@ protected:
         Pump();
     }
 
-    std::unique_ptr<cProbeObject> mMaster;
+    std::unique_ptr<cRecordServerStandIn> mMaster;
     std::unique_ptr<cGangDriverQObject> mDriver;
 };
 } // namespace

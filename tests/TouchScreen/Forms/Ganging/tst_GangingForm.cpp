@@ -169,6 +169,10 @@ TEST_P(GangingFormTest, LayoutPagesAndStrips)
 // opens on before it shows; the other pages still wait for their first show.
 TEST_P(GangingFormBehaviour, BuiltAheadThePageItOpensOnHasItsStrips)
 {
+    // The program has one ganging form: the world's goes first.
+    mBeforeHolderGoes();
+    mBeforeHolderGoes = nullptr;
+    Settle();
     cGangingForm* form = nullptr;
     cFormHolder* holder = nullptr;
     cScreensAhead ahead(

@@ -24,7 +24,8 @@
 namespace ProcessingPageTest
 {
 // "Control Surface Channel Selector Lite": answers links with the values it
-// holds, a byte for its byte parameters.
+// holds, a byte for its byte parameters and, as the selector does, a range
+// record for each PEQ band's frequency range.
 class cSelectorLite : public cProbeObject
 {
 public:
@@ -33,6 +34,7 @@ public:
                         UWORD(ChannelSelectorProtocol::cLastSelectedMethod - PARAMETER_BASE + 1),
                         std::move(byteMethods))
     {
+        mSendsBandRanges = true;
     }
     // Another object of the surface or the engine, by name.
     cSelectorLite(const char* name, UWORD parameters, std::set<UWORD> byteMethods)
@@ -54,6 +56,8 @@ public:
     }
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override
     {
+        if (mSendsBandRanges && SendBandRange(connectionId, handle, destinationMethod, sourceMethod))
+            return;
         if (mByteMethods.count(sourceMethod) != 0)
             SendUBYTE(connectionId, handle, destinationMethod, mBytes[sourceMethod]);
         else
@@ -90,6 +94,32 @@ public:
     }
 
 private:
+    // A band's frequency range: its lower and upper frequency words and a
+    // level-type byte, the engine's ranges of the four bands.
+    bool SendBandRange(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
+    {
+        constexpr UWORD cRanges[4][2] = {{10699, 26007}, {14420, 36707}, {32098, 54709}, {41314, 56622}};
+        constexpr int cRangeOffset = 3;
+        for (int band = 0; band < 4; ++band)
+        {
+            if (sourceMethod !=
+                ChannelSelectorProtocol::P_BAND1_Q + ChannelSelectorProtocol::cValuesPerBand * band + cRangeOffset)
+                continue;
+            cKVNetMessage message(5);
+            message.mConnectionId = connectionId;
+            message.mDestination = handle;
+            message.mSource = GetHandle();
+            message.mMethod = destinationMethod;
+            message.SetDataBufferUWORD(0, cRanges[band][0]);
+            message.SetDataBufferUWORD(2, cRanges[band][1]);
+            message.SetDataBufferUBYTE(4, 0);
+            SyscallSendMessage(message);
+            return true;
+        }
+        return false;
+    }
+
+    bool mSendsBandRanges = false;
     std::set<UWORD> mByteMethods;
     std::map<UWORD, UBYTE> mBytes;
 };

@@ -17,6 +17,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "Surface/Core/Scenes/cZEMSurfaceSceneManager.h"
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
+#include "TestSupport/SceneControllerStandIn.h"
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/UIWorld.h"
@@ -195,8 +196,7 @@ protected:
         mEngineManager = std::make_unique<cZEMDedodUriSceneManager>(SceneManagerProtocol::cName, nullptr,
                                                                     *mEngineStorage, &mConfiguration);
         mSurfaceManager = std::make_unique<cZEMSurfaceSceneManager>(nullptr, mSurfaceStorage.get());
-        mController =
-            std::make_unique<cProbeObject>(ScenesScreenWorld::SMI::cName, ScenesScreenWorld::SMI::cNumberOfParameters);
+        mController = SceneControllerStandIn::Make();
         mPreferences = std::make_unique<cPreferencesManagerClient>("", nullptr);
         Settle();
         sSceneClientServices services;
@@ -297,7 +297,7 @@ protected:
     std::unique_ptr<cZEMSceneStorageManager> mSurfaceStorage;
     std::unique_ptr<cZEMDedodUriSceneManager> mEngineManager;
     std::unique_ptr<cZEMSurfaceSceneManager> mSurfaceManager;
-    std::unique_ptr<cProbeObject> mController;
+    std::unique_ptr<cRecordServerStandIn> mController;
     std::unique_ptr<cPreferencesManagerClient> mPreferences;
     std::unique_ptr<cSceneManagerIntermediateClient> mClient;
     std::unique_ptr<cSceneClientView> mSceneView;

@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
+#include "TestSupport/SceneControllerStandIn.h"
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/UIWorld.h"
@@ -104,7 +105,7 @@ protected:
         cRouterFixture::SetUp();
         UseScale(1.0);
         UIWorld::UseGraphics();
-        mController = std::make_unique<cProbeObject>(SMI::cName, SMI::cNumberOfParameters);
+        mController = SceneControllerStandIn::Make();
         mClient = std::make_unique<cSceneManagerIntermediateClient>(sSceneClientServices{});
         Settle();
         mEditor = std::make_unique<cEditorStandIn>();
@@ -163,7 +164,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    std::unique_ptr<cProbeObject> mController;
+    std::unique_ptr<cRecordServerStandIn> mController;
     cTouchScreenServices mServices;
     std::unique_ptr<cSceneManagerIntermediateClient> mClient;
     std::unique_ptr<cEditorStandIn> mEditor;

@@ -10,6 +10,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "Surface/Core/Scenes/cSceneManagerIntermediate.h"
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
+#include "TestSupport/SceneControllerStandIn.h"
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/GalleryImages.h"
@@ -108,7 +109,7 @@ protected:
         mServices.SetGlobalLayer(mLayer.get());
         mServices.SetSceneClient(&mNames);
         cUIServices::Attach(mWindow.get(), &mServices);
-        mController = std::make_unique<cProbeObject>(SMI::cName, SMI::cNumberOfParameters);
+        mController = SceneControllerStandIn::Make();
         mClient = std::make_unique<cSceneManagerIntermediateClient>(sSceneClientServices{});
         Settle();
         mForm = new cSceneConfirmationPopupsForm(mServices, mWindow.get(), mClient.get());
@@ -154,7 +155,7 @@ protected:
     std::unique_ptr<cGlobalLayerStandIn> mLayer;
     cTouchScreenServices mServices;
     UIWorld::cStandInSceneClient mNames;
-    std::unique_ptr<cProbeObject> mController;
+    std::unique_ptr<cRecordServerStandIn> mController;
     std::unique_ptr<cSceneManagerIntermediateClient> mClient;
     QPointer<cSceneConfirmationPopupsForm> mForm;
 };

@@ -342,7 +342,13 @@ TEST_P(SouthSetup, AWidgetAddedTwiceToTheWindowsLayerIsMovedNotDoubled)
 {
     QWidget popup;
     mHolder->AddToLocalLayer(&popup, QRect(0, 0, 10, 10), UI_LAYER_6, false);
-    mHolder->AddToGlobalLayer(&popup, QRect(5, 5, 20, 20), UI_LAYER_6, true);
+    {
+        // A plain widget, blocking, offers no way to be closed from outside:
+        // the layer says so.
+        cTraceCapture capture;
+        mHolder->AddToGlobalLayer(&popup, QRect(5, 5, 20, 20), UI_LAYER_6, true);
+        EXPECT_EQ(capture.CountPrinted("ERROR:  offers no ExternalCloseRequest(QPoint)"), 1) << capture.Printed();
+    }
     ASSERT_EQ(mHolder->GetLocalLayerEntries().size(), 1u);
     EXPECT_EQ(mHolder->GetLocalLayerEntries().front()->mGeometry, QRect(5, 5, 20, 20));
     mHolder->RemoveFromLocalLayer(&popup);

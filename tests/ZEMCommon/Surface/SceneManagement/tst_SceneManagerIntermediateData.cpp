@@ -428,6 +428,39 @@ TEST_F(SceneProxyTest, ManagerNotFound_GuardedRequestsDropped_FetchGivesUp_Manag
     EXPECT_EQ(mEngineOwner.Count("GotAllHeaders"), 1);
 }
 
+// A manager missing for long is sought again every few seconds: the log says
+// once that it is missing and once that it is found, whatever the number of
+// looks between; missing again after its connection closed, once more.
+TEST_F(SceneProxyTest, ManagerMissingWhileSoughtAgain_ToldOnceMissingAndOnceFound)
+{
+    const std::string missing = "Scene manager \"DedodUri Scene Manager\" not found; it is sought again";
+    const std::string found = "Scene manager \"DedodUri Scene Manager\" found";
+    const auto errors = [&] {
+        const std::vector<std::string> logged = mTrace->LoggedAt(EventLogger::eError);
+        return std::count_if(logged.begin(), logged.end(),
+                             [&](const std::string& line) { return line.find(missing) != std::string::npos; });
+    };
+    BuildEngineProxy();
+    Pump();
+    Ticks(4 * 250);
+    EXPECT_EQ(errors(), 1) << mTrace->Printed();
+    EXPECT_EQ(mTrace->CountPrinted(found), 0);
+
+    mEngineManager = std::make_unique<cFakeSceneManager>(cEngineManager);
+    Ticks(250);
+    ASSERT_EQ(mEngine->GetManagerHandle(), mEngineManager->GetHandle());
+    EXPECT_EQ(mTrace->CountPrinted(found), 1);
+    EXPECT_EQ(errors(), 1);
+
+    // As if the manager were on a unit reached over connection 5, which closes.
+    mEngine->FoundObject(cEngineManager, 5, mEngineManager->GetHandle());
+    mEngineManager.reset();
+    mEngine->ConnectionTerminated(5);
+    Ticks(3 * 250);
+    EXPECT_EQ(errors(), 2) << mTrace->Printed();
+    EXPECT_EQ(mTrace->CountPrinted(found), 1);
+}
+
 TEST_F(SceneProxyTest, Store_HeaderChangesDuringItWait_CurrentSettingsStoreKeepsLastRecalled)
 {
     BuildAll();

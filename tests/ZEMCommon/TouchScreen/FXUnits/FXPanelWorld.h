@@ -9,10 +9,12 @@
 // services.
 
 #include "TestSupport/ProgramFXFonts.h"
+#include "TestSupport/UIWorldAbsentServers.h"
 #include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/UIWorld.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cDefaultAudioCoreFixture.h"
+#include "TestSupport/cExpectedTraces.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 
 #include "DedodUri/Core/FX/cFXManager.h"
@@ -110,11 +112,17 @@ protected:
         cUIServices::RegisterMetaTypes();
         cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
         cUIManagerHolder::SetUIImageCaches(&mCaches);
-        MakeServers();
-        mHolder = cUIManagerHolder::CreateInstance();
-        mHolder->Init();
-        mHolder->InitialEnquiryComplete("", "");
-        Pump();
+        {
+            // The world builds neither the surface nor (most often) the
+            // engine: the holder's clients of their servers find none and
+            // say so as it is made. Any other line still reaches the log.
+            const cExpectedTraces absentServers(UIWorldAbsentServers::Texts());
+            MakeServers();
+            mHolder = cUIManagerHolder::CreateInstance();
+            mHolder->Init();
+            mHolder->InitialEnquiryComplete("", "");
+            Pump();
+        }
         mServices.SetUserPermissions(&mPermissions);
         mForm = std::make_unique<cFormBase>(nullptr);
         cUIServices::Attach(mForm.get(), &mServices);

@@ -11,6 +11,7 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -165,6 +166,32 @@ TEST_F(ShowManagerClientTest, RequestsWaitUntilTheShowFileManagerIsFound)
     ASSERT_EQ(mFileManager->ReceivedWith(cShowFileManager::eStore).size(), 1u);
     EXPECT_EQ(sShowKey::GetShowKeyFromMessage(mFileManager->ReceivedWith(cShowFileManager::eStore)[0]).mName,
               QStringLiteral("Early"));
+}
+
+// A request waiting for a missing manager has it sought again every tick:
+// the log says once that it is missing and once that it is found.
+TEST_F(ShowManagerClientTest, AManagerSoughtAgainWhileMissing_IsToldMissingOnceAndFoundOnce)
+{
+    mClient.reset();
+    mFileManager.reset();
+    cTraceCapture capture;
+    mClient = std::make_unique<cShowManagerClient>();
+    Pump();
+    mClient->CreateShow(Key("Early"));
+    for (int tick = 0; tick < 50; ++tick)
+        Tick();
+    const std::vector<std::string> errors = capture.LoggedAt(EventLogger::eError);
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& line) {
+                                return line.find("Show File Manager not found") != std::string::npos;
+                            }),
+              1)
+        << capture.Printed();
+    mFileManager = std::make_unique<cProbeObject>(cShowFileManager::cObjectName, cShowFileManager::cNumberOfParameters);
+    for (int tick = 0; tick < 5 && mFileManager->ReceivedWith(cShowFileManager::eStore).empty(); ++tick)
+        Tick();
+    ASSERT_EQ(mFileManager->ReceivedWith(cShowFileManager::eStore).size(), 1u);
+    EXPECT_EQ(capture.CountPrinted("Show File Manager found"), 1);
 }
 
 TEST_F(ShowManagerClientTest, ResultsAndEndsArePassedOn)

@@ -17,8 +17,10 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorldAbsentServers.h"
 #include "TestSupport/UIWorldHolder.h"
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/cExpectedTraces.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cSharedAudioCoreFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
@@ -135,11 +137,16 @@ protected:
         mSettings =
             handle == KVNet::cNoHandle ? nullptr : dynamic_cast<cDelaySettings*>(gRegistryRouter->GetObject(handle));
         ASSERT_NE(mSettings, nullptr);
-        MakeServers();
-        mHolder = UIWorld::MakeHolder();
-        mHolder->InitialEnquiryComplete("", "");
-        mServices.SetUIManagerHolder(mHolder);
-        Pump();
+        {
+            // The engine's world builds no surface: the holder's clients of
+            // the surface's servers find none and say so as it is made.
+            const cExpectedTraces absentServers(UIWorldAbsentServers::Texts());
+            MakeServers();
+            mHolder = UIWorld::MakeHolder();
+            mHolder->InitialEnquiryComplete("", "");
+            mServices.SetUIManagerHolder(mHolder);
+            Pump();
+        }
     }
     void TearDown() override
     {

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class cIPCtlrPagesWorld : public cFormsWorldFixture
@@ -46,6 +47,14 @@ protected:
         mSurfaceHolder =
             std::make_unique<cIPCtlrSurfaceManagerHolder>(SurfaceIPControllerProtocol::cHolderName, *mSurfaceStorage);
     }
+    // The world's managers have no unit connected: a name or network
+    // settings applied are kept and go no further, and the manager says so.
+    void SetUp() override
+    {
+        mNoUnit = std::make_unique<cExpectedTraces>(std::vector<std::string>{
+            "SetUnitName with Invalid ConnectionId", "SetNetworkSettings with Invalid ConnectionId"});
+        cFormsWorldFixture::SetUp();
+    }
     // The engine's holder goes before the touch screen's; a hosted page
     // before both.
     void TearDown() override
@@ -58,6 +67,7 @@ protected:
         mSurfaceStorage.reset();
         Pump();
         cFormsWorldFixture::TearDown();
+        mNoUnit.reset();
     }
 
     // Shows a page in its own holder of the setup pages' 790 x 600 area.
@@ -106,6 +116,7 @@ protected:
     }
 
     QTemporaryDir mStore;
+    std::unique_ptr<cExpectedTraces> mNoUnit;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     cMixerConfiguration mMixerConfiguration;
     std::unique_ptr<cIPCtlrDedodUriManagerHolder> mEngineHolder;

@@ -225,11 +225,13 @@ TEST_P(IPCtlrAvailableUnitsFormTest, AUnitAssignedElsewhereMovesOnlyAfterOK_ItsO
 // Apply (and OK) used to close the popup although nothing was assigned.
 TEST_P(IPCtlrAvailableUnitsFormBehaviour, AnAssignmentTheStatusManagerRefusesKeepsThePopupOpen)
 {
+    // The missing holder is sought in vain, as the case means it to be.
+    cTraceCapture trace;
     mRefusingStatus = std::make_unique<cIPCtlrStatusManager>("Test Refusing Status Manager", "No Such Holder");
     Pump();
+    EXPECT_TRUE(trace.Contains("\"No Such Holder\" not found"));
     MakeForm(mRefusingStatus.get());
     Choose(2);
-    cTraceCapture trace;
     Press(mUnitsForm->ApplyButton());
     EXPECT_TRUE(IsShown());
     EXPECT_EQ(Target(), QStringLiteral("Desk-C"));

@@ -171,9 +171,11 @@ TEST_P(IPCtlrNetworkFormBehaviour, SettingsTheDeviceReportsReplaceAnEdit)
 // Yes used to close the form although the settings were never sent.
 TEST_P(IPCtlrNetworkFormBehaviour, AnApplyTheManagerRefusesKeepsTheFormOpenAndDirty)
 {
-    MakeForm("No Such Holder");
-    TypeAddress(0, "192.0.2.99");
+    // The missing holder is sought in vain, as the case means it to be.
     cTraceCapture trace;
+    MakeForm("No Such Holder");
+    EXPECT_TRUE(trace.Contains("\"No Such Holder\" not found"));
+    TypeAddress(0, "192.0.2.99");
     Press(mNetworkForm->ApplyButton());
     mNetworkForm->PopupResult(mNetworkForm->ApplyPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
     EXPECT_TRUE(IsShown());

@@ -206,13 +206,13 @@ TEST_P(IPCtlrStripAssignFormTest, ADraggedChannelReachesTheControllersManagerOnI
             mStrips->StripSettingChangedSlot(UBYTE(c.mLayer), UWORD(strip));
         Click(mStrips->GetLayerButton(c.mLayer));
         ASSERT_TRUE(Strip(c.mLayer, c.mStrip));
-        Subscribe(*UIManager(), probe, 0, c.mParameter);
+        Subscribe(*UIManager(), probe, PARAMETER_BASE, c.mParameter);
         probe.ClearReceived();
         const sChannelStripKey channel = Source(0, c.mStrip)->GetKey();
         Drag(Source(0, c.mStrip), Strip(c.mLayer, c.mStrip));
         EXPECT_TRUE(Shown(c.mLayer, c.mStrip, channel));
         EXPECT_EQ(AtManager(c.mType, c.mSlot, c.mLayer, c.mStrip), channel);
-        EXPECT_EQ(probe.ReceivedWith(0).size(), 1u);
+        EXPECT_EQ(probe.ReceivedWith(PARAMETER_BASE).size(), 1u);
     }
 }
 

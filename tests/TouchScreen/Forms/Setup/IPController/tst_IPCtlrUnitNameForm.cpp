@@ -191,9 +191,11 @@ TEST_P(IPCtlrUnitNameFormBehaviour, ANameReportReplacesAnUnappliedEdit)
 // Apply used to close the form although the name was never sent.
 TEST_P(IPCtlrUnitNameFormBehaviour, AnApplyTheObjectRefusesKeepsTheFormOpenAndDirty)
 {
-    MakeForm("No Such Holder");
-    Type(QStringLiteral("Keys"));
+    // The missing holder is sought in vain, as the case means it to be.
     cTraceCapture trace;
+    MakeForm("No Such Holder");
+    EXPECT_TRUE(trace.Contains("\"No Such Holder\" not found"));
+    Type(QStringLiteral("Keys"));
     Press(mUnitNameForm->ApplyButton());
     EXPECT_TRUE(IsShown());
     EXPECT_TRUE(mUnitNameForm->IsFormDirty());
