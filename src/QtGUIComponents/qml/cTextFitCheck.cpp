@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -371,10 +372,15 @@ QRectF PaintedRect(const QQuickItem* text)
 }
 
 // The size a Qt Quick text's letters are drawn in, in the scene's pixels: a
-// text that fits its size to its box is drawn smaller than its font's.
+// text that fits its size to its box is drawn smaller than its font's. Qt
+// Quick draws a size in points to the nearest half point, which the font
+// then draws in whole pixels: 5.7 points are drawn as 5.5, 7 pixels at 96
+// dots per inch, where 5.7 themselves would make 8.
 double QuickTextPixels(const QQuickItem* item, double line)
 {
-    const QFont font = item->property("font").value<QFont>();
+    QFont font = item->property("font").value<QFont>();
+    if (font.pixelSize() <= 0 && font.pointSizeF() > 0)
+        font.setPointSizeF(std::round(font.pointSizeF() * 2) / 2);
     double pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     const double fontLine = QFontMetricsF(font).height();
     if (item->property("fontSizeMode").toInt() != 0 && line > 0 && fontLine > 0)

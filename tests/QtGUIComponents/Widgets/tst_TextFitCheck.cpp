@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -495,6 +496,20 @@ protected:
         return lines;
     }
     static constexpr char cInPictures[] = "a picture";
+    // A scene of the items given over the screens' ground, shown 300 by 200
+    // in a view on the page.
+    QQuickItem* ShowOnPage(const char* items)
+    {
+        mView = std::make_unique<QQuickWidget>(&mPage);
+        mView->setResizeMode(QQuickWidget::SizeRootObjectToView);
+        mView->setGeometry(0, 0, 300, 200);
+        mView->setSource(QUrl());
+        const QByteArray qml = QByteArrayLiteral("import QtQuick 2.0\nRectangle {\n    color: \"#20242a\"\n") + items +
+                               QByteArrayLiteral("\n}\n");
+        return ShowScene(*mView, qml.constData(), QSizeF(300, 200), mMade);
+    }
+    std::unique_ptr<QQuickWidget> mView;
+    std::unique_ptr<QObject> mMade;
 
     // The screens' dark blue-grey.
     const QColor cPageGround{32, 36, 42};
@@ -634,15 +649,7 @@ TEST_F(TextLegibilityCheck, TextsPaintedIntoAWidgetOrAPictureAreCheckedToo)
 // its parent, and a grey on a grey; not one a panel hides.
 TEST_F(TextLegibilityCheck, AQuickTextIsCheckedAtItsScaledSizeAgainstWhatIsUnderIt)
 {
-    QQuickWidget view(&mPage);
-    view.setResizeMode(QQuickWidget::SizeRootObjectToView);
-    view.setGeometry(0, 0, 300, 200);
-    view.setSource(QUrl());
-    std::unique_ptr<QObject> made;
-    QQuickItem* root = ShowScene(view, R"(
-        import QtQuick 2.0
-        Rectangle {
-            color: "#20242a"
+    QQuickItem* root = ShowOnPage(R"(
             Item {
                 scale: 0.5; transformOrigin: Item.TopLeft
                 Text { objectName: "halved"; x: 10; y: 10; text: "Sel"; color: "white"; font.pixelSize: 14 }
@@ -659,8 +666,7 @@ TEST_F(TextLegibilityCheck, AQuickTextIsCheckedAtItsScaledSizeAgainstWhatIsUnder
             // A shade laid over the last while something is shown over the
             // page: its text is not to be read then.
             Rectangle { x: 140; y: 90; width: 150; height: 60; color: "#e620242a" }
-        })",
-                                 QSizeF(300, 200), made);
+        )");
     ASSERT_NE(root, nullptr);
     mPage.show();
     Settle();
@@ -672,5 +678,42 @@ TEST_F(TextLegibilityCheck, AQuickTextIsCheckedAtItsScaledSizeAgainstWhatIsUnder
     const QStringList faint = Faults(eTextFault::Contrast);
     ASSERT_EQ(faint.size(), 1) << faint.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(faint.first().contains(QLatin1String("grey \"Group\": contrast"))) << faint.first().toStdString();
+}
+
+// Qt Quick draws a size in points to the nearest half point, in whole pixels:
+// a text whose points would make 16 pixels but whose half points make 15,
+// halved by its parent, is drawn 7.5 pixels high, under 8.
+TEST_F(TextLegibilityCheck, AQuickTextSizedInPointsIsMeasuredAtTheHalfPointItIsDrawnIn)
+{
+    const auto pixels = [](double points) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(points);
+        return QFontInfo(font).pixelSize();
+    };
+    double points = 0;
+    for (int hundredths = 1000; hundredths < 1400 && points == 0; ++hundredths)
+        if (pixels(hundredths / 100.0) == 16 && pixels(std::round(hundredths / 50.0) / 2) == 15)
+            points = hundredths / 100.0;
+    ASSERT_GT(points, 0) << "no size in points whose half point draws a pixel less at these dots per inch";
+
+    QQuickItem* root = ShowOnPage(R"(
+            Text {
+                objectName: "halved"; x: 10; y: 10; scale: 0.5; transformOrigin: Item.TopLeft
+                text: "Shift"; color: "white"; font.pointSize: 12
+            }
+        )");
+    ASSERT_NE(root, nullptr);
+    auto* text = root->findChild<QQuickItem*>(QStringLiteral("halved"));
+    ASSERT_NE(text, nullptr);
+    QFont font = text->property("font").value<QFont>();
+    font.setPointSizeF(points);
+    text->setProperty("font", font);
+    mPage.show();
+    Settle();
+
+    const QStringList small = Faults(eTextFault::Size);
+    ASSERT_EQ(small.size(), 1) << points << " points: " << small.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(small.first().contains(QLatin1String("halved \"Shift\": drawn 7.5 px high")))
+        << small.first().toStdString();
 }
 } // namespace
