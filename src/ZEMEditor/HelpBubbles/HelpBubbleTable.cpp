@@ -44,8 +44,10 @@ const sRow cRows[] = {
      "The rack unit and its state.<br />Press to show its details; press again to close them."},
     {"HomeScreen", cHomeScreen, "SurfaceDeviceButton",
      "The control surface and its state.<br />Press to show its details; press again to close them."},
-    {"HomeScreen", cHomeScreen, "CurrentUserText", "The user profile logged in now."},
-    {"HomeScreen", cHomeScreen, "LastSceneText", "The scene recalled last."},
+    {"HomeScreen", cHomeScreen, "FirmwareVersionLabel", "The firmware's version and revision."},
+    {"HomeScreen", cHomeScreen, "CurrentUserLabel", "The user profile logged in now."},
+    {"HomeScreen", cHomeScreen, "LastShowLabel", "The show recalled last."},
+    {"HomeScreen", cHomeScreen, "LastSceneLabel", "The scene recalled last."},
     {"HomeScreen", cHomeScreen, "mClock", "The time of day."},
 
     // The south area's meter view; the first strip's meters stand for the
@@ -1014,9 +1016,12 @@ const sRow cRows[] = {
 // The MIDI strip's rows that a neighbour's bubble speaks for, and the
 // crowded controls of other views that no other bubble's box or tip covers.
 const sKeptClear cKeptClear[] = {
-    // The home screen's firmware line, above the user logged in.
-    {cHomeScreen, "FirmwareVersionLabel"},
+    // The home screen's lines of the system's state, whose captions' bubbles
+    // speak for them.
     {cHomeScreen, "FirmwareVersionText"},
+    {cHomeScreen, "CurrentUserText"},
+    {cHomeScreen, "LastShowText"},
+    {cHomeScreen, "LastSceneText"},
     // The mixer configuration's other fields of mixes, for which the first
     // row's bubble speaks.
     {TFT_STATE_SETUP_TARVEX, "Mixer Config Form Group Stereo Field"},
@@ -1101,6 +1106,8 @@ const sKeptClear cKeptClear[] = {
     // The custom rotary setup's readout of the mix chosen, under the mix's
     // number.
     {cCustomRotaryPopupView, "mRotaryAssignWidget"},
+    // The surface setup's page tabs above the preferences' switches.
+    {cSurfacePrefsPage, "SubTabBar"},
 };
 
 // Keys that write their name across their middle: their own bubble's tip
@@ -1126,6 +1133,14 @@ const sKeptClear cTipsAtEdge[] = {
     {cDynamicsLibraryView, "DeleteButton"},
     {cInsertPage, "ApplyButton"},
     {cInsertPage, "CancelButton"},
+    {cCustomRotaryPopupView, "ApplyButton"},
+    {cCustomRotaryPopupView, "ResetButton"},
+    // The home screen's captions of its lines of the system's state, a tip
+    // to whose middle would hide the caption.
+    {cHomeScreen, "FirmwareVersionLabel"},
+    {cHomeScreen, "CurrentUserLabel"},
+    {cHomeScreen, "LastShowLabel"},
+    {cHomeScreen, "LastSceneLabel"},
     // The scene page's keys, each with its legend across its middle: a tip
     // to the middle would hide what the key says.
     {TFT_STATE_SCENES, "CurrentPlaylistButton"},
@@ -1163,6 +1178,11 @@ const sKeptClear cOnTheirControls[] = {
     {cMainOverviewPage, "TabBar"},
     {cMainOverviewPage, "ExtInOverview"},
     {cMainOverviewPage, "PEQOverview"},
+    // The lower blocks' bubbles too where a bubble under them would lie on
+    // the south area's band headings: the compressor block, which both
+    // overviews place at one spot, and the input's equaliser.
+    {cMainOverviewPage, "CompressorOverview"},
+    {cInputOverviewPage, "PEQOverview"},
     {cGatePage, "TabBar"},
     {cCompPage, "TabBar"},
     {cMixGEQPage, "TabBar"},
@@ -1385,10 +1405,20 @@ bool KeepsCaptionsClear(int view)
     // full-screen patch's options, the dynamics unit's face and library
     // (and the areas beside them), the insert page's and the MIDI strip's;
     // the FX rack's units' names, which every face and panel of the rack
-    // shows under the rack's bubbles; and the surface preferences' headings.
-    static const int cViews[] = {TFT_STATE_SETUP_TARVEX, cNameColourPage,      cIOPatchFullScreenOptions,
-                                 cDynamicsFaceView,      cDynamicsLibraryView, cInsertPage,
-                                 cMIDIStripPage,         TFT_STATE_FX,         cSurfacePrefsPage};
+    // shows under the rack's bubbles; the surface preferences' headings; the
+    // RTA's signal generator's captions over its controls; and the home
+    // screen's lines of the system's state, a caption beside each.
+    static const int cViews[] = {TFT_STATE_SETUP_TARVEX,
+                                 cNameColourPage,
+                                 cIOPatchFullScreenOptions,
+                                 cDynamicsFaceView,
+                                 cDynamicsLibraryView,
+                                 cInsertPage,
+                                 cMIDIStripPage,
+                                 TFT_STATE_FX,
+                                 cSurfacePrefsPage,
+                                 cRTAPage,
+                                 cHomeScreen};
     return std::find(std::begin(cViews), std::end(cViews), view) != std::end(cViews);
 }
 
