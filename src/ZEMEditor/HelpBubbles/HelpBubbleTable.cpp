@@ -10,6 +10,8 @@ namespace HelpBubbleTable
 namespace
 {
 // The simulated controllers' texts, the same for both models.
+constexpr char cSimStripsText[] = "The controller selected on the Device Manager page, simulated:<br />"
+                                  "its keys, knobs and displays act as the real unit's do.";
 constexpr char cSimKeysText[] = "A strip's upper and lower keys: each does what its layer<br />"
                                 "gives it on the Advanced page, and lights in its colour.";
 constexpr char cSimScreenText[] = "The strip's screen: the channel its controls act on,<br />"
@@ -636,13 +638,10 @@ const sRow cRows[] = {
      "The layers, a key each: press one to set up that layer.<br />"
      "Touch a strip's header to expand it, or a control to change its setting."},
     // The simulator of the rack unit's and of the surface's pages alike,
-    // the Lumbra at first: one bubble on its strips' middle, shown for
-    // either model, and the Lumbra's controls under the tag the page adds
-    // while it shows the Lumbra. The first strip's controls stand for the
-    // other strips'.
-    {"IPCtrlrSimulation", cIPSimulatorPage, "stripContainer",
-     "The controller selected on the Device Manager page, simulated:<br />"
-     "its keys, knobs and displays act as the real unit's do."},
+    // the Lumbra at first: under the tag the page adds while it shows the
+    // Lumbra, a bubble on its strips' middle and the Lumbra's controls. The
+    // first strip's controls stand for the other strips'.
+    {"IPCtrlrSimLumbra", cIPSimulatorPage, "stripContainer", cSimStripsText},
     {"IPCtrlrSimLumbra", cIPSimulatorPage, "upperKey", cSimKeysText},
     {"IPCtrlrSimLumbra", cIPSimulatorPage, "lcdScreen", cSimScreenText},
     {"IPCtrlrSimLumbra", cIPSimulatorPage, "shiftKnob",
@@ -652,7 +651,9 @@ const sRow cRows[] = {
      "The Main knob, set up as the Shift knob above it is.<br />Drag to turn it."},
     {"IPCtrlrSimLumbra", cIPSimulatorPage, "viewKey", cSimViewKeyText},
     {"IPCtrlrSimLumbra", cIPSimulatorPage, "layerKey1", cSimLayerKeysText},
-    // The same page with the first slot's Fennix selected.
+    // The same page with the first slot's Fennix selected: its strips,
+    // placed otherwise, have a bubble of their own.
+    {"IPCtrlrSimFennix", cIPFennixSimulatorPage, "stripContainer", cSimStripsText},
     {"IPCtrlrSimFennix", cIPFennixSimulatorPage, "upperKey", cSimKeysText},
     {"IPCtrlrSimFennix", cIPFennixSimulatorPage, "lcdScreen", cSimScreenText},
     {"IPCtrlrSimFennix", cIPFennixSimulatorPage, "fader",
@@ -1431,11 +1432,10 @@ bool OpensOverPage(int view)
 bool CrowdedByOtherViewsBubbles(int view)
 {
     // The mix's equaliser under the input's width bubble; the multiband
-    // faces and the back panel under the rack key's; the Fennix's strips
-    // under the simulator's one bubble for both models; the mix meters'
+    // faces and the back panel under the rack key's; the mix meters'
     // headings under the meter tabs'.
     return view == cMixPEQPage || view == cFXFourBandView || view == cFXThreeBandView || view == cFXBackPanelView ||
-           view == cIPFennixSimulatorPage || view == cMixMetersPage;
+           view == cMixMetersPage;
 }
 
 const int* SharingViews()
