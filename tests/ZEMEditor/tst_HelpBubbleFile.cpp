@@ -485,22 +485,35 @@ namespace HelpBubbleFileTest
 // nearest the bubble: the tip enters it no deeper than its edge, so that
 // it does not run over the label to the control's middle. The controls'
 // places are those the writer wrote beside the help file.
+// The same for the keys and captions that write their text across their
+// middle: the custom rotary setup's Apply and Cancel keys, and the captions
+// of the home screen's lines of the system's state.
 TEST_F(HelpBubbleFile, ALabelledControlsTip_StopsAtTheControlsEdgeShortOfItsLabel)
 {
     QFile places(BuildPath("src/Resources/Help/HelpBubblePlaces.txt"));
     ASSERT_TRUE(places.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(places.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const char* control : {"Order", "Layout"})
+    const std::pair<const char*, const char*> controls[] = {
+        {"Spills", "Order"},
+        {"Spills", "Layout"},
+        {"CustomRotaryPopup", "ApplyButton"},
+        {"CustomRotaryPopup", "ResetButton"},
+        {"HomeScreen", "FirmwareVersionLabel"},
+        {"HomeScreen", "CurrentUserLabel"},
+        {"HomeScreen", "LastShowLabel"},
+        {"HomeScreen", "LastSceneLabel"},
+    };
+    for (const auto& [tag, control] : controls)
     {
-        SCOPED_TRACE(control);
-        cHelpBubble* bubble = BubbleOf("Spills", control);
+        SCOPED_TRACE(std::string(tag) + " " + control);
+        cHelpBubble* bubble = BubbleOf(tag, control);
         ASSERT_NE(bubble, nullptr);
         const QPoint target(bubble->mTargetX, bubble->mTargetY);
         QRect place;
         for (const QString& line : lines)
         {
             const QStringList fields = line.split(QLatin1Char('|'));
-            if (fields.size() == 11 && fields[0] == QLatin1String("Spills") && fields[3].toInt() == target.x() &&
+            if (fields.size() == 11 && fields[0] == QLatin1String(tag) && fields[3].toInt() == target.x() &&
                 fields[4].toInt() == target.y())
                 place = QRect(fields[7].toInt(), fields[8].toInt(), fields[9].toInt(), fields[10].toInt());
         }

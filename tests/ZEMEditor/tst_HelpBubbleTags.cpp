@@ -37,12 +37,25 @@ const char* const cFormsNeverMade[] = {"cDateTimeForm", "cCalibrateForm", "cLang
 // update of an unconnected surface); two whose forms
 // never reach a help path (the login panels, on the local layer of a form no
 // path leads to, and the name and colour panel, on the global layer); and
-// two that show only under another's tag (the signal generator's group within its pages,
-// the custom meter editor within its setup panel).
-const char* const cTagsWithoutBubblesYet[] = {
-    "TarvexSetup",        "SurfaceSetup",   "UtilitySetup",       "Scenes",           "SceneManager",
-    "Processing",         "Network",        "SurfaceNetwork",     "UserProfiles",     "Login",
-    "NameAndColourPopup", "FirmwareUpdate", "SigGenSettingsForm", "CustomMetersSetup"};
+// three that show only under another's tag (the signal generator's group within its pages,
+// the custom meter editor within its setup panel, and the IP controller
+// simulator within the tag of the model it shows, whose strips lie
+// elsewhere for each model).
+const char* const cTagsWithoutBubblesYet[] = {"TarvexSetup",
+                                              "SurfaceSetup",
+                                              "UtilitySetup",
+                                              "Scenes",
+                                              "SceneManager",
+                                              "Processing",
+                                              "Network",
+                                              "SurfaceNetwork",
+                                              "UserProfiles",
+                                              "Login",
+                                              "NameAndColourPopup",
+                                              "FirmwareUpdate",
+                                              "SigGenSettingsForm",
+                                              "CustomMetersSetup",
+                                              "IPCtrlrSimulation"};
 
 QString ReadFile(const QString& path)
 {

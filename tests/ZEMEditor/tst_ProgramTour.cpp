@@ -3200,12 +3200,23 @@ const sUncoveredControl cUncoveredControls[] = {
     // overview's compressor bubble, the east area's Gate heading under the
     // meters' RTA tab bubble.
     {"InputOverview", "the south area's LM Width caption", QRect(694, 610, 44, 28), HelpBubbleTable::cMainOverviewPage},
+    // And the south area's band headings under the overviews' lower blocks.
+    {"InputOverview", "the south area's LM heading", QRect(372, 612, 26, 25), HelpBubbleTable::cMainOverviewPage},
+    {"InputOverview", "the south area's HM heading", QRect(623, 612, 31, 25), HelpBubbleTable::cMainOverviewPage},
+    // The RTA's signal generator's Mute key's legend, above the key.
+    {"MetersRTA", "the Mute key's legend", QRect(686, 479, 32, 14)},
+    // The surface setup's DCA Spills tab, above the preferences' switches.
+    {"SurfacePrefs", "the DCA Spills tab", QRect(672, 50, 126, 38)},
+    // The legends across the middle of the custom rotary setup's keys.
+    {"CustomRotarySetup", "the Apply legend", QRect(410, 384, 38, 15)},
+    {"CustomRotarySetup", "the Cancel legend", QRect(561, 384, 49, 15)},
     {"MetersRTA", "the east area's Gate caption", QRect(917, 60, 95, 23), TFT_STATE_METERS},
     {"MetersUser1", "the east area's Gate caption", QRect(917, 60, 95, 23), TFT_STATE_METERS},
     // The MIDI strip's mute key caption, beside its message's bubble.
     {"MIDIStrip", "the Mute Switch caption", QRect(202, 446, 84, 12)},
-    // The home screen's firmware line, above the user logged in.
-    {"Home", "the firmware line", QRect(407, 395, 197, 13)},
+    // The home screen's firmware version, beside its caption (whose bubble
+    // speaks for the line).
+    {"Home", "the firmware version", QRect(505, 392, 112, 13)},
     // The talkback settings' captions left of their switches, and the
     // filter's frequency caption between its in key and its frequency.
     {"TarvexTalkbackSettings", "the Enable Latching caption", QRect(165, 161, 105, 20)},

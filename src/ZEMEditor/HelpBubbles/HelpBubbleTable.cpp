@@ -10,6 +10,8 @@ namespace HelpBubbleTable
 namespace
 {
 // The simulated controllers' texts, the same for both models.
+constexpr char cSimStripsText[] = "The controller selected on the Device Manager page, simulated:<br />"
+                                  "its keys, knobs and displays act as the real unit's do.";
 constexpr char cSimKeysText[] = "A strip's upper and lower keys: each does what its layer<br />"
                                 "gives it on the Advanced page, and lights in its colour.";
 constexpr char cSimScreenText[] = "The strip's screen: the channel its controls act on,<br />"
@@ -44,8 +46,10 @@ const sRow cRows[] = {
      "The rack unit and its state.<br />Press to show its details; press again to close them."},
     {"HomeScreen", cHomeScreen, "SurfaceDeviceButton",
      "The control surface and its state.<br />Press to show its details; press again to close them."},
-    {"HomeScreen", cHomeScreen, "CurrentUserText", "The user profile logged in now."},
-    {"HomeScreen", cHomeScreen, "LastSceneText", "The scene recalled last."},
+    {"HomeScreen", cHomeScreen, "FirmwareVersionLabel", "The firmware's version and revision."},
+    {"HomeScreen", cHomeScreen, "CurrentUserLabel", "The user profile logged in now."},
+    {"HomeScreen", cHomeScreen, "LastShowLabel", "The show recalled last."},
+    {"HomeScreen", cHomeScreen, "LastSceneLabel", "The scene recalled last."},
     {"HomeScreen", cHomeScreen, "mClock", "The time of day."},
 
     // The south area's meter view; the first strip's meters stand for the
@@ -634,13 +638,10 @@ const sRow cRows[] = {
      "The layers, a key each: press one to set up that layer.<br />"
      "Touch a strip's header to expand it, or a control to change its setting."},
     // The simulator of the rack unit's and of the surface's pages alike,
-    // the Lumbra at first: one bubble on its strips' middle, shown for
-    // either model, and the Lumbra's controls under the tag the page adds
-    // while it shows the Lumbra. The first strip's controls stand for the
-    // other strips'.
-    {"IPCtrlrSimulation", cIPSimulatorPage, "stripContainer",
-     "The controller selected on the Device Manager page, simulated:<br />"
-     "its keys, knobs and displays act as the real unit's do."},
+    // the Lumbra at first: under the tag the page adds while it shows the
+    // Lumbra, a bubble on its strips' middle and the Lumbra's controls. The
+    // first strip's controls stand for the other strips'.
+    {"IPCtrlrSimLumbra", cIPSimulatorPage, "stripContainer", cSimStripsText},
     {"IPCtrlrSimLumbra", cIPSimulatorPage, "upperKey", cSimKeysText},
     {"IPCtrlrSimLumbra", cIPSimulatorPage, "lcdScreen", cSimScreenText},
     {"IPCtrlrSimLumbra", cIPSimulatorPage, "shiftKnob",
@@ -650,7 +651,9 @@ const sRow cRows[] = {
      "The Main knob, set up as the Shift knob above it is.<br />Drag to turn it."},
     {"IPCtrlrSimLumbra", cIPSimulatorPage, "viewKey", cSimViewKeyText},
     {"IPCtrlrSimLumbra", cIPSimulatorPage, "layerKey1", cSimLayerKeysText},
-    // The same page with the first slot's Fennix selected.
+    // The same page with the first slot's Fennix selected: its strips,
+    // placed otherwise, have a bubble of their own.
+    {"IPCtrlrSimFennix", cIPFennixSimulatorPage, "stripContainer", cSimStripsText},
     {"IPCtrlrSimFennix", cIPFennixSimulatorPage, "upperKey", cSimKeysText},
     {"IPCtrlrSimFennix", cIPFennixSimulatorPage, "lcdScreen", cSimScreenText},
     {"IPCtrlrSimFennix", cIPFennixSimulatorPage, "fader",
@@ -1014,9 +1017,12 @@ const sRow cRows[] = {
 // The MIDI strip's rows that a neighbour's bubble speaks for, and the
 // crowded controls of other views that no other bubble's box or tip covers.
 const sKeptClear cKeptClear[] = {
-    // The home screen's firmware line, above the user logged in.
-    {cHomeScreen, "FirmwareVersionLabel"},
+    // The home screen's lines of the system's state, whose captions' bubbles
+    // speak for them.
     {cHomeScreen, "FirmwareVersionText"},
+    {cHomeScreen, "CurrentUserText"},
+    {cHomeScreen, "LastShowText"},
+    {cHomeScreen, "LastSceneText"},
     // The mixer configuration's other fields of mixes, for which the first
     // row's bubble speaks.
     {TFT_STATE_SETUP_TARVEX, "Mixer Config Form Group Stereo Field"},
@@ -1101,6 +1107,8 @@ const sKeptClear cKeptClear[] = {
     // The custom rotary setup's readout of the mix chosen, under the mix's
     // number.
     {cCustomRotaryPopupView, "mRotaryAssignWidget"},
+    // The surface setup's page tabs above the preferences' switches.
+    {cSurfacePrefsPage, "SubTabBar"},
 };
 
 // Keys that write their name across their middle: their own bubble's tip
@@ -1126,6 +1134,14 @@ const sKeptClear cTipsAtEdge[] = {
     {cDynamicsLibraryView, "DeleteButton"},
     {cInsertPage, "ApplyButton"},
     {cInsertPage, "CancelButton"},
+    {cCustomRotaryPopupView, "ApplyButton"},
+    {cCustomRotaryPopupView, "ResetButton"},
+    // The home screen's captions of its lines of the system's state, a tip
+    // to whose middle would hide the caption.
+    {cHomeScreen, "FirmwareVersionLabel"},
+    {cHomeScreen, "CurrentUserLabel"},
+    {cHomeScreen, "LastShowLabel"},
+    {cHomeScreen, "LastSceneLabel"},
     // The scene page's keys, each with its legend across its middle: a tip
     // to the middle would hide what the key says.
     {TFT_STATE_SCENES, "CurrentPlaylistButton"},
@@ -1163,6 +1179,11 @@ const sKeptClear cOnTheirControls[] = {
     {cMainOverviewPage, "TabBar"},
     {cMainOverviewPage, "ExtInOverview"},
     {cMainOverviewPage, "PEQOverview"},
+    // The lower blocks' bubbles too where a bubble under them would lie on
+    // the south area's band headings: the compressor block, which both
+    // overviews place at one spot, and the input's equaliser.
+    {cMainOverviewPage, "CompressorOverview"},
+    {cInputOverviewPage, "PEQOverview"},
     {cGatePage, "TabBar"},
     {cCompPage, "TabBar"},
     {cMixGEQPage, "TabBar"},
@@ -1385,10 +1406,20 @@ bool KeepsCaptionsClear(int view)
     // full-screen patch's options, the dynamics unit's face and library
     // (and the areas beside them), the insert page's and the MIDI strip's;
     // the FX rack's units' names, which every face and panel of the rack
-    // shows under the rack's bubbles; and the surface preferences' headings.
-    static const int cViews[] = {TFT_STATE_SETUP_TARVEX, cNameColourPage,      cIOPatchFullScreenOptions,
-                                 cDynamicsFaceView,      cDynamicsLibraryView, cInsertPage,
-                                 cMIDIStripPage,         TFT_STATE_FX,         cSurfacePrefsPage};
+    // shows under the rack's bubbles; the surface preferences' headings; the
+    // RTA's signal generator's captions over its controls; and the home
+    // screen's lines of the system's state, a caption beside each.
+    static const int cViews[] = {TFT_STATE_SETUP_TARVEX,
+                                 cNameColourPage,
+                                 cIOPatchFullScreenOptions,
+                                 cDynamicsFaceView,
+                                 cDynamicsLibraryView,
+                                 cInsertPage,
+                                 cMIDIStripPage,
+                                 TFT_STATE_FX,
+                                 cSurfacePrefsPage,
+                                 cRTAPage,
+                                 cHomeScreen};
     return std::find(std::begin(cViews), std::end(cViews), view) != std::end(cViews);
 }
 
@@ -1401,11 +1432,10 @@ bool OpensOverPage(int view)
 bool CrowdedByOtherViewsBubbles(int view)
 {
     // The mix's equaliser under the input's width bubble; the multiband
-    // faces and the back panel under the rack key's; the Fennix's strips
-    // under the simulator's one bubble for both models; the mix meters'
+    // faces and the back panel under the rack key's; the mix meters'
     // headings under the meter tabs'.
     return view == cMixPEQPage || view == cFXFourBandView || view == cFXThreeBandView || view == cFXBackPanelView ||
-           view == cIPFennixSimulatorPage || view == cMixMetersPage;
+           view == cMixMetersPage;
 }
 
 const int* SharingViews()

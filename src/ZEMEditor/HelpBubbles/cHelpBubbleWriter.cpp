@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/qml/cTextFitCheck.h"
@@ -62,6 +63,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFontMetrics>
 #include <QSaveFile>
 #include <QLineF>
 #include <QPainterPath>
@@ -70,6 +72,7 @@
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -355,18 +358,47 @@ QRect ShownPart(QWidget* window, QWidget* widget)
     return shown;
 }
 
+// Where a panel's title across its top is drawn, in the panel: the text's
+// own width in the title's band, placed as the title is aligned; empty for
+// a panel without one (or with its title down its side).
+QRect TitleTextPlace(const cStyledPanel* panel)
+{
+    if (!panel->IsTitleShown() || panel->IsSideTitle() || panel->GetTitleText().trimmed().isEmpty())
+        return QRect();
+    const QRect band = panel->GetTitleRect();
+    const QFontMetrics metrics(panel->GetTitleFont() ? *panel->GetTitleFont() : QFont());
+    const int width = std::min(band.width(), metrics.horizontalAdvance(panel->GetTitleText()));
+    const int height = std::min(band.height(), metrics.height());
+    return QStyle::alignedRect(Qt::LeftToRight, panel->GetTitleAlignment() | Qt::AlignVCenter, QSize(width, height),
+                               band);
+}
+
 // The places of the shown texts of the form that say something: captions,
-// values and labels of their own.
-std::vector<QRect> ShownCaptions(QWidget* window, QWidget* form)
+// values and labels of their own; or, asked for titles, the titles panels
+// draw across their tops.
+std::vector<QRect> ShownCaptions(QWidget* window, QWidget* form, bool titles = false)
 {
     std::vector<QRect> places;
-    for (cTextDisplay* text : form->findChildren<cTextDisplay*>())
-        if (text->isVisibleTo(window) && !text->GetText().trimmed().isEmpty())
+    const auto add = [&](QWidget* widget, const QRect& inWidget) {
+        const QRect shown =
+            ShownPart(window, widget) & QRect(widget->mapTo(window, inWidget.topLeft()), inWidget.size());
+        const QRect place = shown.isEmpty() ? QRect() : DesignRect(shown.topLeft(), shown.size());
+        if (!place.isEmpty())
+            places.push_back(place);
+    };
+    if (!titles)
+    {
+        for (cTextDisplay* text : form->findChildren<cTextDisplay*>())
+            if (text->isVisibleTo(window) && !text->GetText().trimmed().isEmpty())
+                add(text, text->rect());
+        return places;
+    }
+    for (cStyledPanel* panel : form->findChildren<cStyledPanel*>())
+        if (panel->isVisibleTo(window))
         {
-            const QRect shown = ShownPart(window, text);
-            const QRect place = shown.isEmpty() ? QRect() : DesignRect(shown.topLeft(), shown.size());
-            if (!place.isEmpty())
-                places.push_back(place);
+            const QRect title = TitleTextPlace(panel);
+            if (!title.isEmpty())
+                add(panel, title);
         }
     return places;
 }
@@ -871,6 +903,12 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
         if (form)
             for (const QRect& place : ShownCaptions(dialog, form))
                 view.mCaptions.push_back(place);
+    // The headings the areas beside the page draw over their panels.
+    if (!overlayTag)
+        for (int slot : {int(FORM_POSITION_WEST), int(FORM_POSITION_EAST), int(FORM_POSITION_SOUTH)})
+            if (QWidget* area = dialog->GetSlot(slot))
+                for (const QRect& place : ShownCaptions(dialog, area, true))
+                    view.mTitles.push_back(place);
     // And so is a layout still moving: the places must be those of the last
     // look too, the captions' among them (a value's text filled in late
     // moves nothing, but makes a caption of it).
@@ -879,6 +917,7 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
         places.insert(places.end(), control.second.begin(), control.second.end());
     places.insert(places.end(), view.mKeptClear.begin(), view.mKeptClear.end());
     places.insert(places.end(), view.mCaptions.begin(), view.mCaptions.end());
+    places.insert(places.end(), view.mTitles.begin(), view.mTitles.end());
     if (!lastChance && places != mLastPlaces)
     {
         mLastPlaces = std::move(places);
@@ -1304,9 +1343,10 @@ void cHelpBubbleWriter::CollectObstacles(const sView& view, const HelpBubbleTabl
     for (const QRect& place : view.mKeptClear)
         if (!inOwn(place))
             controls.push_back(place);
-    for (const QRect& place : view.mCaptions)
-        if (!inOwn(place))
-            captions.push_back(place);
+    for (const std::vector<QRect>* texts : {&view.mCaptions, &view.mTitles})
+        for (const QRect& place : *texts)
+            if (!inOwn(place))
+                captions.push_back(place);
 }
 
 void cHelpBubbleWriter::Step()

@@ -105,7 +105,7 @@ private:
     static bool SharesForms(int view);
     // What a bubble laid out on another view is checked against on this
     // one: the view's controls but its own and those it keeps clear, and
-    // apart its captions; and apart, when asked for, the controls its own
+    // apart its captions and the headings of the areas beside it; and apart, when asked for, the controls its own
     // lies in (else among the controls).
     void CollectObstacles(const sView& view, const HelpBubbleTable::sRow* row, std::vector<QRect>& controls,
                           std::vector<QRect>& captions, std::vector<QRect>* holders = nullptr) const;
@@ -234,6 +234,9 @@ private:
         std::vector<sFound> mFound;
         std::vector<QRect> mKeptClear;
         std::vector<QRect> mCaptions;
+        // The titles the areas beside it draw across their panels' tops:
+        // headings a bubble laid out on another view keeps off.
+        std::vector<QRect> mTitles;
         bool mLaysEveryScreen = false;
     };
     std::vector<sView> mViews;

@@ -141,6 +141,7 @@ void cHelpViewer::LoadHelpFile()
 {
     ClearHelpBubbles();
     mUnreadLines.clear();
+    mHelpFileRead = false;
     const QString fileName = HelpFilePath();
     QFile file(fileName);
     if (!file.exists())
@@ -155,6 +156,7 @@ void cHelpViewer::LoadHelpFile()
         HELP_VIEWER_TRACE("Could not open help file '%s'", qPrintable(fileName));
         return;
     }
+    mHelpFileRead = true;
     for (int lineNumber = 0; !file.atEnd(); ++lineNumber)
     {
         const QByteArray bytes = file.readLine().trimmed();

@@ -51,6 +51,9 @@ public:
     void SetHelpBubblesShownCount(int Count);
 
     static QString HelpFilePath();
+    // True when the help file could not be read at the last load and so
+    // there is no bubble to show (outside the editor, which makes them).
+    bool LacksItsFile() const { return !mHelpFileRead && mHelpBubbles.isEmpty() && !mEditMode; }
 
     QMultiMap<QString, cHelpBubble*> mHelpBubbles;
     int mHelpBubblesShownCount = 0;
@@ -64,6 +67,7 @@ public:
     // The lines from the first one that could not be read to the end of the
     // file, as read: a save writes them back after the bubbles.
     QStringList mUnreadLines;
+    bool mHelpFileRead = false;
 
 signals:
     void AllHelpTurnedOff();

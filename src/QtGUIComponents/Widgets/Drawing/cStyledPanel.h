@@ -40,6 +40,7 @@ public:
     bool IsTitleShown() const { return mTitleShown; }
     bool IsSideTitle() const { return mSideTitle; }
     const QString& GetTitleText() const { return mTitleText; }
+    Qt::Alignment GetTitleAlignment() const { return mTitleAlignment; }
     // Null until a style with a font is set.
     const QFont* GetTitleFont() const { return mTitleFont; }
     // The rectangle a top title is drawn in.

@@ -985,6 +985,8 @@ void cUserInterfaceDialog::CreateHelp()
     }
     // No library form intermediate is kept by the window yet.
     mHelp->ConnectHelpHideSignals(Services());
+    const iUINotifications* notifications = Services() ? Services()->GetNotifications() : nullptr;
+    mHelp->SetNotifications(notifications ? notifications->GetNotificationPopupProxy() : nullptr);
 }
 
 void cUserInterfaceDialog::CreateNotificationPopups()

@@ -1,6 +1,7 @@
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 
 #include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "Surface/Protocol/BankSwitcherProtocol.h"
@@ -10,6 +11,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Banks/cUIBankSwitcherManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationPopupProxy.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
@@ -27,6 +29,9 @@ const cTouchScreenHelp::sHelpNames cNames[] = {
     {"Touchscreen Help Switch", SurfacePanelProtocol::cSettingsHelpSwitch, "UnifiedScreen"},
     {"Touchscreen Help Switch", nullptr, nullptr},
 };
+
+// How long the user is told that there is no help to show.
+constexpr int cNoHelpFileMs = 4000;
 
 bool HasHomeSwitch(eTouchScreenType type)
 {
@@ -120,6 +125,16 @@ void cTouchScreenHelp::ConnectHelpHideSignals(const cTouchScreenServices* servic
                 Qt::UniqueConnection);
 }
 
+void cTouchScreenHelp::SetNotifications(cNotificationPopupProxy* proxy)
+{
+    mNotifications = proxy;
+}
+
+QString cTouchScreenHelp::NoHelpFileText()
+{
+    return QStringLiteral("No help to show: the help file could not be read.");
+}
+
 QStringList cTouchScreenHelp::BuildHelpPath(const cHelpLinkedObject* linked)
 {
     QStringList path;
@@ -178,6 +193,17 @@ void cTouchScreenHelp::HardwareHelpSwitchPressed(bool On)
         return;
     }
     UpdateHelpPath();
+    // Without the help file there is nothing to show: the key would only go
+    // dark again, so the user is told why.
+    if (mViewer->LacksItsFile())
+    {
+        KV_TRACE("Help asked for, but the help file '%s' could not be read: no bubbles to show",
+                 qPrintable(cHelpViewer::HelpFilePath()));
+        if (mNotifications)
+            emit mNotifications->NewTimedPopup(NoHelpFileText(), TouchScreenHelpTables::cNoHelpFileMs);
+        TurnHelpSwitchOff();
+        return;
+    }
     // An empty slot has turned the switch back off.
     if (mHelpSwitch->GetValue())
         mViewer->Show();

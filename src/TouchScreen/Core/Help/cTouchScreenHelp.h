@@ -24,6 +24,7 @@
 
 class cHelpLinkedObject;
 class cHelpViewer;
+class cNotificationPopupProxy;
 class cQtSignalSlotSwitchDriver;
 class cTouchScreenServices;
 class cUserInterfaceDialog;
@@ -56,6 +57,12 @@ public:
     // services hand it out; nothing without services.
     void ConnectHelpHideSignals(const cTouchScreenServices* services);
 
+    // Where the user is told that help cannot be shown (no help file was
+    // read): a timed notification. Borrowed; null: only the trace tells.
+    void SetNotifications(cNotificationPopupProxy* proxy);
+    // What the notification says.
+    static QString NoHelpFileText();
+
     // The help tags of one form and its linked children, in order.
     static QStringList BuildHelpPath(const cHelpLinkedObject* linked);
 
@@ -78,6 +85,7 @@ private slots:
 private:
     cUserInterfaceDialog& mDialog;
     QPointer<cHelpViewer> mViewer;
+    QPointer<cNotificationPopupProxy> mNotifications;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mHelpSwitch;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mHomeSwitch;
     bool mSwitchesToLink = true;

@@ -8,6 +8,7 @@
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 
+#include "Common/Qt/cFileLocations.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
@@ -20,10 +21,15 @@
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationPopupProxy.h"
 #include "ZEMQtGUIComponents/Popups/cHelpViewer.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +184,42 @@ TEST_F(TouchScreenHelp, AFormOverTheWholeScreenOffersHelpUnderItsOwnTag)
     HelpKey(true);
     EXPECT_EQ(mViewer->mHelpPath, (QStringList{"IO-Outputs-FullScreen"}));
     mHelp->PopOverrideHelpTag();
+}
+
+// With no help file to read (a build without its help), the help key has
+// nothing to show: it goes dark again, and the user is told why by a timed
+// notification rather than left with a key that does nothing. With the file
+// read, help shows and nothing is told.
+TEST_F(TouchScreenHelp, WithoutAHelpFile_TheHelpKeyTellsTheUserWhyNothingShows)
+{
+    QTemporaryDir factory;
+    ASSERT_TRUE(factory.isValid());
+    cFileLocations::SetFactoryDataFolder(factory.path());
+    cNotificationPopupProxy proxy;
+    QSignalSpy told(&proxy, &cNotificationPopupProxy::NewTimedPopup);
+    mHelp->SetNotifications(&proxy);
+    mDialog->ShowForm(mMain, FORM_POSITION_MAIN);
+    mDialog->ShowForm(mSouth, FORM_POSITION_SOUTH);
+    mMain->GetForm()->mHelpKey = QStringLiteral("Home");
+
+    mViewer->LoadHelpFile();
+    HelpKey(true);
+    EXPECT_FALSE(mHelp->GetHelpSwitch()->GetValue());
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.front().at(0).toString(), QStringLiteral("No help to show: the help file could not be read."));
+    EXPECT_GE(told.front().at(1).toInt(), 2000);
+
+    ASSERT_TRUE(QDir(factory.path()).mkpath(QStringLiteral("Help")));
+    QFile file(factory.path() + QStringLiteral("/Help/HelpBubbles.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+    file.write("Home|100|100|300|300|The home screen.\n");
+    file.close();
+    mViewer->LoadHelpFile();
+    HelpKey(true);
+    EXPECT_TRUE(mHelp->GetHelpSwitch()->GetValue());
+    EXPECT_EQ(told.size(), 1);
+    HelpKey(false);
+    cFileLocations::SetFactoryDataFolder(QString());
 }
 
 TEST_F(TouchScreenHelp, TheHomeKeyLeavesAUnifiedWindowInProcessingWithoutAChannel)
