@@ -373,32 +373,37 @@ QRect TitleTextPlace(const cStyledPanel* panel)
                                band);
 }
 
+// Adds where the part of a widget at inWidget is shown, in design units, to
+// places; nothing where it is not shown.
+void AddShownPlace(std::vector<QRect>& places, QWidget* window, QWidget* widget, const QRect& inWidget)
+{
+    const QRect shown = ShownPart(window, widget) & QRect(widget->mapTo(window, inWidget.topLeft()), inWidget.size());
+    const QRect place = shown.isEmpty() ? QRect() : DesignRect(shown.topLeft(), shown.size());
+    if (!place.isEmpty())
+        places.push_back(place);
+}
+
 // The places of the shown texts of the form that say something: captions,
-// values and labels of their own; or, asked for titles, the titles panels
-// draw across their tops.
-std::vector<QRect> ShownCaptions(QWidget* window, QWidget* form, bool titles = false)
+// values and labels of their own.
+std::vector<QRect> ShownCaptions(QWidget* window, QWidget* form)
 {
     std::vector<QRect> places;
-    const auto add = [&](QWidget* widget, const QRect& inWidget) {
-        const QRect shown =
-            ShownPart(window, widget) & QRect(widget->mapTo(window, inWidget.topLeft()), inWidget.size());
-        const QRect place = shown.isEmpty() ? QRect() : DesignRect(shown.topLeft(), shown.size());
-        if (!place.isEmpty())
-            places.push_back(place);
-    };
-    if (!titles)
-    {
-        for (cTextDisplay* text : form->findChildren<cTextDisplay*>())
-            if (text->isVisibleTo(window) && !text->GetText().trimmed().isEmpty())
-                add(text, text->rect());
-        return places;
-    }
+    for (cTextDisplay* text : form->findChildren<cTextDisplay*>())
+        if (text->isVisibleTo(window) && !text->GetText().trimmed().isEmpty())
+            AddShownPlace(places, window, text, text->rect());
+    return places;
+}
+
+// The places of the shown titles the form's panels draw across their tops.
+std::vector<QRect> ShownTitles(QWidget* window, QWidget* form)
+{
+    std::vector<QRect> places;
     for (cStyledPanel* panel : form->findChildren<cStyledPanel*>())
         if (panel->isVisibleTo(window))
         {
             const QRect title = TitleTextPlace(panel);
             if (!title.isEmpty())
-                add(panel, title);
+                AddShownPlace(places, window, panel, title);
         }
     return places;
 }
@@ -907,7 +912,7 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     if (!overlayTag)
         for (int slot : {int(FORM_POSITION_WEST), int(FORM_POSITION_EAST), int(FORM_POSITION_SOUTH)})
             if (QWidget* area = dialog->GetSlot(slot))
-                for (const QRect& place : ShownCaptions(dialog, area, true))
+                for (const QRect& place : ShownTitles(dialog, area))
                     view.mTitles.push_back(place);
     // And so is a layout still moving: the places must be those of the last
     // look too, the captions' among them (a value's text filled in late
