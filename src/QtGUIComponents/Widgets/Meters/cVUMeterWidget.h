@@ -68,6 +68,8 @@ public:
 
     virtual void Init(sVUMeterImages* images, bool fixedSize, GAIN offset);
     void SetType(eVUType type);
+    eVUType GetType() const { return mType; }
+    GAIN GetOffset() const { return mOffset; }
     UWORD GetFrame() const { return mFrame; }
 
 protected slots:

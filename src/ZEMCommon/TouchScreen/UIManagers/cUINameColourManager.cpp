@@ -256,6 +256,11 @@ QString cUINameColourManager::NameOf(sChannelStripKey key, const sInputConfigura
 {
     if (key.mType == eChannelStripNone)
         return QStringLiteral("Unused");
+    if (GetCount(key.mType) == 0)
+    {
+        KV_ERR("Unhandled channel strip type, %d, %d", int(key.mType), int(key.mNumber));
+        return QString::fromLatin1(cNoName);
+    }
     key = EntryKey(key, pairs);
     const sTable* table = TableOf(key, "name");
     return table ? table->mNames[key.mNumber] : QString::fromLatin1(cNoName);
@@ -265,6 +270,12 @@ UBYTE cUINameColourManager::ColourOf(sChannelStripKey key, const sInputConfigura
 {
     if (key.mType == eChannelStripNone)
         return 0;
+    // The colour reader's words, spelt as the logs have always read them.
+    if (GetCount(key.mType) == 0)
+    {
+        KV_ERR("Unhandeled channel strip type, %d, %d", int(key.mType), int(key.mNumber));
+        return 0;
+    }
     key = EntryKey(key, pairs);
     const sTable* table = TableOf(key, "colour");
     return table ? table->mColours[key.mNumber] : 0;

@@ -128,6 +128,14 @@ TEST_F(SceneSafesSections, Engine_StoreEndsWithoutAFile_WhenAPartIsWrongRefusedO
     EXPECT_TRUE(section.IsArchiveDone());
     EXPECT_EQ(section.GetArchiveFailure(), eSectionFailure::eStatusRefused);
     EXPECT_TRUE(trace.Contains("Archive Failure"));
+    // Outside a store a refusal is only told, and the section goes idle.
+    EXPECT_EQ(section.GetState(), cSceneSafesArchiverRestorerBase::eGettingStatus);
+    Post(section.GetHandle(), M_REPLY_FAIL, nullptr, 0, manager.GetHandle(), section.GetFoundConnection());
+    Pump();
+    EXPECT_TRUE(trace.Contains("M_REPLY_FAIL, in State 1"));
+    EXPECT_EQ(section.GetState(), cSceneSafesArchiverRestorerBase::eIdle);
+    EXPECT_EQ(trace.CountPrinted("Archive Failure"), 1);
+    EXPECT_TRUE(section.IsArchiveDone());
 
     // Silent: bounded.
     section.Archive(mShow);

@@ -147,6 +147,8 @@ TEST_P(Pickers, NoChannelFollowsNoNameOrColour)
     Exchange();
     mPicker.reset();
     EXPECT_FALSE(traces.Contains("Unhandled channel strip type"));
+    // The colour reader's own spelling.
+    EXPECT_FALSE(traces.Contains("Unhandeled channel strip type"));
 }
 
 TEST_P(Pickers, CallbacksForAnotherKeyAreTracedAndIgnored)

@@ -12,6 +12,7 @@
 #include "TestSupport/cTraceCapture.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Bases/cUserControl.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -292,11 +293,16 @@ TEST_P(SoftkeySubForms, TheLayoutsAndBoxesAreAsDesigned)
         const cUserControlDriverWrapper* mDriver;
         const char* mName;
         UWORD mLower, mUpper;
+        cUserControl::eContinuousControllerType mKind;
     } boxes[] = {
-        {unit.GetFXUnitEdit(), unit.GetFXUnitWrapper(), "Test FX Unit FX Unit Number Driver", 1, 16},
-        {gain.GetMaxGainEdit(), gain.GetMaxGainWrapper(), "Test Gain Max Gain Driver", 0x5800, 0x8A00},
-        {gain.GetMinGainEdit(), gain.GetMinGainWrapper(), "Test Gain Min Gain Driver", 0x5800, 0x8A00},
-        {pafl.GetChannelNumberEdit(), pafl.GetChannelNumberWrapper(), "Test PAFL Channel Channel Number Driver", 1, 10},
+        {unit.GetFXUnitEdit(), unit.GetFXUnitWrapper(), "Test FX Unit FX Unit Number Driver", 1, 16,
+         cUserControl::DELTA},
+        {gain.GetMaxGainEdit(), gain.GetMaxGainWrapper(), "Test Gain Max Gain Driver", 0x5800, 0x8A00,
+         cUserControl::ABSOLUTE},
+        {gain.GetMinGainEdit(), gain.GetMinGainWrapper(), "Test Gain Min Gain Driver", 0x5800, 0x8A00,
+         cUserControl::ABSOLUTE},
+        {pafl.GetChannelNumberEdit(), pafl.GetChannelNumberWrapper(), "Test PAFL Channel Channel Number Driver", 1, 10,
+         cUserControl::DELTA},
     };
     for (const auto& box : boxes)
     {
@@ -304,6 +310,8 @@ TEST_P(SoftkeySubForms, TheLayoutsAndBoxesAreAsDesigned)
         EXPECT_EQ(QSize(80, 40), box.mBox->size()) << box.mName;
         EXPECT_EQ(box.mLower, box.mDriver->GetControllerRangeLower()) << box.mName;
         EXPECT_EQ(box.mUpper, box.mDriver->GetControllerRangeUpper()) << box.mName;
+        // A number box steps under the screen's rotary, a gain box follows it.
+        EXPECT_EQ(box.mKind, box.mDriver->GetKind()) << box.mName;
     }
 }
 

@@ -191,6 +191,8 @@ TEST_F(FXBackPanel, AnUnpatchedSideListensToNoNames_FromTheFirstCheckToThePanels
     Flush();
     mPanels.clear();
     EXPECT_FALSE(trace.Contains("Unhandled channel strip type")) << trace.Printed();
+    // The colour reader's own spelling.
+    EXPECT_FALSE(trace.Contains("Unhandeled channel strip type")) << trace.Printed();
 }
 
 // The panel's three lists, entry by entry, and its fixed captions and labels.

@@ -279,7 +279,7 @@ TEST_F(FXBandPanelTables, TheMultibandPanelsLabelsAndParameterRanges)
                                   {0 + b, 0x7D20, 0x8120},  // Threshold
                                   {4 + b, 0x8000, 0x8010},  // Band In
                                   {8 + b, 0x7F40, 0x8240},  // Gain
-                                  {12 + b, 0x8000, 0x8340}, // Ratio, from its list of 52
+                                  {12 + b, 0x8000, 0x8340}, // Ratio, from its list of 53
                                   {28 + b, 0x39A7, 0x7F79}, // Attack
                                   {32 + b, 0x6D5C, 0x92A5}, // Release
                               });

@@ -377,10 +377,15 @@ TEST_F(UINameColourManagerTest, RefusesWhatTheTablesDoNotHold)
         EXPECT_EQ(mManager->GetName({eChannelStripMonoGroup, 64}), "NoName");
         EXPECT_EQ(int(mManager->GetLCDBacklightColour({eChannelStripMain, 6})), 0);
         EXPECT_EQ(mManager->GetName(eChannelStripType(9), 0), "NoName");
+        EXPECT_EQ(int(mManager->GetLCDBacklightColour(eChannelStripType(17), 2)), 0);
         EXPECT_EQ(mManager->GetName({eChannelStripNone, 0}), "Unused");
         mManager->SetName({eChannelStripMonoGroup, 64}, QStringLiteral("Beyond"));
         mManager->SetColour({eChannelStripMIDI, 32}, eLCDBacklightColours(2));
-        EXPECT_EQ(trace.CountPrinted("ERROR"), 6);
+        EXPECT_EQ(trace.CountPrinted("ERROR"), 7);
+        // A type without tables is told in the readers' own words, the
+        // colour reader's spelling as it has always been.
+        EXPECT_EQ(trace.CountPrinted("Unhandled channel strip type, 9, 0\t("), 1);
+        EXPECT_EQ(trace.CountPrinted("Unhandeled channel strip type, 17, 2\t("), 1);
     }
     // The monitor names are the engine's; their colours are the user's.
     mManager->SetName({eChannelStripStereoIEM, 0}, QStringLiteral("Mine"));

@@ -28,6 +28,7 @@
 #include "../TableChecks.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
+#include "KVNet/Controls/cMeterNet.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompSkinFiles.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompMeterWidgets.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompressorForm.h"
@@ -43,6 +44,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -622,6 +624,80 @@ TEST_P(CompressorForm, The76HitAreasChooseTheRatio_TheMeterModeChoosesWindowAndN
     EXPECT_TRUE(traces.Contains("Unahndled State: 3"));
     mComp->SetAmplifier76Ratio(5);
     EXPECT_TRUE(traces.Contains("Unahndled Ratio: 5"));
+}
+
+// Every model meter's ballistics and every needle's law and offset, as the
+// panels' tables give them; the 76's gain-reduction needle changes both with
+// the ratio.
+TEST_P(CompressorFormBehaviour, TheModelMetersMoveAndReadAsTheirTablesSay)
+{
+    Show(6);
+    const eForm::s16T& t = mComp->Panel16T();
+    const eForm::s16VU& vu = mComp->Panel16VU();
+    const eForm::sOpto& opto = mComp->PanelOpto();
+    const eForm::s76& a76 = mComp->Panel76();
+    const auto steps = [](const cMeterWidgetDriverWrapper* wrapper) {
+        const cMeterNet* meter = wrapper->GetDisplayDriver()->GetMeterObject();
+        return std::make_pair(int(meter->GetAttackStep()), int(meter->GetDecayStep()));
+    };
+    const struct
+    {
+        const char* mMeter;
+        const cMeterWidgetDriverWrapper* mWrapper;
+        int mAttack, mDecay;
+    } ballistics[] = {
+        {"16T level strip", t.mLevelStripDriver, 2048, -294},
+        {"16T gain-reduction strip", t.mGainReductionStripDriver, 115, -1318},
+        {"16 VU input", vu.mInputDriver, 960, -230},
+        {"16 VU output", vu.mOutputDriver, 960, -230},
+        {"16 VU gain reduction", vu.mGainReductionDriver, 115, -1318},
+        {"Opto input", opto.mInputDriver, 960, -38},
+        {"Opto output", opto.mOutputDriver, 960, -38},
+        {"Opto gain reduction", opto.mGainReductionDriver, 3072, -3072},
+        {"76 output", a76.mOutputNeedleDriver, 307, -128},
+        {"76 output +8", a76.mOutputPlus8Driver, 307, -128},
+        {"76 gain reduction, all buttons in", a76.mGainReductionDriver, 32767, -128},
+    };
+    for (const auto& row : ballistics)
+        EXPECT_EQ(steps(row.mWrapper), std::make_pair(row.mAttack, row.mDecay)) << row.mMeter;
+
+    using eVU = cVUMeterWidget::eVUType;
+    const struct
+    {
+        const char* mNeedle;
+        const cVUMeterWidget* mWidget;
+        eVU mType;
+        GAIN mOffset;
+    } needles[] = {
+        {"16 VU input", vu.mInputNeedle, cVUMeterWidget::VU_TYPE_OFFSET, 4608},
+        {"16 VU output", vu.mOutputNeedle, cVUMeterWidget::VU_TYPE_OFFSET, 4608},
+        {"16 VU gain reduction", vu.mGainReductionNeedle, cVUMeterWidget::VU_TYPE_PLAIN, 4608},
+        {"Opto input", opto.mInputNeedle, cVUMeterWidget::VU_TYPE_OFFSET, 4608},
+        {"Opto output", opto.mOutputNeedle, cVUMeterWidget::VU_TYPE_OFFSET, 4608},
+        {"Opto gain reduction", opto.mGainReductionNeedle, cVUMeterWidget::VU_TYPE_PLAIN, 4608},
+        {"76 gain reduction, all buttons in", a76.mGainReductionNeedle, cVUMeterWidget::VU_TYPE_EXPANDED, 6144},
+    };
+    for (const auto& row : needles)
+    {
+        EXPECT_EQ(row.mWidget->GetType(), row.mType) << row.mNeedle;
+        EXPECT_EQ(row.mWidget->GetOffset(), row.mOffset) << row.mNeedle;
+    }
+
+    // Ratio 8: a single ratio's needle, law and ballistics.
+    ClickAt(a76.mPanel, {464 + 10, 160 + 10});
+    ASSERT_EQ(a76.mRatioGroup->GetSelectedIndex(), 2);
+    EXPECT_EQ(steps(a76.mGainReductionDriver), std::make_pair(64, -256));
+    EXPECT_EQ(a76.mGainReductionNeedle->GetType(), cVUMeterWidget::VU_TYPE_PLAIN);
+    EXPECT_EQ(a76.mGainReductionNeedle->GetOffset(), 4608);
+    // The output needles in their modes: the +8 reads 8 dB lower.
+    QTest::mouseClick(a76.mMeterButtons[1], Qt::LeftButton, Qt::NoModifier, a76.mMeterButtons[1]->rect().center());
+    Settle();
+    EXPECT_EQ(a76.mOutputNeedle->GetType(), cVUMeterWidget::VU_TYPE_OFFSET);
+    EXPECT_EQ(a76.mOutputNeedle->GetOffset(), 4608);
+    QTest::mouseClick(a76.mMeterButtons[2], Qt::LeftButton, Qt::NoModifier, a76.mMeterButtons[2]->rect().center());
+    Settle();
+    EXPECT_EQ(a76.mOutputPlus8Needle->GetType(), cVUMeterWidget::VU_TYPE_OFFSET);
+    EXPECT_EQ(a76.mOutputPlus8Needle->GetOffset(), 2560);
 }
 
 TEST_P(CompressorForm, SkinnedPanelsShowTheirPictures)
