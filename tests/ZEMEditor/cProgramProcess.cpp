@@ -632,9 +632,19 @@ bool cXvfb::Click(QPoint position)
 
 bool cXvfb::Hold(QPoint position, int milliseconds)
 {
-    if (!FakeInput(eMotion, position) || !FakeInput(eButtonPress, position))
+    if (!Press(position))
         return false;
     QThread::msleep(quint64(milliseconds));
+    return Release(position);
+}
+
+bool cXvfb::Press(QPoint position)
+{
+    return FakeInput(eMotion, position) && FakeInput(eButtonPress, position);
+}
+
+bool cXvfb::Release(QPoint position)
+{
     return FakeInput(eButtonRelease, position);
 }
 

@@ -73,6 +73,10 @@ public:
     bool Click(QPoint position);
     // A press held for the given time, then released where it was.
     bool Hold(QPoint position, int milliseconds);
+    // A press left held, and its release, for a hold that lasts until what
+    // it does is seen.
+    bool Press(QPoint position);
+    bool Release(QPoint position);
     bool PressKey(const QString& keyName);
     // A press at one place, moved by steps to another as a finger slides,
     // released there.

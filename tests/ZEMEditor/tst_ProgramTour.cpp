@@ -2559,6 +2559,35 @@ TEST_F(ProgramTour, Journey_SurfaceSetup_TheUSBAudioAndExternalScreenPagesOpen)
     EndJourney(journey);
 }
 
+// The Setup Surface key held on the on-screen surface for a second opens
+// the surface setup's Dimmer, as the surface's own key held does.
+TEST_F(ProgramTour, Journey_SetupSurfaceKeyHeld_TheDimmerOpens)
+{
+    const std::string journey = "SetupSurfaceHeld";
+    const sTab& control = cSurfaceTabs[0];
+    const auto controlTabs = std::find_if(std::begin(cSetupSubTabs), std::end(cSetupSubTabs),
+                                          [&](const sSubTabs& tabs) { return tabs.mGroup == &control; });
+    ASSERT_NE(controlTabs, std::end(cSetupSubTabs));
+    const auto dimmerTab = std::find_if(controlTabs->mTabs.begin(), controlTabs->mTabs.end(),
+                                        [](const sTab& tab) { return std::string(tab.mName) == "Dimmer"; });
+    ASSERT_NE(dimmerTab, controlTabs->mTabs.end());
+    const sTab dimmer = *dimmerTab;
+    ASSERT_TRUE(StartOnScreen());
+    ASSERT_TRUE(ChooseScreen(journey, control.mName, eSetupSurfaceKey, control));
+    ASSERT_FALSE(TabLit(TouchScreenShown(), dimmer));
+    const QPoint key = ModeKeyAt(eSetupSurfaceKey, cModeKeyX);
+    const ::testing::AssertionResult opened = Step(
+        journey, dimmer.mName, [&]() { return mXvfb.Press(key); },
+        [&]() {
+            const QImage touchScreen = TouchScreenShown();
+            return KeyPageShown(eSetupSurfaceKey, touchScreen) && TabLit(touchScreen, control) &&
+                   TabLit(touchScreen, dimmer);
+        });
+    EXPECT_TRUE(mXvfb.Release(key)) << mXvfb.Problem().toStdString();
+    ASSERT_TRUE(opened);
+    EndJourney(journey);
+}
+
 namespace
 {
 // The FX rack's library, in design units: the class list's rows (the first's

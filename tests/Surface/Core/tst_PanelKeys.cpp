@@ -114,6 +114,37 @@ TEST_F(PanelKeys, MomentaryKeyObjectSendsThePressAndTheRelease)
     EXPECT_EQ(Bytes(probe), (tBankMessages{{4096, 1}, {4096, 0}}));
 }
 
+// A momentary key held by a linked control (the on-screen key) reads as held
+// until that control lets go, as a key held on the board does: its object
+// sends the press and the release as they were written, and nothing between
+// them, while a press on the board meanwhile changes nothing.
+TEST_F(PanelKeys, MomentaryKeyHeldByALinkedControlStaysHeldUntilLetGo)
+{
+    cSwitchDriver key("Test Momentary Key", &mBoard, 0, 1, 4, 1, false, false, false, 0);
+    cProbeObject probe("probe");
+    Subscribe(*key.GetAudioObject(), probe, 4096, M_SWITCH_VALUE);
+    Tick(); // the first tick only samples
+    Send(*key.GetAudioObject(), M_SWITCH_VALUE, {1});
+    for (int tick = 0; tick < 5; ++tick)
+        Tick();
+    EXPECT_EQ(Bytes(probe), (tBankMessages{{4096, 1}}));
+    EXPECT_EQ(key.GetValue(), 1);
+    EXPECT_TRUE(mBoard.IsLedLit(4, 1));
+    Press(0);
+    EXPECT_EQ(Bytes(probe), (tBankMessages{{4096, 1}}));
+
+    Send(*key.GetAudioObject(), M_SWITCH_VALUE, {0});
+    for (int tick = 0; tick < 5; ++tick)
+        Tick();
+    EXPECT_EQ(Bytes(probe), (tBankMessages{{4096, 1}, {4096, 0}}));
+    EXPECT_EQ(key.GetValue(), 0);
+    EXPECT_FALSE(mBoard.IsLedLit(4, 1));
+    // The board's key is read again as before.
+    probe.ClearReceived();
+    Press(0);
+    EXPECT_EQ(Bytes(probe), (tBankMessages{{4096, 1}, {4096, 0}}));
+}
+
 // An untouched key's object is off the message pump's tick list: a press, a
 // hold, a value the strip logic writes and a value from the network each put
 // it back, and what it reads then goes out as it did while it was read on

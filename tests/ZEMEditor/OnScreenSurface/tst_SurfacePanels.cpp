@@ -106,7 +106,7 @@ protected:
 
 // The surface's ten screen-select keys and the touch screen's key manager
 // that hears them.
-struct cModeKeysWorld
+struct cModeKeysWorld : iTFTSwitchWindow
 {
     cModeKeysWorld()
     {
@@ -115,8 +115,10 @@ struct cModeKeysWorld
                                                                    UBYTE(key), 1, iSwitchLEDBoard::cNoLED, 0, false,
                                                                    false, false, 0));
         cSyscallPollLocker lock;
-        mManager = std::make_unique<cTFTSwitchRotaryManager>(nullptr, APP_TYPE_VANTOR, "");
+        mManager = std::make_unique<cTFTSwitchRotaryManager>(this, APP_TYPE_VANTOR, "");
     }
+    // The sub-screens the manager opened, in order.
+    void SetScreenState(eScreenState state) override { mScreenStates.push_back(state); }
     ~cModeKeysWorld()
     {
         cSyscallPollLocker lock;
@@ -125,6 +127,7 @@ struct cModeKeysWorld
     cOfflineSwitchLEDBoard mBoard;
     std::vector<std::unique_ptr<cSwitchDriver>> mSurfaceKeys;
     std::unique_ptr<cTFTSwitchRotaryManager> mManager;
+    std::vector<eScreenState> mScreenStates;
 };
 
 bool AnyLine(const std::vector<std::string>& lines, const std::string& part)
@@ -270,6 +273,47 @@ TEST_F(SurfacePanels, TapsArrivingTogetherEachCount)
         }
         EXPECT_EQ(shown, c.mShown) << c.mName;
     }
+    mHarness->Destroy(panel);
+}
+
+// Holding the on-screen Setup Surface key for a second opens the surface
+// setup's Dimmer, as holding the surface's own key does; a shorter press only
+// chooses the section.
+TEST_F(SurfacePanels, HoldingSetupSurfaceForASecondOpensTheDimmer)
+{
+    cModeKeysWorld world;
+    QQuickItem* panel = ModeKeys();
+    ASSERT_NE(panel, nullptr);
+    const QPointF setupSurface = KeyCentre(panel, 6);
+    const auto tick = [] {
+        Tick();
+        QCoreApplication::processEvents();
+    };
+    // Held for 20 ticks, less than half the hold, then let go.
+    mHarness->Press(setupSurface);
+    ASSERT_TRUE(WaitUntil([&] {
+        tick();
+        return world.mManager->GetTFTState() == TFT_STATE_SETUP_SURFACE;
+    }));
+    for (int held = 0; held < 20; ++held)
+        tick();
+    mHarness->Release(setupSurface);
+    for (int after = 0; after < 80; ++after)
+        tick();
+    EXPECT_TRUE(world.mScreenStates.empty()) << world.mScreenStates.size();
+    EXPECT_EQ(world.mManager->GetTFTState(), TFT_STATE_SETUP_SURFACE);
+
+    // Held: the section stays, and the Dimmer opens once.
+    mHarness->Press(setupSurface);
+    EXPECT_TRUE(WaitUntil([&] {
+        tick();
+        return !world.mScreenStates.empty();
+    })) << "the Dimmer never opened";
+    mHarness->Release(setupSurface);
+    for (int after = 0; after < 80; ++after)
+        tick();
+    EXPECT_EQ(world.mScreenStates, std::vector<eScreenState>{SCREEN_STATE_SURFACE_DIMMER});
+    EXPECT_EQ(world.mManager->GetTFTState(), TFT_STATE_SETUP_SURFACE);
     mHarness->Destroy(panel);
 }
 

@@ -45,7 +45,7 @@ UBYTE cSwitchDriver::ReadSwitch()
     const bool pressed = ReadKeyLevel();
     if (!mLatching)
     {
-        mValue = pressed;
+        mValue = pressed || mHeldByLink;
         UpdateLED();
         return GetValue();
     }
@@ -78,7 +78,14 @@ UBYTE cSwitchDriver::ReadSwitch()
 void cSwitchDriver::WriteSwitch(UBYTE value)
 {
     if (!mLatching)
+    {
+        // A linked control (the on-screen key) holds a momentary key until it
+        // lets go, as a finger on the key does: the next read keeps the value
+        // written instead of taking it back at once.
+        mHeldByLink = value != 0;
+        WakeAudioObject();
         return;
+    }
     mValue = value != 0;
     UpdateLED();
     WakeAudioObject();

@@ -2,8 +2,9 @@
 
 // One key of the panel: turns the key's level in the key/LED board's image
 // into the value of its switch object, and shows that value on the key's
-// LED. Momentary keys follow the key; latching keys toggle on a press (or
-// after a hold), and radio-group members can be set to only switch on.
+// LED. Momentary keys follow the key, or a linked control that holds them
+// (the on-screen key); latching keys toggle on a press (or after a hold), and
+// radio-group members can be set to only switch on.
 //
 // The key's object rests from ticks while the key is untouched and its value
 // unchanged, when the board tells of the key's changes: a key's change, a
@@ -61,4 +62,6 @@ private:
     UBYTE mHoldCountdown = 0;
     bool mValue = false;
     bool mPressedAtPreviousPoll = false;
+    // A momentary key held down by a linked control rather than on the board.
+    bool mHeldByLink = false;
 };
