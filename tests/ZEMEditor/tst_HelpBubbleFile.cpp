@@ -645,8 +645,9 @@ namespace HelpBubbleFileTest
 {
 // Where the page below the tab bar has no room for the bar's bubble (the
 // overviews, whose blocks fill the page; the gate, graphic equaliser and
-// compressor pages, whose controls do), it lies on the bar itself, in the
-// processing form's tab row above its pages, its tip pointing at the bar
+// compressor pages, whose controls do; the meter pages, whose one bubble
+// for every page would lie on the mix meters' headings), it lies on the bar
+// itself, in the tab row above the pages, its tip pointing at the bar
 // from a short way off; no other bubble of the page lies in that row. On
 // the overviews each top block's bubble lies on its own block, over its
 // caption at the block's top, clear of the other blocks. The places are the
@@ -677,6 +678,8 @@ TEST_F(HelpBubbleFile, WhereThePageHasNoRoom_TheTabBarsBubbleLiesOnTheBar_AndEac
         {"input compressor", {"Processing", "InputChannelProcessing", "Compressor", "CompressorInput", "South"}, {}},
         {"mix compressor", {"Processing", "MixChannelProcessing", "Compressor", "South"}, {}},
         {"mix graphic equaliser", {"Processing", "MixChannelProcessing", "GEQ", "South"}, {}},
+        {"input meters", {"Meters", "InputMeters", "South"}, {}},
+        {"mix meters", {"Meters", "MixMeters", "South"}, {}},
     };
     const std::vector<sWritten> written = WrittenPlaces();
     for (const auto& shown : pages)

@@ -806,9 +806,10 @@ const sRow cRows[] = {
     {"MIDI", cMIDIPage, "PlayPauseButton",
      "The transport keys: each sends its MIDI Machine Control<br />command (back, forward, play, stop, record)."},
 
-    // Meters.
-    {"Meters", TFT_STATE_METERS, "TabBar", "Which meters to show. Press a tab to open its page."},
-    {"Meters", TFT_STATE_METERS, "RTATab Styled", "The real-time analyser:<br />the spectrum of a chosen signal."},
+    // Meters. The tab bar's bubble, shown on every meter page, lies on the
+    // bar: below it the mix meters' headings lie where the input meters
+    // have strips. It tells the RTA tab too.
+    {"Meters", TFT_STATE_METERS, "TabBar", "The meter pages and the analyser: press a tab."},
     {"InputMeters", TFT_STATE_METERS, "mScrollArea",
      "The meters of every input, a strip each.<br />Scroll to reach the rest."},
     {"FXMeters", cFXMetersPage, "mStripLayoutManager",
@@ -1187,6 +1188,7 @@ const sKeptClear cOnTheirControls[] = {
     {cGatePage, "TabBar"},
     {cCompPage, "TabBar"},
     {cMixGEQPage, "TabBar"},
+    {TFT_STATE_METERS, "TabBar"},
 };
 
 // The same forms under the same tags: a mix's delay page shows the inputs'
@@ -1432,10 +1434,8 @@ bool OpensOverPage(int view)
 bool CrowdedByOtherViewsBubbles(int view)
 {
     // The mix's equaliser under the input's width bubble; the multiband
-    // faces and the back panel under the rack key's; the mix meters'
-    // headings under the meter tabs'.
-    return view == cMixPEQPage || view == cFXFourBandView || view == cFXThreeBandView || view == cFXBackPanelView ||
-           view == cMixMetersPage;
+    // faces and the back panel under the rack key's.
+    return view == cMixPEQPage || view == cFXFourBandView || view == cFXThreeBandView || view == cFXBackPanelView;
 }
 
 const int* SharingViews()

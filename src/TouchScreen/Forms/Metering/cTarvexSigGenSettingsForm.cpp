@@ -3,6 +3,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "TouchScreen/Forms/Metering/MeteringFormParts.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Metering/SigGenSettingsGroup.h"
@@ -11,6 +12,8 @@
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 cTarvexSigGenSettingsForm::cTarvexSigGenSettingsForm(const cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
@@ -34,6 +37,15 @@ cTarvexSigGenSettingsForm::cTarvexSigGenSettingsForm(const cTouchScreenServices&
 }
 
 cTarvexSigGenSettingsForm::~cTarvexSigGenSettingsForm() = default;
+
+// An open list of the group lies over the page: the page's bubbles would lie
+// on it and point at what it hides. The list's own show in any case.
+bool cTarvexSigGenSettingsForm::HelpKeysOnPath() const
+{
+    const QList<cListSelectionWidget*> lists = findChildren<cListSelectionWidget*>();
+    return std::none_of(lists.begin(), lists.end(),
+                        [](const cListSelectionWidget* list) { return list->IsPopupShown(); });
+}
 
 void cTarvexSigGenSettingsForm::CreateUI(const cTouchScreenServices& services)
 {

@@ -27,6 +27,8 @@ public:
     cPermissionBlockingWidget* GetPermissionOverlay() const { return mPermissionOverlay; }
     cScenePreviewBlockingWidget* GetScenePreviewOverlay() const { return mScenePreviewOverlay; }
 
+    bool HelpKeysOnPath() const override;
+
 private:
     void CreateUI(const cTouchScreenServices& services);
 

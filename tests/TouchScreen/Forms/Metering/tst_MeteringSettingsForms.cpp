@@ -11,6 +11,7 @@
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
@@ -21,6 +22,7 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Forms/Metering/cMeteringBallisticsForm.h"
 #include "TouchScreen/Forms/Metering/cSonogramForm.h"
 #include "TouchScreen/Forms/Metering/cTarvexSigGenSettingsForm.h"
@@ -585,6 +587,40 @@ TEST_P(TarvexSigGenTest, WidgetTable)
     EXPECT_EQ(signal->GetStyle().toStdString(), "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER");
     EXPECT_EQ(signal->GetTitleText().toStdString(), "Signal");
     EXPECT_EQ(sub->GetStyle().toStdString(), "GREY_BLUE_BACKGROUND_SILVER_BORDER");
+}
+
+// The signal type's list opened over the page: the page's bubbles leave the
+// help path, so that none lies on the list or points at what it hides; the
+// list's own stay. Closed, they are back.
+TEST_P(TarvexSigGenTest, WhileTheGroupsListIsOpen_ThePagesBubblesStayOffTheHelpPath)
+{
+    const QColor white(Qt::white);
+    sFont font;
+    font.mFont = cFontManager::Instance()->mFont9;
+    sFontStyle style(&font, &white);
+    cListSelectionWidget* list = nullptr;
+    mServices.SetSigGenGroupMaker([&](QWidget* parent, const QString&, cFormBase* form) {
+        auto* group = new QWidget(parent);
+        group->resize(400, 161);
+        list = new cListSelectionWidget(group);
+        list->Init(form, form, style, style, style, style, style);
+        list->GetPopup()->mHelpKey = QStringLiteral("SignalTypeSelect");
+        list->AddItem(QStringLiteral("Sine"), false);
+        list->AddItem(QStringLiteral("Pink Noise"), false);
+        list->setGeometry(10, 10, 200, 40);
+        return group;
+    });
+    auto* form = Show(new cTarvexSigGenSettingsForm(mServices, &mWindowLayer.mWindow), QSize(800, 520));
+    mServices.SetSigGenGroupMaker({});
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(form), QStringList{QStringLiteral("SigGenSettings")});
+    list->OpenListBox();
+    Settle();
+    ASSERT_TRUE(list->IsPopupShown());
+    EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(form), QStringList{QStringLiteral("SignalTypeSelect")});
+    list->CloseListBox();
+    Settle();
+    EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(form), QStringList{QStringLiteral("SigGenSettings")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, TarvexSigGenTest, ::testing::Values(1.0, 1.5));
