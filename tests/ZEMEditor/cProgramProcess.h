@@ -6,6 +6,8 @@
 // process and what it writes, a picture of the X server's screen and the
 // mouse and keyboard of that server (its XTEST extension).
 
+#include "cTestHome.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QImage>
@@ -139,8 +141,8 @@ private:
 bool IsQmlWarning(const QString& message);
 
 // The program's process with a fresh user of its own: home, settings, data
-// and temporary folders (the single-instance guard's key lives in the
-// temporary folder, so copies run by other tests never meet). The settings
+// and temporary folders (the single-instance guard's key lives in the home
+// folder, so copies run by other tests never meet). The settings
 // say only what a user who closed the start-up dialog once leaves.
 class cProgram
 {
@@ -214,7 +216,7 @@ private:
     // there are none.
     QString CoreStacks();
 
-    QTemporaryDir mHome;
+    cTestHome mHome;
     QProcessEnvironment mEnvironment;
     QProcess mProcess;
     QByteArray mTrace;
