@@ -100,8 +100,8 @@ void cTestHome::ClearLeftFolders(const QString& parentPath) const
         if (folder == mFolder.path())
             continue;
         // Never made here: a folder whose test has not yet held it stays.
-        const int held = ::open(QFile::encodeName(QDir(folder).filePath(QLatin1String(cHeldFile))).constData(),
-                                O_RDWR | O_CLOEXEC);
+        const int held =
+            ::open(QFile::encodeName(QDir(folder).filePath(QLatin1String(cHeldFile))).constData(), O_RDWR | O_CLOEXEC);
         if (held == -1)
             continue;
         if (::flock(held, LOCK_EX | LOCK_NB) == 0)
