@@ -157,6 +157,9 @@ public:
     // one the test run chose unless a test changes it here.
     QProcessEnvironment& Environment() { return mEnvironment; }
     void SetPlatform(const QString& platform, const QString& xDisplay = QString());
+    // The next start joins the network of the other program, which runs (as
+    // a copy under another account on the same machine would).
+    void ShareNetworkOf(const cProgram& other);
     // A setting the user left before this start ("Group/Key" or a key of
     // the general group), written into the program's own settings file.
     void SetSetting(const QString& key, const QVariant& value);
@@ -217,6 +220,7 @@ private:
     QString CoreStacks();
 
     cTestHome mHome;
+    qint64 mNetworkOf = 0;
     QProcessEnvironment mEnvironment;
     QProcess mProcess;
     QByteArray mTrace;
