@@ -361,8 +361,8 @@ int VantorMain(int argc, char* argv[])
 {
     // Before the Qt application, which starts threads of its own.
     LimitHeapArenas();
-    // Held so that a program ending at once can still let it go whole
-    // (segment, semaphore and their key files).
+    // Held so that a program ending at once can still let it go whole (its
+    // lock, its segment and its key file).
     std::optional<cSingleInstanceGuard> guard;
     guard.emplace();
     if (guard->IsAnotherInstanceRunning())

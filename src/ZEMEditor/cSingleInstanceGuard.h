@@ -1,13 +1,15 @@
 #pragma once
 
-// Makes sure that only one copy of the program runs for a user: a one-byte
-// shared-memory segment marks a running copy. Its key file lies in a folder
-// of the user's own (the session's runtime folder, else the home folder), so
-// another account's copy neither blocks nor shares it, and only a segment of
-// the user's own account counts. A segment left behind by a crashed copy is
-// taken over, not obeyed.
+// Makes sure that only one copy of the program runs for a user. The running
+// copy holds a lock on a key file in the user's home folder for as long as it
+// runs, and marks itself with a one-byte shared-memory segment under that key
+// file. The lock decides: the system drops it when its holder ends in any way,
+// so neither a segment a killed copy left behind nor a stranger's segment
+// under the same key number can refuse a start, and two copies can never both
+// hold it. A segment a killed copy left is taken over by the next start in
+// the same folder (the key file names the segment it made); no other segment
+// is touched.
 
-#include <QSharedMemory>
 #include <QString>
 
 class cSingleInstanceGuard
@@ -24,20 +26,28 @@ public:
     // True when another copy holds the key; otherwise this copy now holds it
     // (or, with no private folder for the key, runs unguarded).
     bool IsAnotherInstanceRunning();
-    // Lets go of the segment.
+    // Lets go of the key and the segment.
     void Release();
 
-    // $XDG_RUNTIME_DIR when the session gives one, else the home folder.
+    // The home folder: one for the user, whatever else the session sets.
     static QString OwnFolder();
     // True for a folder of this account that no other account may write to.
     static bool IsPrivateFolder(const QString& folder);
-    QString KeyFile() const { return mSegment.nativeKey(); }
+    QString KeyFile() const { return mKeyFile; }
+    // The segment that marks this copy, -1 when it made none.
+    int SegmentId() const { return mSegmentId; }
 
 private:
-    // True when the segment under the key file belongs to this account.
-    bool SegmentIsOurs() const;
+    // Opens and locks the key file; false when another copy holds it.
+    bool LockKeyFile();
+    // Removes the segment the key file names when it is the one a copy that
+    // ended without letting go left under this key.
+    void TakeOverLeftSegment();
+    void MarkRunning();
 
-    QSharedMemory mSegment;
+    QString mKeyFile;
     bool mPrivate = false;
-    bool mOwner = false;
+    int mLock = -1;
+    int mSegmentId = -1;
+    void* mSegment = nullptr;
 };

@@ -904,6 +904,10 @@ bool cProgram::StartAndWaitFor(const char* line)
     const QString allowCore = QStringLiteral("ulimit -c \"$(ulimit -H -c)\" 2>/dev/null; ");
     if (!CanIsolateNetwork())
         mProcess.start(QStringLiteral("sh"), {QStringLiteral("-c"), allowCore + QStringLiteral("exec \"$0\""), path});
+    else if (mNetworkOf > 0)
+        mProcess.start(QStringLiteral("nsenter"),
+                       {QStringLiteral("--net=/proc/%1/ns/net").arg(mNetworkOf), QStringLiteral("--"),
+                        QStringLiteral("sh"), QStringLiteral("-c"), allowCore + QStringLiteral("exec \"$0\""), path});
     else
         mProcess.start(QStringLiteral("unshare"),
                        {QStringLiteral("--net"), QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
@@ -966,6 +970,11 @@ QString cProgram::Standing() const
     return QStringLiteral("%1 CPU-seconds so far; its threads (state, waiting in): %2")
         .arg(cpuSeconds, 0, 'f', 1)
         .arg(states.join(QStringLiteral(", ")));
+}
+
+void cProgram::ShareNetworkOf(const cProgram& other)
+{
+    mNetworkOf = other.mProcess.processId();
 }
 
 int cProgram::ConnectToItsLoopback(quint16 port, QString* problem) const

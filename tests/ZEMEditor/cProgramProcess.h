@@ -6,6 +6,8 @@
 // process and what it writes, a picture of the X server's screen and the
 // mouse and keyboard of that server (its XTEST extension).
 
+#include "cTestHome.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QImage>
@@ -143,8 +145,8 @@ private:
 bool IsQmlWarning(const QString& message);
 
 // The program's process with a fresh user of its own: home, settings, data
-// and temporary folders (the single-instance guard's key lives in the
-// temporary folder, so copies run by other tests never meet). The settings
+// and temporary folders (the single-instance guard's key lives in the home
+// folder, so copies run by other tests never meet). The settings
 // say only what a user who closed the start-up dialog once leaves.
 class cProgram
 {
@@ -159,6 +161,9 @@ public:
     // one the test run chose unless a test changes it here.
     QProcessEnvironment& Environment() { return mEnvironment; }
     void SetPlatform(const QString& platform, const QString& xDisplay = QString());
+    // The next start joins the network of the other program, which runs (as
+    // a copy under another account on the same machine would).
+    void ShareNetworkOf(const cProgram& other);
     // A setting the user left before this start ("Group/Key" or a key of
     // the general group), written into the program's own settings file.
     void SetSetting(const QString& key, const QVariant& value);
@@ -218,7 +223,8 @@ private:
     // there are none.
     QString CoreStacks();
 
-    QTemporaryDir mHome;
+    cTestHome mHome;
+    qint64 mNetworkOf = 0;
     QProcessEnvironment mEnvironment;
     QProcess mProcess;
     QByteArray mTrace;

@@ -95,7 +95,8 @@ TEST(ProgramExitFiles, EveryExitFileIsWrittenWithWhatChanged_WhetherItEndsAtOnce
         // on after it to file it later.
         EXPECT_TRUE(Contents(eventLog).contains(cStoppingEntry));
         // The single-instance guard is let go whole: no key file is left
-        // behind in the user's temporary folder.
+        // behind in the user's home or temporary folder.
+        EXPECT_FALSE(QFileInfo::exists(QDir(program.Home()).filePath(QStringLiteral(".QirvoVantorRunning"))));
         EXPECT_EQ(QDir(QDir(program.Home()).filePath(QStringLiteral("tmp"))).entryList(QDir::Files | QDir::Hidden),
                   QStringList());
         // Each store is its whole size, holding what the units keep in it.
@@ -141,5 +142,28 @@ TEST(ProgramExitFiles, AStoreItCouldNotOpenIsKeptAsItWas_EveryOtherExitFileIsSti
     ExpectExitSettingsWritten(program);
     EXPECT_EQ(Contents(Find(program, cSurfaceStore)).size(), 524288);
     EXPECT_TRUE(Contents(Find(program, cEventLog)).contains(cStoppingEntry));
+}
+
+// A copy under another account (another home) on the same machine starts,
+// and meets the ports of the copy that runs: the user is told once that
+// units cannot connect to it, and no internal error is shown.
+TEST(ProgramExitFiles, ASecondCopyUnderAnotherAccountIsToldOnceThatThePortIsInUse_NoInternalError)
+{
+    cProgram first;
+    cProgram second;
+    ASSERT_TRUE(first.HasHome() && second.HasHome());
+    for (cProgram* program : {&first, &second})
+        program->SetPlatform(QStringLiteral("offscreen"));
+    ASSERT_TRUE(first.StartAndWaitUntilBuilt()) << first.ErrorOutput().toStdString();
+    second.ShareNetworkOf(first);
+    ASSERT_TRUE(second.StartAndWaitUntilBuilt()) << second.ErrorOutput().toStdString();
+    ASSERT_TRUE(second.Quit()) << "it had to be killed";
+    ASSERT_TRUE(first.Quit()) << "it had to be killed";
+
+    const QStringList trace = second.Trace();
+    EXPECT_EQ(second.Errors(), QStringList());
+    EXPECT_EQ(trace.filter(QStringLiteral("TCP port 51321 is in use by another program")).size(), 1)
+        << trace.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(first.Errors(), QStringList());
 }
 } // namespace ProgramExitFilesTest

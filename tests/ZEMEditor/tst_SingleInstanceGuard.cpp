@@ -1,12 +1,17 @@
 #include "ZEMEditor/cSingleInstanceGuard.h"
 
+#include "cTestHome.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -28,8 +33,91 @@ public:
     QString Path() const { return mFolder.path(); }
 
 private:
-    QTemporaryDir mFolder;
+    cTestHome mFolder;
 };
+
+// True while the system still holds a segment of that id.
+bool SegmentExists(int id)
+{
+    struct shmid_ds status = {};
+    return id != -1 && ::shmctl(id, IPC_STAT, &status) == 0;
+}
+
+// How many fresh key files a test tries for one whose number no segment
+// holds yet: the number is made from a part of the file's place on its disk
+// only, and the machine keeps segments of other programs and killed tests.
+constexpr int cKeyTries = 200;
+
+// A segment under the key number of a key file of its own in folder, as a
+// killed copy or another program of this account leaves it: attached by this
+// process while live.
+class cPlantedSegment
+{
+public:
+    cPlantedSegment(const QString& folder, bool live)
+    {
+        // The files tried stay until one is found: a file made after one
+        // removed would take its place on the disk, and its number.
+        QStringList tried;
+        while (tried.size() < cKeyTries && mId == -1)
+        {
+            mKey = OwnKey();
+            const QString keyFile = QDir(folder).filePath(QLatin1Char('.') + mKey);
+            QFile file(keyFile);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.close();
+            const key_t key = ::ftok(QFile::encodeName(keyFile).constData(), 'Q');
+            mId = key == -1 ? -1 : ::shmget(key, 1, IPC_CREAT | IPC_EXCL | 0600);
+            if (mId == -1)
+                tried.append(keyFile);
+        }
+        for (const QString& keyFile : tried)
+            QFile::remove(keyFile);
+        EXPECT_NE(mId, -1);
+        if (live && mId != -1)
+            mAttached = ::shmat(mId, nullptr, SHM_RDONLY);
+    }
+    ~cPlantedSegment()
+    {
+        if (mAttached && mAttached != reinterpret_cast<void*>(-1))
+            ::shmdt(mAttached);
+        if (SegmentExists(mId))
+            ::shmctl(mId, IPC_RMID, nullptr);
+    }
+    QString Key() const { return mKey; }
+    int Id() const { return mId; }
+
+private:
+    QString mKey;
+    int mId = -1;
+    void* mAttached = nullptr;
+};
+
+// A running copy that could make its mark under its key's number.
+std::unique_ptr<cSingleInstanceGuard> MarkedCopy(const QString& folder)
+{
+    // Unmarked copies are kept until one is marked, for the same reason.
+    std::vector<std::unique_ptr<cSingleInstanceGuard>> tried;
+    while (tried.size() < size_t(cKeyTries))
+    {
+        auto copy = std::make_unique<cSingleInstanceGuard>(OwnKey(), folder);
+        if (copy->IsAnotherInstanceRunning())
+            break;
+        if (copy->SegmentId() != -1)
+            return copy;
+        tried.push_back(std::move(copy));
+    }
+    ADD_FAILURE() << "no key number free for a marked copy";
+    return nullptr;
+}
+
+// Writes what a copy writes in its key file: the segment it made.
+void NameSegment(const QString& keyFile, int id)
+{
+    QFile file(keyFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::number(id) + '\n');
+}
 
 // Sets an environment variable for one scope.
 class cEnvironment
@@ -81,78 +169,113 @@ TEST(SingleInstanceGuard, SecondCopyIsRefusedUntilTheFirstLetsGo)
     EXPECT_FALSE(fourth.IsAnotherInstanceRunning());
 }
 
-TEST(SingleInstanceGuard, SegmentLeftByACrashedCopyDoesNotBlock)
+// A copy killed while it ran leaves its key file, naming its segment, and the
+// segment: the next start takes that segment over.
+TEST(SingleInstanceGuard, TheSegmentOfACopyThatEndedWithoutLettingGoIsTakenOver)
 {
     cKeyFolder folder;
-    const QString key = OwnKey();
-    cSingleInstanceGuard guard(key, folder.Path());
-    // A crashed copy leaves its segment with nobody attached: make one the
-    // way the system keeps it, under the key file of that key.
-    const QByteArray keyFile = QFile::encodeName(guard.KeyFile());
-    {
-        QFile file(guard.KeyFile());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    const key_t unixKey = ::ftok(keyFile.constData(), 'Q');
-    ASSERT_NE(unixKey, -1);
-    const int id = ::shmget(unixKey, 1, IPC_CREAT | IPC_EXCL | 0600);
-    ASSERT_NE(id, -1);
+    const cPlantedSegment left(folder.Path(), false);
+    cSingleInstanceGuard guard(left.Key(), folder.Path());
+    NameSegment(guard.KeyFile(), left.Id());
 
     EXPECT_FALSE(guard.IsAnotherInstanceRunning());
-    cSingleInstanceGuard second(key, folder.Path());
+    EXPECT_FALSE(SegmentExists(left.Id()));
+    EXPECT_TRUE(SegmentExists(guard.SegmentId()));
+    cSingleInstanceGuard second(left.Key(), folder.Path());
     EXPECT_TRUE(second.IsAnotherInstanceRunning());
-
-    guard.Release();
-    // Whatever is left of the stale segment goes with the test.
-    const int left = ::shmget(unixKey, 0, 0);
-    if (left != -1)
-        ::shmctl(left, IPC_RMID, nullptr);
 }
 
-TEST(SingleInstanceGuard, TheOwnersKeyFileGoesThoughAnotherProcessIsAttachedAsItLetsGo)
+// A segment that no running copy holds under the key's number (the number
+// comes from a part of the key file's place on its disk only, so a segment
+// of any other program of this account, or one a killed test left, can
+// have it) neither refuses a start nor lets a second copy in, and stays.
+TEST(SingleInstanceGuard, ASegmentNoRunningCopyHoldsUnderTheKeyNeitherBlocksNorLetsTwoRun)
+{
+    for (const bool live : {false, true})
+    {
+        SCOPED_TRACE(live ? "attached by another process" : "left with nobody attached");
+        cKeyFolder folder;
+        const cPlantedSegment foreign(folder.Path(), live);
+        cSingleInstanceGuard first(foreign.Key(), folder.Path());
+        // Named in a key file that was left behind: the stranger's is not
+        // the segment named.
+        NameSegment(first.KeyFile(), foreign.Id() + 1);
+
+        EXPECT_FALSE(first.IsAnotherInstanceRunning());
+        cSingleInstanceGuard second(foreign.Key(), folder.Path());
+        EXPECT_TRUE(second.IsAnotherInstanceRunning());
+        first.Release();
+        EXPECT_TRUE(SegmentExists(foreign.Id()));
+        cSingleInstanceGuard third(foreign.Key(), folder.Path());
+        EXPECT_FALSE(third.IsAnotherInstanceRunning());
+        EXPECT_TRUE(SegmentExists(foreign.Id()));
+    }
+}
+
+// A copy that lets go leaves neither its segment nor its key file, though
+// another process is attached to the segment at that moment.
+TEST(SingleInstanceGuard, ACopyThatLetsGoLeavesNeitherSegmentNorKeyFile)
 {
     cKeyFolder folder;
-    const QString key = OwnKey();
-    cSingleInstanceGuard guard(key, folder.Path());
-    ASSERT_FALSE(guard.IsAnotherInstanceRunning());
-    // Another attachment at the moment of letting go: a copy checking for a
-    // running one, or a child between its fork and its exec.
-    QSharedMemory checker;
-    checker.setNativeKey(guard.KeyFile());
-    ASSERT_TRUE(checker.attach(QSharedMemory::ReadOnly));
-    const QString keyFile = checker.nativeKey();
-    ASSERT_TRUE(QFile::exists(keyFile));
+    const std::unique_ptr<cSingleInstanceGuard> guard = MarkedCopy(folder.Path());
+    ASSERT_TRUE(guard);
+    const int id = guard->SegmentId();
+    ASSERT_TRUE(QFile::exists(guard->KeyFile()));
+    void* checker = ::shmat(id, nullptr, SHM_RDONLY);
+    ASSERT_NE(checker, reinterpret_cast<void*>(-1));
 
-    guard.Release();
-    EXPECT_FALSE(QFile::exists(keyFile));
-    checker.detach();
-    // A copy started after it is not refused.
-    cSingleInstanceGuard next(key, folder.Path());
+    guard->Release();
+    EXPECT_FALSE(QFile::exists(guard->KeyFile()));
+    ::shmdt(checker);
+    EXPECT_FALSE(SegmentExists(id));
+    cSingleInstanceGuard next(QFileInfo(guard->KeyFile()).fileName().mid(1), folder.Path());
     EXPECT_FALSE(next.IsAnotherInstanceRunning());
 }
 
-// The program's key file lies in a folder of the user's own, never in the
-// temporary folder every account shares: the session's runtime folder, else
-// the home folder.
-TEST(SingleInstanceGuard, TheProgramsKeyFileIsInAFolderOfTheUsersOwn)
+// One user, one key: the home folder's, whether or not the session names a
+// runtime folder, and never the temporary folder every account shares.
+TEST(SingleInstanceGuard, CopiesStartedInsideAndOutsideTheSessionMeetAtOneKey)
 {
+    cKeyFolder home;
     cKeyFolder runtime;
+    const cEnvironment user("HOME", QFile::encodeName(home.Path()));
+    std::optional<cEnvironment> session;
+    session.emplace("XDG_RUNTIME_DIR", QFile::encodeName(runtime.Path()));
+    cSingleInstanceGuard inside;
+    EXPECT_EQ(inside.KeyFile().toStdString(), (home.Path() + QStringLiteral("/.QirvoVantorRunning")).toStdString());
+    ASSERT_FALSE(inside.IsAnotherInstanceRunning());
+    session.reset();
+    session.emplace("XDG_RUNTIME_DIR", QByteArray());
+    cSingleInstanceGuard outside;
+    EXPECT_EQ(outside.KeyFile(), inside.KeyFile());
+    EXPECT_TRUE(outside.IsAnotherInstanceRunning());
+    EXPECT_FALSE(inside.KeyFile().startsWith(QDir::tempPath() + QStringLiteral("/.")));
+}
+
+// What a test killed before it could clear up leaves in its folder (a
+// running copy's key naming its segment, and the segment) goes with the next
+// test's folder; a folder whose test still runs stays.
+TEST(SingleInstanceGuard, WhatAKilledTestLeftIsClearedByTheNext)
+{
+    // A parent of this test's own: other tests running beside it clear what
+    // killed tests left in the shared one.
+    const cKeyFolder parent;
+    const cTestHome running(parent.Path());
+    // As a killed test leaves it: its hold on the folder went with it.
+    const QString left = parent.Path() + QStringLiteral("/killed");
+    ASSERT_TRUE(QDir().mkpath(left));
+    ASSERT_TRUE(QFile::setPermissions(left, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     {
-        cEnvironment session("XDG_RUNTIME_DIR", QFile::encodeName(runtime.Path()));
-        const cSingleInstanceGuard guard;
-        EXPECT_EQ(guard.KeyFile().toStdString(),
-                  (runtime.Path() + QStringLiteral("/.QirvoVantorRunning")).toStdString());
+        QFile held(left + QLatin1Char('/') + QLatin1String(cTestHome::cHeldFile));
+        ASSERT_TRUE(held.open(QIODevice::WriteOnly));
     }
-    {
-        cEnvironment noSession("XDG_RUNTIME_DIR", QByteArray());
-        const cSingleInstanceGuard guard;
-        EXPECT_EQ(guard.KeyFile().toStdString(),
-                  (QDir::homePath() + QStringLiteral("/.QirvoVantorRunning")).toStdString());
-    }
-    const cSingleInstanceGuard guard;
-    EXPECT_FALSE(guard.KeyFile().startsWith(QDir::tempPath() + QLatin1Char('/'))) << guard.KeyFile().toStdString();
-    EXPECT_TRUE(cSingleInstanceGuard::IsPrivateFolder(QFileInfo(guard.KeyFile()).path()))
-        << guard.KeyFile().toStdString();
+    const cPlantedSegment segment(left, false);
+    NameSegment(left + QStringLiteral("/.") + segment.Key(), segment.Id());
+
+    const cTestHome next(parent.Path());
+    EXPECT_FALSE(SegmentExists(segment.Id()));
+    EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_TRUE(QFileInfo(running.path()).isDir());
 }
 
 // Only a folder no other account can write to holds the key: in another,
@@ -202,27 +325,17 @@ TEST(SingleInstanceGuard, ASegmentOfAnotherAccountDoesNotBlock)
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can make a segment another account owns";
     cKeyFolder folder;
-    const QString key = OwnKey();
-    cSingleInstanceGuard guard(key, folder.Path());
-    {
-        QFile file(guard.KeyFile());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    const key_t unixKey = ::ftok(QFile::encodeName(guard.KeyFile()).constData(), 'Q');
-    ASSERT_NE(unixKey, -1);
-    // Readable by all, as a stranger would make it, and attached by this
-    // process so that it counts as live.
-    const int id = ::shmget(unixKey, 1, IPC_CREAT | IPC_EXCL | 0644);
-    ASSERT_NE(id, -1);
-    void* live = ::shmat(id, nullptr, SHM_RDONLY);
-    ASSERT_NE(live, reinterpret_cast<void*>(-1));
+    // Attached by this process, so that it counts as live, and named in the
+    // key file as a copy of this account's would name it.
+    const cPlantedSegment stranger(folder.Path(), true);
     struct shmid_ds status = {};
-    ASSERT_EQ(::shmctl(id, IPC_STAT, &status), 0);
+    ASSERT_EQ(::shmctl(stranger.Id(), IPC_STAT, &status), 0);
     status.shm_perm.uid = 65534;
-    ASSERT_EQ(::shmctl(id, IPC_SET, &status), 0);
+    status.shm_perm.mode = 0644;
+    ASSERT_EQ(::shmctl(stranger.Id(), IPC_SET, &status), 0);
+    cSingleInstanceGuard guard(stranger.Key(), folder.Path());
+    NameSegment(guard.KeyFile(), stranger.Id());
 
     EXPECT_FALSE(guard.IsAnotherInstanceRunning());
-
-    ::shmdt(live);
-    ::shmctl(id, IPC_RMID, nullptr);
+    EXPECT_TRUE(SegmentExists(stranger.Id()));
 }

@@ -4,6 +4,9 @@
 #include "KVNet/QT/cNetworkConnection.h"
 
 #include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
 #include <QSettings>
 
 #include <arpa/inet.h>
@@ -30,8 +33,27 @@ cKVNetTCPServer::cKVNetTCPServer(QObject* parent, UWORD port, const QHostAddress
 
 void cKVNetTCPServer::Listen(UWORD port, const QHostAddress& address)
 {
-    if (!listen(address, port))
-        KV_ERR("KVNet server cannot listen on port %d: %s", port, qPrintable(errorString()));
+    // Told once while the port stays taken: every start of the system (a
+    // change of the offline system starts it again) would meet it the same.
+    static QMutex toldMutex;
+    static QSet<UWORD> told;
+    const bool listening = listen(address, port);
+    const QMutexLocker lock(&toldMutex);
+    if (listening)
+    {
+        told.remove(port);
+        return;
+    }
+    if (told.contains(port))
+        return;
+    told.insert(port);
+    // A state of the machine, not a fault of the program: another program,
+    // or a copy of this one under another account, has the port.
+    if (serverError() == QAbstractSocket::AddressInUseError)
+        KV_NOTIF("TCP port %d is in use by another program: units cannot connect to this Qirvo Vantor", port);
+    else
+        KV_NOTIF("TCP port %d cannot be opened (%s): units cannot connect to this Qirvo Vantor", port,
+                 qPrintable(errorString()));
 }
 
 QHostAddress cKVNetTCPServer::PeerAddressOfDescriptor(qintptr socketDescriptor)

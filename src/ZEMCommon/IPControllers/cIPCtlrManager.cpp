@@ -902,7 +902,7 @@ void cIPCtlrManagerBase::SetUnitName(const char* name)
     {
         if (mConnectionState != eIPConnected)
         {
-            KV_ERR("SetUnitName with Invalid ConnectionId");
+            KV_TRACE("SetUnitName with Invalid ConnectionId");
             return;
         }
         SendToUnit(eUnitSetName, reinterpret_cast<const UBYTE*>(mUnitName),
@@ -927,7 +927,7 @@ void cIPCtlrManagerBase::SetNetworkSettings(bool dhcp, ULONG address, ULONG mask
     {
         if (mConnectionState != eIPConnected)
         {
-            KV_ERR("SetNetworkSettings with Invalid ConnectionId");
+            KV_TRACE("SetNetworkSettings with Invalid ConnectionId");
             return;
         }
         UBYTE record[cNetworkSettingsLength];

@@ -996,3 +996,34 @@ TEST(NetworkConnectionLifetime, NoInstanceAfterDeletionAndSendsDoNothing)
     EXPECT_EQ(KVNet::cNoConnection, NetworkFindConnection("127.0.0.1"));
     cNetworkConnection::AllowInstanceOf(true);
 }
+
+// Another program holding the port (a copy of this one under another
+// account, say) is a state of the machine: the user reads what happened,
+// once for every start of the system that meets it, and no internal error.
+TEST(KVNetTCPServer, APortInUseIsToldOnceForWhatItIs_NotAsAnInternalError)
+{
+    QTcpServer holder;
+    ASSERT_TRUE(holder.listen(QHostAddress(QHostAddress::LocalHost), 0));
+    const UWORD port = holder.serverPort();
+    cTraceCapture capture;
+    for (int start = 0; start < 2; ++start)
+    {
+        cKVNetTCPServer server(nullptr, port, QHostAddress(QHostAddress::LocalHost));
+        EXPECT_FALSE(server.isListening());
+    }
+    EXPECT_TRUE(capture.LoggedAt(EventLogger::eError).empty()) << capture.Printed();
+    const std::vector<std::string> told = capture.LoggedAt(EventLogger::eNotification);
+    ASSERT_EQ(told.size(), 1u) << capture.Printed();
+    EXPECT_EQ(told.front(), "TCP port " + std::to_string(port) +
+                                " is in use by another program: units cannot connect to this Qirvo Vantor");
+
+    // Once the port is free again and taken anew, it is told anew.
+    holder.close();
+    {
+        cKVNetTCPServer server(nullptr, port, QHostAddress(QHostAddress::LocalHost));
+        EXPECT_TRUE(server.isListening());
+    }
+    ASSERT_TRUE(holder.listen(QHostAddress(QHostAddress::LocalHost), port));
+    cKVNetTCPServer again(nullptr, port, QHostAddress(QHostAddress::LocalHost));
+    EXPECT_EQ(capture.LoggedAt(EventLogger::eNotification).size(), 2u) << capture.Printed();
+}

@@ -654,11 +654,18 @@ TEST_F(IPCtlrManager, NewUnitNameBecomesTheHostNameAndReconnects)
     ASSERT_EQ(1u, renames.size());
     EXPECT_STREQ("Stage Right", renames[0].GetDataBufferString(0));
 
-    // Not connected: the name is kept here and nothing goes to the unit.
+    // Not connected: the name and the network settings are kept here and
+    // nothing goes to the unit; the log says so with a plain trace, as a
+    // state the unit is in, not as an internal error.
     cTraceCapture capture;
     manager.SetUnitName("Third");
     EXPECT_STREQ("Third", manager.GetUnitName());
+    manager.SetNetworkSettings(false, 0xC0A80A05, 0xFFFFFF00, 0xC0A80A01);
     EXPECT_TRUE(capture.Contains("SetUnitName with Invalid ConnectionId"));
+    EXPECT_TRUE(capture.Contains("SetNetworkSettings with Invalid ConnectionId"));
+    EXPECT_TRUE(capture.LoggedAt(EventLogger::eError).empty()) << capture.Printed();
+    EXPECT_EQ(capture.Printed().find("ERROR"), std::string::npos) << capture.Printed();
+    EXPECT_TRUE(ToUnit(4103).empty());
 }
 
 TEST_F(IPCtlrManager, ConnectionStateIsMirroredOnlyWhileLinkingIsOff)

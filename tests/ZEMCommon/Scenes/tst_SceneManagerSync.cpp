@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cNetworkLayer.h"
 #include "KVNet/Core/cRegistryRouter.h"
+#include "TestSupport/cExpectedTraces.h"
 #include "TestSupport/cMessageTally.h"
 #include "TestSupport/cTraceCapture.h"
 
@@ -254,6 +255,9 @@ TEST_F(SceneSyncTest, AnUnansweredFetchIsGivenUpAndTheSyncMovesOn)
 // nothing is queued for the remote that is gone.
 TEST_F(SceneSyncTest, TheLinkRemovedDuringAStoreGoesAtOnceAndTheStoreGoesOn)
 {
+    // The silent object takes no status request and never answers: both
+    // are said.
+    const cExpectedTraces unanswered({"\"Silent Object\""});
     mLocal->SetRemoteSceneManager(cRemoteName, true);
     Pump();
     ASSERT_TRUE(mLocal->IsLinked());
@@ -329,6 +333,8 @@ TEST_F(SceneSyncTest, LoopbackTestAndCurrentSettingsUpload)
 // and is given up, leave the recalled scene as it is stored.
 TEST_F(SceneSyncTest, AnUploadOfTheCurrentSettingsLeavesARecalledSceneAlone)
 {
+    // The upload that stops is given up, and says so.
+    const cExpectedTraces givenUp({"given up, nothing filed: its sender stopped sending"});
     StoreBothSides();
     cUpdatableObject object("Object A", mLog, {});
     // The first record names no object: a recall of scene 5 waits for its seek.
@@ -422,7 +428,9 @@ TEST_F(SceneSyncTest, AFetchWaitsForAClientUploadInProgress)
     EXPECT_EQ(mLocal->SyncQueueSize(), 0u);
     EXPECT_EQ(mLocal->State(), cSceneManager::IDLE);
 
-    // One that stops is given up at its time-out, and the fetch runs then.
+    // One that stops is given up at its time-out (and says so), and the
+    // fetch runs then.
+    const cExpectedTraces givenUp({"given up, nothing filed: its sender stopped sending"});
     mLocal->mFiled.clear();
     Send(*mLocal, cSceneManager::UPLOAD_START_COMMAND, Word(8));
     sendPart(0);
@@ -443,6 +451,10 @@ TEST_F(SceneSyncTest, AFetchWaitsForAClientUploadInProgress)
 // refused. A download answers the user scenes only.
 TEST_F(SceneSyncTest, UploadsAndDownloadsTakeTheUserScenesToTheirLastAndRefuseTheNumbersBeside)
 {
+    // The numbers beside are refused, and each upload taken is left to run
+    // out: both are said.
+    const cExpectedTraces refusedAndGivenUp(
+        {"Scene upload start: scene number", "given up, nothing filed: its sender stopped sending"});
     StoreBothSides();
     cTestScene last = MakeScene("Last", {{"Object A", {9}}});
     ASSERT_TRUE(mRemoteStorage->SaveScene(MAX_SCENES - 1, last));

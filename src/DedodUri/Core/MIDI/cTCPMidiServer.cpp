@@ -14,9 +14,11 @@ cTCPMidiServer::cTCPMidiServer(QObject* parent, const sTCPMidiServerSettings& se
     , mClientManagers(managers)
 {
     const QHostAddress address = settings.ListenAddress();
+    // Nothing is reported to the user (a copy of the program under another
+    // account, say, has the port); only the console says it.
     if (!listen(address, settings.mPort))
-        KV_ERR("MIDI over TCP cannot listen on %s port %d: %s", qPrintable(address.toString()), settings.mPort,
-               qPrintable(errorString()));
+        KV_TRACE("MIDI over TCP cannot listen on %s port %d: %s", qPrintable(address.toString()), settings.mPort,
+                 qPrintable(errorString()));
 }
 
 cTCPMidiServer::~cTCPMidiServer()

@@ -488,9 +488,11 @@ void cGangMemberAssignmentForm::SetGangChannelStripType(eChannelStripType Type)
     }
     else
     {
+        // The type's tab shows before the other goes: between the two the
+        // bar would have no tab to show.
         const bool input = Type == eChannelStripInput;
-        mIpTab->SetVisibility(input);
-        mMixTab->SetVisibility(!input);
+        (input ? mIpTab : mMixTab)->SetVisibility(true);
+        (input ? mMixTab : mIpTab)->SetVisibility(false);
         mChannelTypes->SetActiveTab(input ? mIpTab : mMixTab);
         mTypeStack->setCurrentWidget(input ? mIpPage : mMixPage);
     }

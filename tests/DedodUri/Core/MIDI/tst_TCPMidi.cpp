@@ -17,6 +17,7 @@
 #include <QHostAddress>
 #include <QSemaphore>
 #include <QSettings>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
@@ -419,6 +420,20 @@ TEST_F(TCPMidi, AClientTakenAfterTheManagersWereUnregisteredGetsNoneAndIsClosed)
     EXPECT_FALSE(HasManager(3));
     EXPECT_TRUE(connection.GetFinished());
     EXPECT_EQ(capture.CountPrinted("the engine it would be linked to has gone"), 1);
+}
+
+// The port held by another program (a copy under another account): the
+// user is told nothing, as no MIDI reaches this copy anyway.
+TEST(TCPMidiServer, APortInUseReportsNothingToTheUser)
+{
+    QTcpServer holder;
+    ASSERT_TRUE(holder.listen(QHostAddress(QHostAddress::LocalHost), 0));
+    sTCPMidiServerSettings settings;
+    settings.mPort = holder.serverPort();
+    cTraceCapture capture;
+    cTCPMidiServer server(nullptr, settings);
+    EXPECT_FALSE(server.isListening());
+    EXPECT_TRUE(capture.Logger().Reports().empty()) << capture.Printed();
 }
 
 TEST(TCPMidiServerThread, WaitForItsEndIsBounded)

@@ -16,6 +16,7 @@
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "TouchScreen/Forms/Routing/cRoutingWorldFixture.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
@@ -400,8 +401,11 @@ TEST_P(GangingFormBehaviour, PermissionOverlay)
 TEST_P(GangingFormBehaviour, AttributeCellsFollowTheGangType)
 {
     const int attributes[] = {0, 2, 3, 4, 6, 5, 8, 9, 10, 11, 12};
+    // From inputs to mixes and back, and to no type: the channel-type bar
+    // always has its one tab to show.
+    cTraceCapture capture;
     for (eChannelStripType type :
-         {eChannelStripMonoMatrix, eChannelStripInput, eChannelStripMonoAux, eChannelStripNone})
+         {eChannelStripMonoMatrix, eChannelStripInput, eChannelStripMonoAux, eChannelStripInput, eChannelStripNone})
     {
         SCOPED_TRACE(int(type));
         if (type == eChannelStripNone)
@@ -413,6 +417,7 @@ TEST_P(GangingFormBehaviour, AttributeCellsFollowTheGangType)
                       cGangAttributeAssignmentForm::CellShownFor(attribute, type))
                 << "attribute " << attribute;
     }
+    EXPECT_TRUE(capture.LoggedAt(EventLogger::eError).empty()) << capture.Printed();
 }
 
 // The attribute form's cells as their table gives them: each attribute's

@@ -7,17 +7,27 @@
 // managers (the setup switch manager among them), which then address units
 // under prefixes that no test world's own objects use; those of its clients
 // that share a name with a world's own client are refused by the router
-// (traced), and the world's serve.
+// (traced), and the world's serve. What the managers trace of the units
+// they never find, and the router of the names it refuses, is expected and
+// taken out of the log.
 
 #include "TestSupport/UIWorldHolder.h"
+#include "TestSupport/cExpectedTraces.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 class cHolderControllers
 {
 public:
     explicit cHolderControllers(cTouchScreenServices& services, bool withManagers = false)
         : mServices(services)
+        , mUnitsAbsent(withManagers ? std::make_unique<cExpectedTraces>(
+                                          std::vector<std::string>{"rack/", "desk/", "Net object name is not unique"})
+                                    : nullptr)
         , mHolder(UIWorld::MakeHolder())
     {
         mHolder->Init();
@@ -37,5 +47,7 @@ public:
 
 private:
     cTouchScreenServices& mServices;
+    // Goes after the holder, with all that its managers traced.
+    const std::unique_ptr<cExpectedTraces> mUnitsAbsent;
     cUIManagerHolder* const mHolder;
 };

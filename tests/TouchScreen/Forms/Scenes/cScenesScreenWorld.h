@@ -9,6 +9,7 @@
 // Pages are shown in a form holder of 790 x 600.
 
 #include "DedodUri/Core/AudioCore/iMixerConfigurationSource.h"
+#include "DedodUri/Core/Scenes/cEmbeddedPatchRecall.h"
 #include "DedodUri/Core/Scenes/cZEMDedodUriSceneManager.h"
 #include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
@@ -143,6 +144,9 @@ protected:
         cProjectUIUtility::Init();
         mEngineStorage = std::make_unique<cZEMSceneStorageManager>(mEngineScenes.path());
         mSurfaceStorage = std::make_unique<cZEMSceneStorageManager>(mSurfaceScenes.path());
+        // The engine's embedded recall, which every scenes form's recall
+        // popup seeks as it is made.
+        mEmbeddedRecall = std::make_unique<cEmbeddedPatchRecall>();
         cTouchScreenStates::Set(&mWindow);
         mServices.SetUserPermissions(&mPermissions);
         mServices.SetControllerRelease(&mRotary);
@@ -160,6 +164,7 @@ protected:
         mPreferences.reset();
         mController.reset();
         mSurfaceManager.reset();
+        mEmbeddedRecall.reset();
         mEngineManager.reset();
         Pump();
         mSurfaceStorage.reset();
@@ -296,6 +301,7 @@ protected:
     std::unique_ptr<cZEMSceneStorageManager> mEngineStorage;
     std::unique_ptr<cZEMSceneStorageManager> mSurfaceStorage;
     std::unique_ptr<cZEMDedodUriSceneManager> mEngineManager;
+    std::unique_ptr<cEmbeddedPatchRecall> mEmbeddedRecall;
     std::unique_ptr<cZEMSurfaceSceneManager> mSurfaceManager;
     std::unique_ptr<cRecordServerStandIn> mController;
     std::unique_ptr<cPreferencesManagerClient> mPreferences;

@@ -23,6 +23,7 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/UIWorld.h"
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/cExpectedTraces.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedRecallRecords.h"
@@ -337,7 +338,9 @@ TEST_F(EmbeddedRecallForm, AddIsOffWithoutAScene_OnALockedScene_AndComesBackWhen
     Settle();
     EXPECT_TRUE(mPopup->GetAddButton()->isEnabled());
 
-    // No recall object to set: nothing is sent and Add comes back at once.
+    // No recall object to set: nothing is sent and Add comes back at once;
+    // the popup's seek of it says it found none.
+    const cExpectedTraces noRecall({"Failed To Find Embedded Scene Recall"});
     mRecall.reset();
     Open(3);
     ASSERT_TRUE(SettleUntil([&] { return mPopup->GetAddButton()->isEnabled(); }));

@@ -6,6 +6,7 @@
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cExpectedTraces.h"
 #include "TouchScreen/Forms/Scenes/cEngineScenesFixture.h"
 #include "TestSupport/cTraceCapture.h"
 
@@ -91,6 +92,12 @@ protected:
     void SetUp() override
     {
         cEngineScenesFixture::SetUp();
+        // No unit is on this world's network: a name intermediate's seek of
+        // its unit's manager, or its links to the unit's managers, find
+        // nothing and say so (its manager is then handed to it here).
+        mNoUnits = std::make_unique<cExpectedTraces>(std::vector<std::string>{"Failed To Find PEX 1/Patch Manager",
+                                                                              "Failed To Find Amp Rack/Patch Manager",
+                                                                              "Could not Connect to Unit"});
         mRecall = std::make_unique<cEmbeddedPatchRecall>();
         Pump();
     }
@@ -101,6 +108,7 @@ protected:
         mUnitManager.reset();
         mRecall.reset();
         cEngineScenesFixture::TearDown();
+        mNoUnits.reset();
     }
     void Ticks(int count)
     {
@@ -131,6 +139,7 @@ protected:
         Pump();
     }
 
+    std::unique_ptr<cExpectedTraces> mNoUnits;
     cOwnerStandIn mOwner;
     std::unique_ptr<cEmbeddedPatchRecall> mRecall;
     std::unique_ptr<cEmbeddedPatchRecallInt> mScene;

@@ -6,6 +6,7 @@
 #include "cScenesScreenWorld.h"
 
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/cExpectedTraces.h"
 #include "TestSupport/cMoveRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
@@ -54,12 +55,22 @@ using namespace ScenesTabFormTest;
 class ScenesTabForm : public cScenesScreenWorld
 {
 protected:
+    // The tabs' world has no scene manager: the recall popup of its scenes
+    // page seeks the engine's and says it found none.
+    void SetUp() override
+    {
+        cScenesScreenWorld::SetUp();
+        mNoSceneManager =
+            std::make_unique<cExpectedTraces>(std::vector<std::string>{"Failed To Find DedodUri Scene Manager"});
+    }
     void TearDown() override
     {
         mHolder.reset();
         cUIManagerHolder::SetApplicationType(APP_TYPE_VANTOR);
         cScenesScreenWorld::TearDown();
+        mNoSceneManager.reset();
     }
+    std::unique_ptr<cExpectedTraces> mNoSceneManager;
     void Make()
     {
         mForms = std::make_unique<cTouchScreenForms>(mServices);

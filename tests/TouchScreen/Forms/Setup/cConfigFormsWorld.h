@@ -15,6 +15,8 @@
 #include "KVNet/Core/cSystemBuilder.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cIdentificationEngineStandIn.h"
+#include "TestSupport/ChannelMapperStandIn.h"
+#include "TestSupport/SceneControllerStandIn.h"
 #include "TestSupport/cProbeObject.h"
 #include "TouchScreen/Core/cSystemBusyStatusClient.h"
 #include "ZEMCommon/Discovery/cApplicationDedoduriInterface.h"
@@ -88,11 +90,11 @@ struct sServers
         mIdentification = std::make_unique<cYKIdentification>(&mEngine, *mStorage);
         mIdentification->SetDSPVersion("DSP 2.1");
         mIdentification->SetACQZ(&mEngine);
-        mMapper = std::make_unique<cProbeObject>("Channel Mapper", 512);
+        mMapper = ChannelMapperStandIn::Make(512);
         mMIDIManager = std::make_unique<cProbeObject>("MIDI Manager", 1);
         mSelectorManager = std::make_unique<cProbeObject>("Channel Selector Manager", 1);
         // The surface's scene controller, as the holder's scene client finds it.
-        mSceneController = std::make_unique<cProbeObject>("Scene Manager Intermediate", 64);
+        mSceneController = SceneControllerStandIn::Make();
         gRegistryRouter->SyscallPoll();
         cDiscovery::Instance()->Connect("", &mApplication, false);
         ASSERT_TRUE(WaitUntil([&tick] {

@@ -13,6 +13,7 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cExpectedTraces.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QImage>
@@ -541,11 +542,15 @@ TEST_F(DynEQWidgetTest, ShortPayloadsAreRefusedAndHighWordsDoNotWrap)
 {
     const UWORD handle = mGraph->GetMeterNetObject()->GetHandle();
     const unsigned char oneByte[] = {0x10};
-    // Every cycle carries a one-byte message too: refused, so not counted.
-    for (int cycle = 0; cycle < 99; ++cycle)
+    // Every cycle carries a one-byte message too: refused, so not counted;
+    // each refusal is traced, as the case means it to be.
     {
-        Post(handle, 259, oneByte, 1);
-        MeterCycle({-4000, -4608, -4608, -4608});
+        const cExpectedTraces refused({"payload of 1 bytes is shorter than 2 (method 259"});
+        for (int cycle = 0; cycle < 99; ++cycle)
+        {
+            Post(handle, 259, oneByte, 1);
+            MeterCycle({-4000, -4608, -4608, -4608});
+        }
     }
     cTraceCapture trace;
     Post(handle, 257, oneByte, 1);

@@ -7,6 +7,7 @@
 #include "FXControlUnitTestSupport.h"
 
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/cExpectedTraces.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 
@@ -404,6 +405,8 @@ TEST_F(FXControlUnits, TheLinkedDelaysBindEachCCToItsKindOfControl)
 
 TEST_F(FXControlUnits, EveryPanelTakesItsPicturesFromItsContext_AndBuildsAndPaintsWithoutThem)
 {
+    // Without pictures the switches find no states in them, and say so.
+    const cExpectedTraces noPictures({"A switch of no states is given one"});
     cFXImages own;
     sFXUnitContext withPictures;
     withPictures.mImages = &own;
@@ -466,6 +469,8 @@ private:
 // pages, the graphs and threshold meters).
 TEST_F(FXControlUnits, ThePanelsDrawWithTheStylesOfTheirContext)
 {
+    // The contexts hand no pictures: the switches find no states in them.
+    const cExpectedTraces noPictures({"A switch of no states is given one"});
     std::set<std::string> seen;
     for (int program = 0; program <= 45; ++program)
     {

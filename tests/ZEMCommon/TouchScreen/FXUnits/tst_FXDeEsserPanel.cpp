@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTwinTextWidget.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
+#include "Surface/Protocol/CustomRotaryProtocol.h"
 #include "TestSupport/WaitUntil.h"
 #include "ZEMCommon/TouchScreen/FXUnits/DeEsserControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
@@ -29,12 +30,21 @@ using namespace FXControlUnitTest;
 using D = cDeEsserControlUnit;
 constexpr int cDeEsserProgram = 21;
 
-// The surface's PAFL bus, as its bank switcher manager tells it.
-class cBanksProbe : public cProbeObject
+// The surface's PAFL bus, as its bank switcher manager tells it. Its records
+// (the selection's channels and strip, the custom rotaries' definitions) it
+// holds back, as a manager that has none yet, instead of answering with its
+// word.
+class cBanksProbe : public cRecordServerStandIn
 {
 public:
     cBanksProbe()
-        : cProbeObject(BankSwitcherManagerProtocol::cName, 40)
+        : cRecordServerStandIn(BankSwitcherManagerProtocol::cName, 40, [](UWORD method) {
+            namespace BSM = BankSwitcherManagerProtocol;
+            const UWORD rotaries = CustomRotaryProtocol::Method(0);
+            return method == BSM::Method(BSM::P_SELECTED_CHANNEL) || method == BSM::Method(BSM::P_SELECTED_MIX) ||
+                   method == BSM::Method(BSM::P_LAST_STRIP) || method == BSM::Method(BSM::P_SPILL_CHANNEL) ||
+                   (method >= rotaries && method < rotaries + cNumberOfCustomRotaries);
+        })
     {
     }
     void PAFLBus(UBYTE bus)

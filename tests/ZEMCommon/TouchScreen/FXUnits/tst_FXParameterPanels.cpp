@@ -11,6 +11,7 @@
 #include "TestSupport/cTraceCapture.h"
 
 #include "DedodUri/Core/FX/cFXManager.h"
+#include "DedodUri/Protocol/FXUnitProtocol.h"
 #include "KVNet/Controls/cContinuousControllerDriver.h"
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Core/cRegistryRouter.h"
@@ -116,8 +117,16 @@ protected:
     {
         cFXControlUnitFixture::SetUp();
         gExternalControlSuspendMouseControl = true;
-        // The unit's FX manager, as far as the slot values and ranges.
-        mManager = std::make_unique<cProbeObject>("FX Manager 04", 4200);
+        // The unit's FX manager, as far as the slot values: its records (the
+        // slots' ranges, the name, the status) it holds back, as a manager
+        // holding no program yet, instead of answering with its word.
+        mManager = std::make_unique<cRecordServerStandIn>("FX Manager 04", 4200, [](UWORD method) {
+            namespace FXU = FXUnitProtocol;
+            const auto decoded = ParameterFamily::Decode(FXU::cFamilies, method);
+            const FXU::eFamily family = decoded.mAddress.mFamily;
+            return decoded.mValid && (family == FXU::eName || family == FXU::eRange || family == FXU::eMonitorSource ||
+                                      family == FXU::eStatus);
+        });
     }
     void TearDown() override
     {

@@ -48,7 +48,8 @@ protected:
             std::make_unique<cIPCtlrSurfaceManagerHolder>(SurfaceIPControllerProtocol::cHolderName, *mSurfaceStorage);
     }
     // The world's managers have no unit connected: a name or network
-    // settings applied are kept and go no further, and the manager says so.
+    // settings applied are kept and go no further, and the manager's trace
+    // says so.
     void SetUp() override
     {
         mNoUnit = std::make_unique<cExpectedTraces>(std::vector<std::string>{
