@@ -25,8 +25,8 @@ using F = cFXGUIFontManager;
 const C::sLabel cLabels[] = {
     {C::LABEL_BPM_MODE, &I::GetBucketBrigadeLabel_L, {306, 103, 5, 7}},
     {C::LABEL_BPM_MODE, &I::GetBucketBrigadeLabel_R, {464, 103, 7, 7}},
-    {C::LABEL_MS_MODE, &I::GetBucketBrigadeLabel_L_TAP, {292, 103, 33, 7}},
-    {C::LABEL_MS_MODE, &I::GetBucketBrigadeLabel_R_TAP, {450, 103, 34, 7}},
+    {C::LABEL_MS_MODE, &I::GetBucketBrigadeLabel_L_TAP, {292, 103, 33, 7}, "L TAP"},
+    {C::LABEL_MS_MODE, &I::GetBucketBrigadeLabel_R_TAP, {450, 103, 34, 7}, "R TAP"},
     {C::LABEL_BPM_MODE, &I::GetBucketBrigadeLabel_TAP, {377, 103, 23, 7}},
     {C::LABEL_MS_MODE, &I::GetBucketBrigadeLabel_ms, {344, 161, 18, 8}},
     {C::LABEL_MS_MODE, &I::GetBucketBrigadeLabel_ms, {503, 161, 18, 8}},

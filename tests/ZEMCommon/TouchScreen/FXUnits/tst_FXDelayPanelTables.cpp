@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
 #include <string>
 #include <vector>
 
@@ -140,7 +142,9 @@ TEST_F(FXDelayPanelTables, NameLibraryLabelsGlobalDisplaysAndTapMeters_StandAsDe
         EXPECT_EQ(controls.mLibraryScroller->geometry(), DesignedRect(table.mLibrary));
 
         // Each label once, at its place, with its picture stretched over it,
-        // in the list of the mode it shows in.
+        // in the list of the mode it shows in; the two tap labels' words
+        // written there instead, their place grown about its middle where
+        // it is too low for their letters.
         cFXImages* images = Context().mImages;
         ASSERT_NE(images, nullptr);
         EXPECT_EQ(controls.mMsModeLabels.size() + controls.mBPMModeLabels.size(), int(table.mLabels.size()));
@@ -150,8 +154,18 @@ TEST_F(FXDelayPanelTables, NameLibraryLabelsGlobalDisplaysAndTapMeters_StandAsDe
             const QRect place = cFXGUIIdentity::GetResizedRect(row.mX, row.mY, row.mWidth, row.mHeight);
             const QImage picture = (images->*row.mImage)();
             int found = 0;
+            const bool written = QByteArray(row.mWhat).endsWith(" TAP");
             for (QWidget* widget : list)
             {
+                if (written)
+                {
+                    const auto* words = dynamic_cast<const cTextDisplay*>(widget);
+                    if (words != nullptr && words->GetText() == QLatin1String(row.mWhat) &&
+                        words->geometry().contains(place) &&
+                        (words->geometry().center() - place.center()).manhattanLength() <= 2)
+                        ++found;
+                    continue;
+                }
                 const auto* label = qobject_cast<const cImageWidget*>(widget);
                 if (label != nullptr && label->geometry() == place && SamePicture(label->GetPixmap(), picture))
                 {
