@@ -2652,8 +2652,8 @@ const sFXPreset cFXPresets[] = {
 // The second case's first preset: the sub-harmonic synth's, the first of the
 // classes below the list's first screenful.
 constexpr std::size_t cFXLaterClassesFirstPreset = 17;
-// The first preset after the stereo tap delay's.
-constexpr std::size_t cFXFirstPresetAfterTheDelays = 8;
+// The first preset after the delays' (the bucket brigade's the last).
+constexpr std::size_t cFXFirstPresetAfterTheDelays = 10;
 const QPoint cEchoRepeatRate(117 + 455, 150 + 184);
 constexpr int cEchoRepeatRateSlot = 1;
 // The echo preset's repeat rate: half way, 50 steps of 16 above 32768.

@@ -32,8 +32,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-
 #include <string>
 #include <vector>
 
@@ -142,9 +140,9 @@ TEST_F(FXDelayPanelTables, NameLibraryLabelsGlobalDisplaysAndTapMeters_StandAsDe
         EXPECT_EQ(controls.mLibraryScroller->geometry(), DesignedRect(table.mLibrary));
 
         // Each label once, at its place, with its picture stretched over it,
-        // in the list of the mode it shows in; the two tap labels' words
-        // written there instead, their place grown about its middle where
-        // it is too low for their letters.
+        // in the list of the mode it shows in; the words of the labels of
+        // the millisecond mode written there instead, their place grown
+        // about its middle where it is too small for their letters.
         cFXImages* images = Context().mImages;
         ASSERT_NE(images, nullptr);
         EXPECT_EQ(controls.mMsModeLabels.size() + controls.mBPMModeLabels.size(), int(table.mLabels.size()));
@@ -154,15 +152,16 @@ TEST_F(FXDelayPanelTables, NameLibraryLabelsGlobalDisplaysAndTapMeters_StandAsDe
             const QRect place = cFXGUIIdentity::GetResizedRect(row.mX, row.mY, row.mWidth, row.mHeight);
             const QImage picture = (images->*row.mImage)();
             int found = 0;
-            const bool written = QByteArray(row.mWhat).endsWith(" TAP");
+            // The words written: the row's name, less what says which side.
+            const QString words = QString::fromLatin1(row.mWhat).section(QLatin1String(" ("), 0, 0);
+            const bool written = row.mMsMode;
             for (QWidget* widget : list)
             {
                 if (written)
                 {
-                    const auto* words = dynamic_cast<const cTextDisplay*>(widget);
-                    if (words != nullptr && words->GetText() == QLatin1String(row.mWhat) &&
-                        words->geometry().contains(place) &&
-                        (words->geometry().center() - place.center()).manhattanLength() <= 2)
+                    const auto* display = dynamic_cast<const cTextDisplay*>(widget);
+                    if (display != nullptr && display->GetText() == words && display->geometry().contains(place) &&
+                        (display->geometry().center() - place.center()).manhattanLength() <= 2)
                         ++found;
                     continue;
                 }

@@ -642,10 +642,11 @@ class FXTapPanelLabels : public FXPanelLabels
 {
 };
 
-// The tap delays' "L TAP" and "R TAP" labels are written, not drawn into
-// pictures stretched to their small places: each a text the program's
-// check reads, at least the readable size, whole, apart and clear of what
-// lies under it, where the design's place is too low for its letters.
+// The tap delays' "L TAP" and "R TAP" labels, and the bucket brigade's
+// "ms", are written, not drawn into pictures stretched to their small
+// places: each a text the program's check reads, at least the readable
+// size, whole, apart and clear of what lies under it, where the design's
+// place is too small for its letters.
 TEST_P(FXTapPanelLabels, TheTapLabelsAreTextsThatReadAtTheReadableSize)
 {
     PaintedTexts::SwitchOn();
@@ -653,7 +654,10 @@ TEST_P(FXTapPanelLabels, TheTapLabelsAreTextsThatReadAtTheReadableSize)
     {
         cFXControlUnitBase* panel = ShowPanel(program);
         SCOPED_TRACE(std::string(panel->GetControlUnitName()) + " at scale " + std::to_string(Scale()));
-        for (const char* words : {"L TAP", "R TAP"})
+        const std::vector<const char*> written = program == IFX_BUCKET_BRIGADE_PROG
+                                                     ? std::vector<const char*>{"L TAP", "R TAP", "ms"}
+                                                     : std::vector<const char*>{"L TAP", "R TAP"};
+        for (const char* words : written)
         {
             const cTextDisplay* label = nullptr;
             for (const cTextDisplay* display : panel->findChildren<cTextDisplay*>())
@@ -664,7 +668,7 @@ TEST_P(FXTapPanelLabels, TheTapLabelsAreTextsThatReadAtTheReadableSize)
         }
         panel->repaint();
         for (const sTextMisfit& misfit : cTextFitCheck::Check({panel}, {}, eTextCheck::FitAndLegibility))
-            if (misfit.mText.contains(QLatin1String("TAP")))
+            if (misfit.mText.contains(QLatin1String("TAP")) || misfit.mText == QLatin1String("ms"))
                 ADD_FAILURE() << misfit.Describe().toStdString();
         SavePicture(panel, "TapLabels");
     }
