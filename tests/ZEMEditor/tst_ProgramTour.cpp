@@ -2681,6 +2681,8 @@ const sFXPreset cFXPresets[] = {
 // The second case's first preset: the sub-harmonic synth's, the first of the
 // classes below the list's first screenful.
 constexpr std::size_t cFXLaterClassesFirstPreset = 17;
+// The first preset after the delays' (the bucket brigade's the last).
+constexpr std::size_t cFXFirstPresetAfterTheDelays = 10;
 const QPoint cEchoRepeatRate(117 + 455, 150 + 184);
 constexpr int cEchoRepeatRateSlot = 1;
 // The echo preset's repeat rate: half way, 50 steps of 16 above 32768.
@@ -2793,6 +2795,15 @@ TEST_F(ProgramTour, Journey_FactoryFXPresetsRecalledIntoTheFirstSlot_AndTheEngin
 TEST_F(ProgramTour, Journey_FactoryFXPresetsOfTheLaterClassesRecalled_TheClassListDraggedUpToThem)
 {
     RecallFactoryFXPresets("FXPresetsLaterClasses", cFXLaterClassesFirstPreset, std::size(cFXPresets));
+}
+
+// The reverbs' and the delays' presets on a laptop's screen: their faces'
+// small labels, the reverb's Page key switched off and the slot's plate
+// naming a long effect.
+TEST_F(ProgramTour, AtTheSmallScreensScale_Journey_TheReverbsAndDelaysFactoryPresetsRecalled)
+{
+    AtTheSmallScreensScale();
+    RecallFactoryFXPresets("FXPresetsSmallScreen", 0, cFXFirstPresetAfterTheDelays);
 }
 
 void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t first, std::size_t end)
@@ -2925,7 +2936,7 @@ void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t
             }));
         // Come to rest before it is photographed.
         ASSERT_TRUE(Step(journey, ("Rested" + name).c_str(), nullptr, Still<QImage>(panelShown, cFXPanelRestMs)));
-        EXPECT_TRUE(Gallery::Save(TouchScreenShown(), QLatin1String(cGallery),
+        EXPECT_TRUE(Gallery::Save(TouchScreenShown(), mGallery,
                                   QStringLiteral("FXPreset%1").arg(QString::fromLatin1(preset.mName))));
         // Every text of the face shown whole and readable.
         NoteTextFit(journey + "_FXPreset" + name);

@@ -186,11 +186,7 @@ struct sException
     const char* mText;
     eTextFault mFault;
 };
-constexpr std::array<sException, 5> cExceptions{{
-    // A patching matrix's assigned socket numbers: dark grey (35 % lightness)
-    // on the assigned cell's half-transparent near-black, so that the free
-    // sockets' light numbers stand out.
-    {"/socketNumber", nullptr, eTextFault::Contrast},
+constexpr std::array<sException, 4> cExceptions{{
     // The channel indication toolbars' white names on a quarter-dark
     // underlay over the channel's own colour, however light that is.
     {"MixChannelIndicationToolbarWidget/cTextDisplay", nullptr, eTextFault::Contrast},

@@ -29,8 +29,11 @@
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
+#include <QFontMetrics>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace FXTapDelayControls
@@ -52,6 +55,21 @@ QRect Resized(const QRect& r)
     return cFXGUIIdentity::GetResizedRect(r.x(), r.y(), r.width(), r.height());
 }
 
+// A place of the design grown about its middle, where it is smaller, to
+// hold the text in the style's font at the panel's size: written words read
+// however small the design drew their picture.
+QRect Holding(const QRect& place, const sFontStyle& style, const QString& text)
+{
+    if (style.mFont == nullptr)
+        return place;
+    const QSize size = cFXGUIIdentity::GetFXSize();
+    const double across = double(size.width()) / cFXGUIIdentity::cDesignWidth;
+    const double down = double(size.height()) / cFXGUIIdentity::cDesignHeight;
+    const QFontMetrics metrics(style.mFont->mFont);
+    const int width = std::max(place.width(), int(std::ceil((metrics.horizontalAdvance(text) + 2) / across)));
+    const int height = std::max(place.height(), int(std::ceil((metrics.height() + 1) / down)));
+    return QRect(place.x() + (place.width() - width) / 2, place.y() + (place.height() - height) / 2, width, height);
+}
 } // namespace FXTapDelayControls
 
 cFXTapDelayControls::cFXTapDelayControls(cFXControlUnitBase* panel, const sDesign& design)
@@ -114,11 +132,25 @@ void cFXTapDelayControls::CreateComponents()
     for (int i = 0; i < mDesign.mNumberOfLabels; ++i)
     {
         const sLabel& row = mDesign.mLabels[i];
-        auto* label = new cImageWidget(mPanel);
-        if (images != nullptr)
-            label->SetImage((images->*row.mImage)(), cImageWidget::SCALE_MODE_STRETCH);
+        QWidget* label = nullptr;
+        QRect place = row.mRect;
+        if (row.mWords != nullptr)
+        {
+            const sFontStyle& style = fonts->*mDesign.mLibraryFont;
+            auto* words = new cTextDisplay(QString::fromLatin1(row.mWords), style, mPanel);
+            words->SetAlignment(Qt::AlignCenter);
+            place = FXTapDelayControls::Holding(row.mRect, style, words->GetText());
+            label = words;
+        }
+        else
+        {
+            auto* picture = new cImageWidget(mPanel);
+            if (images != nullptr)
+                picture->SetImage((images->*row.mImage)(), cImageWidget::SCALE_MODE_STRETCH);
+            label = picture;
+        }
         (row.mMode == LABEL_MS_MODE ? mMsModeLabels : mBPMModeLabels).append(label);
-        mLayout.append({label, row.mRect});
+        mLayout.append({label, place});
     }
     for (int i = 0; i < mDesign.mNumberOfRotaries; ++i)
     {

@@ -103,6 +103,9 @@ public:
         eLabelMode mMode;
         tPicture mImage;
         QRect mRect;
+        // The words the picture stands for, written in the label style
+        // instead of it; none: the picture.
+        const char* mWords = nullptr;
     };
     // One panel's face: where everything stands and what it shows.
     struct sDesign

@@ -145,7 +145,8 @@ void cTQR1FXControlUnit::CreateComponents()
     if (images != nullptr)
         mPageSwitch->SetSwitchImages(images->GetTQR1PageSwitch());
     mPageSwitch->SetMomentary(true);
-    mPageSwitch->SetFonts(fonts->mTQRPageSwitchStyle, fonts->mTQRPageSwitchStyle);
+    // Switched off out of expert mode, its legend dims with its face.
+    mPageSwitch->SetFonts(fonts->mTQRPageSwitchStyle, fonts->mTQRPageSwitchStyle, fonts->mTQRPageSwitchDisabledStyle);
     mPageSwitch->SetLabelText(QStringLiteral("Page"), QStringLiteral("Page"));
     connect(mPageSwitch, &cSwitchWidget::Pressed, this, &cTQR1FXControlUnit::PagePressed);
 }

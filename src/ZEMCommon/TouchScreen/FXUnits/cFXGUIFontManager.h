@@ -41,6 +41,7 @@ class iUIStyles;
     S(mTQRUnitsStyle, "Swis721 LtCn BT", 12, N, 230, 230, 230) \
     S(mTQRParameterLabelStyle, "Swis721 LtCn BT", 11, N, 230, 230, 230) \
     S(mTQRPageSwitchStyle, "Swis721 LtCn BT", 12, N, 230, 230, 230) \
+    S(mTQRPageSwitchDisabledStyle, "Swis721 LtCn BT", 12, N, 140, 140, 140) \
     S(mTQRPageNameStyle, "Swis721 LtCn BT", 12, N, 230, 230, 230) \
     S(mTQRExpertOffStyle, "Swis721 LtCn BT", 12, N, 190, 190, 190) \
     S(mTQRExpertOnStyle, "Swis721 LtCn BT", 12, N, 230, 230, 230) \

@@ -18,6 +18,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
@@ -63,6 +64,24 @@ bool IsExternalSource(int type)
 bool ReturnsIntoConsole(int type)
 {
     return type == 8 || type == 12 || (type >= 23 && type <= 32);
+}
+// The words in so many lines of the width at most, the last cut short at
+// its end where the rest do not fit it, as is a word wider than a line.
+QString CutToLines(const QString& text, const QFont& font, int width, int lines)
+{
+    const QFontMetrics metrics(font);
+    QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList shown;
+    while (!words.isEmpty() && shown.size() < lines - 1)
+    {
+        QString line = words.takeFirst();
+        while (!words.isEmpty() && metrics.horizontalAdvance(line + QLatin1Char(' ') + words.first()) <= width)
+            line += QLatin1Char(' ') + words.takeFirst();
+        shown << metrics.elidedText(line, Qt::ElideRight, width);
+    }
+    if (!words.isEmpty())
+        shown << metrics.elidedText(words.join(QLatin1Char(' ')), Qt::ElideRight, width);
+    return shown.join(QLatin1Char('\n'));
 }
 } // namespace FXUnitButton
 
@@ -219,6 +238,17 @@ void cFXUnitButton::NameEffect()
         mEffectNameFont.mFont.setPixelSize(pixels);
         mEffectNameFont.mMetricsValid = false;
         mEffectNameDisplay->SetFontStyle(sFontStyle(&mEffectNameFont, style.mColour));
+        if (whole())
+            return;
+    }
+    // Where the readable size cannot hold it whole (a small screen's
+    // scale), the name is cut short at its end in the lines its place
+    // holds, rather than running under the lamp strip.
+    const QRect place = mEffectNameDisplay->rect();
+    for (int lines = place.height() / QFontMetrics(mEffectNameFont.mFont).height(); lines >= 1; --lines)
+    {
+        mEffectNameDisplay->TextChanged(FXUnitButton::CutToLines(FXUnitTypes::Record(mFXUnitType).Name(),
+                                                                 mEffectNameFont.mFont, place.width(), lines));
         if (whole())
             return;
     }

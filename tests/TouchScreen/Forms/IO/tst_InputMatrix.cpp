@@ -1,6 +1,7 @@
 // The Inputs grid in a test page over the patching model: taps, drags,
 // the confirmations, the stereo rules, the permission and the rebuilds.
 #include "TouchScreen/Forms/IO/cIORow.h"
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 #include "TouchScreen/Forms/IO/cPatchingMatrixRegions.h"
 #include "TouchScreen/Forms/IO/cQuickOutputMatrix.h"
 #include "TouchScreen/Forms/IO/cQuickTieLineMatrix.h"
@@ -640,6 +641,33 @@ TEST_F(InputMatrix, Gallery)
         EXPECT_DOUBLE_EQ(missing->property("radius").toDouble(), 6 * scale);
         EXPECT_EQ(header->headerItem(mModel.mSockets->GetInputSockets(cSocket::LOC_SURFACE_LOCAL).value(0)), nullptr);
     }
+}
+
+// A patched socket's number reads on its darkened cell, as the program's
+// text check measures it, and stays dimmer than a free socket's, which
+// stands out.
+TEST_F(InputMatrix, APatchedSocketsNumberReadsOnItsCell_DimmerThanAFreeSockets)
+{
+    Input(0)->SetInputSource(Local(1)->GetSendPoint(), Muted());
+    cQuickInputMatrix* matrix = Build();
+    ASSERT_NE(matrix, nullptr);
+    const QImage picture = Grab();
+    cPatchingMatrixColumnHeaderRegion* header = matrix->ColumnHeader(cSocket::LOC_TARVEX_LOCAL);
+    const auto contrast = [&](cSocket* socket) {
+        QQuickItem* cell = header->headerItem(socket);
+        EXPECT_NE(cell, nullptr);
+        QQuickItem* number = cell ? cell->findChild<QQuickItem*>(QStringLiteral("socketNumber")) : nullptr;
+        EXPECT_NE(number, nullptr);
+        if (number == nullptr)
+            return 0.0;
+        const QColor colour = number->property("color").value<QColor>();
+        const QRect letters = number->mapRectToScene(QRectF(0, 0, number->width(), number->height())).toAlignedRect();
+        return TextLegibility::ContrastRatio(colour, TextLegibility::GroundOf(picture, letters, colour));
+    };
+    const double patched = contrast(Local(1));
+    const double free = contrast(Local(2));
+    EXPECT_GE(patched, TextLegibility::cLeastContrast);
+    EXPECT_LT(patched, free) << "patched " << patched << " : 1, free " << free << " : 1";
 }
 
 // A row header's tick follows its channel's patch, also once the header is

@@ -140,7 +140,9 @@ TEST_F(FXDelayPanelTables, NameLibraryLabelsGlobalDisplaysAndTapMeters_StandAsDe
         EXPECT_EQ(controls.mLibraryScroller->geometry(), DesignedRect(table.mLibrary));
 
         // Each label once, at its place, with its picture stretched over it,
-        // in the list of the mode it shows in.
+        // in the list of the mode it shows in; the words of the labels of
+        // the millisecond mode written there instead, their place grown
+        // about its middle where it is too small for their letters.
         cFXImages* images = Context().mImages;
         ASSERT_NE(images, nullptr);
         EXPECT_EQ(controls.mMsModeLabels.size() + controls.mBPMModeLabels.size(), int(table.mLabels.size()));
@@ -150,8 +152,19 @@ TEST_F(FXDelayPanelTables, NameLibraryLabelsGlobalDisplaysAndTapMeters_StandAsDe
             const QRect place = cFXGUIIdentity::GetResizedRect(row.mX, row.mY, row.mWidth, row.mHeight);
             const QImage picture = (images->*row.mImage)();
             int found = 0;
+            // The words written: the row's name, less what says which side.
+            const QString words = QString::fromLatin1(row.mWhat).section(QLatin1String(" ("), 0, 0);
+            const bool written = row.mMsMode;
             for (QWidget* widget : list)
             {
+                if (written)
+                {
+                    const auto* display = dynamic_cast<const cTextDisplay*>(widget);
+                    if (display != nullptr && display->GetText() == words && display->geometry().contains(place) &&
+                        (display->geometry().center() - place.center()).manhattanLength() <= 2)
+                        ++found;
+                    continue;
+                }
                 const auto* label = qobject_cast<const cImageWidget*>(widget);
                 if (label != nullptr && label->geometry() == place && SamePicture(label->GetPixmap(), picture))
                 {

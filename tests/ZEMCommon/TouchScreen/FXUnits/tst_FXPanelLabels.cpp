@@ -317,6 +317,16 @@ class FXPanelLabels : public cFXControlUnitFixture, public ::testing::WithParamI
 {
 protected:
     double Scale() const override { return GetParam(); }
+    // The program's panel built and shown on the form, come to rest.
+    cFXControlUnitBase* ShowPanel(eIFXDSPProgType program)
+    {
+        cFXControlUnitBase* panel = BuildPanel(FXControlUnitTest::cUnit, program);
+        mForm->show();
+        panel->show();
+        Pump();
+        Settle();
+        return panel;
+    }
     // Into the panel gallery, named by the effect, what it shows and the scale.
     void SavePicture(cFXControlUnitBase* panel, const char* what)
     {
@@ -337,11 +347,7 @@ TEST_P(FXPanelLabels, EveryPanelsLabelsAndTextsLieOnItsFace_AndNoControlOrOtherT
 {
     for (eIFXDSPProgType program : OneProgramOfEachType())
     {
-        cFXControlUnitBase* panel = BuildPanel(FXControlUnitTest::cUnit, program);
-        mForm->show();
-        panel->show();
-        Pump();
-        Settle();
+        cFXControlUnitBase* panel = ShowPanel(program);
         SCOPED_TRACE(std::string(panel->GetControlUnitName()) + " at scale " + std::to_string(Scale()));
         const sFace* face = FaceOf(panel);
         const std::vector<sText> texts = TextsOn(panel, face);
@@ -630,3 +636,41 @@ TEST_P(FXPanelLabels, ThePhasersSegmentNamesReadOnTheirWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FXPanelLabels, ::testing::Values(0.94, 1.0, 1.5));
+
+// The tap delays' faces at a laptop's scale and at the design's.
+class FXTapPanelLabels : public FXPanelLabels
+{
+};
+
+// The tap delays' "L TAP" and "R TAP" labels, and the bucket brigade's
+// "ms", are written, not drawn into pictures stretched to their small
+// places: each a text the program's check reads, at least the readable
+// size, whole, apart and clear of what lies under it, where the design's
+// place is too small for its letters.
+TEST_P(FXTapPanelLabels, TheTapLabelsAreTextsThatReadAtTheReadableSize)
+{
+    PaintedTexts::SwitchOn();
+    for (eIFXDSPProgType program : {IFX_STEREO_BEAT_DELAY_PROG, IFX_BUCKET_BRIGADE_PROG})
+    {
+        cFXControlUnitBase* panel = ShowPanel(program);
+        SCOPED_TRACE(std::string(panel->GetControlUnitName()) + " at scale " + std::to_string(Scale()));
+        const std::vector<const char*> written = program == IFX_BUCKET_BRIGADE_PROG
+                                                     ? std::vector<const char*>{"L TAP", "R TAP", "ms"}
+                                                     : std::vector<const char*>{"L TAP", "R TAP"};
+        for (const char* words : written)
+        {
+            const cTextDisplay* label = nullptr;
+            for (const cTextDisplay* display : panel->findChildren<cTextDisplay*>())
+                if (display->GetText() == QLatin1String(words) && display->isVisible())
+                    label = display;
+            ASSERT_NE(label, nullptr) << words;
+            EXPECT_GE(QFontInfo(label->ShownFont()).pixelSize(), 8) << words;
+        }
+        panel->repaint();
+        for (const sTextMisfit& misfit : cTextFitCheck::Check({panel}, {}, eTextCheck::FitAndLegibility))
+            if (misfit.mText.contains(QLatin1String("TAP")) || misfit.mText == QLatin1String("ms"))
+                ADD_FAILURE() << misfit.Describe().toStdString();
+        SavePicture(panel, "TapLabels");
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Scales, FXTapPanelLabels, ::testing::Values(0.66, 1.0));

@@ -14,12 +14,14 @@
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnitButton.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPalette>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -275,6 +277,61 @@ TEST_P(FXUnitButtonsOnASmallScreen, BothNameLinesStandWholeInTheKey)
         EXPECT_LE(line->geometry().bottom(), button.height() - 1) << line->GetText().toStdString();
     }
     EXPECT_LE(receive->geometry().bottom(), program->geometry().top() - 1);
+}
+
+// The longest effects' names on the plate at a laptop's scale: each whole
+// or cut short at its end, in the readable size, its letters above the
+// plate's lamp strip, and nothing the text check reports on the key.
+TEST_P(FXUnitButtonsOnASmallScreen, EachEffectsNameReadsOnThePlateAboveItsLampStrip)
+{
+    // The name lines under the plates on the FX screen's dark ground.
+    QPalette dark = mRack->palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    mRack->setPalette(dark);
+    mRack->setAutoFillBackground(true);
+    mRack->show();
+    const struct
+    {
+        eIFXDSPProgType mProgram;
+        const char* mName;
+    } cases[] = {
+        {IFX_STEREO_BEAT_DELAY_PROG, "Stereo Tap Delay"},
+        {IFX_MULTI_B_COMP_THREE_PROG, "Multi Band Comp Three"},
+        {IFX_SUB_HARMONIC_SYNTH_PROG, "Sub Harmonic Synth"},
+        {IFX_TWO_TAP_DELAY_SUB_TS_PROG, "2Tap Digital Delay"},
+        {IFX_ECHO_PROG, "Echo"},
+    };
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        RecallEngine(i, cases[i].mProgram, "Preset");
+    Settle();
+    // The plate's lamp strip starts 8 design pixels above its foot.
+    const int strip = int(37 * Scale());
+    for (int i = 0; i < int(std::size(cases)); ++i)
+    {
+        SCOPED_TRACE(cases[i].mName);
+        cFXUnitButton* button = mButtons[size_t(i)];
+        const cTextDisplay* name = button->GetEffectNameDisplay();
+        QString shown;
+        QRect area, needed;
+        ASSERT_TRUE(name->ShownText(&shown, &area, &needed));
+        const QString whole = QString::fromLatin1(cases[i].mName);
+        QString read = shown;
+        read.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (read != whole)
+        {
+            ASSERT_TRUE(read.endsWith(QChar(0x2026))) << read.toStdString();
+            EXPECT_TRUE(whole.startsWith(read.chopped(1).trimmed())) << read.toStdString();
+        }
+        EXPECT_GE(QFontInfo(name->ShownFont()).pixelSize(), 8);
+        EXPECT_TRUE(area.contains(needed)) << needed.height() << " in " << area.height();
+        EXPECT_LE(name->geometry().top() + needed.bottom(), strip);
+        for (const sTextMisfit& misfit : cTextFitCheck::Check({button}, {}, eTextCheck::FitAndLegibility))
+            ADD_FAILURE() << misfit.Describe().toStdString();
+    }
+    QImage rack(mRack->size(), QImage::Format_ARGB32);
+    rack.fill(Qt::black);
+    mRack->render(&rack);
+    EXPECT_TRUE(Gallery::Save(rack, QStringLiteral("FXWidgets"), QStringLiteral("FXUnitButtonsEffectNames_0.66")));
 }
 
 // A program's name of up to the 18 characters a library name holds stands

@@ -8,7 +8,10 @@
 #include "KVNet/Core/cRegistryRouter.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TQR1FXControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
@@ -224,6 +227,33 @@ TEST_F(TQR1FXControlUnitTests, EveryProgramPageAndExpertStateShowsWhatTheProgram
         Press(mTQR->GetExpertSwitch());
         ExpectState(program, false, 0);
     }
+}
+
+// The Page key switched off out of expert mode looks it: its legend far
+// dimmer on its face than while it works, and still read on it, by the
+// program's own text check.
+TEST_F(TQR1FXControlUnitTests, ThePageKeySwitchedOffLooksSwitchedOff_ItsLegendDimmedButReadable)
+{
+    PaintedTexts::SwitchOn();
+    const auto legendContrast = [this]() {
+        cSwitchWidget* key = mTQR->GetPageSwitch();
+        const QImage picture = key->grab().toImage();
+        const cTextDisplay* legend = key->GetLabel();
+        const QColor colour = legend->ShownColour();
+        const QRect letters = legend->geometry().adjusted(2, 2, -2, -2);
+        for (const sTextMisfit& misfit : cTextFitCheck::Check({key}, {}, eTextCheck::FitAndLegibility))
+            ADD_FAILURE() << misfit.Describe().toStdString();
+        return TextLegibility::ContrastRatio(colour, TextLegibility::GroundOf(picture, letters, colour));
+    };
+    mTQR->show();
+    Pump();
+    ASSERT_FALSE(mTQR->GetPageSwitch()->isEnabled());
+    const double off = legendContrast();
+    Press(mTQR->GetExpertSwitch());
+    ASSERT_TRUE(mTQR->GetPageSwitch()->isEnabled());
+    const double on = legendContrast();
+    EXPECT_LT(off, on * 0.6) << "off " << off << " : 1, on " << on << " : 1";
+    EXPECT_GE(off, TextLegibility::cLeastContrast);
 }
 
 TEST_F(TQR1FXControlUnitTests, AResetRenamesThePageAtOnce_AndExpertModeKeepsThePage)

@@ -97,7 +97,9 @@ Rectangle {
         // the zoom shown (within the cell: a matrix zoomed out is an
         // overview).
         font.pixelSize: Math.min(0.75 * cell.cellSize, Math.max(8 / cell.shownZoom, 0.5 * cell.cellSize))
-        color: cell.assignedValid ? Qt.hsla(0, 0, 0.35, 1) : "#d7d7d7"
+        // A patched socket's number a mid grey that still reads on its
+        // darkened cell, the free sockets' light grey standing out from it.
+        color: cell.assignedValid ? Qt.hsla(0, 0, 0.55, 1) : "#d7d7d7"
     }
     Image {
         anchors.fill: parent
