@@ -2435,8 +2435,10 @@ TEST_P(RoutingSendKnobs, ALevelAndAPanTurnByTheDistanceDragged_TheSameAtEverySca
                              drag.mModifiers);
             QCoreApplication::sendEvent(mWidget, &move);
             QTest::mouseRelease(mWidget, Qt::LeftButton, drag.mModifiers, to);
-            Settle();
-            EXPECT_NEAR(control.mBackend->Value(), 0.5 + drag.mChange, control.mStep);
+            // The engine's echo of an earlier value may still be on its way.
+            const double wanted = 0.5 + drag.mChange;
+            EXPECT_TRUE(PumpUntil([&] { return std::abs(control.mBackend->Value() - wanted) <= control.mStep; }))
+                << control.mBackend->Value() << ", wanted " << wanted;
         }
     }
 }
