@@ -245,6 +245,15 @@ protected:
             return (!mWidget || !mWidget->IsRebuilding()) && incubation.incubatingObjectCount() == 0;
         });
     }
+    // The shown item of that name whose property holds the back end.
+    QQuickItem* ShownOn(const char* name, const char* property, const QObject* backend) const
+    {
+        for (QQuickItem* item : Items())
+            if (item->objectName() == QLatin1String(name) && Shown(item) &&
+                item->property(property).value<QObject*>() == backend)
+                return item;
+        return nullptr;
+    }
     QQuickItem* Find(const char* name) const
     {
         for (QQuickItem* item : Items())
@@ -1526,13 +1535,6 @@ TEST_P(RoutingScreenTest, TouchesOnTheScreenReachTheEngine_PreAndPostBars)
     MakeWidget();
     cChannel* input = Channel(eChannelStripInput, 7);
     Show(input);
-    const auto itemFor = [this](const char* name, const char* property, QObject* backend) -> QQuickItem* {
-        for (QQuickItem* item : Items())
-            if (item->objectName() == QLatin1String(name) && Shown(item) &&
-                item->property(property).value<QObject*>() == backend)
-                return item;
-        return nullptr;
-    };
     const auto click = [this](QQuickItem* item) {
         ASSERT_TRUE(item);
         const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
@@ -1560,7 +1562,7 @@ TEST_P(RoutingScreenTest, TouchesOnTheScreenReachTheEngine_PreAndPostBars)
     auto onProbe = Probe(InputMixerProtocol::cName, UWORD(0x5A00 + 64 * 7 + aux->GetBusNumber()));
     ASSERT_TRUE(BuilderIdle());
     const bool onBefore = onProbe.Value();
-    QQuickItem* panel = itemFor("routingPanel", "sendData", auxRow);
+    QQuickItem* panel = ShownOn("routingPanel", "sendData", auxRow);
     ASSERT_TRUE(panel);
     QQuickItem* onButton = nullptr;
     for (QQuickItem* item : panel->childItems())
@@ -1610,7 +1612,7 @@ TEST_P(RoutingScreenTest, TouchesOnTheScreenReachTheEngine_PreAndPostBars)
     const QImage picture = Picture();
     for (cRoutingSendData* row : {preRow, postRow})
     {
-        QQuickItem* bar = itemFor("outBar", "sendLevel", row->sendLevelBackend());
+        QQuickItem* bar = ShownOn("outBar", "sendLevel", row->sendLevelBackend());
         ASSERT_TRUE(bar);
         const QPointF inside = bar->mapToScene(QPointF(2 * Scale(), bar->height() / 2));
         const QColor seen = picture.pixelColor(inside.toPoint());
@@ -2375,6 +2377,73 @@ TEST_P(RoutingScreenOnALaptop, EveryTextOfAChannelsRoutingIsDrawnLargeEnoughToRe
     }
 }
 
+// A send's level knob and its pan turn by the distance dragged, not by where
+// the finger is: 270 pixels of drag right or up cover the whole travel, an
+// eighth as much with Control held, at every scale the screen is drawn at
+// (a small screen's knob is smaller, its travel per pixel the same).
+class RoutingSendKnobs : public RoutingScreenTest
+{
+};
+
+TEST_P(RoutingSendKnobs, ALevelAndAPanTurnByTheDistanceDragged_TheSameAtEveryScale)
+{
+    MakeWidget();
+    Show(Channel(eChannelStripInput, 7));
+    // The input's send to the main has both a level and a pan.
+    cRoutingSendData* row = DestinationRow(First(eChannelStripMain));
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(row->hasLevel() && row->hasPan());
+    struct sControl
+    {
+        const char* mName;
+        cQMLContinuousControllerBackend* mBackend;
+        // Half a step of the control's range: the value a position lands on.
+        double mStep;
+    };
+    const sControl controls[] = {
+        {"levelKnob", qobject_cast<cQMLContinuousControllerBackend*>(row->sendLevelBackend()), 0.5 / (0x8A00 - 0x5800)},
+        {"panControl", qobject_cast<cQMLContinuousControllerBackend*>(row->panBackend()), 0.5 / 74}};
+    const struct
+    {
+        const char* mWhat;
+        int mRight;
+        int mDown;
+        Qt::KeyboardModifiers mModifiers;
+        double mChange;
+    } drags[] = {{"27 px right", 27, 0, Qt::NoModifier, 0.1},
+                 {"27 px up", 0, -27, Qt::NoModifier, 0.1},
+                 {"27 px right and down", 27, 27, Qt::NoModifier, 0.0},
+                 {"54 px left", -54, 0, Qt::NoModifier, -0.2},
+                 {"27 px right, Control", 27, 0, Qt::ControlModifier, 0.0125},
+                 {"270 px right", 270, 0, Qt::NoModifier, 0.5}};
+    for (const sControl& control : controls)
+    {
+        SCOPED_TRACE(control.mName);
+        ASSERT_TRUE(control.mBackend);
+        QQuickItem* item = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return (item = ShownOn(control.mName, "driver", control.mBackend)) != nullptr; }));
+        for (const auto& drag : drags)
+        {
+            SCOPED_TRACE(drag.mWhat);
+            control.mBackend->SetValue(0.5);
+            ASSERT_TRUE(PumpUntil([&] { return std::abs(control.mBackend->Value() - 0.5) <= control.mStep; }));
+            const QPoint from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+            const QPoint to = from + QPoint(drag.mRight, drag.mDown);
+            QTest::mousePress(mWidget, Qt::LeftButton, drag.mModifiers, from);
+            // A move with the button held, which QTest's move does not say.
+            QMouseEvent move(QEvent::MouseMove, to, mWidget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                             drag.mModifiers);
+            QCoreApplication::sendEvent(mWidget, &move);
+            QTest::mouseRelease(mWidget, Qt::LeftButton, drag.mModifiers, to);
+            // The engine's echo of an earlier value may still be on its way.
+            const double wanted = 0.5 + drag.mChange;
+            EXPECT_TRUE(PumpUntil([&] { return std::abs(control.mBackend->Value() - wanted) <= control.mStep; }))
+                << control.mBackend->Value() << ", wanted " << wanted;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, RoutingScreenTest, ::testing::Values(1.0, 1.5));
 INSTANTIATE_TEST_SUITE_P(LaptopScale, RoutingScreenOnALaptop, ::testing::Values(0.66));
 INSTANTIATE_TEST_SUITE_P(DesignScale, RoutingScreenBehaviour, ::testing::Values(1.0));
+INSTANTIATE_TEST_SUITE_P(DesignAndLaptopScales, RoutingSendKnobs, ::testing::Values(1.0, 0.66));
