@@ -213,6 +213,24 @@ TEST_P(ControlTextsPainting, ControlsPaintTheirTextsExactlyAsTheTextsPaintThemse
         ASSERT_FALSE(expected.isNull());
         EXPECT_TRUE(grabbed == expected) << "grabbed, tick " << tick << ": "
                                          << FirstTextsDifference(grabbed, expected, painted.mControls);
+        // Rendered through a painter, which Qt then shares with every
+        // widget it paints.
+        const auto renderedThroughAPainter = [](QWidget* widget) {
+            QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            widget->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+            painter.end();
+            return image;
+        };
+        const QImage throughAPainter = renderedThroughAPainter(&painted.mWindow);
+        EXPECT_TRUE(throughAPainter == renderedThroughAPainter(&reference.mWindow))
+            << "through a painter, tick " << tick << ": "
+            << FirstTextsDifference(throughAPainter, renderedThroughAPainter(&reference.mWindow), painted.mControls);
+        for (std::size_t i = 0; i < painted.mControls.size(); ++i)
+            EXPECT_TRUE(renderedThroughAPainter(painted.mControls[i]) ==
+                        renderedThroughAPainter(reference.mControls[i]))
+                << "alone through a painter, tick " << tick << ": " << TextsCases()[i].mName;
         const QImage shown = painted.BackingStore();
         const QImage shownExpected = reference.BackingStore();
         ASSERT_FALSE(shownExpected.isNull());
