@@ -110,6 +110,12 @@ void cRotaryValueWidget::ExternalControlSlaved(bool ConnectionState)
         DisconnectedFromExternalControl();
 }
 
+void cRotaryValueWidget::PaintOver(QPainter& painter, const QRect& exposed)
+{
+    if (mValueTextDisplay != nullptr)
+        cTextDisplay::PaintOnControl(painter, exposed, this, {mValueTextDisplay, mUnitsTextDisplay});
+}
+
 void cRotaryValueWidget::resizeEvent(QResizeEvent* event)
 {
     updateGeometry();

@@ -46,6 +46,8 @@ private slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The value and units texts, with the knob's painter.
+    void PaintOver(QPainter& painter, const QRect& exposed) override;
 
 private:
     sFontStyle mValueStyle;

@@ -532,7 +532,7 @@ void cRotaryWidget::CalculateRotatedRotary()
     mRotatedPixmapValid = true;
 }
 
-void cRotaryWidget::paintEvent(QPaintEvent*)
+void cRotaryWidget::paintEvent(QPaintEvent* event)
 {
     if (mBackgroundSet)
     {
@@ -547,7 +547,10 @@ void cRotaryWidget::paintEvent(QPaintEvent*)
         PaintImagedRotary(painter);
     else
         PaintColouredRotary(painter);
+    PaintOver(painter, event->rect());
 }
+
+void cRotaryWidget::PaintOver(QPainter&, const QRect&) {}
 
 void cRotaryWidget::PaintZeroTick(QPainter& painter)
 {

@@ -149,6 +149,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // After the knob, with its painter: what a derived knob lays over it
+    // where exposed.
+    virtual void PaintOver(QPainter& painter, const QRect& exposed);
 
 private:
     void CreateRotaryFromImages();

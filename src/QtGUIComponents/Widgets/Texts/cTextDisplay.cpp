@@ -9,6 +9,8 @@
 #include <QCache>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
@@ -639,7 +641,7 @@ void cTextDisplay::resizeEvent(QResizeEvent*)
         RequestRepaint();
 }
 
-void cTextDisplay::paintEvent(QPaintEvent*)
+void cTextDisplay::RefreshPicture()
 {
     if (mPixmapDirty)
     {
@@ -679,10 +681,90 @@ void cTextDisplay::paintEvent(QPaintEvent*)
                 mPictureFrom = std::make_unique<sPictureInputs>(std::move(key.mInputs));
         }
     }
-    if (mPixmap.isNull())
+}
+
+void cTextDisplay::paintEvent(QPaintEvent* event)
+{
+    RefreshPicture();
+    if (TakePaintedByControl(*event) || mPixmap.isNull())
         return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, mPixmap);
+}
+
+bool cTextDisplay::PaintableByControl(const QRect& exposed) const
+{
+    // Only this class's paint is known here; the control draws nothing
+    // Qt would draw for the display by itself (a background, an effect).
+    return typeid(*this) == typeid(cTextDisplay) && updatesEnabled() && !testAttribute(Qt::WA_OpaquePaintEvent) &&
+           !testAttribute(Qt::WA_PaintOnScreen) && !testAttribute(Qt::WA_StyledBackground) && !autoFillBackground() &&
+           graphicsEffect() == nullptr && mask().isEmpty() && sharedPainter() == nullptr &&
+           exposed.intersects(geometry());
+}
+
+void cTextDisplay::PaintOnControl(QPainter& painter, const QRect& exposed, QWidget* control,
+                                  std::initializer_list<cTextDisplay*> displays)
+{
+    for (cTextDisplay* display : displays)
+        if (display != nullptr)
+            display->mPaintedOnDevice = nullptr;
+    QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr || engine->paintDevice() == nullptr || control->testAttribute(Qt::WA_PaintOnScreen))
+        return;
+    // The state a display's own painter starts in, as far as a picture
+    // drawn unscaled at whole pixels can tell.
+    painter.resetTransform();
+    painter.setOpacity(1.0);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setClipping(false);
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxTranslate)
+        return;
+    // Qt paints the control's widgets after the control, in the order they
+    // lie one over another: a display over a widget painted later would
+    // have that widget over its text.
+    QRect paintedLater;
+    std::size_t left = displays.size();
+    for (QObject* child : control->children())
+    {
+        if (left == 0)
+            break;
+        if (!child->isWidgetType())
+            continue;
+        QWidget* widget = static_cast<QWidget*>(child);
+        if (!widget->isVisible() || widget->isWindow())
+            continue;
+        const auto listed = std::find(displays.begin(), displays.end(), widget);
+        if (listed != displays.end())
+            --left;
+        cTextDisplay* display = listed != displays.end() ? *listed : nullptr;
+        if (display == nullptr || !display->PaintableByControl(exposed) || paintedLater.intersects(widget->geometry()))
+        {
+            paintedLater |= widget->geometry();
+            continue;
+        }
+        display->RefreshPicture();
+        if (display->mPixmap.devicePixelRatio() != 1.0)
+        {
+            paintedLater |= widget->geometry();
+            continue;
+        }
+        if (!display->mPixmap.isNull())
+            painter.drawPixmap(display->pos(), display->mPixmap, display->mPixmap.rect() & display->rect());
+        display->mPaintedOnDevice = engine->paintDevice();
+        display->mPaintedOnOrigin = toDevice.map(display->pos());
+        display->mPaintedArea = (exposed & display->geometry()).translated(-display->pos());
+    }
+}
+
+bool cTextDisplay::TakePaintedByControl(const QPaintEvent& event)
+{
+    const QPaintDevice* device = std::exchange(mPaintedOnDevice, nullptr);
+    if (device == nullptr)
+        return false;
+    QPoint offset;
+    const QPaintDevice* target = redirected(&offset);
+    return target == device && -offset == mPaintedOnOrigin && mPaintedArea.contains(event.rect());
 }
 
 QRect cTextDisplay::OrientedTextRect(QPainter& painter, QFont& font) const

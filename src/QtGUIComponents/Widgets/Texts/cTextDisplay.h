@@ -21,6 +21,7 @@
 #include <QSizePolicy>
 
 #include <atomic>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -76,6 +77,18 @@ public:
     // let it go (see cHiddenGiveBack).
     QPixmap GetPicture() const { return mPixmap; }
     bool IsGiveBackPending() const { return mGiveBackWatch.IsPending(); }
+
+    // Paints the pictures of a control's displays with the control's own
+    // painter, over what it painted, where exposed (the control's paint
+    // event's rectangle) meets them, in the order they lie one over
+    // another: a form of many controls opens one painter a control instead
+    // of one for each of its texts as well. A display painted so finds
+    // nothing left to draw when its own paint follows in the same pass; a
+    // display the control cannot stand for (an opaque or masked one, one
+    // lying over another of the control's widgets, one not shown or not
+    // updated) paints itself, as any display does.
+    static void PaintOnControl(QPainter& painter, const QRect& exposed, QWidget* control,
+                               std::initializer_list<cTextDisplay*> displays);
 
 signals:
     void UpdateVisuals();
@@ -137,6 +150,13 @@ private:
     struct sPictureInputs;
 
     void Construct(QString text, const sFontStyle& style);
+    // Draws the picture again where its inputs changed.
+    void RefreshPicture();
+    // Whether the control may paint this display for it, where exposed.
+    bool PaintableByControl(const QRect& exposed) const;
+    // Whether the control painted this display for the paint now asked
+    // for; the control's note is used up.
+    bool TakePaintedByControl(const QPaintEvent& event);
     void ApplyOpacityRule();
     // The repaint of a changed picture; see cDrawingUtility::Update.
     void RequestRepaint();
@@ -153,6 +173,11 @@ private:
     mutable QPixmap mRecycledPicture;
     std::unique_ptr<sPictureInputs> mPictureFrom;
     cHiddenGiveBackWatch mGiveBackWatch;
+    // What the control painted for the display: on which device, the
+    // display's origin there, and the area of the display painted.
+    const QPaintDevice* mPaintedOnDevice = nullptr;
+    QPoint mPaintedOnOrigin;
+    QRect mPaintedArea;
 };
 
 // A value display and a units display placed side by side in an area (see

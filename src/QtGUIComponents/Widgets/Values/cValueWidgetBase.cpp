@@ -346,11 +346,19 @@ void cValueWidgetBase::SetSliderPixmap(const QPixmap& pixmap)
     mSliderPixmap = pixmap;
 }
 
-void cValueWidgetBase::paintEvent(QPaintEvent*)
+void cValueWidgetBase::paintEvent(QPaintEvent* event)
 {
     if (mDisplayStyle == NO_BACKGROUND_BOX)
         return;
     QPainter painter(this);
+    PaintBox(painter);
+    // The texts with the box's painter.
+    if (mValueTextDisplay != nullptr)
+        cTextDisplay::PaintOnControl(painter, event->rect(), this, {mValueTextDisplay, mUnitsTextDisplay});
+}
+
+void cValueWidgetBase::PaintBox(QPainter& painter)
+{
     auto draw = [&painter](const QPixmap& pixmap) {
         if (!pixmap.isNull())
             painter.drawPixmap(0, 0, pixmap);

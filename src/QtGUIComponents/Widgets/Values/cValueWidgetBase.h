@@ -146,6 +146,8 @@ protected:
     std::unique_ptr<sTwinTextPlacement> mTextPlacement;
 
 private:
+    // The box's background and bar, without its texts.
+    void PaintBox(QPainter& painter);
     // Where the slider pixmap drawn here may have visible pixels, and the
     // picture that holds for (a pixmap set elsewhere is drawn whole).
     QRect mSliderArea;
