@@ -115,10 +115,15 @@ private:
         }
     }
 
-    std::mutex mMutex;
-    std::condition_variable mWake;
-    std::deque<sItem> mQueue;
-    std::atomic<long> mTaken{0};
+    // Each on a line of its own: the consumer's count, written for every
+    // item outside the lock, sharing a line with the queue's tail, which the
+    // producer writes for every item, made every hand-off pay for that line
+    // crossing between the cores too, at some of the addresses the queue can
+    // be made at (half as slow again at half of them) and not at the others.
+    alignas(64) std::mutex mMutex;
+    alignas(64) std::condition_variable mWake;
+    alignas(64) std::deque<sItem> mQueue;
+    alignas(64) std::atomic<long> mTaken{0};
     bool mStop = false;
     std::thread mConsumer;
 };
