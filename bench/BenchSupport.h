@@ -115,10 +115,15 @@ private:
         }
     }
 
-    std::mutex mMutex;
-    std::condition_variable mWake;
-    std::deque<sItem> mQueue;
-    std::atomic<long> mTaken{0};
+    // Each on a line of its own: the consumer's count, written for every
+    // item outside the lock, sharing a line with the queue's tail, which the
+    // producer writes for every item, made every hand-off pay for that line
+    // crossing between the cores too, at some of the addresses the queue can
+    // be made at (half as slow again at half of them) and not at the others.
+    alignas(64) std::mutex mMutex;
+    alignas(64) std::condition_variable mWake;
+    alignas(64) std::deque<sItem> mQueue;
+    alignas(64) std::atomic<long> mTaken{0};
     bool mStop = false;
     std::thread mConsumer;
 };
@@ -172,6 +177,47 @@ private:
     cpu_set_t mBefore;
     bool mPinned = false;
 };
+
+// The mean time, in nanoseconds, for a cache line to go from the first of the
+// process's cores to the second and back, each thread pinned as cPinnedCore
+// pins it: what every hand-off between two threads on those cores pays for
+// each line both write. A virtual machine's two cores may sit on one core
+// complex of the host or on two, at several times the cost, which a
+// hand-off's figure follows. Zero for a process on one core.
+inline double CoreRoundTripNanoseconds(int rounds = 20000)
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (pthread_getaffinity_np(pthread_self(), sizeof(cores), &cores) != 0 || CPU_COUNT(&cores) < 2)
+        return 0;
+    struct alignas(64) sLine
+    {
+        std::atomic<long> mValue{0};
+    };
+    sLine line;
+    std::thread answerer([&] {
+        const cPinnedCore core(1);
+        for (long round = 1; round <= rounds; ++round)
+        {
+            while (line.mValue.load(std::memory_order_acquire) != 2 * round - 1)
+            {
+            }
+            line.mValue.store(2 * round, std::memory_order_release);
+        }
+    });
+    const cPinnedCore core(0);
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    for (long round = 1; round <= rounds; ++round)
+    {
+        line.mValue.store(2 * round - 1, std::memory_order_release);
+        while (line.mValue.load(std::memory_order_acquire) != 2 * round)
+        {
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    answerer.join();
+    return 1e9 * seconds / rounds;
+}
 
 // The calling thread's processor time in seconds: what a span cost, whatever
 // else a busy machine ran meanwhile.

@@ -192,11 +192,14 @@ void BM_RouterDelivery(benchmark::State& state)
 // cold; "ratio" is the median of the pairs' ratios (a pair the machine took
 // moves it by a place, not by its size), "ratio_p25" and "ratio_p75" how
 // the pairs spread, "mean_ratio" the ratio of the summed times, "router_ms"
-// and "bare_ms" one burst's mean time. The iteration's time is the router's.
+// and "bare_ms" one burst's mean time, "cores_round_trip_ns" what a cache
+// line takes between the two cores and back (which placement of the cores
+// the figures were read on). The iteration's time is the router's.
 void BM_RouterBesideBareQueue(benchmark::State& state)
 {
     using tClock = std::chrono::steady_clock;
     const int burst = static_cast<int>(state.range(0));
+    const double roundTripNs = CoreRoundTripNanoseconds();
     cRouterBursts router;
     const std::unique_ptr<cBareQueue> queue = BareQueueOnSecondCore();
     const cPinnedCore sendingCore(0);
@@ -232,6 +235,7 @@ void BM_RouterBesideBareQueue(benchmark::State& state)
     state.counters["ratio_p25"] = Quantile(ratios, 0.25);
     state.counters["ratio_p75"] = Quantile(ratios, 0.75);
     state.counters["mean_ratio"] = bareSeconds > 0 ? routerSeconds / bareSeconds : 0;
+    state.counters["cores_round_trip_ns"] = roundTripNs;
 }
 
 // (b) The same payload by Qt's queued signal/slot to an object on another thread.

@@ -49,10 +49,14 @@ PROGRAMS = {
 # A ratio of two cases run one after the other (not paired, iteration by
 # iteration, in one case) swings with the load between them: those goals need
 # a quiet machine, and the table says so beside their figure. The router is
-# paired with the bare queue burst for burst, but on a busy machine the bare
-# queue's own hand-off still runs in one of two speeds (its consumer taking
-# the lock for each item either keeps pace with the producer or fights it for
-# the lock), so its ratio needs a quiet machine too. The value controls' forms
+# paired with the bare queue burst for burst. The bare queue ran at one of two
+# speeds from one build or run to the next (58 or 85-90 ns an item) with the
+# address it was made at, until its hot words got lines of their own; both
+# sides still follow where the host puts the two cores of the virtual machine
+# (a cache line's round trip between them 50-120 ns on one core complex,
+# 330-410 ns across two, and the host moves them within seconds), which the
+# case gives as "cores_round_trip_ns" beside the ratio: its ratio needs a
+# quiet machine too. The value controls' forms
 # are paired with their baselines tick for tick: a busy loop on each of their
 # cores moved the 200-control form's figure by 7 to 13 per cent (where the
 # ratio of the cases run one after the other moved by up to a quarter), the
@@ -76,7 +80,7 @@ PROGRAMS = {
 # its five runs' range read beside the median.
 # Goals whose verdict needs a quiet machine, and why.
 QUIET = {
-    "registry router beside a bare queue": "the bare queue hands off at one of two speeds",
+    "registry router beside a bare queue": "both hand-offs follow where the host puts the two cores",
     "value controls, 800 beside 200": "bound by the shared last-level cache",
 }
 GOALS = [

@@ -361,6 +361,24 @@ struct sQueuedMessage
     UBYTE mInline[cInlineBytes];
 };
 static_assert(sizeof(sQueuedMessage) <= 32, "two queued messages to a cache line");
+
+// Asks for the cache line at `address` to be made this core's to write. The
+// queue's storage comes back to its posters from the deliverer, whose core
+// still holds the lines it read from it; a post writing its entry into such a
+// line waits until the line is taken back from that core, and the locked
+// instructions of the post let no later post's wait overlap it. Asked for a
+// few entries ahead, the lines are on their way while the posts before them
+// are written.
+inline void PrefetchForWriting(const void* address)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetchw %0" : : "m"(*static_cast<const char*>(address)));
+#else
+    __builtin_prefetch(address, 1, 3);
+#endif
+}
+// How far ahead of its entry a post asks for the queue's storage: four lines.
+constexpr std::size_t cEntriesPrefetchedAhead = 4 * 64 / sizeof(sQueuedMessage);
 } // namespace KVNet
 
 using KVNet::cScanList;
@@ -478,7 +496,10 @@ public:
     // Posting side, under the queue lock. The count of messages in the buffer
     // is mQueued - mDelivered, so a post and a delivery never write one word.
     alignas(64) cShortHoldMutex mQueueMutex;
-    std::vector<sQueuedMessage> mQueue;
+    // Not on the lock's line: the deliverer, waiting for the lock between two
+    // batches, keeps reading that line, and a post writing the queue's end
+    // there would wait for the line to come back from the deliverer's core.
+    alignas(64) std::vector<sQueuedMessage> mQueue;
     std::vector<sQueuedMessage> mSpareQueue; // an empty queue's storage, kept for reuse
     std::atomic<std::uint64_t> mQueued{0};
     cKVNetMessagePool mPool;
@@ -719,6 +740,9 @@ void cRegistryRouter::AddMessageToMessageBuffer(const cKVNetMessage& message)
     {
         std::lock_guard<cShortHoldMutex> lock(state.mQueueMutex);
         state.mQueue.emplace_back();
+        const std::size_t ahead = state.mQueue.size() + KVNet::cEntriesPrefetchedAhead;
+        if (ahead < state.mQueue.capacity())
+            KVNet::PrefetchForWriting(state.mQueue.data() + ahead);
         if (state.mQueue.back().Fill(message, state.mPool))
         {
             // Sequentially consistent, as the pump's waiting flag is: see PostLocalMessage.
