@@ -117,6 +117,9 @@ constexpr qint64 cApplyTimeoutMs = 240000;
 // taken as it is.
 constexpr qint64 cRestTimeoutMs = 10000;
 constexpr char cHelpVersion[] = "1.0";
+// In the file of where the controls lie at a scale, beside each view's rows
+// (by their places in the table): its texts kept free.
+constexpr int cTextsKeptClearRow = -1;
 
 int Clamp(int value, int low, int high)
 {
@@ -395,6 +398,24 @@ std::vector<QRect> ShownCaptions(QWidget* window, QWidget* form)
     for (cTextDisplay* text : form->findChildren<cTextDisplay*>())
         if (text->isVisibleTo(window) && !text->GetText().trimmed().isEmpty())
             AddShownPlace(places, window, text, text->rect());
+    return places;
+}
+
+// The places of the shown captions and panels' titles of the form that
+// show the text.
+std::vector<QRect> ShownTexts(QWidget* window, QWidget* form, const QString& shown)
+{
+    std::vector<QRect> places;
+    for (cTextDisplay* text : form->findChildren<cTextDisplay*>())
+        if (text->isVisibleTo(window) && text->GetText().trimmed() == shown)
+            AddShownPlace(places, window, text, text->rect());
+    for (cStyledPanel* panel : form->findChildren<cStyledPanel*>())
+        if (panel->isVisibleTo(window) && panel->GetTitleText().trimmed() == shown)
+        {
+            const QRect title = TitleTextPlace(panel);
+            if (!title.isEmpty())
+                AddShownPlace(places, window, panel, title);
+        }
     return places;
 }
 
@@ -937,6 +958,13 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
         if (form)
             for (const QRect& place : ShownCaptions(dialog, form))
                 view.mCaptions.push_back(place);
+    for (std::size_t i = 0; i < HelpBubbleTable::TextsKeptClearCount(); ++i)
+        if (HelpBubbleTable::TextsKeptClear()[i].mView == screen)
+            for (QWidget* form : forms)
+                if (form)
+                    for (const QRect& place :
+                         ShownTexts(dialog, form, QString::fromUtf8(HelpBubbleTable::TextsKeptClear()[i].mControl)))
+                        view.mTextsKeptClear.push_back(place);
     // The headings the areas beside the page draw over their panels.
     if (!overlayTag)
         for (int slot : {int(FORM_POSITION_WEST), int(FORM_POSITION_EAST), int(FORM_POSITION_SOUTH)})
@@ -952,12 +980,16 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     places.insert(places.end(), view.mKeptClear.begin(), view.mKeptClear.end());
     places.insert(places.end(), view.mCaptions.begin(), view.mCaptions.end());
     places.insert(places.end(), view.mTitles.begin(), view.mTitles.end());
+    places.insert(places.end(), view.mTextsKeptClear.begin(), view.mTextsKeptClear.end());
     if (!lastChance && places != mLastPlaces)
     {
         mLastPlaces = std::move(places);
         return false;
     }
     mLastPlaces.clear();
+    for (const QRect& place : view.mTextsKeptClear)
+        KV_TRACE("Help bubbles: a text kept free at %d,%d %dx%d on screen %d", place.x(), place.y(), place.width(),
+                 place.height(), screen);
     for (const HelpBubbleTable::sRow* row : missing)
     {
         KV_ERR("Help bubble '%s' of '%s' not written: no shown control of that name under the help path '%s'",
@@ -1041,6 +1073,14 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                              [&place](const QRect& control) { return control.contains(place); }))
                 captions.push_back(place);
     }
+    // Those named are kept free where they lie at every scale measured too.
+    std::vector<QRect> textsKeptClear = view.mTextsKeptClear;
+    for (const sMeasured& measured : mMeasured)
+        if (const std::vector<QRect>* there = measured.Of(screen, cTextsKeptClearRow))
+            textsKeptClear.insert(textsKeptClear.end(), there->begin(), there->end());
+    for (const QRect& place : textsKeptClear)
+        if (std::find(captions.begin(), captions.end(), place) == captions.end())
+            captions.push_back(place);
     // A bubble that shows on other views too keeps clear there, where it
     // can, of what the check at the end finds it lying on: those views'
     // controls and captions; where there is no such room, those views'
@@ -2406,6 +2446,7 @@ bool cHelpBubbleWriter::WriteControls(const QString& path) const
     {
         for (const auto& control : view.mControls)
             add(view.mScreen, int(control.first - HelpBubbleTable::Rows()), control.second);
+        add(view.mScreen, cTextsKeptClearRow, view.mTextsKeptClear);
     }
     QSaveFile file(path);
     const QByteArray bytes = content.toUtf8();
@@ -2435,7 +2476,8 @@ bool cHelpBubbleWriter::ReadMeasured()
             bool rowRead = false;
             const int screen = fields.value(0).toInt(&screenRead);
             const int row = fields.value(1).toInt(&rowRead);
-            read = fields.size() >= 2 && screenRead && rowRead && row >= 0 && row < int(HelpBubbleTable::RowCount());
+            read = fields.size() >= 2 && screenRead && rowRead && row >= cTextsKeptClearRow &&
+                   row < int(HelpBubbleTable::RowCount());
             std::vector<QRect> places;
             for (int f = 2; read && f < fields.size(); ++f)
             {

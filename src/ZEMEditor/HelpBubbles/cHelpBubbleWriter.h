@@ -280,6 +280,8 @@ private:
         // The titles the areas beside it draw across their panels' tops:
         // headings a bubble laid out on another view keeps off.
         std::vector<QRect> mTitles;
+        // Its captions and headings named to be kept free.
+        std::vector<QRect> mTextsKeptClear;
         bool mLaysEveryScreen = false;
     };
     std::vector<sView> mViews;
