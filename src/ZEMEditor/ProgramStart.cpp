@@ -20,6 +20,7 @@
 // Declares the permission meta type that the registration below must match.
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMEditor/HelpBubbles/cHelpBubbleWriter.h"
+#include "ZEMEditor/cApplicationScreenScaling.h"
 #include "ZEMEditor/OfflineSystem/OfflineSystemQmlTypes.h"
 #include "ZEMEditor/OfflineSystem/cInitialSystemSetupDialog.h"
 #include "ZEMEditor/RemoteConnectionQmlTypes.h"
@@ -345,7 +346,12 @@ int RunProgram(QApplication& application)
 
     std::unique_ptr<cHelpBubbleWriter> helpWriter;
     if (!helpFolder.isEmpty())
+    {
         helpWriter = std::make_unique<cHelpBubbleWriter>(helpFolder);
+        // Laid out at the scale asked for, whatever the screen it runs on.
+        if (const double scale = cHelpBubbleWriter::RequestedScale(application.arguments()))
+            cApplicationScreenScaling::SetFixedFactor(static_cast<float>(scale));
+    }
     auto* launcher = new cApplicationLauncher(nullptr);
     launcher->SetEventLoggerController(loggerController);
     const int result = launcher->exec(application);

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 float cApplicationScreenScaling::sApplied = 1.0f;
+float cApplicationScreenScaling::sFixed = 0.0f;
 
 namespace
 {
@@ -52,6 +53,8 @@ float cApplicationScreenScaling::SizeFractionToScaling(float fraction, int scree
 
 float cApplicationScreenScaling::StoredFactor()
 {
+    if (sFixed > 0.0f)
+        return sFixed;
     const int height = PrimaryScreenHeight();
     const float defaultFraction = ScalingToSizeFraction(RequiredTouchScreenHeight() / cTouchScreenHeight, height);
     const float fraction =

@@ -14,8 +14,13 @@ public:
     // Reads the stored size, cuts the factor to a multiple of 1/50 and
     // applies it everywhere.
     static void Apply();
-    // The factor the stored size asks for, not yet cut.
+    // The factor the stored size asks for, not yet cut; or the one set to be
+    // used whatever is stored.
     static float StoredFactor();
+    // A factor used instead of the stored size's (the help writer lays the
+    // bubbles out at the scales users see, whatever screen it runs on); 0:
+    // none, the stored size's.
+    static void SetFixedFactor(float factor) { sFixed = factor; }
     // The factor applied last.
     static float Applied() { return sApplied; }
 
@@ -28,4 +33,5 @@ public:
 
 private:
     static float sApplied;
+    static float sFixed;
 };

@@ -5,7 +5,9 @@
 #         -P HelpBubblesKeptTest.cmake
 # A stand-in program writes the three files (their text says which build
 # folder's program and which run) and ends with the code its file names; a
-# small git checkout stands for the sources.
+# small git checkout stands for the sources. Each writing runs the program
+# four times: where the controls lie at three scales, then the layout (its
+# files the last run's).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 set(cache "${WORK}/cache")
@@ -106,7 +108,7 @@ function(step name passes total_runs help_text)
 endfunction()
 
 make_build(first "presets" "-O1" 3 0)
-step(first TRUE 1 "first 1")
+step(first TRUE 4 "first 4")
 # The program met no port another program on this machine holds: its own
 # network (its loopback alone) where the system allows one, and MIDI over
 # TCP on any free port.
@@ -126,41 +128,43 @@ endif()
 file(GLOB kept "${cache}/*/*")
 execute_process(COMMAND touch -d "2000-01-01" ${kept})
 make_build(same "presets" "-O1" 7 0)
-step(same TRUE 1 "first 1")
+step(same TRUE 4 "first 4")
 # A change of the tests only: taken.
 commit(tests/Test.cpp "two")
 make_build(tests_changed "presets" "-O1" 3 0)
-step(tests_changed TRUE 1 "first 1")
+step(tests_changed TRUE 4 "first 4")
 # A change of the program's sources, committed, not yet committed, or a new
 # file; other options; other factory data: run.
 commit(src/Program.cpp "two")
 make_build(committed "presets" "-O1" 3 0)
-step(committed TRUE 2 "committed 2")
+step(committed TRUE 8 "committed 8")
 file(WRITE "${source}/src/Program.cpp" "three\n")
 make_build(changed "presets" "-O1" 3 0)
-step(changed TRUE 3 "changed 3")
+step(changed TRUE 12 "changed 12")
 file(WRITE "${source}/src/New.cpp" "new\n")
 make_build(added "presets" "-O1" 3 0)
-step(added TRUE 4 "added 4")
+step(added TRUE 16 "added 16")
 make_build(other_options "presets" "-O2" 3 0)
-step(other_options TRUE 5 "other_options 5")
+step(other_options TRUE 20 "other_options 20")
 make_build(other_data "other presets" "-O2" 3 0)
-step(other_data TRUE 6 "other_data 6")
+step(other_data TRUE 24 "other_data 24")
 # A run that fails is made once more; failing again, it fails the step and
-# is not kept: the next folder runs it again, twice, and fails.
+# is not kept: the next folder runs it again, twice, and fails (the first
+# of the four runs, so the others never).
 commit(src/Program.cpp "four")
 make_build(failing "presets" "-O1" 3 1)
-step(failing FALSE 8 "")
+step(failing FALSE 26 "")
 make_build(failing_again "presets" "-O1" 3 1)
-step(failing_again FALSE 10 "")
+step(failing_again FALSE 28 "")
 # A run that fails once (a screen still moving on a loaded machine) and
-# passes when made again: the step passes with the second run's files.
+# passes when made again: the step passes with the second run's files (the
+# first scale's run and the layout's each fail once here: six runs).
 commit(src/Program.cpp "five")
 make_build(failing_once "presets" "-O1" 3 0)
 file(READ "${WORK}/failing_once/program" passing)
 string(REPLACE "exit 0" "[ -e \"$2/../failed\" ] || { touch \"$2/../failed\"; exit 1; }\nexit 0" once "${passing}")
 file(WRITE "${WORK}/failing_once/program" "${once}")
-step(failing_once TRUE 12 "failing_once 12")
+step(failing_once TRUE 34 "failing_once 34")
 
 # A program linked as the test build links the real one: to a library of its
 # build folder (the project's own, shared), which links one from outside the
@@ -210,14 +214,14 @@ endfunction()
 # run.
 commit(src/Program.cpp "six")
 make_linked_build(linked_first "one")
-step(linked_first TRUE 13 "linked_first 13")
+step(linked_first TRUE 38 "linked_first 38")
 make_linked_build(linked_other_folder "one")
-step(linked_other_folder TRUE 13 "linked_first 13")
+step(linked_other_folder TRUE 38 "linked_first 38")
 make_linked_build(linked_other_system "two")
-step(linked_other_system TRUE 14 "linked_other_system 14")
+step(linked_other_system TRUE 42 "linked_other_system 42")
 # The same options typed otherwise in the folder's cache: taken.
 make_linked_build(linked_other_types "two")
 file(READ "${WORK}/linked_other_types/CMakeCache.txt" options)
 string(REPLACE ":STRING=" ":UNINITIALIZED=" options "${options}")
 file(WRITE "${WORK}/linked_other_types/CMakeCache.txt" "${options}")
-step(linked_other_types TRUE 14 "linked_other_system 14")
+step(linked_other_types TRUE 42 "linked_other_system 42")

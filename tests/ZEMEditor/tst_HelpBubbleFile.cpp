@@ -203,10 +203,13 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
                                 .arg(bubble->mTargetX)
                                 .arg(bubble->mTargetY);
         ASSERT_EQ(controlPlaces.count(key), 1u) << "no place beside the help file for " << key.toStdString();
-        // Its tip ends on its control: at its middle or, where that would
-        // cross a neighbour, just inside its edge.
+        // Its tip ends on its control (where it lies at every scale users
+        // see): at its middle or, where that would cross a neighbour, just
+        // inside its edge; across a place two units thin, on it.
         const QRect& control = wholeControls[key];
-        EXPECT_TRUE(control.adjusted(1, 1, -1, -1).contains(QPoint(bubble->mTargetX, bubble->mTargetY)))
+        const int inX = control.width() > 2 ? 1 : 0;
+        const int inY = control.height() > 2 ? 1 : 0;
+        EXPECT_TRUE(control.adjusted(inX, inY, -inX, -inY).contains(QPoint(bubble->mTargetX, bubble->mTargetY)))
             << "the tip ends at " << bubble->mTargetX << "," << bubble->mTargetY << ", off its control at "
             << control.x() << "," << control.y() << " " << control.width() << "x" << control.height();
         placed[row.mScreen].push_back(
@@ -535,10 +538,11 @@ TEST_F(HelpBubbleFile, ALabelledControlsTip_StopsAtTheControlsEdgeShortOfItsLabe
 // preferences page: below the mix's number its readout of the mix chosen
 // ("Mono Aux 1"), which no bubble describes. No bubble shown there lies on
 // it, box or tip: the setup's own, the page's and the south area's. Its
-// place: the popup's panel, whose type list lies 20 right of the panel's
-// edge and 72 below it, holds the readout 100 x 60 centred in the column at
-// 240, 140 of 131 across; the writer's measure of the scaled layout is a few
-// units off, so the readout's middle is taken, 10 in from each side.
+// place: the popup's panel, whose type list (its widest control) lies 20
+// right of the panel's edge and 72 below it, holds the readout 100 x 60
+// centred in the column at 240, 140 of 131 across; the writer's measure of
+// the scaled layout is a few units off, so the readout's middle is taken,
+// 10 in from each side.
 TEST_F(HelpBubbleFile, TheCustomRotarySetupsReadoutOfTheMixChosen_LiesUnderNoBubble)
 {
     QFile places(BuildPath("src/Resources/Help/HelpBubblePlaces.txt"));
@@ -547,7 +551,7 @@ TEST_F(HelpBubbleFile, TheCustomRotarySetupsReadoutOfTheMixChosen_LiesUnderNoBub
     for (const QString& line : QString::fromUtf8(places.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
     {
         const QStringList f = line.split(QLatin1Char('|'));
-        if (f.size() == 11 && f[0] == QLatin1String("CustomRotaryPopup") && f[9].toInt() == 190)
+        if (f.size() == 11 && f[0] == QLatin1String("CustomRotaryPopup") && f[9].toInt() > 150)
             typeList = QPoint(f[7].toInt(), f[8].toInt());
     }
     ASSERT_FALSE(typeList.isNull()) << "no place of the setup's type list";

@@ -3257,6 +3257,16 @@ const sUncoveredControl cUncoveredControls[] = {
     // The home screen's firmware version, beside its caption (whose bubble
     // speaks for the line).
     {"Home", "the firmware version", QRect(505, 392, 112, 13)},
+    // The home screen's System Status heading, over the rack unit's line.
+    {"Home", "the System Status heading", QRect(211, 59, 95, 17)},
+    // The compressor's captions over its Attack and Release boxes, its knee
+    // key and its Ratio box, where a 1920x1080 screen shows them.
+    {"InputComp", "the Attack caption", QRect(571, 69, 43, 17)},
+    {"InputComp", "the Release caption", QRect(685, 69, 55, 17)},
+    {"InputComp", "the Soft Knee caption", QRect(801, 70, 66, 17)},
+    {"InputComp", "the Ratio caption", QRect(817, 164, 35, 17)},
+    // The surface preferences' Layer Link heading, over its bank keys.
+    {"SurfacePrefs", "the Layer Link heading", QRect(751, 349, 73, 19)},
     // The talkback settings' captions left of their switches, and the
     // filter's frequency caption between its in key and its frequency.
     {"TarvexTalkbackSettings", "the Enable Latching caption", QRect(165, 161, 105, 20)},

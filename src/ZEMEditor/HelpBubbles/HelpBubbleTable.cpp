@@ -142,11 +142,12 @@ const sRow cRows[] = {
      "On an input the curve shows the preamp's high-pass<br />and low-pass filters too: set them on the Filter page."},
 
     {"Compressor", cCompPage, "SideChainSourceSwitch",
-     "The signal the compressor follows: this channel's own or another's."},
+     "The signal the compressor follows:<br />this channel's own or another's."},
     {"Compressor", cCompPage, "Processing Comp Graph Widget",
      "The compressor's curve: the level out against the level in."},
     {"Compressor", cCompPage, "Comp Threshold Gain Edit Box", "The level above which<br />the compressor acts."},
-    {"Compressor", cCompPage, "Comp Ratio Edit Box", "How strongly it compresses<br />what lies above the threshold."},
+    {"Compressor", cCompPage, "Comp Ratio Edit Box",
+     "How strongly it<br />compresses what lies<br />above the threshold."},
     {"Compressor", cCompPage, "Comp Gain Edit Box", "The make-up gain<br />after the compressor."},
     {"Compressor", cCompPage, "Comp Attack Edit Box", "How fast the compressor acts."},
     {"Compressor", cCompPage, "Comp Release Edit Box", "How fast it lets go."},
@@ -1112,6 +1113,20 @@ const sKeptClear cKeptClear[] = {
     {cSurfacePrefsPage, "SubTabBar"},
 };
 
+// The compressor's captions over its value boxes and its knee key, the
+// surface preferences' captions beside their switches and the Layer Link
+// heading, and the home screen's heading over the units' lines.
+const sKeptClear cTextsKeptClear[] = {
+    {cCompPage, "Attack"},
+    {cCompPage, "Release"},
+    {cCompPage, "Soft Knee"},
+    {cCompPage, "Ratio"},
+    {cSurfacePrefsPage, "Display Parameter Values On LCD"},
+    {cSurfacePrefsPage, "No Sends On Faders"},
+    {cSurfacePrefsPage, "Layer Link"},
+    {cHomeScreen, "System Status"},
+};
+
 // Keys that write their name across their middle: their own bubble's tip
 // stops inside the edge nearest it, short of the name.
 const sKeptClear cTipsAtEdge[] = {
@@ -1386,6 +1401,16 @@ const sKeptClear* KeptClear()
 std::size_t KeptClearCount()
 {
     return sizeof(cKeptClear) / sizeof(cKeptClear[0]);
+}
+
+const sKeptClear* TextsKeptClear()
+{
+    return cTextsKeptClear;
+}
+
+std::size_t TextsKeptClearCount()
+{
+    return sizeof(cTextsKeptClear) / sizeof(cTextsKeptClear[0]);
 }
 
 bool TipStopsAtEdge(int view, const char* control)

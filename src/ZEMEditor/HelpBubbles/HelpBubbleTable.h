@@ -247,6 +247,11 @@ struct sKeptClear
 };
 const sKeptClear* KeptClear();
 std::size_t KeptClearCount();
+// Captions and panels' headings (by the text they show) that the bubbles of
+// a view keep off where there is room, on a view that keeps the others'
+// captions free or not.
+const sKeptClear* TextsKeptClear();
+std::size_t TextsKeptClearCount();
 
 // True for a key of the view that writes its name across its middle: its
 // bubble's tip stops inside its edge.

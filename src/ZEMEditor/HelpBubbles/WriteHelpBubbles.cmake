@@ -175,40 +175,60 @@ endif()
 # loaded that a screen is still moving when it is measured, a run can fail
 # where the next one passes. A failure is said and the run made once more;
 # only a second failure stops the build, with what that run traced.
-foreach(attempt 1 2)
-    execute_process(
-        COMMAND "${CMAKE_COMMAND}" -E env
-                "HOME=${HOME_FOLDER}" "XDG_CONFIG_HOME=${HOME_FOLDER}/.config" "XDG_DATA_HOME=${HOME_FOLDER}/data"
-                "XDG_CACHE_HOME=${HOME_FOLDER}/cache" "XDG_RUNTIME_DIR=${HOME_FOLDER}/runtime" "TMPDIR=${HOME_FOLDER}/tmp"
-                QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software ASAN_OPTIONS=detect_leaks=0 VANTOR_TCP_MIDI_PORT=0
-                ${own_network} "${PROGRAM}" --write-help-bubbles "${FOLDER}"
-        RESULT_VARIABLE result
-        OUTPUT_VARIABLE output
-        ERROR_VARIABLE output
-        TIMEOUT 900)
-    if(result EQUAL 0)
-        break()
-    endif()
-    string(REGEX MATCHALL "ERROR: [^\n]*" errors "${output}")
-    string(REPLACE ";" "\n" errors "${errors}")
-    if(errors STREQUAL "")
-        # No error traced: the end of what the program wrote says why.
-        string(LENGTH "${output}" length)
-        if(length GREATER 4000)
-            math(EXPR start "${length} - 4000")
-            string(SUBSTRING "${output}" ${start} -1 errors)
-        else()
-            set(errors "${output}")
-        endif()
-    endif()
-    file(REMOVE "${FOLDER}/HelpBubbles.txt")
-    if(attempt EQUAL 1)
-        message(WARNING "The help bubbles were not written (${result}); writing them once more:\n${errors}")
+function(run_writer folder)
+    foreach(attempt 1 2)
         make_home()
-    else()
-        message(FATAL_ERROR "The help bubbles were not written (${result}):\n${errors}")
-    endif()
+        execute_process(
+            COMMAND "${CMAKE_COMMAND}" -E env
+                    "HOME=${HOME_FOLDER}" "XDG_CONFIG_HOME=${HOME_FOLDER}/.config" "XDG_DATA_HOME=${HOME_FOLDER}/data"
+                    "XDG_CACHE_HOME=${HOME_FOLDER}/cache" "XDG_RUNTIME_DIR=${HOME_FOLDER}/runtime"
+                    "TMPDIR=${HOME_FOLDER}/tmp" QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
+                    ASAN_OPTIONS=detect_leaks=0 VANTOR_TCP_MIDI_PORT=0
+                    ${own_network} "${PROGRAM}" --write-help-bubbles "${folder}" ${ARGN}
+            RESULT_VARIABLE result
+            OUTPUT_VARIABLE output
+            ERROR_VARIABLE output
+            TIMEOUT 900)
+        if(result EQUAL 0)
+            return()
+        endif()
+        string(REGEX MATCHALL "ERROR: [^\n]*" errors "${output}")
+        string(REPLACE ";" "\n" errors "${errors}")
+        if(errors STREQUAL "")
+            # No error traced: the end of what the program wrote says why.
+            string(LENGTH "${output}" length)
+            if(length GREATER 4000)
+                math(EXPR start "${length} - 4000")
+                string(SUBSTRING "${output}" ${start} -1 errors)
+            else()
+                set(errors "${output}")
+            endif()
+        endif()
+        file(REMOVE "${FOLDER}/HelpBubbles.txt")
+        if(attempt EQUAL 1)
+            message(WARNING "The help bubbles were not written (${result}); writing them once more:\n${errors}")
+        else()
+            file(REMOVE_RECURSE "${measured}")
+            message(FATAL_ERROR "The help bubbles were not written (${result}):\n${errors}")
+        endif()
+    endforeach()
+endfunction()
+# The forms are laid out otherwise at each scale (their texts take whole
+# pixels, and never fewer than 8): where each control lies is found first
+# at the scales users see, a laptop's 1366x768 (0.66), a 1920x1080 screen
+# (0.94) and the touch screen's own size (1.0), and the bubbles are then
+# laid out with each tip pointing where its control lies at all of them.
+set(measured "${HOME_FOLDER}-measured")
+file(REMOVE_RECURSE "${measured}")
+set(measured_files "")
+foreach(scale 0.941 1.01 0.661)
+    string(REPLACE "." "" name "${scale}")
+    file(MAKE_DIRECTORY "${measured}/${name}")
+    run_writer("${measured}/${name}" --help-bubbles-scale ${scale} --help-bubbles-measure-only)
+    list(APPEND measured_files --help-bubbles-measured "${measured}/${name}/HelpBubbleControls.txt")
 endforeach()
+run_writer("${FOLDER}" ${measured_files})
+file(REMOVE_RECURSE "${measured}")
 file(REMOVE_RECURSE "${HOME_FOLDER}")
 
 if(cache STREQUAL "")

@@ -85,6 +85,10 @@
 
 constexpr char cHelpBubbleWriter::cOption[];
 constexpr char cHelpBubbleWriter::cPlacesFile[];
+constexpr char cHelpBubbleWriter::cScaleOption[];
+constexpr char cHelpBubbleWriter::cMeasureOption[];
+constexpr char cHelpBubbleWriter::cControlsFile[];
+constexpr char cHelpBubbleWriter::cMeasuredOption[];
 
 namespace HelpBubbleWriting
 {
@@ -113,6 +117,9 @@ constexpr qint64 cApplyTimeoutMs = 240000;
 // taken as it is.
 constexpr qint64 cRestTimeoutMs = 10000;
 constexpr char cHelpVersion[] = "1.0";
+// In the file of where the controls lie at a scale, beside each view's rows
+// (by their places in the table): its texts kept free.
+constexpr int cTextsKeptClearRow = -1;
 
 int Clamp(int value, int low, int high)
 {
@@ -394,6 +401,24 @@ std::vector<QRect> ShownCaptions(QWidget* window, QWidget* form)
     return places;
 }
 
+// The places of the shown captions and panels' titles of the form that
+// show the text.
+std::vector<QRect> ShownTexts(QWidget* window, QWidget* form, const QString& shown)
+{
+    std::vector<QRect> places;
+    for (cTextDisplay* text : form->findChildren<cTextDisplay*>())
+        if (text->isVisibleTo(window) && text->GetText().trimmed() == shown)
+            AddShownPlace(places, window, text, text->rect());
+    for (cStyledPanel* panel : form->findChildren<cStyledPanel*>())
+        if (panel->isVisibleTo(window) && panel->GetTitleText().trimmed() == shown)
+        {
+            const QRect title = TitleTextPlace(panel);
+            if (!title.isEmpty())
+                AddShownPlace(places, window, panel, title);
+        }
+    return places;
+}
+
 // The places of the shown titles the form's panels draw across their tops.
 std::vector<QRect> ShownTitles(QWidget* window, QWidget* form)
 {
@@ -584,10 +609,23 @@ QString cHelpBubbleWriter::RequestedFolder(const QStringList& arguments)
     return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
 }
 
+double cHelpBubbleWriter::RequestedScale(const QStringList& arguments)
+{
+    const int at = arguments.indexOf(QLatin1String(cScaleOption));
+    bool read = false;
+    const double scale = at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toDouble(&read) : 0.0;
+    return read && scale > 0.0 ? scale : 0.0;
+}
+
 cHelpBubbleWriter::cHelpBubbleWriter(const QString& folder, QObject* parent)
     : QObject(parent)
     , mFolder(folder)
 {
+    const QStringList arguments = QCoreApplication::arguments();
+    mMeasureOnly = arguments.contains(QLatin1String(cMeasureOption));
+    for (int at = 0; at + 1 < arguments.size(); ++at)
+        if (arguments.at(at) == QLatin1String(cMeasuredOption))
+            mMeasuredFiles.append(arguments.at(at + 1));
     for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
     {
         const int screen = HelpBubbleTable::Rows()[i].mScreen;
@@ -609,7 +647,7 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
                                                           const std::vector<QRect>& placed,
                                                           const std::vector<QRect>& boxes,
                                                           const std::vector<QPainterPath>& outlines, ePlace place,
-                                                          const std::vector<QRect>& tipsAvoid)
+                                                          const std::vector<QRect>& tipsAvoid, const QRect& pointInto)
 {
     // The nearest place to the control's middle, on a grid of a few pixels,
     // where the box lies inside the screen, clear of the control (unless it
@@ -620,8 +658,19 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
     // nearest to the middle of its top edge inside it, clear of its middle
     // by a short tip's length.
     const QPoint target = control.center();
+    // Where the control lies at every scale: a tip is taken into it, a
+    // pixel inside its edges where it is wide enough.
+    const auto aim = [&pointInto](QPoint tip) {
+        if (pointInto.isEmpty())
+            return tip;
+        const auto into = [](int v, int low, int high) {
+            return high - low >= 2 ? Clamp(v, low + 1, high - 1) : (low + high) / 2;
+        };
+        return QPoint(into(tip.x(), pointInto.left(), pointInto.right()),
+                      into(tip.y(), pointInto.top(), pointInto.bottom()));
+    };
     const auto tipOf = [&](const QRect& r) {
-        return place == ePlace::BesideTipAtEdge ? EdgeTarget(control, r) : target;
+        return aim(place == ePlace::BesideTipAtEdge ? EdgeTarget(control, r) : target);
     };
     const bool onControl = place == ePlace::OnControl;
     const bool large = control.width() * control.height() >= cScreenWidth * cScreenHeight / 8;
@@ -719,13 +768,14 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
     // area that fills much of the screen, whose middle is what is kept
     // clear.
     const bool mayEndAtEdge = place == ePlace::Beside && !large;
-    const auto edgeEnds = [&control](const QRect& r) {
+    const auto edgeEnds = [&control, &aim](const QRect& r) {
         const QRect inside = control.adjusted(2, 2, -2, -2);
         const QPoint nearest = EdgeTarget(control, r);
         if (nearest.y() == inside.top() || nearest.y() == inside.bottom())
-            return std::array<QPoint, 3>{nearest, QPoint(inside.left(), nearest.y()),
-                                         QPoint(inside.right(), nearest.y())};
-        return std::array<QPoint, 3>{nearest, QPoint(nearest.x(), inside.top()), QPoint(nearest.x(), inside.bottom())};
+            return std::array<QPoint, 3>{aim(nearest), aim(QPoint(inside.left(), nearest.y())),
+                                         aim(QPoint(inside.right(), nearest.y()))};
+        return std::array<QPoint, 3>{aim(nearest), aim(QPoint(nearest.x(), inside.top())),
+                                     aim(QPoint(nearest.x(), inside.bottom()))};
     };
     // A tip that ends at the edge reads as pointing along the line from the
     // box's middle to its end: that line too keeps off what the tip may not
@@ -908,6 +958,13 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
         if (form)
             for (const QRect& place : ShownCaptions(dialog, form))
                 view.mCaptions.push_back(place);
+    for (std::size_t i = 0; i < HelpBubbleTable::TextsKeptClearCount(); ++i)
+        if (HelpBubbleTable::TextsKeptClear()[i].mView == screen)
+            for (QWidget* form : forms)
+                if (form)
+                    for (const QRect& place :
+                         ShownTexts(dialog, form, QString::fromUtf8(HelpBubbleTable::TextsKeptClear()[i].mControl)))
+                        view.mTextsKeptClear.push_back(place);
     // The headings the areas beside the page draw over their panels.
     if (!overlayTag)
         for (int slot : {int(FORM_POSITION_WEST), int(FORM_POSITION_EAST), int(FORM_POSITION_SOUTH)})
@@ -923,12 +980,16 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     places.insert(places.end(), view.mKeptClear.begin(), view.mKeptClear.end());
     places.insert(places.end(), view.mCaptions.begin(), view.mCaptions.end());
     places.insert(places.end(), view.mTitles.begin(), view.mTitles.end());
+    places.insert(places.end(), view.mTextsKeptClear.begin(), view.mTextsKeptClear.end());
     if (!lastChance && places != mLastPlaces)
     {
         mLastPlaces = std::move(places);
         return false;
     }
     mLastPlaces.clear();
+    for (const QRect& place : view.mTextsKeptClear)
+        KV_TRACE("Help bubbles: a text kept free at %d,%d %dx%d on screen %d", place.x(), place.y(), place.width(),
+                 place.height(), screen);
     for (const HelpBubbleTable::sRow* row : missing)
     {
         KV_ERR("Help bubble '%s' of '%s' not written: no shown control of that name under the help path '%s'",
@@ -1012,6 +1073,14 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                              [&place](const QRect& control) { return control.contains(place); }))
                 captions.push_back(place);
     }
+    // Those named are kept free where they lie at every scale measured too.
+    std::vector<QRect> textsKeptClear = view.mTextsKeptClear;
+    for (const sMeasured& measured : mMeasured)
+        if (const std::vector<QRect>* there = measured.Of(screen, cTextsKeptClearRow))
+            textsKeptClear.insert(textsKeptClear.end(), there->begin(), there->end());
+    for (const QRect& place : textsKeptClear)
+        if (std::find(captions.begin(), captions.end(), place) == captions.end())
+            captions.push_back(place);
     // A bubble that shows on other views too keeps clear there, where it
     // can, of what the check at the end finds it lying on: those views'
     // controls and captions; where there is no such room, those views'
@@ -1089,7 +1158,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                     boxOff.push_back(place.adjusted(-cMargin, -cMargin, cMargin, cMargin));
                     tipOff.push_back(place);
                 }
-                return PlaceBox(f.mControl, size, boxOff, tipOff, outlines, f.mPlace, tipsOffControls);
+                return PlaceBox(f.mControl, size, boxOff, tipOff, outlines, f.mPlace, tipsOffControls, f.mPointInto);
             };
             std::vector<QRect> elsewhereAndCaptions = elsewhere[i];
             elsewhereAndCaptions.insert(elsewhereAndCaptions.end(), captionsClear.begin(), captionsClear.end());
@@ -1231,7 +1300,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
         for (std::size_t i = 0; i < found.size(); ++i)
             if (found[i].mRow->mScreen == HelpBubbleTable::cEveryScreen)
                 pinned[i] = PlaceBox(found[i].mControl, BoxSize(QString::fromUtf8(found[i].mRow->mText)), {}, {}, {},
-                                     found[i].mPlace);
+                                     found[i].mPlace, {}, found[i].mPointInto);
     layOutBest(captions, boxes, crossing);
     std::vector<QRect> captionsKept = captions;
     if (!captions.empty() && !crossing.empty())
@@ -1299,7 +1368,8 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
         const sPlacement& placement = boxes[i];
         mLines.append(Line(found[i].mRow->mTag, placement.mBox, placement.mTarget, found[i].mRow->mText));
         mLaid.push_back({found[i].mRow, found[i].mControl, placement.mBox,
-                         BubbleOutline(placement.mBox, placement.mTarget), placement.mTarget});
+                         BubbleOutline(placement.mBox, placement.mTarget), placement.mTarget,
+                         found[i].mPointInto.isEmpty() ? found[i].mControl : found[i].mPointInto});
     }
 }
 
@@ -2266,6 +2336,30 @@ void cHelpBubbleWriter::CheckViews()
                        laid->mRow->mControl, laid->mRow->mTag, view.mScreen);
                 ++mFaults;
             }
+            // And so it does where the forms lie at the other scales users
+            // see.
+            const int row = int(control.first - HelpBubbleTable::Rows());
+            for (const sMeasured& measured : mMeasured)
+            {
+                const std::vector<QRect>* places = measured.Of(view.mScreen, row);
+                if (places && std::any_of(places->begin(), places->end(),
+                                          [target](const QRect& place) { return place.contains(target); }))
+                    continue;
+                const bool unpointable = std::find(mUnpointable.begin(), mUnpointable.end(),
+                                                   std::make_pair(laid->mRow, measured.mScale)) != mUnpointable.end();
+                if (unpointable)
+                {
+                    KV_TRACE("Help bubble '%s' of '%s': at scale %.2f its control on screen %d lies nowhere it lies "
+                             "where it is laid out, and its tip at %d,%d points off it",
+                             laid->mRow->mControl, laid->mRow->mTag, measured.mScale, view.mScreen, target.x(),
+                             target.y());
+                    ++mOffControlTips;
+                    continue;
+                }
+                KV_ERR("Help bubble '%s' of '%s': at scale %.2f its tip at %d,%d points off its control on screen %d",
+                       laid->mRow->mControl, laid->mRow->mTag, measured.mScale, target.x(), target.y(), view.mScreen);
+                ++mFaults;
+            }
         }
         // Where a bubble laid out on another view lies here on a control,
         // one kept clear or a caption: traced, and counted at the end.
@@ -2330,6 +2424,118 @@ void cHelpBubbleWriter::CheckViews()
     }
 }
 
+const std::vector<QRect>* cHelpBubbleWriter::sMeasured::Of(int screen, int row) const
+{
+    for (const auto& controls : mControls)
+        if (controls.first == std::make_pair(screen, row))
+            return &controls.second;
+    return nullptr;
+}
+
+bool cHelpBubbleWriter::WriteControls(const QString& path) const
+{
+    QString content = QStringLiteral("scale|%1\n").arg(cScreenScaling::GetScalingFactor());
+    const auto add = [&content](int screen, int row, const std::vector<QRect>& places) {
+        content += QStringLiteral("%1|%2").arg(screen).arg(row);
+        for (const QRect& place : places)
+            content +=
+                QStringLiteral("|%1,%2,%3,%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+        content += QLatin1Char('\n');
+    };
+    for (const sView& view : mViews)
+    {
+        for (const auto& control : view.mControls)
+            add(view.mScreen, int(control.first - HelpBubbleTable::Rows()), control.second);
+        add(view.mScreen, cTextsKeptClearRow, view.mTextsKeptClear);
+    }
+    QSaveFile file(path);
+    const QByteArray bytes = content.toUtf8();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+bool cHelpBubbleWriter::ReadMeasured()
+{
+    for (const QString& path : mMeasuredFiles)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        {
+            KV_ERR("Help bubbles: the controls measured at another scale could not be read from '%s'",
+                   qPrintable(path));
+            return false;
+        }
+        sMeasured measured;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        bool read = !lines.isEmpty() && lines.front().startsWith(QLatin1String("scale|"));
+        if (read)
+            measured.mScale = lines.front().mid(6).toDouble(&read);
+        for (int i = 1; read && i < lines.size(); ++i)
+        {
+            const QStringList fields = lines.at(i).split(QLatin1Char('|'));
+            bool screenRead = false;
+            bool rowRead = false;
+            const int screen = fields.value(0).toInt(&screenRead);
+            const int row = fields.value(1).toInt(&rowRead);
+            read = fields.size() >= 2 && screenRead && rowRead && row >= cTextsKeptClearRow &&
+                   row < int(HelpBubbleTable::RowCount());
+            std::vector<QRect> places;
+            for (int f = 2; read && f < fields.size(); ++f)
+            {
+                const QStringList numbers = fields.at(f).split(QLatin1Char(','));
+                std::array<int, 4> v{};
+                read = numbers.size() == 4;
+                for (int n = 0; read && n < 4; ++n)
+                    v[std::size_t(n)] = numbers.at(n).toInt(&read);
+                places.emplace_back(v[0], v[1], v[2], v[3]);
+            }
+            measured.mControls.emplace_back(std::make_pair(screen, row), std::move(places));
+        }
+        if (!read)
+        {
+            KV_ERR("Help bubbles: '%s' is not a file of controls measured at another scale", qPrintable(path));
+            return false;
+        }
+        mMeasured.push_back(std::move(measured));
+    }
+    return true;
+}
+
+void cHelpBubbleWriter::PointIntoEveryScale()
+{
+    for (sView& view : mViews)
+        for (sFound& found : view.mFound)
+        {
+            const int row = int(found.mRow - HelpBubbleTable::Rows());
+            QRect into = found.mControl;
+            for (const sMeasured& measured : mMeasured)
+            {
+                const std::vector<QRect>* places = measured.Of(view.mScreen, row);
+                // Of the places of its name there, the one that covers most
+                // of where it lies at the scales before.
+                QRect there;
+                int covered = 0;
+                if (places)
+                    for (const QRect& place : *places)
+                    {
+                        const QRect both = place.intersected(into);
+                        if (!both.isEmpty() && both.width() * both.height() > covered)
+                        {
+                            covered = both.width() * both.height();
+                            there = both;
+                        }
+                    }
+                if (there.isEmpty())
+                {
+                    // Told, and counted, by the check at the end.
+                    mUnpointable.emplace_back(found.mRow, measured.mScale);
+                    continue;
+                }
+                into = there;
+            }
+            found.mPointInto = into;
+        }
+}
+
 void cHelpBubbleWriter::Finish()
 {
     mTimer.stop();
@@ -2338,11 +2544,24 @@ void cHelpBubbleWriter::Finish()
         KV_ERR("Help bubbles: no screen showed the area beside every screen");
         ++mFaults;
     }
+    if (mMeasureOnly)
+    {
+        const bool written =
+            QDir().mkpath(mFolder) && WriteControls(QDir(mFolder).filePath(QLatin1String(cControlsFile)));
+        if (!written)
+            KV_ERR("Could not write the help bubbles' controls in '%s'", qPrintable(mFolder));
+        QCoreApplication::exit(written && mFaults == 0 ? 0 : 1);
+        return;
+    }
+    if (!ReadMeasured())
+        ++mFaults;
+    PointIntoEveryScale();
     for (const sView& view : mViews)
         LayOutView(view);
     CheckViews();
     KV_TRACE("Help bubbles: %d places where a bubble laid out on another view lies on a control or caption",
              mCrossViewOverlaps);
+    KV_TRACE("Help bubbles: %d places where a tip cannot point at its control at another scale", mOffControlTips);
     // The viewer writes its file sorted; so is this one.
     std::sort(mLines.begin(), mLines.end());
     QDir().mkpath(mFolder);
@@ -2354,7 +2573,8 @@ void cHelpBubbleWriter::Finish()
     };
     // Beside them, for the checks of the bubbles on screen: each bubble's
     // tag, box and target as in the help file, then the room its box takes
-    // at any scale and the place of its control, in design units.
+    // at any scale and the place of its control, in design units (where
+    // it lies at every scale measured).
     QStringList places;
     for (const sLaid& laid : mLaid)
     {
@@ -2367,10 +2587,10 @@ void cHelpBubbleWriter::Finish()
                       .arg(target.y())
                       .arg(laid.mBox.width())
                       .arg(laid.mBox.height())
-                      .arg(laid.mControl.x())
-                      .arg(laid.mControl.y())
-                      .arg(laid.mControl.width())
-                      .arg(laid.mControl.height());
+                      .arg(laid.mPointInto.x())
+                      .arg(laid.mPointInto.y())
+                      .arg(laid.mPointInto.width())
+                      .arg(laid.mPointInto.height());
     }
     std::sort(places.begin(), places.end());
     const bool written = writeWhole("HelpBubbles.txt", mLines.join(QString()).toUtf8()) &&

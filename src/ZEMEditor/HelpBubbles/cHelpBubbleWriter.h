@@ -40,6 +40,20 @@ public:
     static constexpr char cPlacesFile[] = "HelpBubblePlaces.txt";
     // The folder the option names, or empty when the program was not asked.
     static QString RequestedFolder(const QStringList& arguments);
+    // The bubbles are laid out where the forms lie at the scale these name
+    // ("--help-bubbles-scale 1.01"), not at the one the screen the writer
+    // runs on gives; 0 when none is named.
+    static constexpr char cScaleOption[] = "--help-bubbles-scale";
+    static double RequestedScale(const QStringList& arguments);
+    // A run that only finds the controls, at its scale, and writes where they
+    // lie on each view into this file in FOLDER, then ends: with 0 when every
+    // row found its control.
+    static constexpr char cMeasureOption[] = "--help-bubbles-measure-only";
+    static constexpr char cControlsFile[] = "HelpBubbleControls.txt";
+    // Such a file of another scale's run ("--help-bubbles-measured FILE", as
+    // many as there are): each tip points where its control lies at that
+    // scale too, and where it does not, the writing fails.
+    static constexpr char cMeasuredOption[] = "--help-bubbles-measured";
 
     explicit cHelpBubbleWriter(const QString& folder, QObject* parent = nullptr);
 
@@ -63,7 +77,9 @@ public:
     // when there is no room. On the control, the nearest to the middle of
     // its top edge that lies inside it. Of those places, one whose tip
     // crosses the fewest of the controls to avoid given (the placement
-    // tells how many).
+    // tells how many). Its tip ends inside the part of the control given
+    // (where it lies at every scale), the nearest it can to where it would
+    // end in the control.
     struct sPlacement
     {
         QRect mBox;
@@ -73,7 +89,8 @@ public:
     };
     static sPlacement PlaceBox(const QRect& control, QSize box, const std::vector<QRect>& placed,
                                const std::vector<QRect>& boxes, const std::vector<QPainterPath>& outlines,
-                               ePlace place = ePlace::Beside, const std::vector<QRect>& tipsAvoid = {});
+                               ePlace place = ePlace::Beside, const std::vector<QRect>& tipsAvoid = {},
+                               const QRect& pointInto = QRect());
 
     // Whether the window has work of its own still to come that may change
     // what it shows: a shown Qt Quick view, image or component still
@@ -180,9 +197,30 @@ private:
     // What takes more than one step to put back: true once it is back.
     bool RestoreViewSteps(cUserInterfaceDialog* dialog, int view);
     void CheckViews();
+    // Where the controls lie at the other scales measured, each view's
+    // (by its screen) each row's (by its place in the table): false, and
+    // told, when a file cannot be read.
+    bool ReadMeasured();
+    // Each row's control taken where it lies at every scale measured (the
+    // part it covers at all of them): its tip points there at each.
+    void PointIntoEveryScale();
+    bool WriteControls(const QString& path) const;
     void Finish();
 
     QString mFolder;
+    bool mMeasureOnly = false;
+    QStringList mMeasuredFiles;
+    // Of each scale measured: the scale, and each view's rows' controls.
+    struct sMeasured
+    {
+        double mScale = 0.0;
+        std::vector<std::pair<std::pair<int, int>, std::vector<QRect>>> mControls;
+        const std::vector<QRect>* Of(int screen, int row) const;
+    };
+    std::vector<sMeasured> mMeasured;
+    // The rows whose control lies at that scale nowhere it lies where they
+    // are laid out: their tips cannot point at it there.
+    std::vector<std::pair<const HelpBubbleTable::sRow*, double>> mUnpointable;
     QTimer mTimer;
     std::vector<int> mScreens;
     std::size_t mScreenIndex = 0;
@@ -213,6 +251,8 @@ private:
         QRect mBox;
         QPainterPath mOutline;
         QPoint mTarget;
+        // The part of the control where it lies at every scale measured.
+        QRect mPointInto;
     };
     std::vector<sLaid> mLaid;
     // A row's control found on the view it is laid out on, and where its
@@ -222,6 +262,9 @@ private:
         const HelpBubbleTable::sRow* mRow;
         QRect mControl;
         ePlace mPlace;
+        // The part of it where it lies at every scale measured too, which
+        // its tip points into; empty: the whole of it.
+        QRect mPointInto;
     };
     // Each screen, panel and page as looked at: its help path, where the
     // shown controls of the name of every row of a tag on it were, the
@@ -237,6 +280,8 @@ private:
         // The titles the areas beside it draw across their panels' tops:
         // headings a bubble laid out on another view keeps off.
         std::vector<QRect> mTitles;
+        // Its captions and headings named to be kept free.
+        std::vector<QRect> mTextsKeptClear;
         bool mLaysEveryScreen = false;
     };
     std::vector<sView> mViews;
@@ -256,4 +301,7 @@ private:
     // Where a bubble laid out on one view lies on another's control or
     // caption, as the check found them.
     int mCrossViewOverlaps = 0;
+    // Where a tip points off its control at a scale measured, its control
+    // lying there nowhere it lies where it is laid out.
+    int mOffControlTips = 0;
 };
