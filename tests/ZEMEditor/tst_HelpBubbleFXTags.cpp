@@ -1,11 +1,13 @@
 // The FX rack's help: every help tag that an FX form or panel puts on the
 // help path (each program's face as the rack builds it, the back panel and
-// the library) has its bubbles in the help file the build writes.
+// the library) has its bubbles in the help file the build writes, and every
+// effect of the factory library shows a face that has some.
 
 #include "TestSupport/BuildPaths.h"
 
 #include "KVNet/Core/cSyscall.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "ZEMCommon/FXFactoryLibrary/FXFactoryPresets.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelWorld.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
@@ -65,12 +67,30 @@ TEST_F(HelpBubbleFXTags, EveryTagOfTheFacesTheBackPanelAndTheLibraryHasBubbles)
     std::unique_ptr<cFormBase> library(forms.CreateLibraryForm(mFormServices, QStringLiteral("FXForm"), mForm.get()));
     ASSERT_TRUE(library);
     tags << library->mHelpKey;
-    // Every face with a help name of its own: the twenty, the empty rack's
-    // among them.
-    EXPECT_EQ(tags.size(), 22) << tags.join(QLatin1Char(' ')).toStdString();
+    // Every face with a help name of its own: the twenty-four, the empty
+    // rack's and the value-box pages' among them.
+    EXPECT_EQ(tags.size(), 26) << tags.join(QLatin1Char(' ')).toStdString();
 
     const QSet<QString> inFile = FileTags();
     for (const QString& tag : tags)
         EXPECT_TRUE(inFile.contains(tag)) << "no bubble of " << tag.toStdString();
+}
+
+TEST_F(HelpBubbleFXTags, EveryFactoryPresetInALaterSlotShowsAFaceWithBubbles)
+{
+    // What a user recalls from the library, into the second slot: the face
+    // built for it names a help tag, and that tag has bubbles.
+    const QSet<QString> inFile = FileTags();
+    for (const FXFactoryPresets::sPreset& preset : FXFactoryPresets::Presets())
+    {
+        SCOPED_TRACE(preset.mName);
+        cSyscallPollLocker lock;
+        Unit(1)->UpdateProgramType(preset.mProgram);
+        std::unique_ptr<cFXControlUnitBase> face(
+            cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm.get(), Unit(1), Context()));
+        EXPECT_FALSE(face->mHelpKey.isEmpty()) << "a face with no help";
+        EXPECT_TRUE(face->mHelpKey.isEmpty() || inFile.contains(face->mHelpKey))
+            << "no bubble of " << face->mHelpKey.toStdString();
+    }
 }
 } // namespace HelpBubbleFXTagsTest

@@ -408,6 +408,22 @@ const sRow cRows[] = {
     {"FXMBCThree", cFXThreeBandView, "FXControlUnitBase:FXForm Multi Band Comp Three:1",
      "The three-band compressor: each band compresses its own range;<br />"
      "the graph shows the bands and how much each lowers the level."},
+    {"FXStereoTapDelay", cFXStereoTapDelayView, "FXControlUnitBase:FXForm Stereo Tap Delay:1",
+     "The stereo tap delay: tap a time's display twice, or in BPM mode<br />"
+     "the tempo, and choose a note a side. Link ties the right to the left;<br />"
+     "Global Lock follows the global tap tempo."},
+    {"FXBucketBrigade", cFXBucketBrigadeView, "FXControlUnitBase:FXForm Bucket Brigade:1",
+     "The bucket-brigade delay: tap a time's display twice, or in BPM mode<br />"
+     "the tempo, and choose a note a side. Link ties the right to the left;<br />"
+     "Global Lock follows the global tap tempo."},
+    {"FXEcho", cFXEchoView, "FXControlUnitBase:FXForm Echo:1",
+     "The tape echo: Mode Select chooses which of its three heads sound,<br />"
+     "Repeat Rate moves them together and Intensity sets the feedback."},
+    // The generic face, the same for the tape delay and every effect with no
+    // face of its own.
+    {"FXParameterPages", cFXParameterPagesView, "FXControlUnitBase:FXForm Digital Delay:1",
+     "The effect's parameters in value boxes, 24 a page:<br />"
+     "Params 1 to 24 and Params 25 to 48 choose the page."},
     {"FXDimension", cFXDimensionView, "FXControlUnitBase:FXForm Dimension:1",
      "The dimension chorus: the buttons choose its mode (Off, 1 to 4, E),<br />"
      "the switch insert or send use; the meter shows its output."},
@@ -431,6 +447,10 @@ const sRow cRows[] = {
     {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four Library Driver 1", cLibraryScrollerText},
     {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three Library Driver 1", cLibraryScrollerText},
     {"FXDimension", cFXDimensionView, "FXForm Dimension Library Driver 1", cLibraryScrollerText},
+    {"FXStereoTapDelay", cFXStereoTapDelayView, "FXForm Stereo Tap Delay Library Driver 1", cLibraryScrollerText},
+    {"FXBucketBrigade", cFXBucketBrigadeView, "FXForm Bucket Brigade Library Driver 1", cLibraryScrollerText},
+    {"FXEcho", cFXEchoView, "FXForm Echo Library Driver 1", cLibraryScrollerText},
+    {"FXParameterPages", cFXParameterPagesView, "FXForm Digital Delay Library Driver 1", cLibraryScrollerText},
 
     // Its back panel, and its library.
     {"FXBackPanel", cFXBackPanelView, "FXControlUnitBackPanelBase: 1",
@@ -1238,6 +1258,10 @@ const sFXFace* FXFaceOf(int view)
         {cFXFourBandView, "4 Band Comp", "FXMBCFour"},
         {cFXThreeBandView, "3 Band Comp", "FXMBCThree"},
         {cFXDimensionView, "Dimension Chorus", "FXDimension"},
+        {cFXStereoTapDelayView, "Stereo Tap Delay", "FXStereoTapDelay"},
+        {cFXBucketBrigadeView, "Bucket Brigade", "FXBucketBrigade"},
+        {cFXEchoView, "Echo", "FXEcho"},
+        {cFXParameterPagesView, "Two Tap Delay", "FXParameterPages"},
     };
     for (const sFXFace& face : cFaces)
         if (face.mView == view)
@@ -1458,6 +1482,9 @@ bool OpensOverPage(int view)
 
 bool CrowdedByOtherViewsBubbles(int view)
 {
+    // The value-box pages' first row of names under the rack key's.
+    if (view == cFXParameterPagesView)
+        return true;
     // The mix's equaliser under the input's width bubble; the multiband
     // faces and the back panel under the rack key's.
     return view == cMixPEQPage || view == cFXFourBandView || view == cFXThreeBandView || view == cFXBackPanelView;

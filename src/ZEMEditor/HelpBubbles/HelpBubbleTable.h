@@ -201,6 +201,10 @@ constexpr int cFXFourBandView = 345;
 constexpr int cFXThreeBandView = 346;
 constexpr int cFXDimensionView = 347;
 constexpr int cFXReverbView = 348;
+constexpr int cFXEchoView = 349;
+constexpr int cFXStereoTapDelayView = 382;
+constexpr int cFXBucketBrigadeView = 383;
+constexpr int cFXParameterPagesView = 384;
 struct sFXFace
 {
     int mView;

@@ -81,6 +81,7 @@ cBucketBrigadeControlUnit::cBucketBrigadeControlUnit(const char* name, cFormBase
     : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_BUCKET_BRIGADE, context)
     , mControls(std::make_unique<cFXTapDelayControls>(this, BucketBrigadeControlUnit::cDesign))
 {
+    mHelpKey = QStringLiteral("FXBucketBrigade");
     if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetBucketBrigadeFXUnitBackground());
     mControls->CreateComponents();

@@ -56,6 +56,7 @@ QRect Resized(const QRect& r)
 cEchoControlUnit::cEchoControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context)
     : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_ECHO, context)
 {
+    mHelpKey = QStringLiteral("FXEcho");
     if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetEchoFXUnitBackground());
     CreateComponents();

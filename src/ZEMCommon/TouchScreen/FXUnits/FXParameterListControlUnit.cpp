@@ -9,6 +9,9 @@ cFXParameterListControlUnit::cFXParameterListControlUnit(const char* name, cForm
     : cFXControlUnitBase(name, parent, fxUnit, fxUnitType, context)
     , mPages(std::make_unique<cFXParameterPages>(this, tapLEDs, format))
 {
+    // The generic panel and the tape delay show the same two pages of value
+    // boxes, so one help speaks for both.
+    mHelpKey = QStringLiteral("FXParameterPages");
 }
 
 cFXParameterListControlUnit::~cFXParameterListControlUnit()

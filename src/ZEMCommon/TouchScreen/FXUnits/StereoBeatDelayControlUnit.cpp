@@ -73,6 +73,7 @@ cStereoBeatDelayControlUnit::cStereoBeatDelayControlUnit(const char* name, cForm
     : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_STEREO_TAP_DELAY, context)
     , mControls(std::make_unique<cFXTapDelayControls>(this, StereoBeatDelayControlUnit::cDesign))
 {
+    mHelpKey = QStringLiteral("FXStereoTapDelay");
     if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetBeatDelayFXUnitBackground());
     mControls->CreateComponents();

@@ -57,13 +57,13 @@ struct sExpectedPanel
 const sExpectedPanel cOwnPanels[] = {
     {FX_UNIT_EMPTY_RACK, "cNullFXControlUnit", "FXEmptyRack"},
     {FX_UNIT_TQR, "cTQR1FXControlUnit", "FXTQR1"},
-    {FX_UNIT_TAPE_DELAY, "cTapeDelayControlUnit", ""},
-    {FX_UNIT_ECHO, "cEchoControlUnit", ""},
+    {FX_UNIT_TAPE_DELAY, "cTapeDelayControlUnit", "FXParameterPages"},
+    {FX_UNIT_ECHO, "cEchoControlUnit", "FXEcho"},
     {FX_UNIT_DYNAMIC_EQ4, "cDynamicEQ4ControlUnit", "FXDynamicEQ4"},
     {FX_UNIT_MULTI_BAND_COMP_FOUR, "cMultiBCompressorFourControlUnit", "FXMBCFour"},
     {FX_UNIT_MULTI_BAND_COMP_THREE, "cMultiBCompressorThreeControlUnit", "FXMBCThree"},
-    {FX_UNIT_BUCKET_BRIGADE, "cBucketBrigadeControlUnit", ""},
-    {FX_UNIT_STEREO_TAP_DELAY, "cStereoBeatDelayControlUnit", ""},
+    {FX_UNIT_BUCKET_BRIGADE, "cBucketBrigadeControlUnit", "FXBucketBrigade"},
+    {FX_UNIT_STEREO_TAP_DELAY, "cStereoBeatDelayControlUnit", "FXStereoTapDelay"},
     {FX_UNIT_TWO_TAP_DIGITAL_DELAY, "cDigitalDelaySubTsControlUnit", "FX2TapDelay"},
     {FX_UNIT_STEREO_DELAY, "cStereoDelayControlUnit", "FXStereoDelay"},
     {FX_UNIT_FLANGER, "cModulatorFlangerControlUnit", "FXFlanger"},
@@ -91,7 +91,7 @@ sExpectedPanel Expected(eFXUnitType type)
     for (const sExpectedPanel& row : cOwnPanels)
         if (row.mType == type)
             return row;
-    return {type, "cTestFXControlUnit", ""};
+    return {type, "cTestFXControlUnit", "FXParameterPages"};
 }
 
 cPermissionBlockingWidget* Overlay(const QWidget* panel)
