@@ -1482,12 +1482,11 @@ bool OpensOverPage(int view)
 
 bool CrowdedByOtherViewsBubbles(int view)
 {
-    // The value-box pages' first row of names under the rack key's.
-    if (view == cFXParameterPagesView)
-        return true;
     // The mix's equaliser under the input's width bubble; the multiband
-    // faces and the back panel under the rack key's.
-    return view == cMixPEQPage || view == cFXFourBandView || view == cFXThreeBandView || view == cFXBackPanelView;
+    // faces, the back panel and the value-box pages' first row of names
+    // under the rack key's.
+    return view == cMixPEQPage || view == cFXFourBandView || view == cFXThreeBandView || view == cFXBackPanelView ||
+           view == cFXParameterPagesView;
 }
 
 const int* SharingViews()
