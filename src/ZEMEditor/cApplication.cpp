@@ -58,6 +58,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QScreen>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
@@ -566,6 +567,41 @@ void cApplication::CreatePanels(QWidget* container, int width, int height, int r
     mRightPanel = right;
 }
 
+// The touch screen's own window opens where the user left it, inside the
+// screen the main window is on. On a first opening it goes beside the main
+// window where the screen has room for it, else into the screen's bottom
+// right-hand corner: not over the main window's top left-hand corner, where
+// its System page holds the key that opened it.
+void cApplication::PlaceWindowedContainer(bool restored)
+{
+    const QPoint middle = mMainWindow ? mMainWindow->geometry().center() : QPoint();
+    const QScreen* screen = mMainWindow ? QGuiApplication::screenAt(middle) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // Made now, so that its frame is known where the platform gives it
+    // before the window is shown.
+    mWindowedContainer->winId();
+    if (!restored)
+    {
+        const QMargins margins = cApplicationLauncher::FrameMargins(*mWindowedContainer);
+        const QSize outer = mWindowedContainer->geometry().marginsAdded(margins).size();
+        QPoint place(available.right() + 1 - outer.width(), available.bottom() + 1 - outer.height());
+        if (mMainWindow && !(mMainWindow->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
+        {
+            const QRect main = mMainWindow->frameGeometry();
+            if (available.right() - main.right() >= outer.width())
+                place = QPoint(main.right() + 1, main.top());
+            else if (main.left() - available.left() >= outer.width())
+                place = QPoint(main.left() - outer.width(), main.top());
+        }
+        mWindowedContainer->move(place);
+    }
+    cApplicationLauncher::FitWindowToScreen(*mWindowedContainer, available);
+}
+
 void cApplication::CreateTouchScreen()
 {
     const float s = cApplicationScreenScaling::Applied();
@@ -590,14 +626,12 @@ void cApplication::CreateTouchScreen()
         mWindowedContainer->setWindowTitle(QStringLiteral("Touch Screen - ") + QCoreApplication::applicationName());
         const QByteArray geometry =
             QSettings().value(QLatin1String(gSettingsKeyWindowedTouchscreenGeometry)).toByteArray();
-        if (!geometry.isEmpty())
-            mWindowedContainer->restoreGeometry(geometry);
-        else if (mMainWindow)
-            mWindowedContainer->move(mMainWindow->pos());
+        const bool restored = !geometry.isEmpty() && mWindowedContainer->restoreGeometry(geometry);
         const int side = width * cApplicationSidePanelWidth / cApplicationTouchScreenWidth;
         mWindowedContainer->resize(width + 2 * side, height);
         mWindowedContainer->setMinimumSize(mWindowedContainer->size());
         mWindowedContainer->setMaximumSize(mWindowedContainer->width(), mWindowedContainer->height() + 1);
+        PlaceWindowedContainer(restored);
         // Black behind the touch screen and its keys, from the palette the
         // widgets inside inherit. Not from a style sheet: one without a
         // selector would also paint every frame and plain widget inside the

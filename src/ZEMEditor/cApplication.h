@@ -108,6 +108,7 @@ public:
     void StartApplication(QWidget* mainWindow, cRemoteConnectionManager* remoteConnectionManager);
     void StopApplication();
     void CheckFirmwareVersionCompatibility();
+    void PlaceWindowedContainer(bool restored);
     void CreateTouchScreen();
     void RecreateTouchScreen(bool windowModeChanged, bool scalingChanged);
 

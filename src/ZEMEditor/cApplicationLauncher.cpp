@@ -24,6 +24,7 @@
 #include "ZEMEditor/iTouchScreenParts.h"
 
 #include <QApplication>
+#include <QWindow>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -158,16 +159,28 @@ void cApplicationLauncher::EndAtOnceAfterExitWrites(std::function<void()> lastly
     LauncherEndAtOnce() = lastly ? std::move(lastly) : [] {};
 }
 
+// The thickness of a window's frame on each side, as its native window
+// has it; none before the native window is made. Not from the widget's frame
+// rectangle: until the window is first shown that comes out a pixel smaller
+// than the window at the right and bottom, a frame of minus one pixel, and a
+// window sized from it would reach a pixel past the screen each way.
+QMargins cApplicationLauncher::FrameMargins(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    const QMargins margins = handle ? handle->frameMargins() : QMargins();
+    return QMargins(std::max(0, margins.left()), std::max(0, margins.top()), std::max(0, margins.right()),
+                    std::max(0, margins.bottom()));
+}
+
 void cApplicationLauncher::SetMainWindowGeometry()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 1280, 800);
-    const int horizontal = mMainWindow->frameGeometry().width() - mMainWindow->width();
-    const int top = mMainWindow->geometry().top() - mMainWindow->frameGeometry().top();
-    const int bottom = mMainWindow->frameGeometry().bottom() - mMainWindow->geometry().bottom();
-    const QRect defaultRect(QPoint(horizontal / 2, top),
+    const QMargins frame = FrameMargins(*mMainWindow);
+    const int horizontal = frame.left() + frame.right();
+    const QRect defaultRect(QPoint(horizontal / 2, frame.top()),
                             QPoint(screenRect.width() - 1 - (horizontal - horizontal / 2),
-                                   cApplication::GetPrimaryScreenAvailableHeight() - 1 - bottom));
+                                   cApplication::GetPrimaryScreenAvailableHeight() - 1 - frame.bottom()));
 
     const QByteArray geometry = QSettings().value(QLatin1String(gSettingsKeyMainWindowGeometry)).toByteArray();
     // Qt refuses a geometry stored on a screen of another width (by more
@@ -196,24 +209,25 @@ void cApplicationLauncher::SetMainWindowGeometry()
     }
     mMainWindow->setMinimumSize(cLauncherMinimumWidth, cLauncherMinimumHeight);
     if (restored && !(mMainWindow->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
-        FitMainWindowToScreen(screen ? screen->availableGeometry() : screenRect);
+        FitWindowToScreen(*mMainWindow, screen ? screen->availableGeometry() : screenRect);
 }
 
-// A restored window that reaches past the screen's free area (its minimum
-// size, or a place kept from a larger screen) is made no larger than that
-// area and moved into it, title bar and all.
-void cApplicationLauncher::FitMainWindowToScreen(const QRect& available)
+// A window that reaches past the screen's free area (its minimum size, or a
+// place kept from a larger screen) is made no larger than that area and
+// moved into it, title bar and all.
+void cApplicationLauncher::FitWindowToScreen(QWidget& window, const QRect& available)
 {
-    const QRect frame = mMainWindow->frameGeometry();
+    const QMargins margins = FrameMargins(window);
+    const QSize border(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QRect frame = window.geometry().marginsAdded(margins);
     if (available.contains(frame))
         return;
-    const QSize border = frame.size() - mMainWindow->size();
-    const QSize client = mMainWindow->size().boundedTo(available.size() - border);
-    mMainWindow->resize(client.expandedTo(QSize(1, 1)));
+    const QSize client = window.size().boundedTo(available.size() - border);
+    window.resize(client.expandedTo(QSize(1, 1)));
     const QSize outer = client + border;
     const int left = std::max(available.left(), std::min(frame.left(), available.right() + 1 - outer.width()));
     const int top = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - outer.height()));
-    mMainWindow->move(left, top);
+    window.move(left, top);
 }
 
 void cApplicationLauncher::SaveMainWindowGeometry()

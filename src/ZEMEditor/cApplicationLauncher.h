@@ -62,7 +62,10 @@ public:
     // Takes over the controller; a second one is refused and stays the caller's.
     void SetEventLoggerController(cEventLoggerController* controller);
     void SetMainWindowGeometry();
-    void FitMainWindowToScreen(const QRect& available);
+    // Makes a window no larger than the free area and moves it into it.
+    static void FitWindowToScreen(QWidget& window, const QRect& available);
+    // Its frame's thickness on each side; none for a window not yet shown.
+    static QMargins FrameMargins(const QWidget& window);
     void SaveMainWindowGeometry();
 
     QWidget* GetMainWindow() const { return mMainWindow; }

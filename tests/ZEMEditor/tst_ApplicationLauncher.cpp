@@ -14,6 +14,7 @@
 #include "KVNet/QT/cUnitFinder.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
+#include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "Surface/Core/Root/cSurface.h"
 #include "Surface/Core/Root/cSurfaceIdentification.h"
 #include "ZEMCommon/Surface/sLibraryKey.h"
@@ -34,6 +35,8 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QQuickItem>
+#include <QQuickWidget>
 #include <QScreen>
 #include <QSettings>
 #include <QStringList>
@@ -340,6 +343,60 @@ TEST_F(ApplicationLauncher, EngineHardwareFailure_ShowsTheRestoredMainWindowWith
     const std::vector<std::string>& calls = failing.mTouchScreenCalls;
     EXPECT_NE(std::find(calls.begin(), calls.end(), "ShowConnectionFailedScreen 6"), calls.end());
     EXPECT_EQ(std::find(calls.begin(), calls.end(), "InitialEnquiryComplete"), calls.end());
+}
+
+// At a first start the main window covers the screen exactly, before and
+// after it goes full screen (its normal size is what it is stored with):
+// not a pixel past the screen's right and bottom edges.
+TEST_F(ApplicationLauncher, MainWindowAtAFirstStart_CoversTheScreenExactly)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QSettings().remove(QLatin1String(gSettingsKeyMainWindowGeometry));
+    const auto launcher = std::make_unique<cApplicationLauncher>(nullptr);
+    const QWidget* window = launcher->GetMainWindow();
+    EXPECT_TRUE(window->windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(window->geometry(), screen);
+    EXPECT_EQ(window->normalGeometry(), screen);
+}
+
+// The touch screen's own window, opened from the System page, opens inside
+// the screen and leaves the key that opened it to be seen and pressed again.
+TEST_F(ApplicationLauncher, WindowedTouchScreenOpenedAtAFirstStart_InsideTheScreen_NotOverItsKey)
+{
+    QRect key;
+    QRect opened;
+    QRect available;
+    cProgramDriver driver([&](cApplication* application) {
+        if (!Connected(application) || !application->IsUserInterfaceBuilt() || !opened.isEmpty())
+            return !opened.isEmpty();
+        QQuickWidget* view = application->GetMainQmlView();
+        QQuickItem* root = view ? view->rootObject() : nullptr;
+        QObject* tabs = root ? root->findChild<QObject*>(QStringLiteral("mainTabBar")) : nullptr;
+        if (!tabs)
+            return false;
+        // The System page, as its tab shows it.
+        tabs->setProperty("currentIndex", 1);
+        QQuickItem* windowedKey = root->findChild<QQuickItem*>(QStringLiteral("windowedKey"));
+        if (!windowedKey || !windowedKey->isVisible() || windowedKey->mapToScene(QPointF(0, 0)).x() <= 0)
+            return false;
+        const QPointF corner = windowedKey->mapToScene(QPointF(0, 0));
+        key = QRect(view->mapToGlobal(corner.toPoint()),
+                    QSize(qRound(windowedKey->width()), qRound(windowedKey->height())));
+        application->setTouchscreenSettings(true, application->windowedTouchScreenSize());
+        if (QWidget* container = application->GetWindowedContainer())
+            opened = container->frameGeometry();
+        available = QGuiApplication::primaryScreen()->availableGeometry();
+        return true;
+    });
+    const int result = RunProgram(*qApp);
+
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_EQ(result, 0);
+    ASSERT_FALSE(key.isEmpty());
+    ASSERT_FALSE(opened.isEmpty());
+    EXPECT_TRUE(available.contains(opened))
+        << opened.x() << ", " << opened.y() << ", " << opened.width() << " x " << opened.height();
+    EXPECT_FALSE(opened.intersects(key)) << key.x() << ", " << key.y() << ", " << key.width() << " x " << key.height();
 }
 
 // A main window that was full screen when the program ended opens over the

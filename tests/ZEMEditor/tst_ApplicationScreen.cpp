@@ -10,8 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
+#include <QScreen>
 #include <QSettings>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -134,6 +136,24 @@ TEST_F(ApplicationScreen, WindowedTouchScreen_BuiltToScaleAndItsGeometryKept)
     mApplication->setTouchscreenSettings(true, mApplication->windowedTouchScreenSize());
     ASSERT_NE(mApplication->GetWindowedContainer(), nullptr);
     EXPECT_EQ(mApplication->GetWindowedContainer()->pos(), moved);
+}
+
+// A place kept from a larger screen, past this one's corner, comes back
+// inside this screen.
+TEST_F(ApplicationScreen, WindowedTouchScreen_KeptPastTheScreen_OpensInsideIt)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        QWidget stored;
+        stored.setGeometry(QRect(available.bottomRight() - QPoint(100, 80), QSize(900, 600)));
+        QSettings().setValue(QLatin1String(gSettingsKeyWindowedTouchscreenGeometry), stored.saveGeometry());
+    }
+    mApplication->setTouchscreenSettings(true, mApplication->windowedTouchScreenSize());
+    const QWidget* window = mApplication->GetWindowedContainer();
+    ASSERT_NE(window, nullptr);
+    const QRect opened = window->frameGeometry();
+    EXPECT_TRUE(available.contains(opened))
+        << opened.x() << ", " << opened.y() << ", " << opened.width() << " x " << opened.height();
 }
 
 // The windowed touch screen's window is black around what it holds, and

@@ -2068,7 +2068,7 @@ TEST_F(ProgramTour, InTheMainWindow_TheThumbnailEnlargesAndTheTabsKeysChooseItsS
     // "Main" tab's Meters key right of it.
     const QRect thumbnail(1363, 353, 256, 193);
     const QPoint shrinkCorner(1648, 349);
-    mTouchScreen = QRect(356, 337, 962, 721);
+    mTouchScreen = QRect(355, 336, 962, 721);
     const double scaling = mTouchScreen.width() / double(cTouchScreenWidth);
     const QPoint metersKey(1375, 365);
     const QPoint metersKeyFace(1338, 365);
@@ -2126,8 +2126,8 @@ namespace ProgramTourTest
 bool LaptopWindowShowsTheMix(const QImage& screen)
 {
     const QPoint mixBox(1340, 16);
-    const QPoint mainStripMixKey(783, 120);
-    const QColor mixKeyLit(13, 163, 177);
+    const QPoint mainStripMixKey(780, 116);
+    const QColor mixKeyLit(0, 180, 229);
     return Shows(screen, cTabBarProbe, cTabBarColour) && ColoursIn(screen, 16) >= 16 &&
            Shows(screen, mixBox, cMainNameColour) && Shows(screen, mainStripMixKey, mixKeyLit);
 }
