@@ -567,39 +567,22 @@ void cApplication::CreatePanels(QWidget* container, int width, int height, int r
     mRightPanel = right;
 }
 
-// The touch screen's own window opens where the user left it, inside the
-// screen the main window is on. On a first opening it goes beside the main
-// window where the screen has room for it, else into the screen's bottom
-// right-hand corner: not over the main window's top left-hand corner, where
-// its System page holds the key that opened it.
+// The touch screen's own window opens where the user left it, else at the
+// main window's position; either way inside the screen the main window is on
+// (a place kept from a larger screen, or a window larger than this one).
 void cApplication::PlaceWindowedContainer(bool restored)
 {
-    const QPoint middle = mMainWindow ? mMainWindow->geometry().center() : QPoint();
-    const QScreen* screen = mMainWindow ? QGuiApplication::screenAt(middle) : nullptr;
+    if (!restored && mMainWindow)
+        mWindowedContainer->move(mMainWindow->pos());
+    const QScreen* screen = mMainWindow ? QGuiApplication::screenAt(mMainWindow->geometry().center()) : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect available = screen->availableGeometry();
     // Made now, so that its frame is known where the platform gives it
     // before the window is shown.
     mWindowedContainer->winId();
-    if (!restored)
-    {
-        const QMargins margins = cApplicationLauncher::FrameMargins(*mWindowedContainer);
-        const QSize outer = mWindowedContainer->geometry().marginsAdded(margins).size();
-        QPoint place(available.right() + 1 - outer.width(), available.bottom() + 1 - outer.height());
-        if (mMainWindow && !(mMainWindow->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
-        {
-            const QRect main = mMainWindow->frameGeometry();
-            if (available.right() - main.right() >= outer.width())
-                place = QPoint(main.right() + 1, main.top());
-            else if (main.left() - available.left() >= outer.width())
-                place = QPoint(main.left() - outer.width(), main.top());
-        }
-        mWindowedContainer->move(place);
-    }
-    cApplicationLauncher::FitWindowToScreen(*mWindowedContainer, available);
+    cApplicationLauncher::FitWindowToScreen(*mWindowedContainer, screen->availableGeometry());
 }
 
 void cApplication::CreateTouchScreen()

@@ -359,11 +359,11 @@ TEST_F(ApplicationLauncher, MainWindowAtAFirstStart_CoversTheScreenExactly)
     EXPECT_EQ(window->normalGeometry(), screen);
 }
 
-// The touch screen's own window, opened from the System page, opens inside
-// the screen and leaves the key that opened it to be seen and pressed again.
-TEST_F(ApplicationLauncher, WindowedTouchScreenOpenedAtAFirstStart_InsideTheScreen_NotOverItsKey)
+// The touch screen's own window, opened from the System page with no place
+// kept, opens where the main window is, and inside the screen.
+TEST_F(ApplicationLauncher, WindowedTouchScreenOpenedAtAFirstStart_AtTheMainWindowsPlace_InsideTheScreen)
 {
-    QRect key;
+    QPoint mainPlace(-1, -1);
     QRect opened;
     QRect available;
     cProgramDriver driver([&](cApplication* application) {
@@ -379,9 +379,7 @@ TEST_F(ApplicationLauncher, WindowedTouchScreenOpenedAtAFirstStart_InsideTheScre
         QQuickItem* windowedKey = root->findChild<QQuickItem*>(QStringLiteral("windowedKey"));
         if (!windowedKey || !windowedKey->isVisible() || windowedKey->mapToScene(QPointF(0, 0)).x() <= 0)
             return false;
-        const QPointF corner = windowedKey->mapToScene(QPointF(0, 0));
-        key = QRect(view->mapToGlobal(corner.toPoint()),
-                    QSize(qRound(windowedKey->width()), qRound(windowedKey->height())));
+        mainPlace = view->window()->frameGeometry().topLeft();
         application->setTouchscreenSettings(true, application->windowedTouchScreenSize());
         if (QWidget* container = application->GetWindowedContainer())
             opened = container->frameGeometry();
@@ -392,11 +390,13 @@ TEST_F(ApplicationLauncher, WindowedTouchScreenOpenedAtAFirstStart_InsideTheScre
 
     EXPECT_FALSE(driver.TimedOut());
     EXPECT_EQ(result, 0);
-    ASSERT_FALSE(key.isEmpty());
     ASSERT_FALSE(opened.isEmpty());
+    // Where the main window's frame begins, or inside the screen where that
+    // lies past its edge.
+    EXPECT_EQ(opened.topLeft(),
+              QPoint(std::max(available.left(), mainPlace.x()), std::max(available.top(), mainPlace.y())));
     EXPECT_TRUE(available.contains(opened))
         << opened.x() << ", " << opened.y() << ", " << opened.width() << " x " << opened.height();
-    EXPECT_FALSE(opened.intersects(key)) << key.x() << ", " << key.y() << ", " << key.width() << " x " << key.height();
 }
 
 // A main window that was full screen when the program ended opens over the
