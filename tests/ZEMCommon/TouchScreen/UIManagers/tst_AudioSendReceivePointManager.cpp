@@ -28,8 +28,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <atomic>
 #include <functional>
+#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -364,6 +366,84 @@ TEST_F(AudioSendReceivePointManagerTest, ExchangesWholeTablesWithTheChannelMappe
     EXPECT_EQ(EntryOf(virtualTable, 128 + 5), sAudioSource(eAudioSourceVirtualSoundCheckFeed, 10));
     // Port 3 (input channel 3's by default) is used by nobody now.
     EXPECT_EQ(EntryOf(virtualTable, 128 + 3), sAudioSource(eAudioSourceNone, 0));
+}
+
+// A tick that meets an operation under way sends nothing and leaves the
+// marked tables for the next tick, which sends each once. A right-hand
+// stereo target has no table of its own; a table received as the patch
+// stands changes nothing, tells nobody and goes nowhere; of the virtual
+// sound-check table only the first half is read.
+TEST_F(AudioSendReceivePointManagerTest, ATickMeetingAnOperationSendsNothing_TheNextSendsEachMarkedTableOnce)
+{
+    cProbeObject watcher("Patch watcher", ChannelMapperProtocol::cNumberOfPatchTables);
+    for (const ChannelMapperProtocol::sPatchTable& table : ChannelMapperProtocol::cPatchTables)
+        Subscribe(*mManager, watcher, table.mClientMethod, table.mClientMethod);
+    const UWORD fxInputs = 0x101B;
+    cProbeObject engine("Mapper stand-in", ChannelMapperProtocol::cNumberOfPatchTables);
+    Subscribe(*mManager, engine, fxInputs, fxInputs);
+    const auto tables = [](const cProbeObject& probe) {
+        int count = 0;
+        for (const cKVNetMessage& message : probe.Received())
+            count += message.mMethod >= 0x1000 && message.mMethod <= 0x101D ? 1 : 0;
+        return count;
+    };
+    watcher.ClearReceived();
+    engine.ClearReceived();
+
+    const UWORD inputs = 0x1000;
+    mManager->PerformTaskSetTargetToHaveSource(eAudioTargetInputChannelSource, 6, eAudioSourceDedodUriInput, 40);
+    mManager->PerformTaskSetTargetToHaveSource(eAudioTargetFXUnitInput, 1, eAudioSourceDedodUriInput, 3);
+    cLoggingParent& owner = Parent(AUDIO_POINT_PARENT_FX_UNIT);
+    owner.ClaimChildTarget(eAudioTargetFXUnitInput, 2, mManager.get(), true);
+    std::future<void> tick;
+    bool tickReturned = false;
+    owner.mAnswer = [&] {
+        tick = std::async(std::launch::async, [&] { mManager->ActionTick(); });
+        tickReturned = tick.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    };
+    mManager->PerformTaskSetTargetToHaveSource(eAudioTargetFXUnitInput, 2, eAudioSourceDedodUriInput, 4);
+    ASSERT_TRUE(tick.valid());
+    tick.wait();
+    EXPECT_TRUE(tickReturned) << "the tick waited for the operation";
+    Pump();
+    EXPECT_EQ(tables(watcher), 0) << "a table went out during an operation";
+    Tick();
+    ASSERT_EQ(watcher.ReceivedWith(fxInputs).size(), 1u);
+    const tBytes sent = Payload(watcher.ReceivedWith(fxInputs)[0]);
+    ASSERT_EQ(sent.size(), 96u);
+    EXPECT_EQ(EntryOf(sent, 1), sAudioSource(eAudioSourceDedodUriInput, 3));
+    EXPECT_EQ(EntryOf(sent, 2), sAudioSource(eAudioSourceDedodUriInput, 4));
+    ASSERT_EQ(watcher.ReceivedWith(inputs).size(), 1u) << "a table marked before the operation";
+    EXPECT_EQ(EntryOf(Payload(watcher.ReceivedWith(inputs)[0]), 6), sAudioSource(eAudioSourceDedodUriInput, 40));
+    EXPECT_EQ(tables(watcher), 2);
+
+    watcher.ClearReceived();
+    engine.ClearReceived();
+    mManager->PerformTaskSetTargetToHaveSource(eAudioTargetStereoGroupInsertReturnR, 0, eAudioSourceDedodUriInput, 5);
+    Tick();
+    EXPECT_EQ(tables(watcher), 0) << "a right-hand target's change sent a table";
+
+    // Passed on to the other subscribers, never back to its sender, and not
+    // sent again on the tick.
+    QSignalSpy told(Receive(eAudioTargetFXUnitInput, 1), &cAudioReceivePoint::SendPointHasChanged);
+    Post(mManager->GetHandle(), fxInputs, sent.data(), int(sent.size()), engine.GetHandle());
+    Pump();
+    Tick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told.count(), 0);
+    EXPECT_EQ(tables(watcher), 1);
+    EXPECT_EQ(tables(engine), 0) << "a table received as it stands went back";
+
+    tBytes virtualTable(768, 0);
+    virtualTable[3 * 5] = UBYTE(eAudioSourceVirtualSoundCheck);
+    virtualTable[3 * 5 + 2] = 9;
+    for (std::size_t at = 384; at < virtualTable.size(); at += 3)
+        virtualTable[at] = 77;
+    cTraceCapture trace;
+    Post(mManager->GetHandle(), 0x1001, virtualTable.data(), int(virtualTable.size()), engine.GetHandle());
+    Pump();
+    EXPECT_EQ(Receive(eAudioTargetInputVirtualSource, 5)->GetSendPoint(), Send(eAudioSourceVirtualSoundCheck, 9));
+    EXPECT_FALSE(trace.Contains("out of range")) << trace.Printed();
 }
 
 // Tables are taken whole, and only from the engine's connection.
