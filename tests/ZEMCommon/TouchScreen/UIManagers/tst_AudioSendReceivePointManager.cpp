@@ -147,6 +147,18 @@ protected:
     {
         return tBytes(message.Data(), message.Data() + message.mLength);
     }
+    // The payload of the one table probe heard with method; empty (with a
+    // failure) when it heard none, more, or one of another length.
+    static tBytes OneTable(const cProbeObject& probe, UWORD method, std::size_t length)
+    {
+        const std::vector<cKVNetMessage> heard = probe.ReceivedWith(method);
+        EXPECT_EQ(heard.size(), 1u) << "tables of method " << method;
+        if (heard.size() != 1)
+            return {};
+        const tBytes table = Payload(heard[0]);
+        EXPECT_EQ(table.size(), length) << "the table of method " << method;
+        return table.size() == length ? table : tBytes{};
+    }
     static sAudioSource EntryOf(const tBytes& table, int entry)
     {
         return sAudioSource(eAudioSourceType(table[std::size_t(3 * entry)]),
@@ -326,9 +338,8 @@ TEST_F(AudioSendReceivePointManagerTest, ExchangesWholeTablesWithTheChannelMappe
     mManager->PerformTaskSetTargetToHaveSource(eAudioTargetGVOQOutput, 300, eAudioSourceMonoAuxOutput, 2);
     EXPECT_TRUE(watcher.ReceivedWith(surfaceOutputs).empty());
     Tick();
-    ASSERT_EQ(watcher.ReceivedWith(surfaceOutputs).size(), 1u);
-    const tBytes sent = Payload(watcher.ReceivedWith(surfaceOutputs)[0]);
-    EXPECT_EQ(sent.size(), 1536u);
+    const tBytes sent = OneTable(watcher, surfaceOutputs, 1536);
+    ASSERT_FALSE(sent.empty());
     EXPECT_EQ(EntryOf(sent, 3), sAudioSource(eAudioSourceDedodUriInput, 7));
     EXPECT_EQ(EntryOf(sent, 300), sAudioSource(eAudioSourceMonoAuxOutput, 2));
     Tick();
@@ -408,13 +419,13 @@ TEST_F(AudioSendReceivePointManagerTest, ATickMeetingAnOperationSendsNothing_The
     Pump();
     EXPECT_EQ(tables(watcher), 0) << "a table went out during an operation";
     Tick();
-    ASSERT_EQ(watcher.ReceivedWith(fxInputs).size(), 1u);
-    const tBytes sent = Payload(watcher.ReceivedWith(fxInputs)[0]);
-    ASSERT_EQ(sent.size(), 96u);
+    const tBytes sent = OneTable(watcher, fxInputs, 96);
+    ASSERT_FALSE(sent.empty());
     EXPECT_EQ(EntryOf(sent, 1), sAudioSource(eAudioSourceDedodUriInput, 3));
     EXPECT_EQ(EntryOf(sent, 2), sAudioSource(eAudioSourceDedodUriInput, 4));
-    ASSERT_EQ(watcher.ReceivedWith(inputs).size(), 1u) << "a table marked before the operation";
-    EXPECT_EQ(EntryOf(Payload(watcher.ReceivedWith(inputs)[0]), 6), sAudioSource(eAudioSourceDedodUriInput, 40));
+    const tBytes marked = OneTable(watcher, inputs, 384);
+    ASSERT_FALSE(marked.empty()) << "a table marked before the operation";
+    EXPECT_EQ(EntryOf(marked, 6), sAudioSource(eAudioSourceDedodUriInput, 40));
     EXPECT_EQ(tables(watcher), 2);
 
     watcher.ClearReceived();
