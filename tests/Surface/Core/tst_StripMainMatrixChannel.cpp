@@ -175,4 +175,133 @@ TEST_F(StripMainMatrixChannel, MatrixSendReplies_AreIgnoredOnAMatrix)
     EXPECT_EQ(matrix.GetMatrixPan(11), 0);
     EXPECT_TRUE(SentMethods().empty());
 }
+// The keys a main and a matrix show for each selected mix type: the own
+// level on the fader, on and pre icons off, both key modes "none" (a matrix
+// that is itself the selected mix: "selected mix"); the types without a row
+// are traced and change nothing.
+TEST_F(StripMainMatrixChannel, KeysForEachSelectedMixType_AndTheTypesWithoutARowTraced)
+{
+    struct sSelection
+    {
+        eChannelStripType mType;
+        UBYTE mNumber;
+        UBYTE mMix;
+    };
+    const auto expectOwnLevelKeys = [&](eChannelStripShiftMode mode, const char* what) {
+        EXPECT_TRUE(mStrip->GetFaderControlsOwnLevel()) << what;
+        EXPECT_FALSE(mA->GetMixAssignIconShowing()) << what;
+        EXPECT_FALSE(mA->GetPreIconShowing()) << what;
+        EXPECT_EQ(mA->GetMixAssignMode(), mode) << what;
+        EXPECT_EQ(mA->GetPrePostMode(), mode) << what;
+    };
+    // Groups 0-1, aux 2, mains 3-8, mono matrices 11-12, stereo matrix 13.
+    const sSelection ownLevel[] = {{eChannelStripNone, 0, 0},
+                                   {eChannelStripMonoGroup, 1, 1},
+                                   {eChannelStripMonoAux, 0, 2},
+                                   {eChannelStripMain, 0, 3},
+                                   {eChannelStripFXReturn, 0, 0}};
+    Make<cStripMainChannel>(eChannelStripMain, 0);
+    for (const sSelection& selection : ownLevel)
+    {
+        const std::string what = "main, mix type " + std::to_string(selection.mType);
+        mStrip->SelectMixChannel(eChannelStripMonoMatrix, 0, 11); // the matrix's keys first
+        mA->SetPreIcon(true);
+        mStrip->SelectMixChannel(selection.mType, selection.mNumber, selection.mMix);
+        expectOwnLevelKeys(SHIFT_MODE_NONE, what.c_str());
+    }
+    auto& matrix = Make<cStripMatrixChannel>(eChannelStripMonoMatrix, 1);
+    const sSelection matrixOwnLevel[] = {{eChannelStripNone, 0, 0},          {eChannelStripMonoAux, 0, 2},
+                                         {eChannelStripMain, 0, 3},          {eChannelStripMonoMatrix, 0, 11},
+                                         {eChannelStripStereoMatrix, 0, 13}, {eChannelStripFXReturn, 0, 0}};
+    for (const sSelection& selection : matrixOwnLevel)
+    {
+        matrix.SelectMixChannel(selection.mType, selection.mNumber, selection.mMix);
+        expectOwnLevelKeys(SHIFT_MODE_NONE, ("matrix, mix type " + std::to_string(selection.mType)).c_str());
+    }
+    matrix.SelectMixChannel(eChannelStripMonoMatrix, 1, 12);
+    expectOwnLevelKeys(SHIFT_MODE_SELECTED_MIX, "the matrix itself");
+
+    // Types 9 and 16 have no row: traced, the keys as they were.
+    for (int type : {9, 16})
+    {
+        cTraceCapture trace;
+        matrix.SelectMixChannel(static_cast<eChannelStripType>(type), 0, 0);
+        EXPECT_EQ(trace.CountPrinted("Unknown mCurrentMixChannelType"), 1) << type;
+        EXPECT_EQ(mA->GetMixAssignMode(), SHIFT_MODE_SELECTED_MIX) << type;
+    }
+    Make<cStripMainChannel>(eChannelStripMain, 0);
+    for (int type = 0; type <= 16; ++type)
+    {
+        cTraceCapture trace;
+        mStrip->SelectMixChannel(static_cast<eChannelStripType>(type), 0, type == 8 ? 3 : 0);
+        const int keysTraced = trace.CountPrinted("Unknown mCurrentMixChannelType");
+        mStrip->TogglePre();
+        EXPECT_EQ(trace.CountPrinted("Invalid Current Mix Type"), (type == 0 || type == 9 || type == 16) ? 1 : 0)
+            << type;
+        EXPECT_EQ(keysTraced, (type == 9 || type == 16) ? 1 : 0) << type;
+    }
+}
+
+// The on and pre keys ask for their permissions: 27 "Channel Routing" for a
+// matrix, 28 "Assignments" for a DCA; without one the key is blocked and
+// sends nothing.
+TEST_F(StripMainMatrixChannel, OnAndPreKeysWithoutTheirPermissionAreBlocked)
+{
+    auto& matrix = Make<cStripMatrixChannel>(eChannelStripMonoMatrix, 1);
+    Deliver(matrix, PARAMETER_BASE + cMixStrip::P_FIRST_MATRIX_ON + 4, {1});
+    matrix.SelectMixChannel(eChannelStripMonoMatrix, 1, 12);
+    SentMethods();
+    mManager.mDeniedPermissions = {eUserPermissionChannelRouting};
+    matrix.ToggleOn(mA.get());
+    matrix.TogglePre();
+    EXPECT_EQ(mManager.mPermissionBlocked, 2);
+    EXPECT_TRUE(SentMethods().empty());
+    mManager.mDeniedPermissions.clear();
+    matrix.ToggleOn(mA.get());
+    EXPECT_EQ(SentMethods(), std::vector<UWORD>{PARAMETER_BASE + cMixStrip::P_FIRST_MATRIX_ON + 4})
+        << "allowed again, the first press turns every source off";
+
+    Make<cStripMainChannel>(eChannelStripMain, 0);
+    mStrip->SelectMixChannel(eChannelStripStereoMatrix, 0, 13);
+    SentMethods();
+    mManager.mAskedPermissions.clear();
+    mManager.mDeniedPermissions = {eUserPermissionChannelRouting};
+    mStrip->ToggleOn(mA.get());
+    mStrip->TogglePre();
+    mStrip->SelectMixChannel(eChannelStripDCA, 0, 0);
+    mManager.mDeniedPermissions = {eUserPermissionDCAAssignments};
+    mStrip->ToggleOn(mA.get());
+    EXPECT_EQ(mManager.mAskedPermissions,
+              (std::vector<eUserPermissions>{eUserPermissionChannelRouting, eUserPermissionChannelRouting,
+                                             eUserPermissionDCAAssignments}));
+    EXPECT_EQ(mManager.mPermissionBlocked, 5);
+    EXPECT_TRUE(SentMethods().empty());
+}
+
+// With the encoder on pan: a stereo main shows "Balance", a mono one "Pan"
+// where it has a pan (a stereo matrix selected), and no function where it
+// has none.
+TEST_F(StripMainMatrixChannel, ThePanFunctionIsBalanceOnAStereoMain_PanOnAMonoOne_NoneWithoutAPan)
+{
+    mManager.mRotaryFunction = eRotaryFunctionPan;
+    const auto lastRotaryType = [this]() {
+        const std::vector<std::string> calls = mBank.Calls("RotaryType(0,");
+        return calls.empty() ? std::string() : calls.back();
+    };
+    Make<cStripMainChannel>(eChannelStripMain, 0);
+    mStrip->SelectMixChannel(eChannelStripMain, 0, 3);
+    mStrip->RotaryFunctionChange();
+    EXPECT_EQ(lastRotaryType(), "RotaryType(0,3)");
+    EXPECT_EQ(mA->GetLowerDisplayType(), LOWER_DISPLAY_PAN);
+
+    Make<cStripMainChannel>(eChannelStripMain, 2);
+    mStrip->SelectMixChannel(eChannelStripMain, 0, 3);
+    mStrip->RotaryFunctionChange();
+    EXPECT_EQ(lastRotaryType(), "RotaryType(0,0)");
+    EXPECT_EQ(mA->GetLowerDisplayType(), LOWER_DISPLAY_OFF);
+    mStrip->SelectMixChannel(eChannelStripStereoMatrix, 0, 13);
+    mStrip->RotaryFunctionChange();
+    EXPECT_EQ(lastRotaryType(), "RotaryType(0,4)");
+    EXPECT_EQ(mA->GetLowerDisplayType(), LOWER_DISPLAY_PAN);
+}
 } // namespace StripMainMatrixChannelTest

@@ -283,3 +283,30 @@ TEST_F(FPGAMixerTest, EachMainMixModeLaysOutItsMains)
             EXPECT_EQ(int(mMixer->GetMixType(1, int(slot))), mains[mode][slot]) << "slot " << slot;
     }
 }
+
+// The delay each bus kind gives its input sums, and a bus's sum of another
+// bus: kinds 0-2 groups, 3-8 auxes and FX sends, 9-11 matrices, 12-19 mains,
+// 20-21 PAFL buses, 22 an empty slot.
+TEST(FPGAMixerDelays, EachBusKindsInputDelay_AndGroupsIntoMatricesAlone)
+{
+    // clang-format off
+    const int input[24] = {0, 0, 0,   8, 8, 8, 8, 8, 8,   12, 12, 12,   8, 8, 8, 8, 8, 8, 8, 8,   0, 0,   0,   0};
+    // clang-format on
+    for (int kind = 0; kind < 24; ++kind)
+        EXPECT_EQ(int(cFPGAMixer::GetInputDelayCompensation(static_cast<eMixType>(kind))), input[kind])
+            << "kind " << kind;
+
+    cTraceCapture capture;
+    for (int source = 0; source <= 22; ++source)
+        for (int destination = 0; destination <= 22; ++destination)
+        {
+            const bool groupIntoMatrix = source <= 2 && destination >= 9 && destination <= 11;
+            EXPECT_EQ(int(cFPGAMixer::GetMixDelayCompensation(static_cast<eMixType>(source),
+                                                              static_cast<eMixType>(destination))),
+                      groupIntoMatrix ? 4 : 0)
+                << "source " << source << ", destination " << destination;
+        }
+    EXPECT_EQ(capture.CountPrinted("Unhandled SourceMixType"), 0);
+    EXPECT_EQ(int(cFPGAMixer::GetMixDelayCompensation(static_cast<eMixType>(23), eMixMonoMatrix)), 0);
+    EXPECT_TRUE(capture.Contains("Unhandled SourceMixType: 23"));
+}

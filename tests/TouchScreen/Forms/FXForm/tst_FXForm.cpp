@@ -50,6 +50,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <string>
 
@@ -314,6 +315,52 @@ TEST_F(FXForm, SelectionBuildsPanelsOnceAndKeepsTheFrontBackChoice)
     EXPECT_EQ(popupCalls + 1, mForms.mPopupStates.size());
     EXPECT_FALSE(mForms.mPopupStates.back());
     EXPECT_TRUE(Shown(front3));
+}
+
+// The user's press on another unit's key lets the external controller go;
+// the selected key again, or a selection the program makes, keeps it. A key
+// lying partly past the row's edge comes into the row whole.
+TEST_F(FXForm, APressOnAnotherUnitsKeyLetsTheControllerGo_AndShowsTheWholeKey)
+{
+    struct sRelease : iFormControllerRelease
+    {
+        void DisconnectCurrentWidget() override { ++mReleases; }
+        int mReleases = 0;
+    } release;
+    mServices.SetControllerRelease(&release);
+    const std::unique_ptr<cUIServices, void (*)(cUIServices*)> forget(
+        &mServices, [](cUIServices* services) { services->SetControllerRelease(nullptr); });
+    BuildPage();
+    mPage->show();
+    Settle();
+    auto* rack = static_cast<cFXUnitParent*>(mPage);
+    rack->FXUnitSelected(UBYTE(0), true);
+    EXPECT_EQ(0, release.mReleases) << "the selected unit's key";
+    rack->FXUnitSelected(UBYTE(2), false);
+    EXPECT_EQ(0, release.mReleases) << "a selection the program makes";
+    rack->FXUnitSelected(UBYTE(3), true);
+    EXPECT_EQ(1, release.mReleases);
+
+    const cFXUnitButton* first = mPage->GetButton(0);
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(first->parentWidget()->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    const QWidget* strip = first->parentWidget();
+    const auto place = [&](int unit) { return mPage->GetButton(unit)->geometry().translated(strip->pos()); };
+    const auto inView = [&](int unit) { return area->viewport()->rect().contains(place(unit)); };
+    // The row moved by half a key: a key lies across each of its edges.
+    area->horizontalScrollBar()->setValue(mPage->GetButton(1)->x() / 2);
+    ASSERT_FALSE(inView(0));
+    ASSERT_GT(place(0).right(), 0);
+    int across = -1;
+    for (int unit = 1; unit < cFXForm::cUnits && across < 0; ++unit)
+        if (!inView(unit) && place(unit).left() < area->viewport()->width())
+            across = unit;
+    ASSERT_GT(across, 0) << "no key lies across the row's right edge";
+    rack->FXUnitSelected(UBYTE(across), true);
+    EXPECT_TRUE(inView(across)) << "unit " << across + 1 << " at " << place(across).left() << ".."
+                                << place(across).right() << " in a row " << area->viewport()->width() << " wide";
+    rack->FXUnitSelected(UBYTE(0), true);
+    EXPECT_TRUE(inView(0)) << "unit 1 at " << place(0).left();
 }
 
 TEST_F(FXForm, ProgramChangeDropsHiddenPanels_ResetsTheSameType_RebuildsAnother)

@@ -28,8 +28,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <atomic>
 #include <functional>
+#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -144,6 +146,18 @@ protected:
     static tBytes Payload(const cKVNetMessage& message)
     {
         return tBytes(message.Data(), message.Data() + message.mLength);
+    }
+    // The payload of the one table probe heard with method; empty (with a
+    // failure) when it heard none, more, or one of another length.
+    static tBytes OneTable(const cProbeObject& probe, UWORD method, std::size_t length)
+    {
+        const std::vector<cKVNetMessage> heard = probe.ReceivedWith(method);
+        EXPECT_EQ(heard.size(), 1u) << "tables of method " << method;
+        if (heard.size() != 1)
+            return {};
+        const tBytes table = Payload(heard[0]);
+        EXPECT_EQ(table.size(), length) << "the table of method " << method;
+        return table.size() == length ? table : tBytes{};
     }
     static sAudioSource EntryOf(const tBytes& table, int entry)
     {
@@ -324,9 +338,8 @@ TEST_F(AudioSendReceivePointManagerTest, ExchangesWholeTablesWithTheChannelMappe
     mManager->PerformTaskSetTargetToHaveSource(eAudioTargetGVOQOutput, 300, eAudioSourceMonoAuxOutput, 2);
     EXPECT_TRUE(watcher.ReceivedWith(surfaceOutputs).empty());
     Tick();
-    ASSERT_EQ(watcher.ReceivedWith(surfaceOutputs).size(), 1u);
-    const tBytes sent = Payload(watcher.ReceivedWith(surfaceOutputs)[0]);
-    EXPECT_EQ(sent.size(), 1536u);
+    const tBytes sent = OneTable(watcher, surfaceOutputs, 1536);
+    ASSERT_FALSE(sent.empty());
     EXPECT_EQ(EntryOf(sent, 3), sAudioSource(eAudioSourceDedodUriInput, 7));
     EXPECT_EQ(EntryOf(sent, 300), sAudioSource(eAudioSourceMonoAuxOutput, 2));
     Tick();
@@ -364,6 +377,84 @@ TEST_F(AudioSendReceivePointManagerTest, ExchangesWholeTablesWithTheChannelMappe
     EXPECT_EQ(EntryOf(virtualTable, 128 + 5), sAudioSource(eAudioSourceVirtualSoundCheckFeed, 10));
     // Port 3 (input channel 3's by default) is used by nobody now.
     EXPECT_EQ(EntryOf(virtualTable, 128 + 3), sAudioSource(eAudioSourceNone, 0));
+}
+
+// A tick that meets an operation under way sends nothing and leaves the
+// marked tables for the next tick, which sends each once. A right-hand
+// stereo target has no table of its own; a table received as the patch
+// stands changes nothing, tells nobody and goes nowhere; of the virtual
+// sound-check table only the first half is read.
+TEST_F(AudioSendReceivePointManagerTest, ATickMeetingAnOperationSendsNothing_TheNextSendsEachMarkedTableOnce)
+{
+    cProbeObject watcher("Patch watcher", ChannelMapperProtocol::cNumberOfPatchTables);
+    for (const ChannelMapperProtocol::sPatchTable& table : ChannelMapperProtocol::cPatchTables)
+        Subscribe(*mManager, watcher, table.mClientMethod, table.mClientMethod);
+    const UWORD fxInputs = 0x101B;
+    cProbeObject engine("Mapper stand-in", ChannelMapperProtocol::cNumberOfPatchTables);
+    Subscribe(*mManager, engine, fxInputs, fxInputs);
+    const auto tables = [](const cProbeObject& probe) {
+        int count = 0;
+        for (const cKVNetMessage& message : probe.Received())
+            count += message.mMethod >= 0x1000 && message.mMethod <= 0x101D ? 1 : 0;
+        return count;
+    };
+    watcher.ClearReceived();
+    engine.ClearReceived();
+
+    const UWORD inputs = 0x1000;
+    mManager->PerformTaskSetTargetToHaveSource(eAudioTargetInputChannelSource, 6, eAudioSourceDedodUriInput, 40);
+    mManager->PerformTaskSetTargetToHaveSource(eAudioTargetFXUnitInput, 1, eAudioSourceDedodUriInput, 3);
+    cLoggingParent& owner = Parent(AUDIO_POINT_PARENT_FX_UNIT);
+    owner.ClaimChildTarget(eAudioTargetFXUnitInput, 2, mManager.get(), true);
+    std::future<void> tick;
+    bool tickReturned = false;
+    owner.mAnswer = [&] {
+        tick = std::async(std::launch::async, [&] { mManager->ActionTick(); });
+        tickReturned = tick.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    };
+    mManager->PerformTaskSetTargetToHaveSource(eAudioTargetFXUnitInput, 2, eAudioSourceDedodUriInput, 4);
+    ASSERT_TRUE(tick.valid());
+    tick.wait();
+    EXPECT_TRUE(tickReturned) << "the tick waited for the operation";
+    Pump();
+    EXPECT_EQ(tables(watcher), 0) << "a table went out during an operation";
+    Tick();
+    const tBytes sent = OneTable(watcher, fxInputs, 96);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(EntryOf(sent, 1), sAudioSource(eAudioSourceDedodUriInput, 3));
+    EXPECT_EQ(EntryOf(sent, 2), sAudioSource(eAudioSourceDedodUriInput, 4));
+    const tBytes marked = OneTable(watcher, inputs, 384);
+    ASSERT_FALSE(marked.empty()) << "a table marked before the operation";
+    EXPECT_EQ(EntryOf(marked, 6), sAudioSource(eAudioSourceDedodUriInput, 40));
+    EXPECT_EQ(tables(watcher), 2);
+
+    watcher.ClearReceived();
+    engine.ClearReceived();
+    mManager->PerformTaskSetTargetToHaveSource(eAudioTargetStereoGroupInsertReturnR, 0, eAudioSourceDedodUriInput, 5);
+    Tick();
+    EXPECT_EQ(tables(watcher), 0) << "a right-hand target's change sent a table";
+
+    // Passed on to the other subscribers, never back to its sender, and not
+    // sent again on the tick.
+    QSignalSpy told(Receive(eAudioTargetFXUnitInput, 1), &cAudioReceivePoint::SendPointHasChanged);
+    Post(mManager->GetHandle(), fxInputs, sent.data(), int(sent.size()), engine.GetHandle());
+    Pump();
+    Tick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told.count(), 0);
+    EXPECT_EQ(tables(watcher), 1);
+    EXPECT_EQ(tables(engine), 0) << "a table received as it stands went back";
+
+    tBytes virtualTable(768, 0);
+    virtualTable[3 * 5] = UBYTE(eAudioSourceVirtualSoundCheck);
+    virtualTable[3 * 5 + 2] = 9;
+    for (std::size_t at = 384; at < virtualTable.size(); at += 3)
+        virtualTable[at] = 77;
+    cTraceCapture trace;
+    Post(mManager->GetHandle(), 0x1001, virtualTable.data(), int(virtualTable.size()), engine.GetHandle());
+    Pump();
+    EXPECT_EQ(Receive(eAudioTargetInputVirtualSource, 5)->GetSendPoint(), Send(eAudioSourceVirtualSoundCheck, 9));
+    EXPECT_FALSE(trace.Contains("out of range")) << trace.Printed();
 }
 
 // Tables are taken whole, and only from the engine's connection.

@@ -289,6 +289,24 @@ TEST_P(BankViewQml, TwelveStripsWithTheirFramesIndicatorsAndNames)
     EXPECT_TRUE(fader->isVisible());
     EXPECT_DOUBLE_EQ(fader->opacity(), 0.2);
     EXPECT_EQ(fader->property("border").value<QObject*>()->property("color").value<QColor>(), QColor(251, 176, 64));
+    // Bright, frame and words, while the DCA is forced to 0 dB.
+    {
+        const auto drivers = Find("Strip 5")->findChildren<cQtSignalSlotSwitchDriver*>();
+        ASSERT_EQ(drivers.size(), 1);
+        EXPECT_EQ(drivers[0]->netObjectName(), QStringLiteral("MultiChannel DCA Fader To Zero 5"));
+        QQuickItem* words = nullptr;
+        for (QQuickItem* sibling : fader->parentItem()->childItems())
+            if (sibling != fader && sibling->property("text").isValid())
+                words = sibling;
+        ASSERT_NE(words, nullptr);
+        EXPECT_DOUBLE_EQ(words->opacity(), 0.2);
+        drivers[0]->setValue(true);
+        EXPECT_DOUBLE_EQ(fader->opacity(), 1.0);
+        EXPECT_DOUBLE_EQ(words->opacity(), 1.0);
+        drivers[0]->setValue(false);
+        EXPECT_DOUBLE_EQ(fader->opacity(), 0.2);
+        EXPECT_DOUBLE_EQ(words->opacity(), 0.2);
+    }
     // The wedge lists exactly the channels whose drivers are on, in order.
     {
         const auto monitors = Find("Strip 6")->findChildren<cMultiChannelMonitorStripBackEnd*>();
