@@ -16,7 +16,8 @@
 namespace ManualQuotesTest
 {
 // What the manual quotes: bold spans and double-quoted texts, outside code
-// spans (file paths).
+// spans (file paths). Either may run over a line break of its paragraph,
+// never past the paragraph's end.
 QStringList Quotes(QString markdown)
 {
     markdown.remove(QRegularExpression(QStringLiteral("`[^`]*`")));
@@ -24,7 +25,7 @@ QStringList Quotes(QString markdown)
     const QRegularExpression bold(QStringLiteral("\\*\\*(.+?)\\*\\*"), QRegularExpression::DotMatchesEverythingOption);
     for (auto it = bold.globalMatch(markdown); it.hasNext();)
         quotes << it.next().captured(1).simplified();
-    const QRegularExpression quoted(QStringLiteral("\"([^\"\\n]+)\""));
+    const QRegularExpression quoted(QStringLiteral("\"((?:[^\"\\n]|\\n(?![ \\t]*\\n))+)\""));
     for (auto it = quoted.globalMatch(markdown); it.hasNext();)
         quotes << it.next().captured(1).simplified();
     return quotes;
@@ -66,9 +67,11 @@ TEST(ManualQuotes, QuotesAreTakenFromBoldAndQuotedTextOutsideCode)
 {
     const QStringList quotes = Quotes(QStringLiteral(
         "Press **Store**, then **Copy To USB >>**; the \"Empty Rack\" preset. Under `~/.config/\"x\"` and\n"
-        "**a bold text\nover two lines**."));
+        "**a bold text\nover two lines**; it says \"a quoted text\n  over two lines\".\n"
+        "A stray \" at a paragraph's end\n\npairs with \"nothing\" in the next."));
     EXPECT_EQ(quotes, (QStringList{QStringLiteral("Store"), QStringLiteral("Copy To USB >>"),
-                                   QStringLiteral("a bold text over two lines"), QStringLiteral("Empty Rack")}));
+                                   QStringLiteral("a bold text over two lines"), QStringLiteral("Empty Rack"),
+                                   QStringLiteral("a quoted text over two lines"), QStringLiteral("nothing")}));
 }
 
 TEST(ManualQuotes, EveryKeyAndTextTheManualQuotes_IsOneTheProgramShows)
