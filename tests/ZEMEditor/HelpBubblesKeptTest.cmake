@@ -7,7 +7,7 @@
 # folder's program and which run) and ends with the code its file names; a
 # small git checkout stands for the sources. Each writing runs the program
 # four times: where the controls lie at three scales, then the layout (its
-# files the last run's).
+# files the last run's); one after another first, then all at once.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 set(cache "${WORK}/cache")
@@ -68,14 +68,17 @@ function(runs_so_far result)
     set(${result} ${count} PARENT_SCOPE)
 endfunction()
 
-# Runs the step in the build folder; checks whether it passed, how many
-# times a program has run by then and what the help files hold (empty: no
-# help file left).
+# Runs the step in the build folder (its runs one after another unless
+# together is set); checks whether it passed, how many times a program has
+# run by then and what the help files hold (a pattern; empty: no help file
+# left).
+set(together OFF)
 function(step name passes total_runs help_text)
     set(build "${WORK}/${name}")
     execute_process(COMMAND "${CMAKE_COMMAND}" -E env "VANTOR_HELP_BUBBLES_CACHE=${cache}"
                             "${CMAKE_COMMAND}" "-DPROGRAM=${build}/program" "-DFOLDER=${build}/Resources/Help"
-                            "-DHOME_FOLDER=${build}/home" "-DSOURCE=${source}" "-DBUILD=${build}" -P "${SCRIPT}"
+                            "-DHOME_FOLDER=${build}/home" "-DSOURCE=${source}" "-DBUILD=${build}"
+                            "-DTOGETHER=${together}" -P "${SCRIPT}"
                     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(passes AND NOT result EQUAL 0)
         message(FATAL_ERROR "${name}: the step failed:\n${output}")
@@ -96,7 +99,7 @@ function(step name passes total_runs help_text)
     foreach(file HelpBubbles.txt Version.txt HelpBubblePlaces.txt)
         file(READ "${build}/Resources/Help/${file}" text)
         string(STRIP "${text}" text)
-        if(NOT text STREQUAL help_text)
+        if(NOT text MATCHES "^${help_text}$")
             message(FATAL_ERROR "${name}: ${file} holds \"${text}\", not \"${help_text}\"")
         endif()
     endforeach()
@@ -225,3 +228,68 @@ file(READ "${WORK}/linked_other_types/CMakeCache.txt" options)
 string(REPLACE ":STRING=" ":UNINITIALIZED=" options "${options}")
 file(WRITE "${WORK}/linked_other_types/CMakeCache.txt" "${options}")
 step(linked_other_types TRUE 42 "linked_other_system 42")
+
+# All four runs at once, the layout's reading the scales' files only once
+# they are there, as the program does. A stand-in that writes its scale's
+# file, or waits (a minute at most) for the scales' files and notes what it
+# read. Where the first scale's run ends without writing its file, the
+# layout's run reads that it was not written, at once; that run and the
+# layout's (which fails once too) are made again, and the step passes with
+# the files of the second layout (six runs).
+set(together ON)
+function(write_waiting_program path text)
+    file(WRITE "${path}" "#!/bin/sh\n"
+                         "echo run >> '${runs}'\n"
+                         "folder=$2\n"
+                         "shift 2\n"
+                         "measured=\n"
+                         "while [ $# -gt 1 ]\n"
+                         "do\n"
+                         "  [ \"$1\" = --help-bubbles-measured ] && measured=\"$measured $2\"\n"
+                         "  shift\n"
+                         "done\n"
+                         "case \"$folder\" in\n"
+                         "  *0941|*Help) [ -e \"$folder.failed\" ] || { touch \"$folder.failed\"; fails=1; } ;;\n"
+                         "esac\n"
+                         "if [ -z \"$measured\" ]\n"
+                         "then\n"
+                         "  [ -n \"$fails\" ] && exit 3\n"
+                         "  echo \"measured in $(basename \"$folder\")\" > \"$folder/HelpBubbleControls.txt\"\n"
+                         "  exit 0\n"
+                         "fi\n"
+                         "for file in $measured\n"
+                         "do\n"
+                         "  waited=0\n"
+                         "  while [ ! -e \"$file\" ]\n"
+                         "  do\n"
+                         "    waited=$((waited + 1))\n"
+                         "    [ $waited -gt 600 ] && exit 4\n"
+                         "    sleep 0.1\n"
+                         "  done\n"
+                         "  cat \"$file\" >> \"$folder/../read.txt\"\n"
+                         "done\n"
+                         "[ -n \"$fails\" ] && exit 1\n"
+                         "for f in HelpBubbles.txt Version.txt HelpBubblePlaces.txt; do\n"
+                         "  echo \"${text} $(wc -l < '${runs}')\" > \"$folder/$f\"\n"
+                         "done\n"
+                         "exit 0\n")
+    file(CHMOD "${path}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+endfunction()
+commit(src/Program.cpp "seven")
+make_build(together_once "presets" "-O1" 3 0)
+write_waiting_program("${WORK}/together_once/program" together_once)
+step(together_once TRUE 48 "together_once 4[78]")
+file(STRINGS "${WORK}/together_once/Resources/read.txt" read)
+list(SORT read)
+set(expected_read "measured in 0661" "measured in 0661" "measured in 0941" "measured in 101" "measured in 101"
+                  "not written: the run ended with 3")
+if(NOT read STREQUAL expected_read)
+    message(FATAL_ERROR "The layout's runs read the scales' files as \"${read}\", not \"${expected_read}\"")
+endif()
+# Taken from what was kept, as a run one after another would be.
+make_build(together_same "presets" "-O1" 3 0)
+step(together_same TRUE 48 "together_once 4[78]")
+# Every run failing: all four made again, and the step fails.
+commit(src/Program.cpp "eight")
+make_build(together_failing "presets" "-O1" 3 1)
+step(together_failing FALSE 56 "")

@@ -1,7 +1,9 @@
 # Runs the program in its help-writing mode, offscreen and in a home of its
 # own, so that no setting of the user's is read or written.
 #   cmake -DPROGRAM=... -DFOLDER=... -DHOME_FOLDER=... [-DSOURCE=... -DBUILD=... -DCCACHE=...]
-#         -P WriteHelpBubbles.cmake
+#         [-DTOGETHER=ON|OFF] -P WriteHelpBubbles.cmake
+# (TOGETHER: the program's runs at once or one after another, whatever the
+# machine allows; see below.)
 #
 # What it wrote is kept, under a checksum of what the writing reads, in
 # "vantor-help-bubbles" in the folder of the compiler cache (CCACHE, the
@@ -152,15 +154,6 @@ if(NOT cache STREQUAL "")
     endif()
 endif()
 
-# A fresh home of the program's own for each run.
-function(make_home)
-    file(REMOVE_RECURSE "${HOME_FOLDER}")
-    foreach(sub .config data cache tmp runtime)
-        file(MAKE_DIRECTORY "${HOME_FOLDER}/${sub}")
-    endforeach()
-    file(CHMOD "${HOME_FOLDER}/runtime" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-endfunction()
-make_home()
 # The program opens its servers as it starts (KVNet on 51321, MIDI over TCP
 # on 51325): beside a program already running on this machine they would
 # meet "address already in use". Where the system allows, it runs in a
@@ -171,26 +164,108 @@ execute_process(COMMAND unshare --net true RESULT_VARIABLE unshared OUTPUT_QUIET
 if(unshared EQUAL 0)
     set(own_network unshare --net -- sh -c "ip link set lo up && exec \"$0\" \"$@\"")
 endif()
-# The writer places each bubble once its screen has settled; on a machine so
-# loaded that a screen is still moving when it is measured, a run can fail
-# where the next one passes. A failure is said and the run made once more;
-# only a second failure stops the build, with what that run traced.
-function(run_writer folder)
-    foreach(attempt 1 2)
-        make_home()
-        execute_process(
-            COMMAND "${CMAKE_COMMAND}" -E env
-                    "HOME=${HOME_FOLDER}" "XDG_CONFIG_HOME=${HOME_FOLDER}/.config" "XDG_DATA_HOME=${HOME_FOLDER}/data"
-                    "XDG_CACHE_HOME=${HOME_FOLDER}/cache" "XDG_RUNTIME_DIR=${HOME_FOLDER}/runtime"
-                    "TMPDIR=${HOME_FOLDER}/tmp" QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
-                    ASAN_OPTIONS=detect_leaks=0 VANTOR_TCP_MIDI_PORT=0
-                    ${own_network} "${PROGRAM}" --write-help-bubbles "${folder}" ${ARGN}
-            RESULT_VARIABLE result
-            OUTPUT_VARIABLE output
-            ERROR_VARIABLE output
-            TIMEOUT 900)
-        if(result EQUAL 0)
-            return()
+# The forms are laid out otherwise at each scale (their texts take whole
+# pixels, and never fewer than 8): where each control lies is found first
+# at the scales users see, a laptop's 1366x768 (0.66), a 1920x1080 screen
+# (0.94) and the touch screen's own size (1.0), and the bubbles are then
+# laid out with each tip pointing where its control lies at all of them.
+# Each run is a program of its own, in a home of its own (so that no
+# setting of the user's is read or written), and writes what it traced
+# into a log beside it.
+set(measured "${HOME_FOLDER}-measured")
+file(REMOVE_RECURSE "${measured}")
+set(scales 0.941 1.01 0.661)
+set(runs "")
+set(measured_files "")
+foreach(scale IN LISTS scales)
+    string(REPLACE "." "" name "${scale}")
+    list(APPEND runs ${name})
+    set(run_${name}_folder "${measured}/${name}")
+    set(run_${name}_file "${measured}/${name}/HelpBubbleControls.txt")
+    set(run_${name}_args --help-bubbles-scale ${scale} --help-bubbles-measure-only)
+    list(APPEND measured_files --help-bubbles-measured "${run_${name}_file}")
+endforeach()
+list(APPEND runs layout)
+set(run_layout_folder "${FOLDER}")
+set(run_layout_file -)
+set(run_layout_args ${measured_files})
+# The layout's run reads the other scales' files only once it has looked at
+# every view, and waits for them: all four can run at once, each mostly
+# waiting for its screens to settle, where the machine has the cores and the
+# memory for them (a sanitised run holds about a gigabyte and a half) and
+# each its own network (they would share the program's ports). Elsewhere
+# they run one after the other, the scales first.
+execute_process(COMMAND nproc OUTPUT_VARIABLE cores OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+cmake_host_system_information(RESULT memory_mb QUERY AVAILABLE_PHYSICAL_MEMORY)
+list(LENGTH runs run_count)
+math(EXPR memory_needed "${run_count} * 1536")
+set(together FALSE)
+if(DEFINED TOGETHER)
+    # Told (the step's own test runs both ways).
+    set(together ${TOGETHER})
+elseif(unshared EQUAL 0 AND cores GREATER_EQUAL 2 AND memory_mb GREATER_EQUAL memory_needed)
+    set(together TRUE)
+endif()
+# Where a run ends without writing its file of controls, its wrapper leaves
+# one in its place that says so, so that the layout's run does not wait for
+# it ("-": a run that writes none). Its lines apart: a semicolon would split
+# the command.
+set(wrapper [=[
+log=$1
+made=$2
+shift 2
+"$@" >"$log" 2>&1
+result=$?
+if [ "$made" != - ] && [ ! -e "$made" ]
+then
+    echo "not written: the run ended with $result" >"$made"
+fi
+exit $result
+]=])
+function(run_command result name)
+    set(home "${HOME_FOLDER}-${name}")
+    file(REMOVE_RECURSE "${home}")
+    foreach(sub .config data cache tmp runtime)
+        file(MAKE_DIRECTORY "${home}/${sub}")
+    endforeach()
+    file(CHMOD "${home}/runtime" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    file(MAKE_DIRECTORY "${run_${name}_folder}")
+    if(NOT run_${name}_file STREQUAL "-")
+        file(REMOVE "${run_${name}_file}")
+    endif()
+    set(${result}
+        COMMAND sh -c "${wrapper}" sh "${home}.log" "${run_${name}_file}" "${CMAKE_COMMAND}" -E env "HOME=${home}"
+                "XDG_CONFIG_HOME=${home}/.config" "XDG_DATA_HOME=${home}/data" "XDG_CACHE_HOME=${home}/cache"
+                "XDG_RUNTIME_DIR=${home}/runtime" "TMPDIR=${home}/tmp" QT_QPA_PLATFORM=offscreen
+                QT_QUICK_BACKEND=software ASAN_OPTIONS=detect_leaks=0 VANTOR_TCP_MIDI_PORT=0 ${own_network}
+                "${PROGRAM}" --write-help-bubbles "${run_${name}_folder}" ${run_${name}_args}
+        PARENT_SCOPE)
+endfunction()
+# Runs those named, at once, within 900 s; the names of those that failed
+# in FAILED, with what each traced in the variable errors_<name>.
+function(run_writers failed)
+    set(commands "")
+    foreach(name IN LISTS ARGN)
+        run_command(command ${name})
+        list(APPEND commands ${command})
+    endforeach()
+    execute_process(${commands} RESULTS_VARIABLE results RESULT_VARIABLE overall TIMEOUT 900)
+    if(overall MATCHES "timeout")
+        set(results "")
+        foreach(name IN LISTS ARGN)
+            list(APPEND results "${overall}")
+        endforeach()
+    endif()
+    set(failed_names "")
+    foreach(name result IN ZIP_LISTS ARGN results)
+        file(REMOVE_RECURSE "${HOME_FOLDER}-${name}")
+        if(result STREQUAL "0")
+            continue()
+        endif()
+        list(APPEND failed_names ${name})
+        set(output "")
+        if(EXISTS "${HOME_FOLDER}-${name}.log")
+            file(READ "${HOME_FOLDER}-${name}.log" output)
         endif()
         string(REGEX MATCHALL "ERROR: [^\n]*" errors "${output}")
         string(REPLACE ";" "\n" errors "${errors}")
@@ -204,30 +279,51 @@ function(run_writer folder)
                 set(errors "${output}")
             endif()
         endif()
+        set(errors_${name} "the run '${name}' ended with ${result}:\n${errors}" PARENT_SCOPE)
+    endforeach()
+    set(${failed} "${failed_names}" PARENT_SCOPE)
+endfunction()
+# The writer places each bubble once its screen has settled; on a machine so
+# loaded that a screen is still moving when it is measured, a run can fail
+# where the next one passes. A failure is said and the run made once more
+# (with the layout's, where a scale's failed beside it); only a second
+# failure stops the build, with what the runs traced.
+function(write_help_bubbles)
+    set(names ${ARGN})
+    foreach(attempt 1 2)
         file(REMOVE "${FOLDER}/HelpBubbles.txt")
+        run_writers(failed ${names})
+        if(failed STREQUAL "")
+            return()
+        endif()
+        set(said "")
+        foreach(name IN LISTS failed)
+            string(APPEND said "${errors_${name}}\n")
+        endforeach()
         if(attempt EQUAL 1)
-            message(WARNING "The help bubbles were not written (${result}); writing them once more:\n${errors}")
-        else()
-            file(REMOVE_RECURSE "${measured}")
-            message(FATAL_ERROR "The help bubbles were not written (${result}):\n${errors}")
+            message(WARNING "The help bubbles were not written; writing them once more:\n${said}")
+            list(LENGTH names count)
+            if(count GREATER 1)
+                list(APPEND failed layout)
+                list(REMOVE_DUPLICATES failed)
+            endif()
+            set(names ${failed})
         endif()
     endforeach()
+    file(REMOVE "${FOLDER}/HelpBubbles.txt")
+    file(REMOVE_RECURSE "${measured}")
+    message(FATAL_ERROR "The help bubbles were not written:\n${said}")
 endfunction()
-# The forms are laid out otherwise at each scale (their texts take whole
-# pixels, and never fewer than 8): where each control lies is found first
-# at the scales users see, a laptop's 1366x768 (0.66), a 1920x1080 screen
-# (0.94) and the touch screen's own size (1.0), and the bubbles are then
-# laid out with each tip pointing where its control lies at all of them.
-set(measured "${HOME_FOLDER}-measured")
-file(REMOVE_RECURSE "${measured}")
-set(measured_files "")
-foreach(scale 0.941 1.01 0.661)
-    string(REPLACE "." "" name "${scale}")
-    file(MAKE_DIRECTORY "${measured}/${name}")
-    run_writer("${measured}/${name}" --help-bubbles-scale ${scale} --help-bubbles-measure-only)
-    list(APPEND measured_files --help-bubbles-measured "${measured}/${name}/HelpBubbleControls.txt")
+if(together)
+    write_help_bubbles(${runs})
+else()
+    foreach(name IN LISTS runs)
+        write_help_bubbles(${name})
+    endforeach()
+endif()
+foreach(name IN LISTS runs)
+    file(REMOVE "${HOME_FOLDER}-${name}.log")
 endforeach()
-run_writer("${FOLDER}" ${measured_files})
 file(REMOVE_RECURSE "${measured}")
 file(REMOVE_RECURSE "${HOME_FOLDER}")
 

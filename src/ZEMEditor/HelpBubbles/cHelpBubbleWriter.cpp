@@ -63,6 +63,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QSaveFile>
 #include <QLineF>
@@ -105,6 +106,11 @@ constexpr qint64 cScreenTimeoutMs = 20000;
 // A new mixer configuration rebuilds the system's links: each apply may
 // take this long.
 constexpr qint64 cApplyTimeoutMs = 240000;
+// The other scales may be measured beside this run: once every view is
+// looked at, their files are waited for this long. Whoever runs a scale
+// beside it leaves a file in its place when that run ends, written or
+// not (an unreadable one is told as such).
+constexpr qint64 cMeasuredTimeoutMs = 600000;
 // Each screen has its controls built when first shown: after a screen, a
 // tab or a panel is asked for, the next step waits until the touch screen
 // is at rest (nothing of its own still to come: no view, image or
@@ -1441,7 +1447,8 @@ void cHelpBubbleWriter::Step()
     }
     if (mScreenIndex >= mScreens.size())
     {
-        Finish();
+        if (MeasuredFilesThere(now))
+            Finish();
         return;
     }
     const int screen = mScreens[mScreenIndex];
@@ -2451,6 +2458,20 @@ bool cHelpBubbleWriter::WriteControls(const QString& path) const
     QSaveFile file(path);
     const QByteArray bytes = content.toUtf8();
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+bool cHelpBubbleWriter::MeasuredFilesThere(qint64 now)
+{
+    if (mMeasureOnly || std::all_of(mMeasuredFiles.begin(), mMeasuredFiles.end(),
+                                    [](const QString& path) { return QFileInfo::exists(path); }))
+        return true;
+    if (mMeasuredWaitStart < 0)
+        mMeasuredWaitStart = now;
+    if (now - mMeasuredWaitStart <= cMeasuredTimeoutMs)
+        return false;
+    KV_ERR("Help bubbles: the controls measured at the other scales did not come within %lld s",
+           static_cast<long long>(cMeasuredTimeoutMs / 1000));
+    return true;
 }
 
 bool cHelpBubbleWriter::ReadMeasured()

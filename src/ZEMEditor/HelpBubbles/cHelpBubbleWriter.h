@@ -52,7 +52,9 @@ public:
     static constexpr char cControlsFile[] = "HelpBubbleControls.txt";
     // Such a file of another scale's run ("--help-bubbles-measured FILE", as
     // many as there are): each tip points where its control lies at that
-    // scale too, and where it does not, the writing fails.
+    // scale too, and where it does not, the writing fails. The file is read
+    // once every view is looked at: a run measuring beside this one may
+    // still be writing it, and it is waited for.
     static constexpr char cMeasuredOption[] = "--help-bubbles-measured";
 
     explicit cHelpBubbleWriter(const QString& folder, QObject* parent = nullptr);
@@ -197,6 +199,9 @@ private:
     // What takes more than one step to put back: true once it is back.
     bool RestoreViewSteps(cUserInterfaceDialog* dialog, int view);
     void CheckViews();
+    // True once every file of the other scales measured is there to be
+    // read, or has been waited for too long (told).
+    bool MeasuredFilesThere(qint64 now);
     // Where the controls lie at the other scales measured, each view's
     // (by its screen) each row's (by its place in the table): false, and
     // told, when a file cannot be read.
@@ -221,6 +226,8 @@ private:
     // The rows whose control lies at that scale nowhere it lies where they
     // are laid out: their tips cannot point at it there.
     std::vector<std::pair<const HelpBubbleTable::sRow*, double>> mUnpointable;
+    // When the files of the other scales were first waited for; -1 before.
+    qint64 mMeasuredWaitStart = -1;
     QTimer mTimer;
     std::vector<int> mScreens;
     std::size_t mScreenIndex = 0;
