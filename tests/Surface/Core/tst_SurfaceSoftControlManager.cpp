@@ -4,6 +4,7 @@
 #include "KVNet/Core/cSystemBuilder.h"
 #include "Surface/Core/Root/cSurface.h"
 #include "Surface/Core/Root/cSurfaceSoftControlManager.h"
+#include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
@@ -267,6 +268,65 @@ TEST_F(SurfaceSoftKeys, PanelPressReachesTheSwitchControlAndItsLEDColourTheLEDOb
     cTraceCapture capture;
     mManager->SetLEDState(26, eRGBLEDRed);
     EXPECT_TRUE(capture.Contains("LED 26 out of range. Number of soft LEDs 26"));
+}
+
+// A reader linking to the manager with sync gets each key's two settings and
+// the colour its LED function lights, dark while unlit; a press is not a value.
+TEST_F(SurfaceSoftKeys, ANewSubscriberGetsTheKeysSettingsAndTheColourItsLEDFunctionLights)
+{
+    Build();
+    const sKeySettings a(1);
+    // Key 2's LED lights while input 1 is the selected channel.
+    const cChannelBasedSoftSetting select(eSoftFunctionSel, sChannelStripKey(eChannelStripInput, 0), eRGBLEDMagenta);
+    const UWORD selected = BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_SELECTED_CHANNEL);
+    Send(tManager::P_SWITCH_FUNCTION + 3, Packed(a.Slot(3)));
+    Send(tManager::P_LED_FUNCTION + 3, Packed(a.Slot(cKeys + 3)));
+    Work();
+    Send(tManager::P_LED_FUNCTION + 2, Packed(select));
+    Work();
+    mBankSwitcher->Publish(selected, {eChannelStripInput, 0});
+    Pump();
+
+    cByteProbe reader("Soft key reader", tManager::cNumberOfParameters);
+    const struct
+    {
+        UWORD mMethod;
+        std::vector<tBytes> mValues;
+    } cases[] = {
+        {tManager::P_SWITCH_FUNCTION + 3, {Packed(a.Slot(3))}},
+        {tManager::P_LED_FUNCTION + 3, {Packed(a.Slot(cKeys + 3))}},
+        {tManager::P_LED_FUNCTION + 2, {Packed(select)}},
+        {tManager::P_LED_COLOUR + 2, {{eRGBLEDMagenta}}},
+        {tManager::P_LED_COLOUR + 5, {{eRGBLEDOff}}},
+        {tManager::P_SWITCH_STATE + 2, {}},
+    };
+    for (const auto& c : cases)
+    {
+        Subscribe(*mManager, reader, c.mMethod, c.mMethod, true);
+        Pump();
+        EXPECT_EQ(c.mValues, reader.ReceivedOn(c.mMethod)) << c.mMethod;
+    }
+    mBankSwitcher->Publish(selected, {eChannelStripInput, 1});
+    Pump();
+    reader.ClearReceived();
+    Subscribe(*mManager, reader, tManager::P_LED_COLOUR + 4, tManager::P_LED_COLOUR + 2, true);
+    Pump();
+    EXPECT_EQ(std::vector<tBytes>{{eRGBLEDOff}}, reader.ReceivedOn(tManager::P_LED_COLOUR + 4)) << "unlit";
+}
+
+// On a compact surface an LED past its 19 keys answers nothing.
+TEST_F(SurfaceSoftKeys, CompactSurfaceAnswersNoColourForAnLEDPastItsKeys)
+{
+    Build(tManager::cNumberOfCompactSoftKeys);
+    cByteProbe reader("Soft key reader", tManager::cNumberOfParameters);
+    cTraceCapture capture;
+    Subscribe(*mManager, reader, tManager::P_LED_COLOUR + 20, tManager::P_LED_COLOUR + 20, true);
+    Pump();
+    EXPECT_TRUE(reader.ReceivedOn(tManager::P_LED_COLOUR + 20).empty());
+    EXPECT_TRUE(capture.Contains("Received update new object from invalid Soft LED - Index 20 No.Softkeys 19"));
+    Subscribe(*mManager, reader, tManager::P_LED_COLOUR + 18, tManager::P_LED_COLOUR + 18, true);
+    Pump();
+    EXPECT_EQ(std::vector<tBytes>{{eRGBLEDOff}}, reader.ReceivedOn(tManager::P_LED_COLOUR + 18));
 }
 
 TEST_F(SurfaceSoftKeys, MethodTenAppliesEveryKeyAndMethodFourteenSparesTheSafeKeys)

@@ -7,6 +7,7 @@
 
 #include "TestSupport/cLinkCommandRecorder.h"
 
+#include "DedodUri/Core/FX/cFXManager.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
@@ -157,6 +158,60 @@ TEST_F(FXSmallPanels, TheDimensionsModeButtonsStandOnTheirPlacesAndWords)
         EXPECT_TRUE(dimension->GetModeButton(i)->GetIsOn()) << i;
     }
     EXPECT_EQ(cFXGUIIdentity::GetResizedRect(463, 40, 6, 191), dimension->GetMeter()->geometry());
+}
+
+// The dimension chorus loaded in the engine's FX manager of the unit.
+class FXDimensionInTheEngine : public FXSmallPanels
+{
+protected:
+    void SetUp() override
+    {
+        mWithEngine = true;
+        FXSmallPanels::SetUp();
+        RecallEngine(cUnit, eIFXDSPProgType(cDimensionProgram), "Dimension Chorus");
+        ASSERT_EQ(eIFXDSPProgType(cDimensionProgram), Unit(cUnit)->GetIFXDSPProgType());
+    }
+    static cFXManagerNetObject* Manager()
+    {
+        return static_cast<cFXManagerNetObject*>(
+            gRegistryRouter->GetObject(gRegistryRouter->LookupHandle("FX Manager 04")));
+    }
+    // Ticks until the engine holds the word on the CC.
+    bool EngineHolds(int cc, UWORD word)
+    {
+        return WaitUntil([&] {
+            Tick();
+            Pump();
+            Settle();
+            return Manager()->GetParameterWord(UBYTE(cc)) == word;
+        });
+    }
+};
+
+// A mode button sends its mode as an eighth of the mode's travel, the use
+// switch Insert and Send.
+TEST_F(FXDimensionInTheEngine, EachModeButtonAndTheUseSwitchSendTheirWordsToTheEngine)
+{
+    auto* dimension = dynamic_cast<cDimensionControlUnit*>(BuildPanel(cUnit));
+    ASSERT_NE(nullptr, dimension);
+    mForm->show();
+    dimension->show();
+    Pump();
+    Settle();
+    ASSERT_NE(nullptr, Manager());
+    Tick(); // the first tick only samples
+    const UWORD words[] = {0x8000, 0x8010, 0x8020, 0x8030, 0x8040, 0x8050};
+    for (int button : {3, 5, 1, 0, 4, 2})
+    {
+        QTest::mouseClick(dimension->GetModeButton(button), Qt::LeftButton);
+        EXPECT_TRUE(EngineHolds(0, words[button])) << button << ": " << Manager()->GetParameterWord(0);
+    }
+
+    cUserControlSwitch* use = dimension->GetControls().Switch(1);
+    QTest::mouseClick(use, Qt::LeftButton);
+    EXPECT_TRUE(EngineHolds(1, 0x8010)) << Manager()->GetParameterWord(1);
+    QTest::mouseClick(use, Qt::LeftButton);
+    EXPECT_TRUE(EngineHolds(1, 0x8000)) << Manager()->GetParameterWord(1);
 }
 
 // The output meter's ten segments: each lights at its threshold and not one below.

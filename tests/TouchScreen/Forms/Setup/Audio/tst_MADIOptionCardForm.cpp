@@ -3,6 +3,7 @@
 
 #include "../DesignedLayout.h"
 
+#include "KVNet/Core/cRegistryRouter.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
 
 namespace MADIFormWorld
 {
@@ -149,6 +151,15 @@ TEST_P(MADIOptionCardForm, ASurfacePortNamesTheSurfacesSetupObject)
     cMADIOptionCardForm tarvex(2, mForm, &mServices, nullptr);
     EXPECT_EQ(surface.GetSetupObjectName(), "desk/MADI Set-up Option Card, 04");
     EXPECT_EQ(tarvex.GetSetupObjectName(), "tarvex/MADI Set-up Option Card, 03");
+    // The form's own objects carry the port counted from 1, and no unit prefix.
+    for (const char* port : {"1", "3", "4"})
+        for (const char* name : {"MADI Redundancy Switch, Port ", "MADI Input Routing Switch Driver, Port ",
+                                 "MADI Aux BNC Mode Driver, Port ", "MADI Aux BNC Mode Combo, Port ",
+                                 "MADI Option Card Status Net Object, Port "})
+        {
+            const std::string full = std::string(name) + port;
+            EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle(full.c_str())) << full;
+        }
     // A host name too long for a prefix: traced, nothing linked, never cut.
     mServices.SetPrefixes(QStringLiteral("a-host-name-far-too-long/"), QString());
     cTraceCapture capture;
