@@ -25,8 +25,12 @@ class cHolderControllers
 public:
     explicit cHolderControllers(cTouchScreenServices& services, bool withManagers = false)
         : mServices(services)
-        , mUnitsAbsent(withManagers ? std::make_unique<cExpectedTraces>(
-                                          std::vector<std::string>{"rack/", "desk/", "Net object name is not unique"})
+        , mUnitsAbsent(withManagers ? std::make_unique<cExpectedTraces>(std::vector<std::string>{
+                                          "rack/", "desk/", "Net object name is not unique",
+                                          // The links of a client the router refused
+                                          // name no object of its own, and the answers
+                                          // to its asks reach the router.
+                                          "names no object; not linked", "Reg EntrypointMessage unknown method 0x2,"})
                                     : nullptr)
         , mHolder(UIWorld::MakeHolder())
     {
