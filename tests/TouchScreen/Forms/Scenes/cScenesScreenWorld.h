@@ -158,6 +158,30 @@ inline void AddScopeStandIn(cTouchScreenForms& forms)
         [](const cTouchScreenForms::sRequest& request) -> cFormBase* { return new cScopeStandIn(request.mParent); });
 }
 
+// The engine's and the surface's real scene managers on scene folders of
+// their own: what a scene client's data objects find in the program, for a
+// world that needs no scenes of its own.
+class cSceneManagersOnFiles
+{
+public:
+    cSceneManagersOnFiles()
+        : mEngineStorage(mEngineScenes.path())
+        , mSurfaceStorage(mSurfaceScenes.path())
+        , mEngine(SceneManagerProtocol::cName, nullptr, mEngineStorage, &mConfiguration)
+        , mSurface(nullptr, &mSurfaceStorage)
+    {
+    }
+
+private:
+    QTemporaryDir mEngineScenes;
+    QTemporaryDir mSurfaceScenes;
+    cConfiguration mConfiguration;
+    cZEMSceneStorageManager mEngineStorage;
+    cZEMSceneStorageManager mSurfaceStorage;
+    cZEMDedodUriSceneManager mEngine;
+    cZEMSurfaceSceneManager mSurface;
+};
+
 } // namespace ScenesScreenWorld
 
 class cScenesScreenWorld : public cRouterFixture
