@@ -210,42 +210,38 @@ TEST_F(SceneSafesSections, Surface_StoreThatCannotOpenOrWriteItsFile_SaysWhich)
     Pump();
     ASSERT_TRUE(section.IsFound());
     manager.mStatus = tBytes(cSurfaceSection::cStatusLength, 1);
-    {
-        // The file's name is taken by a folder: the file cannot be opened.
-        ASSERT_TRUE(QDir().mkpath(File("SurfaceSceneSafes.dat")));
+    // A store that ends without its file, saying said and not the other text.
+    const auto storeFails = [&](const char* said, const char* notSaid) {
         cTraceCapture trace;
         section.Archive(mShow);
         Pump();
         EXPECT_TRUE(section.IsArchiveDone());
         EXPECT_EQ(section.GetArchiveFailure(), eSectionFailure::eNotWritten);
-        EXPECT_TRUE(trace.Contains("Could not open file "));
-        EXPECT_FALSE(trace.Contains("Could not write to file"));
-        ASSERT_TRUE(QDir(File("SurfaceSceneSafes.dat")).removeRecursively());
-    }
+        EXPECT_TRUE(trace.Contains(said));
+        EXPECT_FALSE(trace.Contains(notSaid));
+    };
+
+    // The file's name is taken by a folder: the file cannot be opened.
+    ASSERT_TRUE(QDir().mkpath(File("SurfaceSceneSafes.dat")));
+    storeFails("Could not open file ", "Could not write to file");
+    ASSERT_TRUE(QDir(File("SurfaceSceneSafes.dat")).removeRecursively());
+
+    // Opened, then the disk takes only half of it.
+    Write("SurfaceSceneSafes.dat", "old");
+    struct sHalfWrite
     {
-        // Opened, then the disk takes only half of it.
-        Write("SurfaceSceneSafes.dat", "old");
-        struct sHalfWrite
+        static bool Write(QIODevice& file, const QByteArray& content)
         {
-            static bool Write(QIODevice& file, const QByteArray& content)
-            {
-                file.write(content.left(content.size() / 2));
-                return false;
-            }
-        };
-        cTraceCapture trace;
-        {
-            ShowTestFiles::cStepGuard<cArchiverRestorerBase::tSectionWrite> failing(
-                &cArchiverRestorerBase::SetSectionWrite, &sHalfWrite::Write);
-            section.Archive(mShow);
-            Pump();
+            file.write(content.left(content.size() / 2));
+            return false;
         }
-        EXPECT_TRUE(section.IsArchiveDone());
-        EXPECT_EQ(section.GetArchiveFailure(), eSectionFailure::eNotWritten);
-        EXPECT_TRUE(trace.Contains("Could not write to file "));
-        EXPECT_FALSE(trace.Contains("Could not open file"));
-        EXPECT_EQ(Read(File("SurfaceSceneSafes.dat")), QByteArray("old"));
+    };
+    {
+        ShowTestFiles::cStepGuard<cArchiverRestorerBase::tSectionWrite> failing(&cArchiverRestorerBase::SetSectionWrite,
+                                                                                &sHalfWrite::Write);
+        storeFails("Could not write to file ", "Could not open file");
     }
+    EXPECT_EQ(Read(File("SurfaceSceneSafes.dat")), QByteArray("old"));
 }
 
 TEST_F(SceneSafesSections, ManagerNeverFound_StoresNothingAndSendsNothing)

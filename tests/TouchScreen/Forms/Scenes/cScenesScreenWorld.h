@@ -19,6 +19,7 @@
 #include "Surface/Core/Scenes/cZEMSurfaceSceneManager.h"
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
 #include "TestSupport/SceneControllerStandIn.h"
+#include "cSceneManagersOnFiles.h"
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/UIWorld.h"
@@ -81,16 +82,6 @@ inline tBytes Payload(const cKVNetMessage& message)
 {
     return tBytes(message.Data(), message.Data() + message.mLength);
 }
-
-class cConfiguration : public iMixerConfigurationSource
-{
-public:
-    sMixerConfigurationSettings GetMixerConfiguration() const override
-    {
-        return sMixerConfigurationSettings::Default();
-    }
-    sInputConfigurationSettings GetInputStereoConfiguration() const override { return {}; }
-};
 
 // The touch-screen window: records the screen states asked for and whether
 // screen changes are held.
@@ -157,30 +148,6 @@ inline void AddScopeStandIn(cTouchScreenForms& forms)
         QString::fromLatin1(SceneSafesForms::cUpdateScopePopup),
         [](const cTouchScreenForms::sRequest& request) -> cFormBase* { return new cScopeStandIn(request.mParent); });
 }
-
-// The engine's and the surface's real scene managers on scene folders of
-// their own: what a scene client's data objects find in the program, for a
-// world that needs no scenes of its own.
-class cSceneManagersOnFiles
-{
-public:
-    cSceneManagersOnFiles()
-        : mEngineStorage(mEngineScenes.path())
-        , mSurfaceStorage(mSurfaceScenes.path())
-        , mEngine(SceneManagerProtocol::cName, nullptr, mEngineStorage, &mConfiguration)
-        , mSurface(nullptr, &mSurfaceStorage)
-    {
-    }
-
-private:
-    QTemporaryDir mEngineScenes;
-    QTemporaryDir mSurfaceScenes;
-    cConfiguration mConfiguration;
-    cZEMSceneStorageManager mEngineStorage;
-    cZEMSceneStorageManager mSurfaceStorage;
-    cZEMDedodUriSceneManager mEngine;
-    cZEMSurfaceSceneManager mSurface;
-};
 
 } // namespace ScenesScreenWorld
 

@@ -13,7 +13,7 @@
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/UIWorld.h"
-#include "cScenesScreenWorld.h"
+#include "cSceneManagersOnFiles.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"

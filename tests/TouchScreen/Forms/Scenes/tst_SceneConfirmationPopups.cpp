@@ -15,7 +15,7 @@
 #include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/UIWorld.h"
-#include "cScenesScreenWorld.h"
+#include "cSceneManagersOnFiles.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
