@@ -17,6 +17,11 @@ public:
     virtual UBYTE ReadSwitch() = 0;
     virtual void WriteSwitch(UBYTE value) = 0;
     virtual void WriteSwitchDelta(SWORD delta);
+    // The object that last wrote a value other than 0 is gone (deleted, or
+    // its connection ended) without writing 0: a driver that a writer holds
+    // (a momentary key held by its on-screen control) lets go. Nothing by
+    // default.
+    virtual void WriterGone() {}
 
     // A bidirectional link from the given object's method to the switch value.
     void Link(const ParameterLink::sAddress& source, UBYTE remove, UBYTE sync);

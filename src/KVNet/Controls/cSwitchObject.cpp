@@ -62,6 +62,9 @@ void cSwitchObject::EntrypointMessage(cKVNetMessage& message)
         if (mDriver)
             mDriver->WriteSwitch(message.GetDataBufferUBYTE(0));
         mValue = message.GetDataBufferUBYTE(0);
+        mWriterHolds = mValue != 0;
+        mWriterConnection = message.mConnectionId;
+        mWriterHandle = message.mSource;
         // The driver may read back other than it was written (a value its
         // control cannot show): the next tick sends what it shows.
         WakeTicks();
@@ -71,10 +74,30 @@ void cSwitchObject::EntrypointMessage(cKVNetMessage& message)
         if (RequirePayload(message, 2, "Switch delta") && mDriver)
             mDriver->WriteSwitchDelta(message.GetDataBufferSWORD(0));
         break;
+    case M_OBJECT_DELETED:
+        if (mWriterHolds && message.mConnectionId == mWriterConnection && message.mSource == mWriterHandle)
+            LetGoOfWriter();
+        cNetObject::EntrypointMessage(message);
+        break;
     default:
         cNetObject::EntrypointMessage(message);
         break;
     }
+}
+
+void cSwitchObject::ConnectionTerminated(UWORD connectionId)
+{
+    if (mWriterHolds && connectionId == mWriterConnection)
+        LetGoOfWriter();
+    cNetObject::ConnectionTerminated(connectionId);
+}
+
+void cSwitchObject::LetGoOfWriter()
+{
+    mWriterHolds = false;
+    if (mDriver)
+        mDriver->WriterGone();
+    WakeTicks();
 }
 
 void cSwitchObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)

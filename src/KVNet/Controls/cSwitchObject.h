@@ -15,6 +15,7 @@ public:
 
     void ActionTick() override;
     void EntrypointMessage(cKVNetMessage& message) override;
+    void ConnectionTerminated(UWORD connectionId) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
     // Writes the driver and stores the value without sending.
@@ -30,8 +31,16 @@ private:
     // Reads the driver and informs the subscribers of a change; true for one.
     bool Sample();
 
+    // The writer is gone: the driver is told, and the next tick reads it.
+    void LetGoOfWriter();
+
     cSwitchBaseDriver* mDriver;
     UBYTE mValue = 0;
+    // The sender of the last value other than 0 written, until a 0 is
+    // written or it goes.
+    bool mWriterHolds = false;
+    UWORD mWriterConnection = 0;
+    UWORD mWriterHandle = 0;
     bool mFirstRead = true;
     bool mRestsWhenUnchanged = false;
     bool mLastReadChanged = false;

@@ -145,6 +145,52 @@ TEST_F(PanelKeys, MomentaryKeyHeldByALinkedControlStaysHeldUntilLetGo)
     EXPECT_EQ(Bytes(probe), (tBankMessages{{4096, 1}, {4096, 0}}));
 }
 
+// A momentary key held by a writer that goes without letting go (its
+// object deleted, or its unit's connection ended) is let go, as if it had
+// written 0; another object's going changes nothing.
+TEST_F(PanelKeys, MomentaryKeyHeldByAWriterThatGoes_IsLetGo)
+{
+    constexpr UWORD cUnit = 7;
+    constexpr UWORD cWriter = 0x1234;
+    cSwitchDriver key("Test Momentary Key", &mBoard, 0, 1, 4, 1, false, false, false, 0);
+    cProbeObject probe("probe");
+    Subscribe(*key.GetAudioObject(), probe, 4096, M_SWITCH_VALUE);
+    Tick(); // the first tick only samples
+    const UWORD handle = key.GetAudioObject()->GetHandle();
+    const auto hold = [&](UWORD connection) {
+        const UBYTE pressed = 1;
+        Post(handle, M_SWITCH_VALUE, &pressed, 1, cWriter, connection);
+        Pump();
+        Tick();
+    };
+    hold(cUnit);
+    // Others go: the writer's handle on another connection, another handle on its own.
+    Post(handle, M_OBJECT_DELETED, nullptr, 0, cWriter, 0);
+    Post(handle, M_OBJECT_DELETED, nullptr, 0, cWriter + 1, cUnit);
+    Pump();
+    gRegistryRouter->ConnectionTerminated(cUnit + 1);
+    for (int tick = 0; tick < 3; ++tick)
+        Tick();
+    EXPECT_EQ(key.GetValue(), 1);
+    EXPECT_EQ(Bytes(probe), (tBankMessages{{4096, 1}}));
+
+    gRegistryRouter->ConnectionTerminated(cUnit);
+    for (int tick = 0; tick < 3; ++tick)
+        Tick();
+    EXPECT_EQ(key.GetValue(), 0);
+    EXPECT_EQ(Bytes(probe), (tBankMessages{{4096, 1}, {4096, 0}}));
+    EXPECT_FALSE(mBoard.IsLedLit(4, 1));
+
+    probe.ClearReceived();
+    hold(cUnit);
+    Post(handle, M_OBJECT_DELETED, nullptr, 0, cWriter, cUnit);
+    Pump();
+    for (int tick = 0; tick < 3; ++tick)
+        Tick();
+    EXPECT_EQ(key.GetValue(), 0);
+    EXPECT_EQ(Bytes(probe), (tBankMessages{{4096, 1}, {4096, 0}}));
+}
+
 // An untouched key's object is off the message pump's tick list: a press, a
 // hold, a value the strip logic writes and a value from the network each put
 // it back, and what it reads then goes out as it did while it was read on

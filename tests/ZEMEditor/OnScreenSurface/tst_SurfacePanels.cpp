@@ -317,6 +317,38 @@ TEST_F(SurfacePanels, HoldingSetupSurfaceForASecondOpensTheDimmer)
     mHarness->Destroy(panel);
 }
 
+// An on-screen key taken away while it is held (its panel closed under the
+// finger) lets the surface's key go: the key does not stay held until its
+// next tap, and the hold it had begun opens nothing.
+TEST_F(SurfacePanels, AKeyTakenAwayWhileHeld_LetsTheSurfaceKeyGo)
+{
+    cModeKeysWorld world;
+    QQuickItem* panel = ModeKeys();
+    ASSERT_NE(panel, nullptr);
+    const auto tick = [] {
+        Tick();
+        QCoreApplication::processEvents();
+    };
+    cSwitchDriver& setupSurface = *world.mSurfaceKeys.at(7);
+    mHarness->Press(KeyCentre(panel, 6));
+    ASSERT_TRUE(WaitUntil([&] {
+        tick();
+        return world.mManager->GetTFTState() == TFT_STATE_SETUP_SURFACE;
+    }));
+    for (int held = 0; held < 5; ++held)
+        tick();
+    ASSERT_EQ(setupSurface.GetValue(), 1);
+
+    mHarness->Destroy(panel);
+    for (int after = 0; after < 5; ++after)
+        tick();
+    EXPECT_EQ(setupSurface.GetValue(), 0) << "the key stays held";
+    // Past the second a hold takes.
+    for (int after = 0; after < 80; ++after)
+        tick();
+    EXPECT_TRUE(world.mScreenStates.empty()) << world.mScreenStates.size();
+}
+
 TEST_F(SurfacePanels, TheTalkKeyLatchesAsTheSettingSaysAndRelinksTheEngineSide)
 {
     QQuickItem* talk = Panel("TalkPanel", "width: 78; height: 196");

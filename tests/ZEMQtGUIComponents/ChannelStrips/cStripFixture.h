@@ -9,6 +9,8 @@
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/UIWorld.h"
+#include "TestSupport/UIWorldAbsentServers.h"
+#include "TestSupport/cExpectedTraces.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 
@@ -27,6 +29,8 @@
 #include <QEvent>
 #include <QImage>
 #include <QWidget>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +110,9 @@ protected:
         ProgramFonts::Start();
         UIWorld::InstallGraphics();
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
+        // The strips' world has no engine and no surface: the holder's
+        // clients of their servers say they found none.
+        mAbsentServers = std::make_unique<cExpectedTraces>(UIWorldAbsentServers::Texts());
         mHolder = cUIManagerHolder::CreateInstance();
         mHolder->InitialEnquiryComplete("", "");
         Pump();
@@ -117,6 +124,7 @@ protected:
         StripTest::Settle();
         cUIManagerHolder::DeleteInstance();
         Pump();
+        mAbsentServers.reset();
         cProjectUIUtility::SetConfigurationSource(nullptr);
         UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
@@ -136,5 +144,6 @@ protected:
 
     cTemporaryDataRoot mRoot;
     StripTest::cStripConfiguration mConfiguration;
+    std::unique_ptr<cExpectedTraces> mAbsentServers;
     cUIManagerHolder* mHolder = nullptr;
 };

@@ -107,9 +107,9 @@ cMixChannel::~cMixChannel()
     delete mParametricEQ;
     delete mGraphicEQ;
     delete mCompressor;
-    delete mExternalInputTrim;
     delete mCompressorSideChainSource;
     delete mInsert;
+    delete mExternalInputTrim;
     delete mDelay;
 }
 

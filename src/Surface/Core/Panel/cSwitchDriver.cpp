@@ -91,6 +91,14 @@ void cSwitchDriver::WriteSwitch(UBYTE value)
     WakeAudioObject();
 }
 
+void cSwitchDriver::WriterGone()
+{
+    if (mLatching || !mHeldByLink)
+        return;
+    mHeldByLink = false;
+    WakeAudioObject();
+}
+
 void cSwitchDriver::UpdateLED()
 {
     if (mEnabled)

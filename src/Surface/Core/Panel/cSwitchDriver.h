@@ -27,6 +27,9 @@ public:
 
     UBYTE ReadSwitch() override;
     void WriteSwitch(UBYTE value) override;
+    // A momentary key held by a linked control that went without letting go
+    // is let go, as if it had written 0.
+    void WriterGone() override;
     // While a hold is counted the key is read on every tick.
     bool WantsEveryRead() const override { return mHoldCountdown > 0; }
 

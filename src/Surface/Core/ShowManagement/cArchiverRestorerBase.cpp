@@ -48,10 +48,11 @@ bool cArchiverRestorerBase::StoreSectionFile(const QDir& showFolder, const sSect
     const QString path = PathInFolder(folder, file.mFileName);
     QSaveFile out(path);
     const tSectionWrite write = gArchiverRestorerSectionWrite.load();
-    if (path.isEmpty() || !StoredFileNames::OpenToSave(out) ||
-        !(write ? write(out, content) : out.write(content) == content.size()) || !out.commit())
+    const bool opened = !path.isEmpty() && StoredFileNames::OpenToSave(out);
+    if (!opened || !(write ? write(out, content) : out.write(content) == content.size()) || !out.commit())
     {
-        KV_ERR("%s %s", file.mWriteMessage, qPrintable(folder + QLatin1Char('/') + file.mFileName));
+        const char* message = !opened && file.mOpenMessage ? file.mOpenMessage : file.mWriteMessage;
+        KV_ERR("%s %s", message, qPrintable(folder + QLatin1Char('/') + file.mFileName));
         ArchiveFailed(eSectionFailure::eNotWritten);
         return false;
     }

@@ -84,6 +84,9 @@ protected:
         // by the path.
         const char* mPathMessage;
         const char* mWriteMessage;
+        // The trace of a file that cannot be opened for writing, where the
+        // section has one of its own; otherwise the write message says it.
+        const char* mOpenMessage = nullptr;
     };
     // Makes the section's folder and replaces its file by content, through a
     // temporary file renamed into place: a failure leaves any old file whole.

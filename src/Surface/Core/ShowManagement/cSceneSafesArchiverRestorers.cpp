@@ -120,7 +120,8 @@ void cSceneSafesArchiverRestorerBase::StoreStatus(const cKVNetMessage& reply)
         EndArchive(eSectionFailure::eNotWritten);
         return;
     }
-    const sSectionFile file{cFolderName, GetFileName(), "Unable to create path", "Could not write to file"};
+    const sSectionFile file{cFolderName, GetFileName(), "Unable to create path", "Could not write to file",
+                            "Could not open file"};
     const bool stored = StoreSectionFile(QDir(mShowFolder), file, buffer.data());
     EndArchive(stored ? eSectionFailure::eNone : eSectionFailure::eNotWritten);
 }

@@ -75,7 +75,9 @@ private:
     cGraphicsFactory* const mGraphics;
     const short mMinimumLevel;
     const short mMaximumLevel;
-    std::atomic<short> mMeterLevel{0};
+    // No signal (minus infinity) until a level comes: a meter linked at
+    // rest lights nothing.
+    std::atomic<short> mMeterLevel{-32767};
     short mThresholdLevel = 0;
     std::atomic<float> mPixelsPerUnit{0.0F};
     std::atomic<int> mFillHeight{0};

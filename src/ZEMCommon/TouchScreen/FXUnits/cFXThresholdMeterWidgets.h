@@ -100,7 +100,9 @@ protected:
     void ComposePixmaps();
 
     std::atomic<GAIN> mThresholdLevel{0};
-    std::atomic<GAIN> mMeterLevel{0};
+    // No signal (minus infinity) until a level comes: a meter linked at
+    // rest lights nothing.
+    std::atomic<GAIN> mMeterLevel{-32767};
     std::atomic<int> mMeterHeight{0};
     std::atomic<float> mScale{0.0f};
     QPixmap mInactivePixmap;

@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -288,6 +289,64 @@ TEST_F(ChannelContainers, Mix_BuildsEveryBlockInOrderWithTypeNumberAndSide)
         StoredInOrder({cDigitalAttenuator::cFirstSentinel, cParametricEQ::cFirstSentinel,
                        cGraphicEQUnit::cFirstSentinel, cCompressor::cFirstSentinel, cSideChainSelect::cFirstSentinel,
                        cInsertNetObject::cFirstSentinel, cDelay::cFirstSentinel, cDigitalAttenuator::cFirstSentinel}));
+}
+
+// The order in which a container's blocks say they are gone, as a probe
+// subscribed to every block hears it when the container is destroyed.
+TEST_F(ChannelContainers, DestroyingAContainerDestroysItsBlocksInItsOrder)
+{
+    const auto namesHeardGone = [](const std::vector<std::string>& names, const std::function<void()>& destroy) {
+        cProbeObject probe("Block watcher", 1);
+        std::vector<std::pair<UWORD, std::string>> handles;
+        for (const std::string& name : names)
+        {
+            const UWORD handle = gRegistryRouter->LookupHandle(name.c_str());
+            EXPECT_NE(handle, KVNet::cNoHandle) << name;
+            handles.emplace_back(handle, name);
+            cNetObject* block = gRegistryRouter->GetObject(handle);
+            if (block)
+                Subscribe(*block, probe, PARAMETER_BASE, PARAMETER_BASE);
+        }
+        probe.ClearReceived();
+        destroy();
+        Pump();
+        std::vector<std::string> heard;
+        for (const cKVNetMessage& message : probe.ReceivedWith(M_OBJECT_DELETED))
+            for (const auto& handle : handles)
+                if (handle.first == message.mSource)
+                    heard.push_back(handle.second);
+        return heard;
+    };
+
+    AddInput(2);
+    const std::vector<std::string> input = {
+        "Preamp Model Input Channel 03",
+        "Stereo Image Input Channel 03",
+        "Highpass Filter Input Channel 03",
+        "Lowpass Filter Input Channel 03",
+        "SCF Gate, Input Channel 03",
+        "Gate, Input Channel 03",
+        "Parametric EQ, Input Channel 03",
+        "Compressor, Input Channel 03",
+        "Digital Attenuator Input Channel 03",
+        "Direct Output, Input Channel 03",
+        "Gate side chain source, Input Channel 03",
+        "Compressor side chain source, Input Channel 03",
+        "Processing Ordering Select, Input Channel 03",
+        "Insert 1, Input Channel 03",
+        "Insert 2, Input Channel 03",
+        "Delay, Input Channel 03",
+    };
+    EXPECT_EQ(namesHeardGone(input, [this] { mInputs.clear(); }), input);
+
+    AddMix(7, "Mono Aux", 1, "");
+    const std::vector<std::string> mix = {
+        "Parametric EQ, Mono Aux Channel 02 ", "Graphic EQ, Mono Aux Channel 02 ",
+        "Compressor, Mono Aux Channel 02 ",    "Compressor side chain source, Mono Aux Channel 02 ",
+        "Insert, Mono Aux Channel 02 ",        "Digital Attenuator, Mono Aux Channel 02 ",
+        "Mix Delay, Mono Aux Channel 02 ",
+    };
+    EXPECT_EQ(namesHeardGone(mix, [this] { mMixes.clear(); }), mix);
 }
 
 TEST_F(ChannelContainers, Mix_AtOrAboveTheThresholdStartsFromDefaults)

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -198,6 +199,49 @@ TEST_F(SceneSafesSections, Surface_RoundTripAndRefusedFiles)
     EXPECT_EQ(manager.SetStatuses().size(), 1u);
     EXPECT_EQ(section.GetRestoreFailure(), eSectionFailure::eNone);
     EXPECT_TRUE(trace.Contains("does not exist"));
+}
+
+// A file that cannot be opened is told as such; one that fails after opening
+// as a write that failed. Either way the old file stays whole.
+TEST_F(SceneSafesSections, Surface_StoreThatCannotOpenOrWriteItsFile_SaysWhich)
+{
+    cManager manager(cSurfaceSection::cManagerName);
+    cSurfaceSection section;
+    Pump();
+    ASSERT_TRUE(section.IsFound());
+    manager.mStatus = tBytes(cSurfaceSection::cStatusLength, 1);
+    // A store that ends without its file, saying said and not the other text.
+    const auto storeFails = [&](const char* said, const char* notSaid) {
+        cTraceCapture trace;
+        section.Archive(mShow);
+        Pump();
+        EXPECT_TRUE(section.IsArchiveDone());
+        EXPECT_EQ(section.GetArchiveFailure(), eSectionFailure::eNotWritten);
+        EXPECT_TRUE(trace.Contains(said));
+        EXPECT_FALSE(trace.Contains(notSaid));
+    };
+
+    // The file's name is taken by a folder: the file cannot be opened.
+    ASSERT_TRUE(QDir().mkpath(File("SurfaceSceneSafes.dat")));
+    storeFails("Could not open file ", "Could not write to file");
+    ASSERT_TRUE(QDir(File("SurfaceSceneSafes.dat")).removeRecursively());
+
+    // Opened, then the disk takes only half of it.
+    Write("SurfaceSceneSafes.dat", "old");
+    struct sHalfWrite
+    {
+        static bool Write(QIODevice& file, const QByteArray& content)
+        {
+            file.write(content.left(content.size() / 2));
+            return false;
+        }
+    };
+    {
+        ShowTestFiles::cStepGuard<cArchiverRestorerBase::tSectionWrite> failing(&cArchiverRestorerBase::SetSectionWrite,
+                                                                                &sHalfWrite::Write);
+        storeFails("Could not write to file ", "Could not open file");
+    }
+    EXPECT_EQ(Read(File("SurfaceSceneSafes.dat")), QByteArray("old"));
 }
 
 TEST_F(SceneSafesSections, ManagerNeverFound_StoresNothingAndSendsNothing)

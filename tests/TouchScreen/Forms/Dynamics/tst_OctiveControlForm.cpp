@@ -455,6 +455,11 @@ TEST_P(OctiveControlFormBehaviour, AutomaticTypesDisableAttackAndRelease)
 TEST_P(OctiveControlFormBehaviour, ValuesFromTheUnitReachTheGraphsAndMeters)
 {
     tForm* form = Make(0);
+    // Before any level comes (no signal) the bands' threshold meters are dark.
+    for (int b = 0; b < 4; ++b)
+        for (cDynamicsThresholdMeterWidget* meter :
+             {form->GetMultiBCompThresholdMeter(b), form->GetDynEQThresholdMeter(b)})
+            EXPECT_EQ(meter->GetFillHeight(), 0) << b;
     // Thresholds in 1/256 dB.
     Set(form->GetMultiBCompDriver(tForm::MBC_ACTIVE_THRESHOLD, 1), 32448);
     constexpr int offset = cDynamicsThresholdMeterWidget::cThresholdOffset;

@@ -25,9 +25,14 @@ class cHolderControllers
 public:
     explicit cHolderControllers(cTouchScreenServices& services, bool withManagers = false)
         : mServices(services)
-        , mUnitsAbsent(withManagers ? std::make_unique<cExpectedTraces>(
-                                          std::vector<std::string>{"rack/", "desk/", "Net object name is not unique"})
-                                    : nullptr)
+        , mUnitsAbsent(withManagers
+                           ? std::make_unique<cExpectedTraces>(std::vector<std::string>{
+                                 "rack/", "desk/", "Net object name is not unique",
+                                 // The links of a client the router refused
+                                 // name no object of its own, and what it
+                                 // sends, from no handle, reaches the router.
+                                 "names no object; not linked", "Message->mSource = 0x0, Message->mConnectionId = 0x0"})
+                           : nullptr)
         , mHolder(UIWorld::MakeHolder())
     {
         mHolder->Init();

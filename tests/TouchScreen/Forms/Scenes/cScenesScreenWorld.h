@@ -19,6 +19,7 @@
 #include "Surface/Core/Scenes/cZEMSurfaceSceneManager.h"
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
 #include "TestSupport/SceneControllerStandIn.h"
+#include "cSceneManagersOnFiles.h"
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/UIWorld.h"
@@ -26,15 +27,20 @@
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "TouchScreen/Core/cSceneClientView.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Scenes/SceneSafesFormSeams.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Scenes/cDedodUriScene.h"
+#include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
 #include "ZEMCommon/Scenes/cSceneStorage.h"
 #include "ZEMCommon/Scenes/cSurfaceScene.h"
+#include "ZEMCommon/Scenes/cSurfaceSceneSafesOrRecallFilter.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cPreferencesManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
@@ -77,16 +83,6 @@ inline tBytes Payload(const cKVNetMessage& message)
     return tBytes(message.Data(), message.Data() + message.mLength);
 }
 
-class cConfiguration : public iMixerConfigurationSource
-{
-public:
-    sMixerConfigurationSettings GetMixerConfiguration() const override
-    {
-        return sMixerConfigurationSettings::Default();
-    }
-    sInputConfigurationSettings GetInputStereoConfiguration() const override { return {}; }
-};
-
 // The touch-screen window: records the screen states asked for and whether
 // screen changes are held.
 class cWindow : public iTouchScreenStates
@@ -125,6 +121,33 @@ public:
     }
     std::vector<std::string> mShown;
 };
+
+// The update scope popup as the page drives it.
+class cScopeStandIn : public cFormBase, public iUpdateScopePopup
+{
+public:
+    explicit cScopeStandIn(QWidget* parent)
+        : cFormBase(parent)
+    {
+    }
+    const cDedodUriSceneSafesOrRecallFilter* GetDedodUriSceneSafesOrRecallFilter() const override
+    {
+        ++mReads;
+        return &mEngine;
+    }
+    const cSurfaceSceneSafesOrRecallFilter* GetSurfaceSceneSafesOrRecallFilter() const override { return &mSurface; }
+    mutable int mReads = 0;
+    cDedodUriSceneSafesOrRecallFilter mEngine;
+    cSurfaceSceneSafesOrRecallFilter mSurface;
+};
+// A screen's form makers with the update scope stand-in, so that an update
+// page made with them has its scope popup.
+inline void AddScopeStandIn(cTouchScreenForms& forms)
+{
+    forms.Add(
+        QString::fromLatin1(SceneSafesForms::cUpdateScopePopup),
+        [](const cTouchScreenForms::sRequest& request) -> cFormBase* { return new cScopeStandIn(request.mParent); });
+}
 
 } // namespace ScenesScreenWorld
 

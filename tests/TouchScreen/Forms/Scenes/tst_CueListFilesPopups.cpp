@@ -13,6 +13,7 @@
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/UIWorld.h"
+#include "cSceneManagersOnFiles.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -105,6 +106,7 @@ protected:
         cRouterFixture::SetUp();
         UseScale(1.0);
         UIWorld::UseGraphics();
+        mManagers = std::make_unique<ScenesScreenWorld::cSceneManagersOnFiles>();
         mController = SceneControllerStandIn::Make();
         mClient = std::make_unique<cSceneManagerIntermediateClient>(sSceneClientServices{});
         Settle();
@@ -116,6 +118,7 @@ protected:
         mEditor.reset();
         mClient.reset();
         mController.reset();
+        mManagers.reset();
         Pump();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();
@@ -166,6 +169,7 @@ protected:
 
     std::unique_ptr<cRecordServerStandIn> mController;
     cTouchScreenServices mServices;
+    std::unique_ptr<ScenesScreenWorld::cSceneManagersOnFiles> mManagers;
     std::unique_ptr<cSceneManagerIntermediateClient> mClient;
     std::unique_ptr<cEditorStandIn> mEditor;
 };

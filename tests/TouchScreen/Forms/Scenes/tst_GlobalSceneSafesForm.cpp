@@ -21,6 +21,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesFixtureModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeNetObject.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
@@ -99,9 +100,17 @@ protected:
     {
         mForm = new cGlobalSceneSafesForm(&mTree->mManager, &mModels, cTouchScreenServices::ProcessStyles(),
                                           gSystemBuilder, mParent.get());
+        Hold(mForm);
         mParent->show();
         Settle();
         return mForm;
+    }
+    // The holder the Scenes screen hands its pages: their questions go to its layers.
+    void Hold(cFormBase* form)
+    {
+        auto* holder = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, nullptr, mParent->size());
+        holder->setParent(mParent.get());
+        form->SetFormHolder(holder);
     }
     cSceneSafeCell& MainOn() { return mTree->Cell(eInputSafeColumnType::MainOn, 0, eInputSafeRowType(0), 5); }
     bool EngineMainOn() const { return mEngine->Safes().mInputs[5].mMainOn; }
@@ -210,6 +219,7 @@ TEST_F(GlobalSceneSafesForm, ATabWidgetWaitsForTheAnswerAndGoesOnAfterDiscard)
     auto* group = new cTabGroup;
     mForm = new cGlobalSceneSafesForm(&mTree->mManager, &mModels, cTouchScreenServices::ProcessStyles(), gSystemBuilder,
                                       nullptr);
+    Hold(mForm);
     group->AddTab(QStringLiteral("Global Safes"), mForm);
     cTab* other = group->AddTab(QStringLiteral("Other"), new cFormBase(nullptr));
     tabs->AddTabGroup(group);

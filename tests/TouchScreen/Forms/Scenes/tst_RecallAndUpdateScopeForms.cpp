@@ -12,7 +12,10 @@
 #include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesFixtureModel.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "cScenesScreenWorld.h"
+
+#include "TestSupport/cTraceCapture.h"
 
 #include <QSignalSpy>
 
@@ -65,6 +68,10 @@ protected:
     {
         Build();
         mRecall = std::make_unique<cRecallSceneSafesForm>(&mTree->mManager, &mModels, mClient.get(), mParent.get());
+        // The holder the Scenes screen hands its pages: their questions go to its layers.
+        auto* holder = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, nullptr, QSize(790, 560));
+        holder->setParent(mParent.get());
+        mRecall->SetFormHolder(holder);
         return *mRecall;
     }
     void Arrive()
@@ -148,8 +155,14 @@ TEST_F(RecallAndScopeForms, AnAnswerForAnotherSceneIsDroppedAndTheSceneAskedAgai
     std::vector<bool> closes;
     form.mRequestToClose = [&closes](bool apply) { closes.push_back(apply); };
     form.SetScene(2);
-    // Asked again before the first answer: the busy proxies answer scene 1.
-    form.SetScene(4);
+    // Asked again before the first answer: the busy proxies answer scene 1
+    // (each saying it was busy).
+    {
+        cTraceCapture busy;
+        form.SetScene(4);
+        EXPECT_TRUE(busy.Contains("actual state STATE_GETTING_SCENE_RECALL_FILTER, - DedodUri Scene Manager"));
+        EXPECT_TRUE(busy.Contains("actual state STATE_GETTING_SCENE_RECALL_FILTER, - Surface Scene Manager"));
+    }
     EXPECT_EQ(form.Widget()->title(), QStringLiteral("Recall Filter - Chorus"));
     form.Widget()->apply();
     EXPECT_EQ(closes, std::vector<bool>{false}) << "nothing of scene 3 has arrived: nothing is stored";

@@ -15,6 +15,7 @@
 #include "TestSupport/UIWorldStandIns.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/UIWorld.h"
+#include "cSceneManagersOnFiles.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -109,6 +110,7 @@ protected:
         mServices.SetGlobalLayer(mLayer.get());
         mServices.SetSceneClient(&mNames);
         cUIServices::Attach(mWindow.get(), &mServices);
+        mManagers = std::make_unique<ScenesScreenWorld::cSceneManagersOnFiles>();
         mController = SceneControllerStandIn::Make();
         mClient = std::make_unique<cSceneManagerIntermediateClient>(sSceneClientServices{});
         Settle();
@@ -122,6 +124,7 @@ protected:
         mWindow.reset();
         mClient.reset();
         mController.reset();
+        mManagers.reset();
         Pump();
         cRouterFixture::TearDown();
     }
@@ -156,6 +159,7 @@ protected:
     cTouchScreenServices mServices;
     UIWorld::cStandInSceneClient mNames;
     std::unique_ptr<cRecordServerStandIn> mController;
+    std::unique_ptr<ScenesScreenWorld::cSceneManagersOnFiles> mManagers;
     std::unique_ptr<cSceneManagerIntermediateClient> mClient;
     QPointer<cSceneConfirmationPopupsForm> mForm;
 };

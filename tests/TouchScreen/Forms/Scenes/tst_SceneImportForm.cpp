@@ -693,13 +693,18 @@ TEST_F(SceneImportOnAStoredShow, OpensTheShowsHeaders_ImportsADrop_TheServiceRef
     {
         const char* mShow;
         const char* mPopup;
+        // What the import manager traces of it, if anything.
+        const char* mTrace;
     } failures[] = {
-        {"Newer Show", "LoadShowInvalidVersionPopup"},
-        {"Not Stored", "LoadShowDiskErrorPopup"},
+        {"Newer Show", "LoadShowInvalidVersionPopup", nullptr},
+        {"Not Stored", "LoadShowDiskErrorPopup", "Unable to find show"},
     };
     for (const auto& f : failures)
     {
+        cTraceCapture traces;
         ASSERT_TRUE(Open(f.mShow)) << f.mShow;
+        if (f.mTrace)
+            EXPECT_TRUE(traces.Contains(f.mTrace)) << f.mShow;
         EXPECT_EQ(ShownPopup().toStdString(), f.mPopup) << f.mShow;
         EXPECT_EQ(mForm->GetShowList()->GetNumberOfItems(), 0) << f.mShow;
         EXPECT_EQ(mForm->GetShowScenesLabel()->GetText(), QStringLiteral("No Show Selected")) << f.mShow;

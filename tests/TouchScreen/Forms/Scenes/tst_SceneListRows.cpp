@@ -247,6 +247,9 @@ TEST_F(SceneListRows, TheUpdatePagesListsShowTheUpdateMarkAndNoFilter)
     sScenesScreenParts parts;
     parts.mPreferences = mPreferences.get();
     parts.mPopup = &mPopups;
+    cTouchScreenForms forms(mServices);
+    ScenesScreenWorld::AddScopeStandIn(forms);
+    parts.mForms = &forms;
     auto* form = new cScenesUpdateForm(mServices, TOUCH_SCREEN_TYPE_SETTINGS, mClient.get(), mParent.get(), parts);
     Show(form);
     ExpectAllThenCueRows(form, cUpdateMarks);

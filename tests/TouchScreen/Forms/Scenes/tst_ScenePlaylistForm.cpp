@@ -148,9 +148,15 @@ TEST_F(ScenePlaylistForm, BadPayloadsAreIgnoredAndAFullListRefusesADrop)
 {
     Make();
     const int before = SentCount();
-    Drop(QByteArray(1, char(3)), 10);
-    DropScene(500, 10);
-    DropScene(0xFFFF, 10);
+    {
+        cTraceCapture refused;
+        Drop(QByteArray(1, char(3)), 10);
+        DropScene(500, 10);
+        DropScene(0xFFFF, 10);
+        EXPECT_TRUE(refused.Contains("Drop of 1 bytes ignored: a scene takes two"));
+        EXPECT_TRUE(refused.Contains("Drop of scene 500 ignored: not a scene number"));
+        EXPECT_TRUE(refused.Contains("Drop of scene 65535 ignored: not a scene number"));
+    }
     EXPECT_EQ(SentCount(), before);
     EXPECT_TRUE(Rows().empty());
 

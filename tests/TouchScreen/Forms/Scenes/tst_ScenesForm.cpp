@@ -301,12 +301,16 @@ TEST_F(ScenesForm, ABusyDataObjectLeavesTheCachedNameAndLockShown)
     // A recall-filter fetch outstanding: the data object refuses the edits.
     mClient->DedodUriData().PostGetRecallFilter(6);
     ASSERT_NE(mClient->DedodUriData().GetState(), cSceneManagerIntermediateData::STATE_IDLE);
-    QTest::mouseRelease(mForm->GetNameEdit(), Qt::LeftButton);
-    mForm->GetKeyboard()->SetText(QStringLiteral("New"));
-    mForm->KeyboardResult(mForm->GetKeyboard(), MESSAGE_RESULT_POSITIVE_ACTION);
-    EXPECT_EQ(mForm->GetNameEdit()->text(), QStringLiteral("Old"));
-    mForm->PerformLock();
-    EXPECT_EQ(mForm->GetButton("mLockButton")->GetLabelText(), QStringLiteral("Lock"));
+    {
+        cTraceCapture refused;
+        QTest::mouseRelease(mForm->GetNameEdit(), Qt::LeftButton);
+        mForm->GetKeyboard()->SetText(QStringLiteral("New"));
+        mForm->KeyboardResult(mForm->GetKeyboard(), MESSAGE_RESULT_POSITIVE_ACTION);
+        EXPECT_EQ(mForm->GetNameEdit()->text(), QStringLiteral("Old"));
+        mForm->PerformLock();
+        EXPECT_EQ(mForm->GetButton("mLockButton")->GetLabelText(), QStringLiteral("Lock"));
+        EXPECT_EQ(refused.CountPrinted("Expected state STATE_IDLE, actual state STATE_GETTING_SCENE_RECALL_FILTER"), 2);
+    }
     Settle();
     EXPECT_STREQ(Stored(6).mHeader.mName, "Old");
     EXPECT_FALSE(Stored(6).mHeader.mLocked);
@@ -341,8 +345,8 @@ TEST_F(ScenesForm, ADescriptionIsEditedOnSeveralLines)
     PutScene(6, "Old");
     Make();
     Select(6);
+    // A touch on the field opens its keyboard.
     QTest::mouseRelease(mForm->GetDescriptionEdit()->viewport(), Qt::LeftButton);
-    mForm->DescriptionButtonPressed();
     ASSERT_EQ(mForm->GetKeyboardField(), cScenesForm::FIELD_DESCRIPTION);
     mForm->GetKeyboard()->SetText(QStringLiteral("Line one\nLine two"));
     mForm->KeyboardResult(mForm->GetKeyboard(), MESSAGE_RESULT_POSITIVE_ACTION);
@@ -367,8 +371,6 @@ TEST_F(ScenesForm, TheKeyboardIsMadeAtItsFirstOpeningAndKept)
     for (QWidget* field : {static_cast<QWidget*>(mForm->GetNameEdit()), mForm->GetDescriptionEdit()->viewport()})
     {
         QTest::mouseRelease(field, Qt::LeftButton);
-        if (field != mForm->GetNameEdit())
-            mForm->DescriptionButtonPressed();
         Settle();
         // Open, it stands in the holder's layer.
         const QList<cKeyboardForm*> keyboards = mHolder->findChildren<cKeyboardForm*>();
@@ -719,6 +721,10 @@ TEST_F(ScenesForm, EachOptionShowsAndSetsItsOwnPreference)
             const UBYTE value = UBYTE(((i + 1) >> bit) & 1);
             Post(mPreferences->GetHandle(), rows[i].mParameter, &value, 1);
         }
+        Settle();
+        // The form before goes first: the screen holds one scene manager, its objects' names its own.
+        mHolder.reset();
+        mForm = nullptr;
         Settle();
         sScenesScreenParts parts;
         parts.mPreferences = mPreferences.get();

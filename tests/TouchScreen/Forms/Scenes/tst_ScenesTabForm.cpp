@@ -18,6 +18,7 @@
 #include "TouchScreen/Forms/Scenes/cScenesForm.h"
 #include "TouchScreen/Forms/Scenes/cScenesTabForm.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMQtGUIComponents/Lists/cScenesListboxWidget.h"
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
@@ -79,6 +80,7 @@ protected:
                         mSafes = new cSafesStandIn(request.mParent);
                         return mSafes;
                     });
+        ScenesScreenWorld::AddScopeStandIn(*mForms);
         mForm = new cScenesTabForm(mServices, TOUCH_SCREEN_TYPE_SETTINGS, mParent.get(),
                                    sScenesScreenParts{nullptr, mForms.get()});
         Show(mForm);
@@ -186,6 +188,8 @@ TEST_F(ScenesTabForm, TheExternalScreenHasThreeTabsAndIgnoresTheUpdateState)
 // of Recall Filter makes the real form, as the form was placed when made.
 TEST_F(ScenesTabForm, TheSceneManagerBuiltAheadHoldsNoKeyboardNorRecallFilterForm)
 {
+    // The recall filter form's matrix page is Qt Quick, on the program's shared engine.
+    cQMLEngineManager::Instance();
     mForms = std::make_unique<cTouchScreenForms>(mServices);
     RegisterScenesForms(*mForms);
     mForm = new cScenesTabForm(mServices, TOUCH_SCREEN_TYPE_SETTINGS, mParent.get(),
@@ -209,4 +213,7 @@ TEST_F(ScenesTabForm, TheSceneManagerBuiltAheadHoldsNoKeyboardNorRecallFilterFor
         EXPECT_EQ(made[0]->geometry(), placed);
         EXPECT_FALSE(made[0]->isVisible()) << "shown when the scene's filter comes";
     }
+    mHolder.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    cQMLEngineManager::DeleteInstance();
 }

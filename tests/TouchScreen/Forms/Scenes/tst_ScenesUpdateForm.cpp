@@ -32,24 +32,6 @@ namespace ScenesUpdateFormTest
 {
 using namespace ScenesScreenWorld;
 
-// The update scope popup as the page drives it.
-class cScopeStandIn : public cFormBase, public iUpdateScopePopup
-{
-public:
-    explicit cScopeStandIn(QWidget* parent)
-        : cFormBase(parent)
-    {
-    }
-    const cDedodUriSceneSafesOrRecallFilter* GetDedodUriSceneSafesOrRecallFilter() const override
-    {
-        ++mReads;
-        return &mEngine;
-    }
-    const cSurfaceSceneSafesOrRecallFilter* GetSurfaceSceneSafesOrRecallFilter() const override { return &mSurface; }
-    mutable int mReads = 0;
-    cDedodUriSceneSafesOrRecallFilter mEngine;
-    cSurfaceSceneSafesOrRecallFilter mSurface;
-};
 } // namespace ScenesUpdateFormTest
 
 using namespace ScenesUpdateFormTest;

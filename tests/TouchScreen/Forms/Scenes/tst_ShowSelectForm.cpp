@@ -5,6 +5,8 @@
 #include "cHolderControllers.h"
 #include "cScenesScreenWorld.h"
 
+#include "Surface/Protocol/SceneImportProtocol.h"
+
 #include "../Processing/TableChecks.h"
 #include "TouchScreen/Forms/Setup/DesignedLayout.h"
 
@@ -143,7 +145,10 @@ TEST_F(ShowSelectForm, ClosesOnAPressOutsideAndReportsAPickAfterClosing)
 
 TEST_F(ShowSelectForm, ChoosesTheShowOfTheImportTab)
 {
+    // The surface's import manager, as the import page's client seeks it.
+    cProbeObject manager(SceneImportProtocol::cName, SceneImportProtocol::cNumberOfParameters);
     cSceneImportManagerClient imports("");
+    Settle();
     cSceneImportForm* form =
         cShowSelectForm::MakeSceneImportForm(mServices, &imports, mParent.get(), mShows.get(), mUSB.get());
     Show(form);
@@ -157,6 +162,7 @@ TEST_F(ShowSelectForm, ChoosesTheShowOfTheImportTab)
     Settle();
     EXPECT_FALSE(select->isVisible());
     EXPECT_EQ(form->GetShowScenesLabel()->GetText(), QStringLiteral("Selected Show: Alpha"));
+    EXPECT_EQ(manager.ReceivedWith(SceneImportProtocol::sNumbers::eLoadShow).size(), 1u) << "the show is asked for";
     mHolder.reset();
 }
 

@@ -8,6 +8,7 @@
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "KVNet/Core/cSyscall.h"
+#include "TestSupport/cTraceCapture.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
@@ -102,11 +103,17 @@ TEST_P(BrightnessSetupForm, RotariesShowTheObjectsSettings_AndMoveThemWithinThei
         UWORD mPosted;
         UWORD mSetting;
     } turns[] = {{0, 0, 4}, {1, 300, 200}, {2, 700, 700}, {3, 0, 0}, {4, 1024, 1024}, {5, 1024, 1024}};
-    for (const auto& turn : turns)
     {
-        Turn(turn.mControl, turn.mPosted);
-        EXPECT_TRUE(Until([&] { return mBrightness->GetSetting(turn.mControl) == turn.mSetting; }))
-            << turn.mControl << ": " << mBrightness->GetSetting(turn.mControl);
+        // A turn past a limit is told as such.
+        cTraceCapture limits;
+        for (const auto& turn : turns)
+        {
+            Turn(turn.mControl, turn.mPosted);
+            EXPECT_TRUE(Until([&] { return mBrightness->GetSetting(turn.mControl) == turn.mSetting; }))
+                << turn.mControl << ": " << mBrightness->GetSetting(turn.mControl);
+        }
+        EXPECT_TRUE(limits.Contains("Min:4, Max:1020, Val:0, \"LED LED Brightness Rotary\""));
+        EXPECT_TRUE(limits.Contains("Min:4, Max:200, Val:300, \"Switch Backlight LED Brightness Rotary\""));
     }
 
     // A change from elsewhere moves the rotary.

@@ -14,6 +14,7 @@
 #include "TouchScreen/Core/CustomRotaries/cCustomRotaryPopup.h"
 #include "TouchScreen/Forms/Setup/Control/cCustomRotarySelectWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/CustomRotaries/cUICustomRotaryManager.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "ZEMQtGUIComponents/ChannelStrips/cRotaryAssignWidget.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 
@@ -30,6 +31,17 @@ class CustomRotarySelectWidget : public cFormsWorldFixture
 protected:
     bool KeepsHolder() const override { return true; }
     QSize FormDesignSize() const override { return QSize(560, 480); }
+    void SetUp() override
+    {
+        cFormsWorldFixture::SetUp();
+        // The value lists the program makes at its start (the boxes' texts).
+        cProjectUIUtility::Init();
+    }
+    void TearDown() override
+    {
+        cFormsWorldFixture::TearDown();
+        cProjectUIUtility::CleanUp();
+    }
     cUICustomRotaryManager* Manager() const { return mHolder->GetUICustomRotaryManager(); }
     std::unique_ptr<cCustomRotarySelectWidget> Make(int id)
     {

@@ -45,6 +45,8 @@ protected:
         mScreen->setParent(mForm);
         mForm->AddChildForm(mScreen);
         mScreen->show();
+        // The probe of a build before goes first: the name is one object's.
+        mInforms.reset();
         mInforms = std::make_unique<cProbeObject>("External Screen Probe", 1);
         Subscribe(*mScreen->GetNetObject(), *mInforms, PARAMETER_BASE, cUIExternalScreenNetObject::P_SETTINGS);
         Settle();

@@ -572,15 +572,17 @@ TEST_P(MixerConfigFormApply, WithoutTheTarvex_NothingIsChangedOrSent)
     cDiscovery::DeleteInstance();
     Pump();
     mSceneController->ClearReceived();
+    // Without the Tarvex's configuration the form knows no mix mode, and says so.
+    cTraceCapture trace(false);
     mMixer = Host(new cMixerConfigForm(mServices, nullptr));
     Set(cMixerConfigForm::FIELD_AUX_STEREO, 3);
     EXPECT_FALSE(ApplyEnabled());
     EXPECT_FALSE(CancelEnabled());
-    cTraceCapture trace(false);
     Confirm();
     EXPECT_EQ(cMixerConfigForm::TASK_IDLE, mMixer->GetTaskState());
     EXPECT_TRUE(SceneCommands().empty());
     EXPECT_FALSE(mMixer->GetApplyingPopup()->IsDisplaying());
+    EXPECT_TRUE(trace.Contains("MainsCombo does not exist or selected item is not a valid mix mode"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scale1, MixerConfigFormApply, ::testing::Values(1.0));

@@ -6,6 +6,7 @@
 #include "../cFormsWorldFixture.h"
 
 #include "DesignedLayout.h"
+#include "TestSupport/cExpectedTraces.h"
 #include "TestSupport/cRemoteUnitsStandIn.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
@@ -49,6 +50,11 @@ protected:
     void SetUp() override
     {
         cFormsWorldFixture::SetUp();
+        // No unit is connected here, so neither is ever found: what the
+        // settings managers send them is traced as not sent.
+        mUnitsNotFound = std::make_unique<cExpectedTraces>(
+            std::vector<std::string>{"network settings not sent: the unit has not been found",
+                                     "unit name not sent: the unit has not been found"});
         mTarvexUnit = std::make_unique<cSurfaceDiscoveryObject>("Network Test Tarvex", "rack", nullptr, 1, false);
         mSurfaceUnit = std::make_unique<cSurfaceDiscoveryObject>("Network Test Surface", "desk", nullptr, 1, false);
         mUnits.mTarvex = mTarvexUnit.get();
@@ -83,6 +89,7 @@ protected:
         mTarvexUnit.reset();
         mSurfaceUnit.reset();
         Pump();
+        mUnitsNotFound.reset();
         cFormsWorldFixture::TearDown();
     }
     void Host(cNetworkFormParent* page)
@@ -116,6 +123,7 @@ protected:
     }
     static void Toggle(cSwitchWidget* button) { button->SetState(button->GetStateProperty() ? 0 : 1); }
 
+    std::unique_ptr<cExpectedTraces> mUnitsNotFound;
     cUnits mUnits;
     std::unique_ptr<cSurfaceDiscoveryObject> mTarvexUnit;
     std::unique_ptr<cSurfaceDiscoveryObject> mSurfaceUnit;

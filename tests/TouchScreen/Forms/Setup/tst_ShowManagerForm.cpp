@@ -452,6 +452,8 @@ TEST_P(ShowManagerForm, CopiesToTheDeskCheckTheDiskAndNamesInUseAskFirst)
 
 TEST_P(ShowManagerForm, AWaitingPopupGivesUpWithItsErrorWhenNoAnswerComes)
 {
+    // Each wait given up is told, with the popup it closes.
+    cTraceCapture givenUp;
     mShows->SetAnswerTimeout(300);
     Select(USB(), 0);
     Select(Desk(), 1);
@@ -483,6 +485,9 @@ TEST_P(ShowManagerForm, AWaitingPopupGivesUpWithItsErrorWhenNoAnswerComes)
     mHolder->EditorRemoteSurfaceDisconnected();
     Settle();
     EXPECT_EQ(Displayed(), QStringList{"CopyErrorMessage"});
+    EXPECT_TRUE(givenUp.Contains("No answer from the show file manager: \"CopyMessage\" closed"));
+    EXPECT_TRUE(givenUp.Contains("No answer from the show file manager: \"ArchivingShowMessage\" closed"));
+    EXPECT_TRUE(givenUp.Contains("Connection to the surface lost: \"CopyMessage\" closed"));
 }
 
 TEST_P(ShowManagerForm, InfoNamesTheLocationAndTheKeysDetails)

@@ -26,10 +26,29 @@ constexpr int cUpdate = 1, cDelete = 3;
 using ShowTestParts::cShowTestEngine;
 using ShowTestParts::cShowTestHost;
 
+// The host with the surface's scene controller's cue list, as the program
+// has it: none loaded.
+class cHostWithCueList : public cShowTestHost
+{
+public:
+    using cShowTestHost::cShowTestHost;
+    bool GetLoadedCueList(QString& name, bool& flag) override
+    {
+        name.clear();
+        flag = false;
+        return true;
+    }
+};
+
 class ShowManagerOnFileManager : public cMemoryFormsWorld
 {
 protected:
-    void MakeServers() override { mManager = std::make_unique<cShowFileManager>(&mHost, &mEngine, false); }
+    void MakeServers() override
+    {
+        // The surface's scenes folder, which its scene manager makes in the program.
+        QDir().mkpath(cFileLocations::SurfaceScenesDirectory());
+        mManager = std::make_unique<cShowFileManager>(&mHost, &mEngine, false);
+    }
     // Its own file manager, on a router of its own.
     bool KeepsHolder() const override { return false; }
     void TearDown() override
@@ -64,7 +83,7 @@ protected:
     }
 
     cShowTestEngine mEngine;
-    cShowTestHost mHost{mEngine};
+    cHostWithCueList mHost{mEngine};
     std::unique_ptr<cShowFileManager> mManager;
     QPointer<cShowManagerForm> mShows;
 };

@@ -385,6 +385,8 @@ TEST_P(SoftkeySetupForm, AStoredSettingArrivingUnderTheQuestionWaitsForTheAnswer
 TEST_P(SoftkeySetupForm, KeysBeyondTheSurfaceAndFunctionsTheFormCannotShow)
 {
     Store(20, cIPCtlrLayerSoftSetting(eSoftFunctionIPCtlrLayer, 2, eRGBLEDGreen));
+    // Each showing of the key with the IP controller's function the form has no row for says so.
+    cTraceCapture unknown;
     Build(19);
     SelectKey(20);
     // Not dirty until edited; the label names what the key does.
@@ -403,6 +405,7 @@ TEST_P(SoftkeySetupForm, KeysBeyondTheSurfaceAndFunctionsTheFormCannotShow)
     Settle();
     EXPECT_TRUE(mKeys->HasUnsavedChanges());
     EXPECT_TRUE(mKeys->GetResetButton()->isEnabled());
+    EXPECT_EQ(unknown.CountPrinted("Unknown Softkey function: 19"), 2);
 }
 
 class SoftkeySetupFormPictures : public SoftkeySetupForm

@@ -188,7 +188,12 @@ TEST_P(SoftkeySubFormsBehaviour, Gain_SettersStoreAtOnce_ADragMovesTheOtherBox)
     form.SetMinGain(0x8000);
     EXPECT_EQ(0x7000, form.GetMaxGain());
     EXPECT_EQ(0x8000, form.GetMinGain());
-    form.SetMaxGain(0x9000);
+    {
+        // Beyond the box's range: stored, and the box is told it cannot show it.
+        cTraceCapture beyond;
+        form.SetMaxGain(0x9000);
+        EXPECT_TRUE(beyond.Contains("Max:35328, Val:36864, \"Test Gain Max Gain Driver\""));
+    }
     EXPECT_EQ(0x9000, form.GetMaxGain());
     ASSERT_TRUE(Shows(form.GetMaxGainWrapper(), 0x8A00));
     EXPECT_EQ(0, changes.count());

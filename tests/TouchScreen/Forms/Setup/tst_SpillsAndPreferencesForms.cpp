@@ -24,6 +24,7 @@
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Banks/cUIBankSwitcherManager.h"
 
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -71,6 +72,8 @@ protected:
     void SetUp() override
     {
         cFormsWorldFixture::SetUp();
+        // The value lists the program makes at its start (the boxes' texts).
+        cProjectUIUtility::Init();
         mHardware.SetUnitType(eUnitTypeZEM120Surface);
     }
     void TearDown() override
@@ -80,6 +83,7 @@ protected:
         mUI.reset();
         Pump();
         mSurface.Drop();
+        cProjectUIUtility::CleanUp();
         cFormsWorldFixture::TearDown();
     }
     // The surface's manager and the touch screen's bank model, linked.

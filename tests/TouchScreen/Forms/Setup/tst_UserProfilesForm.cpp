@@ -413,8 +413,10 @@ protected:
     }
     void TearDown() override
     {
-        UserProfilesForm::TearDown();
+        // The unit's manager goes while its router is there to let it go.
         mUnit.reset();
+        Pump();
+        UserProfilesForm::TearDown();
         QSettings settings;
         settings.remove(QLatin1String(gSettingsKeyInitialAdminPasswordValue));
         settings.sync();

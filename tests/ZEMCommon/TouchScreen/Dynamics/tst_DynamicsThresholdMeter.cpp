@@ -163,8 +163,11 @@ TEST_F(DynamicsThresholdMeter, RepaintsOnlyWhatChanged)
 {
     Place();
     QSignalSpy spy(mMeter.get(), &cDynamicsThresholdMeterWidget::UpdateThisRect);
-    // Level 0 at the start fills 72 rows.
+    // Nothing is lit before a level comes (no signal); level 0 fills 72 rows.
+    EXPECT_EQ(0, mMeter->GetFillHeight());
+    mMeter->NewMeterValueLog(0, 0);
     EXPECT_EQ(72, mMeter->GetFillHeight());
+    EXPECT_EQ((std::vector<QRect>{QRect(QPoint(3, 3), QPoint(11, 75))}), Requests(spy));
     mMeter->NewMeterValueLog(cMinimum, 0);
     EXPECT_EQ((std::vector<QRect>{QRect(QPoint(3, 3), QPoint(11, 75))}), Requests(spy));
     mMeter->NewMeterValueLog(-1536, 0);

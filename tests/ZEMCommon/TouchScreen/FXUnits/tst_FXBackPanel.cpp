@@ -21,6 +21,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUniversalBackPanel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
@@ -278,7 +279,10 @@ TEST_F(FXBackPanel, TheListsEntriesUseTheFourListStyles)
 
 TEST_F(FXBackPanel, TheUnassignQuestionNamesItsUnit)
 {
+    // The holder the FX screen hands its panels: the question stands in its layer.
+    cFormHolder holder(TOUCH_SCREEN_TYPE_UNIFIED, nullptr, QSize(1024, 768));
     cFXUniversalBackPanel& panel = Make(2);
+    panel.SetFormHolder(&holder);
     cPopupMessage* popup = panel.mUnassignOutputsPopup;
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(QStringLiteral("Unassign Outputs?"), PopupTexts::Title(popup));
@@ -288,6 +292,7 @@ TEST_F(FXBackPanel, TheUnassignQuestionNamesItsUnit)
     ASSERT_EQ(2, buttons.size());
     EXPECT_EQ(std::vector<eMessageResult>{MESSAGE_RESULT_NEGATIVE_ACTION}, PopupTexts::Press(popup, buttons[1]));
     EXPECT_EQ(std::vector<eMessageResult>{MESSAGE_RESULT_POSITIVE_ACTION}, PopupTexts::Press(popup, buttons[0]));
+    mPanels.clear();
 }
 
 TEST_F(FXBackPanel, APatchingTypeAlwaysStartsAtItsFirstEntry)

@@ -318,6 +318,49 @@ TEST_F(FXBandPanelLinks, TheThreeBandUnitKeepsTheEnginesHighBandNumbers_AndTakes
     }
 }
 
+// With no signal a band's threshold meters, linked, light nothing: a level
+// of 0 dB is one that came, not where a meter stands before any.
+TEST_F(FXBandPanelLinks, EveryThresholdMeterStandsDarkUntilALevelComes)
+{
+    const auto meters = [](QWidget* panel) {
+        std::vector<cFXThresholdMeterBase*> found;
+        if (auto* dynEQ = qobject_cast<cDynamicEQ4ControlUnit*>(panel))
+            for (int b = 0; b < 4; ++b)
+                found.insert(found.end(), {dynEQ->mBandThresholdMeter[b], dynEQ->mBandThresholdFocusedMeter[b]});
+        if (auto* multiband = qobject_cast<cMultiBCompressorControlUnitBase*>(panel))
+            for (int b = 0; b < 4; ++b)
+                for (cFXThresholdMeterBase* meter :
+                     {static_cast<cFXThresholdMeterBase*>(multiband->mBandThresholdMeter[b]),
+                      static_cast<cFXThresholdMeterBase*>(multiband->mBandThresholdFocusedMeter[b])})
+                    if (meter)
+                        found.push_back(meter);
+        return found;
+    };
+    for (eIFXDSPProgType program : {cDynEQProgram, cFourBandProgram, cThreeBandProgram})
+    {
+        SCOPED_TRACE(int(program));
+        QWidget* panel = BuildPanel(cUnitTwo, program);
+        ASSERT_NE(panel, nullptr);
+        Deliver();
+        const std::vector<cFXThresholdMeterBase*> bandMeters = meters(panel);
+        EXPECT_EQ(bandMeters.size(), program == cThreeBandProgram ? 6u : 8u);
+        for (cFXThresholdMeterBase* meter : bandMeters)
+        {
+            EXPECT_FALSE(meter->IsDisconnected());
+            EXPECT_EQ(meter->GetMeterHeight(), 0) << qPrintable(meter->objectName());
+        }
+        // A level lights the plain meters.
+        for (cFXThresholdMeterBase* meter : bandMeters)
+            if (qobject_cast<cFXThresholdMeterWidget*>(meter))
+            {
+                meter->NewMeterValueLog(0, 0);
+                EXPECT_GT(meter->GetMeterHeight(), 60) << qPrintable(meter->objectName());
+            }
+        DeletePanel();
+        Deliver();
+    }
+}
+
 class FXDynamicEQPanel : public cBandPanelFixture
 {
 };

@@ -1108,8 +1108,13 @@ TEST(FXImages, PicturesByUnitTypeFollowTheTable_OfferedEffectsWithoutArtworkQuie
     EXPECT_EQ(images.GetFXUnitButtonLogoOff(FX_UNIT_DIMENSION).cacheKey(), images.GetDimensionButtonOFF().cacheKey());
     EXPECT_EQ(images.GetFXUnitButtonLogoOn(FX_UNIT_MULTI_BAND_COMP_THREE).cacheKey(),
               images.GetMultiBCompThreeButtonON().cacheKey());
-    for (int type = 0; type < FX_NUM_UNIT_TYPES; ++type)
-        EXPECT_FALSE(images.GetFXUnitButtonLogoOff(eFXUnitType(type)).isNull()) << type;
+    {
+        // Every type has a button picture; the one without pictures of its own (30) is traced.
+        cTraceCapture trace;
+        for (int type = 0; type < FX_NUM_UNIT_TYPES; ++type)
+            EXPECT_FALSE(images.GetFXUnitButtonLogoOff(eFXUnitType(type)).isNull()) << type;
+        EXPECT_EQ(trace.CountPrinted("Unandled EFXUnitType: 30"), 1);
+    }
 
     // The effects without artwork of their own that the factory library
     // offers (the tremolo, the gated resonator, the speaker matrix, the
