@@ -42,7 +42,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -332,13 +331,7 @@ int RunProgram(QApplication& application)
         dialog->setWindowFlags(dialog->windowFlags() | Qt::FramelessWindowHint);
         dialog->setFixedSize(setup->sizeHint());
         KV_TRACE("Start-up dialog shown");
-        QElapsedTimer open;
-        open.start();
         dialog->exec();
-        // The start's figures ("Booted in", "UID Complete in") time the
-        // program's own work: the time the dialog waited on the user's
-        // answer is left out of them.
-        gApplicationStartTime += open.elapsed();
         delete setup;
         delete dialog;
         if (cUnixSignalManager::QuitRequested())

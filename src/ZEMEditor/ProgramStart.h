@@ -11,9 +11,7 @@ class QApplication;
 class QString;
 QT_END_NAMESPACE
 
-// Milliseconds since the epoch, taken once before the Qt application exists;
-// moved on by the time the start-up dialog waited on the user, so that the
-// start's figures measured from it time the program alone.
+// Milliseconds since the epoch, taken once before the Qt application exists.
 extern qint64 gApplicationStartTime;
 
 // Every meta type that crosses a queued signal and every QML type of the

@@ -29,9 +29,6 @@
 
 #include <QApplication>
 #include <QDataStream>
-#include <QDateTime>
-#include <QDialog>
-#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,7 +37,6 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWidget>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStringList>
@@ -208,73 +204,6 @@ TEST_F(ApplicationLauncher, HeadlessProgram_ReachesConnectedOffline_ListensStore
                                 cFileLocations::FirmwareHistoryFilePath(APP_TYPE_VANTOR)})
         EXPECT_TRUE(QFileInfo::exists(path)) << qPrintable(path);
     EXPECT_TRUE(cFileLocations::SurfaceSRAMFilePath().startsWith(mRoot.path()));
-}
-
-namespace
-{
-// The figure of the debug line "Booted in:", and when it came (wall clock).
-struct sBootFigure
-{
-    qint64 mFigure = -1;
-    qint64 mAt = 0;
-};
-sBootFigure gBootFigure;
-QtMessageHandler gPreviousHandler = nullptr;
-void TakeBootFigure(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    static const QRegularExpression booted(QStringLiteral("^Booted in:\\s+(\\d+)\\s*ms"));
-    const QRegularExpressionMatch match = booted.match(text);
-    if (match.hasMatch() && gBootFigure.mFigure < 0)
-    {
-        gBootFigure.mFigure = match.captured(1).toLongLong();
-        gBootFigure.mAt = QDateTime::currentMSecsSinceEpoch();
-    }
-    if (gPreviousHandler)
-        gPreviousHandler(type, context, text);
-}
-} // namespace
-
-// The start's figures time the program, not the user: the time the first-
-// start dialog stood open waiting on an answer is not counted in them.
-TEST_F(ApplicationLauncher, TheBootFigureLeavesOutTheTimeTheStartUpDialogWaitedOnTheUser)
-{
-    QSettings().setValue(QLatin1String(gSettingsKeyShowInitialSetup), true);
-    constexpr qint64 cHeldMs = 4000;
-    QElapsedTimer held;
-    QPointer<QDialog> dialog;
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        if (!dialog)
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* shown = qobject_cast<QDialog*>(widget); shown && shown->isVisible())
-                {
-                    dialog = shown;
-                    held.start();
-                }
-        if (dialog && held.elapsed() >= cHeldMs)
-        {
-            dialog->reject();
-            user.stop();
-        }
-    });
-    user.start(20);
-    gBootFigure = {};
-    gPreviousHandler = qInstallMessageHandler(&TakeBootFigure);
-    cProgramDriver driver([](cApplication*) { return gBootFigure.mFigure >= 0; });
-    const qint64 started = QDateTime::currentMSecsSinceEpoch();
-    gApplicationStartTime = 0;
-    const int result = RunProgram(*qApp);
-    qInstallMessageHandler(gPreviousHandler);
-    gPreviousHandler = nullptr;
-    EXPECT_EQ(result, 0);
-    ASSERT_FALSE(driver.TimedOut());
-    ASSERT_TRUE(held.isValid()) << "the start-up dialog was not seen";
-    ASSERT_GE(gBootFigure.mFigure, 0);
-    // The figure is at most the wall time to the line less the time the
-    // dialog stood open (itself at least the time held); a few ms of
-    // rounding between the two clocks allowed.
-    EXPECT_LE(gBootFigure.mFigure, gBootFigure.mAt - started - cHeldMs + 50)
-        << "the wall time to the line was " << gBootFigure.mAt - started << " ms";
 }
 
 // The start registers the program's fonts and checks their faces only once
