@@ -6,7 +6,11 @@
 
 namespace StereoDelayControlUnit
 {
-const cFXLinkedDelayControls::sDesign cDesign = {false,
+// Placed through the design scale, as the two-tap panel is: at fixed pixels
+// the controls stood off the face at every size but the touch screen's own
+// (on a laptop's screen the right-hand knobs, the bottom row and the
+// program's name lay past its edges).
+const cFXLinkedDelayControls::sDesign cDesign = {true,
                                                  &cFXImages::GetStereoDelayFXUnitBackground,
                                                  {{259, 45, 112, 133}, {419, 45, 112, 133}},
                                                  {46, 175, 205, 33},
