@@ -1,7 +1,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/StereoDelayControlUnit.h"
 
 #include "ZEMCommon/TouchScreen/FXUnits/FXLinkedDelayControls.h"
-#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 
 namespace StereoDelayControlUnit
@@ -27,7 +26,6 @@ cStereoDelayControlUnit::cStereoDelayControlUnit(const char* name, cFormBase* pa
     mHelpKey = QStringLiteral("FXStereoDelay");
     if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap((images->*StereoDelayControlUnit::cDesign.mBackground)());
-    DrawLabelsAtPixels(&FXPanelFaces::cStereoDelayFace);
     mControls->CreateComponents();
     LayoutComponents();
     mControls->CreateControls();
