@@ -3267,6 +3267,14 @@ const sUncoveredControl cUncoveredControls[] = {
     {"InputComp", "the Ratio caption", QRect(817, 164, 35, 17)},
     // The surface preferences' Layer Link heading, over its bank keys.
     {"SurfacePrefs", "the Layer Link heading", QRect(751, 349, 73, 19)},
+    // Its caption of the No Sends On Faders switch, under the switch above.
+    {"SurfacePrefs", "the No Sends On Faders caption", QRect(694, 170, 140, 41)},
+    {"SurfacePrefs", "the Custom Rotary Functions title", QRect(316, 101, 186, 19)},
+    // The mixer configuration's heading over its main strips' keys (its
+    // text, where every scale draws it), and the top left corner's channel
+    // key, left of the setup groups' bar.
+    {"TarvexSetup", "the Main Channel Strips heading", QRect(477, 138, 138, 24)},
+    {"TarvexSetup", "the channel key", QRect(0, 0, 112, 54)},
     // The talkback settings' captions left of their switches, and the
     // filter's frequency caption between its in key and its frequency.
     {"TarvexTalkbackSettings", "the Enable Latching caption", QRect(165, 161, 105, 20)},

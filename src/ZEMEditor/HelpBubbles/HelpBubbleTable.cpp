@@ -507,19 +507,20 @@ const sRow cRows[] = {
     {"Ganging", TFT_STATE_GANGING, "ResetButton", "Cancel: drops the edits, back to the gang as applied."},
 
     // Setup of the rack unit: the mixer configuration.
+    // Narrow enough for the room between the bar's right end, where its tip
+    // stops, and the corner's Main key.
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "MainTabBar",
-     "The rack unit's<br />setup groups.<br />Press one: its<br />pages show<br />below."},
+     "The rack<br />unit's setup<br />groups: press<br />one for its<br />pages below."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "SubTabBar", "The pages of the Config group."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "Mixer Config Form Group Mono Field",
      "How many mono and stereo mixes of each kind the mixer has:<br />"
      "a row each for groups, FX sends, auxes and matrices."},
-    {"MixerConfig", TFT_STATE_SETUP_TARVEX, "Mixer Config Form PAFL Field", "How many PAFL buses the mixer has."},
-    {"MixerConfig", TFT_STATE_SETUP_TARVEX, "LRChannelsGanged",
-     "Combined: one strip works the main left and right together."},
-    {"MixerConfig", TFT_STATE_SETUP_TARVEX, "LRChannelsIndividual",
-     "Individual: the main left and right have a strip each."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "MixesRemainingField",
      "The mixes and FX units left over<br />by the configuration shown."},
+    // The main strips' keys under their heading, each bubble below its key.
+    {"MixerConfig", TFT_STATE_SETUP_TARVEX, "LRChannelsGanged", "Combined: one strip<br />works L and R."},
+    {"MixerConfig", TFT_STATE_SETUP_TARVEX, "LRChannelsIndividual", "Individual: L and R<br />have a strip each."},
+    {"MixerConfig", TFT_STATE_SETUP_TARVEX, "Mixer Config Form PAFL Field", "How many PAFL<br />buses the mixer has."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "MainsSelect",
      "The main mix: none, LR, LR+Msum, LR+M,<br />L C R or 5.1 surround."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "ApplyButton",
@@ -734,7 +735,9 @@ const sRow cRows[] = {
     {"SurfacePreferences", cSurfacePrefsPage, "ModeSelect",
      "Custom 1 to 4, a list each: what that custom rotary sets on each strip<br />"
      "while the strips' rotaries are switched to it. Send Level also asks for a mix."},
-    {"SurfacePreferences", cSurfacePrefsPage, "Surface Prefs Display Parameter On LCD Switch",
+    // Beside its caption, as no room beside its switch keeps clear of the
+    // caption of the switch below.
+    {"SurfacePreferences", cSurfacePrefsPage, "ParameterOnLCDLabel",
      "Display Parameter Values On LCD: the strip displays<br />show the value a control sets."},
     {"SurfacePreferences", cSurfacePrefsPage, "Surface Prefs No Sends On Faders Switch",
      "No Sends On Faders: the faders never<br />take the sends to a mix."},
@@ -1064,6 +1067,8 @@ const sKeptClear cKeptClear[] = {
     // The top right corner's key of the mix shown ("Main"), beside the right
     // end of the setup groups' bar, where the bar's bubble finds room.
     {TFT_STATE_SETUP_TARVEX, "MixChannelIndicationToolbarWidget"},
+    // And the top left corner's channel key, left of the bar.
+    {TFT_STATE_SETUP_TARVEX, "NWChannelIndicationToolbarWidget"},
     // And on the compressor page, beside the knee key's caption.
     {cCompPage, "MixChannelIndicationToolbarWidget"},
     // The south area under the compressor page: the bubble of its library
@@ -1131,6 +1136,8 @@ const sKeptClear cKeptClear[] = {
     {cCustomRotaryPopupView, "mRotaryAssignWidget"},
     // The surface setup's page tabs above the preferences' switches.
     {cSurfacePrefsPage, "SubTabBar"},
+    // And the top right corner's Main key, beside their right end.
+    {cSurfacePrefsPage, "MixChannelIndicationToolbarWidget"},
 };
 
 // The compressor's captions over its value boxes and its knee key, the
@@ -1141,10 +1148,15 @@ const sKeptClear cTextsKeptClear[] = {
     {cCompPage, "Release"},
     {cCompPage, "Soft Knee"},
     {cCompPage, "Ratio"},
-    {cSurfacePrefsPage, "Display Parameter Values On LCD"},
     {cSurfacePrefsPage, "No Sends On Faders"},
+    // And the title of their custom rotaries' panel, left of the first.
+    {cSurfacePrefsPage, "Custom Rotary Functions"},
     {cSurfacePrefsPage, "Layer Link"},
     {cHomeScreen, "System Status"},
+    // The mixer configuration's heading over its main strips' keys, and its
+    // PAFL field's caption.
+    {TFT_STATE_SETUP_TARVEX, "Main Channel Strips"},
+    {TFT_STATE_SETUP_TARVEX, "PAFL"},
 };
 
 // Keys that write their name across their middle: their own bubble's tip
@@ -1158,6 +1170,9 @@ const sKeptClear cTipsAtEdge[] = {
     // The rack unit's setup groups: the bar's bubble finds room only beyond
     // its right end, where its tip stops, short of the groups' names.
     {TFT_STATE_SETUP_TARVEX, "MainTabBar"},
+    // The main strips' keys, their names across their feet.
+    {TFT_STATE_SETUP_TARVEX, "LRChannelsGanged"},
+    {TFT_STATE_SETUP_TARVEX, "LRChannelsIndividual"},
     {TFT_STATE_SETUP_TARVEX, "ApplyButton"},
     {TFT_STATE_SETUP_TARVEX, "ResetButton"},
     {cNameColourPage, "SelectAllButton"},
@@ -1201,6 +1216,8 @@ const sKeptClear cTipsAtEdge[] = {
     {cCompPage, "Comp Gain Edit Box"},
     {cCompPage, "Processing Comp GR Meter"},
     {cCompPage, "CompressorOutputMeter"},
+    // The surface preferences' caption of its strip displays' switch.
+    {cSurfacePrefsPage, "ParameterOnLCDLabel"},
 };
 
 // Bubbles that lie on their own controls: the tab bar's on the overview

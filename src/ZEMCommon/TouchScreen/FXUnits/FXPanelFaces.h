@@ -541,9 +541,9 @@ constexpr sFace WithLabelsAtPixels(sFace face)
     return face;
 }
 
-// The stereo delay places its controls at their design pixels.
-inline constexpr sFace cStereoDelayFace = WithLabelsAtPixels(
-    Face("FXIDigitalDelay/DigitalDelay/StereoDelayFXUnitBackground.png", "Stereo Delay", cStereoDelay));
+// The stereo delay, its labels on its picture as the other faces'.
+inline constexpr sFace cStereoDelayFace =
+    Face("FXIDigitalDelay/DigitalDelay/StereoDelayFXUnitBackground.png", "Stereo Delay", cStereoDelay);
 
 // Every effect's background, with the name its unit type shows.
 inline constexpr sFace cFaces[] = {

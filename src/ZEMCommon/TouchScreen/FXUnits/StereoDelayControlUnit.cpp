@@ -1,12 +1,15 @@
 #include "ZEMCommon/TouchScreen/FXUnits/StereoDelayControlUnit.h"
 
 #include "ZEMCommon/TouchScreen/FXUnits/FXLinkedDelayControls.h"
-#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 
 namespace StereoDelayControlUnit
 {
-const cFXLinkedDelayControls::sDesign cDesign = {false,
+// Placed through the design scale, as the two-tap panel is: at fixed pixels
+// the controls stood off the face at every size but the touch screen's own
+// (on a laptop's screen the right-hand knobs, the bottom row and the
+// program's name lay past its edges).
+const cFXLinkedDelayControls::sDesign cDesign = {true,
                                                  &cFXImages::GetStereoDelayFXUnitBackground,
                                                  {{259, 45, 112, 133}, {419, 45, 112, 133}},
                                                  {46, 175, 205, 33},
@@ -23,7 +26,6 @@ cStereoDelayControlUnit::cStereoDelayControlUnit(const char* name, cFormBase* pa
     mHelpKey = QStringLiteral("FXStereoDelay");
     if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap((images->*StereoDelayControlUnit::cDesign.mBackground)());
-    DrawLabelsAtPixels(&FXPanelFaces::cStereoDelayFace);
     mControls->CreateComponents();
     LayoutComponents();
     mControls->CreateControls();

@@ -241,7 +241,6 @@ TEST_F(FXDelayPanelTables, TheLinkedDelaysPlaceEveryWidgetAsDesigned_AndNameThei
         ASSERT_STREQ(panel->metaObject()->className(), p.panelClass);
         L& controls = p.program == 10 ? static_cast<cDigitalDelaySubTsControlUnit*>(panel)->GetDelayControls()
                                       : static_cast<cStereoDelayControlUnit*>(panel)->GetDelayControls();
-        const bool twoTap = p.program == 10;
         // Widgets whose size the design gives, then those placed only.
         const struct
         {
@@ -261,7 +260,7 @@ TEST_F(FXDelayPanelTables, TheLinkedDelaysPlaceEveryWidgetAsDesigned_AndNameThei
         for (const auto& w : sized)
         {
             ASSERT_NE(w.widget, nullptr) << w.what;
-            EXPECT_EQ(w.widget->geometry(), twoTap ? DesignedRect(w.place) : w.place) << w.what;
+            EXPECT_EQ(w.widget->geometry(), DesignedRect(w.place)) << w.what;
         }
         const struct
         {
@@ -281,14 +280,11 @@ TEST_F(FXDelayPanelTables, TheLinkedDelaysPlaceEveryWidgetAsDesigned_AndNameThei
         for (const auto& w : placed)
         {
             ASSERT_NE(w.widget, nullptr) << w.what;
-            EXPECT_EQ(w.widget->pos(),
-                      twoTap ? cFXGUIIdentity::GetResizedRect(w.at.x(), w.at.y(), 50, 50).topLeft() : w.at)
-                << w.what;
+            EXPECT_EQ(w.widget->pos(), cFXGUIIdentity::GetResizedRect(w.at.x(), w.at.y(), 50, 50).topLeft()) << w.what;
         }
-        // The two-tap panel's rotaries are 50 x 50 on the design.
-        if (twoTap)
-            for (int cc : {0, 1, 2, 3, 8, 9})
-                EXPECT_EQ(controls.mRotaries[cc]->size(), DesignedRect({0, 0, 50, 50}).size()) << cc;
+        // The rotaries are 50 x 50 on the design.
+        for (int cc : {0, 1, 2, 3, 8, 9})
+            EXPECT_EQ(controls.mRotaries[cc]->size(), DesignedRect({0, 0, 50, 50}).size()) << cc;
 
         const std::string prefix = std::string(panel->GetControlUnitName()) + " " + std::to_string(cUnit + 1) + " ";
         for (const char* driver :

@@ -1,6 +1,7 @@
-// The scaled panels stand on their design rectangles at both screen
-// scales, the stereo delay and the memory-test panels keep their pixels at
-// every scale. (Every panel in each of its modes is drawn, saved to the
+// The scaled panels stand on their design rectangles at every screen
+// scale (a laptop's, the touch screen's own, a larger one), the stereo
+// delay's every control on its face; the memory-test panels keep their
+// pixels at every scale. (Every panel in each of its modes is drawn, saved to the
 // gallery and read by the panel labels' test, tst_FXPanelLabels.cpp.)
 
 #include "FXControlUnitTestSupport.h"
@@ -33,7 +34,7 @@ protected:
     }
 };
 
-TEST_P(FXPanelGallery, ScaledPanelsStandOnTheDesign_TheStereoDelayAndMemoryTestsOnFixedPixels)
+TEST_P(FXPanelGallery, ScaledPanelsAndTheStereoDelayStandOnTheDesign_TheMemoryTestsOnFixedPixels)
 {
     const auto design = [](int x, int y, int w, int h) { return cFXGUIIdentity::GetResizedRect(x, y, w, h); };
     auto* gated = static_cast<cGatedVerbControlUnit*>(Shown(14));
@@ -42,9 +43,14 @@ TEST_P(FXPanelGallery, ScaledPanelsStandOnTheDesign_TheStereoDelayAndMemoryTests
 
     auto* stereo = static_cast<cStereoDelayControlUnit*>(Shown(20));
     const cFXLinkedDelayControls& delays = stereo->GetDelayControls();
-    EXPECT_EQ(QRect(259, 45, 112, 133), delays.mTapButtons[0]->geometry());
-    EXPECT_EQ(QRect(416, 125, 17, 17), delays.mMeters[1]->geometry());
-    EXPECT_EQ(QRect(46, 175, 205, 33), delays.mLibraryScroller->geometry());
+    EXPECT_EQ(design(259, 45, 112, 133), delays.mTapButtons[0]->geometry());
+    EXPECT_EQ(design(416, 125, 17, 17), delays.mMeters[1]->geometry());
+    EXPECT_EQ(design(46, 175, 205, 33), delays.mLibraryScroller->geometry());
+    EXPECT_EQ(design(668, 191, 50, 50), delays.mRotaries[9]->geometry());
+    for (const QWidget* control : stereo->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (control->isVisibleTo(stereo))
+            EXPECT_TRUE(stereo->rect().contains(control->geometry()))
+                << control->objectName().toStdString() << " lies off the face";
 
     cFXControlUnitBase* sdram = Shown(19);
     const auto lamps = sdram->findChildren<cMeterWidget*>(QString(), Qt::FindDirectChildrenOnly);
@@ -52,4 +58,4 @@ TEST_P(FXPanelGallery, ScaledPanelsStandOnTheDesign_TheStereoDelayAndMemoryTests
     EXPECT_EQ(QRect(190, 55, 101, 39), lamps[2]->geometry());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, FXPanelGallery, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(Scales, FXPanelGallery, ::testing::Values(0.66, 1.0, 1.5));
