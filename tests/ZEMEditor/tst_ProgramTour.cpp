@@ -3834,6 +3834,18 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
     const QPoint mainsCurrentRow(503, 244);
     const QPoint fiveOneRow(503, 393);
     const QPoint surroundSquare(462, 96);
+    // The configuration edited on the page applied: Apply, and Yes to its
+    // question; the steps named after the edit.
+    const auto applyEdited = [&](const std::string& edit) -> ::testing::AssertionResult {
+        const ::testing::AssertionResult asked = Step(
+            journey, (edit + "ApplyAsked").c_str(), [&]() { return Tap(cMixerApplyKey); },
+            [&]() { return PopupAnswerable(); });
+        if (!asked)
+            return asked;
+        return Step(
+            journey, (edit + "Applied").c_str(), [&]() { return Tap(cPopupYesKey); },
+            [&]() { return !PopupShown() && BrightIn(cMixerApplyLabel, 200) < 15; });
+    };
     const auto applyFiveOne = [&]() -> ::testing::AssertionResult {
         const ::testing::AssertionResult form =
             Step(journey, "MixerConfigForm", nullptr, [&]() { return TabLit(TouchScreenShown(), cMixerConfigTab); });
@@ -3849,13 +3861,7 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
             [&]() { return !blue(colourAt(mainsCurrentRow)) && BrightIn(cMixerApplyLabel, 200) >= 15; });
         if (!chosen)
             return chosen;
-        const ::testing::AssertionResult asked = Step(
-            journey, "FiveOneApplyAsked", [&]() { return Tap(cMixerApplyKey); }, [&]() { return PopupAnswerable(); });
-        if (!asked)
-            return asked;
-        return Step(
-            journey, "FiveOneApplied", [&]() { return Tap(cPopupYesKey); },
-            [&]() { return !PopupShown() && BrightIn(cMixerApplyLabel, 200) < 15; });
+        return applyEdited("FiveOne");
     };
     // The mixer configuration page's mono FX sends dragged up from none
     // (the box counts them in pairs) and applied; then the FX rack again,
@@ -3884,13 +3890,7 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
             [&]() { return BrightIn(cMixerApplyLabel, 200) >= 15 && atRest(); });
         if (!edited)
             return edited;
-        const ::testing::AssertionResult asked = Step(
-            journey, "FXSendsApplyAsked", [&]() { return Tap(cMixerApplyKey); }, [&]() { return PopupAnswerable(); });
-        if (!asked)
-            return asked;
-        const ::testing::AssertionResult applied = Step(
-            journey, "FXSendsApplied", [&]() { return Tap(cPopupYesKey); },
-            [&]() { return !PopupShown() && BrightIn(cMixerApplyLabel, 200) < 15; });
+        const ::testing::AssertionResult applied = applyEdited("FXSends");
         if (!applied)
             return applied;
         return Step(
