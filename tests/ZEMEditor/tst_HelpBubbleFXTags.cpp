@@ -155,7 +155,9 @@ TEST_F(HelpBubbleFXRackTags, TheSignalPanelsPutTheirTagsOnThePathWhileTheyShow)
         const QStringList path = cTouchScreenHelp::BuildHelpPath(mPage);
         ASSERT_GE(path.size(), 2) << path.join(QLatin1Char(',')).toStdString();
         // After the page's own tags, before its unit's panel's.
-        EXPECT_EQ(path.mid(2, c.mTags.size()), c.mTags) << path.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(path.mid(2, c.mTags.size()).join(QLatin1Char(',')).toStdString(),
+                  c.mTags.join(QLatin1Char(',')).toStdString())
+            << path.join(QLatin1Char(',')).toStdString();
         for (const char* tag : {"FXUnitOutput", "FXUnitSignals"})
             EXPECT_EQ(path.contains(QLatin1String(tag)), c.mTags.contains(QLatin1String(tag))) << tag;
         // Each tag on the path has bubbles, and every one of them points at
