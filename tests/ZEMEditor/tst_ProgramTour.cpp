@@ -4086,6 +4086,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         // channel is selected after the MIDI strip's page: the south area
         // shows nothing, and offers no help.
         {"FXFed", HelpBubbleTable::cFXFedView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows, feedFXUnit},
+        // The I/O tie lines, whose grid the page draws scaled to its room.
+        {"IOTieLines", HelpBubbleTable::cIOTieLinesPage, eIOKey, &cIOTabs[2], nullptr, cOwnRows, "South"},
     };
     for (eHelpVisits part : walked)
     {

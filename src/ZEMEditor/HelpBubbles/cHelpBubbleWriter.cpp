@@ -175,9 +175,11 @@ std::vector<QRect> FindControls(QWidget* window, QWidget* form, const char* name
         for (QQuickItem* item : ItemsNamed(view->rootObject(), objectName))
             if (item->isVisible())
             {
-                const QPointF inView = item->mapToScene(QPointF(0, 0));
-                const QRect place =
-                    DesignRect(view->mapTo(window, inView.toPoint()), QSize(int(item->width()), int(item->height())));
+                // As drawn: a scaled or turned item (a meter's rotated
+                // label) covers what its box maps to, not its box.
+                const QRectF drawn = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                const QRect place = DesignRect(view->mapTo(window, drawn.topLeft().toPoint()),
+                                               QSize(int(drawn.width()), int(drawn.height())));
                 if (!place.isEmpty())
                     places.push_back(place);
             }
@@ -1595,6 +1597,11 @@ void cHelpBubbleWriter::Step()
         mRestoring = true;
         mPrepareStart = now;
     }
+}
+
+std::vector<QRect> cHelpBubbleWriter::ControlPlaces(QWidget* window, QWidget* form, const char* name)
+{
+    return FindControls(window, form, name);
 }
 
 bool cHelpBubbleWriter::WorkToCome(QWidget* window)

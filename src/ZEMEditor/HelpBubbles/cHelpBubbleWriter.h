@@ -102,6 +102,11 @@ public:
     // bound of a screen's rest. The screens are looked at once it has none.
     static bool WorkToCome(QWidget* window);
 
+    // Where the shown controls of that object name lie in the window, in
+    // design units: the form's widgets, then the items of its Qt Quick
+    // views, each as drawn (a scaled or turned item where it shows).
+    static std::vector<QRect> ControlPlaces(QWidget* window, QWidget* form, const char* name);
+
 private slots:
     void Step();
 
