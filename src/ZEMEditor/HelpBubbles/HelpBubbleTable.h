@@ -207,9 +207,9 @@ constexpr int cFXBucketBrigadeView = 383;
 constexpr int cFXParameterPagesView = 384;
 // The FX rack with its first unit fed by the first FX send, as a user
 // feeds it: two mono FX sends added on the mixer configuration page and
-// applied (the count turned, Apply, and Yes to its question), then on the
-// unit's back panel "Mix Return" from its FX send's bus, and Apply; its
-// face shown again. Looked at after every other
+// applied (the count turned, Apply, and Yes to its question), then, where
+// that leaves the unit unfed, on its back panel "Mix Return" from its FX
+// send's bus, and Apply; its face shown again. Looked at after every other
 // view, the surround view's too: a new configuration rebuilds the strips
 // the others show; nothing is looked at after it, and it stays.
 constexpr int cFXFedView = 385;

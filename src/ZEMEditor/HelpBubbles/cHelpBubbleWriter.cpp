@@ -2277,8 +2277,9 @@ bool cHelpBubbleWriter::FeedFXUnit(cUserInterfaceDialog* dialog)
         static_cast<cFXUnitParent*>(fx)->FXUnitSelected(UBYTE(0), true);
         return false;
     }
-    // Its send chosen on its back panel as a user chooses it: fed from a
-    // mix ("Mix Return"), its own FX send's bus, and Apply.
+    // Where it is still unfed after the apply, its send chosen on its back
+    // panel as a user chooses it: fed from a mix ("Mix Return"), its own
+    // FX send's bus, and Apply.
     const cFXForm::sBottomView bottom = fx->BottomView(0);
     const bool shown = bottom.mSendPanel->isVisibleTo(dialog) && bottom.mReturnPanel->isVisibleTo(dialog);
     if (!shown)

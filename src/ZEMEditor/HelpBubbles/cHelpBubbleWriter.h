@@ -201,9 +201,9 @@ private:
                                  const std::function<bool(const sMixerConfigurationSettings&)>& has,
                                  const std::function<void(cMixerConfigForm&)>& choose);
     // The FX rack's first unit fed by the first FX send, as a user feeds
-    // it: a mixer configuration with FX sends applied, then that send
-    // chosen on the unit's back panel and applied: true once its send and
-    // return panels show below its face.
+    // it: a mixer configuration with FX sends applied, then, where that
+    // leaves it unfed, that send chosen on the unit's back panel and
+    // applied: true once its send and return panels show below its face.
     bool FeedFXUnit(cUserInterfaceDialog* dialog);
     // The shown routing's 5.1 controls opened as a touch on the surround
     // square opens them, with a 5.1 main applied first: true once they
