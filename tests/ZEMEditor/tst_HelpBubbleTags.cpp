@@ -162,10 +162,10 @@ TEST(HelpBubbleTags, EveryTagAFormOrPanelSetsHasBubbles)
     // The scan finds the tags the way the forms set them: a few known ones,
     // one of each way (the insert page's three, one of which it sets as the
     // unit it shows is a dynamics unit, an effect or none, and the tag it
-    // gives an effect's face).
+    // gives an effect's face; the FX rack's signal panels', as they show).
     for (const char* known :
          {"HomeScreen", "TarvexSetup", "SigGen", "MixDelayOptions", "RTAOptions", "InsertSocketAssign", "InsertFX",
-          "InsertDynamics", "InsertFXFace", "Skarn-MBCMode", "Skarn-DynEQMode"})
+          "InsertDynamics", "InsertFXFace", "Skarn-MBCMode", "Skarn-DynEQMode", "FXUnitOutput", "FXUnitSignals"})
         EXPECT_TRUE(seen.contains(QLatin1String(known))) << known;
 }
 } // namespace HelpBubbleTagsTest

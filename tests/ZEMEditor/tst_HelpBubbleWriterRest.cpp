@@ -2,6 +2,9 @@
 
 #include "TestSupport/WaitUntil.h"
 
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+
+#include <QFile>
 #include <QImage>
 #include <QPropertyAnimation>
 #include <QQmlComponent>
@@ -11,12 +14,14 @@
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QSemaphore>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -118,4 +123,59 @@ TEST(HelpBubbleWriterRest, AScreenHasWorkToComeUntilItsSlidesTimersAndImagesHave
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->property("status").toInt(), 1);
     made.reset();
+}
+
+// A control in a Qt Quick view is found where it is drawn: a turned item
+// (a meter strip's name on its side) covers its box turned about its middle,
+// a scaled one its box scaled; the design units are the window's pixels at
+// scaling 1.
+TEST(HelpBubbleWriterRest, AQtQuickControlIsFoundWhereItIsDrawn_TurnedOrScaled)
+{
+    if (cScreenScaling::GetScalingFactor() != 1.0)
+        GTEST_SKIP() << "design units are not pixels here";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Controls.qml"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"(
+            import QtQuick 2.0
+            Item {
+                width: 300; height: 200
+                Item { objectName: "Plain"; x: 10; y: 10; width: 40; height: 20 }
+                Item { objectName: "Turned"; x: 50; y: 40; width: 80; height: 20; rotation: 90 }
+                Item { x: 150; y: 100
+                    Item { objectName: "Scaled"; width: 40; height: 20; scale: 2 } }
+            }
+        )");
+    }
+    QWidget window;
+    window.resize(400, 300);
+    auto* view = new QQuickWidget(&window);
+    view->setGeometry(20, 30, 300, 200);
+    view->setSource(QUrl::fromLocalFile(path));
+    ASSERT_NE(view->rootObject(), nullptr);
+    window.show();
+    const struct
+    {
+        const char* mName;
+        QRect mDrawn;
+    } cases[] = {
+        {"Plain", QRect(30, 40, 40, 20)},
+        // About its middle (90, 50): 20 wide, 80 high.
+        {"Turned", QRect(100, 40, 20, 80)},
+        // About its middle (170, 110): twice its size.
+        {"Scaled", QRect(150, 120, 80, 40)},
+    };
+    for (const auto& c : cases)
+    {
+        const std::vector<QRect> places = cHelpBubbleWriter::ControlPlaces(&window, &window, c.mName);
+        ASSERT_EQ(places.size(), 1u) << c.mName;
+        const auto text = [](const QRect& r) {
+            return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+                   std::to_string(r.height());
+        };
+        EXPECT_EQ(text(places.front()), text(c.mDrawn)) << c.mName;
+    }
 }

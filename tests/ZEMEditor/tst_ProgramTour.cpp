@@ -3189,9 +3189,10 @@ TEST_F(ProgramTour, Journey_HelpOnTheInputsPagesAndThePanelsOpenedFromThem_ItsBu
 
 // What only other settings show: the 5.1 main's surround panel, opened
 // from the first input's surround square on Routing once "5.1 Surround" is
-// chosen in the mains list and applied; and a MIDI strip's page, once a
-// MIDI strip is dropped on the surface's first strip in Strip Assign and
-// selected.
+// chosen in the mains list and applied; a MIDI strip's page, once a MIDI
+// strip is dropped on the surface's first strip in Strip Assign and
+// selected; and the FX rack's signal panels, once FX sends are added on
+// the mixer configuration page and applied.
 TEST_F(ProgramTour, Journey_HelpOnTheSurroundPanelOfA51MainAndAMIDIStrip_ItsBubblesShowAndGoAgain)
 {
     HelpOnEachScreen({eHelpVisits::eOtherSettings});
@@ -3841,6 +3842,18 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
     const QPoint mainsCurrentRow(503, 244);
     const QPoint fiveOneRow(503, 393);
     const QPoint surroundSquare(462, 96);
+    // The configuration edited on the page applied: Apply, and Yes to its
+    // question; the steps named after the edit.
+    const auto applyEdited = [&](const std::string& edit) -> ::testing::AssertionResult {
+        const ::testing::AssertionResult asked = Step(
+            journey, (edit + "ApplyAsked").c_str(), [&]() { return Tap(cMixerApplyKey); },
+            [&]() { return PopupAnswerable(); });
+        if (!asked)
+            return asked;
+        return Step(
+            journey, (edit + "Applied").c_str(), [&]() { return Tap(cPopupYesKey); },
+            [&]() { return !PopupShown() && BrightIn(cMixerApplyLabel, 200) < 15; });
+    };
     const auto applyFiveOne = [&]() -> ::testing::AssertionResult {
         const ::testing::AssertionResult form =
             Step(journey, "MixerConfigForm", nullptr, [&]() { return TabLit(TouchScreenShown(), cMixerConfigTab); });
@@ -3856,13 +3869,41 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
             [&]() { return !blue(colourAt(mainsCurrentRow)) && BrightIn(cMixerApplyLabel, 200) >= 15; });
         if (!chosen)
             return chosen;
-        const ::testing::AssertionResult asked = Step(
-            journey, "FiveOneApplyAsked", [&]() { return Tap(cMixerApplyKey); }, [&]() { return PopupAnswerable(); });
-        if (!asked)
-            return asked;
+        return applyEdited("FiveOne");
+    };
+    // The mixer configuration page's mono FX sends dragged up from none
+    // (the box counts them in pairs) and applied; then the FX rack again,
+    // its first unit fed by the first FX send: its send, output, return and
+    // current-mix panels show below its face, their bubbles with them.
+    const QPoint fxMonoValue(281, 251);
+    constexpr int cFXSendsDrag = 20;
+    const auto feedFXUnit = [&]() -> ::testing::AssertionResult {
+        const ::testing::AssertionResult setup =
+            ChooseScreen(journey, "FXSendsMixerConfig", eSetupTarvexKey, cTarvexTabs[0]);
+        if (!setup)
+            return setup;
+        const ::testing::AssertionResult form =
+            Step(journey, "FXSendsForm", nullptr, [&]() { return TabLit(TouchScreenShown(), cMixerConfigTab); });
+        if (!form)
+            return form;
+        std::function<bool()> atRest;
+        const QPoint box = OnScreen(fxMonoValue);
+        const ::testing::AssertionResult edited = Step(
+            journey, "FXSendsEdited",
+            [&]() {
+                const bool dragged = mXvfb.Drag(box, box - QPoint(0, cFXSendsDrag));
+                atRest = AtRest();
+                return dragged;
+            },
+            [&]() { return BrightIn(cMixerApplyLabel, 200) >= 15 && atRest(); });
+        if (!edited)
+            return edited;
+        const ::testing::AssertionResult applied = applyEdited("FXSends");
+        if (!applied)
+            return applied;
         return Step(
-            journey, "FiveOneApplied", [&]() { return Tap(cPopupYesKey); },
-            [&]() { return !PopupShown() && BrightIn(cMixerApplyLabel, 200) < 15; });
+            journey, "FXRackWithFXSends", [&]() { return PressModeKey(eFXKey); },
+            [&]() { return KeyPageShown(eFXKey, TouchScreenShown()); });
     };
     const auto openSurroundPanel = [&]() -> ::testing::AssertionResult {
         const ::testing::AssertionResult applied = applyFiveOne();
@@ -4049,6 +4090,12 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         // south area shows nothing for a MIDI strip, and so no bubble.
         {"MIDIStrip", HelpBubbleTable::cMIDIStripPage, eSetupSurfaceKey, &cSurfaceTabs[0], nullptr, cOwnRows, "South",
          cOwnRows, assignAndSelectMIDIStrip},
+        // The FX rack with its first unit fed, once FX sends are added; no
+        // channel is selected after the MIDI strip's page: the south area
+        // shows nothing, and offers no help.
+        {"FXFed", HelpBubbleTable::cFXFedView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows, feedFXUnit},
+        // The I/O tie lines, whose grid the page draws scaled to its room.
+        {"IOTieLines", HelpBubbleTable::cIOTieLinesPage, eIOKey, &cIOTabs[2], nullptr, cOwnRows, "South"},
     };
     for (eHelpVisits part : walked)
     {

@@ -354,6 +354,18 @@ const sRow cRows[] = {
     {"FX", TFT_STATE_FX, "StoreNewButton", "Stores it as a new library."},
     {"FX", TFT_STATE_FX, "GlobalTapTempo", "The global tap tempo, for the FX units that follow it."},
 
+    // The selected unit's signal panels below its face, shown while it is
+    // fed: what feeds it, its output's PEQ key, where its output goes and
+    // its return's send into the mix chosen on the surface.
+    {"FXUnitSignals", cFXFedView, "cFXForm::mSendPanels:0",
+     "What feeds the unit, with that send's PAFL,<br />meter, mute and fader (a direct output's Trim)."},
+    {"FXUnitOutput", cFXFedView, "FXUnitPEQButton0",
+     "PEQ: opens the equaliser of the unit's return;<br />its frame shows whether that equaliser is in."},
+    {"FXUnitSignals", cFXFedView, "cFXForm::mReturnPanels:0",
+     "Where the unit's output goes (Multiple: to several),<br />with its return's PAFL, meter, mute and fader."},
+    {"FXUnitSignals", cFXFedView, "cFXForm::mCurrentMixPanels:0",
+     "The return's send into the mix chosen on the surface:<br />its Send level, while that mix is an aux or FX send."},
+
     // The FX rack's first unit with each effect recalled: its face, whose
     // knobs turn by a drag and whose switches change by a touch.
     {"FXEmptyRack", TFT_STATE_FX, "FXControlUnitBase:FXForm Empty Rack:1",
@@ -1416,7 +1428,8 @@ const sPage* PageOf(int view)
         if (page.mView == view)
             return &page;
     // The FX rack's views past the rack itself: the FX screen, no tab.
-    if (view == cFXBackPanelView || view == cFXLibraryView || (view != TFT_STATE_FX && FXFaceOf(view)))
+    if (view == cFXBackPanelView || view == cFXLibraryView || view == cFXFedView ||
+        (view != TFT_STATE_FX && FXFaceOf(view)))
     {
         static std::map<int, sPage> cFXPages;
         return &cFXPages.emplace(view, sPage{view, TFT_STATE_FX, {nullptr, nullptr}}).first->second;
@@ -1501,9 +1514,15 @@ bool CrowdedByOtherViewsBubbles(int view)
 {
     // The mix's equaliser under the input's width bubble; the multiband
     // faces, the back panel and the value-box pages' first row of names
-    // under the rack key's.
+    // under the rack key's; a fed unit's send panel under the Library key's,
+    // laid out on the rack whose bottom area shows nothing.
     return view == cMixPEQPage || view == cFXFourBandView || view == cFXThreeBandView || view == cFXBackPanelView ||
-           view == cFXParameterPagesView;
+           view == cFXParameterPagesView || view == cFXFedView;
+}
+
+bool LeavesOtherViewsBubblesInPlace(int view)
+{
+    return view == cFXFedView;
 }
 
 const int* SharingViews()

@@ -205,6 +205,14 @@ constexpr int cFXEchoView = 349;
 constexpr int cFXStereoTapDelayView = 382;
 constexpr int cFXBucketBrigadeView = 383;
 constexpr int cFXParameterPagesView = 384;
+// The FX rack with its first unit fed by the first FX send, as a user
+// feeds it: two mono FX sends added on the mixer configuration page and
+// applied (the count turned, Apply, and Yes to its question), then, where
+// that leaves the unit unfed, on its back panel "Mix Return" from its FX
+// send's bus, and Apply; its face shown again. Looked at after every other
+// view, the surround view's too: a new configuration rebuilds the strips
+// the others show; nothing is looked at after it, and it stays.
+constexpr int cFXFedView = 385;
 struct sFXFace
 {
     int mView;
@@ -277,6 +285,10 @@ bool OpensOverPage(int view);
 // there too to find room off their controls and captions: there such a
 // bubble may lie on one, and is traced. On every other view it is a fault.
 bool CrowdedByOtherViewsBubbles(int view);
+// Views that other views' bubbles showing there too take no room from:
+// those keep the places laid out without them (the fed FX unit's panels,
+// shown in a bottom area that is empty on every other view of the rack).
+bool LeavesOtherViewsBubblesInPlace(int view);
 
 // Views with no rows of their own that show bubbles of other views' tags
 // (pages that share their tags): looked at too, so that those bubbles are

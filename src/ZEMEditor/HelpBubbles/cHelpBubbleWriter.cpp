@@ -1,7 +1,9 @@
 #include "ZEMEditor/HelpBubbles/cHelpBubbleWriter.h"
 
+#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
@@ -179,9 +181,11 @@ std::vector<QRect> FindControls(QWidget* window, QWidget* form, const char* name
         for (QQuickItem* item : ItemsNamed(view->rootObject(), objectName))
             if (item->isVisible())
             {
-                const QPointF inView = item->mapToScene(QPointF(0, 0));
-                const QRect place =
-                    DesignRect(view->mapTo(window, inView.toPoint()), QSize(int(item->width()), int(item->height())));
+                // As drawn: a scaled or turned item (a meter's rotated
+                // label) covers what its box maps to, not its box.
+                const QRectF drawn = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                const QRect place = DesignRect(view->mapTo(window, drawn.topLeft().toPoint()),
+                                               QSize(int(drawn.width()), int(drawn.height())));
                 if (!place.isEmpty())
                     places.push_back(place);
             }
@@ -644,6 +648,9 @@ cHelpBubbleWriter::cHelpBubbleWriter(const QString& folder, QObject* parent)
     // The view that applies another mixer configuration comes last.
     std::stable_partition(mScreens.begin(), mScreens.end(),
                           [](int view) { return view != HelpBubbleTable::cSurroundView; });
+    // And the one that feeds an FX unit after it: its configuration stays.
+    std::stable_partition(mScreens.begin(), mScreens.end(),
+                          [](int view) { return view != HelpBubbleTable::cFXFedView; });
     mStart = QDateTime::currentMSecsSinceEpoch();
     connect(&mTimer, &QTimer::timeout, this, &cHelpBubbleWriter::Step);
     mTimer.start(cLookMs);
@@ -1097,6 +1104,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
         if (ShownElsewhere(found[i].mRow))
             for (const sView& other : mViews)
                 if (other.mScreen != screen && !SharesForms(other.mScreen) &&
+                    !HelpBubbleTable::LeavesOtherViewsBubblesInPlace(other.mScreen) &&
                     other.mPath.contains(QString::fromLatin1(found[i].mRow->mTag)))
                 {
                     std::vector<QRect> thereControls;
@@ -1598,6 +1606,11 @@ void cHelpBubbleWriter::Step()
     }
 }
 
+std::vector<QRect> cHelpBubbleWriter::ControlPlaces(QWidget* window, QWidget* form, const char* name)
+{
+    return FindControls(window, form, name);
+}
+
 bool cHelpBubbleWriter::WorkToCome(QWidget* window)
 {
     return ViewsLoading(window) || TimerDue(window) || WidgetsMoving(window) || cTextFitCheck::Moving({window}, {});
@@ -1626,7 +1639,8 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
 {
     if (mPrepareSteps == 0)
         mPrepareStart = now;
-    if (now - mPrepareStart > (view == HelpBubbleTable::cSurroundView ? cApplyTimeoutMs : cScreenTimeoutMs))
+    const bool applies = view == HelpBubbleTable::cSurroundView || view == HelpBubbleTable::cFXFedView;
+    if (now - mPrepareStart > (applies ? cApplyTimeoutMs : cScreenTimeoutMs))
     {
         KV_ERR("Help bubbles: view %d did not come into the state its bubbles are found in", view);
         ++mFaults;
@@ -1664,10 +1678,10 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
         return OpenManualScope(dialog);
     if (view == HelpBubbleTable::cInsertFXView)
         return PatchFXInsert(dialog);
-    if (view == HelpBubbleTable::cSurroundView)
+    if (view == HelpBubbleTable::cSurroundView || view == HelpBubbleTable::cFXFedView)
     {
         // Its controls are looked at from when they show.
-        if (OpenSurroundControls(dialog))
+        if (view == HelpBubbleTable::cSurroundView ? OpenSurroundControls(dialog) : FeedFXUnit(dialog))
             return true;
         mScreenStart = now;
         return false;
@@ -2137,13 +2151,17 @@ bool cHelpBubbleWriter::OpenManualScope(cUserInterfaceDialog* dialog)
 
 namespace HelpBubbleWriting
 {
+// The mixer configuration the rack unit has: false before it tells.
+bool PublishedConfiguration(sMixerConfigurationSettings& settings)
+{
+    return cDiscovery::Instance() && cDiscovery::Instance()->GetPublishedMixerConfiguration(settings);
+}
+
 // The mains layout the rack unit has, or -1 before it tells.
 int MainsLayout()
 {
     sMixerConfigurationSettings settings;
-    return cDiscovery::Instance() && cDiscovery::Instance()->GetPublishedMixerConfiguration(settings)
-               ? int(settings.mMainMixMode)
-               : -1;
+    return PublishedConfiguration(settings) ? int(settings.mMainMixMode) : -1;
 }
 
 cMixerConfigForm* ShownMixerConfigForm(QWidget* window)
@@ -2171,9 +2189,23 @@ QQuickItem* ShownItem(cUserInterfaceDialog* dialog, const char* name)
 
 bool cHelpBubbleWriter::ApplyMainsLayout(cUserInterfaceDialog* dialog, int mode)
 {
+    return ApplyMixerConfiguration(
+        dialog, QStringLiteral("with mains layout %1").arg(mode),
+        [mode](const sMixerConfigurationSettings& settings) { return int(settings.mMainMixMode) == mode; },
+        [mode](cMixerConfigForm& form) {
+            // As a touch on its row in the mains list chooses it.
+            form.GetMainsSelect()->SetCurrentIndex(mode);
+        });
+}
+
+bool cHelpBubbleWriter::ApplyMixerConfiguration(cUserInterfaceDialog* dialog, const QString& what,
+                                                const std::function<bool(const sMixerConfigurationSettings&)>& has,
+                                                const std::function<void(cMixerConfigForm&)>& choose)
+{
     cMixerConfigForm* form = ShownMixerConfigForm(dialog);
     const bool applying = form && (form->GetTaskState() != cMixerConfigForm::TASK_IDLE || form->IsApplyPending());
-    if (MainsLayout() == mode && !applying)
+    sMixerConfigurationSettings settings;
+    if (PublishedConfiguration(settings) && has(settings) && !applying)
     {
         mApplySteps = 0;
         return true;
@@ -2190,7 +2222,7 @@ bool cHelpBubbleWriter::ApplyMainsLayout(cUserInterfaceDialog* dialog, int mode)
     }
     if (form->GetFailurePopup()->IsDisplaying())
     {
-        KV_ERR("Help bubbles: the mixer configuration with mains layout %d was not applied", mode);
+        KV_ERR("Help bubbles: the mixer configuration %s was not applied", qPrintable(what));
         ++mFaults;
         QMetaObject::invokeMethod(form->GetFailurePopup(), "ReportPositiveAction");
         mApplySteps = 0;
@@ -2201,9 +2233,8 @@ bool cHelpBubbleWriter::ApplyMainsLayout(cUserInterfaceDialog* dialog, int mode)
     switch (mApplySteps)
     {
     case 0:
-        // The layout chosen in the mains list, as a touch on its row chooses
-        // it, then Apply.
-        form->GetMainsSelect()->SetCurrentIndex(mode);
+        // What is asked for chosen on the form, then Apply.
+        choose(*form);
         if (!form->GetApplyButton()->isEnabled())
             return false;
         ++mApplySteps;
@@ -2217,10 +2248,70 @@ bool cHelpBubbleWriter::ApplyMainsLayout(cUserInterfaceDialog* dialog, int mode)
         QMetaObject::invokeMethod(form->GetConfirmationPopup(), "ReportPositiveAction");
         return false;
     default:
-        // The apply ended, and the unit has the layout (or another step is
-        // waited for).
+        // The apply ended, and the unit has the configuration (or another
+        // step is waited for).
         return false;
     }
+}
+
+bool cHelpBubbleWriter::FeedFXUnit(cUserInterfaceDialog* dialog)
+{
+    ++mPrepareSteps;
+    // Two mono FX sends, the count turned as the touch screen's rotary
+    // turns it (the box counts them in pairs): the first unit's own send.
+    const bool fed = ApplyMixerConfiguration(
+        dialog, QStringLiteral("with FX sends"),
+        [](const sMixerConfigurationSettings& settings) {
+            return settings.mNumberOfMonoFXSends + settings.mNumberOfStereoFXSends > 0;
+        },
+        [](cMixerConfigForm& form) {
+            cSyscallPollLocker lock;
+            form.GetWrapper(cMixerConfigForm::FIELD_FX_MONO)->PostContinuousControllerValue(1);
+        });
+    if (!fed)
+        return false;
+    if (dialog->GetCurrentTFTState() != TFT_STATE_FX)
+    {
+        dialog->SetTFTState(TFT_STATE_FX);
+        return false;
+    }
+    cFXForm* fx = ShownFXForm(dialog);
+    if (!fx)
+        return false;
+    if (fx->GetSelectedFXUnit() != 0)
+    {
+        // As a touch on the first unit's key selects it.
+        static_cast<cFXUnitParent*>(fx)->FXUnitSelected(UBYTE(0), true);
+        return false;
+    }
+    // Where it is still unfed after the apply, its send chosen on its back
+    // panel as a user chooses it: fed from a mix ("Mix Return"), its own
+    // FX send's bus, and Apply.
+    const cFXForm::sBottomView bottom = fx->BottomView(0);
+    const bool shown = bottom.mSendPanel->isVisibleTo(dialog) && bottom.mReturnPanel->isVisibleTo(dialog);
+    if (!shown)
+    {
+        if (!fx->IsShowingBackPanel())
+        {
+            fx->BackPanelButton();
+            return false;
+        }
+        cFXUniversalBackPanel* back = fx->GetBackPanel(0);
+        if (!back || !back->isVisibleTo(dialog))
+            return false;
+        back->mPatchingTypeList->SetCurrentIndex(cFXControlUnitBackPanelBase::PATCHING_MIX_RETURN);
+        back->mSystemFXChannelTypeList->SetCurrentIndex(0);
+        if (back->mApplyButton->isEnabled())
+            QMetaObject::invokeMethod(back, "ApplyPressed");
+        return false;
+    }
+    // Its face again, as the Front Panel key shows it.
+    if (fx->IsShowingBackPanel())
+    {
+        fx->FrontPanelButton();
+        return false;
+    }
+    return true;
 }
 
 bool cHelpBubbleWriter::OpenSurroundControls(cUserInterfaceDialog* dialog)

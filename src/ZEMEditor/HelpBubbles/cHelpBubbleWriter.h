@@ -18,10 +18,13 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
 class QWidget;
+class cMixerConfigForm;
+struct sMixerConfigurationSettings;
 class cUIManagerHolder;
 class cUserInterfaceDialog;
 enum eIPControllerManagerType : int;
@@ -100,6 +103,11 @@ public:
     // end, a timer of one of its objects due to fire once within the
     // bound of a screen's rest. The screens are looked at once it has none.
     static bool WorkToCome(QWidget* window);
+
+    // Where the shown controls of that object name lie in the window, in
+    // design units: the form's widgets, then the items of its Qt Quick
+    // views, each as drawn (a scaled or turned item where it shows).
+    static std::vector<QRect> ControlPlaces(QWidget* window, QWidget* form, const char* name);
 
 private slots:
     void Step();
@@ -188,6 +196,17 @@ private:
     // applies it: true once the rack unit has it and no apply runs (at
     // once when it has it already).
     bool ApplyMainsLayout(cUserInterfaceDialog* dialog, int mode);
+    // A mixer configuration applied the same way, what the rack unit has
+    // told once it has it: chosen on the form as a user chooses it, then
+    // applied (what names it for the trace).
+    bool ApplyMixerConfiguration(cUserInterfaceDialog* dialog, const QString& what,
+                                 const std::function<bool(const sMixerConfigurationSettings&)>& has,
+                                 const std::function<void(cMixerConfigForm&)>& choose);
+    // The FX rack's first unit fed by the first FX send, as a user feeds
+    // it: a mixer configuration with FX sends applied, then, where that
+    // leaves it unfed, that send chosen on the unit's back panel and
+    // applied: true once its send and return panels show below its face.
+    bool FeedFXUnit(cUserInterfaceDialog* dialog);
     // The shown routing's 5.1 controls opened as a touch on the surround
     // square opens them, with a 5.1 main applied first: true once they
     // show. And closed again, and the mains layout before applied: true

@@ -400,6 +400,14 @@ cHelpLinkedObject* cFXForm::GetLinkedChild() const
 {
     if (LibraryOpen())
         return mLibraryForm;
+    // The panels show only while the unit is fed (or, with expanded I/O,
+    // its output panel alone): their bubbles with them.
+    const size_t i = mSelectedFXUnit;
+    const auto shown = [](const QWidget* panel) { return panel && !panel->isHidden(); };
+    mSignalPanelsHelp.mHelpKey = shown(mOutputPanels[i]) ? QStringLiteral("FXUnitOutput") : QString();
+    mSignalPanelsHelp.mHelpSubKey = shown(mSendPanels[i]) ? QStringLiteral("FXUnitSignals") : QString();
+    if (!mSignalPanelsHelp.mHelpKey.isEmpty() || !mSignalPanelsHelp.mHelpSubKey.isEmpty())
+        return &mSignalPanelsHelp;
     return cFormBase::GetLinkedChild();
 }
 

@@ -88,7 +88,10 @@ public:
     void AboutToHideForm() override;
     void AboutToShowForm() override;
     // The help path goes on to the library panel while its popup is open
-    // over the unit's panel, else to the unit's panel shown.
+    // over the unit's panel, else to the selected unit's signal panels
+    // while they show (tagged "FXUnitOutput" while the output panel with
+    // its PEQ key shows, and "FXUnitSignals" while the send, return and
+    // current-mix panels do), then to the unit's panel shown.
     cHelpLinkedObject* GetLinkedChild() const override;
     // And the rack's own keys leave it while that popup is open.
     bool HelpKeysOnPath() const override;
@@ -292,4 +295,20 @@ private:
     tUnits<std::unique_ptr<tLinks>> mCurrentMixLinks;
     tUnits<std::unique_ptr<tLinks>> mInsertLinks;
     cBuilderIdleWait* mIdleWait = nullptr;
+    // The selected unit's signal panels on the help path, between the
+    // page's own tags and its unit's panel: tagged as they show when the
+    // path is asked for.
+    class cSignalPanelsHelp : public cHelpLinkedObject
+    {
+    public:
+        explicit cSignalPanelsHelp(const cFXForm& page)
+            : mPage(page)
+        {
+        }
+        cHelpLinkedObject* GetLinkedChild() const override { return mPage.cFormBase::GetLinkedChild(); }
+
+    private:
+        const cFXForm& mPage;
+    };
+    mutable cSignalPanelsHelp mSignalPanelsHelp{*this};
 };

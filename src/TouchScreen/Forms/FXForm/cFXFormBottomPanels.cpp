@@ -177,12 +177,21 @@ void cFXForm::InitBottomPanels()
         if (mLibraryForm)
             AddChildForm(mLibraryForm);
     }
+    // Named by member and unit, as the unit keys are: the help finds them so.
+    const auto named = [](QWidget* widget, const char* member, int unit) {
+        widget->setObjectName(QStringLiteral("cFXForm::%1:%2").arg(QLatin1String(member)).arg(unit));
+        return widget;
+    };
     for (int u = 0; u < cUnits; ++u)
     {
         mSendPanels[size_t(u)] = Panel(this);
         mOutputPanels[size_t(u)] = Panel(this);
         mReturnPanels[size_t(u)] = Panel(this);
         mCurrentMixPanels[size_t(u)] = Panel(this);
+        named(mSendPanels[size_t(u)], "mSendPanels", u);
+        named(mOutputPanels[size_t(u)], "mOutputPanels", u);
+        named(mReturnPanels[size_t(u)], "mReturnPanels", u);
+        named(mCurrentMixPanels[size_t(u)], "mCurrentMixPanels", u);
     }
     mPEQSignalMapper = new QSignalMapper(this);
 }
@@ -243,6 +252,8 @@ void cFXForm::CreateUnitPanels(int u)
     mPEQButtons[i] = new cSwitchWidget(mPEQPanels[i]);
     SetSwitchWidgetStyleAndFonts(mPEQButtons[i], QStringLiteral("LATCHING_GREY_GREEN"));
     mPEQButtons[i]->SetLabelText(CommonTr("PEQ", "Processing control"));
+    // A key's name by its kind and unit, as indexed widgets take theirs.
+    mPEQButtons[i]->SetDynamicName(QStringLiteral("FXUnitPEQButton"), UBYTE(u));
     mPEQButtons[i]->setGeometry(int(2 * Factor()), int(2 * Factor()), Rounded(55), Rounded(30));
     // Copy, paste and reset of the unit's FX return PEQ, over the whole output panel.
     auto* highlight =
