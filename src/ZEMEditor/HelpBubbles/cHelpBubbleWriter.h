@@ -197,6 +197,11 @@ private:
     // What takes more than one step to put back: true once it is back.
     bool RestoreViewSteps(cUserInterfaceDialog* dialog, int view);
     void CheckViews();
+    // On each view looked at, at the scale written and at each measured,
+    // no box of a bubble shown there lies on a text or control of the view
+    // its tip does not point at: a fault, but on the views crowded by other
+    // views' bubbles, where it is traced and counted.
+    void CheckCovered();
     // Where the controls lie at the other scales measured, each view's
     // (by its screen) each row's (by its place in the table): false, and
     // told, when a file cannot be read.
@@ -282,6 +287,9 @@ private:
         std::vector<QRect> mTitles;
         // Its captions and headings named to be kept free.
         std::vector<QRect> mTextsKeptClear;
+        // Every text it shows: the captions of its forms and corners, those
+        // inside controls too, and the headings of all their panels.
+        std::vector<QRect> mTexts;
         bool mLaysEveryScreen = false;
     };
     std::vector<sView> mViews;
@@ -301,6 +309,9 @@ private:
     // Where a bubble laid out on one view lies on another's control or
     // caption, as the check found them.
     int mCrossViewOverlaps = 0;
+    // Where a bubble's box lies on a text or control of a view that its tip
+    // does not point at, on a view that may be crowded so.
+    int mCoveredPlaces = 0;
     // Where a tip points off its control at a scale measured, its control
     // lying there nowhere it lies where it is laid out.
     int mOffControlTips = 0;
