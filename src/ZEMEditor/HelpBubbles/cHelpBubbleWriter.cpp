@@ -80,6 +80,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1165,7 +1166,15 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
     // Laid out in the table's order; a bubble that finds no place with the
     // tips clear is laid out before the others in the next attempt, while
     // that leaves fewer such bubbles.
-    const auto layOut = [&](const std::vector<std::size_t>& order, bool keepTexts, std::vector<sPlacement>& boxes,
+    // What the boxes keep off where there is room: every text and the
+    // captions, the captions alone, or neither.
+    enum class eKeptOff
+    {
+        Texts,
+        Captions,
+        Nothing
+    };
+    const auto layOut = [&](const std::vector<std::size_t>& order, eKeptOff keptOff, std::vector<sPlacement>& boxes,
                             std::vector<std::size_t>& crossing) {
         std::vector<QPainterPath> outlines = fixedOutlines;
         boxes.assign(found.size(), sPlacement{QRect(), false, QPoint()});
@@ -1187,8 +1196,8 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
             // its box keeps off them where there is room, its tip may cross
             // them.
             const std::vector<QRect> noTexts;
-            const std::vector<QRect>& texts = keepTexts ? textsOf[i] : noTexts;
-            const std::vector<QRect>& captionsClear = keepTexts ? captions : noTexts;
+            const std::vector<QRect>& texts = keptOff == eKeptOff::Texts ? textsOf[i] : noTexts;
+            const std::vector<QRect>& captionsClear = keptOff != eKeptOff::Nothing ? captions : noTexts;
             const QSize size = BoxSize(QString::fromUtf8(f.mRow->mText));
             std::vector<QRect> others;
             for (const QRect& control : controls)
@@ -1255,6 +1264,12 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                 return int(std::count_if(elsewhere[i].begin(), elsewhere[i].end(),
                                          [&outline](const QRect& place) { return outline.intersects(QRectF(place)); }));
             };
+            const auto liesOnKeptFree = [&](const sPlacement& p) {
+                if (keptOff == eKeptOff::Nothing)
+                    return 0;
+                return int(std::count_if(textsKeptClear.begin(), textsKeptClear.end(),
+                                         [&p](const QRect& place) { return p.mBox.intersects(place); }));
+            };
             const auto liesOnTexts = [&](const sPlacement& p) {
                 return int(std::count_if(texts.begin(), texts.end(),
                                          [&p](const QRect& place) { return p.mBox.intersects(place); }));
@@ -1262,6 +1277,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
             sPlacement placement{QRect(), false, QPoint()};
             int placementElsewhere = 0;
             int placementTexts = 0;
+            int placementKeptFree = 0;
             bool first = true;
             // How far a box lies from where its tip points.
             const auto reach = [](const sPlacement& p) {
@@ -1286,20 +1302,23 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                         continue;
                     const int pElsewhere = p.mTipsClear ? liesElsewhere(p) : 0;
                     const int pTexts = p.mTipsClear ? liesOnTexts(p) : 0;
+                    const int pKeptFree = p.mTipsClear ? liesOnKeptFree(p) : 0;
+                    // Fewer crossings, then fewer of the texts named to be
+                    // kept free, of the places elsewhere, of the texts.
+                    const auto worse =
+                        std::make_tuple(placement.mTipCrossings, placementKeptFree, placementElsewhere, placementTexts);
                     if (first || (p.mTipsClear && !placement.mTipsClear) ||
-                        (p.mTipsClear && (p.mTipCrossings < placement.mTipCrossings ||
-                                          (p.mTipCrossings == placement.mTipCrossings &&
-                                           (pElsewhere < placementElsewhere ||
-                                            (pElsewhere == placementElsewhere && pTexts < placementTexts))))) ||
+                        (p.mTipsClear && std::make_tuple(p.mTipCrossings, pKeptFree, pElsewhere, pTexts) < worse) ||
                         (!p.mTipsClear && !placement.mTipsClear))
                     {
                         placement = p;
                         placementElsewhere = pElsewhere;
                         placementTexts = pTexts;
+                        placementKeptFree = pKeptFree;
                     }
                     first = false;
                     if (placement.mTipsClear && placement.mTipCrossings == 0 && placementElsewhere == 0 &&
-                        placementTexts == 0)
+                        placementTexts == 0 && placementKeptFree == 0)
                         settled = true;
                 }
             }
@@ -1343,7 +1362,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
             return crossing.size() < thanCrossing.size();
         return tipCrossingsOf(boxes) < tipCrossingsOf(thanBoxes);
     };
-    const auto layOutBest = [&](bool keepTexts, std::vector<sPlacement>& boxes, std::vector<std::size_t>& crossing) {
+    const auto layOutBest = [&](eKeptOff keptOff, std::vector<sPlacement>& boxes, std::vector<std::size_t>& crossing) {
         crossing.assign(found.size() + 1, 0);
         boxes.assign(found.size(), sPlacement{QRect(), false, QPoint(), 1});
         for (const std::vector<std::size_t>& start : starts)
@@ -1351,7 +1370,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
             std::vector<std::size_t> order = start;
             std::vector<sPlacement> startBoxes;
             std::vector<std::size_t> startCrossing;
-            layOut(order, keepTexts, startBoxes, startCrossing);
+            layOut(order, keptOff, startBoxes, startCrossing);
             // Those whose tips cross a bubble, then those whose tips cross a
             // control, are laid out first in the next attempt, while that
             // gives a better layout.
@@ -1367,7 +1386,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                         next.push_back(i);
                 std::vector<sPlacement> nextBoxes;
                 std::vector<std::size_t> nextCrossing;
-                layOut(next, keepTexts, nextBoxes, nextCrossing);
+                layOut(next, keptOff, nextBoxes, nextCrossing);
                 if (!better(nextCrossing, nextBoxes, startCrossing, startBoxes))
                     break;
                 order = next;
@@ -1383,8 +1402,9 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                 break;
         }
     };
-    // Off the captions, unless that leaves more tips crossing than a layout
-    // that lets boxes lie on them.
+    // Off every text and the captions, unless that leaves more tips crossing
+    // than a layout off the captions alone, or one that lets boxes lie on
+    // them.
     std::vector<sPlacement> boxes;
     std::vector<std::size_t> crossing;
     // The bubble shown beside every screen is laid out by its own area
@@ -1396,20 +1416,34 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
             if (found[i].mRow->mScreen == HelpBubbleTable::cEveryScreen)
                 pinned[i] = PlaceBox(found[i].mControl, BoxSize(QString::fromUtf8(found[i].mRow->mText)), {}, {}, {},
                                      found[i].mPlace, {}, found[i].mPointInto);
-    layOutBest(true, boxes, crossing);
-    bool textsKept = true;
-    if (!crossing.empty())
-    {
-        std::vector<sPlacement> plainBoxes;
-        std::vector<std::size_t> plainCrossing;
-        layOutBest(false, plainBoxes, plainCrossing);
-        if (plainCrossing.size() < crossing.size())
+    layOutBest(eKeptOff::Texts, boxes, crossing);
+    eKeptOff keptOff = eKeptOff::Texts;
+    // How many of the texts named to be kept free the boxes lie on.
+    const auto onKeptFree = [&textsKeptClear](const std::vector<sPlacement>& laidOut) {
+        int count = 0;
+        for (const sPlacement& placement : laidOut)
+            count += int(std::count_if(textsKeptClear.begin(), textsKeptClear.end(),
+                                       [&placement](const QRect& place) { return placement.mBox.intersects(place); }));
+        return count;
+    };
+    for (const eKeptOff less : {eKeptOff::Captions, eKeptOff::Nothing})
+        if ((!crossing.empty() || (less == eKeptOff::Captions && onKeptFree(boxes) > 0)) &&
+            (less == eKeptOff::Nothing || !captions.empty()))
         {
-            boxes = plainBoxes;
-            crossing = plainCrossing;
-            textsKept = false;
+            std::vector<sPlacement> lessBoxes;
+            std::vector<std::size_t> lessCrossing;
+            layOutBest(less, lessBoxes, lessCrossing);
+            // Fewer crossing tips; or as few, and fewer of the texts named
+            // to be kept free covered, than keeping off every text gives.
+            if (lessCrossing.size() < crossing.size() ||
+                (less == eKeptOff::Captions && lessCrossing.size() == crossing.size() &&
+                 onKeptFree(lessBoxes) < onKeptFree(boxes)))
+            {
+                boxes = lessBoxes;
+                crossing = lessCrossing;
+                keptOff = less;
+            }
         }
-    }
     // Then each bubble whose tip still crosses a control is laid out again
     // together with one other, the rest kept where they are, each of the
     // two first in turn: a better layout is kept, until none is found.
@@ -1433,7 +1467,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                             pinned[k] = boxes[k];
                     std::vector<sPlacement> pairBoxes;
                     std::vector<std::size_t> pairCrossing;
-                    layOut(order, textsKept, pairBoxes, pairCrossing);
+                    layOut(order, keptOff, pairBoxes, pairCrossing);
                     // The others keep their places, and with them the
                     // bubbles their tips cross.
                     pinned = std::move(pinnedBefore);
@@ -2519,6 +2553,41 @@ void cHelpBubbleWriter::CheckViews()
     }
 }
 
+std::vector<cHelpBubbleWriter::sCovered> cHelpBubbleWriter::CoveredPlaces(const QRect& box, QPoint target,
+                                                                          const std::vector<QRect>& own,
+                                                                          const std::vector<QRect>& controls,
+                                                                          const std::vector<QRect>& texts)
+{
+    // The controls its tip points at (and every control of its name, which
+    // it speaks for), and those it may lie on.
+    std::vector<QRect> pointedAt = own;
+    std::vector<QRect> others;
+    for (QRect place : controls)
+    {
+        if (place.contains(target))
+        {
+            pointedAt.push_back(place);
+            continue;
+        }
+        // Of an area that fills much of the screen only the place the tips
+        // point at.
+        if (place.width() * place.height() >= cScreenWidth * cScreenHeight / 8)
+            place = QRect(place.center() - QPoint(12, 12), QSize(24, 24));
+        others.push_back(place);
+    }
+    std::vector<sCovered> covered;
+    for (const QRect& place : others)
+        if (box.intersects(place))
+            covered.push_back({place, false});
+    // A text inside a control the tip points at is the control's.
+    for (const QRect& place : texts)
+        if (box.intersects(place) && std::none_of(pointedAt.begin(), pointedAt.end(), [&place](const QRect& control) {
+                return control.contains(place.center());
+            }))
+            covered.push_back({place, true});
+    return covered;
+}
+
 void cHelpBubbleWriter::CheckCovered()
 {
     const std::vector<QRect> none;
@@ -2558,53 +2627,29 @@ void cHelpBubbleWriter::CheckCovered()
             const QPoint target = laid->mTarget;
             for (const sAt& at : scales)
             {
-                // The controls its tip points at (and every control of its
-                // name, which it speaks for), and those it lies on.
-                std::vector<QRect> pointedAt = *at.mRows[i];
-                std::vector<QRect> controls;
-                const auto sort = [&](QRect place) {
-                    if (place.contains(target))
-                        pointedAt.push_back(place);
-                    else
-                    {
-                        // Of an area that fills much of the screen only the
-                        // place the tips point at.
-                        if (place.width() * place.height() >= cScreenWidth * cScreenHeight / 8)
-                            place = QRect(place.center() - QPoint(12, 12), QSize(24, 24));
-                        controls.push_back(place);
-                    }
-                };
+                std::vector<QRect> others;
                 for (std::size_t j = 0; j < at.mRows.size(); ++j)
                     if (j != i)
-                        for (const QRect& place : *at.mRows[j])
-                            sort(place);
-                for (const QRect& place : *at.mKeptClear)
-                    sort(place);
-                // A text inside a control the tip points at is the control's.
-                std::vector<std::pair<const char*, QRect>> covered;
-                for (const QRect& place : controls)
-                    if (laid->mBox.intersects(place))
-                        covered.emplace_back("control", place);
-                for (const QRect& place : *at.mTexts)
-                    if (laid->mBox.intersects(place) &&
-                        std::none_of(pointedAt.begin(), pointedAt.end(),
-                                     [&place](const QRect& control) { return control.contains(place.center()); }))
-                        covered.emplace_back("text", place);
-                for (const auto& place : covered)
+                        others.insert(others.end(), at.mRows[j]->begin(), at.mRows[j]->end());
+                others.insert(others.end(), at.mKeptClear->begin(), at.mKeptClear->end());
+                const std::vector<sCovered> covered =
+                    CoveredPlaces(laid->mBox, target, *at.mRows[i], others, *at.mTexts);
+                for (const sCovered& place : covered)
                 {
-                    const QRect& r = place.second;
+                    const QRect& r = place.mPlace;
+                    const char* what = place.mText ? "text" : "control";
                     if (HelpBubbleTable::CrowdedByOtherViewsBubbles(view.mScreen))
                     {
                         KV_TRACE("Help bubble '%s' of '%s' lies at scale %.2f on a %s at %d,%d %dx%d on screen %d",
-                                 laid->mRow->mControl, laid->mRow->mTag, at.mScale, place.first, r.x(), r.y(),
-                                 r.width(), r.height(), view.mScreen);
+                                 laid->mRow->mControl, laid->mRow->mTag, at.mScale, what, r.x(), r.y(), r.width(),
+                                 r.height(), view.mScreen);
                         ++mCoveredPlaces;
                         continue;
                     }
                     KV_ERR("Help bubble '%s' of '%s' lies at scale %.2f on a %s at %d,%d %dx%d on screen %d, "
                            "which its tip does not point at",
-                           laid->mRow->mControl, laid->mRow->mTag, at.mScale, place.first, r.x(), r.y(), r.width(),
-                           r.height(), view.mScreen);
+                           laid->mRow->mControl, laid->mRow->mTag, at.mScale, what, r.x(), r.y(), r.width(), r.height(),
+                           view.mScreen);
                     ++mFaults;
                 }
             }

@@ -92,6 +92,19 @@ public:
                                ePlace place = ePlace::Beside, const std::vector<QRect>& tipsAvoid = {},
                                const QRect& pointInto = QRect());
 
+    // Where a bubble's box lies on what it does not speak for: the controls
+    // given (another's, one kept clear) its tip does not point at, and the
+    // texts given that lie in none of the controls it points at or of its
+    // own (its name's places, as many as there are). Of a control that
+    // fills much of the screen only the middle counts.
+    struct sCovered
+    {
+        QRect mPlace;
+        bool mText;
+    };
+    static std::vector<sCovered> CoveredPlaces(const QRect& box, QPoint target, const std::vector<QRect>& own,
+                                               const std::vector<QRect>& controls, const std::vector<QRect>& texts);
+
     // Whether the window has work of its own still to come that may change
     // what it shows: a shown Qt Quick view, image or component still
     // loading, an animation of its widgets or shown items running to an
