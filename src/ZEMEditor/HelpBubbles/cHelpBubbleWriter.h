@@ -7,8 +7,10 @@
 // (pixels at scaling factor 1) and writes "HelpBubbles.txt" and "Version.txt"
 // into FOLDER, then ends the program: with 0 when every row found its
 // control under its tag and, on every screen, panel and page looked at,
-// each bubble shown there points at a control of its name and clears the
-// others shown with it; else 1. GUI thread only.
+// each bubble shown there points at a control of its name, clears the
+// others shown with it and, at the scale written and at each measured,
+// lies on no text or control there that it does not speak for (but on the
+// views named crowded, where that is traced); else 1. GUI thread only.
 
 #include <QObject>
 #include <QPainterPath>
