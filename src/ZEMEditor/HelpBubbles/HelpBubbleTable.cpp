@@ -1516,6 +1516,7 @@ bool CrowdedByOtherViewsBubbles(int view)
         cCustomRotaryPopupView,
         cRecallFilterView,
         cDynamicsMBCView,
+        cDynamicsDynEQView,
         cEmbeddedRecallView,
     };
     // Every face of the FX rack, the empty rack's too: the rack's top row,

@@ -1416,8 +1416,10 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
             if (found[i].mRow->mScreen == HelpBubbleTable::cEveryScreen)
                 pinned[i] = PlaceBox(found[i].mControl, BoxSize(QString::fromUtf8(found[i].mRow->mText)), {}, {}, {},
                                      found[i].mPlace, {}, found[i].mPointInto);
-    layOutBest(eKeptOff::Texts, boxes, crossing);
-    eKeptOff keptOff = eKeptOff::Texts;
+    // A view still crowded so is laid out as it was, off its captions: its
+    // rows are yet to be worded and placed for the texts.
+    eKeptOff keptOff = HelpBubbleTable::CrowdedByOtherViewsBubbles(screen) ? eKeptOff::Captions : eKeptOff::Texts;
+    layOutBest(keptOff, boxes, crossing);
     // How many of the texts named to be kept free the boxes lie on.
     const auto onKeptFree = [&textsKeptClear](const std::vector<sPlacement>& laidOut) {
         int count = 0;
@@ -1427,7 +1429,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
         return count;
     };
     for (const eKeptOff less : {eKeptOff::Captions, eKeptOff::Nothing})
-        if ((!crossing.empty() || (less == eKeptOff::Captions && onKeptFree(boxes) > 0)) &&
+        if (less != keptOff && (!crossing.empty() || (less == eKeptOff::Captions && onKeptFree(boxes) > 0)) &&
             (less == eKeptOff::Nothing || !captions.empty()))
         {
             std::vector<sPlacement> lessBoxes;
