@@ -131,11 +131,11 @@ const sRow cRows[] = {
 
     {"PEQ", cPEQPage, "Channel LPF Graph Widget", "The equaliser's curve. Drag a band's point to change it."},
     {"PEQ", cPEQPage, "Channel PEQ LF Freq TFT Edit Box", "A band's frequency."},
-    {"PEQ", cPEQPage, "Channel PEQ LF Width TFT Edit Box", "A band's width:<br />how many octaves it spans."},
+    {"PEQ", cPEQPage, "Channel PEQ LF Width TFT Edit Box", "A band's width,<br />in octaves."},
     {"PEQ", cPEQPage, "Channel PEQ LF Gain TFT Edit Box", "A band's gain: a boost above 0, a cut below."},
     {"PEQ", cPEQPage, "Channel PEQ Low Shelf Switch", "Makes the lowest band a shelf instead of a bell."},
     {"PEQ", cPEQPage, "Channel PEQ High Shelf Switch", "Makes the highest band a shelf instead of a bell."},
-    {"PEQ", cPEQPage, "Channel PEQ In Out Switch", "Switches the equaliser in or out."},
+    {"PEQ", cPEQPage, "Channel PEQ In Out Switch", "Switches the<br />equaliser in or out."},
     {"PEQ", cPEQPage, "TabBar", cProcessingTabsText},
     // Only an input's curve shows its preamp's filters.
     {"PEQInput", cPEQPage, "Channel LPF Graph Widget",
@@ -346,13 +346,13 @@ const sRow cRows[] = {
     // The two panel keys lie between the global tap tempo and the corner:
     // short texts, to fit beside them above the units.
     {"FX", TFT_STATE_FX, "FrontPanelButton", "The rack's<br />controls."},
-    {"FXFrontPanel", TFT_STATE_FX, "BackPanelButton", "The rack's patch: what<br />feeds it, where it goes."},
+    {"FXFrontPanel", TFT_STATE_FX, "BackPanelButton", "The rack's<br />patch."},
     {"FX", TFT_STATE_FX, "LibrarySwitch",
      "Library: opens the FX libraries,<br />to recall an effect into the selected rack."},
     // Store New's short, in one line under the keys: above the south area's
     // band headings, which every face shows there.
     {"FX", TFT_STATE_FX, "StoreNewButton", "Stores it as a new library."},
-    {"FX", TFT_STATE_FX, "GlobalTapTempo", "The global tap tempo, for the FX units that follow it."},
+    {"FX", TFT_STATE_FX, "GlobalTapTempo", "The global tap tempo,<br />for the units that follow it."},
 
     // The selected unit's signal panels below its face, shown while it is
     // fed: what feeds it, its output's PEQ key, where its output goes and
@@ -1512,12 +1512,50 @@ bool OpensOverPage(int view)
 
 bool CrowdedByOtherViewsBubbles(int view)
 {
-    // The mix's equaliser under the input's width bubble; the multiband
-    // faces, the back panel and the value-box pages' first row of names
-    // under the rack key's; a fed unit's send panel under the Library key's,
-    // laid out on the rack whose bottom area shows nothing.
-    return view == cMixPEQPage || view == cFXFourBandView || view == cFXThreeBandView || view == cFXBackPanelView ||
-           view == cFXParameterPagesView || view == cFXFedView;
+    static const int cViews[] = {
+        // The FX rack's back panel and library; its faces are below.
+        cFXBackPanelView,
+        cFXLibraryView,
+        // Setup's, the compressor's pages and the stereo delay's face.
+        TFT_STATE_SETUP_TARVEX,
+        cSurfacePrefsPage,
+        cCompPage,
+        cMixCompPage,
+        // The screens and pages whose bubbles still lie on captions beside
+        // the controls they speak for.
+        TFT_STATE_IO,
+        TFT_STATE_SCENES,
+        TFT_STATE_GANGING,
+        TFT_STATE_SETUP_SURFACE,
+        TFT_STATE_SETUP_UTILITY,
+        TFT_STATE_ROUTING,
+        cSouthMetersView,
+        cPreampPage,
+        cGatePage,
+        cDelayPage,
+        cTalkbackSettingsPage,
+        cInputOverviewPage,
+        cIPFennixSimulatorPage,
+        cNetworkSettingsPage,
+        cUserProfileSettingsPage,
+        cSurfaceNetworkSettingsPage,
+        cSetPermissionsPanel,
+        cIOPatchOptions,
+        cMixExtInPage,
+        cMIDIStripPage,
+        cCustomRotaryPopupView,
+        cRecallFilterView,
+        cDynamicsMBCView,
+        cDynamicsDynEQView,
+        cEmbeddedRecallView,
+        // A fed unit's send panel under the Library key's, laid out on the
+        // rack whose bottom area shows nothing.
+        cFXFedView,
+    };
+    // Every face of the FX rack, the empty rack's too: the rack's top row,
+    // where the tap tempo's and the back panel's bubbles reach the corners,
+    // and the rack key's bubble over the first row of some faces.
+    return FXFaceOf(view) != nullptr || std::find(std::begin(cViews), std::end(cViews), view) != std::end(cViews);
 }
 
 bool LeavesOtherViewsBubblesInPlace(int view)

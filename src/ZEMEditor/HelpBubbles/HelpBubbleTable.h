@@ -281,8 +281,9 @@ bool KeepsCaptionsClear(int view);
 // Views of a panel opened over a page, as its key opens it: a bubble laid out
 // on another view that shows there too lies on none of its controls.
 bool OpensOverPage(int view);
-// Views too crowded for every bubble laid out on another view that shows
-// there too to find room off their controls and captions: there such a
+// Views too crowded for every bubble shown there to find room off the texts
+// and controls it does not speak for (a bubble laid out on another view
+// that shows there too off their controls and captions): there such a
 // bubble may lie on one, and is traced. On every other view it is a fault.
 bool CrowdedByOtherViewsBubbles(int view);
 // Views that other views' bubbles showing there too take no room from:

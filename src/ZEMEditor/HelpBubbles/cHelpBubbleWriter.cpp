@@ -83,6 +83,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -100,6 +101,8 @@ constexpr int cScreenHeight = 768;
 // Between a box and its control, and a box and the screen's edge.
 constexpr int cGap = 24;
 constexpr int cMargin = 4;
+// How much farther from its control a box may lie to keep off the texts.
+constexpr int cFarther = 96;
 // How often the touch screen is looked at; how long it may take to come
 // up, and each screen to show its controls once asked.
 constexpr int cLookMs = 20;
@@ -128,6 +131,10 @@ constexpr char cHelpVersion[] = "1.0";
 // In the file of where the controls lie at a scale, beside each view's rows
 // (by their places in the table): its texts kept free.
 constexpr int cTextsKeptClearRow = -1;
+// And every text it shows, and the controls it keeps clear.
+constexpr int cTextsRow = -2;
+constexpr int cKeptClearRow = -3;
+constexpr int cLowestRow = cKeptClearRow;
 
 int Clamp(int value, int low, int high)
 {
@@ -984,6 +991,16 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
             if (QWidget* area = dialog->GetSlot(slot))
                 for (const QRect& place : ShownTitles(dialog, area))
                     view.mTitles.push_back(place);
+    // Every text the view shows, its corners' too: the captions and
+    // headings inside controls and the headings of every panel.
+    for (QWidget* form : keptClearForms)
+        if (form)
+        {
+            for (const QRect& place : ShownCaptions(dialog, form))
+                view.mTexts.push_back(place);
+            for (const QRect& place : ShownTitles(dialog, form))
+                view.mTexts.push_back(place);
+        }
     // And so is a layout still moving: the places must be those of the last
     // look too, the captions' among them (a value's text filled in late
     // moves nothing, but makes a caption of it).
@@ -994,6 +1011,7 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     places.insert(places.end(), view.mCaptions.begin(), view.mCaptions.end());
     places.insert(places.end(), view.mTitles.begin(), view.mTitles.end());
     places.insert(places.end(), view.mTextsKeptClear.begin(), view.mTextsKeptClear.end());
+    places.insert(places.end(), view.mTexts.begin(), view.mTexts.end());
     if (!lastChance && places != mLastPlaces)
     {
         mLastPlaces = std::move(places);
@@ -1094,6 +1112,45 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
     for (const QRect& place : textsKeptClear)
         if (std::find(captions.begin(), captions.end(), place) == captions.end())
             captions.push_back(place);
+    // Every box keeps off, where there is room, every text the view shows
+    // and the controls its tip does not point at, where they lie at every
+    // scale measured too: but the texts inside its own control.
+    std::vector<std::vector<QRect>> textsOf(found.size());
+    for (std::size_t i = 0; i < found.size(); ++i)
+    {
+        const int row = int(found[i].mRow - HelpBubbleTable::Rows());
+        const auto keepOff = [&](const std::vector<QRect>& texts, const std::vector<QRect>& own) {
+            for (const QRect& place : texts)
+                if (std::none_of(own.begin(), own.end(),
+                                 [&place](const QRect& control) { return control.contains(place.center()); }))
+                    textsOf[i].push_back(place);
+        };
+        std::vector<QRect> own{found[i].mControl};
+        for (const auto& control : view.mControls)
+            if (control.first == found[i].mRow)
+                own.insert(own.end(), control.second.begin(), control.second.end());
+        keepOff(view.mTexts, own);
+        for (const sMeasured& measured : mMeasured)
+        {
+            const std::vector<QRect>* ownThere = measured.Of(screen, row);
+            const std::vector<QRect> ownAt = ownThere ? *ownThere : std::vector<QRect>();
+            for (int kind : {cTextsRow, cKeptClearRow})
+                if (const std::vector<QRect>* there = measured.Of(screen, kind))
+                    keepOff(*there, ownAt);
+            for (const auto& control : view.mControls)
+                if (control.first != found[i].mRow)
+                    if (const std::vector<QRect>* there =
+                            measured.Of(screen, int(control.first - HelpBubbleTable::Rows())))
+                        for (QRect place : *there)
+                        {
+                            if (place.width() * place.height() >= cScreenWidth * cScreenHeight / 8)
+                                place = QRect(place.center() - QPoint(12, 12), QSize(24, 24));
+                            if (std::none_of(ownAt.begin(), ownAt.end(),
+                                             [&place](const QRect& o) { return place.contains(o.center()); }))
+                                textsOf[i].push_back(place);
+                        }
+        }
+    }
     // A bubble that shows on other views too keeps clear there, where it
     // can, of what the check at the end finds it lying on: those views'
     // controls and captions; where there is no such room, those views'
@@ -1123,8 +1180,16 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
     // Laid out in the table's order; a bubble that finds no place with the
     // tips clear is laid out before the others in the next attempt, while
     // that leaves fewer such bubbles.
-    const auto layOut = [&](const std::vector<std::size_t>& order, const std::vector<QRect>& captionsClear,
-                            std::vector<sPlacement>& boxes, std::vector<std::size_t>& crossing) {
+    // What the boxes keep off where there is room: every text and the
+    // captions, the captions alone, or neither.
+    enum class eKeptOff
+    {
+        Texts,
+        Captions,
+        Nothing
+    };
+    const auto layOut = [&](const std::vector<std::size_t>& order, eKeptOff keptOff, std::vector<sPlacement>& boxes,
+                            std::vector<std::size_t>& crossing) {
         std::vector<QPainterPath> outlines = fixedOutlines;
         boxes.assign(found.size(), sPlacement{QRect(), false, QPoint()});
         crossing.clear();
@@ -1141,6 +1206,12 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
             if (pinned[i].mBox.isValid())
                 continue;
             const sFound& f = found[i];
+            // The texts and the controls elsewhere at the other scales:
+            // its box keeps off them where there is room, its tip may cross
+            // them.
+            const std::vector<QRect> noTexts;
+            const std::vector<QRect>& texts = keptOff == eKeptOff::Texts ? textsOf[i] : noTexts;
+            const std::vector<QRect>& captionsClear = keptOff != eKeptOff::Nothing ? captions : noTexts;
             const QSize size = BoxSize(QString::fromUtf8(f.mRow->mText));
             std::vector<QRect> others;
             for (const QRect& control : controls)
@@ -1163,8 +1234,9 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
             for (const QRect& control : controls)
                 if (control != f.mControl && !control.contains(f.mControl.center()))
                     tipsOffControls.push_back(control);
-            // The box off these too, and its tip off these.
-            const auto placeOff = [&](const std::vector<QRect>& alsoOff) {
+            // The box off these too, and its tip off these; and the box
+            // alone off the texts, when asked.
+            const auto placeOff = [&](const std::vector<QRect>& alsoOff, bool offTexts) {
                 std::vector<QRect> boxOff = others;
                 std::vector<QRect> tipOff = tipsKeepClearOf;
                 for (const QRect& place : alsoOff)
@@ -1172,6 +1244,9 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                     boxOff.push_back(place.adjusted(-cMargin, -cMargin, cMargin, cMargin));
                     tipOff.push_back(place);
                 }
+                if (offTexts)
+                    for (const QRect& place : texts)
+                        boxOff.push_back(place.adjusted(-cMargin, -cMargin, cMargin, cMargin));
                 return PlaceBox(f.mControl, size, boxOff, tipOff, outlines, f.mPlace, tipsOffControls, f.mPointInto);
             };
             std::vector<QRect> elsewhereAndCaptions = elsewhere[i];
@@ -1181,9 +1256,10 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                                                 captionsClear.end());
             // Off what shows elsewhere and the captions, off the controls
             // elsewhere and the captions, off the controls elsewhere, off the
-            // captions, or off neither: of those whose tips clear, the one
-            // whose tip crosses the fewest other controls, then lies on the
-            // fewest places elsewhere, the first of them.
+            // captions, or off neither, each first with the box off the
+            // texts too: of those whose tips clear, the one whose tip crosses
+            // the fewest other controls, then lies on the fewest places
+            // elsewhere, then on the fewest texts, the first of them.
             std::vector<const std::vector<QRect>*> offs;
             if (!elsewhere[i].empty())
                 offs.push_back(&elsewhereAndCaptions);
@@ -1202,24 +1278,63 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                 return int(std::count_if(elsewhere[i].begin(), elsewhere[i].end(),
                                          [&outline](const QRect& place) { return outline.intersects(QRectF(place)); }));
             };
+            const auto liesOnKeptFree = [&](const sPlacement& p) {
+                if (keptOff == eKeptOff::Nothing)
+                    return 0;
+                return int(std::count_if(textsKeptClear.begin(), textsKeptClear.end(),
+                                         [&p](const QRect& place) { return p.mBox.intersects(place); }));
+            };
+            const auto liesOnTexts = [&](const sPlacement& p) {
+                return int(std::count_if(texts.begin(), texts.end(),
+                                         [&p](const QRect& place) { return p.mBox.intersects(place); }));
+            };
             sPlacement placement{QRect(), false, QPoint()};
             int placementElsewhere = 0;
+            int placementTexts = 0;
+            int placementKeptFree = 0;
+            bool first = true;
+            // How far a box lies from where its tip points.
+            const auto reach = [](const sPlacement& p) {
+                const QPoint t = p.mTarget;
+                const int dx = std::max({p.mBox.left() - t.x(), 0, t.x() - p.mBox.right()});
+                const int dy = std::max({p.mBox.top() - t.y(), 0, t.y() - p.mBox.bottom()});
+                return dx + dy;
+            };
+            bool settled = false;
             for (const std::vector<QRect>* off : offs)
             {
-                const sPlacement p = placeOff(*off);
-                const int pElsewhere = p.mTipsClear ? liesElsewhere(p) : 0;
-                const bool first = off == offs.front();
-                if (first || (p.mTipsClear && !placement.mTipsClear) ||
-                    (p.mTipsClear &&
-                     (p.mTipCrossings < placement.mTipCrossings ||
-                      (p.mTipCrossings == placement.mTipCrossings && pElsewhere < placementElsewhere))) ||
-                    (!p.mTipsClear && !placement.mTipsClear))
+                // Off the texts too, unless that takes the box far from its
+                // control: a long tip across the view hides more than the
+                // text it keeps clear.
+                const sPlacement onTexts = placeOff(*off, false);
+                for (const bool offTexts : {true, false})
                 {
-                    placement = p;
-                    placementElsewhere = pElsewhere;
+                    if (settled || (!offTexts && texts.empty()))
+                        continue;
+                    const sPlacement p = offTexts ? placeOff(*off, true) : onTexts;
+                    if (offTexts && !texts.empty() && reach(p) > reach(onTexts) + cFarther)
+                        continue;
+                    const int pElsewhere = p.mTipsClear ? liesElsewhere(p) : 0;
+                    const int pTexts = p.mTipsClear ? liesOnTexts(p) : 0;
+                    const int pKeptFree = p.mTipsClear ? liesOnKeptFree(p) : 0;
+                    // Fewer crossings, then fewer of the texts named to be
+                    // kept free, of the places elsewhere, of the texts.
+                    const auto worse =
+                        std::make_tuple(placement.mTipCrossings, placementKeptFree, placementElsewhere, placementTexts);
+                    if (first || (p.mTipsClear && !placement.mTipsClear) ||
+                        (p.mTipsClear && std::make_tuple(p.mTipCrossings, pKeptFree, pElsewhere, pTexts) < worse) ||
+                        (!p.mTipsClear && !placement.mTipsClear))
+                    {
+                        placement = p;
+                        placementElsewhere = pElsewhere;
+                        placementTexts = pTexts;
+                        placementKeptFree = pKeptFree;
+                    }
+                    first = false;
+                    if (placement.mTipsClear && placement.mTipCrossings == 0 && placementElsewhere == 0 &&
+                        placementTexts == 0 && placementKeptFree == 0)
+                        settled = true;
                 }
-                if (placement.mTipsClear && placement.mTipCrossings == 0 && placementElsewhere == 0)
-                    break;
             }
             if (!placement.mTipsClear)
                 crossing.push_back(i);
@@ -1261,8 +1376,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
             return crossing.size() < thanCrossing.size();
         return tipCrossingsOf(boxes) < tipCrossingsOf(thanBoxes);
     };
-    const auto layOutBest = [&](const std::vector<QRect>& captionsClear, std::vector<sPlacement>& boxes,
-                                std::vector<std::size_t>& crossing) {
+    const auto layOutBest = [&](eKeptOff keptOff, std::vector<sPlacement>& boxes, std::vector<std::size_t>& crossing) {
         crossing.assign(found.size() + 1, 0);
         boxes.assign(found.size(), sPlacement{QRect(), false, QPoint(), 1});
         for (const std::vector<std::size_t>& start : starts)
@@ -1270,7 +1384,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
             std::vector<std::size_t> order = start;
             std::vector<sPlacement> startBoxes;
             std::vector<std::size_t> startCrossing;
-            layOut(order, captionsClear, startBoxes, startCrossing);
+            layOut(order, keptOff, startBoxes, startCrossing);
             // Those whose tips cross a bubble, then those whose tips cross a
             // control, are laid out first in the next attempt, while that
             // gives a better layout.
@@ -1286,7 +1400,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                         next.push_back(i);
                 std::vector<sPlacement> nextBoxes;
                 std::vector<std::size_t> nextCrossing;
-                layOut(next, captionsClear, nextBoxes, nextCrossing);
+                layOut(next, keptOff, nextBoxes, nextCrossing);
                 if (!better(nextCrossing, nextBoxes, startCrossing, startBoxes))
                     break;
                 order = next;
@@ -1302,8 +1416,9 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                 break;
         }
     };
-    // Off the captions, unless that leaves more tips crossing than a layout
-    // that lets boxes lie on them.
+    // Off every text and the captions, unless that leaves more tips crossing
+    // than a layout off the captions alone, or one that lets boxes lie on
+    // them.
     std::vector<sPlacement> boxes;
     std::vector<std::size_t> crossing;
     // The bubble shown beside every screen is laid out by its own area
@@ -1315,20 +1430,36 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
             if (found[i].mRow->mScreen == HelpBubbleTable::cEveryScreen)
                 pinned[i] = PlaceBox(found[i].mControl, BoxSize(QString::fromUtf8(found[i].mRow->mText)), {}, {}, {},
                                      found[i].mPlace, {}, found[i].mPointInto);
-    layOutBest(captions, boxes, crossing);
-    std::vector<QRect> captionsKept = captions;
-    if (!captions.empty() && !crossing.empty())
-    {
-        std::vector<sPlacement> plainBoxes;
-        std::vector<std::size_t> plainCrossing;
-        layOutBest({}, plainBoxes, plainCrossing);
-        if (plainCrossing.size() < crossing.size())
+    // A view still crowded so is laid out as it was, off its captions: its
+    // rows are yet to be worded and placed for the texts.
+    eKeptOff keptOff = HelpBubbleTable::CrowdedByOtherViewsBubbles(screen) ? eKeptOff::Captions : eKeptOff::Texts;
+    layOutBest(keptOff, boxes, crossing);
+    // How many of the texts named to be kept free the boxes lie on.
+    const auto onKeptFree = [&textsKeptClear](const std::vector<sPlacement>& laidOut) {
+        int count = 0;
+        for (const sPlacement& placement : laidOut)
+            count += int(std::count_if(textsKeptClear.begin(), textsKeptClear.end(),
+                                       [&placement](const QRect& place) { return placement.mBox.intersects(place); }));
+        return count;
+    };
+    for (const eKeptOff less : {eKeptOff::Captions, eKeptOff::Nothing})
+        if (less != keptOff && (!crossing.empty() || (less == eKeptOff::Captions && onKeptFree(boxes) > 0)) &&
+            (less == eKeptOff::Nothing || !captions.empty()))
         {
-            boxes = plainBoxes;
-            crossing = plainCrossing;
-            captionsKept.clear();
+            std::vector<sPlacement> lessBoxes;
+            std::vector<std::size_t> lessCrossing;
+            layOutBest(less, lessBoxes, lessCrossing);
+            // Fewer crossing tips; or as few, and fewer of the texts named
+            // to be kept free covered, than keeping off every text gives.
+            if (lessCrossing.size() < crossing.size() ||
+                (less == eKeptOff::Captions && lessCrossing.size() == crossing.size() &&
+                 onKeptFree(lessBoxes) < onKeptFree(boxes)))
+            {
+                boxes = lessBoxes;
+                crossing = lessCrossing;
+                keptOff = less;
+            }
         }
-    }
     // Then each bubble whose tip still crosses a control is laid out again
     // together with one other, the rest kept where they are, each of the
     // two first in turn: a better layout is kept, until none is found.
@@ -1352,7 +1483,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                             pinned[k] = boxes[k];
                     std::vector<sPlacement> pairBoxes;
                     std::vector<std::size_t> pairCrossing;
-                    layOut(order, captionsKept, pairBoxes, pairCrossing);
+                    layOut(order, keptOff, pairBoxes, pairCrossing);
                     // The others keep their places, and with them the
                     // bubbles their tips cross.
                     pinned = std::move(pinnedBefore);
@@ -2522,6 +2653,110 @@ void cHelpBubbleWriter::CheckViews()
     }
 }
 
+std::vector<cHelpBubbleWriter::sCovered> cHelpBubbleWriter::CoveredPlaces(const QRect& box, QPoint target,
+                                                                          const std::vector<QRect>& own,
+                                                                          const std::vector<QRect>& controls,
+                                                                          const std::vector<QRect>& texts)
+{
+    // The controls its tip points at (and every control of its name, which
+    // it speaks for), and those it may lie on.
+    std::vector<QRect> pointedAt = own;
+    std::vector<QRect> others;
+    for (QRect place : controls)
+    {
+        if (place.contains(target))
+        {
+            pointedAt.push_back(place);
+            continue;
+        }
+        // Of an area that fills much of the screen only the place the tips
+        // point at.
+        if (place.width() * place.height() >= cScreenWidth * cScreenHeight / 8)
+            place = QRect(place.center() - QPoint(12, 12), QSize(24, 24));
+        others.push_back(place);
+    }
+    std::vector<sCovered> covered;
+    for (const QRect& place : others)
+        if (box.intersects(place))
+            covered.push_back({place, false});
+    // A text inside a control the tip points at is the control's.
+    for (const QRect& place : texts)
+        if (box.intersects(place) && std::none_of(pointedAt.begin(), pointedAt.end(), [&place](const QRect& control) {
+                return control.contains(place.center());
+            }))
+            covered.push_back({place, true});
+    return covered;
+}
+
+void cHelpBubbleWriter::CheckCovered()
+{
+    const std::vector<QRect> none;
+    for (const sView& view : mViews)
+    {
+        // Where the view's controls and texts lie at the scale written, then
+        // at each measured: a row's places, those kept clear, the texts.
+        struct sAt
+        {
+            double mScale;
+            std::vector<const std::vector<QRect>*> mRows;
+            const std::vector<QRect>* mKeptClear;
+            const std::vector<QRect>* mTexts;
+        };
+        std::vector<sAt> scales;
+        sAt written{cScreenScaling::GetScalingFactor(), {}, &view.mKeptClear, &view.mTexts};
+        for (const auto& control : view.mControls)
+            written.mRows.push_back(&control.second);
+        scales.push_back(written);
+        for (const sMeasured& measured : mMeasured)
+        {
+            const auto of = [&](int row) {
+                const std::vector<QRect>* places = measured.Of(view.mScreen, row);
+                return places ? places : &none;
+            };
+            sAt at{measured.mScale, {}, of(cKeptClearRow), of(cTextsRow)};
+            for (const auto& control : view.mControls)
+                at.mRows.push_back(of(int(control.first - HelpBubbleTable::Rows())));
+            scales.push_back(at);
+        }
+        for (std::size_t i = 0; i < view.mControls.size(); ++i)
+        {
+            const auto laid = std::find_if(mLaid.begin(), mLaid.end(),
+                                           [&](const sLaid& l) { return l.mRow == view.mControls[i].first; });
+            if (laid == mLaid.end())
+                continue;
+            const QPoint target = laid->mTarget;
+            for (const sAt& at : scales)
+            {
+                std::vector<QRect> others;
+                for (std::size_t j = 0; j < at.mRows.size(); ++j)
+                    if (j != i)
+                        others.insert(others.end(), at.mRows[j]->begin(), at.mRows[j]->end());
+                others.insert(others.end(), at.mKeptClear->begin(), at.mKeptClear->end());
+                const std::vector<sCovered> covered =
+                    CoveredPlaces(laid->mBox, target, *at.mRows[i], others, *at.mTexts);
+                for (const sCovered& place : covered)
+                {
+                    const QRect& r = place.mPlace;
+                    const char* what = place.mText ? "text" : "control";
+                    if (HelpBubbleTable::CrowdedByOtherViewsBubbles(view.mScreen))
+                    {
+                        KV_TRACE("Help bubble '%s' of '%s' lies at scale %.2f on a %s at %d,%d %dx%d on screen %d",
+                                 laid->mRow->mControl, laid->mRow->mTag, at.mScale, what, r.x(), r.y(), r.width(),
+                                 r.height(), view.mScreen);
+                        ++mCoveredPlaces;
+                        continue;
+                    }
+                    KV_ERR("Help bubble '%s' of '%s' lies at scale %.2f on a %s at %d,%d %dx%d on screen %d, "
+                           "which its tip does not point at",
+                           laid->mRow->mControl, laid->mRow->mTag, at.mScale, what, r.x(), r.y(), r.width(), r.height(),
+                           view.mScreen);
+                    ++mFaults;
+                }
+            }
+        }
+    }
+}
+
 const std::vector<QRect>* cHelpBubbleWriter::sMeasured::Of(int screen, int row) const
 {
     for (const auto& controls : mControls)
@@ -2545,6 +2780,8 @@ bool cHelpBubbleWriter::WriteControls(const QString& path) const
         for (const auto& control : view.mControls)
             add(view.mScreen, int(control.first - HelpBubbleTable::Rows()), control.second);
         add(view.mScreen, cTextsKeptClearRow, view.mTextsKeptClear);
+        add(view.mScreen, cTextsRow, view.mTexts);
+        add(view.mScreen, cKeptClearRow, view.mKeptClear);
     }
     QSaveFile file(path);
     const QByteArray bytes = content.toUtf8();
@@ -2588,7 +2825,7 @@ bool cHelpBubbleWriter::ReadMeasured()
             bool rowRead = false;
             const int screen = fields.value(0).toInt(&screenRead);
             const int row = fields.value(1).toInt(&rowRead);
-            read = fields.size() >= 2 && screenRead && rowRead && row >= cTextsKeptClearRow &&
+            read = fields.size() >= 2 && screenRead && rowRead && row >= cLowestRow &&
                    row < int(HelpBubbleTable::RowCount());
             std::vector<QRect> places;
             for (int f = 2; read && f < fields.size(); ++f)
@@ -2671,8 +2908,11 @@ void cHelpBubbleWriter::Finish()
     for (const sView& view : mViews)
         LayOutView(view);
     CheckViews();
+    CheckCovered();
     KV_TRACE("Help bubbles: %d places where a bubble laid out on another view lies on a control or caption",
              mCrossViewOverlaps);
+    KV_TRACE("Help bubbles: %d places where a bubble lies on a text or control its tip does not point at",
+             mCoveredPlaces);
     KV_TRACE("Help bubbles: %d places where a tip cannot point at its control at another scale", mOffControlTips);
     // The viewer writes its file sorted; so is this one.
     std::sort(mLines.begin(), mLines.end());

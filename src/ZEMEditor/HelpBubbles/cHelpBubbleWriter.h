@@ -7,8 +7,10 @@
 // (pixels at scaling factor 1) and writes "HelpBubbles.txt" and "Version.txt"
 // into FOLDER, then ends the program: with 0 when every row found its
 // control under its tag and, on every screen, panel and page looked at,
-// each bubble shown there points at a control of its name and clears the
-// others shown with it; else 1. GUI thread only.
+// each bubble shown there points at a control of its name, clears the
+// others shown with it and, at the scale written and at each measured,
+// lies on no text or control there that it does not speak for (but on the
+// views named crowded, where that is traced); else 1. GUI thread only.
 
 #include <QObject>
 #include <QPainterPath>
@@ -96,6 +98,19 @@ public:
                                const std::vector<QRect>& boxes, const std::vector<QPainterPath>& outlines,
                                ePlace place = ePlace::Beside, const std::vector<QRect>& tipsAvoid = {},
                                const QRect& pointInto = QRect());
+
+    // Where a bubble's box lies on what it does not speak for: the controls
+    // given (another's, one kept clear) its tip does not point at, and the
+    // texts given that lie in none of the controls it points at or of its
+    // own (its name's places, as many as there are). Of a control that
+    // fills much of the screen only the middle counts.
+    struct sCovered
+    {
+        QRect mPlace;
+        bool mText;
+    };
+    static std::vector<sCovered> CoveredPlaces(const QRect& box, QPoint target, const std::vector<QRect>& own,
+                                               const std::vector<QRect>& controls, const std::vector<QRect>& texts);
 
     // Whether the window has work of its own still to come that may change
     // what it shows: a shown Qt Quick view, image or component still
@@ -221,6 +236,11 @@ private:
     // True once every file of the other scales measured is there to be
     // read, or has been waited for too long (told).
     bool MeasuredFilesThere(qint64 now);
+    // On each view looked at, at the scale written and at each measured,
+    // no box of a bubble shown there lies on a text or control of the view
+    // its tip does not point at: a fault, but on the views crowded by other
+    // views' bubbles, where it is traced and counted.
+    void CheckCovered();
     // Where the controls lie at the other scales measured, each view's
     // (by its screen) each row's (by its place in the table): false, and
     // told, when a file cannot be read.
@@ -308,6 +328,9 @@ private:
         std::vector<QRect> mTitles;
         // Its captions and headings named to be kept free.
         std::vector<QRect> mTextsKeptClear;
+        // Every text it shows: the captions of its forms and corners, those
+        // inside controls too, and the headings of all their panels.
+        std::vector<QRect> mTexts;
         bool mLaysEveryScreen = false;
     };
     std::vector<sView> mViews;
@@ -327,6 +350,9 @@ private:
     // Where a bubble laid out on one view lies on another's control or
     // caption, as the check found them.
     int mCrossViewOverlaps = 0;
+    // Where a bubble's box lies on a text or control of a view that its tip
+    // does not point at, on a view that may be crowded so.
+    int mCoveredPlaces = 0;
     // Where a tip points off its control at a scale measured, its control
     // lying there nowhere it lies where it is laid out.
     int mOffControlTips = 0;
