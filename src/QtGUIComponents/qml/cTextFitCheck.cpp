@@ -1,5 +1,6 @@
 #include "QtGUIComponents/qml/cTextFitCheck.h"
 
+#include "QtGUIComponents/Widgets/Texts/PictureWords.h"
 #include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 #include "QtGUIComponents/Widgets/Texts/iShownText.h"
@@ -14,12 +15,15 @@
 #include <QImage>
 #include <QLineF>
 #include <QPixmap>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
 #include <QWidget>
 #include <QWindow>
 
@@ -505,12 +509,79 @@ const QQuickItem* CoveredBy(const QQuickItem* item, const QQuickItem* root, cons
                         [&](const QQuickItem* sibling) { return FaceOver(sibling, letters, scene, cLevelsLooked); });
 }
 
+// The picture a Qt Quick image shows, as its source gives it (an image
+// provider's or a resource file's), and the words it carries drawn into it;
+// each source read once.
+struct sShownPicture
+{
+    QSize mSize;
+    QList<PictureWords::sWord> mWords;
+};
+sShownPicture PictureOf(const QQuickItem* image)
+{
+    static QHash<QString, sShownPicture> read;
+    const QUrl source = image->property("source").toUrl();
+    const QString key = source.toString();
+    if (key.isEmpty())
+        return {};
+    const auto found = read.constFind(key);
+    if (found != read.constEnd())
+        return *found;
+    QImage picture;
+    if (source.scheme() == QLatin1String("image"))
+    {
+        QQmlEngine* engine = qmlEngine(image);
+        auto* provider =
+            engine != nullptr ? dynamic_cast<QQuickImageProvider*>(engine->imageProvider(source.host())) : nullptr;
+        if (provider != nullptr && provider->imageType() == QQmlImageProviderBase::Image)
+        {
+            QSize size;
+            picture = provider->requestImage(key.section(QLatin1Char('/'), 3), &size, QSize());
+        }
+    }
+    else if (source.scheme() == QLatin1String("qrc"))
+        picture = QImage(QLatin1Char(':') + source.path());
+    const sShownPicture shown{picture.size(), PictureWords::Of(picture)};
+    read.insert(key, shown);
+    return shown;
+}
+
+// The words a Qt Quick image's picture carries, as large and where the
+// image shows them: their size and contrast.
+void CheckQuickPictureWords(const QQuickItem* image, const QString& where, cShownPicture& shown,
+                            QList<sTextMisfit>& misfits)
+{
+    const sShownPicture picture = PictureOf(image);
+    if (picture.mWords.isEmpty() || picture.mSize.isEmpty())
+        return;
+    const double paintedWidth = image->property("paintedWidth").toDouble();
+    const double paintedHeight = image->property("paintedHeight").toDouble();
+    const QRectF painted((image->width() - paintedWidth) / 2, (image->height() - paintedHeight) / 2, paintedWidth,
+                         paintedHeight);
+    const double down = painted.height() / picture.mSize.height();
+    const double scene = QLineF(image->mapToScene(QPointF(0, 0)), image->mapToScene(QPointF(0, 1))).length();
+    double opacity = 1;
+    for (const QQuickItem* i = image; i != nullptr; i = i->parentItem())
+        opacity *= i->opacity();
+    for (const PictureWords::sWord& word : picture.mWords)
+    {
+        const QRectF letters = PictureWords::Shown(word, painted, QSizeF(picture.mSize));
+        QColor ink = word.mInk;
+        ink.setAlphaF(std::clamp(ink.alphaF() * opacity, 0.0, 1.0));
+        AddLegibility(misfits, where, word.mText, word.mCapitals * down * scene / PictureWords::cCapitalShare, ink,
+                      TextLegibility::GroundOf(shown.Get(), image->mapRectToScene(letters).toAlignedRect(), ink),
+                      image->isEnabled());
+    }
+}
+
 void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QRectF& bounds, const QString& where,
                      cShownPicture* shown, QList<sTextMisfit>& misfits,
                      QHash<const QObject*, QList<sPlacedText>>& byParent)
 {
     if (!item->isVisible() || item->opacity() <= 0.01)
         return;
+    if (shown != nullptr && IsA(item, "QQuickImage"))
+        CheckQuickPictureWords(item, where + QLatin1Char('/') + Where(item), *shown, misfits);
     if (IsA(item, "QQuickText"))
     {
         const QString text = item->property("text").toString();

@@ -1,3 +1,5 @@
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Texts/PictureWords.h"
 #include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
@@ -17,6 +19,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QScrollArea>
@@ -715,5 +718,105 @@ TEST_F(TextLegibilityCheck, AQuickTextSizedInPointsIsMeasuredAtTheHalfPointItIsD
     ASSERT_EQ(small.size(), 1) << points << " points: " << small.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(small.first().contains(QLatin1String("halved \"Shift\": drawn 7.5 px high")))
         << small.first().toStdString();
+}
+// A picture that carries the words drawn into it: "ECHO" in white capitals
+// 10 pixels high on black, "FX" in a grey on a grey, 60 by 20.
+QImage PictureWithWords()
+{
+    QImage picture(60, 20, QImage::Format_ARGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    painter.fillRect(QRect(40, 0, 20, 20), QColor(128, 128, 128));
+    painter.end();
+    picture.setText(QLatin1String(PictureWords::cKey),
+                    PictureWords::Line({QStringLiteral("ECHO"), QRectF(4, 5, 30, 10), 10, Qt::white}) +
+                        QLatin1Char('\n') +
+                        PictureWords::Line({QStringLiteral("FX"), QRectF(44, 5, 12, 10), 10, QColor(100, 100, 100)}));
+    return picture;
+}
+
+class cPictureProvider : public QQuickImageProvider
+{
+public:
+    cPictureProvider()
+        : QQuickImageProvider(QQmlImageProviderBase::Image)
+    {
+    }
+    QImage requestImage(const QString&, QSize* size, const QSize&) override
+    {
+        const QImage picture = PictureWithWords();
+        if (size != nullptr)
+            *size = picture.size();
+        return picture;
+    }
+};
+
+// The words a picture carries are read where it is shown, as large as it
+// shows them: in a picture widget at its own size (capitals 10 px, as a
+// 14 px font) and stretched to 8 px high (as a 5.6 px font), and in a Qt
+// Quick image halved; the grey on grey too faint wherever it stands.
+TEST_F(TextLegibilityCheck, TheWordsAPictureCarriesAreReadAsLargeAsItIsShown)
+{
+    PaintedTexts::SwitchOn();
+    const QImage picture = PictureWithWords();
+    ASSERT_EQ(PictureWords::Of(picture).size(), 2);
+    const struct
+    {
+        const char* mWhy;
+        cImageWidget::eScaleMode mMode;
+        QSize mShown;
+        const char* mSmall;
+    } cases[] = {
+        {"at its own size", cImageWidget::SCALE_MODE_NONE, {60, 20}, nullptr},
+        {"stretched to 8 px high", cImageWidget::SCALE_MODE_STRETCH, {60, 8}, "drawn 5.6 px high"},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.mWhy);
+        auto* logo = new cImageWidget(&mPage);
+        logo->setObjectName(QStringLiteral("Logo"));
+        logo->SetImage(picture, row.mMode);
+        logo->setGeometry(QRect(QPoint(20, 20), row.mShown));
+        logo->show();
+        mPage.show();
+        Settle();
+        ASSERT_TRUE(WaitUntilPainted(logo));
+        const QStringList small = Faults(eTextFault::Size);
+        if (row.mSmall == nullptr)
+            EXPECT_TRUE(small.isEmpty()) << small.join(QLatin1Char('\n')).toStdString();
+        else
+        {
+            ASSERT_EQ(small.size(), 2) << small.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(small.first().contains(QLatin1String("\"ECHO\": ") + QLatin1String(row.mSmall)))
+                << small.first().toStdString();
+        }
+        const QStringList faint = Faults(eTextFault::Contrast);
+        ASSERT_EQ(faint.size(), 1) << faint.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faint.first().contains(QLatin1String("\"FX\": contrast 1."))) << faint.first().toStdString();
+        delete logo;
+    }
+    {
+        SCOPED_TRACE("a Qt Quick image halved");
+        mView = std::make_unique<QQuickWidget>(&mPage);
+        mView->engine()->addImageProvider(QStringLiteral("words"), new cPictureProvider);
+        mView->setResizeMode(QQuickWidget::SizeRootObjectToView);
+        mView->setGeometry(0, 0, 300, 200);
+        QQuickItem* root = ShowScene(*mView, R"(
+                import QtQuick 2.0
+                Rectangle {
+                    color: "#20242a"
+                    Image { objectName: "logo"; x: 10; y: 10; width: 30; height: 10; source: "image://words/logo" }
+                }
+            )",
+                                     QSizeF(300, 200), mMade);
+        ASSERT_NE(root, nullptr);
+        mView->show();
+        Settle();
+        const QStringList small = Faults(eTextFault::Size);
+        ASSERT_EQ(small.size(), 2) << small.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(small.first().contains(QLatin1String("logo \"ECHO\": drawn 7.0 px high")))
+            << small.first().toStdString();
+        EXPECT_EQ(Faults(eTextFault::Contrast).size(), 1);
+    }
 }
 } // namespace

@@ -56,6 +56,9 @@ void DrawLegend(QPainter& painter, const QRectF& box, const QString& words, cons
     painter.setFont(font);
     painter.setPen(ink);
     painter.drawText(box, Qt::AlignCenter, words);
+    const QFontMetricsF metrics(font);
+    StandInPictures::NoteWords(painter, words, metrics.boundingRect(box, Qt::AlignCenter, words), metrics.capHeight(),
+                               ink);
 }
 
 QImage DrawFile(int index)
