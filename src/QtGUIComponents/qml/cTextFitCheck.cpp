@@ -1,8 +1,10 @@
 #include "QtGUIComponents/qml/cTextFitCheck.h"
 
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/PictureWords.h"
 #include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Texts/iShownText.h"
 
 #include <QAbstractAnimation>
@@ -262,6 +264,54 @@ void CheckPaintedTexts(cShownPicture& shown, QWidget* top, QWidget* widget, QLis
     }
 }
 
+// How far a key's legend stands out of its face: its style's colour over
+// the face picture of the state, enabled or disabled, under its letters; 0
+// where either is not known.
+double LegendContrast(const cSwitchWidget* key, const QRect& letters, const sFontStyle& style, UBYTE state,
+                      bool disabled)
+{
+    if (style.mColour == nullptr)
+        return 0;
+    const QImage face = key->FaceInState(state, disabled);
+    const QColor ground = face.isNull() ? QColor() : TextLegibility::GroundOf(face, letters, *style.mColour);
+    if (!ground.isValid())
+        return 0;
+    return TextLegibility::ContrastRatio(TextLegibility::Over(*style.mColour, ground), ground);
+}
+
+// A key switched off (disabled), or a key of two states shown in its off
+// state, whose legend and face have colours of their own for it: its legend
+// stands out of its face no more than it does switched on, or the key that
+// is off looks like the one that is on.
+void CheckSwitchedOff(const cSwitchWidget* key, QList<sTextMisfit>& misfits)
+{
+    const cTextDisplay* label = key->GetLabel();
+    if (label == nullptr || !key->isVisible() || !label->isVisible())
+        return;
+    const UBYTE state = key->GetDisplayState();
+    const sFontStyle& enabledStyle = state != 0 ? key->GetOnStyle() : key->GetOffStyle();
+    const QRect letters = QRect(label->mapTo(key, QPoint(0, 0)), label->size()).intersected(key->rect());
+    double shown = 0;
+    double on = 0;
+    if (!key->isEnabled())
+    {
+        shown = LegendContrast(key, letters, key->GetDisabledStyle(), state, true);
+        on = LegendContrast(key, letters, enabledStyle, state, false);
+    }
+    else if (key->GetNumberOfStates() == 2 && state == 0)
+    {
+        shown = LegendContrast(key, letters, enabledStyle, 0, false);
+        on = LegendContrast(key, letters, key->GetOnStyle(), 1, false);
+    }
+    // A hundredth of the scale for rounding.
+    if (shown > 0 && on > 0 && shown > on + 0.01 && !Excepted(Where(label), label->GetText(), eTextFault::Contrast))
+        misfits.append({Where(label), label->GetText(),
+                        QStringLiteral("switched off it stands out more than on: %1 : 1 against %2 : 1")
+                            .arg(shown, 0, 'f', 2)
+                            .arg(on, 0, 'f', 2),
+                        eTextFault::Contrast});
+}
+
 void AddOverlaps(const QHash<const QObject*, QList<sPlacedText>>& byParent, QList<sTextMisfit>& misfits)
 {
     for (const QList<sPlacedText>& texts : byParent)
@@ -284,7 +334,11 @@ void CheckWidgetTexts(QWidget* top, eTextCheck check, QList<sTextMisfit>& misfit
         // leave them as they are.
         shown.Get();
         for (QWidget* widget : widgets)
+        {
             CheckPaintedTexts(shown, top, widget, misfits);
+            if (const auto* key = qobject_cast<const cSwitchWidget*>(widget))
+                CheckSwitchedOff(key, misfits);
+        }
     }
     QHash<const QObject*, QList<sPlacedText>> byParent;
     for (QWidget* display : widgets)

@@ -1,3 +1,5 @@
+#include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Texts/PictureWords.h"
 #include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
@@ -805,7 +807,7 @@ TEST_F(TextLegibilityCheck, TheWordsAPictureCarriesAreReadAsLargeAsItIsShown)
                 import QtQuick 2.0
                 Rectangle {
                     color: "#20242a"
-                    Image { objectName: "logo"; x: 10; y: 10; width: 30; height: 10; source: "image://words/logo" }
+                    Image { objectName: "logo"; x: 10; y: 10; width: 30; height: 10; cache: false; source: "image://words/logo" }
                 }
             )",
                                      QSizeF(300, 200), mMade);
@@ -817,6 +819,78 @@ TEST_F(TextLegibilityCheck, TheWordsAPictureCarriesAreReadAsLargeAsItIsShown)
         EXPECT_TRUE(small.first().contains(QLatin1String("logo \"ECHO\": drawn 7.0 px high")))
             << small.first().toStdString();
         EXPECT_EQ(Faults(eTextFault::Contrast).size(), 1);
+        mMade.reset();
+        mView.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+// A key of two states, its face a dark grey switched off and a blue
+// on: switched off, a legend that stands out of its face more than the on
+// legend does on its own is reported, one dimmed below it is not; a key
+// switched on is not asked; disabled, its legend stands out no more than
+// it does enabled.
+TEST_F(TextLegibilityCheck, ASwitchedOffKeysLegendStandsOutNoMoreThanItDoesOn)
+{
+    QPixmap dark(40, 20);
+    dark.fill(QColor(60, 60, 60));
+    QPixmap light(40, 20);
+    light.fill(QColor(90, 150, 200));
+    cSwitchImages faces(2);
+    for (UBYTE state : {UBYTE(0), UBYTE(1)})
+        for (cSwitchImages::eDisplayState look : {cSwitchImages::DISPLAY_STATE_UP, cSwitchImages::DISPLAY_STATE_DOWN,
+                                                  cSwitchImages::DISPLAY_STATE_DISABLED})
+            faces.SetPixmap(state, look, state == 0 ? dark : light);
+    sFont font;
+    font.mFont = QFont(QStringLiteral("DejaVu Sans"));
+    font.mFont.setPixelSize(12);
+    const QColor black(0, 0, 0);
+    const QColor grey(170, 170, 170);
+    const struct
+    {
+        const char* mWhy;
+        QColor mOff;
+        bool mOn;
+        bool mReported;
+        // Disabled, its legend in this colour.
+        QColor mDisabled = QColor();
+    } cases[] = {
+        {"off in white: 11 : 1 against the on legend's 6.6 : 1", QColor(255, 255, 255), false, true},
+        {"off in a grey, dimmer than on and still 3 : 1", grey, false, false},
+        {"the same key switched on", QColor(255, 255, 255), true, false},
+        {"disabled in white: 11 : 1 against its enabled grey's 4.8 : 1", grey, false, true, QColor(255, 255, 255)},
+        {"disabled in a dimmer grey", grey, false, false, QColor(150, 150, 150)},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.mWhy);
+        auto* key = new cSwitchWidget(&mPage);
+        key->setObjectName(QStringLiteral("PageKey"));
+        key->setGeometry(20, 20, 80, 40);
+        key->SetSwitchImages(&faces);
+        const sFontStyle off(&font, &row.mOff);
+        const sFontStyle on(&font, &black);
+        const sFontStyle disabled(&font, row.mDisabled.isValid() ? &row.mDisabled : &row.mOff);
+        key->SetFonts(off, on, disabled);
+        key->setEnabled(!row.mDisabled.isValid());
+        key->SetLabelText(QStringLiteral("Page"));
+        key->GetLabel()->setGeometry(key->rect());
+        key->SetState(row.mOn ? 1 : 0);
+        key->show();
+        mPage.show();
+        Settle();
+        QStringList stands;
+        for (const QString& line : Faults(eTextFault::Contrast))
+            if (line.contains(QLatin1String("switched off")))
+                stands << line;
+        if (row.mReported)
+        {
+            ASSERT_EQ(stands.size(), 1);
+            EXPECT_TRUE(stands.first().contains(QLatin1String("\"Page\": switched off it stands out more than on")))
+                << stands.first().toStdString();
+        }
+        else
+            EXPECT_TRUE(stands.isEmpty()) << stands.join(QLatin1Char('\n')).toStdString();
+        delete key;
     }
 }
 } // namespace
