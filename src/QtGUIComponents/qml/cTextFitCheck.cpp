@@ -1,7 +1,10 @@
 #include "QtGUIComponents/qml/cTextFitCheck.h"
 
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Texts/PictureWords.h"
 #include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Texts/iShownText.h"
 
 #include <QAbstractAnimation>
@@ -14,12 +17,15 @@
 #include <QImage>
 #include <QLineF>
 #include <QPixmap>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
 #include <QWidget>
 #include <QWindow>
 
@@ -258,6 +264,54 @@ void CheckPaintedTexts(cShownPicture& shown, QWidget* top, QWidget* widget, QLis
     }
 }
 
+// How far a key's legend stands out of its face: its style's colour over
+// the face picture of the state, enabled or disabled, under its letters; 0
+// where either is not known.
+double LegendContrast(const cSwitchWidget* key, const QRect& letters, const sFontStyle& style, UBYTE state,
+                      bool disabled)
+{
+    if (style.mColour == nullptr)
+        return 0;
+    const QImage face = key->FaceInState(state, disabled);
+    const QColor ground = face.isNull() ? QColor() : TextLegibility::GroundOf(face, letters, *style.mColour);
+    if (!ground.isValid())
+        return 0;
+    return TextLegibility::ContrastRatio(TextLegibility::Over(*style.mColour, ground), ground);
+}
+
+// A key switched off (disabled), or a key of two states shown in its off
+// state, whose legend and face have colours of their own for it: its legend
+// stands out of its face no more than it does switched on, or the key that
+// is off looks like the one that is on.
+void CheckSwitchedOff(const cSwitchWidget* key, QList<sTextMisfit>& misfits)
+{
+    const cTextDisplay* label = key->GetLabel();
+    if (label == nullptr || !key->isVisible() || !label->isVisible())
+        return;
+    const UBYTE state = key->GetDisplayState();
+    const sFontStyle& enabledStyle = state != 0 ? key->GetOnStyle() : key->GetOffStyle();
+    const QRect letters = QRect(label->mapTo(key, QPoint(0, 0)), label->size()).intersected(key->rect());
+    double shown = 0;
+    double on = 0;
+    if (!key->isEnabled())
+    {
+        shown = LegendContrast(key, letters, key->GetDisabledStyle(), state, true);
+        on = LegendContrast(key, letters, enabledStyle, state, false);
+    }
+    else if (key->GetNumberOfStates() == 2 && state == 0)
+    {
+        shown = LegendContrast(key, letters, enabledStyle, 0, false);
+        on = LegendContrast(key, letters, key->GetOnStyle(), 1, false);
+    }
+    // A hundredth of the scale for rounding.
+    if (shown > 0 && on > 0 && shown > on + 0.01 && !Excepted(Where(label), label->GetText(), eTextFault::Contrast))
+        misfits.append({Where(label), label->GetText(),
+                        QStringLiteral("switched off it stands out more than on: %1 : 1 against %2 : 1")
+                            .arg(shown, 0, 'f', 2)
+                            .arg(on, 0, 'f', 2),
+                        eTextFault::Contrast});
+}
+
 void AddOverlaps(const QHash<const QObject*, QList<sPlacedText>>& byParent, QList<sTextMisfit>& misfits)
 {
     for (const QList<sPlacedText>& texts : byParent)
@@ -280,7 +334,11 @@ void CheckWidgetTexts(QWidget* top, eTextCheck check, QList<sTextMisfit>& misfit
         // leave them as they are.
         shown.Get();
         for (QWidget* widget : widgets)
+        {
             CheckPaintedTexts(shown, top, widget, misfits);
+            if (const auto* key = qobject_cast<const cSwitchWidget*>(widget))
+                CheckSwitchedOff(key, misfits);
+        }
     }
     QHash<const QObject*, QList<sPlacedText>> byParent;
     for (QWidget* display : widgets)
@@ -505,12 +563,79 @@ const QQuickItem* CoveredBy(const QQuickItem* item, const QQuickItem* root, cons
                         [&](const QQuickItem* sibling) { return FaceOver(sibling, letters, scene, cLevelsLooked); });
 }
 
+// The picture a Qt Quick image shows, as its source gives it (an image
+// provider's or a resource file's), and the words it carries drawn into it;
+// each source read once.
+struct sShownPicture
+{
+    QSize mSize;
+    QList<PictureWords::sWord> mWords;
+};
+sShownPicture PictureOf(const QQuickItem* image)
+{
+    static QHash<QString, sShownPicture> read;
+    const QUrl source = image->property("source").toUrl();
+    const QString key = source.toString();
+    if (key.isEmpty())
+        return {};
+    const auto found = read.constFind(key);
+    if (found != read.constEnd())
+        return *found;
+    QImage picture;
+    if (source.scheme() == QLatin1String("image"))
+    {
+        QQmlEngine* engine = qmlEngine(image);
+        auto* provider =
+            engine != nullptr ? dynamic_cast<QQuickImageProvider*>(engine->imageProvider(source.host())) : nullptr;
+        if (provider != nullptr && provider->imageType() == QQmlImageProviderBase::Image)
+        {
+            QSize size;
+            picture = provider->requestImage(key.section(QLatin1Char('/'), 3), &size, QSize());
+        }
+    }
+    else if (source.scheme() == QLatin1String("qrc"))
+        picture = QImage(QLatin1Char(':') + source.path());
+    const sShownPicture shown{picture.size(), PictureWords::Of(picture)};
+    read.insert(key, shown);
+    return shown;
+}
+
+// The words a Qt Quick image's picture carries, as large and where the
+// image shows them: their size and contrast.
+void CheckQuickPictureWords(const QQuickItem* image, const QString& where, cShownPicture& shown,
+                            QList<sTextMisfit>& misfits)
+{
+    const sShownPicture picture = PictureOf(image);
+    if (picture.mWords.isEmpty() || picture.mSize.isEmpty())
+        return;
+    const double paintedWidth = image->property("paintedWidth").toDouble();
+    const double paintedHeight = image->property("paintedHeight").toDouble();
+    const QRectF painted((image->width() - paintedWidth) / 2, (image->height() - paintedHeight) / 2, paintedWidth,
+                         paintedHeight);
+    const double down = painted.height() / picture.mSize.height();
+    const double scene = QLineF(image->mapToScene(QPointF(0, 0)), image->mapToScene(QPointF(0, 1))).length();
+    double opacity = 1;
+    for (const QQuickItem* i = image; i != nullptr; i = i->parentItem())
+        opacity *= i->opacity();
+    for (const PictureWords::sWord& word : picture.mWords)
+    {
+        const QRectF letters = PictureWords::Shown(word, painted, QSizeF(picture.mSize));
+        QColor ink = word.mInk;
+        ink.setAlphaF(std::clamp(ink.alphaF() * opacity, 0.0, 1.0));
+        AddLegibility(misfits, where, word.mText, word.mCapitals * down * scene / PictureWords::cCapitalShare, ink,
+                      TextLegibility::GroundOf(shown.Get(), image->mapRectToScene(letters).toAlignedRect(), ink),
+                      image->isEnabled());
+    }
+}
+
 void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QRectF& bounds, const QString& where,
                      cShownPicture* shown, QList<sTextMisfit>& misfits,
                      QHash<const QObject*, QList<sPlacedText>>& byParent)
 {
     if (!item->isVisible() || item->opacity() <= 0.01)
         return;
+    if (shown != nullptr && IsA(item, "QQuickImage"))
+        CheckQuickPictureWords(item, where + QLatin1Char('/') + Where(item), *shown, misfits);
     if (IsA(item, "QQuickText"))
     {
         const QString text = item->property("text").toString();

@@ -4,6 +4,7 @@
 // font files.
 
 #include "ZEMQtGUIComponents/StandIns/SkinDrawings.h"
+#include "ZEMQtGUIComponents/StandIns/StandInPictures.h"
 
 #include <QLatin1String>
 #include <QPainter>
@@ -135,6 +136,7 @@ qreal TextUnits(const QString& text)
 void StrokeText(QPainter& painter, const QString& text, QPointF topLeft, qreal height, QColor colour)
 {
     const qreal unit = height / 6.0;
+    StandInPictures::NoteWords(painter, text, QRectF(topLeft, QSizeF(TextUnits(text) * unit, height)), height, colour);
     painter.setPen(QPen(colour, std::max<qreal>(1.0, height / 6.5), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     qreal x = topLeft.x();

@@ -5,7 +5,10 @@
 // a knob pointer as a vertical line from the centre up on a transparent
 // ground), the writing of one picture with its line in the resource list,
 // the look-up of a list entry by its resource path and of a picture's kind by
-// the parts of paths a table of kinds names, and the writer's main.
+// the parts of paths a table of kinds names, the record of the words drawn
+// into a picture, and the writer's main.
+
+#include "QtGUIComponents/Widgets/Texts/PictureWords.h"
 
 #include <QColor>
 #include <QDir>
@@ -15,7 +18,9 @@
 #include <QPainter>
 #include <QString>
 #include <QTextStream>
+#include <QTransform>
 
+#include <cmath>
 #include <cstdio>
 
 namespace StandInPictures
@@ -49,10 +54,34 @@ inline QImage Picture(int width, int height, int kind, QColor colour, int pointe
     return pixels;
 }
 
-// Saves the picture into the folder and lists it under its alias.
+// The words drawn into the picture being made, not yet written with it.
+inline QStringList& NotedWords()
+{
+    static QStringList words;
+    return words;
+}
+
+// Notes a line of words the painter draws, its letters in the rectangle
+// (the painter's coordinates), its capitals so high: the picture written
+// next carries it.
+inline void NoteWords(const QPainter& painter, const QString& text, const QRectF& letters, double capitals,
+                      const QColor& ink)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    const QTransform& t = painter.worldTransform();
+    NotedWords() << PictureWords::Line({text, t.mapRect(letters), capitals * std::hypot(t.m21(), t.m22()), ink});
+}
+
+// Saves the picture, with the words noted since the last picture written,
+// into the folder and lists it under its alias.
 inline bool Write(const QDir& out, const QString& file, const QImage& pixels, const QString& alias, QTextStream& qrc)
 {
-    if (!pixels.save(out.filePath(file), "PNG"))
+    QImage picture = pixels;
+    if (!NotedWords().isEmpty())
+        picture.setText(QLatin1String(PictureWords::cKey), NotedWords().join(QLatin1Char('\n')));
+    NotedWords().clear();
+    if (!picture.save(out.filePath(file), "PNG"))
         return false;
     qrc << "    <file alias=\"" << alias << "\">" << file << "</file>\n";
     return true;

@@ -1,3 +1,7 @@
+#include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Texts/PictureWords.h"
 #include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
@@ -17,6 +21,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QScrollArea>
@@ -715,5 +720,177 @@ TEST_F(TextLegibilityCheck, AQuickTextSizedInPointsIsMeasuredAtTheHalfPointItIsD
     ASSERT_EQ(small.size(), 1) << points << " points: " << small.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(small.first().contains(QLatin1String("halved \"Shift\": drawn 7.5 px high")))
         << small.first().toStdString();
+}
+// A picture that carries the words drawn into it: "ECHO" in white capitals
+// 10 pixels high on black, "FX" in a grey on a grey, 60 by 20.
+QImage PictureWithWords()
+{
+    QImage picture(60, 20, QImage::Format_ARGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    painter.fillRect(QRect(40, 0, 20, 20), QColor(128, 128, 128));
+    painter.end();
+    picture.setText(QLatin1String(PictureWords::cKey),
+                    PictureWords::Line({QStringLiteral("ECHO"), QRectF(4, 5, 30, 10), 10, Qt::white}) +
+                        QLatin1Char('\n') +
+                        PictureWords::Line({QStringLiteral("FX"), QRectF(44, 5, 12, 10), 10, QColor(100, 100, 100)}));
+    return picture;
+}
+
+class cPictureProvider : public QQuickImageProvider
+{
+public:
+    cPictureProvider()
+        : QQuickImageProvider(QQmlImageProviderBase::Image)
+    {
+    }
+    QImage requestImage(const QString&, QSize* size, const QSize&) override
+    {
+        const QImage picture = PictureWithWords();
+        if (size != nullptr)
+            *size = picture.size();
+        return picture;
+    }
+};
+
+// The words a picture carries are read where it is shown, as large as it
+// shows them: in a picture widget at its own size (capitals 10 px, as a
+// 14 px font) and stretched to 8 px high (as a 5.6 px font), and in a Qt
+// Quick image halved; the grey on grey too faint wherever it stands.
+TEST_F(TextLegibilityCheck, TheWordsAPictureCarriesAreReadAsLargeAsItIsShown)
+{
+    PaintedTexts::SwitchOn();
+    const QImage picture = PictureWithWords();
+    ASSERT_EQ(PictureWords::Of(picture).size(), 2);
+    const struct
+    {
+        const char* mWhy;
+        cImageWidget::eScaleMode mMode;
+        QSize mShown;
+        const char* mSmall;
+    } cases[] = {
+        {"at its own size", cImageWidget::SCALE_MODE_NONE, {60, 20}, nullptr},
+        {"stretched to 8 px high", cImageWidget::SCALE_MODE_STRETCH, {60, 8}, "drawn 5.6 px high"},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.mWhy);
+        auto* logo = new cImageWidget(&mPage);
+        logo->setObjectName(QStringLiteral("Logo"));
+        logo->SetImage(picture, row.mMode);
+        logo->setGeometry(QRect(QPoint(20, 20), row.mShown));
+        logo->show();
+        mPage.show();
+        Settle();
+        ASSERT_TRUE(WaitUntilPainted(logo));
+        const QStringList small = Faults(eTextFault::Size);
+        if (row.mSmall == nullptr)
+            EXPECT_TRUE(small.isEmpty()) << small.join(QLatin1Char('\n')).toStdString();
+        else
+        {
+            ASSERT_EQ(small.size(), 2) << small.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(small.first().contains(QLatin1String("\"ECHO\": ") + QLatin1String(row.mSmall)))
+                << small.first().toStdString();
+        }
+        const QStringList faint = Faults(eTextFault::Contrast);
+        ASSERT_EQ(faint.size(), 1) << faint.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faint.first().contains(QLatin1String("\"FX\": contrast 1."))) << faint.first().toStdString();
+        delete logo;
+    }
+    {
+        SCOPED_TRACE("a Qt Quick image halved");
+        mView = std::make_unique<QQuickWidget>(&mPage);
+        mView->engine()->addImageProvider(QStringLiteral("words"), new cPictureProvider);
+        mView->setResizeMode(QQuickWidget::SizeRootObjectToView);
+        mView->setGeometry(0, 0, 300, 200);
+        QQuickItem* root = ShowScene(*mView, R"(
+                import QtQuick 2.0
+                Rectangle {
+                    color: "#20242a"
+                    Image { objectName: "logo"; x: 10; y: 10; width: 30; height: 10; cache: false; source: "image://words/logo" }
+                }
+            )",
+                                     QSizeF(300, 200), mMade);
+        ASSERT_NE(root, nullptr);
+        mView->show();
+        Settle();
+        const QStringList small = Faults(eTextFault::Size);
+        ASSERT_EQ(small.size(), 2) << small.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(small.first().contains(QLatin1String("logo \"ECHO\": drawn 7.0 px high")))
+            << small.first().toStdString();
+        EXPECT_EQ(Faults(eTextFault::Contrast).size(), 1);
+        mMade.reset();
+        mView.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+// A key of two states, its face a dark grey switched off and a blue
+// on: switched off, a legend that stands out of its face more than the on
+// legend does on its own is reported, one dimmed below it is not; a key
+// switched on is not asked; disabled, its legend stands out no more than
+// it does enabled.
+TEST_F(TextLegibilityCheck, ASwitchedOffKeysLegendStandsOutNoMoreThanItDoesOn)
+{
+    QPixmap dark(40, 20);
+    dark.fill(QColor(60, 60, 60));
+    QPixmap light(40, 20);
+    light.fill(QColor(90, 150, 200));
+    cSwitchImages faces(2);
+    for (UBYTE state : {UBYTE(0), UBYTE(1)})
+        for (cSwitchImages::eDisplayState look : {cSwitchImages::DISPLAY_STATE_UP, cSwitchImages::DISPLAY_STATE_DOWN,
+                                                  cSwitchImages::DISPLAY_STATE_DISABLED})
+            faces.SetPixmap(state, look, state == 0 ? dark : light);
+    sFont font;
+    font.mFont = QFont(QStringLiteral("DejaVu Sans"));
+    font.mFont.setPixelSize(12);
+    const QColor black(0, 0, 0);
+    const QColor grey(170, 170, 170);
+    const struct
+    {
+        const char* mWhy;
+        QColor mOff;
+        bool mOn;
+        bool mReported;
+        // Disabled, its legend in this colour.
+        QColor mDisabled = QColor();
+    } cases[] = {
+        {"off in white: 11 : 1 against the on legend's 6.6 : 1", QColor(255, 255, 255), false, true},
+        {"off in a grey, dimmer than on and still 3 : 1", grey, false, false},
+        {"the same key switched on", QColor(255, 255, 255), true, false},
+        {"disabled in white: 11 : 1 against its enabled grey's 4.8 : 1", grey, false, true, QColor(255, 255, 255)},
+        {"disabled in a dimmer grey", grey, false, false, QColor(150, 150, 150)},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.mWhy);
+        auto* key = new cSwitchWidget(&mPage);
+        key->setObjectName(QStringLiteral("PageKey"));
+        key->setGeometry(20, 20, 80, 40);
+        key->SetSwitchImages(&faces);
+        const sFontStyle off(&font, &row.mOff);
+        const sFontStyle on(&font, &black);
+        const sFontStyle disabled(&font, row.mDisabled.isValid() ? &row.mDisabled : &row.mOff);
+        key->SetFonts(off, on, disabled);
+        key->setEnabled(!row.mDisabled.isValid());
+        key->SetLabelText(QStringLiteral("Page"));
+        key->GetLabel()->setGeometry(key->rect());
+        key->SetState(row.mOn ? 1 : 0);
+        key->show();
+        mPage.show();
+        Settle();
+        QStringList stands;
+        for (const QString& line : Faults(eTextFault::Contrast))
+            if (line.contains(QLatin1String("switched off")))
+                stands << line;
+        if (row.mReported)
+        {
+            ASSERT_EQ(stands.size(), 1);
+            EXPECT_TRUE(stands.first().contains(QLatin1String("\"Page\": switched off it stands out more than on")))
+                << stands.first().toStdString();
+        }
+        else
+            EXPECT_TRUE(stands.isEmpty()) << stands.join(QLatin1Char('\n')).toStdString();
+        delete key;
+    }
 }
 } // namespace

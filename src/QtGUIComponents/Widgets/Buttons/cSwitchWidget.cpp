@@ -98,6 +98,23 @@ void cSwitchWidget::SetSwitchImages(cSwitchImages* images)
     cDrawingUtility::Update(this);
 }
 
+QImage cSwitchWidget::FaceInState(UBYTE state, bool disabled) const
+{
+    if (mSwitchImages == nullptr || state >= mSwitchImages->mNumberOfStates)
+        return QImage();
+    const QPixmap pixmap = disabled ? mSwitchImages->GetDisabledPixmap(state) : mSwitchImages->GetUpPixmap(state);
+    if (pixmap.isNull() || width() <= 0 || height() <= 0)
+        return QImage();
+    QImage face(size(), QImage::Format_ARGB32);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    cDrawingUtility::SetHighQuality(painter);
+    painter.drawPixmap(
+        QRectF(mLeftMargin, mTopMargin, width() - mLeftMargin - mRightMargin, height() - mTopMargin - mBottomMargin),
+        pixmap, QRectF(pixmap.rect()));
+    return face;
+}
+
 void cSwitchWidget::SetManualOnColour(QColor colour)
 {
     if (mSwitchImages != nullptr)

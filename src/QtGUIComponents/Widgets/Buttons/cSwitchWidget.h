@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 
 #include <atomic>
@@ -44,6 +45,10 @@ public:
     UWORD GetNumberOfStates() const { return mNumberOfStates; }
     void SetSwitchImages(cSwitchImages* images);
     cSwitchImages* GetSwitchImages() const { return mSwitchImages; }
+    // The face the key's pictures show in a state, at the key's size, as it
+    // paints it out of a press, enabled or disabled; null for a key drawn by
+    // hand.
+    QImage FaceInState(UBYTE state, bool disabled) const;
     void SetManualOnColour(QColor colour);
     void SetOffsets(int x, int y);
     void SetOffsets(int top, int right, int bottom, int left);
@@ -51,6 +56,7 @@ public:
     void SetFonts(const sFontStyle& off, const sFontStyle& on, const sFontStyle& disabled);
     const sFontStyle& GetOffStyle() const { return mOffStyle; }
     const sFontStyle& GetOnStyle() const { return mOnStyle; }
+    const sFontStyle& GetDisabledStyle() const { return mDisabledStyle; }
     void SetLabelText(QString off, QString on);
     QString GetLabelText() const;
     cTextDisplay* GetLabel() const { return mLabel; }

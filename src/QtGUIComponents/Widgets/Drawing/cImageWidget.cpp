@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 
 #include <QPainter>
 
@@ -16,6 +17,7 @@ void cImageWidget::SetPixmap(QPixmap pixmap, eScaleMode mode)
     if (pixmap.isNull())
         return;
     mPixmap = pixmap;
+    mWords.clear();
     mScaleMode = mode;
     if (mode == SCALE_MODE_FIT_WIDGET_TO_IMAGE)
     {
@@ -28,6 +30,8 @@ void cImageWidget::SetPixmap(QPixmap pixmap, eScaleMode mode)
 void cImageWidget::SetImage(QImage image, eScaleMode mode)
 {
     SetPixmap(QPixmap::fromImage(image), mode);
+    if (!image.isNull())
+        mWords = PictureWords::Of(image);
 }
 
 void cImageWidget::SetIcon(const QString& style, eScaleMode mode)
@@ -47,6 +51,12 @@ void cImageWidget::paintEvent(QPaintEvent*)
         painter.drawPixmap(QRectF(0, 0, width(), height()), mPixmap, QRectF(mPixmap.rect()));
     else
         painter.drawPixmap(0, 0, mPixmap);
+    if (mWords.isEmpty())
+        return;
+    const QSizeF own = QSizeF(mPixmap.size()) / mPixmap.devicePixelRatio();
+    PaintedTexts::NotePicture(
+        painter, mScaleMode == SCALE_MODE_STRETCH ? QRectF(0, 0, width(), height()) : QRectF(QPointF(), own),
+        QSizeF(mPixmap.size()), mWords);
 }
 
 void cImageWidget::resizeEvent(QResizeEvent*)

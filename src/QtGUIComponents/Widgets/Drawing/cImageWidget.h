@@ -2,8 +2,11 @@
 
 // One picture: a pixmap or image handed over, or an icon drawn by the
 // graphics factory from a style name and fetched again at every new size.
+// The words an image carries drawn into it are noted as painted texts where
+// the widget shows them.
 
 #include "QtGUIComponents/Widgets/Bases/cSquishableWidget.h"
+#include "QtGUIComponents/Widgets/Texts/PictureWords.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -42,6 +45,7 @@ protected:
 
 private:
     QPixmap mPixmap;
+    QList<PictureWords::sWord> mWords;
     eScaleMode mScaleMode = SCALE_MODE_NONE;
     bool mIsIcon = false;
     QString mIconStyle;

@@ -78,14 +78,15 @@ QColor PenColour(const QPainter& painter)
     return colour;
 }
 
-void Note(QPainter& painter, const QRectF& letters, const QString& text)
+// A text whose letters stand in the rectangle (the painter's coordinates),
+// so many of the device's pixels high as a font, in the colour.
+void Note(QPainter& painter, const QRectF& letters, const QString& text, double pixels, const QColor& colour)
 {
     cNotes& notes = cNotes::Instance();
     QPaintDevice* device = painter.device();
     if (device == nullptr || text.trimmed().isEmpty())
         return;
-    sPaintedText painted{text, painter.worldTransform().mapRect(letters), PixelsDrawn(painter), PenColour(painter),
-                         QColor()};
+    sPaintedText painted{text, painter.worldTransform().mapRect(letters), pixels, colour, QColor()};
     switch (device->devType())
     {
     case QInternal::Widget:
@@ -110,6 +111,11 @@ void Note(QPainter& painter, const QRectF& letters, const QString& text)
             known.mGround == painted.mGround)
             return;
     notes.mInPictures.append(painted);
+}
+
+void Note(QPainter& painter, const QRectF& letters, const QString& text)
+{
+    Note(painter, letters, text, PixelsDrawn(painter), PenColour(painter));
 }
 } // namespace
 
@@ -140,6 +146,22 @@ void PaintedTexts::Draw(QPainter& painter, const QPointF& baseline, const QStrin
 void PaintedTexts::Draw(QPainter& painter, int x, int baseline, const QString& text)
 {
     Draw(painter, QPointF(x, baseline), text);
+}
+
+void PaintedTexts::NotePicture(QPainter& painter, const QRectF& target, const QSizeF& source,
+                               const QList<PictureWords::sWord>& words)
+{
+    if (!Noting() || words.isEmpty() || source.isEmpty())
+        return;
+    const QTransform& t = painter.worldTransform();
+    const double shown = target.height() / source.height() * std::hypot(t.m21(), t.m22());
+    for (const PictureWords::sWord& word : words)
+    {
+        const QRectF letters = PictureWords::Shown(word, target, source);
+        QColor ink = word.mInk;
+        ink.setAlphaF(ink.alphaF() * painter.opacity());
+        Note(painter, letters, word.mText, word.mCapitals * shown / PictureWords::cCapitalShare, ink);
+    }
 }
 
 void PaintedTexts::SwitchOn()

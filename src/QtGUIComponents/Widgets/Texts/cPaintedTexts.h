@@ -6,6 +6,8 @@
 // in a picture, over what colour. Code that paints a text paints it through
 // Draw. Noting is off, and costs nothing, until SwitchOn. GUI thread.
 
+#include "QtGUIComponents/Widgets/Texts/PictureWords.h"
+
 #include <QColor>
 #include <QList>
 #include <QRectF>
@@ -13,6 +15,7 @@
 
 class QPainter;
 class QPointF;
+class QSizeF;
 class QWidget;
 
 struct sPaintedText
@@ -36,6 +39,12 @@ void Draw(QPainter& painter, const QRectF& rect, int flags, const QString& text)
 void Draw(QPainter& painter, const QRect& rect, int flags, const QString& text);
 void Draw(QPainter& painter, const QPointF& baseline, const QString& text);
 void Draw(QPainter& painter, int x, int baseline, const QString& text);
+
+// Notes the words a picture of the source size carries (PictureWords) as
+// the painter draws it over the target: each as large, and where, as the
+// picture is shown.
+void NotePicture(QPainter& painter, const QRectF& target, const QSizeF& source,
+                 const QList<PictureWords::sWord>& words);
 
 void SwitchOn();
 bool IsOn();

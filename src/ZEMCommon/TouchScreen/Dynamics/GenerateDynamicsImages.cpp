@@ -33,6 +33,8 @@ constexpr int cOverviewKeyLegendHeight = 52;
 // place's shape, at twice its size so that it stays sharp when scaled up).
 constexpr int cCaptionShownWidth = 50;
 constexpr int cCaptionShownHeight = 21;
+// Its word at 8 pixels where a laptop's scale (0.66) shows the place.
+constexpr int cCaptionLeastPixels = 13;
 
 bool IsLit(eKind kind)
 {
@@ -41,12 +43,13 @@ bool IsLit(eKind kind)
 
 // The legend centred in the box, in the program's bold face as large as fits
 // its width, about half the box high.
-void DrawLegend(QPainter& painter, const QRectF& box, const QString& words, const QColor& ink)
+void DrawLegend(QPainter& painter, const QRectF& box, const QString& words, const QColor& ink,
+                int least = cLeastLegendPixels)
 {
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
-    int pixels = std::clamp(int(box.height() * 0.45), cLeastLegendPixels, cMostLegendPixels);
-    for (; pixels > cLeastLegendPixels; --pixels)
+    int pixels = std::clamp(int(box.height() * 0.45), least, std::max(least, cMostLegendPixels));
+    for (; pixels > least; --pixels)
     {
         font.setPixelSize(pixels);
         if (QFontMetricsF(font).horizontalAdvance(words) <= box.width() - 8)
@@ -56,6 +59,9 @@ void DrawLegend(QPainter& painter, const QRectF& box, const QString& words, cons
     painter.setFont(font);
     painter.setPen(ink);
     painter.drawText(box, Qt::AlignCenter, words);
+    const QFontMetricsF metrics(font);
+    StandInPictures::NoteWords(painter, words, metrics.boundingRect(box, Qt::AlignCenter, words), metrics.capHeight(),
+                               ink);
 }
 
 QImage DrawFile(int index)
@@ -76,7 +82,8 @@ QImage DrawFile(int index)
         break;
     case eKind::CAPTION:
         painter.scale(qreal(file.mWidth) / cCaptionShownWidth, qreal(file.mHeight) / cCaptionShownHeight);
-        DrawLegend(painter, QRectF(0, 0, cCaptionShownWidth, cCaptionShownHeight), legend, cLightLegend);
+        DrawLegend(painter, QRectF(0, 0, cCaptionShownWidth, cCaptionShownHeight), legend, cLightLegend,
+                   cCaptionLeastPixels);
         break;
     case eKind::LOGO:
         DrawLegend(painter, whole, legend, KindColour(eKind::KEY_LIT_BLUE));

@@ -23,14 +23,14 @@ using I = cFXImages;
 using F = cFXGUIFontManager;
 
 const C::sLabel cLabels[] = {
-    {C::LABEL_BPM_MODE, &I::GetBucketBrigadeLabel_L, {306, 103, 5, 7}},
-    {C::LABEL_BPM_MODE, &I::GetBucketBrigadeLabel_R, {464, 103, 7, 7}},
+    {C::LABEL_BPM_MODE, &I::GetBucketBrigadeLabel_L, {306, 103, 5, 7}, "L"},
+    {C::LABEL_BPM_MODE, &I::GetBucketBrigadeLabel_R, {464, 103, 7, 7}, "R"},
     {C::LABEL_MS_MODE, &I::GetBucketBrigadeLabel_L_TAP, {292, 103, 33, 7}, "L TAP"},
     {C::LABEL_MS_MODE, &I::GetBucketBrigadeLabel_R_TAP, {450, 103, 34, 7}, "R TAP"},
-    {C::LABEL_BPM_MODE, &I::GetBucketBrigadeLabel_TAP, {377, 103, 23, 7}},
+    {C::LABEL_BPM_MODE, &I::GetBucketBrigadeLabel_TAP, {377, 103, 23, 7}, "TAP"},
     {C::LABEL_MS_MODE, &I::GetBucketBrigadeLabel_ms, {344, 161, 18, 8}, "ms"},
     {C::LABEL_MS_MODE, &I::GetBucketBrigadeLabel_ms, {503, 161, 18, 8}, "ms"},
-    {C::LABEL_BPM_MODE, &I::GetBucketBrigadeLabel_BPM, {375, 178, 26, 7}},
+    {C::LABEL_BPM_MODE, &I::GetBucketBrigadeLabel_BPM, {375, 178, 26, 7}, "BPM"},
     {C::LABEL_BPM_MODE, &I::GetBucketBrigadeLabel_Fraction, {404, 222, 9, 12}},
     {C::LABEL_BPM_MODE, &I::GetBucketBrigadeLabel_Note, {403, 243, 6, 14}},
 };

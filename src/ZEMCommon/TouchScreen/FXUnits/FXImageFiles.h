@@ -202,8 +202,8 @@ namespace FXImageFiles
     F("FXIEchoAndDelay/BeatDelay/Label_L_TAP.png", 40, 20) \
     F("FXIEchoAndDelay/BeatDelay/Label_R_TAP.png", 40, 20) \
     F("FXIEchoAndDelay/BeatDelay/Label_TAP.png", 40, 20) \
-    F("FXIEchoAndDelay/BeatDelay/Label_Fraction.png", 40, 20) \
-    F("FXIEchoAndDelay/BeatDelay/Label_Note.png", 40, 20) \
+    F("FXIEchoAndDelay/BeatDelay/Label_Fraction.png", 24, 26) \
+    F("FXIEchoAndDelay/BeatDelay/Label_Note.png", 10, 28) \
     F("FXIEchoAndDelay/BucketBrigade/Label_L.png", 40, 20) \
     F("FXIEchoAndDelay/BucketBrigade/Label_R.png", 40, 20) \
     F("FXIEchoAndDelay/BucketBrigade/Label_L_TAP.png", 40, 20) \
@@ -211,8 +211,8 @@ namespace FXImageFiles
     F("FXIEchoAndDelay/BucketBrigade/Label_TAP.png", 40, 20) \
     F("FXIEchoAndDelay/BucketBrigade/Label_ms.png", 40, 20) \
     F("FXIEchoAndDelay/BucketBrigade/Label_BPM.png", 40, 20) \
-    F("FXIEchoAndDelay/BucketBrigade/Label_Fraction.png", 40, 20) \
-    F("FXIEchoAndDelay/BucketBrigade/Label_Note.png", 40, 20) \
+    F("FXIEchoAndDelay/BucketBrigade/Label_Fraction.png", 18, 24) \
+    F("FXIEchoAndDelay/BucketBrigade/Label_Note.png", 12, 28) \
     F("FXIEchoAndDelay/Echo/VUCompoundBackground.png", 200, 130) \
     F("FXIDigitalDelay/DigitalDelay/Pot_Base_Off.png", 48, 48) \
     F("FXIDigitalDelay/DigitalDelay/Pot_Base_On.png", 48, 48) \
@@ -647,6 +647,8 @@ enum class eKind
     GRAPH,           // a graph's or meter's dark screen with its grid
     LEGEND,          // a word on a dark window
     NOTE,            // a tap note's fraction on a dark window, lit at its limit
+    NOTE_SIGN,       // a note, the sign of the note selectors, on a transparent ground
+    FRACTION_SIGN,   // a fraction's bar between the places of its figures, the same
     BUTTON_UP,       // a push button out, with its legend if it has one
     BUTTON_DOWN,     // the same pushed in and lit
     BUTTON_DISABLED, // the same out and dimmed
@@ -696,27 +698,29 @@ inline constexpr sKind cKinds[] = {
     {"TQR1/p", eKind::FACE, "", 0},
     {"_Rear", eKind::REAR, "", 0},
     {"Dimension/Rear", eKind::REAR, "", 0},
-    {"Symph_Logo", eKind::LOGO, "SYMPHONIC", 0},
+    // A logo's words read at a laptop's scale wherever it is shown at its
+    // own size: six letters a line at most, three lines.
+    {"Symph_Logo", eKind::LOGO, "SYM-|PHONIC", 0},
     {"Chorus_Logo", eKind::LOGO, "CHORUS", 0},
-    {"Flanger_Logo", eKind::LOGO, "FLANGER", 0},
+    {"Flanger_Logo", eKind::LOGO, "FLAN-|GER", 0},
     {"Phaser_Logo", eKind::LOGO, "PHASER", 0},
-    {"SubHarmonic_Logo", eKind::LOGO, "SUB|HARMONIC", 0},
+    {"SubHarmonic_Logo", eKind::LOGO, "SUB|HAR-|MONIC", 0},
     {"GatedVerb_Logo", eKind::LOGO, "GATED|VERB", 0},
     {"VocalShift_Logo", eKind::LOGO, "VOCAL|SHIFT", 0},
-    {"PitchDoubler_Logo", eKind::LOGO, "PITCH|DOUBLER", 0},
-    {"RotarySpeaker_Logo", eKind::LOGO, "ROTATOR", 0},
-    {"DeEsser_Logo", eKind::LOGO, "DE-ESSER", 0},
-    {"MultiBCompThree_Logo", eKind::LOGO, "MB COMP|THREE", 0},
-    {"MultiBCompFour_Logo", eKind::LOGO, "MB COMP|FOUR", 0},
-    {"DynamicEQ_Logo", eKind::LOGO, "DYNAMIC|EQ4", 0},
-    {"Transient_Logo", eKind::LOGO, "TRANSIENT", 0},
+    {"PitchDoubler_Logo", eKind::LOGO, "PITCH|DOUB-|LER", 0},
+    {"RotarySpeaker_Logo", eKind::LOGO, "ROTA-|TOR", 0},
+    {"DeEsser_Logo", eKind::LOGO, "DE-|ESSER", 0},
+    {"MultiBCompThree_Logo", eKind::LOGO, "MB|COMP|THREE", 0},
+    {"MultiBCompFour_Logo", eKind::LOGO, "MB|COMP|FOUR", 0},
+    {"DynamicEQ_Logo", eKind::LOGO, "DYNA-|MIC|EQ4", 0},
+    {"Transient_Logo", eKind::LOGO, "TRAN-|SIENT", 0},
     {"BeatDelay_Logo", eKind::LOGO, "TAP|DELAY", 0},
-    {"BucketBrigade_Logo", eKind::LOGO, "BUCKET|BRIGADE", 0},
+    {"BucketBrigade_Logo", eKind::LOGO, "BUCKET|BRI-|GADE", 0},
     {"Echo_Logo", eKind::LOGO, "ECHO", 0},
     {"Null_Logo", eKind::LOGO, "EMPTY", 0},
     {"TQR_Logo", eKind::LOGO, "TQR", 0},
-    {"Dimension_Logo", eKind::LOGO, "DIMENSION", 0},
-    {"Doubler_Logo", eKind::LOGO, "DOUBLER", 0},
+    {"Dimension_Logo", eKind::LOGO, "DIMEN-|SION", 0},
+    {"Doubler_Logo", eKind::LOGO, "DOUB-|LER", 0},
     {"FXUnitButton_ON", eKind::RACK_LABEL_ON, "", 0},
     {"FXUnitButton_OFF", eKind::RACK_LABEL_OFF, "", 0},
     {"_ON_But", eKind::RACK_LABEL_ON, "", 0},
@@ -782,8 +786,9 @@ inline constexpr sKind cKinds[] = {
     {"Label_L_TAP", eKind::LEGEND, "L TAP", 0},
     {"Label_R.", eKind::LEGEND, "R", 0},
     {"Label_L.", eKind::LEGEND, "L", 0},
-    {"Label_Note", eKind::LEGEND, "NOTE", 0},
-    {"Label_Fraction", eKind::LEGEND, "FRACTION", 0},
+    // The signs beside the note mode switch, in places too narrow for a word.
+    {"Label_Note", eKind::NOTE_SIGN, "", 0},
+    {"Label_Fraction", eKind::FRACTION_SIGN, "", 0},
     {"Label_ms", eKind::LEGEND, "MS", 0},
     {"Label_BPM", eKind::LEGEND, "BPM", 0},
     {"VUMeter/VUMeter_", eKind::METER, "", 0},
@@ -1031,6 +1036,8 @@ inline QColor FileColour(int index)
         return QColor(Colours::cWindow);
     case eKind::LEGEND:
     case eKind::NOTE:
+    case eKind::NOTE_SIGN:
+    case eKind::FRACTION_SIGN:
         return QColor(Colours::cLegend);
     case eKind::POINTER:
     case eKind::TRAVEL_MARKS:

@@ -160,6 +160,38 @@ bool IsLimitNote(const char* path)
     return name.size() > 1 && name[1] == QLatin1Char('M');
 }
 
+// A note: its head low on the left, its stem up the head's right side and
+// a flag down from the stem's top, filling the picture.
+void DrawNoteSign(QPainter& painter, QSize size, QColor ink)
+{
+    const qreal w = size.width();
+    const qreal h = size.height();
+    const qreal head = std::min(w * 0.75, h * 0.3);
+    const QRectF oval(0.5, h - head * 0.8 - 0.5, head, head * 0.8);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawEllipse(oval);
+    const qreal stem = oval.right() - 0.75;
+    painter.setPen(QPen(ink, std::max(1.0, w / 8), Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(stem, oval.center().y()), QPointF(stem, 1));
+    painter.setPen(QPen(ink, std::max(1.0, w / 8), Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(stem, 1.5), QPointF(w - 1, h * 0.35));
+}
+
+// A fraction: a bar across the middle between two squares, where the
+// figures above and below it stand.
+void DrawFractionSign(QPainter& painter, QSize size, QColor ink)
+{
+    const qreal w = size.width();
+    const qreal h = size.height();
+    const qreal figure = std::min(w * 0.5, h * 0.3);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawRect(QRectF((w - figure) / 2, h * 0.06, figure, figure));
+    painter.drawRect(QRectF((w - figure) / 2, h * 0.94 - figure, figure, figure));
+    painter.drawRect(QRectF(0.5, h / 2 - std::max(1.0, h / 14), w - 1, 2 * std::max(1.0, h / 14)));
+}
+
 // A push button: out (raised), in (sunk, darker, its lamp lit) or dimmed,
 // its legend engraved in the middle.
 void DrawButton(QPainter& painter, QSize size, QColor colour, eKind kind, const QString& words)
@@ -292,7 +324,7 @@ QImage DrawFile(int index)
     {
         DrawFace(painter, pixels.rect(), colour, false, 30);
         QString name = QString::fromLatin1(file.mPath).section(QLatin1Char('/'), -1).section(QLatin1Char('_'), 0, 0);
-        DrawWords(painter, words.isEmpty() ? name.toUpper() : words, QRectF(4, 4, file.mWidth - 8, file.mHeight - 8),
+        DrawWords(painter, words.isEmpty() ? name.toUpper() : words, QRectF(2, 2, file.mWidth - 4, file.mHeight - 4),
                   TextOn(colour));
         break;
     }
@@ -321,11 +353,19 @@ QImage DrawFile(int index)
         DrawWindow(painter, size, QColor(FXImageFiles::Colours::cWindow), eKind::WINDOW);
         DrawWords(painter, words, QRectF(3, 3, file.mWidth - 6, file.mHeight - 6), colour);
         break;
+    case eKind::NOTE_SIGN:
+        DrawNoteSign(painter, size, colour);
+        break;
+    case eKind::FRACTION_SIGN:
+        DrawFractionSign(painter, size, colour);
+        break;
     case eKind::NOTE:
     {
         const bool limit = IsLimitNote(file.mPath);
         DrawWindow(painter, size, QColor(FXImageFiles::Colours::cWindow), limit ? eKind::WINDOW_ACTIVE : eKind::WINDOW);
-        DrawWords(painter, NoteText(file.mPath), QRectF(4, 4, file.mWidth - 8, file.mHeight - 8),
+        // As wide as the window's bezel leaves: the longest fraction reads at
+        // a laptop's scale.
+        DrawWords(painter, NoteText(file.mPath), QRectF(2, 2, file.mWidth - 4, file.mHeight - 4),
                   limit ? cLitAmber : colour);
         break;
     }

@@ -23,11 +23,11 @@ using I = cFXImages;
 using F = cFXGUIFontManager;
 
 const C::sLabel cLabels[] = {
-    {C::LABEL_BPM_MODE, &I::GetBeatDelayLabel_L, {306, 67, 6, 9}},
-    {C::LABEL_BPM_MODE, &I::GetBeatDelayLabel_R, {477, 67, 9, 9}},
+    {C::LABEL_BPM_MODE, &I::GetBeatDelayLabel_L, {306, 67, 6, 9}, "L"},
+    {C::LABEL_BPM_MODE, &I::GetBeatDelayLabel_R, {477, 67, 9, 9}, "R"},
     {C::LABEL_MS_MODE, &I::GetBeatDelayLabel_L_TAP, {289, 73, 37, 9}, "L TAP"},
     {C::LABEL_MS_MODE, &I::GetBeatDelayLabel_R_TAP, {463, 73, 40, 9}, "R TAP"},
-    {C::LABEL_BPM_MODE, &I::GetBeatDelayLabel_TAP, {377, 67, 35, 15}},
+    {C::LABEL_BPM_MODE, &I::GetBeatDelayLabel_TAP, {377, 67, 35, 15}, "TAP"},
     {C::LABEL_BPM_MODE, &I::GetBeatDelayLabel_Fraction, {389, 198, 12, 13}},
     {C::LABEL_BPM_MODE, &I::GetBeatDelayLabel_Note, {392, 250, 5, 14}},
 };

@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "ZEMCommon/cFXTapUtility.h"
 
 #include <QCursor>
@@ -44,6 +45,7 @@ cFXTapNoteWidgetImages::cFXTapNoteWidgetImages(const cFXTapNoteWidgetImages& oth
 {
     std::copy(other.mNormalImages.get(), other.mNormalImages.get() + mStateCount, mNormalImages.get());
     std::copy(other.mLimitImages.get(), other.mLimitImages.get() + mStateCount, mLimitImages.get());
+    mWords = other.mWords;
 }
 
 cFXTapNoteWidgetImages::~cFXTapNoteWidgetImages() = default;
@@ -61,8 +63,19 @@ QPixmap cFXTapNoteWidgetImages::GetImage(UBYTE state, bool atLimit)
         return QPixmap();
     QPixmap& image = atLimit ? mLimitImages[state] : mNormalImages[state];
     if (image.isNull())
-        image = QPixmap(GetPath(state, atLimit));
+    {
+        const QString path = GetPath(state, atLimit);
+        const QImage picture(path);
+        image = QPixmap::fromImage(picture);
+        if (!picture.isNull())
+            mWords.insert(path, PictureWords::Of(picture));
+    }
     return image;
+}
+
+QList<PictureWords::sWord> cFXTapNoteWidgetImages::GetWords(UBYTE state, bool atLimit) const
+{
+    return mWords.value(GetPath(state, atLimit));
 }
 
 cFXTapNoteWidget::cFXTapNoteWidget(QWidget* parent)
@@ -237,9 +250,14 @@ void cFXTapNoteWidget::paintEvent(QPaintEvent*)
     if (!mImages)
         return;
     QPainter painter(this);
-    const QPixmap image = mImages->GetImage(GetCurrentIndex(), mAtNoteLimit.load());
+    const UBYTE state = GetCurrentIndex();
+    const bool atLimit = mAtNoteLimit.load();
+    const QPixmap image = mImages->GetImage(state, atLimit);
     if (!image.isNull())
+    {
         painter.drawPixmap(rect(), image);
+        PaintedTexts::NotePicture(painter, QRectF(rect()), QSizeF(image.size()), mImages->GetWords(state, atLimit));
+    }
     if (mDisplayAsConnected)
         painter.drawPixmap(rect(), mImages->mOverlay);
 }

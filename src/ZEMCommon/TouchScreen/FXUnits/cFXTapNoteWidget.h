@@ -14,8 +14,10 @@
 // stores and asks for a repaint through the thread-safe update.
 
 #include "QtGUIComponents/Widgets/Bases/cUserControl.h"
+#include "QtGUIComponents/Widgets/Texts/PictureWords.h"
 #include "ZEMCommon/TouchScreen/FXUnits/StateMapable.h"
 
+#include <QHash>
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
@@ -38,12 +40,17 @@ public:
     // again next time when its file does not load).
     QPixmap GetImage(UBYTE state, bool atLimit);
     QString GetPath(UBYTE state, bool atLimit) const;
+    // The words the state's picture carries drawn into it, once it is
+    // loaded.
+    QList<PictureWords::sWord> GetWords(UBYTE state, bool atLimit) const;
 
     QPixmap mOverlay;
     std::unique_ptr<QPixmap[]> mNormalImages;
     std::unique_ptr<QPixmap[]> mLimitImages;
     std::unique_ptr<QString[]> mNormalImagePaths;
     std::unique_ptr<QString[]> mLimitImagePaths;
+    // By path.
+    QHash<QString, QList<PictureWords::sWord>> mWords;
     bool mInvertDrag;
 };
 

@@ -45,6 +45,8 @@ struct sTapLabelRow
     QImage (cFXImages::*mImage)();
     int mX, mY, mWidth, mHeight;
     bool mMsMode; // shown in ms mode, else in BPM mode
+    // Its words written in the label style; else its picture, a sign.
+    bool mWritten = true;
 };
 
 struct sTapPanelTable
@@ -71,8 +73,8 @@ const sTapPanelTable cTapPanelTables[] = {
          {"ms (left)", &cFXImages::GetBucketBrigadeLabel_ms, 344, 161, 18, 8, true},
          {"ms (right)", &cFXImages::GetBucketBrigadeLabel_ms, 503, 161, 18, 8, true},
          {"BPM", &cFXImages::GetBucketBrigadeLabel_BPM, 375, 178, 26, 7, false},
-         {"Fraction", &cFXImages::GetBucketBrigadeLabel_Fraction, 404, 222, 9, 12, false},
-         {"Note", &cFXImages::GetBucketBrigadeLabel_Note, 403, 243, 6, 14, false},
+         {"Fraction", &cFXImages::GetBucketBrigadeLabel_Fraction, 404, 222, 9, 12, false, false},
+         {"Note", &cFXImages::GetBucketBrigadeLabel_Note, 403, 243, 6, 14, false, false},
      },
      {269, 126, 71, 46},
      {428, 126, 71, 46},
@@ -89,8 +91,8 @@ const sTapPanelTable cTapPanelTables[] = {
          {"L TAP", &cFXImages::GetBeatDelayLabel_L_TAP, 289, 73, 37, 9, true},
          {"R TAP", &cFXImages::GetBeatDelayLabel_R_TAP, 463, 73, 40, 9, true},
          {"TAP", &cFXImages::GetBeatDelayLabel_TAP, 377, 67, 35, 15, false},
-         {"Fraction", &cFXImages::GetBeatDelayLabel_Fraction, 389, 198, 12, 13, false},
-         {"Note", &cFXImages::GetBeatDelayLabel_Note, 392, 250, 5, 14, false},
+         {"Fraction", &cFXImages::GetBeatDelayLabel_Fraction, 389, 198, 12, 13, false, false},
+         {"Note", &cFXImages::GetBeatDelayLabel_Note, 392, 250, 5, 14, false, false},
      },
      {276, 91, 67, 58},
      {450, 91, 67, 58},
@@ -139,10 +141,10 @@ TEST_F(FXDelayPanelTables, NameLibraryLabelsGlobalDisplaysAndTapMeters_StandAsDe
         ASSERT_NE(controls.mLibraryScroller, nullptr);
         EXPECT_EQ(controls.mLibraryScroller->geometry(), DesignedRect(table.mLibrary));
 
-        // Each label once, at its place, with its picture stretched over it,
-        // in the list of the mode it shows in; the words of the labels of
-        // the millisecond mode written there instead, their place grown
-        // about its middle where it is too small for their letters.
+        // Each label once, in the list of the mode it shows in: its words
+        // written at its place, which is grown about its middle where it is
+        // too small for their letters; a sign's picture stretched over its
+        // place.
         cFXImages* images = Context().mImages;
         ASSERT_NE(images, nullptr);
         EXPECT_EQ(controls.mMsModeLabels.size() + controls.mBPMModeLabels.size(), int(table.mLabels.size()));
@@ -154,7 +156,7 @@ TEST_F(FXDelayPanelTables, NameLibraryLabelsGlobalDisplaysAndTapMeters_StandAsDe
             int found = 0;
             // The words written: the row's name, less what says which side.
             const QString words = QString::fromLatin1(row.mWhat).section(QLatin1String(" ("), 0, 0);
-            const bool written = row.mMsMode;
+            const bool written = row.mWritten;
             for (QWidget* widget : list)
             {
                 if (written)

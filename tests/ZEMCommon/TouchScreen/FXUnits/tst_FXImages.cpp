@@ -3,6 +3,8 @@
 #include "QtGUIComponents/Widgets/Buttons/cLEDWidget.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
+#include "QtGUIComponents/Widgets/Texts/PictureWords.h"
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMultiLEDWidget.h"
@@ -1439,4 +1441,44 @@ TEST(FXImages, EachKindIsDrawnAsWhatItIs)
         EXPECT_GT(darkIn(first, 10, 70), darkIn(last, 10, 70) + 20);
         EXPECT_GT(darkIn(last, 90, 150), darkIn(first, 90, 150) + 20);
     }
+}
+
+// The words the effects' logos and the tap note selectors' pictures carry
+// drawn into them read at a laptop's scale (0.66) where they are shown at
+// their own size scaled (a logo on the bank's FX strip, a note at its
+// selector's place): capitals as high as an 8 px font's, 3 : 1 or more
+// against the picture under them.
+TEST(FXImages, TheWordsOfTheLogosAndTapNotesReadAtALaptopsScale)
+{
+    constexpr double cLaptop = 0.66;
+    const auto expectReadable = [](const QImage& picture, const QString& what) {
+        const QList<PictureWords::sWord> words = PictureWords::Of(picture);
+        EXPECT_FALSE(words.isEmpty()) << what.toStdString();
+        for (const PictureWords::sWord& word : words)
+        {
+            const std::string line = what.toStdString() + " \"" + word.mText.toStdString() + "\"";
+            EXPECT_GE(word.mCapitals * cLaptop / PictureWords::cCapitalShare, 8.0) << line;
+            const QColor ground = TextLegibility::GroundOf(picture, word.mLetters.toAlignedRect(), word.mInk);
+            ASSERT_TRUE(ground.isValid()) << line;
+            EXPECT_GE(TextLegibility::ContrastRatio(word.mInk, ground), 3.0) << line;
+        }
+    };
+    int logos = 0;
+    for (int i = 0; i < FXImageFiles::cFileCount; ++i)
+        if (FXImageFiles::FindKind(i)->mKind == FXImageFiles::eKind::LOGO)
+        {
+            const QString path = QStringLiteral(":/") + QLatin1String(FXImageFiles::cFiles[i].mPath);
+            expectReadable(QImage(path), path);
+            ++logos;
+        }
+    EXPECT_GE(logos, 20);
+    cFXImages images;
+    for (cFXTapNoteWidgetImages* set : {images.GetBeatDelayNoteImages(), images.GetBeatDelayFractionImages(),
+                                        images.GetBucketBrigadeNoteImages(), images.GetBucketBrigadeFractionImages()})
+        for (int state = 0; state < 15; ++state)
+            for (bool limit : {false, true})
+            {
+                const QString path = set->GetPath(UBYTE(state), limit);
+                expectReadable(QImage(path), path);
+            }
 }

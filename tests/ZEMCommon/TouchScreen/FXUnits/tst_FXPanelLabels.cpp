@@ -642,22 +642,38 @@ class FXTapPanelLabels : public FXPanelLabels
 {
 };
 
-// The tap delays' "L TAP" and "R TAP" labels, and the bucket brigade's
-// "ms", are written, not drawn into pictures stretched to their small
-// places: each a text the program's check reads, at least the readable
-// size, whole, apart and clear of what lies under it, where the design's
-// place is too small for its letters.
+// The tap delays' labels are written, not drawn into pictures stretched to
+// their small places: in the millisecond mode "L TAP" and "R TAP" (and the
+// bucket brigade's "ms"), in the BPM mode "L", "R" and "TAP" (and the
+// bucket brigade's "BPM"); each a text the program's check reads, at least
+// the readable size, whole, apart and clear of what lies under it, where the
+// design's place is too small for its letters.
 TEST_P(FXTapPanelLabels, TheTapLabelsAreTextsThatReadAtTheReadableSize)
 {
     PaintedTexts::SwitchOn();
-    for (eIFXDSPProgType program : {IFX_STEREO_BEAT_DELAY_PROG, IFX_BUCKET_BRIGADE_PROG})
+    const struct
     {
-        cFXControlUnitBase* panel = ShowPanel(program);
-        SCOPED_TRACE(std::string(panel->GetControlUnitName()) + " at scale " + std::to_string(Scale()));
-        const std::vector<const char*> written = program == IFX_BUCKET_BRIGADE_PROG
-                                                     ? std::vector<const char*>{"L TAP", "R TAP", "ms"}
-                                                     : std::vector<const char*>{"L TAP", "R TAP"};
-        for (const char* words : written)
+        eIFXDSPProgType mProgram;
+        const char* mMode;
+        std::vector<std::pair<int, UWORD>> mWords;
+        std::vector<const char*> mWritten;
+    } cases[] = {
+        {IFX_STEREO_BEAT_DELAY_PROG, "Ms", {}, {"L TAP", "R TAP"}},
+        {IFX_STEREO_BEAT_DELAY_PROG, "BPM", {{13, FXPanelModes::cOn}}, {"L", "R", "TAP"}},
+        {IFX_BUCKET_BRIGADE_PROG, "Ms", {}, {"L TAP", "R TAP", "ms"}},
+        {IFX_BUCKET_BRIGADE_PROG, "BPM", {{13, FXPanelModes::cOn}}, {"L", "R", "TAP", "BPM"}},
+    };
+    for (const auto& row : cases)
+    {
+        cFXControlUnitBase* panel = ShowPanel(row.mProgram);
+        for (const auto& word : row.mWords)
+            FXPanelModes::Send(panel, FXControlUnitTest::cUnit, word.first, word.second);
+        Pump();
+        Settle();
+        SCOPED_TRACE(std::string(panel->GetControlUnitName()) + " " + row.mMode + " at scale " +
+                     std::to_string(Scale()));
+        QStringList written;
+        for (const char* words : row.mWritten)
         {
             const cTextDisplay* label = nullptr;
             for (const cTextDisplay* display : panel->findChildren<cTextDisplay*>())
@@ -665,12 +681,13 @@ TEST_P(FXTapPanelLabels, TheTapLabelsAreTextsThatReadAtTheReadableSize)
                     label = display;
             ASSERT_NE(label, nullptr) << words;
             EXPECT_GE(QFontInfo(label->ShownFont()).pixelSize(), 8) << words;
+            written << QString::fromLatin1(words);
         }
         panel->repaint();
         for (const sTextMisfit& misfit : cTextFitCheck::Check({panel}, {}, eTextCheck::FitAndLegibility))
-            if (misfit.mText.contains(QLatin1String("TAP")) || misfit.mText == QLatin1String("ms"))
+            if (written.contains(misfit.mText))
                 ADD_FAILURE() << misfit.Describe().toStdString();
-        SavePicture(panel, "TapLabels");
+        SavePicture(panel, row.mWords.empty() ? "TapLabels" : "TapLabelsBPM");
     }
 }
 INSTANTIATE_TEST_SUITE_P(Scales, FXTapPanelLabels, ::testing::Values(0.66, 1.0));

@@ -186,7 +186,7 @@ enum class eKind
     PANEL_LIT,    // the same with its pilot lamp lit
     PANEL_DARK,   // the same with its pilot lamp dark
     METER_WINDOW, // the bezel a needle meter sits in
-    WATERMARK,    // faint words on a see-through ground
+    WATERMARK,    // pale words on a see-through ground
     LOGO,
     KNOB,         // a knob with its scale, lit around while it holds the surface's rotary
     KNOB_POINTER, // a pointer up from the middle, turned by the knob

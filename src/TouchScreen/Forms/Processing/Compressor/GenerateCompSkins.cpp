@@ -124,11 +124,12 @@ void DrawLegend(QPainter& painter, QSize size, QColor colour, const QString& wor
     CentredText(painter, word, QRectF(1, 1, size.width() - 2, size.height() - 2), size.height() - 2.5, colour);
 }
 
-// Faint words on a see-through ground: "MANUAL" above the mode's name.
+// Pale words on a see-through ground: "MANUAL" above the mode's name.
 void DrawWatermark(QPainter& painter, QSize size, QColor colour, const QString& word)
 {
-    QColor ink = colour;
-    ink.setAlpha(120);
+    // Lighter than the panel it lies on, as a watermark is, and still
+    // 3 : 1 against it: the words name the model a user has chosen.
+    const QColor ink = colour.lighter(145);
     const qreal w = size.width();
     const qreal h = size.height();
     CentredText(painter, QStringLiteral("MANUAL"), QRectF(w * 0.1, h * 0.12, w * 0.8, h * 0.22), h * 0.2, ink);

@@ -36,19 +36,19 @@ const QColor cPortNumberColour(0, 0, 0);
 
 // The logo of the effect a unit runs, from the holder's FX picture
 // catalogue; none without the catalogue.
-QPixmap FXUnitLogo(const iUIImages* pictures, const cFXUnit* unit)
+QImage FXUnitLogo(const iUIImages* pictures, const cFXUnit* unit)
 {
     cFXImages* images = pictures != nullptr ? pictures->GetFXImages() : nullptr;
     if (images == nullptr || unit == nullptr)
-        return QPixmap();
-    return QPixmap::fromImage(images->GetFXUnitLogo(unit->GetSFXUnitType().mUnitType));
+        return QImage();
+    return images->GetFXUnitLogo(unit->GetSFXUnitType().mUnitType);
 }
 
 // The Skarn logo from the holder's dynamics pictures; none without them.
-QPixmap SkarnLogo(const iUIImages* pictures)
+QImage SkarnLogo(const iUIImages* pictures)
 {
     cDynamicsImages* images = pictures != nullptr ? pictures->GetDynamicsImages() : nullptr;
-    return images != nullptr ? QPixmap::fromImage(images->GetSkarnLogo()) : QPixmap();
+    return images != nullptr ? images->GetSkarnLogo() : QImage();
 }
 
 QString Tr(const char* source)
@@ -353,7 +353,7 @@ void cInsertSummaryWidget::UpdateLogo()
             DisconnectFXUnit();
             mFXUnit = unit;
         }
-        mLogo->SetPixmap(FXUnitLogo(mServices.GetImages(), unit), cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
+        mLogo->SetImage(FXUnitLogo(mServices.GetImages(), unit), cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
         if (mFXUnit != nullptr)
             connect(mFXUnit, &cFXUnit::EFXUnitTypeChanged, this, &cInsertSummaryWidget::FXUnitTypeChanged,
                     Qt::UniqueConnection);
@@ -365,7 +365,7 @@ void cInsertSummaryWidget::UpdateLogo()
         break;
     }
     case eSkarn:
-        mLogo->SetPixmap(SkarnLogo(mServices.GetImages()), cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
+        mLogo->SetImage(SkarnLogo(mServices.GetImages()), cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
         mLogo->show();
         mIOPortNumber->hide();
         mInSwitch->show();
