@@ -3300,6 +3300,17 @@ const sUncoveredControl cUncoveredControls[] = {
     // signal generator's sub-tabs, over its mixes.
     {"FX", "the third unit's names", QRect(317, 90, 91, 39)},
     {"TarvexSigGenAssign", "the Assign and Settings sub-tabs", QRect(136, 50, 256, 36)},
+    // The bank's first strips beside the input stage, and the Gate tab's
+    // name, the middle of the processing tab bar.
+    {"Processing", "the bank's first four strips", QRect(132, 100, 220, 320)},
+    {"Processing", "the Gate tab's name", QRect(450, 14, 30, 16)},
+    // The routing's first FX send's Post key, the fourth row of DCA tiles
+    // and the direct output's level under its knob.
+    {"Routing", "the first FX send's Post key", QRect(535, 169, 57, 28)},
+    {"Routing", "the DCA13 to DCA16 tiles", QRect(646, 254, 224, 38)},
+    {"Routing", "the direct output's level", QRect(735, 515, 50, 20)},
+    // The patch's corner key of the mix shown, beside its zoom keys.
+    {"IO", "the corner's Main key", QRect(912, 0, 112, 55)},
 };
 // The visits whose panel, opened over the page, shades the rest of it.
 const char* const cShadingPanels[] = {"DynamicsOptions", "DynamicsLibrary", "ManualScope", "CustomRotarySetup",

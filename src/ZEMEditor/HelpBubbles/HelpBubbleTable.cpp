@@ -72,15 +72,13 @@ const sRow cRows[] = {
     // which page each block opens.
     {"Bank", TFT_STATE_PROCESSING, "TabBar", cProcessingTabsText},
     // The areas beside it, with the bank shown: the input stage on the
-    // left, the soft rotaries' page on the right.
-    {"Bank", TFT_STATE_PROCESSING, "GainSelInvisible",
-     "The selected channel's preamp gain.<br />Touch it to open the Preamp page."},
-    {"Bank", TFT_STATE_PROCESSING, "TrimSelInvisible",
-     "The trim, a digital attenuator, with its meter.<br />Touch it to open the Preamp page."},
-    {"Bank", TFT_STATE_PROCESSING, "HPFSelInvisible",
-     "The high-pass filter's frequency.<br />Touch it to open the Filter page."},
-    {"Bank", TFT_STATE_PROCESSING, "LPFSelInvisible",
-     "The low-pass filter's frequency.<br />Touch it to open the Filter page."},
+    // left, each bubble on its own block, in lines as narrow as the block
+    // (the bank's strips fill the page beside it); the soft rotaries' page
+    // on the right.
+    {"Bank", TFT_STATE_PROCESSING, "GainSelInvisible", "Preamp gain:<br />opens Preamp."},
+    {"Bank", TFT_STATE_PROCESSING, "TrimSelInvisible", "Trim and meter:<br />opens Preamp."},
+    {"Bank", TFT_STATE_PROCESSING, "HPFSelInvisible", "High-pass filter:<br />opens Filter."},
+    {"Bank", TFT_STATE_PROCESSING, "LPFSelInvisible", "Low-pass filter:<br />opens Filter."},
     {"Bank", TFT_STATE_PROCESSING, "EastComponentTopBlock0",
      "The values that the top row of soft rotaries<br />beside the screen sets."},
     {"Bank", TFT_STATE_PROCESSING, "EastComponentBottomBlock0",
@@ -482,10 +480,12 @@ const sRow cRows[] = {
     {"FXLibrary", cFXLibraryView, "OverwriteButton",
      "Overwrite: stores<br />the rack's effect<br />over the selected<br />library of your own,<br />after asking."},
 
-    // Routing: the selected channel's routes.
-    {"Routing", TFT_STATE_ROUTING, "inputView",
+    // Routing: the selected input's routes, under the tag the screen adds
+    // while an input is selected (with none, or another kind of channel,
+    // these controls are hidden and their bubbles leave the help path).
+    {"RoutingInput", TFT_STATE_ROUTING, "inputView",
      "Where the selected input goes: its sends to the mixes,<br />its DCAs and its direct output."},
-    {"Routing", TFT_STATE_ROUTING, "sourceSelector",
+    {"RoutingInput", TFT_STATE_ROUTING, "sourceSelector",
      "The point in every input's path<br />that its direct output takes its signal from."},
     {"RoutingInput", TFT_STATE_ROUTING, "outOverview",
      "The input's sends at a glance, by kind of mix:<br />a bar for each mix, as long as the send's level."},
@@ -1150,6 +1150,18 @@ const sKeptClear cKeptClear[] = {
     {cSurfacePrefsPage, "SubTabBar"},
     // And the top right corner's Main key, beside their right end.
     {cSurfacePrefsPage, "MixChannelIndicationToolbarWidget"},
+    // The routing's sends' pre/post keys, beside their on keys; the DCA
+    // tiles; and the direct output's level and source under its knob.
+    {TFT_STATE_ROUTING, "prePostButton"},
+    {TFT_STATE_ROUTING, "dcaTiles"},
+    {TFT_STATE_ROUTING, "directOutLevelText"},
+    {TFT_STATE_ROUTING, "directOutSourceText"},
+    // The patch's corner key of the mix shown, beside its zoom keys, and its
+    // row headings.
+    {TFT_STATE_IO, "MixChannelIndicationToolbarWidget"},
+    {TFT_STATE_IO, "rowHeaders"},
+    {cIOInputsPage, "MixChannelIndicationToolbarWidget"},
+    {cIOInputsPage, "rowHeaders"},
 };
 
 // The compressor's captions over its value boxes and its knee key, the
@@ -1176,6 +1188,12 @@ const sKeptClear cTextsKeptClear[] = {
 const sKeptClear cTipsAtEdge[] = {
     {TFT_STATE_FX, "FrontPanelButton"},
     {TFT_STATE_FX, "BackPanelButton"},
+    // The processing tab bar below its middle tab (Gate, with the bank
+    // shown): its bubble points at the bar's edge, short of the tab's name.
+    {TFT_STATE_PROCESSING, "TabBar"},
+    // The routing's DCA panel, filled with its tiles: its bubble points at
+    // the panel's edge.
+    {TFT_STATE_ROUTING, "dcaPanel"},
     // A MIDI strip's bar has two tabs, the bar's right end empty: its bubble
     // points at the bar there, not across the MIDI Strip tab to its middle.
     {cMIDIStripPage, "TabBar"},
@@ -1237,6 +1255,11 @@ const sKeptClear cTipsAtEdge[] = {
 // equaliser and compressor pages, whose controls fill it; and the top
 // blocks' of the overview pages, which leave the bar to its own bubble.
 const sKeptClear cOnTheirControls[] = {
+    // The input stage's blocks beside the bank, whose strips fill the page.
+    {TFT_STATE_PROCESSING, "GainSelInvisible"},
+    {TFT_STATE_PROCESSING, "TrimSelInvisible"},
+    {TFT_STATE_PROCESSING, "HPFSelInvisible"},
+    {TFT_STATE_PROCESSING, "LPFSelInvisible"},
     {cInputOverviewPage, "TabBar"},
     {cInputOverviewPage, "PreampOverview"},
     {cInputOverviewPage, "FiltersOverview"},

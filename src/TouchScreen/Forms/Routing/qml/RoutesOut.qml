@@ -148,6 +148,7 @@ Item {
         scaleFactor: view.s
         Grid {
             id: dcaGrid
+            objectName: "dcaTiles"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 36 * view.s
             columns: 4
