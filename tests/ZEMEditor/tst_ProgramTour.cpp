@@ -3276,6 +3276,36 @@ const sUncoveredControl cUncoveredControls[] = {
     // key, left of the setup groups' bar.
     {"TarvexSetup", "the Main Channel Strips heading", QRect(477, 138, 138, 24)},
     {"TarvexSetup", "the channel key", QRect(0, 0, 112, 54)},
+    // Keys and tabs a user presses first on crowded pages: the scene
+    // update's Range key under All; the talkback setup's and the surface
+    // setup's page tabs; the mute groups' tabs and the channel kinds' tabs
+    // over a group's grid; the quick setup's first range of channels and
+    // its DCA kind's tab beside the strips.
+    {"SceneUpdate", "the Range key", QRect(515, 98, 154, 33)},
+    {"SceneUpdate", "the Current Cue List key", QRect(290, 63, 160, 22)},
+    {"TarvexTalkback", "the Assign and Settings tabs", QRect(127, 48, 279, 40)},
+    {"SurfaceSoftKeys", "the surface setup's page tabs", QRect(127, 48, 687, 40)},
+    {"TarvexMuteGroups", "the mute groups' tabs", QRect(127, 48, 770, 40)},
+    {"TarvexMuteGroups", "the channel kinds' tabs", QRect(149, 159, 479, 40)},
+    {"TarvexIPQuickSetup", "the first range of channels", QRect(186, 188, 689, 249)},
+    {"TarvexIPQuickSetup", "the DCA tab", QRect(141, 383, 34, 68)},
+    // The dimmer's captions, each naming its knob.
+    {"SurfaceDimmer", "the Touchscreen caption", QRect(241, 169, 86, 20)},
+    {"SurfaceDimmer", "the LED Strip caption", QRect(477, 169, 66, 20)},
+    {"SurfaceDimmer", "the LED Strip Balance caption", QRect(674, 169, 124, 20)},
+    {"SurfaceDimmer", "the LEDs caption", QRect(265, 389, 38, 20)},
+    {"SurfaceDimmer", "the Switch Backlights caption", QRect(452, 389, 118, 20)},
+    {"SurfaceDimmer", "the Strip LCDs caption", QRect(698, 389, 75, 20)},
+    // The headings of the panels that fill their pages.
+    {"TarvexNameColour", "the Name heading", QRect(265, 347, 41, 20)},
+    {"Ganging", "the Members heading", QRect(476, 53, 72, 21)},
+    {"Ganging", "the Attributes heading", QRect(400, 388, 72, 22)},
+    {"UtilityLibraryManager", "the Qirvo Libraries heading", QRect(225, 103, 110, 20)},
+    {"UtilityLibraryManager", "the USB Libraries heading", QRect(678, 103, 132, 20)},
+    // And the USB drive's library keys, which the system side's bubbles
+    // speak for.
+    {"UtilityLibraryManager", "the USB side's Delete key", QRect(640, 505, 85, 24)},
+    {"UtilityLibraryManager", "the USB side's Rename key", QRect(764, 505, 113, 24)},
     // The talkback settings' captions left of their switches, and the
     // filter's frequency caption between its in key and its frequency.
     {"TarvexTalkbackSettings", "the Enable Latching caption", QRect(165, 161, 105, 20)},
@@ -3331,11 +3361,11 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         std::size_t mFirst;
         std::size_t mEnd;
     } parts[] = {{"Help", 0, 13},
-                 {"HelpSetupPages", 13, 21},
-                 {"HelpControllerSurfaceNetworkPages", 21, 31},
-                 {"HelpFaces", 31, 40},
-                 {"HelpPanelsAndPages", 40, 47},
-                 {"HelpOtherSettings", 47, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpSetupPages", 13, 26},
+                 {"HelpControllerSurfaceNetworkPages", 26, 36},
+                 {"HelpFaces", 36, 45},
+                 {"HelpPanelsAndPages", 45, 52},
+                 {"HelpOtherSettings", 52, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -4021,6 +4051,15 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         {"TarvexTalkbackSettings", HelpBubbleTable::cTalkbackSettingsPage, eSetupTarvexKey, &cTarvexTabs[2],
          subTab(cTarvexTabs[2], "Settings"), cOwnRows, "TalkbackPreamp"},
         {"TarvexSigGenAssign", HelpBubbleTable::cSigGenAssignPage, eSetupTarvexKey, &cTarvexTabs[4], nullptr},
+        // Pages crowded with keys, tabs and captions a user reads first.
+        {"TarvexMuteGroups", HelpBubbleTable::cMuteGroupsPage, eSetupTarvexKey, &cTarvexTabs[3], nullptr},
+        {"SurfaceSoftKeys", HelpBubbleTable::cSoftKeysPage, eSetupSurfaceKey, &cSurfaceTabs[0],
+         subTab(cSurfaceTabs[0], "SoftKeys")},
+        {"SurfaceDimmer", HelpBubbleTable::cDimmerPage, eSetupSurfaceKey, &cSurfaceTabs[0],
+         subTab(cSurfaceTabs[0], "Dimmer")},
+        {"UtilityLibraryManager", HelpBubbleTable::cLibraryManagerPage, eSetupUtilityKey, &cUtilityTabs[0],
+         subTab(cUtilityTabs[0], "LibraryManager")},
+        {"SceneUpdate", HelpBubbleTable::cSceneUpdatePage, eScenesKey, &cScenesTabs[1], nullptr},
         {"TarvexIPQuickSetup", HelpBubbleTable::cIPQuickSetupPage, eSetupTarvexKey, &cTarvexTabs[5],
          subTab(cTarvexTabs[5], "QuickSetup")},
         {"TarvexIPAdvanced", HelpBubbleTable::cIPAdvancedPage, eSetupTarvexKey, &cTarvexTabs[5],

@@ -657,7 +657,9 @@ const sRow cRows[] = {
     {"SigGenSettings", cSigGenSettingsPage, "TarvexSigGen SigGen Meter", "The level of the test signal sent."},
     // The IP controllers' other pages, for the controller selected on the
     // device manager page (the first slot's Lumbra at first).
-    {"IPCtlrQuickSetup", cIPQuickSetupPage, "mSourceTabWidget",
+    // The channels' kinds, a tab each down the left edge: the bubble points
+    // at the first, off the channels it shows.
+    {"IPCtlrQuickSetup", cIPQuickSetupPage, "IpTab Styled",
      "Every channel of the system, by kind: Ip, FX, Mix, Mon and DCA.<br />"
      "Drag a channel onto a strip below to assign it there."},
     {"IPCtlrQuickSetup", cIPQuickSetupPage, "BlockSelectModeSwitch",
@@ -1162,6 +1164,27 @@ const sKeptClear cKeptClear[] = {
     {TFT_STATE_IO, "rowHeaders"},
     {cIOInputsPage, "MixChannelIndicationToolbarWidget"},
     {cIOInputsPage, "rowHeaders"},
+    // And above the soft keys' function list.
+    {cSoftKeysPage, "SubTabBar"},
+    // The scene update's Range key, under its All key, and the list's
+    // Current Cue List key beside the page tabs.
+    {cSceneUpdatePage, "SelectScenesRangeModeButton"},
+    {cSceneUpdatePage, "CurrentPlaylistButton"},
+    // The talkback setup's Assign and Settings tabs, over the first mix tile.
+    {cTalkbackAssignPage, "SubTabBar"},
+    // The mute groups' tabs, a group each, and the channel kinds' tabs over
+    // the group's grid.
+    {cMuteGroupsPage, "SubTabBar"},
+    {cMuteGroupsPage, "muteGroupTabs"},
+    // The USB drive's library keys, twins of the system side's.
+    {cLibraryManagerPage, "USBDeleteButton"},
+    {cLibraryManagerPage, "USBRenameButton"},
+    // The IP controllers' quick setup: the first range of channels, and the
+    // last kind's tab beside the strips.
+    {cIPQuickSetupPage, "Inputs Frame 0"},
+    {cIPQuickSetupPage, "DCATab Styled"},
+    {cSurfaceIPQuickSetupPage, "Inputs Frame 0"},
+    {cSurfaceIPQuickSetupPage, "DCATab Styled"},
 };
 
 // The compressor's captions over its value boxes and its knee key, the
@@ -1181,6 +1204,20 @@ const sKeptClear cTextsKeptClear[] = {
     // PAFL field's caption.
     {TFT_STATE_SETUP_TARVEX, "Main Channel Strips"},
     {TFT_STATE_SETUP_TARVEX, "PAFL"},
+    // The dimmer's captions, each naming the knob under it.
+    {cDimmerPage, "Touchscreen"},
+    {cDimmerPage, "LED Strip"},
+    {cDimmerPage, "LED Strip Balance"},
+    {cDimmerPage, "LEDs"},
+    {cDimmerPage, "Switch Backlights"},
+    {cDimmerPage, "Strip LCDs"},
+    // The headings of the panels that fill their pages.
+    {cNameColourPage, "Name"},
+    {TFT_STATE_GANGING, "Members"},
+    {TFT_STATE_GANGING, "Attributes"},
+    {cLibraryManagerPage, "Qirvo Libraries"},
+    {cLibraryManagerPage, "USB Libraries"},
+    {cLibraryManagerPage, "USB - Unplugged"},
 };
 
 // Keys that write their name across their middle: their own bubble's tip
