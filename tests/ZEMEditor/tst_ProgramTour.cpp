@@ -271,6 +271,8 @@ struct sSubTabs
     int mOpensOnX;
     std::vector<sTab> mTabs;
 };
+// The surface setup's external screen page, past the Config group's first.
+const sTab cSurfaceExternalScreenTab = {"ExternalScreen", 306, cSubTabY};
 const sSubTabs cSetupSubTabs[] = {
     {&cTarvexTabs[0],
      202,
@@ -2535,7 +2537,7 @@ TEST_F(ProgramTour, Journey_SurfaceSetup_TheUSBAudioAndExternalScreenPagesOpen)
         sTab mTab;
     } pages[] = {
         {&cSurfaceTabs[1], {"USBAudio", 733, cSubTabY}},
-        {&cSurfaceTabs[2], {"ExternalScreen", 306, cSubTabY}},
+        {&cSurfaceTabs[2], cSurfaceExternalScreenTab},
     };
     ASSERT_TRUE(StartOnScreen());
     for (const auto& page : pages)
@@ -3311,11 +3313,11 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         std::size_t mFirst;
         std::size_t mEnd;
     } parts[] = {{"Help", 0, 13},
-                 {"HelpSetupPages", 13, 21},
-                 {"HelpControllerSurfaceNetworkPages", 21, 31},
-                 {"HelpFaces", 31, 40},
-                 {"HelpPanelsAndPages", 40, 47},
-                 {"HelpOtherSettings", 47, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpSetupPages", 13, 24},
+                 {"HelpControllerSurfaceNetworkPages", 24, 34},
+                 {"HelpFaces", 34, 43},
+                 {"HelpPanelsAndPages", 43, 50},
+                 {"HelpOtherSettings", 50, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -3973,6 +3975,13 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
          subTab(cSurfaceTabs[1], "AudioSync")},
         {"SurfaceIPSimulator", HelpBubbleTable::cSurfaceIPSimulatorPage, eSetupSurfaceKey, &cSurfaceTabs[3],
          subTab(cSurfaceTabs[3], "Simulator"), HelpBubbleTable::cIPSimulatorPage},
+        // The surface's PAFL page (its audio group opens on it), its own
+        // I/O ports and its external screen.
+        {"SurfacePAFL", HelpBubbleTable::cPAFLPage, eSetupSurfaceKey, &cSurfaceTabs[1], nullptr},
+        {"SurfaceIOPort", HelpBubbleTable::cSurfaceIOPortPage, eSetupSurfaceKey, &cSurfaceTabs[1],
+         subTab(cSurfaceTabs[1], "IOPort")},
+        {"SurfaceExternalScreen", HelpBubbleTable::cExternalScreenPage, eSetupSurfaceKey, &cSurfaceTabs[2],
+         &cSurfaceExternalScreenTab},
         // Offline: the line saying they need a connection, not the bubbles
         // of the settings a connected unit shows. The permissions that the
         // user profile page opens are not reached here: their button shows
