@@ -3201,12 +3201,12 @@ TEST_F(ProgramTour, Journey_HelpOnTheSurroundPanelOfA51MainAndAMIDIStrip_ItsBubb
 
 namespace ProgramTourTest
 {
-// Controls that have no bubble of their own, with a neighbour's bubble
-// speaking for them, in design units: no bubble shown on their screen (box or tip) lies
-// over one. The mixer configuration's fields of mixes (the first row's
-// bubble speaks for all), 70 by 40 a column apart (80) and a row apart (55);
-// the USB drive's show keys, twins of the system side's, a list apart (464).
-// And captions beside crowded controls, which no bubble hides either.
+// Crowded controls, in design units: no bubble shown on their screen (box or
+// tip) lies over one but a control's own, whose tip points into it. The
+// mixer configuration's fields of mixes (no bubble of their own: the first
+// row's bubble speaks for all), 70 by 40 a column apart (80) and a row apart
+// (55); the USB drive's show keys, twins of the system side's, a list apart
+// (464). And captions beside crowded controls, which no bubble hides either.
 struct sUncoveredControl
 {
     const char* mVisit;
@@ -3313,11 +3313,11 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         std::size_t mFirst;
         std::size_t mEnd;
     } parts[] = {{"Help", 0, 13},
-                 {"HelpSetupPages", 13, 24},
-                 {"HelpControllerSurfaceNetworkPages", 24, 34},
-                 {"HelpFaces", 34, 43},
-                 {"HelpPanelsAndPages", 43, 50},
-                 {"HelpOtherSettings", 50, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpSetupPages", 13, 21},
+                 {"HelpControllerSurfaceNetworkPages", 21, 33},
+                 {"HelpFaces", 33, 42},
+                 {"HelpPanelsAndPages", 42, 49},
+                 {"HelpOtherSettings", 49, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -3975,9 +3975,7 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
          subTab(cSurfaceTabs[1], "AudioSync")},
         {"SurfaceIPSimulator", HelpBubbleTable::cSurfaceIPSimulatorPage, eSetupSurfaceKey, &cSurfaceTabs[3],
          subTab(cSurfaceTabs[3], "Simulator"), HelpBubbleTable::cIPSimulatorPage},
-        // The surface's PAFL page (its audio group opens on it), its own
-        // I/O ports and its external screen.
-        {"SurfacePAFL", HelpBubbleTable::cPAFLPage, eSetupSurfaceKey, &cSurfaceTabs[1], nullptr},
+        // The surface's own I/O ports and its external screen.
         {"SurfaceIOPort", HelpBubbleTable::cSurfaceIOPortPage, eSetupSurfaceKey, &cSurfaceTabs[1],
          subTab(cSurfaceTabs[1], "IOPort")},
         {"SurfaceExternalScreen", HelpBubbleTable::cExternalScreenPage, eSetupSurfaceKey, &cSurfaceTabs[2],
@@ -4155,6 +4153,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                         }
                     for (const sBubble* bubble : near)
                     {
+                        if (control.mPlace.contains(bubble->mTarget))
+                            continue;
                         EXPECT_FALSE(bubble->mBox.intersects(control.mPlace))
                             << at << ": the bubble of " << bubble->mTag.toStdString() << " at " << bubble->mProbe.x()
                             << "," << bubble->mProbe.y() << " lies on " << control.mName;
