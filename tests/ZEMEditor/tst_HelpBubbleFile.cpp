@@ -755,4 +755,49 @@ TEST_F(HelpBubbleFile, TheStoreNewKeysBubble_LiesUnderTheKey_AboveTheSouthArea)
     EXPECT_LT(storeNew.mBox.bottom(), south.mControl.top())
         << "the bubble at " << storeNew.mBox.x() << "," << storeNew.mBox.y() << " reaches into the south area";
 }
+// The main controls of the show manager's USB side and its copy key, the
+// scene list's two list keys and its embedded recalls key, the external
+// screen page and the surface's PAFL page: each has its own bubble, written
+// where the writer found its control.
+TEST_F(HelpBubbleFile, TheMainControlsOfTheShowsScenesExternalScreenAndPAFLPages_EachHaveTheirOwnBubble)
+{
+    const std::vector<std::pair<const char*, const char*>> controls = {
+        {"ShowManager", "USBRecallButton"},
+        {"ShowManager", "USBUpdateButton"},
+        {"ShowManager", "USBInfoButton"},
+        {"ShowManager", "USBDeleteButton"},
+        {"ShowManager", "USBRenameButton"},
+        {"ShowManager", "CopyToSBCButton"},
+        {"SceneManagerOnly", "AllScenesButton"},
+        {"SceneManagerOnly", "EmbeddedPatchRecallButton"},
+        {"ExternalScreen", "ViewTypeCombo"},
+        {"ExternalScreen", "ApplyButton"},
+        {"ExternalScreen", "CancelButton"},
+        {"PAFL", "PAFL Mix Follows Mix PAFL Switch"},
+        {"PAFL", "PAFL Mix Follows Input PAFL Switch"},
+        {"PAFL", "PAFL Sel Follows PAFL Switch"},
+        {"PAFL", "PAFL Trim TextField"},
+        {"PAFL", "Mains Ch1 To Left PAFL Textfield"},
+    };
+    for (const auto& control : controls)
+    {
+        const cHelpBubble* bubble = BubbleOf(control.first, control.second);
+        ASSERT_NE(bubble, nullptr) << "no bubble for " << control.second << " of " << control.first;
+        EXPECT_FALSE(WrittenControlOf(bubble).isEmpty()) << control.second << " of " << control.first;
+    }
+}
+
+// The surface's I/O ports have bubbles of their own, which speak of the
+// surface's ports; the rack unit's keep theirs.
+TEST_F(HelpBubbleFile, TheSurfacesIOPortsBubbles_SpeakOfTheSurface_TheRackUnitsOfTheRackUnit)
+{
+    const cHelpBubble* surface = BubbleOf("SurfaceIOPort", "TabBar");
+    const cHelpBubble* rack = BubbleOf("IOPort", "TabBar");
+    ASSERT_NE(surface, nullptr);
+    ASSERT_NE(rack, nullptr);
+    EXPECT_TRUE(surface->mText.startsWith(QLatin1String("The surface's I/O ports"))) << surface->mText.toStdString();
+    EXPECT_TRUE(rack->mText.startsWith(QLatin1String("The rack unit's I/O ports"))) << rack->mText.toStdString();
+    for (const cHelpBubble* bubble : mViewer->mHelpBubbles.values(QStringLiteral("SurfaceIOPort")))
+        EXPECT_FALSE(bubble->mText.contains(QLatin1String("rack unit"))) << bubble->mText.toStdString();
+}
 } // namespace HelpBubbleFileTest

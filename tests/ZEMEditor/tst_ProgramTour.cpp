@@ -271,6 +271,8 @@ struct sSubTabs
     int mOpensOnX;
     std::vector<sTab> mTabs;
 };
+// The surface setup's external screen page, past the Config group's first.
+const sTab cSurfaceExternalScreenTab = {"ExternalScreen", 306, cSubTabY};
 const sSubTabs cSetupSubTabs[] = {
     {&cTarvexTabs[0],
      202,
@@ -2535,7 +2537,7 @@ TEST_F(ProgramTour, Journey_SurfaceSetup_TheUSBAudioAndExternalScreenPagesOpen)
         sTab mTab;
     } pages[] = {
         {&cSurfaceTabs[1], {"USBAudio", 733, cSubTabY}},
-        {&cSurfaceTabs[2], {"ExternalScreen", 306, cSubTabY}},
+        {&cSurfaceTabs[2], cSurfaceExternalScreenTab},
     };
     ASSERT_TRUE(StartOnScreen());
     for (const auto& page : pages)
@@ -3200,12 +3202,12 @@ TEST_F(ProgramTour, Journey_HelpOnTheSurroundPanelOfA51MainAndAMIDIStrip_ItsBubb
 
 namespace ProgramTourTest
 {
-// Controls that have no bubble of their own, with a neighbour's bubble
-// speaking for them, in design units: no bubble shown on their screen (box or tip) lies
-// over one. The mixer configuration's fields of mixes (the first row's
-// bubble speaks for all), 70 by 40 a column apart (80) and a row apart (55);
-// the USB drive's show keys, twins of the system side's, a list apart (464).
-// And captions beside crowded controls, which no bubble hides either.
+// Crowded controls, in design units: no bubble shown on their screen (box or
+// tip) lies over one but a control's own, whose tip points into it. The
+// mixer configuration's fields of mixes (no bubble of their own: the first
+// row's bubble speaks for all), 70 by 40 a column apart (80) and a row apart
+// (55); the USB drive's show keys, twins of the system side's, a list apart
+// (464). And captions beside crowded controls, which no bubble hides either.
 struct sUncoveredControl
 {
     const char* mVisit;
@@ -3362,10 +3364,10 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         std::size_t mEnd;
     } parts[] = {{"Help", 0, 13},
                  {"HelpSetupPages", 13, 26},
-                 {"HelpControllerSurfaceNetworkPages", 26, 36},
-                 {"HelpFaces", 36, 45},
-                 {"HelpPanelsAndPages", 45, 52},
-                 {"HelpOtherSettings", 52, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpControllerSurfaceNetworkPages", 26, 38},
+                 {"HelpFaces", 38, 47},
+                 {"HelpPanelsAndPages", 47, 54},
+                 {"HelpOtherSettings", 54, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -4072,6 +4074,11 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
          subTab(cSurfaceTabs[1], "AudioSync")},
         {"SurfaceIPSimulator", HelpBubbleTable::cSurfaceIPSimulatorPage, eSetupSurfaceKey, &cSurfaceTabs[3],
          subTab(cSurfaceTabs[3], "Simulator"), HelpBubbleTable::cIPSimulatorPage},
+        // The surface's own I/O ports and its external screen.
+        {"SurfaceIOPort", HelpBubbleTable::cSurfaceIOPortPage, eSetupSurfaceKey, &cSurfaceTabs[1],
+         subTab(cSurfaceTabs[1], "IOPort")},
+        {"SurfaceExternalScreen", HelpBubbleTable::cExternalScreenPage, eSetupSurfaceKey, &cSurfaceTabs[2],
+         &cSurfaceExternalScreenTab},
         // Offline: the line saying they need a connection, not the bubbles
         // of the settings a connected unit shows. The permissions that the
         // user profile page opens are not reached here: their button shows
@@ -4251,6 +4258,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                         }
                     for (const sBubble* bubble : near)
                     {
+                        if (control.mPlace.contains(bubble->mTarget))
+                            continue;
                         EXPECT_FALSE(bubble->mBox.intersects(control.mPlace))
                             << at << ": the bubble of " << bubble->mTag.toStdString() << " at " << bubble->mProbe.x()
                             << "," << bubble->mProbe.y() << " lies on " << control.mName;

@@ -261,6 +261,7 @@ const sRow cRows[] = {
     // show (not under the recall filter or the embedded patch recall).
     {"SceneManagerOnly", TFT_STATE_SCENES, "Scenes List",
      "The scenes. Press one to select it:<br />the controls on the right act on the selected scene."},
+    {"SceneManagerOnly", TFT_STATE_SCENES, "AllScenesButton", "Lists all the scenes."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "CurrentPlaylistButton", "Lists only the scenes of the current cue list."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "mNameEdit", "The selected scene's name: press to type a new one."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "CrossfadeTime",
@@ -277,6 +278,8 @@ const sRow cRows[] = {
     {"SceneManagerOnly", TFT_STATE_SCENES, "DeleteButton", "Deletes the selected scene, after asking."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "CopyButton", "Copies the selected scene."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "PasteButton", "Pastes the copied scene<br />into the selected one."},
+    {"SceneManagerOnly", TFT_STATE_SCENES, "EmbeddedPatchRecallButton",
+     "The selected scene's embedded recalls:<br />scenes of other units it recalls too."},
 
     // The selected scene's embedded recalls: scenes of other units that a
     // recall of this scene recalls too.
@@ -800,12 +803,28 @@ const sRow cRows[] = {
     {"Brightness", cDimmerPage, "Switch Backlight LED Brightness Rotary", "The brightness of the keys' backlights."},
     {"Brightness", cDimmerPage, "Strip LCD LED Brightness Rotary", "The brightness of the strips' displays."},
     {"PAFL", cPAFLPage, "PAFL Mix Number Textfield", "Which of the mixer's PAFL buses<br />this surface listens to."},
+    {"PAFL", cPAFLPage, "PAFL Mix Follows Mix PAFL Switch", "On: the mix follows a mix's PAFL key."},
+    {"PAFL", cPAFLPage, "PAFL Mix Follows Input PAFL Switch", "On: the mix follows an input's PAFL key."},
+    {"PAFL", cPAFLPage, "PAFL Sel Follows PAFL Switch", "On: the selection follows the PAFL key."},
     {"PAFL", cPAFLPage, "PAFL Additive Mode Switch",
      "On: each PAFL key pressed adds its channel<br />to what is heard; off: it replaces it."},
     {"PAFL", cPAFLPage, "PAFL Output AFL Switch", "On: outputs are heard after their fader (AFL)."},
     {"PAFL", cPAFLPage, "PAFL Input AFL Switch", "On: inputs are heard after their fader (AFL)."},
     {"PAFL", cPAFLPage, "PAFL Delay TextField", "Delays what the PAFL bus carries."},
+    {"PAFL", cPAFLPage, "PAFL Trim TextField", "Trims the PFL level: 0 dB down to -24 dB."},
+    {"PAFL", cPAFLPage, "Mains Ch1 To Left PAFL Textfield",
+     "How much of each main channel feeds the PAFL bus's<br />left (top row) and right (bottom row): off to 0 dB."},
     {"PAFL", cPAFLPage, "PAFL Ext Ip To PAFL Switch", "Feeds the external input chosen below<br />into the PAFL bus."},
+    // The surface's external screen.
+    {"ExternalScreen", cExternalScreenPage, "ViewTypeCombo",
+     "What the surface's external (VGA) screen shows:<br />a mirror view, or Other: a page of its own."},
+    {"ExternalScreen", cExternalScreenPage, "ApplyButton", "Apply: the external screen shows what is chosen."},
+    {"ExternalScreen", cExternalScreenPage, "CancelButton", "Cancel: puts back the choice the surface holds."},
+    // The surface's own I/O ports, under the surface's tag.
+    {"SurfaceIOPort", cSurfaceIOPortPage, "TabBar",
+     "The surface's I/O ports, a tab each.<br />Press one to see the option card fitted there."},
+    {"SurfaceIOPort", cSurfaceIOPortPage, "OptionCardTypeLabel",
+     "The card fitted in this port, or that there is none.<br />The card's own settings show below its name."},
     {"MeteringBallistics", cBallisticsPage, "Metering Attack Control", "How fast every meter rises."},
     {"MeteringBallistics", cBallisticsPage, "Metering Release Control", "How fast every meter falls."},
     {"MeteringBallistics", cBallisticsPage, "Metering Peak Hold Frames Control", "How long a peak mark stays."},
@@ -816,7 +835,7 @@ const sRow cRows[] = {
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBC Show List Box",
      "The shows stored in the system. Press one to select it."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBCRecallButton",
-     "Recalls the selected show: all its scenes and settings."},
+     "Recalls the selected show:<br />all its scenes and settings."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBCUpdateButton",
      "Overwrites the<br />selected show<br />with the current<br />settings."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "ArchiveNewShowButton", "Stores the current settings as a new show."},
@@ -826,6 +845,13 @@ const sRow cRows[] = {
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBCInfoButton", "Shows the selected show's details."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBCDeleteButton", "Deletes the selected show, after asking."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBCRenameButton", "Renames the selected show."},
+    {"ShowManager", TFT_STATE_SETUP_UTILITY, "CopyToSBCButton", "Copies the selected USB show<br />into the system."},
+    {"ShowManager", TFT_STATE_SETUP_UTILITY, "USBRecallButton", "Recalls the selected<br />USB show."},
+    {"ShowManager", TFT_STATE_SETUP_UTILITY, "USBUpdateButton",
+     "Overwrites the<br />selected USB show<br />with the current<br />settings."},
+    {"ShowManager", TFT_STATE_SETUP_UTILITY, "USBInfoButton", "Shows the selected<br />USB show's details."},
+    {"ShowManager", TFT_STATE_SETUP_UTILITY, "USBDeleteButton", "Deletes the selected USB show,<br />after asking."},
+    {"ShowManager", TFT_STATE_SETUP_UTILITY, "USBRenameButton", "Renames the selected<br />USB show."},
 
     {"LibraryManagerClient", cLibraryManagerPage, "Library Manager SBC Library List Box",
      "The libraries stored in the system."},
@@ -1099,12 +1125,15 @@ const sKeptClear cKeptClear[] = {
     {cFXLibraryView, "LibrarySwitch"},
     {cFXLibraryView, "StoreNewButton"},
     {cFXLibraryView, "FactoryButton"},
-    // The USB drive's keys, twins of the system side's.
+    // The USB drive's keys, twins of the system side's, close together.
     {TFT_STATE_SETUP_UTILITY, "USBUpdateButton"},
     {TFT_STATE_SETUP_UTILITY, "USBInfoButton"},
     {TFT_STATE_SETUP_UTILITY, "USBDeleteButton"},
     {TFT_STATE_SETUP_UTILITY, "USBRenameButton"},
     {TFT_STATE_SETUP_UTILITY, "CopyToSBCButton"},
+    {TFT_STATE_SETUP_UTILITY, "USBRecallButton"},
+    // The surface setup's page tabs above the surface's I/O ports.
+    {cSurfaceIOPortPage, "SubTabBar"},
     {cMIDIStripPage, "FaderMIDIEditForm"},
     {cMIDIStripPage, "RotaryPanMIDIEditForm"},
     {cMIDIStripPage, "RotaryCustomMIDIEditForm1"},
@@ -1218,6 +1247,9 @@ const sKeptClear cTextsKeptClear[] = {
     {cLibraryManagerPage, "Qirvo Libraries"},
     {cLibraryManagerPage, "USB Libraries"},
     {cLibraryManagerPage, "USB - Unplugged"},
+    {TFT_STATE_SETUP_UTILITY, "Qirvo Shows"},
+    {TFT_STATE_SETUP_UTILITY, "USB Shows"},
+    {TFT_STATE_SETUP_UTILITY, "USB - Unplugged"},
 };
 
 // Keys that write their name across their middle: their own bubble's tip
@@ -1262,7 +1294,9 @@ const sKeptClear cTipsAtEdge[] = {
     {cHomeScreen, "LastSceneLabel"},
     // The scene page's keys, each with its legend across its middle: a tip
     // to the middle would hide what the key says.
+    {TFT_STATE_SCENES, "AllScenesButton"},
     {TFT_STATE_SCENES, "CurrentPlaylistButton"},
+    {TFT_STATE_SCENES, "EmbeddedPatchRecallButton"},
     {TFT_STATE_SCENES, "RecallButton"},
     {TFT_STATE_SCENES, "UndoRecallButton"},
     {TFT_STATE_SCENES, "StoreButton"},
@@ -1276,6 +1310,11 @@ const sKeptClear cTipsAtEdge[] = {
     {TFT_STATE_SETUP_UTILITY, "CopyToUSBButton"},
     {TFT_STATE_SETUP_UTILITY, "SBCUpdateButton"},
     {TFT_STATE_SETUP_UTILITY, "SBCDeleteButton"},
+    {TFT_STATE_SETUP_UTILITY, "CopyToSBCButton"},
+    {TFT_STATE_SETUP_UTILITY, "USBUpdateButton"},
+    {TFT_STATE_SETUP_UTILITY, "USBDeleteButton"},
+    {cExternalScreenPage, "ApplyButton"},
+    {cExternalScreenPage, "CancelButton"},
     {cCompPage, "Comp Threshold Gain Edit Box"},
     {cCompPage, "Comp Ratio Edit Box"},
     {cCompPage, "Comp Attack Edit Box"},
@@ -1317,11 +1356,16 @@ const sKeptClear cOnTheirControls[] = {
 
 // The same forms under the same tags: a mix's delay page shows the inputs'
 // delay bubble and its compressor page the inputs' compressor bubbles, the
-// surface's network (offline and connected), I/O port and IP controller
-// pages those of the rack unit's.
-const int cSharingViews[] = {cMixDelayPage,          cSurfaceNetworkPage,      cSurfaceNetworkSettingsPage,
-                             cSurfaceIOPortPage,     cSurfaceIPControllerPage, cSurfaceIPQuickSetupPage,
-                             cSurfaceIPAdvancedPage, cSurfaceIPSimulatorPage,  cMixCompPage};
+// surface's network (offline and connected) and IP controller pages those
+// of the rack unit's.
+const int cSharingViews[] = {cMixDelayPage,
+                             cSurfaceNetworkPage,
+                             cSurfaceNetworkSettingsPage,
+                             cSurfaceIPControllerPage,
+                             cSurfaceIPQuickSetupPage,
+                             cSurfaceIPAdvancedPage,
+                             cSurfaceIPSimulatorPage,
+                             cMixCompPage};
 }
 
 const sFXFace* FXFaceOf(int view)
@@ -1402,6 +1446,7 @@ const sPage* PageOf(int view)
         {cMainOverviewPage, TFT_STATE_PROCESSING, {"Overview", nullptr}, eChannelStripMain},
         {cSurfaceNetworkPage, TFT_STATE_SETUP_SURFACE, {"Config", "Network"}},
         {cSurfaceIOPortPage, TFT_STATE_SETUP_SURFACE, {"Audio", "I/O Port"}},
+        {cExternalScreenPage, TFT_STATE_SETUP_SURFACE, {"Config", "External Screen"}},
         {cSurfaceIPControllerPage, TFT_STATE_SETUP_SURFACE, {"IP Controller", "Device Manager"}},
         {cMixDelayOptions, TFT_STATE_PROCESSING, {"Delay", nullptr}, eChannelStripMonoAux, "MixDelayOptions"},
         {cNameColourPage, TFT_STATE_SETUP_TARVEX, {"Config", "Name & Colour"}},

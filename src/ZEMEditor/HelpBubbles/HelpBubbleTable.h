@@ -87,6 +87,8 @@ constexpr int cIPSimulatorPage = 302;
 constexpr int cSurfaceIPQuickSetupPage = 303;
 constexpr int cSurfaceIPAdvancedPage = 304;
 constexpr int cSurfaceIPSimulatorPage = 305;
+// The surface's external screen page.
+constexpr int cExternalScreenPage = 389;
 constexpr int cInputOverviewPage = 306;
 // The rack unit's simulator page with a Fennix selected on the device
 // manager page, as the writer selects one; the first slot's Lumbra is put

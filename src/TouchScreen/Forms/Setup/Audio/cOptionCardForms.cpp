@@ -144,7 +144,9 @@ cOptionCardParentForm::cOptionCardParentForm(bool surface, const cTouchScreenSer
     : cFormBase(parent)
 {
     setObjectName(QStringLiteral("OptionCardParentForm"));
-    mHelpKey = QStringLiteral("IOPort");
+    // The surface's ports have help of their own: its page has more tabs
+    // above them than the rack unit's, and its ports are not the rack's.
+    mHelpKey = surface ? QStringLiteral("SurfaceIOPort") : QStringLiteral("IOPort");
     // Sized here: the card forms place themselves at the screen's scale.
     resize(AudioSetupParts::Sized(888, 530));
     auto* layout = new QVBoxLayout(this);
@@ -168,6 +170,7 @@ cOptionCardParentForm::cOptionCardParentForm(bool surface, const cTouchScreenSer
     {
         auto* slot = new cOptionCardForm(port, this, services);
         slot->setObjectName(QStringLiteral("OptionCard%1Form").arg(port + 1));
+        slot->mHelpKey = mHelpKey;
         AddChildForm(slot);
         mSlotForms.append(slot);
         group->AddTab(new cTab(tr("I/O Port %1").arg(port + 1), slot));

@@ -17,6 +17,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -139,6 +140,15 @@ cPAFLForm::~cPAFLForm()
     cSyscallPollLocker lock;
     delete mPAFLNumberWrapper;
     delete mSurfacePAFLNumber;
+}
+
+// The external input's open source list lies over the page's switches and
+// the mains' captions: the page's bubbles would lie on it and point at what
+// it hides. The list's own show in any case.
+bool cPAFLForm::HelpKeysOnPath() const
+{
+    const cListSelectionWidget* list = mExtIpChooser ? mExtIpChooser->GetList() : nullptr;
+    return !(list && list->IsPopupShown());
 }
 
 void cPAFLForm::CreateSettingsPanel()

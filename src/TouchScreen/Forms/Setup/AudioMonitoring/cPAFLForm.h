@@ -49,6 +49,8 @@ public:
     cPAFLForm(const cTouchScreenServices& services, QWidget* parent);
     ~cPAFLForm() override;
 
+    bool HelpKeysOnPath() const override;
+
     UBYTE GetPAFLNumber() const { return mPAFLNumber; }
     bool DynamicAssignmentsMade() const { return mDynamicPAFLAssignmentsMade; }
     QTimer* GetApplyTimer() const { return mPAFLNumberApplyTimer; }

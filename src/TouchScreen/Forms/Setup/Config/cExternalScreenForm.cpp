@@ -39,6 +39,7 @@ cExternalScreenForm::cExternalScreenForm(cTouchScreenServices& services, eTouchS
 {
     cUIServices::Attach(this, &services);
     setObjectName(QStringLiteral("ExternalScreenForm"));
+    mHelpKey = QStringLiteral("ExternalScreen");
     resize(791, 550);
     mNetObject = std::make_unique<cUIExternalScreenNetObject>(cUIExternalScreenNetObject::cDefaultObjectName,
                                                               services.GetSurfacePrefix().toStdString());

@@ -28,6 +28,7 @@
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cSocketSourceChooser.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Forms/SocketStatus/cSocketStatusWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
@@ -417,6 +418,26 @@ TEST_P(PAFLFormTest, TheExternalInputsSceneSafeKeyIsMadeWithItsFonts_Untraced)
     ASSERT_NE(safe, nullptr);
     EXPECT_EQ(safe->GetLabelText().toStdString(), "Safe");
     EXPECT_FALSE(trace.Contains("unconstructed label")) << trace.Printed();
+}
+
+// The external input's source list opened over the page: the page's bubbles
+// leave the help path, so that none lies on the list or points at what it
+// hides; the list's own stay. Closed, they are back.
+TEST_P(PAFLFormTest, WhileTheExternalInputsSourceListIsOpen_ThePagesBubblesStayOffTheHelpPath)
+{
+    cPAFLForm* form = ShowForm();
+    cListSelectionWidget* list = form->GetExtIpChooser()->GetList();
+    ASSERT_NE(list, nullptr);
+    const QStringList closed = cTouchScreenHelp::BuildHelpPath(form);
+    ASSERT_FALSE(closed.isEmpty());
+    EXPECT_EQ(closed.front(), QStringLiteral("PAFL"));
+    list->OpenListBox();
+    Settle();
+    ASSERT_TRUE(list->IsPopupShown());
+    EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(form), QStringList{QStringLiteral("SocketTypeSelect")});
+    list->CloseListBox();
+    Settle();
+    EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(form), closed);
 }
 
 TEST_P(PAFLFormTest, TheExternalInputFollowsItsPatch_ApplyAndCancelAsChosen)
