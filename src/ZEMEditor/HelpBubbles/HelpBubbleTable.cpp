@@ -1653,6 +1653,12 @@ bool CrowdedByOtherViewsBubbles(int view)
         cDynamicsMBCView,
         cDynamicsDynEQView,
         cEmbeddedRecallView,
+        // The mute groups', the PAFL setup's and the quick setups' pages,
+        // laid out with their keys, tabs and captions kept clear by name.
+        cMuteGroupsPage,
+        cPAFLPage,
+        cIPQuickSetupPage,
+        cSurfaceIPQuickSetupPage,
         // A fed unit's send panel under the Library key's, laid out on the
         // rack whose bottom area shows nothing.
         cFXFedView,
