@@ -3308,6 +3308,8 @@ const sUncoveredControl cUncoveredControls[] = {
     // speak for.
     {"UtilityLibraryManager", "the USB side's Delete key", QRect(640, 505, 85, 24)},
     {"UtilityLibraryManager", "the USB side's Rename key", QRect(764, 505, 113, 24)},
+    // The memory page's own tabs, over the shows' lists.
+    {"UtilitySetup", "the Show Manager and Library Manager tabs", QRect(137, 50, 256, 38)},
     // The talkback settings' captions left of their switches, and the
     // filter's frequency caption between its in key and its frequency.
     {"TarvexTalkbackSettings", "the Enable Latching caption", QRect(165, 161, 105, 20)},

@@ -1132,6 +1132,8 @@ const sKeptClear cKeptClear[] = {
     {TFT_STATE_SETUP_UTILITY, "USBRenameButton"},
     {TFT_STATE_SETUP_UTILITY, "CopyToSBCButton"},
     {TFT_STATE_SETUP_UTILITY, "USBRecallButton"},
+    // And the memory page's own tabs, Show Manager and Library Manager, above.
+    {TFT_STATE_SETUP_UTILITY, "SubTabBar"},
     // The surface setup's page tabs above the surface's I/O ports.
     {cSurfaceIOPortPage, "SubTabBar"},
     {cMIDIStripPage, "FaderMIDIEditForm"},
