@@ -49,7 +49,12 @@ protected:
         mConfiguration.mMixer.mNumberOfMonoAuxes = 12;
         mConfiguration.mMixer.mNumberOfMonoMatrices = 4;
         SetUpAt(1.0);
-        mMapper = std::make_unique<cProbeObject>(CMP::cName, CMP::cNumberOfParameters);
+        // A mapper that holds no patch table yet: a table's link gets nothing,
+        // where the probe's word would be a table too short to read.
+        mMapper = std::make_unique<cRecordServerStandIn>(CMP::cName, CMP::cNumberOfParameters, [](UWORD method) {
+            return std::any_of(std::begin(CMP::cPatchTables), std::end(CMP::cPatchTables),
+                               [method](const CMP::sPatchTable& table) { return table.mMapperMethod == method; });
+        });
     }
     void BeforeModelGoes() override
     {
