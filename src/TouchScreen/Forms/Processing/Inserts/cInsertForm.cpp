@@ -311,6 +311,11 @@ void cInsertForm::CreateUI()
     const double s = cScreenScaling::GetScalingFactor();
     setFixedSize(int(790 * s), int(560 * s));
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
+    // Each "Current…:" label is right-aligned up to where its value's box
+    // begins: the value starts a space's width further on, not run into it.
+    const auto valueIndent = short(std::lround(4 * s));
+    for (cTextDisplay* value : {mCurrentSendLeftDescription, mCurrentSendRightDescription, mCurrentReturnDescription})
+        value->SetIndent(valueIndent);
     mInSwitch->setFixedSize(int(std::lround(55 * s)), int(std::lround(30 * s)));
     mCancelCross->SetIcon(QStringLiteral("CROSS"), cImageWidget::SCALE_MODE_STRETCH);
 

@@ -58,6 +58,12 @@ class InsertFormBehaviour : public InsertForm
 {
 };
 
+// Texts that meet at the laptop's scale (0.66), where the smallest fonts are
+// held readable and grow beside their boxes, and at the design scale.
+class InsertFormTexts : public InsertForm
+{
+};
+
 TEST_P(InsertForm, LaysOutItsPanelsWithNamesOfItsOwn)
 {
     Select(eChannelStripInput, 0);
@@ -107,6 +113,46 @@ TEST_P(InsertForm, LaysOutItsPanelsWithNamesOfItsOwn)
         // Its body, left of the text: not the design grey.
         const QPoint body = area.topLeft() + QPoint(area.width() / 10, area.height() / 2);
         EXPECT_NE(QColor(picture.pixel(body)).rgb(), QColor(194, 194, 194).rgb());
+    }
+}
+
+// Each "Current…:" label ends where its value's box begins: the value is
+// drawn a space after the label's last letter, not run into it
+// ("Current:Unassigned"), on a stereo input's send (left and right) and return.
+TEST_P(InsertFormTexts, EachCurrentValueIsDrawnASpaceAfterItsLabel)
+{
+    Select(eChannelStripInput, 2);
+    cInsertForm* form = Make(cChannel::INSERT_POINT_A);
+    form->show();
+    Settle();
+    const QImage picture = Render(form);
+    // The texts are light on the dark panel.
+    const auto inkColumns = [&picture, form](const cTextDisplay* text) {
+        const QRect area(text->mapTo(form, QPoint(0, 0)), text->size());
+        std::vector<int> columns;
+        for (int x = area.left(); x <= area.right(); ++x)
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                if (qGray(picture.pixel(x, y)) > 140)
+                {
+                    columns.push_back(x);
+                    break;
+                }
+        return columns;
+    };
+    const std::pair<cTextDisplay*, cTextDisplay*> pairs[] = {
+        {form->mCurrentSendLeftLabel, form->mCurrentSendLeftDescription},
+        {form->mCurrentSendRightLabel, form->mCurrentSendRightDescription},
+        {form->mCurrentReturnLabel, form->mCurrentReturnDescription},
+    };
+    for (const auto& [label, value] : pairs)
+    {
+        SCOPED_TRACE(label->objectName().toStdString() + " " + value->GetText().toStdString());
+        ASSERT_FALSE(value->GetText().isEmpty());
+        const std::vector<int> labelInk = inkColumns(label);
+        const std::vector<int> valueInk = inkColumns(value);
+        ASSERT_FALSE(labelInk.empty());
+        ASSERT_FALSE(valueInk.empty());
+        EXPECT_GE(valueInk.front() - labelInk.back() - 1, At(5));
     }
 }
 
@@ -921,4 +967,5 @@ TEST_P(InsertForm, EveryWidgetOfThePageAsDesigned)
 
 INSTANTIATE_TEST_SUITE_P(Scales, InsertForm, ::testing::Values(1.0, 1.5));
 INSTANTIATE_TEST_SUITE_P(DesignScale, InsertFormBehaviour, ::testing::Values(1.0));
+INSTANTIATE_TEST_SUITE_P(LaptopAndDesignScales, InsertFormTexts, ::testing::Values(0.66, 1.0));
 } // namespace
