@@ -449,9 +449,7 @@ TEST_F(HelpBubbleFile, ThePermissionsPanelsBubbles_PointAtItsControlsWhereItFloa
           details,
           active,
           {"EnableAllButton", tabPane, QRect(503, 280, 113, 40)},
-          {"DisableAllButton", tabPane, QRect(626, 280, 113, 40)},
-          {"ApplyButton", tabPane, QRect(503, 340, 113, 40)},
-          cancel}},
+          {"ApplyButton", tabPane, QRect(503, 340, 113, 40)}}},
         {"ViewPermissions", {tabBar, list, details, active, cancel}},
     };
     // Each of the places nested here (the main area, the panel, its tab pane
@@ -477,6 +475,57 @@ TEST_F(HelpBubbleFile, ThePermissionsPanelsBubbles_PointAtItsControlsWhereItFloa
                 << pointedAt.center().x() << "," << pointedAt.center().y() << ", where the panel's is "
                 << place.center().x() << "," << place.center().y();
         }
+    }
+}
+
+// Controls side by side whose neighbour's bubble speaks for them (the
+// permissions' Disable All and Cancel, the talkback source's Cancel, its
+// preamp's switches, its filter's key and frequency): the neighbour's
+// bubble names each by its caption, no bubble of its own is written, and
+// the other bubbles of the view keep off it.
+TEST_F(HelpBubbleFile, AControlWhoseNeighboursBubbleSpeaksForIt_IsNamedThereAndKeptClear)
+{
+    const struct
+    {
+        const char* mTag;
+        int mView;
+        const char* mSpeaker;
+        const char* mControl;
+        const char* mCaption;
+    } cases[] = {
+        {"SetPermissions", HelpBubbleTable::cSetPermissionsPanel, "EnableAllButton", "DisableAllButton", "Disable All"},
+        {"SetPermissions", HelpBubbleTable::cSetPermissionsPanel, "ApplyButton", "CancelButton", "Cancel"},
+        {"TalkbackSourceSelect", HelpBubbleTable::cTalkbackSettingsPage, "ApplyButton", "CancelButton", "Cancel"},
+        {"TalkbackPreamp", HelpBubbleTable::cTalkbackSettingsPage, "Talkback Source Gain Textfield",
+         "Talkback Source Pad Switch", "PAD"},
+        {"TalkbackPreamp", HelpBubbleTable::cTalkbackSettingsPage, "Talkback Source Gain Textfield",
+         "Talkback Source Phantom Power Switch", "48V (hold it)"},
+        {"TalkbackPreamp", HelpBubbleTable::cTalkbackSettingsPage, "Talkback Source Gain Textfield",
+         "Talkback Source Scene Safe Switch", "Safe"},
+        {"TalkbackSourceSelect", HelpBubbleTable::cTalkbackSettingsPage, "Talkback Source HPF Graph",
+         "Talkback Source HPF InOut Switch", "IN"},
+        {"TalkbackSourceSelect", HelpBubbleTable::cTalkbackSettingsPage, "Talkback Source HPF Graph",
+         "Talkback Source HPF Freq Textfield", "Freq"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.mTag) + " " + c.mControl);
+        const cHelpBubble* speaker = BubbleOf(c.mTag, c.mSpeaker);
+        ASSERT_NE(speaker, nullptr);
+        EXPECT_TRUE(speaker->mText.contains(QLatin1String(c.mCaption)))
+            << "the bubble of " << c.mSpeaker << " does not name " << c.mCaption;
+        for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
+        {
+            const HelpBubbleTable::sRow& row = HelpBubbleTable::Rows()[i];
+            EXPECT_FALSE(std::string(row.mTag) == c.mTag && std::string(row.mControl) == c.mControl)
+                << "it has a bubble of its own";
+        }
+        const HelpBubbleTable::sKeptClear* kept = HelpBubbleTable::KeptClear();
+        EXPECT_TRUE(std::any_of(kept, kept + HelpBubbleTable::KeptClearCount(),
+                                [&c](const HelpBubbleTable::sKeptClear& k) {
+                                    return k.mView == c.mView && std::string(k.mControl) == c.mControl;
+                                }))
+            << "the view's other bubbles may lie on it";
     }
 }
 } // namespace HelpBubbleFileTest

@@ -3278,6 +3278,13 @@ const sUncoveredControl cUncoveredControls[] = {
     // key, left of the setup groups' bar.
     {"TarvexSetup", "the Main Channel Strips heading", QRect(477, 138, 138, 24)},
     {"TarvexSetup", "the channel key", QRect(0, 0, 112, 54)},
+    // Its Stereo column's heading over the fields of mixes, the west area's
+    // gain under the channel key, and the south area's HM heading and width
+    // under Apply and Cancel.
+    {"TarvexSetup", "the Stereo heading", QRect(326, 135, 71, 32)},
+    {"TarvexSetup", "the west area's gain", QRect(36, 150, 38, 21)},
+    {"TarvexSetup", "the south area's HM heading", QRect(627, 614, 26, 21)},
+    {"TarvexSetup", "the south area's HM width", QRect(697, 609, 44, 30)},
     // Keys and tabs a user presses first on crowded pages: the scene
     // update's Range key under All; the talkback setup's and the surface
     // setup's page tabs; the mute groups' tabs and the channel kinds' tabs
@@ -3315,6 +3322,13 @@ const sUncoveredControl cUncoveredControls[] = {
     {"TarvexTalkbackSettings", "the Enable Latching caption", QRect(165, 161, 105, 20)},
     {"TarvexTalkbackSettings", "the Enable Dim PAFL on Talkback caption", QRect(165, 231, 200, 20)},
     {"TarvexTalkbackSettings", "the Freq caption", QRect(819, 481, 33, 19)},
+    // And its filter panel's HPF heading, the east area's Depth caption and
+    // Comp heading beside the source's keys and the filter's, and the south
+    // area's HM width under the filter's frequency.
+    {"TarvexTalkbackSettings", "the HPF heading", QRect(686, 348, 32, 19)},
+    {"TarvexTalkbackSettings", "the east area's Depth caption", QRect(951, 257, 69, 20)},
+    {"TarvexTalkbackSettings", "the east area's Comp heading", QRect(917, 330, 95, 24)},
+    {"TarvexTalkbackSettings", "the south area's HM width", QRect(698, 609, 42, 27)},
     // The scene keys' legends, across their middles: no tip reaches one, a
     // key's own bubble's neither.
     {"Scenes", "the Current Cue List key's legend", QRect(341, 67, 80, 18)},

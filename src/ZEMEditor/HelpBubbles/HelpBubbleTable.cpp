@@ -35,7 +35,7 @@ constexpr char cLibraryScrollerText[] = "The effect's program: touch it to step 
 
 // The I/O patch's options, the same with the patch full screen or not.
 constexpr char cWarnReassigningText[] = "On: asks before a patch takes a destination<br />from the source it has now.";
-constexpr char cAssignModeText[] = "On: a crossing pressed is only marked;<br />the \"Patch\" key makes the patch.";
+constexpr char cAssignModeText[] = "On: a crossing pressed is marked; \"Patch\" patches it.";
 constexpr char cFullScreenText[] = "On: the patches fill the whole screen.";
 constexpr char cRadioModeText[] = "On: several tabs may be open at once.";
 
@@ -528,8 +528,7 @@ const sRow cRows[] = {
      "The rack<br />unit's setup<br />groups: press<br />one for its<br />pages below."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "SubTabBar", "The pages of the Config group."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "Mixer Config Form Group Mono Field",
-     "How many mono and stereo mixes of each kind the mixer has:<br />"
-     "a row each for groups, FX sends, auxes and matrices."},
+     "How many mono and stereo mixes of each kind."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "MixesRemainingField",
      "The mixes and FX units left over<br />by the configuration shown."},
     // The main strips' keys under their heading, each bubble below its key.
@@ -552,12 +551,12 @@ const sRow cRows[] = {
     // The same pages connected to a unit.
     {"NetworkSettings", cNetworkSettingsPage, "ResetButton",
      "Reset: puts the unit's factory settings in the boxes,<br />DHCP off and its own addresses. Apply sends them."},
-    {"NetworkSettings", cNetworkSettingsPage, "DHCPButton",
-     "DHCP: on, the unit takes its address from the network's<br />DHCP server; off, it keeps the fixed address "
-     "below."},
     {"NetworkSettings", cNetworkSettingsPage, "IPAddressEdit",
      "The unit's fixed IP address, subnet mask and gateway.<br />"
      "Touch one to type it; they are greyed while DHCP is on."},
+    {"NetworkSettings", cNetworkSettingsPage, "DHCPButton",
+     "DHCP: on, the unit takes its address from the network's<br />DHCP server; off, it keeps the fixed address "
+     "below."},
     {"NetworkSettings", cNetworkSettingsPage, "ApplyButton",
      "Apply: sends the IP settings to the unit, after asking.<br />They take effect once the units are restarted."},
     {"NetworkSettings", cNetworkSettingsPage, "CancelButton", "Cancel: puts back the settings the unit has now."},
@@ -577,7 +576,7 @@ const sRow cRows[] = {
      "after the current one for the administrator."},
     {"UserProfileSettings", cUserProfileSettingsPage, "mCommentEdit", "A note about the user. Touch it to type it."},
     {"UserProfileSettings", cUserProfileSettingsPage, "SceneSelect",
-     "The scene recalled when this user logs in,<br />or No Scene."},
+     "The scene recalled<br />when this user logs in,<br />or No Scene."},
     {"UserProfileSettings", cUserProfileSettingsPage, "SetPermissionsButton",
      "Opens the user's permissions: what they may change.<br />"
      "Only the administrator edits; other users only view them."},
@@ -591,14 +590,15 @@ const sRow cRows[] = {
      "press a name to select it."},
     {"SetPermissions", cSetPermissionsPanel, "DetailsPanel", "What the selected permission lets the user change."},
     {"SetPermissions", cSetPermissionsPanel, "ActiveButton",
-     "Enabled: the user has the selected permission;<br />Disabled: not."},
+     "Enabled: the user has<br />the selected permission;<br />Disabled: not."},
+    // Enable All and Disable All side by side, Apply and Cancel under them:
+    // the first key's bubble speaks for both.
     {"SetPermissions", cSetPermissionsPanel, "EnableAllButton",
-     "Enable All: gives the user every permission of this tab.<br />The other tabs keep theirs."},
-    {"SetPermissions", cSetPermissionsPanel, "DisableAllButton",
-     "Disable All: takes<br />every permission<br />of this tab from<br />the user. The other<br />tabs keep theirs."},
+     "Enable All, Disable All: give the user every permission<br />"
+     "of this tab, or take them all. The other tabs keep theirs."},
     {"SetPermissions", cSetPermissionsPanel, "ApplyButton",
-     "Apply: the user gets the permissions as set here,<br />on every tab, and they close."},
-    {"SetPermissions", cSetPermissionsPanel, "CancelButton", "Cancel: closes the permissions and drops the changes."},
+     "Apply: the user gets the permissions as set here, on every tab.<br />"
+     "Cancel: drops the changes. Both close the permissions."},
     // The same, as any other user (or nobody logged in) only views them.
     {"ViewPermissions", cViewPermissionsPanel, "TabBar",
      "The permission groups, a tab each.<br />Press one to list the permissions in it."},
@@ -628,26 +628,19 @@ const sRow cRows[] = {
     {"TalkbackSourceSelect", cTalkbackSettingsPage, "SourceSelect",
      "Where the talkback microphone is plugged in:<br />a group of sockets, Rack FX or Unassigned."},
     {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback Source Socket Textfield",
-     "The socket of that group, or the FX output,<br />that feeds talkback once applied."},
-    {"TalkbackSourceSelect", cTalkbackSettingsPage, "ApplyButton", "Patches the source chosen to talkback."},
-    {"TalkbackSourceSelect", cTalkbackSettingsPage, "CancelButton",
-     "Drops the choice<br />and shows the source<br />patched now."},
-    {"TalkbackPreamp", cTalkbackSettingsPage, "Talkback Source Phantom Power Switch",
-     "Phantom power for the talkback socket.<br />Hold it to switch it on or off."},
+     "The socket of<br />that group, or<br />the FX output,<br />fed to talkback."},
+    // Apply and Cancel side by side: the first key's bubble speaks for both.
+    {"TalkbackSourceSelect", cTalkbackSettingsPage, "ApplyButton",
+     "Apply: patches the source chosen.<br />Cancel: shows the one patched."},
+    // The socket's preamp: one bubble on its gain, for the switches too.
     {"TalkbackPreamp", cTalkbackSettingsPage, "Talkback Source Gain Textfield",
-     "The preamp gain of the talkback socket."},
-    {"TalkbackPreamp", cTalkbackSettingsPage, "Talkback Source Pad Switch",
-     "Lowers the socket's level before the preamp, for loud sources."},
-    {"TalkbackPreamp", cTalkbackSettingsPage, "Talkback Source Scene Safe Switch",
-     "When lit, a scene recall leaves this socket's preamp as it is."},
-    {"TalkbackSourceSelect", cTalkbackSettingsPage, "Trim Texfield Name",
-     "The talkback trim: a digital gain<br />after the preamp."},
+     "The socket's preamp: its Gain; PAD lowers the level first;<br />"
+     "48V (hold it): phantom power; Safe: a recall leaves it."},
+    {"TalkbackSourceSelect", cTalkbackSettingsPage, "Trim Texfield Name", "The trim: a digital gain after the preamp."},
+    // The filter's curve, its key and its frequency: one bubble on the curve.
     {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback Source HPF Graph",
-     "The talkback high-pass filter's curve,<br />with the level after the trim beside it."},
-    {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback Source HPF InOut Switch",
-     "Switches the talkback high-pass filter in or out."},
-    {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback Source HPF Freq Textfield",
-     "The high-pass filter's frequency, 20 Hz to 2 kHz:<br />what lies below it is cut."},
+     "The talkback high-pass filter:<br />IN switches it in; Freq, 20 Hz<br />to 2 kHz, is where it cuts.<br />"
+     "Beside it, the level after the trim."},
     {"SigGen", cSigGenAssignPage, "cHighlightWidget T:\"\" P:\"\"",
      "A mix, a tile each. Touch a tile to feed the test signal<br />"
      "to that mix, or again to stop it. A main asks first."},
@@ -1119,6 +1112,24 @@ const sKeptClear cKeptClear[] = {
     // The talkback filter's frequency caption (its holder names it), between
     // the filter's in key and its frequency.
     {cTalkbackSettingsPage, "FreqLabel"},
+    // And the controls whose neighbours' bubbles speak for them: Cancel, the
+    // preamp's outer switches, the filter's key and frequency.
+    {cTalkbackSettingsPage, "CancelButton"},
+    {cTalkbackSettingsPage, "Talkback Source Pad Switch"},
+    {cTalkbackSettingsPage, "Talkback Source Phantom Power Switch"},
+    {cTalkbackSettingsPage, "Talkback Source Scene Safe Switch"},
+    {cTalkbackSettingsPage, "Talkback Source HPF InOut Switch"},
+    {cTalkbackSettingsPage, "Talkback Source HPF Freq Textfield"},
+    // The network settings' subnet mask and gateway, for which the IP
+    // address's bubble speaks.
+    {cNetworkSettingsPage, "SubnetMaskEdit"},
+    {cNetworkSettingsPage, "GatewayEdit"},
+    {cSurfaceNetworkSettingsPage, "SubnetMaskEdit"},
+    {cSurfaceNetworkSettingsPage, "GatewayEdit"},
+    // The permissions' Disable All and Cancel, beside the keys whose bubbles
+    // speak for them.
+    {cSetPermissionsPanel, "DisableAllButton"},
+    {cSetPermissionsPanel, "CancelButton"},
     // The FX rack's library keys that its open library leaves uncovered and
     // whose bubbles it keeps off the screen, and its Factory key, which the
     // User/USB bubble speaks for.
@@ -1354,6 +1365,10 @@ const sKeptClear cOnTheirControls[] = {
     {cCompPage, "TabBar"},
     {cMixGEQPage, "TabBar"},
     {TFT_STATE_METERS, "TabBar"},
+    // The talkback filter's curve, whose bubble speaks for the filter's key
+    // and frequency beside it; the user's comment box.
+    {cTalkbackSettingsPage, "Talkback Source HPF Graph"},
+    {cUserProfileSettingsPage, "mCommentEdit"},
 };
 
 // The same forms under the same tags: a mix's delay page shows the inputs'
@@ -1624,7 +1639,6 @@ bool CrowdedByOtherViewsBubbles(int view)
         cFXBackPanelView,
         cFXLibraryView,
         // Setup's, the compressor's pages and the stereo delay's face.
-        TFT_STATE_SETUP_TARVEX,
         cSurfacePrefsPage,
         cCompPage,
         cMixCompPage,
@@ -1640,14 +1654,8 @@ bool CrowdedByOtherViewsBubbles(int view)
         cPreampPage,
         cGatePage,
         cDelayPage,
-        cTalkbackSettingsPage,
         cInputOverviewPage,
         cIPFennixSimulatorPage,
-        cNetworkSettingsPage,
-        cUserProfileSettingsPage,
-        cSurfaceNetworkSettingsPage,
-        cSetPermissionsPanel,
-        cIOPatchOptions,
         cMixExtInPage,
         cMIDIStripPage,
         cCustomRotaryPopupView,
