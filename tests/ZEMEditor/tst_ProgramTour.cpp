@@ -273,6 +273,9 @@ struct sSubTabs
 };
 // The surface setup's external screen page, past the Config group's first.
 const sTab cSurfaceExternalScreenTab = {"ExternalScreen", 306, cSubTabY};
+// The surface setup's PAFL page, the Audio group's first: pressed, as the
+// group opens on the page it showed last.
+const sTab cSurfacePAFLTab = {"PAFL", 189, cSubTabY};
 const sSubTabs cSetupSubTabs[] = {
     {&cTarvexTabs[0],
      202,
@@ -1677,7 +1680,8 @@ protected:
         eControllerSurfaceAndNetworkPages,
         eFaces,
         ePanelsAndPages,
-        eOtherSettings
+        eOtherSettings,
+        eSurfacePAFL
     };
     void HelpOnEachScreen(std::initializer_list<eHelpVisits> walked);
     // The factory FX presets from first up to end (the table's rows), each
@@ -3200,6 +3204,12 @@ TEST_F(ProgramTour, Journey_HelpOnTheSurroundPanelOfA51MainAndAMIDIStrip_ItsBubb
     HelpOnEachScreen({eHelpVisits::eOtherSettings});
 }
 
+// The surface's PAFL page from a first start, its mains a stereo pair.
+TEST_F(ProgramTour, Journey_HelpOnTheSurfacesPAFLPage_ItsBubblesShowAndGoAgain)
+{
+    HelpOnEachScreen({eHelpVisits::eSurfacePAFL});
+}
+
 namespace ProgramTourTest
 {
 // Crowded controls, in design units: no bubble shown on their screen (box or
@@ -3298,6 +3308,12 @@ const sUncoveredControl cUncoveredControls[] = {
     {"TarvexMuteGroups", "the channel kinds' tabs", QRect(149, 159, 479, 40)},
     {"TarvexIPQuickSetup", "the first range of channels", QRect(186, 188, 689, 249)},
     {"TarvexIPQuickSetup", "the DCA tab", QRect(141, 383, 34, 68)},
+    // And the layer keys of the right-hand column, beside the first; the
+    // mute group's title left of its Mute key; the strip assignment's first
+    // input tiles, right of the kinds' tabs.
+    {"TarvexIPQuickSetup", "the right-hand layer keys", QRect(810, 498, 58, 76)},
+    {"TarvexMuteGroups", "the mute group's title", QRect(146, 109, 301, 29)},
+    {"SurfaceSetup", "the first input tiles", QRect(184, 191, 278, 106)},
     // The dimmer's captions, each naming its knob.
     {"SurfaceDimmer", "the Touchscreen caption", QRect(241, 169, 86, 20)},
     {"SurfaceDimmer", "the LED Strip caption", QRect(477, 169, 66, 20)},
@@ -3383,7 +3399,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                  {"HelpControllerSurfaceNetworkPages", 26, 38},
                  {"HelpFaces", 38, 47},
                  {"HelpPanelsAndPages", 47, 54},
-                 {"HelpOtherSettings", 54, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpOtherSettings", 54, 58},
+                 {"HelpSurfacePAFL", 58, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -4169,6 +4186,10 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         {"FXFed", HelpBubbleTable::cFXFedView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows, feedFXUnit},
         // The I/O tie lines, whose grid the page draws scaled to its room.
         {"IOTieLines", HelpBubbleTable::cIOTieLinesPage, eIOKey, &cIOTabs[2], nullptr, cOwnRows, "South"},
+        // The surface's PAFL page, the mains a stereo pair as a first start
+        // has them (the other settings' journey leaves a 5.1 main) and no
+        // channel selected: the south area shows nothing, and offers no help.
+        {"SurfacePAFL", HelpBubbleTable::cPAFLPage, eSetupSurfaceKey, &cSurfaceTabs[1], &cSurfacePAFLTab},
     };
     for (eHelpVisits part : walked)
     {

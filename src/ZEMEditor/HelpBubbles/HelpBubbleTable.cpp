@@ -665,7 +665,7 @@ const sRow cRows[] = {
     {"IPCtlrQuickSetup", cIPQuickSetupPage, "NumberOfLayersSelect",
      "Number of Layers: how many layers<br />the controller has, 1 to 6."},
     {"IPCtlrQuickSetup", cIPQuickSetupPage, "Layer1Button",
-     "The layers, a key each:<br />press one to show that layer's strips."},
+     "The layers, a key each: press one to show that layer's strips."},
     {"IPCtrlrAdvanced", cIPAdvancedPage, "Layer1Button",
      "The layers, a key each: press one to set up that layer.<br />"
      "Touch a strip's header to expand it, or a control to change its setting."},
@@ -728,7 +728,7 @@ const sRow cRows[] = {
      "Gives every channel of the range its kind's<br />default colour, after asking."},
     {"MuteGroups", cMuteGroupsPage, "Mute Group Mute Switch", "Mutes every channel of this mute group."},
     {"MuteGroups", cMuteGroupsPage, "Mute Group PAFL Switch", "The mute group's PAFL."},
-    {"MuteGroups", cMuteGroupsPage, "JumpToSoftKeyButton", "Opens the surface's soft-key setup."},
+    {"MuteGroups", cMuteGroupsPage, "JumpToSoftKeyButton", "Opens SoftKeys."},
     {"MuteGroups", cMuteGroupsPage, "muteGroupGrid",
      "Touch a channel to put it in this mute group,<br />or again to take it out."},
 
@@ -1337,6 +1337,12 @@ const sKeptClear cTipsAtEdge[] = {
     {cCompPage, "CompressorOutputMeter"},
     // The surface preferences' caption of its strip displays' switch.
     {cSurfacePrefsPage, "ParameterOnLCDLabel"},
+    // The mute group's keys, each with its legend across its middle.
+    {cMuteGroupsPage, "Mute Group Mute Switch"},
+    {cMuteGroupsPage, "Mute Group PAFL Switch"},
+    // The strip assignment's kinds of channel, a tab each down the left
+    // edge, each named across its middle.
+    {TFT_STATE_SETUP_SURFACE, "SourceTabBar"},
 };
 
 // Bubbles that lie on their own controls: the tab bar's on the overview
@@ -1638,8 +1644,7 @@ bool CrowdedByOtherViewsBubbles(int view)
         // The FX rack's back panel and library; its faces are below.
         cFXBackPanelView,
         cFXLibraryView,
-        // Setup's, the compressor's pages and the stereo delay's face.
-        cSurfacePrefsPage,
+        // The compressor's pages.
         cCompPage,
         cMixCompPage,
         // The screens and pages whose bubbles still lie on captions beside
@@ -1647,7 +1652,6 @@ bool CrowdedByOtherViewsBubbles(int view)
         TFT_STATE_IO,
         TFT_STATE_SCENES,
         TFT_STATE_GANGING,
-        TFT_STATE_SETUP_SURFACE,
         TFT_STATE_SETUP_UTILITY,
         TFT_STATE_ROUTING,
         cSouthMetersView,
@@ -1663,12 +1667,8 @@ bool CrowdedByOtherViewsBubbles(int view)
         cDynamicsMBCView,
         cDynamicsDynEQView,
         cEmbeddedRecallView,
-        // The mute groups', the PAFL setup's and the quick setups' pages,
-        // laid out with their keys, tabs and captions kept clear by name.
-        cMuteGroupsPage,
+        // The PAFL setup's page, crowded with switches beside their captions.
         cPAFLPage,
-        cIPQuickSetupPage,
-        cSurfaceIPQuickSetupPage,
         // A fed unit's send panel under the Library key's, laid out on the
         // rack whose bottom area shows nothing.
         cFXFedView,
