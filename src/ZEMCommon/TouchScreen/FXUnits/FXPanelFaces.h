@@ -504,10 +504,6 @@ struct sFace
     int mTitlePixels = cTitlePixels;
     // The labels the panel draws with its pages.
     int mPageLabelPixels = cLabelPixels;
-    // The panel places its controls at their design pixels at every scale
-    // while its face is drawn stretched: the panel draws the labels itself,
-    // at those pixels, and the picture carries only the title.
-    bool mLabelsAtPixels = false;
 };
 
 template<int tCount>
@@ -533,11 +529,6 @@ constexpr sFace WithTitlePixels(sFace face, int pixels)
 constexpr sFace WithPageLabelPixels(sFace face, int pixels)
 {
     face.mPageLabelPixels = pixels;
-    return face;
-}
-constexpr sFace WithLabelsAtPixels(sFace face)
-{
-    face.mLabelsAtPixels = true;
     return face;
 }
 

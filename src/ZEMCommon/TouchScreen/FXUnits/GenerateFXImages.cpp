@@ -73,9 +73,7 @@ void DrawFaceMarkings(QImage& pixels, const FXPanelFaces::sFace& face, const QCo
             painter.setBrush(cBezel);
             painter.drawEllipse(place.adjusted(-2, -2, 2, 2));
         }
-        // A panel that places its controls at fixed pixels draws their
-        // labels there itself.
-        if (control.mLabel[0] != '\0' && !face.mLabelsAtPixels)
+        if (control.mLabel[0] != '\0')
         {
             painter.setPen(text);
             DrawLabel(painter, control);
