@@ -1,4 +1,5 @@
 #include "ProjectGraphicsTestSupport.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 
 #include "TestSupport/cTraceCapture.h"
@@ -293,6 +294,30 @@ TEST(ProjectColours, SwitchSets_DeriveEveryState)
     cSwitchImages none(0);
     cProjectUIUtility::SetDownPixmapsFromUpPixmaps(&none, 0.95f);
     cProjectUIUtility::SetDisabledPixmapsFromUpPixmaps(&none);
+}
+
+// The words an up look carries go with the looks made from it: where the
+// pressed look, drawn 0.95 of its size about its middle, shows them, as
+// high as it shows them; in the disabled look's veil, (50, 50, 50) at
+// alpha 180 over white.
+TEST(ProjectColours, SwitchSets_TheDerivedLooksCarryTheUpLooksWords)
+{
+    cSwitchImages images(1);
+    images.SetPixmap(0, cSwitchImages::DISPLAY_STATE_UP, Opaque(QSize(100, 40), QColor(20, 20, 20)));
+    images.SetWords(0, cSwitchImages::DISPLAY_STATE_UP,
+                    {{QStringLiteral("LINK"), QRectF(10, 10, 40, 20), 20, QColor(255, 255, 255)}});
+    cProjectUIUtility::SetDownPixmapsFromUpPixmaps(&images, 0.95f);
+    cProjectUIUtility::SetDisabledPixmapsFromUpPixmaps(&images);
+    const QList<PictureWords::sWord> down = images.GetWords(0, cSwitchImages::DISPLAY_STATE_DOWN);
+    ASSERT_EQ(down.size(), 1);
+    EXPECT_EQ(down[0].mText, QStringLiteral("LINK"));
+    EXPECT_EQ(down[0].mLetters, QRectF(12.5, 10.5, 38, 19));
+    EXPECT_DOUBLE_EQ(down[0].mCapitals, 19);
+    EXPECT_EQ(down[0].mInk, QColor(255, 255, 255));
+    const QList<PictureWords::sWord> disabled = images.GetWords(0, cSwitchImages::DISPLAY_STATE_DISABLED);
+    ASSERT_EQ(disabled.size(), 1);
+    EXPECT_EQ(disabled[0].mLetters, QRectF(10, 10, 40, 20));
+    EXPECT_EQ(disabled[0].mInk.rgba(), QColor(110, 110, 110).rgba());
 }
 
 TEST(ProjectColours, Sonogram_Levels)

@@ -192,7 +192,7 @@ struct sException
     const char* mText;
     eTextFault mFault;
 };
-constexpr std::array<sException, 4> cExceptions{{
+constexpr std::array<sException, 5> cExceptions{{
     // The channel indication toolbars' white names on a quarter-dark
     // underlay over the channel's own colour, however light that is.
     {"MixChannelIndicationToolbarWidget/cTextDisplay", nullptr, eTextFault::Contrast},
@@ -201,6 +201,10 @@ constexpr std::array<sException, 4> cExceptions{{
     // The overview strips' indicator lamps: frame and legend in the lamp's
     // colour, dimmed to a fifth while off.
     {"/Strip \\d+/(Polarity|Phantom|Pad|SRC|Mute)/Legend", nullptr, eTextFault::Contrast},
+    // The multiband and dynamic equaliser columns' lit Split key, its dark
+    // legend seen through the grey that lies over a band that is out or
+    // bypassed (under 3 : 1 there; 9 : 1 in a band in use).
+    {"/SideChain(MBC|DynEQ)Band\\d+WideSwitch", "Split", eTextFault::Contrast},
 }};
 
 bool Excepted(const QString& where, const QString& text, eTextFault fault)
@@ -619,7 +623,8 @@ void CheckQuickPictureWords(const QQuickItem* image, const QString& where, cShow
         opacity *= i->opacity();
     for (const PictureWords::sWord& word : picture.mWords)
     {
-        const QRectF letters = PictureWords::Shown(word, painted, QSizeF(picture.mSize));
+        const QRectF letters =
+            PictureWords::ReadAgainst(PictureWords::Shown(word, painted, QSizeF(picture.mSize)), painted);
         QColor ink = word.mInk;
         ink.setAlphaF(std::clamp(ink.alphaF() * opacity, 0.0, 1.0));
         AddLegibility(misfits, where, word.mText, word.mCapitals * down * scene / PictureWords::cCapitalShare, ink,

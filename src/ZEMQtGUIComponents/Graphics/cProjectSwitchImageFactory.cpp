@@ -83,11 +83,14 @@ QPixmap File(const char* path)
     return QPixmap(QString::fromLatin1(path));
 }
 
+// With the words each file's picture carries.
 void SetFiles(cSwitchImages* images, UBYTE state, const char* up, const char* down, const char* disabled)
 {
-    Set(images, state, cSwitchImages::DISPLAY_STATE_UP, File(up));
-    Set(images, state, cSwitchImages::DISPLAY_STATE_DOWN, File(down));
-    Set(images, state, cSwitchImages::DISPLAY_STATE_DISABLED, File(disabled));
+    if (state >= images->mNumberOfStates)
+        return;
+    images->SetPixmapFromFile(state, cSwitchImages::DISPLAY_STATE_UP, up);
+    images->SetPixmapFromFile(state, cSwitchImages::DISPLAY_STATE_DOWN, down);
+    images->SetPixmapFromFile(state, cSwitchImages::DISPLAY_STATE_DISABLED, disabled);
 }
 
 void SetEQTypeIcons(cSwitchImages* images, const char* const (&icons)[3], QSize size)

@@ -50,10 +50,17 @@ void DrawSideToggle(QPainter& painter, QSize size, QColor colour, bool left);
 // Texts stroked from the skin's small line font of capitals, digits and a
 // few signs (no font files at build time): the width of a text in units of
 // a sixth of its height, a text from its top left, a text centred in a box
-// as large as fits up to `height`, and the ink that reads on a face.
+// as large as fits up to `height`, and the ink that reads on a face. A
+// centred text too long for its box at `least` is drawn that high, its
+// letters narrowed to fit (no narrower than cNarrowest of their width),
+// where the box is that high.
 qreal TextUnits(const QString& text);
 void StrokeText(QPainter& painter, const QString& text, QPointF topLeft, qreal height, QColor colour);
-void CentredText(QPainter& painter, const QString& text, QRectF box, qreal height, QColor colour);
+void CentredText(QPainter& painter, const QString& text, QRectF box, qreal height, QColor colour, qreal least = 0);
+// Capitals this high read as an 8 px font on a laptop's screen, where the
+// touch screen is drawn at 0.66 of its size.
+inline constexpr qreal cLaptopReadableCapitals = 8.7;
+inline constexpr qreal cNarrowest = 0.7;
 QColor TextOn(QColor face);
 
 // Brushed metal, vinyl, foam, glass, powder coat or construction stripes,

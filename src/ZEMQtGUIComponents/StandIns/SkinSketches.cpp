@@ -165,17 +165,49 @@ void StrokeText(QPainter& painter, const QString& text, QPointF topLeft, qreal h
     }
 }
 
-void CentredText(QPainter& painter, const QString& text, QRectF box, qreal height, QColor colour)
+void CentredText(QPainter& painter, const QString& text, QRectF box, qreal height, QColor colour, qreal least)
 {
-    const qreal fit = std::min(height, box.width() / TextUnits(text) * 6.0);
+    qreal fit = std::min(height, box.width() / TextUnits(text) * 6.0);
+    const qreal wanted = std::min({least, height, box.height()});
+    if (wanted > fit)
+    {
+        const qreal narrowed = std::max(fit / wanted, cNarrowest);
+        const qreal tall = std::min(wanted, fit / narrowed);
+        const qreal width = TextUnits(text) * tall / 6.0 * narrowed;
+        painter.save();
+        painter.translate(box.center().x() - width / 2, box.center().y() - tall / 2);
+        painter.scale(narrowed, 1);
+        StrokeText(painter, text, QPointF(0, 0), tall, colour);
+        painter.restore();
+        return;
+    }
     const qreal width = TextUnits(text) * fit / 6.0;
     StrokeText(painter, text, QPointF(box.center().x() - width / 2, box.center().y() - fit / 2), fit, colour);
 }
 
-// A light text on a dark face, a dark one on a light face.
+namespace
+{
+// The relative luminance of a colour, as contrast ratios take it.
+double Luminance(QColor colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+double Contrast(QColor a, QColor b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+// A light text on a dark face, a dark one on a light face: whichever stands
+// out of it more (a mid grey face takes the dark one).
 QColor TextOn(QColor face)
 {
-    return face.lightness() > 128 ? QColor(32, 35, 40) : QColor(230, 232, 234);
+    const QColor dark(32, 35, 40);
+    const QColor light(230, 232, 234);
+    return Contrast(dark, face) >= Contrast(light, face) ? dark : light;
 }
 
 void DrawLogo(QPainter& painter, QSize size, QColor colour, const QString& path)

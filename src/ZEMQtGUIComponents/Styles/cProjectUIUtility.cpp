@@ -6,20 +6,32 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+namespace ProjectUIUtility
+{
+// Where the pressed look draws the up look of that size.
+QRect DownPlace(QSize up, float factor)
+{
+    const int w = up.width();
+    const int h = up.height();
+    // Worked in double: a float product would round 10 x 0.95f up to 10.
+    const int sw = qRound(w * static_cast<double>(factor));
+    const int sh = qRound(h * static_cast<double>(factor));
+    return QRect(w / 2 - sw / 2, h / 2 - sh / 2, sw, sh);
+}
+
+// The grey laid over a disabled look's opaque pixels.
+const QColor cDisabledGrey(50, 50, 50, 180);
+} // namespace ProjectUIUtility
+
 QPixmap cProjectUIUtility::CreateDownFromUp(QPixmap up, float factor)
 {
     if (up.isNull())
         return QPixmap();
     QPixmap down(up.size());
     down.fill(QColor(0, 0, 0, 0));
-    const int w = up.width();
-    const int h = up.height();
-    // Worked in double: a float product would round 10 x 0.95f up to 10.
-    const int sw = qRound(w * static_cast<double>(factor));
-    const int sh = qRound(h * static_cast<double>(factor));
     QPainter painter(&down);
     cDrawingUtility::SetHighQuality(painter);
-    painter.drawPixmap(QRect(w / 2 - sw / 2, h / 2 - sh / 2, sw, sh), up);
+    painter.drawPixmap(ProjectUIUtility::DownPlace(up.size(), factor), up);
     return down;
 }
 
@@ -33,7 +45,7 @@ QPixmap cProjectUIUtility::CreateDisabledFromUp(QPixmap up)
         QPainter painter(&overlay);
         painter.drawPixmap(0, 0, up);
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(overlay.rect(), QColor(50, 50, 50, 180));
+        painter.fillRect(overlay.rect(), ProjectUIUtility::cDisabledGrey);
     }
     QPixmap disabled(up.size());
     disabled.fill(QColor(0, 0, 0, 0));
@@ -48,17 +60,41 @@ void cProjectUIUtility::SetDownPixmapsFromUpPixmaps(cSwitchImages* images, float
     if (images == nullptr)
         return;
     for (UBYTE state = 0; state < images->mNumberOfStates; ++state)
-        images->SetPixmap(state, cSwitchImages::DISPLAY_STATE_DOWN,
-                          CreateDownFromUp(images->GetUpPixmap(state), factor));
+    {
+        const QPixmap up = images->GetUpPixmap(state);
+        images->SetPixmap(state, cSwitchImages::DISPLAY_STATE_DOWN, CreateDownFromUp(up, factor));
+        QList<PictureWords::sWord> words = images->GetWords(state, cSwitchImages::DISPLAY_STATE_UP);
+        if (words.isEmpty() || up.isNull())
+            continue;
+        const QRectF place(ProjectUIUtility::DownPlace(up.size(), factor));
+        for (PictureWords::sWord& word : words)
+        {
+            word.mLetters = PictureWords::Shown(word, place, QSizeF(up.size()));
+            word.mCapitals *= place.height() / up.height();
+        }
+        images->SetWords(state, cSwitchImages::DISPLAY_STATE_DOWN, words);
+    }
 }
 
 void cProjectUIUtility::SetDisabledPixmapsFromUpPixmaps(cSwitchImages* images)
 {
     if (images == nullptr)
         return;
+    const QColor& grey = ProjectUIUtility::cDisabledGrey;
+    const double over = grey.alphaF();
     for (UBYTE state = 0; state < images->mNumberOfStates; ++state)
+    {
         images->SetPixmap(state, cSwitchImages::DISPLAY_STATE_DISABLED,
                           CreateDisabledFromUp(images->GetUpPixmap(state)));
+        QList<PictureWords::sWord> words = images->GetWords(state, cSwitchImages::DISPLAY_STATE_UP);
+        // The words' ink under the grey.
+        for (PictureWords::sWord& word : words)
+            word.mInk = QColor::fromRgbF(word.mInk.redF() * (1 - over) + grey.redF() * over,
+                                         word.mInk.greenF() * (1 - over) + grey.greenF() * over,
+                                         word.mInk.blueF() * (1 - over) + grey.blueF() * over, word.mInk.alphaF());
+        if (!words.isEmpty())
+            images->SetWords(state, cSwitchImages::DISPLAY_STATE_DISABLED, words);
+    }
 }
 
 QColor cProjectUIUtility::GetQColour(UBYTE colour)

@@ -57,6 +57,9 @@ public:
     static QPixmap CreateDownFromUp(QPixmap up, float factor);
     // The up image greyed over its opaque pixels.
     static QPixmap CreateDisabledFromUp(QPixmap up);
+    // Each state's pressed or disabled look made from its up look, with the
+    // words the up look carries where and in the ink the new look shows
+    // them.
     static void SetDownPixmapsFromUpPixmaps(cSwitchImages* images, float factor);
     static void SetDisabledPixmapsFromUpPixmaps(cSwitchImages* images);
 

@@ -25,6 +25,7 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QScrollArea>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -824,6 +825,66 @@ TEST_F(TextLegibilityCheck, TheWordsAPictureCarriesAreReadAsLargeAsItIsShown)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+// A key's pictures read from files carry their words to where the key
+// shows them, in each of its looks: up, pressed and disabled, at the key's
+// own size (capitals 10 px, as a 14 px font) and squeezed to 8 px high (as
+// a 5.6 px font); a pixmap handed over carries none.
+TEST_F(TextLegibilityCheck, TheWordsAKeysPicturesCarryAreReadInEachOfItsLooks)
+{
+    PaintedTexts::SwitchOn();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("key.png"));
+    ASSERT_TRUE(PictureWithWords().save(file, "PNG"));
+    const QByteArray path = file.toLocal8Bit();
+    cSwitchImages faces(1);
+    for (cSwitchImages::eDisplayState look :
+         {cSwitchImages::DISPLAY_STATE_UP, cSwitchImages::DISPLAY_STATE_DOWN, cSwitchImages::DISPLAY_STATE_DISABLED})
+        faces.SetPixmapFromFile(0, look, path.constData());
+    EXPECT_EQ(faces.GetWords(0, cSwitchImages::DISPLAY_STATE_DISABLED).size(), 2);
+    const struct
+    {
+        const char* mWhy;
+        int mHeight;
+        bool mEnabled;
+        const char* mSmall;
+    } cases[] = {
+        {"up, at its own size", 20, true, nullptr},
+        {"up, squeezed", 8, true, "drawn 5.6 px high"},
+        {"disabled, squeezed", 8, false, "drawn 5.6 px high"},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.mWhy);
+        auto* key = new cSwitchWidget(&mPage);
+        key->setObjectName(QStringLiteral("EchoKey"));
+        key->setGeometry(20, 20, 60, row.mHeight);
+        key->SetSwitchImages(&faces);
+        key->setEnabled(row.mEnabled);
+        key->show();
+        mPage.show();
+        Settle();
+        ASSERT_TRUE(WaitUntilPainted(key));
+        const QStringList small = Faults(eTextFault::Size);
+        if (row.mSmall == nullptr)
+            EXPECT_TRUE(small.isEmpty()) << small.join(QLatin1Char('\n')).toStdString();
+        else
+        {
+            ASSERT_EQ(small.size(), 2) << small.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(small.first().contains(QLatin1String("EchoKey \"ECHO\": ") + QLatin1String(row.mSmall)))
+                << small.first().toStdString();
+        }
+        EXPECT_EQ(Faults(eTextFault::Contrast).size(), 1);
+        delete key;
+    }
+    // A look handed over as a pixmap carries none.
+    cSwitchImages handed(1);
+    handed.SetPixmapFromFile(0, cSwitchImages::DISPLAY_STATE_UP, path.constData());
+    handed.SetPixmap(0, cSwitchImages::DISPLAY_STATE_DOWN, QPixmap(file));
+    EXPECT_EQ(handed.GetWords(0, cSwitchImages::DISPLAY_STATE_UP).size(), 2);
+    EXPECT_TRUE(handed.GetWords(0, cSwitchImages::DISPLAY_STATE_DOWN).isEmpty());
+}
+
 // A key of two states, its face a dark grey switched off and a blue
 // on: switched off, a legend that stands out of its face more than the on
 // legend does on its own is reported, one dimmed below it is not; a key

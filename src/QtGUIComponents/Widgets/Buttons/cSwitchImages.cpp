@@ -3,6 +3,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cLazyInstance.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -16,6 +17,7 @@ cSwitchImageFactoryInterface* gProjectSwitchImageFactory = nullptr;
 cSwitchImages::cSwitchImages(unsigned char numberOfStates)
     : mNumberOfStates(numberOfStates)
     , mStatePixmaps(numberOfStates)
+    , mStateWords(numberOfStates)
 {
 }
 
@@ -34,6 +36,8 @@ void cSwitchImages::GiveBack()
         return;
     for (auto& pixmaps : mStatePixmaps)
         pixmaps = {};
+    for (auto& words : mStateWords)
+        words = {};
     mGivenBack = true;
 }
 
@@ -51,6 +55,7 @@ void cSwitchImages::MakeAgainIfGivenBack() const
         return;
     }
     mStatePixmaps = std::move(made->mStatePixmaps);
+    mStateWords = std::move(made->mStateWords);
 }
 
 void cSwitchImages::SetPixmap(UBYTE stateIndex, eDisplayState displayState, QPixmap pixmap)
@@ -62,11 +67,31 @@ void cSwitchImages::SetPixmap(UBYTE stateIndex, eDisplayState displayState, QPix
     if (!stored.isNull())
         KV_ERR("cSwitchImages::SetPixmap() where a Pixmap already exists! Are you sure you meant to do this?");
     stored = std::move(pixmap);
+    mStateWords[stateIndex][displayState].clear();
 }
 
 void cSwitchImages::SetPixmapFromFile(UBYTE stateIndex, eDisplayState displayState, const char* fileName)
 {
-    SetPixmap(stateIndex, displayState, QPixmap(QString::fromUtf8(fileName)));
+    const QImage picture(QString::fromUtf8(fileName));
+    SetPixmap(stateIndex, displayState, QPixmap::fromImage(picture));
+    if (!picture.isNull() && stateIndex < mNumberOfStates && displayState <= DISPLAY_STATE_DISABLED)
+        SetWords(stateIndex, displayState, PictureWords::Of(picture));
+}
+
+void cSwitchImages::SetWords(UBYTE stateIndex, eDisplayState displayState, QList<PictureWords::sWord> words)
+{
+    if (!IsValid(stateIndex, displayState, "SetWords"))
+        return;
+    MakeAgainIfGivenBack();
+    mStateWords[stateIndex][displayState] = std::move(words);
+}
+
+QList<PictureWords::sWord> cSwitchImages::GetWords(UBYTE stateIndex, eDisplayState displayState) const
+{
+    if (!IsValid(stateIndex, displayState, "GetWords"))
+        return {};
+    MakeAgainIfGivenBack();
+    return mStateWords[stateIndex][displayState];
 }
 
 QPixmap cSwitchImages::GetPixmap(UBYTE stateIndex, eDisplayState displayState, const char* operation) const
@@ -110,8 +135,9 @@ void cSwitchImages::Paint(QWidget* widget, UBYTE stateIndex, eDisplayState displ
     const QPixmap& pixmap = mStatePixmaps[stateIndex][display];
     if (pixmap.isNull())
         return;
-    painter.drawPixmap(QRectF(left, top, widget->width() - left - right, widget->height() - top - bottom), pixmap,
-                       QRectF(pixmap.rect()));
+    const QRectF target(left, top, widget->width() - left - right, widget->height() - top - bottom);
+    painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
+    PaintedTexts::NotePicture(painter, target, QSizeF(pixmap.size()), mStateWords[stateIndex][display]);
 }
 
 std::atomic<cSwitchImageFactory*> cSwitchImageFactory::sInstance{nullptr};

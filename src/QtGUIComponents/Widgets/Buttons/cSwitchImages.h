@@ -3,10 +3,12 @@
 // Switch image sets: per state, the up, down and disabled pixmap of a
 // button or selector, and the factory that hands them out by widget size
 // and switch style, building each distinct set once through the project's
-// switch image factory.
+// switch image factory. A picture read from a file keeps the words drawn
+// into it (PictureWords), noted as painted texts where a switch shows it.
 
 #include "KVNet/Core/KVTypes.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Texts/PictureWords.h"
 
 #include <QHash>
 #include <QList>
@@ -35,8 +37,15 @@ public:
     virtual ~cSwitchImages() = default;
 
     // A state index or display state out of range is traced and ignored.
+    // A pixmap set carries no words; one read from a file those its picture
+    // carries.
     void SetPixmap(UBYTE stateIndex, eDisplayState displayState, QPixmap pixmap);
     void SetPixmapFromFile(UBYTE stateIndex, eDisplayState displayState, const char* fileName);
+    // The words drawn into the pixmap of a state and display state, in its
+    // pixels: for a pixmap made from another (a pressed or disabled look).
+    void SetWords(UBYTE stateIndex, eDisplayState displayState, QList<PictureWords::sWord> words);
+    // None for a state index out of range (traced).
+    QList<PictureWords::sWord> GetWords(UBYTE stateIndex, eDisplayState displayState) const;
     // A null pixmap for a state index out of range (traced).
     QPixmap GetUpPixmap(UBYTE stateIndex) const;
     QPixmap GetDownPixmap(UBYTE stateIndex) const;
@@ -62,6 +71,7 @@ private:
     void MakeAgainIfGivenBack() const;
 
     mutable std::vector<std::array<QPixmap, 3>> mStatePixmaps;
+    mutable std::vector<std::array<QList<PictureWords::sWord>, 3>> mStateWords;
     // Set by the cache for the sets it made.
     bool mRemakable = false;
     QSize mMadeSize;

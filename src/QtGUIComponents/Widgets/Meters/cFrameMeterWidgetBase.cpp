@@ -1,6 +1,7 @@
 #include "QtGUIComponents/Widgets/Meters/cFrameMeterWidgetBase.h"
 
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 
 #include <QPainter>
 
@@ -52,6 +53,7 @@ void cFrameMeterWidgetBase::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.drawPixmap(QRectF(rect()), *pixmap, QRectF(pixmap->rect()));
+    PaintedTexts::NotePicture(painter, QRectF(rect()), QSizeF(pixmap->size()), ShownWords());
 }
 
 void cFrameMeterWidgetBase::resizeEvent(QResizeEvent*)

@@ -6,6 +6,7 @@
 // drawn scaled over the whole widget.
 
 #include "QtGUIComponents/Widgets/Meters/cBasicMeterWidget.h"
+#include "QtGUIComponents/Widgets/Texts/PictureWords.h"
 
 class cFrameMeterWidgetBase : public cMeterWidgetBase
 {
@@ -36,6 +37,8 @@ protected:
     virtual bool SelectFrame() = 0;
     // What to draw now, or null for nothing.
     virtual const QPixmap* ShownPixmap() = 0;
+    // The words drawn into what is shown, in its pixels; none unless told.
+    virtual QList<PictureWords::sWord> ShownWords() const { return {}; }
     void FixSize(QSize size);
 
     void paintEvent(QPaintEvent* event) override;

@@ -79,6 +79,8 @@ sVUMeterImages::sVUMeterImages(const sVUMeterImages& other)
     : mFrames(new QPixmap[other.mFrameCount])
     , mFrameCount(other.mFrameCount)
     , mLookup(other.mLookup)
+    , mWords(other.mWords)
+    , mWordsRead(other.mWordsRead)
 {
     std::copy(other.mFrames, other.mFrames + mFrameCount, mFrames);
     if (other.mFileNames != nullptr)
@@ -98,7 +100,15 @@ const QPixmap& sVUMeterImages::Frame(UWORD index)
 {
     QPixmap& frame = mFrames[index];
     if (frame.isNull() && mFileNames != nullptr && !mFileNames[index].isEmpty())
-        frame.load(mFileNames[index]);
+    {
+        const QImage picture(mFileNames[index]);
+        frame = QPixmap::fromImage(picture);
+        if (!mWordsRead && !picture.isNull())
+        {
+            mWords = PictureWords::Of(picture);
+            mWordsRead = true;
+        }
+    }
     return frame;
 }
 
@@ -238,4 +248,9 @@ const QPixmap* cVUMeterWidget::ShownPixmap()
     if (mImages == nullptr || mImages->mFrameCount == 0)
         return nullptr;
     return &mImages->Frame(mDisconnected ? 0 : std::min<UWORD>(mFrame, mImages->mFrameCount - 1));
+}
+
+QList<PictureWords::sWord> cVUMeterWidget::ShownWords() const
+{
+    return mImages != nullptr ? mImages->mWords : QList<PictureWords::sWord>();
 }

@@ -5,6 +5,7 @@
 // that use it own the frame sets and the tables.
 
 #include "QtGUIComponents/Widgets/Meters/cFrameMeterWidgetBase.h"
+#include "QtGUIComponents/Widgets/Texts/PictureWords.h"
 
 #include <QPixmap>
 #include <QRect>
@@ -49,6 +50,10 @@ public:
     QString* mFileNames = nullptr;
     UWORD mFrameCount;
     cVUMeterLookup* mLookup;
+    // The words drawn into the first frame read from a file (its scale's
+    // numbers: every frame is the one face with its needle elsewhere).
+    QList<PictureWords::sWord> mWords;
+    bool mWordsRead = false;
 };
 
 class cVUMeterWidget : public cFrameMeterWidgetBase
@@ -80,6 +85,7 @@ protected:
     bool StoreLevel(GAIN level) override;
     bool SelectFrame() override;
     const QPixmap* ShownPixmap() override;
+    QList<PictureWords::sWord> ShownWords() const override;
 
 private:
     sVUMeterImages* mImages = nullptr;

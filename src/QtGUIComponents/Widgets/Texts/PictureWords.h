@@ -56,6 +56,16 @@ inline QRectF Shown(const sWord& word, const QRectF& target, const QSizeF& sourc
                   word.mLetters.width() * across, word.mLetters.height() * down);
 }
 
+// Where a shown word is read against its ground: its letters' rectangle,
+// tight about the capitals, and a quarter of its height above and below,
+// within the picture shown (between thin drawn strokes the letters' own
+// smoothed edges would crowd out the ground).
+inline QRectF ReadAgainst(const QRectF& letters, const QRectF& shown)
+{
+    const double margin = letters.height() / 4;
+    return letters.adjusted(0, -margin, 0, margin).intersected(shown);
+}
+
 // The words the picture carries; none for a picture with no record, and a
 // line that does not read as one is left out.
 inline QList<sWord> Of(const QImage& picture)

@@ -157,7 +157,7 @@ void PaintedTexts::NotePicture(QPainter& painter, const QRectF& target, const QS
     const double shown = target.height() / source.height() * std::hypot(t.m21(), t.m22());
     for (const PictureWords::sWord& word : words)
     {
-        const QRectF letters = PictureWords::Shown(word, target, source);
+        const QRectF letters = PictureWords::ReadAgainst(PictureWords::Shown(word, target, source), target);
         QColor ink = word.mInk;
         ink.setAlphaF(ink.alphaF() * painter.opacity());
         Note(painter, letters, word.mText, word.mCapitals * shown / PictureWords::cCapitalShare, ink);

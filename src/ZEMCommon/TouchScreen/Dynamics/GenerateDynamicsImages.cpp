@@ -22,8 +22,10 @@ using namespace DynamicsImageFiles;
 
 const QColor cLightLegend(239, 239, 239);
 const QColor cDarkLegend(20, 20, 20);
-// The smallest and largest a legend is drawn, in pixels.
-constexpr int cLeastLegendPixels = 9;
+// The smallest and largest a legend is drawn, in pixels: at the smallest it
+// is 8 pixels high where a laptop's scale (0.66) shows the picture at its
+// place.
+constexpr int cLeastLegendPixels = 15;
 constexpr int cMostLegendPixels = 18;
 // The face's two page keys lie over the middle of its overview key, from this
 // far down: the overview key's legend is written above them.
@@ -33,8 +35,6 @@ constexpr int cOverviewKeyLegendHeight = 52;
 // place's shape, at twice its size so that it stays sharp when scaled up).
 constexpr int cCaptionShownWidth = 50;
 constexpr int cCaptionShownHeight = 21;
-// Its word at 8 pixels where a laptop's scale (0.66) shows the place.
-constexpr int cCaptionLeastPixels = 13;
 
 bool IsLit(eKind kind)
 {
@@ -42,20 +42,23 @@ bool IsLit(eKind kind)
 }
 
 // The legend centred in the box, in the program's bold face as large as fits
-// its width, about half the box high.
-void DrawLegend(QPainter& painter, const QRectF& box, const QString& words, const QColor& ink,
-                int least = cLeastLegendPixels)
+// its width, about half the box high; at the smallest size narrowed to fit
+// where it is still too wide (to no less than 70 % of its width).
+void DrawLegend(QPainter& painter, const QRectF& box, const QString& words, const QColor& ink)
 {
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
-    int pixels = std::clamp(int(box.height() * 0.45), least, std::max(least, cMostLegendPixels));
-    for (; pixels > least; --pixels)
+    int pixels = std::clamp(int(box.height() * 0.45), cLeastLegendPixels, cMostLegendPixels);
+    for (; pixels > cLeastLegendPixels; --pixels)
     {
         font.setPixelSize(pixels);
         if (QFontMetricsF(font).horizontalAdvance(words) <= box.width() - 8)
             break;
     }
     font.setPixelSize(pixels);
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(words);
+    if (advance > box.width() - 8)
+        font.setStretch(std::max(70, int(100 * (box.width() - 8) / advance)));
     painter.setFont(font);
     painter.setPen(ink);
     painter.drawText(box, Qt::AlignCenter, words);
@@ -82,8 +85,7 @@ QImage DrawFile(int index)
         break;
     case eKind::CAPTION:
         painter.scale(qreal(file.mWidth) / cCaptionShownWidth, qreal(file.mHeight) / cCaptionShownHeight);
-        DrawLegend(painter, QRectF(0, 0, cCaptionShownWidth, cCaptionShownHeight), legend, cLightLegend,
-                   cCaptionLeastPixels);
+        DrawLegend(painter, QRectF(0, 0, cCaptionShownWidth, cCaptionShownHeight), legend, cLightLegend);
         break;
     case eKind::LOGO:
         DrawLegend(painter, whole, legend, KindColour(eKind::KEY_LIT_BLUE));

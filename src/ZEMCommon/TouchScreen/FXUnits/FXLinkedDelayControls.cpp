@@ -88,18 +88,37 @@ void cFXLinkedDelayControls::DeleteDeltaDrivers()
     }
 }
 
-void cFXLinkedDelayControls::Place(QWidget* widget, const QRect& rect, bool fixSize)
+void cFXLinkedDelayControls::Place(QWidget* widget, const QRect& rect)
 {
     if (mDesign.mScaled)
-    {
-        const QRect resized = cFXGUIIdentity::GetResizedRect(rect.x(), rect.y(), rect.width(), rect.height());
-        if (fixSize)
-            widget->move(resized.topLeft());
-        else
-            widget->setGeometry(resized);
-    }
+        widget->setGeometry(cFXGUIIdentity::GetResizedRect(rect.x(), rect.y(), rect.width(), rect.height()));
     else
         widget->move(rect.topLeft());
+}
+
+sAffinePotImages* cFXLinkedDelayControls::EndlessImages(const QRect& place)
+{
+    sAffinePotImages* own = mEndlessPictures;
+    if (own == nullptr || !mDesign.mScaled || own->mBaseImageOff.isNull())
+        return own;
+    const QSize size = cFXGUIIdentity::GetResizedRect(place.x(), place.y(), place.width(), place.height()).size();
+    if (size == own->mBaseImageOff.size() || size.isEmpty())
+        return own;
+    for (const std::unique_ptr<sAffinePotImages>& made : mScaledEndlessPictures)
+        if (made->mBaseImageOff.size() == size)
+            return made.get();
+    const double across = double(size.width()) / own->mBaseImageOff.width();
+    const double down = double(size.height()) / own->mBaseImageOff.height();
+    const auto scaled = [across, down](const QImage& image) {
+        return image.isNull() ? image
+                              : image.scaled(qRound(image.width() * across), qRound(image.height() * down),
+                                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    mScaledEndlessPictures.push_back(std::make_unique<sAffinePotImages>(
+        scaled(own->mBaseImageOff), scaled(own->mBaseImageOn), scaled(own->mBaseImageDisabled),
+        scaled(own->mPointerImage), own->mSteps, own->mStartRotation, quint16(qRound(own->mHorizontalInset * across)),
+        quint16(qRound(own->mVerticalInset * down)), own->mDegreesPerStep));
+    return mScaledEndlessPictures.back().get();
 }
 
 void cFXLinkedDelayControls::CreateComponents()
@@ -126,9 +145,9 @@ void cFXLinkedDelayControls::CreateComponents()
         mModeSwitch->setFixedSize(cModeRect.size());
     if (!mDesign.mModeShown)
         mModeSwitch->hide();
+    mEndlessPictures = images != nullptr ? images->GetDigitalDelayTFTControlAffineRotary() : nullptr;
     for (int side = 0; side < cNumberOfSides; ++side)
-        mEndless[side] = new cInfiniteRotaryWidget(
-            images != nullptr ? images->GetDigitalDelayTFTControlAffineRotary() : nullptr, true, mPanel);
+        mEndless[side] = new cInfiniteRotaryWidget(EndlessImages(cEndlessRects[side]), true, mPanel);
     mLinkSwitch = new cUserControlSwitch(images != nullptr ? images->GetDigitalDelayLinkSwitch() : nullptr, mPanel);
     if (!mDesign.mScaled)
         mLinkSwitch->setFixedSize(cLinkRect.size());
@@ -185,14 +204,17 @@ void cFXLinkedDelayControls::LayoutComponents()
     mReceivePointDisplay->setGeometry(rect(cNameRect));
     mLibraryScroller->setGeometry(rect(mDesign.mLibraryRect));
     for (int i = 0; i < int(std::size(cRotaryCCs)); ++i)
-        Place(mRotaries[cRotaryCCs[i]], FacePlace(i), false);
-    Place(mModeSwitch, cModeRect, false);
-    Place(mLinkSwitch, cLinkRect, false);
+        Place(mRotaries[cRotaryCCs[i]], FacePlace(i));
+    Place(mModeSwitch, cModeRect);
+    Place(mLinkSwitch, cLinkRect);
     for (int side = 0; side < cNumberOfSides; ++side)
     {
-        Place(mEndless[side], cEndlessRects[side], true);
-        Place(mTapButtons[side], mDesign.mTapRects[side], false);
-        Place(mMeters[side], cMeterRects[side], false);
+        sAffinePotImages* endless = EndlessImages(cEndlessRects[side]);
+        if (endless != nullptr && mEndless[side]->size() != endless->mBaseImageOff.size())
+            mEndless[side]->Init(endless, true);
+        Place(mEndless[side], cEndlessRects[side]);
+        Place(mTapButtons[side], mDesign.mTapRects[side]);
+        Place(mMeters[side], cMeterRects[side]);
     }
 }
 

@@ -17,6 +17,8 @@
 #include <QRect>
 
 #include <atomic>
+#include <memory>
+#include <vector>
 
 class cDeltaChangeListener;
 class cFXControlUnitBase;
@@ -31,6 +33,7 @@ class cUserControlDriverWrapper;
 class cUserControlSwitch;
 class cValueWidget;
 class QWidget;
+struct sAffinePotImages;
 
 class cFXLinkedDelayControls
 {
@@ -104,10 +107,21 @@ public:
     cMeterWidget* mMeters[cNumberOfSides] = {};
 
 private:
-    void Place(QWidget* widget, const QRect& rect, bool fixSize);
+    // Through the design scale, or moved to the design pixels at the size it
+    // was made.
+    void Place(QWidget* widget, const QRect& rect);
+    // The endless rotary's pictures for a place: on a face placed through
+    // the design scale, drawn at the place's scaled size, as the other
+    // knobs of the face are (at their own size they would stand over the
+    // captions below them on a face drawn smaller).
+    sAffinePotImages* EndlessImages(const QRect& place);
 
     cFXControlUnitBase* mPanel;
     cDeltaChangeListener* mListener;
     const sDesign& mDesign;
     sTapState mTaps[cNumberOfSides];
+    sAffinePotImages* mEndlessPictures = nullptr;
+    // Every scaled set made, kept while the panel lives: the message pump
+    // may step a rotary while it is given another.
+    std::vector<std::unique_ptr<sAffinePotImages>> mScaledEndlessPictures;
 };

@@ -272,9 +272,9 @@ inline constexpr int cStereoTapDelayTaps = 11;
 // mode and link switches, the left and right delays' endless rotaries
 // (labelled below: their tap buttons stand above), the tap LEDs. The link
 // switch's label stands above it, in the strip under the tap buttons, and
-// the endless rotaries' just below them: the stereo panel places its
-// controls at these pixels at every scale, so its labels stand within
-// the smallest face too.
+// the endless rotaries' just below them. Both panels place every control,
+// the endless rotaries too, through the design scale, as their faces and
+// labels are drawn.
 #define FX_LINKED_DELAY(mode)                                                                                          \
     {"Input Lo Cut", 72, 70, 50, 50, eKnob}, {"Input Hi Cut", 176, 70, 50, 50, eKnob},                                 \
         {"Feedback Frequency", 564, 70, 50, 50, eKnob, 0, {534, 38, 110, 30}}, {"Slope", 668, 70, 50, 50, eKnob},      \
@@ -504,10 +504,6 @@ struct sFace
     int mTitlePixels = cTitlePixels;
     // The labels the panel draws with its pages.
     int mPageLabelPixels = cLabelPixels;
-    // The panel places its controls at their design pixels at every scale
-    // while its face is drawn stretched: the panel draws the labels itself,
-    // at those pixels, and the picture carries only the title.
-    bool mLabelsAtPixels = false;
 };
 
 template<int tCount>
@@ -533,11 +529,6 @@ constexpr sFace WithTitlePixels(sFace face, int pixels)
 constexpr sFace WithPageLabelPixels(sFace face, int pixels)
 {
     face.mPageLabelPixels = pixels;
-    return face;
-}
-constexpr sFace WithLabelsAtPixels(sFace face)
-{
-    face.mLabelsAtPixels = true;
     return face;
 }
 

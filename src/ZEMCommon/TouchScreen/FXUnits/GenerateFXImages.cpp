@@ -73,9 +73,7 @@ void DrawFaceMarkings(QImage& pixels, const FXPanelFaces::sFace& face, const QCo
             painter.setBrush(cBezel);
             painter.drawEllipse(place.adjusted(-2, -2, 2, 2));
         }
-        // A panel that places its controls at fixed pixels draws their
-        // labels there itself.
-        if (control.mLabel[0] != '\0' && !face.mLabelsAtPixels)
+        if (control.mLabel[0] != '\0')
         {
             painter.setPen(text);
             DrawLabel(painter, control);
@@ -133,14 +131,15 @@ void DrawGraph(QPainter& painter, QSize size, QColor colour)
     }
 }
 
-// Words centred in the box, one line each side of a '|'.
+// Words centred in the box, one line each side of a '|', as tall as reads
+// on a laptop's screen where the line has room (narrowed to fit).
 void DrawWords(QPainter& painter, const QString& words, QRectF box, QColor ink)
 {
     const QStringList lines = words.split(QLatin1Char('|'));
     const qreal lineHeight = box.height() / lines.size();
     for (int i = 0; i < lines.size(); ++i)
         CentredText(painter, lines[i], QRectF(box.left(), box.top() + i * lineHeight, box.width(), lineHeight),
-                    std::min(lineHeight * 0.7, 12.0), ink);
+                    std::min(lineHeight * 0.7, 12.0), ink, cLaptopReadableCapitals);
 }
 
 // A tap note's fraction from its file name: "C-1-8t" reads "1/8T", "G-1-8dot"
@@ -273,7 +272,10 @@ void DrawMeterFrame(QPainter& painter, QSize size, QColor colour, const char* pa
     painter.setPen(QPen(red, 4, Qt::SolidLine, Qt::FlatCap));
     painter.drawArc(circle, int((90 - swing * 0.4) * 16), int(-swing * 0.6 * 16));
     DrawTravelMarks(painter, pivot, radius + h * 0.08, int(2 * swing), 11, ink, false);
-    CentredText(painter, QStringLiteral("VU"), QRectF(0, h * 0.52, w, h * 0.14), h * 0.13, ink);
+    // The echo shows its meter at 0.4 of the frame's size: as high as reads
+    // there on a laptop's screen.
+    const qreal letters = std::max(h * 0.19, cLaptopReadableCapitals);
+    CentredText(painter, QStringLiteral("VU"), QRectF(0, h * 0.59 - letters / 2, w, letters), letters, ink);
     const qreal a = (-swing + 2 * swing * share) * 3.14159265358979 / 180.0;
     painter.setPen(QPen(ink, 1.5, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(pivot + QPointF(radius * 0.3 * std::sin(a), -radius * 0.3 * std::cos(a)),

@@ -3,7 +3,7 @@
 // The stereo delay's front panel: each side's time tapped, dragged on its
 // tap button or stepped a millisecond at a time on an endless rotary, a link
 // switch that takes the right-hand time controls out of use, filters,
-// damping, regeneration, width and tap LEDs; at fixed pixels.
+// damping, regeneration, width and tap LEDs; placed through the design scale.
 
 #include "QtGUIComponents/Widgets/Faders/cInfiniteRotaryWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"

@@ -1,7 +1,6 @@
 #include "QtGUIComponents/Widgets/Drawing/cPictureWork.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 
-#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 
@@ -43,13 +42,6 @@ void cFXControlUnitBase::CreateBackgroundPixmap(QImage image)
     mScaledBackground = QPixmap();
 }
 
-void cFXControlUnitBase::DrawLabelsAtPixels(const FXPanelFaces::sFace* face)
-{
-    mLabelsAtPixels = face;
-    mScaledBackground = QPixmap();
-    update();
-}
-
 void cFXControlUnitBase::Resize()
 {
     setFixedSize(cFXGUIIdentity::GetFXSize());
@@ -70,18 +62,6 @@ void cFXControlUnitBase::paintEvent(QPaintEvent* event)
         // smaller than its design loses rows of its engraved names.
         mScaledBackground = mBackgroundPixmap.size() == size() ? mBackgroundPixmap
                                                                : cPictureWork::SmoothScaled(mBackgroundPixmap, size());
-        if (mLabelsAtPixels != nullptr)
-        {
-            using namespace FXPanelFaces;
-            const QImage ground = mBackgroundPixmap.toImage();
-            QPainter labels(&mScaledBackground);
-            labels.setRenderHint(QPainter::TextAntialiasing);
-            labels.setFont(LabelFont(*mLabelsAtPixels));
-            labels.setPen(TextColour(ground.pixelColor(ground.width() / 2, ground.height() / 2)));
-            for (int i = 0; i < mLabelsAtPixels->mControlCount; ++i)
-                if (mLabelsAtPixels->mControls[i].mLabel[0] != '\0')
-                    DrawLabel(labels, mLabelsAtPixels->mControls[i]);
-        }
     }
     painter.drawPixmap(event->rect(), mScaledBackground, event->rect());
 }

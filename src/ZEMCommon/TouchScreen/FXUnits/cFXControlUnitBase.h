@@ -22,10 +22,6 @@
 #include <QPixmap>
 
 class cFXUnit;
-namespace FXPanelFaces
-{
-struct sFace;
-}
 
 class cFXControlUnitBase : public cFormBase
 {
@@ -51,11 +47,6 @@ protected:
                        const sFXUnitContext& context);
 
     void paintEvent(QPaintEvent* event) override;
-    // For a panel that places its controls at their design pixels at every
-    // scale: its face's labels are drawn there, over the stretched
-    // background. The face outlives the panel.
-    void DrawLabelsAtPixels(const FXPanelFaces::sFace* face);
-
     char mControlUnitName[cControlUnitNameSize] = {};
     const eFXUnitType mFXUnitType;
     cFXUnit* const mFXUnit;
@@ -67,8 +58,6 @@ private slots:
     void Resize();
 
 private:
-    // The background stretched to the size it was last painted at, with the
-    // labels drawn at pixels.
+    // The background stretched to the size it was last painted at.
     QPixmap mScaledBackground;
-    const FXPanelFaces::sFace* mLabelsAtPixels = nullptr;
 };

@@ -1222,10 +1222,9 @@ TEST(FXImages, FacesNameTheEffectAndEachControlBesideIt)
             if (control.mLabel[0] == '\0')
                 continue;
             const QRect label = LabelRect(control);
-            // A panel that places its controls at fixed pixels, or shows
-            // them on one of its pages, draws their labels itself: the
-            // picture leaves them out.
-            if (face.mLabelsAtPixels || control.mPage != cAllPages)
+            // A panel that shows its controls on one of its pages draws
+            // their labels itself: the picture leaves them out.
+            if (control.mPage != cAllPages)
                 EXPECT_EQ(MarksIn(picture, label, ground), 0) << control.mLabel;
             else
                 EXPECT_GT(MarksIn(picture, label, ground), 20) << control.mLabel;

@@ -196,12 +196,10 @@ std::vector<sText> TextsOn(const cFXControlUnitBase* panel, const sFace* face)
             if (control.mLabel[0] == '\0' || control.mPage != cAllPages)
                 continue;
             const QRect place = LabelRect(control);
-            const QSize scale = face->mLabelsAtPixels ? panel->size() : picture.size();
             const QRect lines = Stretched(LabelFont(*face), place, LabelAlignment(control), control.mLabel,
-                                          control.mLabelTurned, scale, panel->size());
-            texts.push_back({std::string("label \"") + control.mLabel + "\"",
-                             face->mLabelsAtPixels ? lines : InkOf(picture, place, panel->size()), nullptr, false,
-                             lines, Stretched(place, scale, panel->size())});
+                                          control.mLabelTurned, picture.size(), panel->size());
+            texts.push_back({std::string("label \"") + control.mLabel + "\"", InkOf(picture, place, panel->size()),
+                             nullptr, false, lines, Stretched(place, picture.size(), panel->size())});
         }
     }
     for (const QWidget* widget : panel->findChildren<QWidget*>())

@@ -61,11 +61,11 @@ namespace CompSkinFiles
     F(VU16RightDown, "Comp16VUSkins/16VU/Button_down_right.png", 67, 42, 0x454b57) \
     F(OptoBackgroundOff, "CompOptoSkins/Opto/Background_Off.png", 484, 385, 0x8a9097) \
     F(OptoBackgroundOn, "CompOptoSkins/Opto/Background_On.png", 484, 385, 0x979da4) \
-    F(OptoInputOff, "CompOptoSkins/Opto/Text_Input_Off.png", 50, 8, 0xa8aeb6) \
-    F(OptoInputOn, "CompOptoSkins/Opto/Text_Input_On.png", 50, 8, 0xffc040) \
-    F(OptoFastLit, "CompOptoSkins/Opto/Text_Fast_Lit.png", 50, 8, 0xffc041) \
-    F(OptoMedLit, "CompOptoSkins/Opto/Text_Med_Lit.png", 50, 8, 0xffc042) \
-    F(OptoSlowLit, "CompOptoSkins/Opto/Text_Slow_Lit.png", 50, 8, 0xffc043) \
+    F(OptoInputOff, "CompOptoSkins/Opto/Text_Input_Off.png", 50, 14, 0xa8aeb6) \
+    F(OptoInputOn, "CompOptoSkins/Opto/Text_Input_On.png", 50, 14, 0xffc040) \
+    F(OptoFastLit, "CompOptoSkins/Opto/Text_Fast_Lit.png", 50, 14, 0xffc041) \
+    F(OptoMedLit, "CompOptoSkins/Opto/Text_Med_Lit.png", 50, 14, 0xffc042) \
+    F(OptoSlowLit, "CompOptoSkins/Opto/Text_Slow_Lit.png", 50, 14, 0xffc043) \
     F(OptoBurnOff, "CompOptoSkins/Opto/Text_Burn_Off.png", 60, 14, 0xa8aeb7) \
     F(OptoBurnOn, "CompOptoSkins/Opto/Text_Burn_On.png", 60, 14, 0xffc044) \
     F(OptoTransientOff, "CompOptoSkins/Opto/Text_Transient_Off.png", 80, 14, 0xa8aeb8) \

@@ -65,7 +65,8 @@ void DrawModelPanel(QPainter& painter, QSize size, QColor colour, const char* pa
     for (const CompSkinFiles::sPrintedLegend& legend : CompSkinFiles::cPrintedLegends)
         if (name.contains(QLatin1String(legend.mPanelPart)))
             CentredText(painter, QString::fromLatin1(legend.mText),
-                        QRectF(legend.mX, legend.mY, legend.mWidth, legend.mHeight), legend.mHeight, TextOn(colour));
+                        QRectF(legend.mX, legend.mY, legend.mWidth, legend.mHeight), legend.mHeight, TextOn(colour),
+                        cLaptopReadableCapitals);
 }
 
 // A knob in the middle of its picture with its scale around it: marks along
@@ -111,7 +112,7 @@ void DrawButton(QPainter& painter, QRect box, QColor colour, bool in, const QStr
     painter.fillRect(lamp, in ? cLitAmber : colour.darker(160));
     if (!words.isEmpty())
         CentredText(painter, words, QRectF(box).adjusted(6, 4 + strip + 2, -6, -5), box.height() * 0.3,
-                    TextOn(in ? colour.darker(112) : colour));
+                    TextOn(in ? colour.darker(112) : colour), cLaptopReadableCapitals);
 }
 
 // A word on a dark window: lit in the picture's colour, or dim in it.
@@ -121,7 +122,8 @@ void DrawLegend(QPainter& painter, QSize size, QColor colour, const QString& wor
     painter.setBrush(cLegendWindow);
     const qreal radius = std::min(size.width(), size.height()) * 0.25;
     painter.drawRoundedRect(QRectF(0, 0, size.width(), size.height()), radius, radius);
-    CentredText(painter, word, QRectF(1, 1, size.width() - 2, size.height() - 2), size.height() - 2.5, colour);
+    CentredText(painter, word, QRectF(1, 1, size.width() - 2, size.height() - 2), size.height() - 2.5, colour,
+                cLaptopReadableCapitals);
 }
 
 // Pale words on a see-through ground: "MANUAL" above the mode's name.
@@ -280,7 +282,8 @@ QImage DrawMeterFace(const CompSkinFiles::sNeedles& needles, QPointF pivot, doub
 
     // Every mark, and the numbers of those that keep clear of the number
     // before them and of the 0, which is always numbered.
-    const qreal digits = std::max(6.0, h * 0.085);
+    // As high as reads on a laptop's screen at the least.
+    const qreal digits = std::max(cLaptopReadableCapitals, h * 0.085);
     const auto numberAt = [&](int dB) {
         const double degrees = NeedleAngle(needles, FramePlace(needles, dB * 256.0));
         const QString number = dB > 0 ? QStringLiteral("+%1").arg(dB) : QString::number(dB);
@@ -303,7 +306,8 @@ QImage DrawMeterFace(const CompSkinFiles::sNeedles& needles, QPointF pivot, doub
         StrokeText(painter, number, place.topLeft(), digits, colour);
         lastRight = place.right();
     }
-    CentredText(painter, QStringLiteral("VU"), QRectF(0, h * 0.5, w, h * 0.16), h * 0.14, ink);
+    CentredText(painter, QStringLiteral("VU"), QRectF(0, h * 0.5, w, h * 0.16),
+                std::max(h * 0.14, cLaptopReadableCapitals), ink);
 
     // The housing along the bottom over the pivot, and the dark edge.
     painter.setPen(Qt::NoPen);

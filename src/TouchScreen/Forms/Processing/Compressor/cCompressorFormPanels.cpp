@@ -291,9 +291,11 @@ void cCompressorForm::CreateOptoPanel()
     mOpto.mBurnDriver = new cSwitchControlDriverWrapper(mOpto.mBurnSwitch, "Comp Opto Burn Switch");
     mOpto.mTransientDriver = new cSwitchControlDriverWrapper(mOpto.mTransientSwitch, "Comp Opto Transient Switch");
 
-    mOpto.mInputLegend = Picture(panel, images ? images->GetOptoTextInputOn() : QImage(), 45, 157);
-    mOpto.mAttackLegend = Picture(panel, images ? images->GetOptoTextFastLit() : QImage(), 243, 157);
-    mOpto.mRecoveryLegend = Picture(panel, images ? images->GetOptoTextFastLit() : QImage(), 344, 157);
+    // The three legends 14 high, their feet on the switches' tops: their
+    // words read on a laptop's screen.
+    mOpto.mInputLegend = Picture(panel, images ? images->GetOptoTextInputOn() : QImage(), 45, 151);
+    mOpto.mAttackLegend = Picture(panel, images ? images->GetOptoTextFastLit() : QImage(), 243, 151);
+    mOpto.mRecoveryLegend = Picture(panel, images ? images->GetOptoTextFastLit() : QImage(), 344, 151);
     mOpto.mBurnLegend = Picture(panel, images ? images->GetOptoTextBurnOff() : QImage(), 404, 193);
     mOpto.mTransientLegend = Picture(panel, images ? images->GetOptoTextTransientOff() : QImage(), 390, 140);
     connect(mOpto.mMeterSwitch, &cSwitchWidget::StateChangedSignal, this,

@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cVUMeterWidget.h"
+#include "QtGUIComponents/Widgets/Texts/PictureWords.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompMeterLookups.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompSkinFiles.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompImages.h"
@@ -567,6 +568,32 @@ TEST(CompImages, PicturesAreDrawnAsWhatTheyAre)
         const QColor window = legend.pixelColor(legend.width() / 2, 0);
         EXPECT_GE(BestContrast(legend, window), 4.5) << path;
     }
+}
+
+// Every word the skins draw (the models' legends and printed names, the
+// buttons' words, the needle meters' scales) reads on a laptop's screen
+// where its picture is shown at its own size: capitals as high as an 8 px
+// font's at 0.66, each within its picture.
+TEST(CompImages, EveryWordTheSkinsDrawReadsAtALaptopsScale)
+{
+    constexpr double cLaptop = 0.66;
+    int words = 0;
+    QDirIterator resources(QStringLiteral(":/"), QDirIterator::Subdirectories);
+    while (resources.hasNext())
+    {
+        const QString path = resources.next();
+        if (!path.startsWith(QLatin1String(":/Comp")) || !path.endsWith(QLatin1String(".png")))
+            continue;
+        const QImage picture(path);
+        for (const PictureWords::sWord& word : PictureWords::Of(picture))
+        {
+            const std::string line = path.toStdString() + " \"" + word.mText.toStdString() + "\"";
+            EXPECT_GE(word.mCapitals * cLaptop / PictureWords::cCapitalShare, 8.0) << line;
+            EXPECT_TRUE(QRectF(picture.rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(word.mLetters)) << line;
+            ++words;
+        }
+    }
+    EXPECT_GE(words, 100);
 }
 
 // Between the first, the middle and the last frame the needle moves from the

@@ -842,9 +842,11 @@ TEST_P(CompressorForm, TheModelPanelsPlaceAndNameTheirControlsAsDesigned)
         {mComp->PanelOpto().mRecoverySwitch, {318, 165}, nullptr},
         {mComp->PanelOpto().mBurnSwitch, {407, 209}, nullptr},
         {mComp->PanelOpto().mTransientSwitch, {407, 156}, nullptr},
-        {mComp->PanelOpto().mInputLegend, {45, 157}, nullptr},
-        {mComp->PanelOpto().mAttackLegend, {243, 157}, nullptr},
-        {mComp->PanelOpto().mRecoveryLegend, {344, 157}, nullptr},
+        // 14 high where their words read on a laptop's screen, their feet
+        // where the 8 high ones' were.
+        {mComp->PanelOpto().mInputLegend, {45, 151}, nullptr},
+        {mComp->PanelOpto().mAttackLegend, {243, 151}, nullptr},
+        {mComp->PanelOpto().mRecoveryLegend, {344, 151}, nullptr},
         {mComp->PanelOpto().mBurnLegend, {404, 193}, nullptr},
         {mComp->PanelOpto().mTransientLegend, {390, 140}, nullptr},
     };
