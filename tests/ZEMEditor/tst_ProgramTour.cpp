@@ -3375,6 +3375,10 @@ const sUncoveredControl cUncoveredControls[] = {
     {"Routing", "the direct output's level", QRect(735, 515, 50, 20)},
     // The patch's corner key of the mix shown, beside its zoom keys.
     {"IO", "the corner's Main key", QRect(912, 0, 112, 55)},
+    // The FX rack's top row: the corners' keys, beside the global tap
+    // tempo's and the Back Panel key's bubbles.
+    {"FX", "the channel key", QRect(0, 0, 112, 54)},
+    {"FX", "the corner's Main key", QRect(912, 0, 112, 55)},
 };
 // The visits whose panel, opened over the page, shades the rest of it.
 const char* const cShadingPanels[] = {"DynamicsOptions", "DynamicsLibrary", "ManualScope", "CustomRotarySetup",

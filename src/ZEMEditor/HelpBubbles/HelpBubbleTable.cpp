@@ -30,6 +30,10 @@ constexpr char cProcessingTabsOnBarText[] = "The channel's processing: press a t
 constexpr char cSceneTabsText[] = "The scene pages: the scene list, scene update,<br />"
                                   "the cue list editor, import and the global safes.";
 
+// The FX rack's first key, the same on every face: its bubble is each
+// face's own, laid out clear of what that face shows under the key.
+constexpr char cRackKeyText[] = "An FX rack with its output meters.<br />Press it to show that rack's controls below.";
+
 // An FX face's library scroller, the same on every face.
 constexpr char cLibraryScrollerText[] = "The effect's program: touch it to step through its libraries.";
 
@@ -342,18 +346,17 @@ const sRow cRows[] = {
     {"SceneImportForm", cSceneImportPage, "TabBar", cSceneTabsText},
 
     // FX.
-    {"FX", TFT_STATE_FX, "cFXForm::mFXButton:0",
-     "An FX rack with its output meters.<br />Press it to show that rack's controls below."},
-    // The two panel keys lie between the global tap tempo and the corner:
-    // short texts, to fit beside them above the units.
+    // The top row's keys, between the corners' keys and above the units:
+    // short texts, each bubble beside its key and clear of the corners (the
+    // global tap tempo's in one line, clear of the units' keys below it).
     {"FX", TFT_STATE_FX, "FrontPanelButton", "The rack's<br />controls."},
-    {"FXFrontPanel", TFT_STATE_FX, "BackPanelButton", "The rack's<br />patch."},
+    {"FXFrontPanel", TFT_STATE_FX, "BackPanelButton", "Rack<br />patch."},
     {"FX", TFT_STATE_FX, "LibrarySwitch",
      "Library: opens the FX libraries,<br />to recall an effect into the selected rack."},
     // Store New's short, in one line under the keys: above the south area's
     // band headings, which every face shows there.
     {"FX", TFT_STATE_FX, "StoreNewButton", "Stores it as a new library."},
-    {"FX", TFT_STATE_FX, "GlobalTapTempo", "The global tap tempo,<br />for the units that follow it."},
+    {"FX", TFT_STATE_FX, "GlobalTapTempo", "Global tap tempo, for units that follow it."},
 
     // The selected unit's signal panels below its face, shown while it is
     // fed: what feeds it, its output's PEQ key, where its output goes and
@@ -366,6 +369,37 @@ const sRow cRows[] = {
      "Where the unit's output goes (Multiple: to several),<br />with its return's PAFL, meter, mute and fader."},
     {"FXUnitSignals", cFXFedView, "cFXForm::mCurrentMixPanels:0",
      "The return's send into the mix chosen on the surface:<br />its Send level, while that mix is an aux or FX send."},
+
+    // The rack's first key, under each face's tag and the back panel's: each
+    // bubble laid out clear of the captions its face shows below the key.
+    {"FXEmptyRack", TFT_STATE_FX, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXTQR1", cFXReverbView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXFlanger", cFXFlangerView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXChorus", cFXChorusView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXDoubler", cFXDoublerView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FX2TapDelay", cFXTwoTapDelayView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXSymphonic", cFXSymphonicView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXSubHarmonic", cFXSubHarmonicView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXGatedVerb", cFXGatedVerbView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXModulatorPhaser", cFXPhaserView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXVocalShifter", cFXVocalShiftView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXPitchDoubler", cFXPitchDoublerView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXDeEsser", cFXDeEsserView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXStereoDelay", cFXStereoDelayView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXRotarySpeaker", cFXRotatorView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXTransientDesigner", cFXTransientView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXDynamicEQ4", cFXDynamicEQView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXMBCFour", cFXFourBandView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXMBCThree", cFXThreeBandView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXDimension", cFXDimensionView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXStereoTapDelay", cFXStereoTapDelayView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXBucketBrigade", cFXBucketBrigadeView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXEcho", cFXEchoView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXParameterPages", cFXParameterPagesView, "cFXForm::mFXButton:0", cRackKeyText},
+    // Over the back panel in three lines, narrow enough for the room beside
+    // the panel's first caption.
+    {"FXBackPanel", cFXBackPanelView, "cFXForm::mFXButton:0",
+     "An FX rack with its output<br />meters. Press it to show<br />that rack's controls below."},
 
     // The FX rack's first unit with each effect recalled: its face, whose
     // knobs turn by a drag and whose switches change by a touch.
@@ -456,7 +490,10 @@ const sRow cRows[] = {
     {"FXStereoDelay", cFXStereoDelayView, "FXForm Stereo Delay Library Driver 1", cLibraryScrollerText},
     {"FXRotarySpeaker", cFXRotatorView, "FXForm Rotator Library Driver 1", cLibraryScrollerText},
     {"FXTransientDesigner", cFXTransientView, "FXForm Transient Library Driver 1", cLibraryScrollerText},
-    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 Library Driver 1", cLibraryScrollerText},
+    // The dynamic equaliser's scroller lies low beside the input stage's
+    // captions: its bubble in two lines, to fit between them and its graph.
+    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 Library Driver 1",
+     "The effect's program: touch it<br />to step through its libraries."},
     {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four Library Driver 1", cLibraryScrollerText},
     {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three Library Driver 1", cLibraryScrollerText},
     {"FXDimension", cFXDimensionView, "FXForm Dimension Library Driver 1", cLibraryScrollerText},
@@ -1270,6 +1307,10 @@ const sKeptClear cTextsKeptClear[] = {
 const sKeptClear cTipsAtEdge[] = {
     {TFT_STATE_FX, "FrontPanelButton"},
     {TFT_STATE_FX, "BackPanelButton"},
+    // The rack's first key over the back panel, its unit's name across its
+    // middle: the panel's captions right under the key leave its bubble room
+    // only beside them.
+    {cFXBackPanelView, "cFXForm::mFXButton:0"},
     // The processing tab bar below its middle tab (Gate, with the bank
     // shown): its bubble points at the bar's edge, short of the tab's name.
     {TFT_STATE_PROCESSING, "TabBar"},
@@ -1641,9 +1682,10 @@ bool OpensOverPage(int view)
 bool CrowdedByOtherViewsBubbles(int view)
 {
     static const int cViews[] = {
-        // The FX rack's back panel and library; its faces are below.
-        cFXBackPanelView,
+        // The FX rack's library, and the generic face, whose first row of
+        // value boxes' captions lies right under the rack's first key.
         cFXLibraryView,
+        cFXParameterPagesView,
         // The compressor's pages.
         cCompPage,
         cMixCompPage,
@@ -1673,10 +1715,7 @@ bool CrowdedByOtherViewsBubbles(int view)
         // rack whose bottom area shows nothing.
         cFXFedView,
     };
-    // Every face of the FX rack, the empty rack's too: the rack's top row,
-    // where the tap tempo's and the back panel's bubbles reach the corners,
-    // and the rack key's bubble over the first row of some faces.
-    return FXFaceOf(view) != nullptr || std::find(std::begin(cViews), std::end(cViews), view) != std::end(cViews);
+    return std::find(std::begin(cViews), std::end(cViews), view) != std::end(cViews);
 }
 
 bool LeavesOtherViewsBubblesInPlace(int view)
