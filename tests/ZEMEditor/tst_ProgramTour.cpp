@@ -4141,6 +4141,11 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         // The selected scene's embedded recalls.
         {"EmbeddedRecalls", HelpBubbleTable::cEmbeddedRecallView, eScenesKey, &cScenesTabs[0], nullptr, cOwnRows,
          nullptr, cOwnRows, openEmbeddedRecalls},
+        // The first input's preamp, gate and delay pages, before the MIDI
+        // strip's visit makes the first strip a MIDI strip.
+        {"InputPreamp", HelpBubbleTable::cPreampPage, eProcessingKey, &cInputTabs[2], nullptr},
+        {"InputGate", HelpBubbleTable::cGatePage, eProcessingKey, &cInputTabs[4], nullptr},
+        {"InputDelay", HelpBubbleTable::cDelayPage, eProcessingKey, &cInputTabs[9], nullptr},
         // The 5.1 main's surround panel, opened from the first input's
         // routing.
         {"SurroundPanel", HelpBubbleTable::cSurroundView, eSetupTarvexKey, &cTarvexTabs[0], nullptr, cOwnRows, nullptr,
