@@ -3345,6 +3345,18 @@ const sUncoveredControl cUncoveredControls[] = {
     {"Routing", "the direct output's level", QRect(735, 515, 50, 20)},
     // The patch's corner key of the mix shown, beside its zoom keys.
     {"IO", "the corner's Main key", QRect(912, 0, 112, 55)},
+    // The preamp page's Source Select heading under the tab bar, its Gain
+    // caption beside the input stage, and the east area's Comp heading
+    // across the page from the scene safe key.
+    {"InputPreamp", "the Source Select heading", QRect(317, 54, 100, 20)},
+    {"InputPreamp", "the Gain caption", QRect(318, 310, 102, 20)},
+    {"InputPreamp", "the east area's Comp heading", QRect(917, 329, 96, 26)},
+    // The gate's Attack, Hold and Release captions under the tab bar, and
+    // its Depth caption over its box.
+    {"InputGate", "the Attack, Hold and Release captions", QRect(461, 68, 276, 20)},
+    {"InputGate", "the Depth caption", QRect(810, 348, 44, 19)},
+    // The delay page's fourth and fifth channels' names under the tab bar.
+    {"InputDelay", "the fourth and fifth channels' names", QRect(431, 60, 120, 42)},
 };
 // The visits whose panel, opened over the page, shades the rest of it.
 const char* const cShadingPanels[] = {"DynamicsOptions", "DynamicsLibrary", "ManualScope", "CustomRotarySetup",

@@ -1163,6 +1163,10 @@ const sKeptClear cKeptClear[] = {
     {cDynamicsLibraryView, "StoreNewButton"},
     {cDynamicsLibraryView, "OverwriteButton"},
     {cDynamicsLibraryView, "DeleteButton"},
+    // The east area's gate and compressor beside the gate page's right
+    // column.
+    {cGatePage, "EastComponentTopBlock0"},
+    {cGatePage, "EastComponentBottomBlock0"},
     // The insert page's Apply and Cancel, side by side.
     {cInsertPage, "ApplyButton"},
     {cInsertPage, "CancelButton"},
