@@ -3379,6 +3379,18 @@ const sUncoveredControl cUncoveredControls[] = {
     // tempo's and the Back Panel key's bubbles.
     {"FX", "the channel key", QRect(0, 0, 112, 54)},
     {"FX", "the corner's Main key", QRect(912, 0, 112, 55)},
+    // The preamp page's Source Select heading under the tab bar, its Gain
+    // caption beside the input stage, and the east area's Comp heading
+    // across the page from the scene safe key.
+    {"InputPreamp", "the Source Select heading", QRect(317, 54, 100, 20)},
+    {"InputPreamp", "the Gain caption", QRect(318, 310, 102, 20)},
+    {"InputPreamp", "the east area's Comp heading", QRect(917, 329, 96, 26)},
+    // The gate's Attack, Hold and Release captions under the tab bar, and
+    // its Depth caption over its box.
+    {"InputGate", "the Attack, Hold and Release captions", QRect(461, 68, 276, 20)},
+    {"InputGate", "the Depth caption", QRect(810, 348, 44, 19)},
+    // The delay page's fourth and fifth channels' names under the tab bar.
+    {"InputDelay", "the fourth and fifth channels' names", QRect(431, 60, 120, 42)},
 };
 // The visits whose panel, opened over the page, shades the rest of it.
 const char* const cShadingPanels[] = {"DynamicsOptions", "DynamicsLibrary", "ManualScope", "CustomRotarySetup",
@@ -4176,6 +4188,11 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         // The selected scene's embedded recalls.
         {"EmbeddedRecalls", HelpBubbleTable::cEmbeddedRecallView, eScenesKey, &cScenesTabs[0], nullptr, cOwnRows,
          nullptr, cOwnRows, openEmbeddedRecalls},
+        // The first input's preamp, gate and delay pages, before the MIDI
+        // strip's visit makes the first strip a MIDI strip.
+        {"InputPreamp", HelpBubbleTable::cPreampPage, eProcessingKey, &cInputTabs[2], nullptr},
+        {"InputGate", HelpBubbleTable::cGatePage, eProcessingKey, &cInputTabs[4], nullptr},
+        {"InputDelay", HelpBubbleTable::cDelayPage, eProcessingKey, &cInputTabs[9], nullptr},
         // The 5.1 main's surround panel, opened from the first input's
         // routing.
         {"SurroundPanel", HelpBubbleTable::cSurroundView, eSetupTarvexKey, &cTarvexTabs[0], nullptr, cOwnRows, nullptr,

@@ -95,18 +95,17 @@ const sRow cRows[] = {
 
     // The processing pages of an input, each reached by its tab.
     {"Preamp", cPreampPage, "SourceSelectMono",
-     "Where the channel's signal comes from: a group of sources<br />and, in the box beside it, the socket."},
+     "Where the signal comes from: a group<br />and, in the box beside it, the socket."},
     {"Preamp", cPreampPage, "ApplyButton", "Patches the source chosen to the channel."},
     {"Preamp", cPreampPage, "CancelButton", "Drops the choice and shows the source patched now."},
     {"Preamp", cPreampPage, "Preamp Form Preamp 48V Switch",
-     "Phantom power for the microphone on this socket.<br />Hold it to switch it on or off."},
+     "Phantom power for the<br />microphone on this socket.<br />Hold it to switch it on or off."},
     {"Preamp", cPreampPage, "Preamp Form Preamp Gain Textfield", "The socket's preamp gain."},
-    {"Preamp", cPreampPage, "Preamp Pad Switch", "Lowers the socket's level before the preamp, for loud sources."},
-    {"Preamp", cPreampPage, "Preamp Scene Safe Switch",
-     "When lit, a scene recall leaves this socket's preamp as it is."},
+    {"Preamp", cPreampPage, "Preamp Pad Switch", "Lowers the socket's level before<br />the preamp, for loud sources."},
+    {"Preamp", cPreampPage, "Preamp Scene Safe Switch", "When lit, a scene recall<br />leaves this preamp as it is."},
     {"Preamp", cPreampPage, "Preamp Form Preamp Polarity Switch", "Inverts the channel's polarity."},
     {"Preamp", cPreampPage, "Preamp Form Preamp Trim Textfield", "The trim: a digital gain after the preamp."},
-    {"Preamp", cPreampPage, "TabBar", cProcessingTabsText},
+    {"Preamp", cPreampPage, "TabBar", cProcessingTabsOnBarText},
 
     {"Filters", cFilterPage, "Filters Form Preamp LPF Graph",
      "The filters' curve: the high-pass on the left, the low-pass on the right."},
@@ -119,14 +118,15 @@ const sRow cRows[] = {
      "The low-pass filter's frequency: what lies above it is cut."},
     {"Filters", cFilterPage, "TabBar", cProcessingTabsText},
 
-    {"Gate", cGatePage, "SideChainSourceSwitch", "The signal that opens the gate: this channel's own or another's."},
-    {"Gate", cGatePage, "Gate Side Chain In Out Switch", "Switches the filter on the side chain in or out."},
+    {"Gate", cGatePage, "SideChainSourceSwitch",
+     "The signal that opens the gate:<br />this channel's own or another's."},
+    {"Gate", cGatePage, "Gate Side Chain In Out Switch", "Switches the filter on the<br />side chain in or out."},
     {"Gate", cGatePage, "GateGraph", "The gate's curve: the level out against the level in."},
-    {"Gate", cGatePage, "Gate Threshold Gain Edit Box", "The level below which the gate closes."},
-    {"Gate", cGatePage, "Gate Gain Edit Box", "Depth: how far the closed gate lowers the signal."},
+    {"Gate", cGatePage, "Gate Threshold Gain Edit Box", "The level below<br />which the gate closes."},
+    {"Gate", cGatePage, "Gate Gain Edit Box", "Depth: how far the<br />closed gate lowers<br />the signal."},
     {"Gate", cGatePage, "Gate Attack Edit Box", "How fast the gate opens."},
-    {"Gate", cGatePage, "Gate Release Edit Box", "How fast the gate closes after the hold."},
-    {"Gate", cGatePage, "Gate Hold Edit Box", "How long the gate stays open once the signal falls."},
+    {"Gate", cGatePage, "Gate Release Edit Box", "How fast the gate<br />closes after the hold."},
+    {"Gate", cGatePage, "Gate Hold Edit Box", "How long the gate<br />stays open once<br />the signal falls."},
     {"Gate", cGatePage, "Gate In Out Switch", "Switches the gate in or out."},
     {"Gate", cGatePage, "Library", "Loads or stores the gate's settings from the library."},
     {"Gate", cGatePage, "TabBar", cProcessingTabsOnBarText},
@@ -171,7 +171,7 @@ const sRow cRows[] = {
 
     {"Delay", cDelayPage, "ChannelDelayWidgetContainer",
      "The channels' delays, a row each: the time by which<br />each channel is held back, and its bypass."},
-    {"Delay", cDelayPage, "TabBar", cProcessingTabsText},
+    {"Delay", cDelayPage, "TabBar", cProcessingTabsOnBarText},
 
     // A mix's processing pages, with the first aux selected; the pages
     // that inputs share show their bubbles there too.
@@ -1211,6 +1211,10 @@ const sKeptClear cKeptClear[] = {
     {cDynamicsLibraryView, "StoreNewButton"},
     {cDynamicsLibraryView, "OverwriteButton"},
     {cDynamicsLibraryView, "DeleteButton"},
+    // The east area's gate and compressor beside the gate page's right
+    // column.
+    {cGatePage, "EastComponentTopBlock0"},
+    {cGatePage, "EastComponentBottomBlock0"},
     // The insert page's Apply and Cancel, side by side.
     {cInsertPage, "ApplyButton"},
     {cInsertPage, "CancelButton"},
@@ -1408,8 +1412,10 @@ const sKeptClear cOnTheirControls[] = {
     // overviews place at one spot, and the input's equaliser.
     {cMainOverviewPage, "CompressorOverview"},
     {cInputOverviewPage, "PEQOverview"},
+    {cPreampPage, "TabBar"},
     {cGatePage, "TabBar"},
     {cCompPage, "TabBar"},
+    {cDelayPage, "TabBar"},
     {cMixGEQPage, "TabBar"},
     {TFT_STATE_METERS, "TabBar"},
     // The talkback filter's curve, whose bubble speaks for the filter's key
@@ -1697,9 +1703,6 @@ bool CrowdedByOtherViewsBubbles(int view)
         TFT_STATE_SETUP_UTILITY,
         TFT_STATE_ROUTING,
         cSouthMetersView,
-        cPreampPage,
-        cGatePage,
-        cDelayPage,
         cInputOverviewPage,
         cIPFennixSimulatorPage,
         cMixExtInPage,

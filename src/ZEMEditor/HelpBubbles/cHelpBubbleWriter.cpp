@@ -931,7 +931,7 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
             continue;
         const QRect control = findControl(row.mControl);
         if (!control.isEmpty() && path.contains(QString::fromLatin1(row.mTag)))
-            found.push_back({&row, control, placeOf(row.mControl)});
+            found.push_back({&row, control, placeOf(row.mControl), QRect()});
         else
             missing.push_back(&row);
     }
@@ -1188,6 +1188,10 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
         Captions,
         Nothing
     };
+    // Where a layout leaves boxes on texts, it is looked for again with
+    // each box kept off the texts however far that takes it, and a box on
+    // fewer texts taken before one whose tip crosses fewer controls.
+    bool textsFirst = false;
     const auto layOut = [&](const std::vector<std::size_t>& order, eKeptOff keptOff, std::vector<sPlacement>& boxes,
                             std::vector<std::size_t>& crossing) {
         std::vector<QPainterPath> outlines = fixedOutlines;
@@ -1312,17 +1316,20 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                     if (settled || (!offTexts && texts.empty()))
                         continue;
                     const sPlacement p = offTexts ? placeOff(*off, true) : onTexts;
-                    if (offTexts && !texts.empty() && reach(p) > reach(onTexts) + cFarther)
+                    if (offTexts && !texts.empty() && !textsFirst && reach(p) > reach(onTexts) + cFarther)
                         continue;
                     const int pElsewhere = p.mTipsClear ? liesElsewhere(p) : 0;
                     const int pTexts = p.mTipsClear ? liesOnTexts(p) : 0;
                     const int pKeptFree = p.mTipsClear ? liesOnKeptFree(p) : 0;
                     // Fewer crossings, then fewer of the texts named to be
                     // kept free, of the places elsewhere, of the texts.
-                    const auto worse =
-                        std::make_tuple(placement.mTipCrossings, placementKeptFree, placementElsewhere, placementTexts);
+                    const int textsAhead = textsFirst ? pTexts : 0;
+                    const int placementTextsAhead = textsFirst ? placementTexts : 0;
+                    const auto worse = std::make_tuple(placementTextsAhead, placement.mTipCrossings, placementKeptFree,
+                                                       placementElsewhere, placementTexts);
                     if (first || (p.mTipsClear && !placement.mTipsClear) ||
-                        (p.mTipsClear && std::make_tuple(p.mTipCrossings, pKeptFree, pElsewhere, pTexts) < worse) ||
+                        (p.mTipsClear &&
+                         std::make_tuple(textsAhead, p.mTipCrossings, pKeptFree, pElsewhere, pTexts) < worse) ||
                         (!p.mTipsClear && !placement.mTipsClear))
                     {
                         placement = p;
@@ -1501,6 +1508,78 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                 }
             }
         }
+    }
+    // Boxes left on texts: the layout is looked for again, texts first, from
+    // each order to start from, moving one bubble at a time to the front of
+    // the order while that gives a better layout.
+    const auto onTextsOf = [&](const std::vector<sPlacement>& laidOut) {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < laidOut.size(); ++i)
+        {
+            const auto row = std::find_if(view.mControls.begin(), view.mControls.end(),
+                                          [&](const auto& control) { return control.first == found[i].mRow; });
+            if (row != view.mControls.end())
+                for (const auto& at : CoveredOnView(view, std::size_t(row - view.mControls.begin()), laidOut[i].mBox,
+                                                    laidOut[i].mTarget))
+                    count += at.second.size();
+        }
+        return count;
+    };
+    // How far the boxes lie from where their tips point, in all.
+    const auto reachOf = [](const std::vector<sPlacement>& laidOut) {
+        int sum = 0;
+        for (const sPlacement& p : laidOut)
+        {
+            const QPoint t = p.mTarget;
+            sum += std::max({p.mBox.left() - t.x(), 0, t.x() - p.mBox.right()}) +
+                   std::max({p.mBox.top() - t.y(), 0, t.y() - p.mBox.bottom()});
+        }
+        return sum;
+    };
+    // Fewer tips crossing bubbles, then fewer places on texts, fewer tips
+    // crossing controls, shorter tips.
+    const auto fewerOnTexts = [&](const std::vector<std::size_t>& aCrossing, const std::vector<sPlacement>& aBoxes,
+                                  const std::vector<std::size_t>& bCrossing, const std::vector<sPlacement>& bBoxes) {
+        return std::make_tuple(aCrossing.size(), onTextsOf(aBoxes), tipCrossingsOf(aBoxes), reachOf(aBoxes)) <
+               std::make_tuple(bCrossing.size(), onTextsOf(bBoxes), tipCrossingsOf(bBoxes), reachOf(bBoxes));
+    };
+    if (keptOff == eKeptOff::Texts && onTextsOf(boxes) > 0)
+    {
+        textsFirst = true;
+        for (const std::vector<std::size_t>& start : starts)
+        {
+            std::vector<std::size_t> order = start;
+            std::vector<sPlacement> orderBoxes;
+            std::vector<std::size_t> orderCrossing;
+            layOut(order, keptOff, orderBoxes, orderCrossing);
+            for (bool improved = true; improved;)
+            {
+                improved = false;
+                for (std::size_t at = 1; at < order.size() && !improved; ++at)
+                {
+                    std::vector<std::size_t> next = order;
+                    std::rotate(next.begin(), next.begin() + std::ptrdiff_t(at), next.begin() + std::ptrdiff_t(at) + 1);
+                    std::vector<sPlacement> nextBoxes;
+                    std::vector<std::size_t> nextCrossing;
+                    layOut(next, keptOff, nextBoxes, nextCrossing);
+                    if (fewerOnTexts(nextCrossing, nextBoxes, orderCrossing, orderBoxes))
+                    {
+                        order = std::move(next);
+                        orderBoxes = std::move(nextBoxes);
+                        orderCrossing = std::move(nextCrossing);
+                        improved = true;
+                    }
+                }
+            }
+            if (fewerOnTexts(orderCrossing, orderBoxes, crossing, boxes))
+            {
+                boxes = orderBoxes;
+                crossing = orderCrossing;
+            }
+            if (crossing.empty() && onTextsOf(boxes) == 0 && tipCrossingsOf(boxes) == 0)
+                break;
+        }
+        textsFirst = false;
     }
     for (const std::size_t i : crossing)
     {
@@ -2688,73 +2767,77 @@ std::vector<cHelpBubbleWriter::sCovered> cHelpBubbleWriter::CoveredPlaces(const 
     return covered;
 }
 
+std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBubbleWriter::CoveredOnView(
+    const sView& view, std::size_t row, const QRect& box, QPoint target) const
+{
+    // Where the view's controls and texts lie at the scale written, then at
+    // each measured: a row's places, those kept clear, the texts.
+    const std::vector<QRect> none;
+    struct sAt
+    {
+        double mScale;
+        std::vector<const std::vector<QRect>*> mRows;
+        const std::vector<QRect>* mKeptClear;
+        const std::vector<QRect>* mTexts;
+    };
+    std::vector<sAt> scales;
+    sAt written{cScreenScaling::GetScalingFactor(), {}, &view.mKeptClear, &view.mTexts};
+    for (const auto& control : view.mControls)
+        written.mRows.push_back(&control.second);
+    scales.push_back(written);
+    for (const sMeasured& measured : mMeasured)
+    {
+        const auto of = [&](int kind) {
+            const std::vector<QRect>* places = measured.Of(view.mScreen, kind);
+            return places ? places : &none;
+        };
+        sAt at{measured.mScale, {}, of(cKeptClearRow), of(cTextsRow)};
+        for (const auto& control : view.mControls)
+            at.mRows.push_back(of(int(control.first - HelpBubbleTable::Rows())));
+        scales.push_back(at);
+    }
+    std::vector<std::pair<double, std::vector<sCovered>>> covered;
+    for (const sAt& at : scales)
+    {
+        std::vector<QRect> others;
+        for (std::size_t j = 0; j < at.mRows.size(); ++j)
+            if (j != row)
+                others.insert(others.end(), at.mRows[j]->begin(), at.mRows[j]->end());
+        others.insert(others.end(), at.mKeptClear->begin(), at.mKeptClear->end());
+        covered.emplace_back(at.mScale, CoveredPlaces(box, target, *at.mRows[row], others, *at.mTexts));
+    }
+    return covered;
+}
+
 void cHelpBubbleWriter::CheckCovered()
 {
-    const std::vector<QRect> none;
     for (const sView& view : mViews)
-    {
-        // Where the view's controls and texts lie at the scale written, then
-        // at each measured: a row's places, those kept clear, the texts.
-        struct sAt
-        {
-            double mScale;
-            std::vector<const std::vector<QRect>*> mRows;
-            const std::vector<QRect>* mKeptClear;
-            const std::vector<QRect>* mTexts;
-        };
-        std::vector<sAt> scales;
-        sAt written{cScreenScaling::GetScalingFactor(), {}, &view.mKeptClear, &view.mTexts};
-        for (const auto& control : view.mControls)
-            written.mRows.push_back(&control.second);
-        scales.push_back(written);
-        for (const sMeasured& measured : mMeasured)
-        {
-            const auto of = [&](int row) {
-                const std::vector<QRect>* places = measured.Of(view.mScreen, row);
-                return places ? places : &none;
-            };
-            sAt at{measured.mScale, {}, of(cKeptClearRow), of(cTextsRow)};
-            for (const auto& control : view.mControls)
-                at.mRows.push_back(of(int(control.first - HelpBubbleTable::Rows())));
-            scales.push_back(at);
-        }
         for (std::size_t i = 0; i < view.mControls.size(); ++i)
         {
             const auto laid = std::find_if(mLaid.begin(), mLaid.end(),
                                            [&](const sLaid& l) { return l.mRow == view.mControls[i].first; });
             if (laid == mLaid.end())
                 continue;
-            const QPoint target = laid->mTarget;
-            for (const sAt& at : scales)
-            {
-                std::vector<QRect> others;
-                for (std::size_t j = 0; j < at.mRows.size(); ++j)
-                    if (j != i)
-                        others.insert(others.end(), at.mRows[j]->begin(), at.mRows[j]->end());
-                others.insert(others.end(), at.mKeptClear->begin(), at.mKeptClear->end());
-                const std::vector<sCovered> covered =
-                    CoveredPlaces(laid->mBox, target, *at.mRows[i], others, *at.mTexts);
-                for (const sCovered& place : covered)
+            for (const auto& at : CoveredOnView(view, i, laid->mBox, laid->mTarget))
+                for (const sCovered& place : at.second)
                 {
                     const QRect& r = place.mPlace;
                     const char* what = place.mText ? "text" : "control";
                     if (HelpBubbleTable::CrowdedByOtherViewsBubbles(view.mScreen))
                     {
                         KV_TRACE("Help bubble '%s' of '%s' lies at scale %.2f on a %s at %d,%d %dx%d on screen %d",
-                                 laid->mRow->mControl, laid->mRow->mTag, at.mScale, what, r.x(), r.y(), r.width(),
+                                 laid->mRow->mControl, laid->mRow->mTag, at.first, what, r.x(), r.y(), r.width(),
                                  r.height(), view.mScreen);
                         ++mCoveredPlaces;
                         continue;
                     }
                     KV_ERR("Help bubble '%s' of '%s' lies at scale %.2f on a %s at %d,%d %dx%d on screen %d, "
                            "which its tip does not point at",
-                           laid->mRow->mControl, laid->mRow->mTag, at.mScale, what, r.x(), r.y(), r.width(), r.height(),
+                           laid->mRow->mControl, laid->mRow->mTag, at.first, what, r.x(), r.y(), r.width(), r.height(),
                            view.mScreen);
                     ++mFaults;
                 }
-            }
         }
-    }
 }
 
 const std::vector<QRect>* cHelpBubbleWriter::sMeasured::Of(int screen, int row) const

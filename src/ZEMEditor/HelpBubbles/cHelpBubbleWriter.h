@@ -241,6 +241,10 @@ private:
     // its tip does not point at: a fault, but on the views crowded by other
     // views' bubbles, where it is traced and counted.
     void CheckCovered();
+    // What a box of the bubble of the view's row given, its tip there,
+    // lies on at each scale, the written first.
+    std::vector<std::pair<double, std::vector<sCovered>>> CoveredOnView(const sView& view, std::size_t row,
+                                                                        const QRect& box, QPoint target) const;
     // Where the controls lie at the other scales measured, each view's
     // (by its screen) each row's (by its place in the table): false, and
     // told, when a file cannot be read.
