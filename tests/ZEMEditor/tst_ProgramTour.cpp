@@ -3415,8 +3415,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                  {"HelpControllerSurfaceNetworkPages", 26, 38},
                  {"HelpFaces", 38, 47},
                  {"HelpPanelsAndPages", 47, 54},
-                 {"HelpOtherSettings", 54, 58},
-                 {"HelpSurfacePAFL", 58, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpOtherSettings", 54, 61},
+                 {"HelpSurfacePAFL", 61, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
