@@ -3343,8 +3343,29 @@ const sUncoveredControl cUncoveredControls[] = {
     {"Routing", "the first FX send's Post key", QRect(535, 169, 57, 28)},
     {"Routing", "the DCA13 to DCA16 tiles", QRect(646, 254, 224, 38)},
     {"Routing", "the direct output's level", QRect(735, 515, 50, 20)},
+    // The level knob of a send below the first, which the first row's
+    // bubble speaks for: the direct output's bubble lay on Aux4's.
+    {"Routing", "Aux4's level knob", QRect(430, 486, 49, 49)},
     // The patch's corner key of the mix shown, beside its zoom keys.
     {"IO", "the corner's Main key", QRect(912, 0, 112, 55)},
+    // And the east area's channel number under its Gate caption, below them.
+    {"IO", "the east area's channel number", QRect(917, 85, 45, 20)},
+    // And the Mix Out rows' headings, right of the kinds of source.
+    {"IO", "the Mix Out rows' headings", QRect(282, 380, 76, 56)},
+    // The input overview's Insert B heading, under Insert A's block.
+    {"InputOverview", "the Insert B heading", QRect(809, 330, 55, 19)},
+    // The MIDI strip's Gain Rotary caption, left of its message.
+    {"MIDIStrip", "the Gain Rotary caption", QRect(148, 141, 139, 29)},
+    // The second custom rotary's caption and function, left of the setup.
+    {"CustomRotarySetup", "the Custom 2 caption", QRect(240, 272, 60, 16)},
+    {"CustomRotarySetup", "the second rotary's function", QRect(164, 295, 185, 35)},
+    // The south area's first two band headings and their width captions,
+    // below the dynamics unit's attack and release.
+    {"DynamicsMBC", "the south area's LF Width caption", QRect(187, 609, 43, 27)},
+    {"DynamicsMBC", "the south area's LM heading", QRect(373, 614, 23, 19)},
+    {"DynamicsMBC", "the south area's LM Width caption", QRect(443, 609, 42, 27)},
+    {"DynamicsDynEQ", "the south area's LF width", QRect(230, 614, 21, 17)},
+    {"DynamicsDynEQ", "the south area's LM heading", QRect(373, 614, 23, 19)},
 };
 // The visits whose panel, opened over the page, shades the rest of it.
 const char* const cShadingPanels[] = {"DynamicsOptions", "DynamicsLibrary", "ManualScope", "CustomRotarySetup",
