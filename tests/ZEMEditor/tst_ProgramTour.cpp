@@ -4049,6 +4049,9 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         int mHiddenRowsOf = cOwnRows;
         // What the user presses on the page to reach the face looked at.
         std::function<::testing::AssertionResult()> mReach = nullptr;
+        // Whether the page, in the state looked at, shows no bubble at all:
+        // none of its rows' nor of those beside every screen.
+        bool mNoneShown = false;
     } visits[] = {
         // No channel is selected: the south area shows nothing, and offers
         // no help.
@@ -4176,6 +4179,11 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         {"FXFed", HelpBubbleTable::cFXFedView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows, feedFXUnit},
         // The I/O tie lines, whose grid the page draws scaled to its room.
         {"IOTieLines", HelpBubbleTable::cIOTieLinesPage, eIOKey, &cIOTabs[2], nullptr, cOwnRows, "South"},
+        // Routing with no channel selected (none is, after the tie lines): an
+        // input's routes are hidden, and no bubble points at them; the south
+        // area is empty and offers no help either.
+        {"RoutingNothingSelected", TFT_STATE_ROUTING, eRoutingKey, nullptr, nullptr, cOwnRows, nullptr, cOwnRows,
+         nullptr, true},
     };
     for (eHelpVisits part : walked)
     {
@@ -4241,14 +4249,18 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                 }
                 return probes;
             };
-            const std::vector<std::vector<QPoint>> probes = lookedAt(probesOf(rowsOf, visit.mHiddenTag, false));
+            const std::vector<std::vector<QPoint>> probes = visit.mNoneShown
+                                                                ? std::vector<std::vector<QPoint>>()
+                                                                : lookedAt(probesOf(rowsOf, visit.mHiddenTag, false));
             const int hiddenRowsOf = visit.mHiddenRowsOf == cOwnRows ? rowsOf : visit.mHiddenRowsOf;
             // A bubble that must not show is looked for where none of those
             // shown lies, box or tip: they may cover its edge.
-            const std::vector<const sBubble*> shown = bubblesOf(rowsOf, visit.mHiddenTag, false);
+            const std::vector<const sBubble*> shown =
+                visit.mNoneShown ? std::vector<const sBubble*>() : bubblesOf(rowsOf, visit.mHiddenTag, false);
             std::vector<std::vector<QPoint>> hidden;
-            if (visit.mHiddenTag)
-                for (const sBubble* bubble : bubblesOf(hiddenRowsOf, visit.mHiddenTag, true))
+            if (visit.mHiddenTag || visit.mNoneShown)
+                for (const sBubble* bubble : visit.mNoneShown ? bubblesOf(rowsOf, nullptr, false)
+                                                              : bubblesOf(hiddenRowsOf, visit.mHiddenTag, true))
                 {
                     std::vector<QPoint> points;
                     for (QPoint at : edgePoints(helpOff, bubble->mProbe))
@@ -4260,13 +4272,20 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                     if (!points.empty())
                         hidden.push_back(points);
                 }
-            ASSERT_FALSE(probes.empty()) << at;
-            ASSERT_EQ(hidden.empty(), visit.mHiddenTag == nullptr) << at;
-            ASSERT_TRUE(PressPanelKey(journey, "HelpOn" + at, eHelpKey, true,
-                                      [&]() { return std::all_of(probes.begin(), probes.end(), yellowAt); }));
+            ASSERT_NE(probes.empty(), !visit.mNoneShown) << at;
+            ASSERT_EQ(hidden.empty(), visit.mHiddenTag == nullptr && !visit.mNoneShown) << at;
+            // Where none is to show, help is on once its key is lit, and what
+            // it shows is the screen come to rest so.
+            ASSERT_TRUE(PressPanelKey(journey, "HelpOn" + at, eHelpKey, true, [&]() {
+                if (visit.mNoneShown)
+                    return PanelKeyLit(mScreen, eHelpKey);
+                return std::all_of(probes.begin(), probes.end(), yellowAt);
+            }));
+            if (visit.mNoneShown)
+                ASSERT_TRUE(Step(journey, (at + "HelpOnAtRest").c_str(), nullptr, AtRest()));
             // Shown with the others, or not at all.
             EXPECT_TRUE(std::none_of(hidden.begin(), hidden.end(), yellowAt))
-                << at << ": a bubble of " << visit.mHiddenTag;
+                << at << ": a bubble of " << (visit.mNoneShown ? "the screen" : visit.mHiddenTag);
             clearOfEachOther(at, shown);
             for (const sUncoveredControl& control : cUncoveredControls)
                 if (at == control.mVisit)
@@ -4293,6 +4312,18 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                     }
                 }
             const QImage helpOn = TouchScreenShown();
+            // Nothing yellow comes where none is to show, from any tag.
+            if (visit.mNoneShown)
+            {
+                const auto yellowIn = [](const QImage& picture) {
+                    int count = 0;
+                    for (int y = 0; y < picture.height(); ++y)
+                        for (int x = 0; x < picture.width(); ++x)
+                            count += Yellow(picture.pixelColor(x, y)) ? 1 : 0;
+                    return count;
+                };
+                EXPECT_LE(yellowIn(helpOn), yellowIn(helpOff)) << at << ": a bubble shows with help on";
+            }
             if (Scaling() > cLeastScalingOfTheBubblesRooms - 0.005)
                 for (const sBubble* bubble : shown)
                     drawnInItsRoom(at, helpOn, *bubble);
@@ -4306,8 +4337,11 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                 return !misfit.startsWith(QLatin1String("contrast ")) ||
                        misfit.contains(QLatin1String(cHelpBubbleTextPlace));
             });
-            ASSERT_TRUE(PressPanelKey(journey, "HelpOff" + at, eHelpKey, false,
-                                      [&]() { return std::none_of(probes.begin(), probes.end(), yellowAt); }));
+            ASSERT_TRUE(PressPanelKey(journey, "HelpOff" + at, eHelpKey, false, [&]() {
+                if (visit.mNoneShown)
+                    return !PanelKeyLit(mScreen, eHelpKey);
+                return std::none_of(probes.begin(), probes.end(), yellowAt);
+            }));
         }
         EndJourney(journey);
     }
