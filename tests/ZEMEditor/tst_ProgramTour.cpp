@@ -3373,6 +3373,9 @@ const sUncoveredControl cUncoveredControls[] = {
     {"Routing", "the first FX send's Post key", QRect(535, 169, 57, 28)},
     {"Routing", "the DCA13 to DCA16 tiles", QRect(646, 254, 224, 38)},
     {"Routing", "the direct output's level", QRect(735, 515, 50, 20)},
+    // The level knob of a send below the first, which the first row's
+    // bubble speaks for: the direct output's bubble lay on Aux4's.
+    {"Routing", "Aux4's level knob", QRect(430, 486, 49, 49)},
     // The patch's corner key of the mix shown, beside its zoom keys.
     {"IO", "the corner's Main key", QRect(912, 0, 112, 55)},
     // The FX rack's top row: the corners' keys, beside the global tap
@@ -3391,6 +3394,24 @@ const sUncoveredControl cUncoveredControls[] = {
     {"InputGate", "the Depth caption", QRect(810, 348, 44, 19)},
     // The delay page's fourth and fifth channels' names under the tab bar.
     {"InputDelay", "the fourth and fifth channels' names", QRect(431, 60, 120, 42)},
+    // And the east area's channel number under its Gate caption, below them.
+    {"IO", "the east area's channel number", QRect(917, 85, 45, 20)},
+    // And the Mix Out rows' headings, right of the kinds of source.
+    {"IO", "the Mix Out rows' headings", QRect(282, 380, 76, 56)},
+    // The input overview's Insert B heading, under Insert A's block.
+    {"InputOverview", "the Insert B heading", QRect(809, 330, 55, 19)},
+    // The MIDI strip's Gain Rotary caption, left of its message.
+    {"MIDIStrip", "the Gain Rotary caption", QRect(148, 141, 139, 29)},
+    // The second custom rotary's caption and function, left of the setup.
+    {"CustomRotarySetup", "the Custom 2 caption", QRect(240, 272, 60, 16)},
+    {"CustomRotarySetup", "the second rotary's function", QRect(164, 295, 185, 35)},
+    // The south area's first two band headings and their width captions,
+    // below the dynamics unit's attack and release.
+    {"DynamicsMBC", "the south area's LF Width caption", QRect(187, 609, 43, 27)},
+    {"DynamicsMBC", "the south area's LM heading", QRect(373, 614, 23, 19)},
+    {"DynamicsMBC", "the south area's LM Width caption", QRect(443, 609, 42, 27)},
+    {"DynamicsDynEQ", "the south area's LF width", QRect(230, 614, 21, 17)},
+    {"DynamicsDynEQ", "the south area's LM heading", QRect(373, 614, 23, 19)},
 };
 // The visits whose panel, opened over the page, shades the rest of it.
 const char* const cShadingPanels[] = {"DynamicsOptions", "DynamicsLibrary", "ManualScope", "CustomRotarySetup",
@@ -3415,8 +3436,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                  {"HelpControllerSurfaceNetworkPages", 26, 38},
                  {"HelpFaces", 38, 47},
                  {"HelpPanelsAndPages", 47, 54},
-                 {"HelpOtherSettings", 54, 61},
-                 {"HelpSurfacePAFL", 61, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpOtherSettings", 54, 62},
+                 {"HelpSurfacePAFL", 62, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -4075,6 +4096,9 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         int mHiddenRowsOf = cOwnRows;
         // What the user presses on the page to reach the face looked at.
         std::function<::testing::AssertionResult()> mReach = nullptr;
+        // Whether the page, in the state looked at, shows no bubble at all:
+        // none of its rows' nor of those beside every screen.
+        bool mNoneShown = false;
     } visits[] = {
         // No channel is selected: the south area shows nothing, and offers
         // no help.
@@ -4207,6 +4231,11 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         {"FXFed", HelpBubbleTable::cFXFedView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows, feedFXUnit},
         // The I/O tie lines, whose grid the page draws scaled to its room.
         {"IOTieLines", HelpBubbleTable::cIOTieLinesPage, eIOKey, &cIOTabs[2], nullptr, cOwnRows, "South"},
+        // Routing with no channel selected (none is, after the tie lines): an
+        // input's routes are hidden, and no bubble points at them; the south
+        // area is empty and offers no help either.
+        {"RoutingNothingSelected", TFT_STATE_ROUTING, eRoutingKey, nullptr, nullptr, cOwnRows, nullptr, cOwnRows,
+         nullptr, true},
         // The surface's PAFL page, the mains a stereo pair as a first start
         // has them (the other settings' journey leaves a 5.1 main) and no
         // channel selected: the south area shows nothing, and offers no help.
@@ -4276,14 +4305,18 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                 }
                 return probes;
             };
-            const std::vector<std::vector<QPoint>> probes = lookedAt(probesOf(rowsOf, visit.mHiddenTag, false));
+            const std::vector<std::vector<QPoint>> probes = visit.mNoneShown
+                                                                ? std::vector<std::vector<QPoint>>()
+                                                                : lookedAt(probesOf(rowsOf, visit.mHiddenTag, false));
             const int hiddenRowsOf = visit.mHiddenRowsOf == cOwnRows ? rowsOf : visit.mHiddenRowsOf;
             // A bubble that must not show is looked for where none of those
             // shown lies, box or tip: they may cover its edge.
-            const std::vector<const sBubble*> shown = bubblesOf(rowsOf, visit.mHiddenTag, false);
+            const std::vector<const sBubble*> shown =
+                visit.mNoneShown ? std::vector<const sBubble*>() : bubblesOf(rowsOf, visit.mHiddenTag, false);
             std::vector<std::vector<QPoint>> hidden;
-            if (visit.mHiddenTag)
-                for (const sBubble* bubble : bubblesOf(hiddenRowsOf, visit.mHiddenTag, true))
+            if (visit.mHiddenTag || visit.mNoneShown)
+                for (const sBubble* bubble : visit.mNoneShown ? bubblesOf(rowsOf, nullptr, false)
+                                                              : bubblesOf(hiddenRowsOf, visit.mHiddenTag, true))
                 {
                     std::vector<QPoint> points;
                     for (QPoint at : edgePoints(helpOff, bubble->mProbe))
@@ -4295,13 +4328,20 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                     if (!points.empty())
                         hidden.push_back(points);
                 }
-            ASSERT_FALSE(probes.empty()) << at;
-            ASSERT_EQ(hidden.empty(), visit.mHiddenTag == nullptr) << at;
-            ASSERT_TRUE(PressPanelKey(journey, "HelpOn" + at, eHelpKey, true,
-                                      [&]() { return std::all_of(probes.begin(), probes.end(), yellowAt); }));
+            ASSERT_NE(probes.empty(), !visit.mNoneShown) << at;
+            ASSERT_EQ(hidden.empty(), visit.mHiddenTag == nullptr && !visit.mNoneShown) << at;
+            // Where none is to show, help is on once its key is lit, and what
+            // it shows is the screen come to rest so.
+            ASSERT_TRUE(PressPanelKey(journey, "HelpOn" + at, eHelpKey, true, [&]() {
+                if (visit.mNoneShown)
+                    return PanelKeyLit(mScreen, eHelpKey);
+                return std::all_of(probes.begin(), probes.end(), yellowAt);
+            }));
+            if (visit.mNoneShown)
+                ASSERT_TRUE(Step(journey, (at + "HelpOnAtRest").c_str(), nullptr, AtRest()));
             // Shown with the others, or not at all.
             EXPECT_TRUE(std::none_of(hidden.begin(), hidden.end(), yellowAt))
-                << at << ": a bubble of " << visit.mHiddenTag;
+                << at << ": a bubble of " << (visit.mNoneShown ? "the screen" : visit.mHiddenTag);
             clearOfEachOther(at, shown);
             for (const sUncoveredControl& control : cUncoveredControls)
                 if (at == control.mVisit)
@@ -4328,6 +4368,18 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                     }
                 }
             const QImage helpOn = TouchScreenShown();
+            // Nothing yellow comes where none is to show, from any tag.
+            if (visit.mNoneShown)
+            {
+                const auto yellowIn = [](const QImage& picture) {
+                    int count = 0;
+                    for (int y = 0; y < picture.height(); ++y)
+                        for (int x = 0; x < picture.width(); ++x)
+                            count += Yellow(picture.pixelColor(x, y)) ? 1 : 0;
+                    return count;
+                };
+                EXPECT_LE(yellowIn(helpOn), yellowIn(helpOff)) << at << ": a bubble shows with help on";
+            }
             if (Scaling() > cLeastScalingOfTheBubblesRooms - 0.005)
                 for (const sBubble* bubble : shown)
                     drawnInItsRoom(at, helpOn, *bubble);
@@ -4341,8 +4393,11 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                 return !misfit.startsWith(QLatin1String("contrast ")) ||
                        misfit.contains(QLatin1String(cHelpBubbleTextPlace));
             });
-            ASSERT_TRUE(PressPanelKey(journey, "HelpOff" + at, eHelpKey, false,
-                                      [&]() { return std::none_of(probes.begin(), probes.end(), yellowAt); }));
+            ASSERT_TRUE(PressPanelKey(journey, "HelpOff" + at, eHelpKey, false, [&]() {
+                if (visit.mNoneShown)
+                    return !PanelKeyLit(mScreen, eHelpKey);
+                return std::none_of(probes.begin(), probes.end(), yellowAt);
+            }));
         }
         EndJourney(journey);
     }

@@ -207,7 +207,7 @@ const sRow cRows[] = {
     {"InputOverview", cInputOverviewPage, "GateOverview", "The gate: touch it for the Gate page."},
     {"InputOverview", cInputOverviewPage, "PEQOverview", "The equaliser: touch it for the PEQ page."},
     {"InputOverview", cInputOverviewPage, "InsertAOverview",
-     "Insert A, with Insert B<br />and the delay below it:<br />touch one for its page."},
+     "Insert A; below it,<br />Insert B and the<br />delay: touch one<br />for its page."},
     {"MixOverview", cMainOverviewPage, "TabBar", cProcessingTabsOnBarText},
     {"MixOverview", cMainOverviewPage, "ExtInOverview", "The external input: touch it for the Ext In page."},
     {"MixOverview", cMainOverviewPage, "PEQOverview", "The equaliser: touch it for the PEQ page."},
@@ -241,8 +241,8 @@ const sRow cRows[] = {
      "Where the output sockets are: the surface or the rack unit,<br />"
      "and their groups. The columns show the tab pressed."},
     {"IO-Outputs", TFT_STATE_IO, "channelLocationTabs",
-     "The kinds of source that make the rows: PAFL, Rack FX,<br />"
-     "the inputs' direct outputs and the mixes. Press one to show it."},
+     "The kinds of source<br />that make the rows:<br />PAFL, Rack FX, the<br />inputs' direct<br />"
+     "outputs and the<br />mixes. Press one<br />to show it."},
     {"IO-Outputs", TFT_STATE_IO, "zoomInButton", "Zooms in on the patch.<br />Pinching the patch zooms too."},
     {"IO-Outputs", TFT_STATE_IO, "zoomOutButton", "Zooms out, to show more of the patch."},
 
@@ -533,8 +533,7 @@ const sRow cRows[] = {
     {"RoutingInput", TFT_STATE_ROUTING, "onButton", "Switches the send to this mix on or off."},
     {"RoutingInput", TFT_STATE_ROUTING, "dcaPanel",
      "The DCAs: a lit tile is a DCA the input is assigned to.<br />Touch a tile to assign it or take it off."},
-    {"RoutingInput", TFT_STATE_ROUTING, "directOutRotary",
-     "The level of the input's direct output.<br />Drag to turn it."},
+    {"RoutingInput", TFT_STATE_ROUTING, "directOutRotary", "The direct output's level: drag to turn it."},
     // The input's 5.1 controls, over the routing, with a 5.1 main.
     {"SurroundControls", cSurroundView, "surroundLevel", "Level: the input's send to the 5.1 main."},
     {"SurroundControls", cSurroundView, "surroundMode",
@@ -963,7 +962,7 @@ const sRow cRows[] = {
      "Where the mix's external input comes from: a group<br />of sources and, in the box beside it, the socket."},
     {"ExtIn", cMixExtInPage, "ApplyButton", "Patches the source chosen to the external input."},
     {"ExtIn", cMixExtInPage, "CancelButton", "Drops the choice and shows the source patched now."},
-    {"ExtIn", cMixExtInPage, "TabBar", cProcessingTabsText},
+    {"ExtIn", cMixExtInPage, "TabBar", cProcessingTabsOnBarText},
     {"Spills", cSpillsPage, "Spills Setup Form Spill Active Switch",
      "Spill Active: a DCA's strips spill<br />onto the surface's faders."},
     {"Spills", cSpillsPage, "Order", "The order of the spilled strips:<br />\"Numerical\" or \"Strip\"."},
@@ -974,8 +973,8 @@ const sRow cRows[] = {
     // beside each key's. The fader's row lies under the processing tabs'
     // bubble: the gain rotary's speaks for it and the pan rotary's.
     {"MIDIStrip", cMIDIStripPage, "RotaryGainMIDIEditForm",
-     "The MIDI message the gain rotary sends, in hex;<br />above it the fader's, below it the pan rotary's.<br />"
-     "The value key stands for the control's value."},
+     "The MIDI message the gain rotary<br />sends, in hex; above it the fader's,<br />"
+     "below it the pan rotary's. The value<br />key stands for the control's value."},
     {"MIDIStrip", cMIDIStripPage, "RotaryCustomMIDIEditForm0", "Custom rotary 1's message;<br />below it, 2 to 4."},
     {"MIDIStrip", cMIDIStripPage, "SwitchMuteMIDIEditForm",
      "The mute key's message;<br />below it, the mix<br />and PAFL keys'."},
@@ -990,7 +989,7 @@ const sRow cRows[] = {
 
     // A custom rotary's channel setup, for the Send Level mode.
     {"CustomRotaryPopup", cCustomRotaryPopupView, "ChannelTypeSelect",
-     "The kind of mix whose send the rotary sets:<br />mono or stereo aux, mono or stereo FX send."},
+     "The kind of mix whose send<br />the rotary sets: mono or stereo<br />aux, mono or stereo FX send."},
     {"CustomRotaryPopup", cCustomRotaryPopupView, "CustomRotaryForm Custom 0 Channel Number Driver",
      "The mix's number; a cross beside it marks one<br />the mixer configuration does not have."},
     {"CustomRotaryPopup", cCustomRotaryPopupView, "ApplyButton", "Gives the rotary the mix chosen."},
@@ -1067,7 +1066,7 @@ const sRow cRows[] = {
      "The band's ratio: how strongly it is compressed."},
     {"Skarn-MBCMode", cDynamicsMBCView, "Insert A: Unit: 1 Dyn ParamControl 24",
      "How fast the band's compressor acts."},
-    {"Skarn-MBCMode", cDynamicsMBCView, "Insert A: Unit: 1 Dyn ParamControl 28", "How fast it lets go."},
+    {"Skarn-MBCMode", cDynamicsMBCView, "Insert A: Unit: 1 Dyn ParamControl 28", "How fast<br />it lets go."},
     // The dynamic equaliser's page, the same way.
     {"Skarn-DynEQMode", cDynamicsDynEQView, "Insert A: Unit: 1 Dyn ParamControl 44",
      "The band's threshold: where it starts to cut or boost.<br />The columns to the right are the other bands'."},
@@ -1392,8 +1391,10 @@ const sKeptClear cTipsAtEdge[] = {
 
 // Bubbles that lie on their own controls: the tab bar's on the overview
 // pages, whose blocks fill the page below the bar, and on the gate, graphic
-// equaliser and compressor pages, whose controls fill it; and the top
-// blocks' of the overview pages, which leave the bar to its own bubble.
+// equaliser, compressor and external input pages, whose controls fill it;
+// and the top blocks' of the overview pages, which leave the bar to its own
+// bubble, and the input overview's Insert A, whose column the inserts and
+// the delay fill.
 const sKeptClear cOnTheirControls[] = {
     // The input stage's blocks beside the bank, whose strips fill the page.
     {TFT_STATE_PROCESSING, "GainSelInvisible"},
@@ -1404,6 +1405,7 @@ const sKeptClear cOnTheirControls[] = {
     {cInputOverviewPage, "PreampOverview"},
     {cInputOverviewPage, "FiltersOverview"},
     {cInputOverviewPage, "GateOverview"},
+    {cInputOverviewPage, "InsertAOverview"},
     {cMainOverviewPage, "TabBar"},
     {cMainOverviewPage, "ExtInOverview"},
     {cMainOverviewPage, "PEQOverview"},
@@ -1416,6 +1418,7 @@ const sKeptClear cOnTheirControls[] = {
     {cGatePage, "TabBar"},
     {cCompPage, "TabBar"},
     {cDelayPage, "TabBar"},
+    {cMixExtInPage, "TabBar"},
     {cMixGEQPage, "TabBar"},
     {TFT_STATE_METERS, "TabBar"},
     // The talkback filter's curve, whose bubble speaks for the filter's key
@@ -1697,21 +1700,18 @@ bool CrowdedByOtherViewsBubbles(int view)
         cMixCompPage,
         // The screens and pages whose bubbles still lie on captions beside
         // the controls they speak for.
-        TFT_STATE_IO,
         TFT_STATE_SCENES,
         TFT_STATE_GANGING,
         TFT_STATE_SETUP_UTILITY,
-        TFT_STATE_ROUTING,
-        cSouthMetersView,
-        cInputOverviewPage,
         cIPFennixSimulatorPage,
-        cMixExtInPage,
-        cMIDIStripPage,
-        cCustomRotaryPopupView,
         cRecallFilterView,
-        cDynamicsMBCView,
-        cDynamicsDynEQView,
         cEmbeddedRecallView,
+        // The south area's meter view, whose strips fill the area: the area's
+        // own bubble, laid out by the area alone, lies on their names. And
+        // the routing, whose list of sends has rows made below its end, under
+        // the south area, where that bubble lies on their knobs and On keys.
+        cSouthMetersView,
+        TFT_STATE_ROUTING,
         // The PAFL setup's page, crowded with switches beside their captions.
         cPAFLPage,
         // A fed unit's send panel under the Library key's, laid out on the
