@@ -3412,6 +3412,36 @@ const sUncoveredControl cUncoveredControls[] = {
     {"DynamicsMBC", "the south area's LM Width caption", QRect(443, 609, 42, 27)},
     {"DynamicsDynEQ", "the south area's LF width", QRect(230, 614, 21, 17)},
     {"DynamicsDynEQ", "the south area's LM heading", QRect(373, 614, 23, 19)},
+    // The scene manager's neighbours: the south area's band headings under
+    // the keys at the page's foot and the east area's captions beside its
+    // right column; and the scene tabs' bubble on the bar itself.
+    {"Scenes", "the south area's LM heading", QRect(372, 612, 26, 25)},
+    {"Scenes", "the south area's LM Width caption", QRect(441, 609, 44, 27)},
+    {"Scenes", "the south area's HM heading", QRect(623, 612, 31, 25)},
+    {"Scenes", "the south area's HF heading", QRect(883, 612, 25, 25)},
+    {"Scenes", "the east area's Depth caption", QRect(950, 256, 73, 24)},
+    {"Scenes", "the east area's Comp heading", QRect(917, 329, 95, 24)},
+    {"Scenes", "the east area's compressor channel line", QRect(917, 354, 106, 22)},
+    {"Scenes", "the east area's Thres caption", QRect(920, 496, 71, 24)},
+    // The ganging's range tabs over the channel tiles, and what lies beside
+    // its panels: the west area's gain, the south area's band headings
+    // under the attributes and the east area's gain beside Cancel.
+    {"Ganging", "the inputs' range tabs", QRect(176, 93, 292, 37)},
+    {"Ganging", "the west area's gain", QRect(33, 148, 46, 25)},
+    {"Ganging", "the south area's LF Width caption", QRect(186, 609, 66, 30)},
+    {"Ganging", "the south area's LM heading", QRect(372, 612, 26, 25)},
+    {"Ganging", "the south area's LM Width caption", QRect(441, 609, 66, 30)},
+    {"Ganging", "the south area's HM heading", QRect(623, 612, 31, 25)},
+    {"Ganging", "the east area's gain", QRect(950, 565, 70, 22)},
+    // The recall filter's neighbour, the top left corner's channel key.
+    {"RecallSafes", "the channel key", QRect(0, 0, 112, 54)},
+    // The embedded recalls' list heading, and the scene keys' legends of the
+    // page under them.
+    {"EmbeddedRecalls", "the Current Embedded Recalls heading", QRect(504, 181, 301, 32)},
+    {"EmbeddedRecalls", "the Store key's legend under them", QRect(540, 458, 149, 28)},
+    {"EmbeddedRecalls", "the Lock key's legend under them", QRect(715, 458, 150, 28)},
+    {"EmbeddedRecalls", "the west area's LPF caption", QRect(40, 475, 30, 20)},
+    {"EmbeddedRecalls", "the west area's HPF frequency", QRect(19, 431, 48, 25)},
 };
 // The visits whose panel, opened over the page, shades the rest of it.
 const char* const cShadingPanels[] = {"DynamicsOptions", "DynamicsLibrary", "ManualScope", "CustomRotarySetup",
@@ -3834,7 +3864,7 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         if (!selected)
             return selected;
         return tapControl("RecallSafes", "SceneManagerOnly",
-                          "The selected scene's recall filter:<br />what a recall of this scene restores.");
+                          "The selected scene's<br />recall filter: what a<br />recall of it restores.");
     };
     // The rack's effect patched into insert A: "FX" chosen for the send
     // (the return follows it), then Apply; its face shows on the page.

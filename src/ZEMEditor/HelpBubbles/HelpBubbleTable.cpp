@@ -29,6 +29,7 @@ constexpr char cProcessingTabsOnBarText[] = "The channel's processing: press a t
 // The scene tab bar's, the same on every scene page.
 constexpr char cSceneTabsText[] = "The scene pages: the scene list, scene update,<br />"
                                   "the cue list editor, import and the global safes.";
+constexpr char cSceneTabsOnBarText[] = "The scene pages: press a tab for its page.";
 
 // The FX rack's first key, the same on every face: its bubble is each
 // face's own, laid out clear of what that face shows under the key.
@@ -260,25 +261,25 @@ const sRow cRows[] = {
     // Scenes. The tab bar has a bubble on each page, as on Processing, and
     // under the recall filter (not under the embedded recalls, which dim
     // it).
-    {"SceneManagerOnly", TFT_STATE_SCENES, "TabBar", cSceneTabsText},
+    {"SceneManagerOnly", TFT_STATE_SCENES, "TabBar", cSceneTabsOnBarText},
     // The list and its controls, whose tag is on the path only while they
     // show (not under the recall filter or the embedded patch recall).
     {"SceneManagerOnly", TFT_STATE_SCENES, "Scenes List",
      "The scenes. Press one to select it:<br />the controls on the right act on the selected scene."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "AllScenesButton", "Lists all the scenes."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "CurrentPlaylistButton", "Lists only the scenes of the current cue list."},
-    {"SceneManagerOnly", TFT_STATE_SCENES, "mNameEdit", "The selected scene's name: press to type a new one."},
+    {"SceneManagerOnly", TFT_STATE_SCENES, "mNameEdit", "The selected scene's name:<br />press to type a new one."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "CrossfadeTime",
-     "How long a recall of this scene fades from the current settings.<br />0 recalls it at once."},
+     "How long a recall of this scene<br />fades from the current settings;<br />0 recalls it at once."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "RecallButton", "Go: recalls the selected scene."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "UndoRecallButton",
-     "Undo Go: returns to the settings before the last recall."},
+     "Undo Go: returns to the settings<br />before the last recall."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "StoreButton",
      "Stores the current settings into the selected scene.<br />A locked scene cannot be stored over."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "RecallSafesButton",
-     "The selected scene's recall filter:<br />what a recall of this scene restores."},
+     "The selected scene's<br />recall filter: what a<br />recall of it restores."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "LockButton",
-     "Locks the selected scene against<br />store, paste and delete, or unlocks it."},
+     "Locks the scene against store,<br />paste and delete, or unlocks it."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "DeleteButton", "Deletes the selected scene, after asking."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "CopyButton", "Copies the selected scene."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "PasteButton", "Pastes the copied scene<br />into the selected one."},
@@ -291,14 +292,14 @@ const sRow cRows[] = {
      "The unit whose scene a recall of this scene recalls too."},
     {"EmbeddedPatchRecall", cEmbeddedRecallView, "Embedded Scene Recall Scene Number",
      "The number of that unit's scene."},
+    {"EmbeddedPatchRecall", cEmbeddedRecallView, "CurrentPatchRecallRemoveButton",
+     "Takes the recall<br />off the list."},
     {"EmbeddedPatchRecall", cEmbeddedRecallView, "Embedded Scene Recall Delay Name",
      "How long after this scene's recall<br />that unit's scene is recalled."},
     {"EmbeddedPatchRecall", cEmbeddedRecallView, "AddPatchRecallAddButton",
      "Adds the unit's scene to this scene's recalls."},
     {"EmbeddedPatchRecall", cEmbeddedRecallView, "Embeded Scenes List",
      "The scenes of other units that this scene recalls.<br />Press one to select it."},
-    {"EmbeddedPatchRecall", cEmbeddedRecallView, "CurrentPatchRecallRemoveButton",
-     "Takes the selected recall off the list."},
     {"EmbeddedPatchRecall", cEmbeddedRecallView, "CloseButton", "Closes the embedded recalls."},
 
     // The scene update page.
@@ -998,7 +999,7 @@ const sRow cRows[] = {
     // A scene's recall filter, opened from the scene list.
     {"RecallSceneSafes", cRecallFilterView, "tabBar",
      "The parts of the system, a tab each:<br />the settings of the one pressed show below."},
-    {"RecallSceneSafes", cRecallFilterView, "allOnButton", "Block All: the scene recalls no setting."},
+    {"RecallSceneSafes", cRecallFilterView, "allOnButton", "Blocks all settings."},
     {"RecallSceneSafes", cRecallFilterView, "allOffButton", "Allow All: the scene recalls every setting."},
     {"RecallSceneSafes", cRecallFilterView, "Recall Filter Apply", "Stores the filter shown with the scene."},
     {"RecallSceneSafes", cRecallFilterView, "cancelButton", "Drops the edits and closes the filter."},
@@ -1261,6 +1262,8 @@ const sKeptClear cKeptClear[] = {
     // The USB drive's library keys, twins of the system side's.
     {cLibraryManagerPage, "USBDeleteButton"},
     {cLibraryManagerPage, "USBRenameButton"},
+    // The ganging's bar of the inputs' ranges, a tab each, over the tiles.
+    {TFT_STATE_GANGING, "Input"},
     // The IP controllers' quick setup: the first range of channels, and the
     // last kind's tab beside the strips.
     {cIPQuickSetupPage, "Inputs Frame 0"},
@@ -1407,6 +1410,9 @@ const sKeptClear cOnTheirControls[] = {
     {cInputOverviewPage, "GateOverview"},
     {cInputOverviewPage, "InsertAOverview"},
     {cMainOverviewPage, "TabBar"},
+    {TFT_STATE_SCENES, "TabBar"},
+    {TFT_STATE_GANGING, "GangAttributeAssignmentForm"},
+    {cEmbeddedRecallView, "Embeded Scenes List"},
     {cMainOverviewPage, "ExtInOverview"},
     {cMainOverviewPage, "PEQOverview"},
     // The lower blocks' bubbles too where a bubble under them would lie on
@@ -1700,12 +1706,8 @@ bool CrowdedByOtherViewsBubbles(int view)
         cMixCompPage,
         // The screens and pages whose bubbles still lie on captions beside
         // the controls they speak for.
-        TFT_STATE_SCENES,
-        TFT_STATE_GANGING,
         TFT_STATE_SETUP_UTILITY,
         cIPFennixSimulatorPage,
-        cRecallFilterView,
-        cEmbeddedRecallView,
         // The south area's meter view, whose strips fill the area: the area's
         // own bubble, laid out by the area alone, lies on their names. And
         // the routing, whose list of sends has rows made below its end, under
