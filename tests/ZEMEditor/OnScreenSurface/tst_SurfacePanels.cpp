@@ -1420,6 +1420,81 @@ TEST_F(SurfacePanels, TheSceneKeysTable)
 // box under "Selected:" and under "Next:", at the design size and at the size
 // the main window gives the panel on a 1920 x 1080 screen: the selected name
 // no longer runs over the next one, nor the next one past the panel's edge.
+// The lines join Store, the LED and Go, and New, the LED and Update, and none
+// runs through the "Auto" and "Store" captions above and below the LED: at the
+// design size, at the main window's size on a 1920 x 1080 screen and at its
+// size on a 1366 x 768 one.
+TEST_F(SurfacePanels, TheSceneLinesJoinTheKeysAndTheLed_ClearOfItsCaptions)
+{
+    const QSizeF sizes[] = {{683, 389}, {333, 256}, {237, 181}};
+    for (const QSizeF& size : sizes)
+    {
+        SCOPED_TRACE(size.width());
+        QQuickItem* panel =
+            Panel("ScenePanel", QStringLiteral("width: %1; height: %2").arg(size.width()).arg(size.height()).toUtf8());
+        ASSERT_NE(panel, nullptr);
+        auto find = [&](const char* name) { return ControlsTest::cControlsHarness::Find(panel, name); };
+        auto rect = [&](QQuickItem* item) {
+            return item->mapRectToItem(panel, QRectF(0, 0, item->width(), item->height()));
+        };
+        QQuickItem* led = find("autoLed");
+        QQuickItem* captions[] = {find("autoCaption"), find("storeCaption")};
+        ASSERT_TRUE(led && captions[0] && captions[1]);
+        EXPECT_EQ(captions[0]->property("text").toString(), QStringLiteral("Auto"));
+        EXPECT_EQ(captions[1]->property("text").toString(), QStringLiteral("Store"));
+        const QPointF ledCentre = rect(led).center();
+
+        // Every thin white rectangle of the panel is a line.
+        int lines = 0;
+        QList<QQuickItem*> items = panel->childItems();
+        while (!items.isEmpty())
+        {
+            QQuickItem* item = items.takeFirst();
+            items += item->childItems();
+            if (!item->isVisible() || !item->inherits("QQuickRectangle") ||
+                item->property("color").value<QColor>() != QColor(Qt::white) ||
+                std::min(item->width(), item->height()) > 1)
+                continue;
+            ++lines;
+            for (QQuickItem* caption : captions)
+                EXPECT_FALSE(rect(item).intersects(rect(caption)))
+                    << caption->property("text").toString().toStdString() << " crossed by a line at " << rect(item).x()
+                    << ", " << rect(item).y() << " " << rect(item).width() << " x " << rect(item).height();
+        }
+        EXPECT_EQ(lines, 3);
+
+        // Store to Go through the LED.
+        QQuickItem* storeGo = find("storeGoLine");
+        ASSERT_NE(storeGo, nullptr);
+        const QRectF across = rect(storeGo);
+        EXPECT_DOUBLE_EQ(across.left(), rect(find("storeKey")).right());
+        EXPECT_DOUBLE_EQ(across.right(), rect(find("goKey")).left());
+        EXPECT_NEAR(across.top(), ledCentre.y(), 1);
+        // New and Update, each from the middle of its edge facing the LED, to
+        // one point of that line left of the LED.
+        const struct
+        {
+            const char* mLine;
+            const char* mKey;
+            bool mFromBottom;
+        } joins[] = {{"newLine", "newKey", true}, {"updateLine", "updateKey", false}};
+        for (const auto& join : joins)
+        {
+            QQuickItem* line = find(join.mLine);
+            ASSERT_NE(line, nullptr) << join.mLine;
+            const QRectF key = rect(find(join.mKey));
+            const QPointF from = line->mapToItem(panel, QPointF(0, 0));
+            const QPointF to = line->mapToItem(panel, QPointF(line->width(), 0));
+            EXPECT_NEAR(from.x(), key.center().x(), 0.5) << join.mLine;
+            EXPECT_NEAR(from.y(), join.mFromBottom ? key.bottom() : key.top(), 0.5) << join.mLine;
+            EXPECT_NEAR(to.y(), ledCentre.y(), 0.5) << join.mLine;
+            EXPECT_GT(to.x(), across.left()) << join.mLine;
+            EXPECT_LT(to.x(), rect(led).left()) << join.mLine;
+        }
+        mHarness->Destroy(panel);
+    }
+}
+
 TEST_F(SurfacePanels, TheSelectedAndNextSceneNamesShrinkToFitTheirBoxes)
 {
     const QByteArray names = "backEnd: QtObject { property string currentSceneName: 'WWWWWWWWWWWWWWWWWWWW'; "

@@ -53,22 +53,44 @@ BasePanel {
             driver: modelData.driver
         }
     }
-    // Thin lines from Store through the LED to Go, and from New through it to Update.
+    // Thin lines from Store through the LED to Go, and from New to it and on
+    // to Update. New and Update stand left of the LED, whose captions lie
+    // above and below it: their lines meet the Store-Go line just left of
+    // the wider caption, so that no line runs through a word.
+    readonly property real joinX: autoLed.x + autoLed.width / 2 - Math.max(autoCaption.width, storeCaption.width) / 2
+                                  - Math.max(2, 6 * widthScalingFactor)
+    readonly property real joinLeftX: 0.33 * width
     Rectangle {
+        objectName: "storeGoLine"
         x: 35 * scenePanel.widthScalingFactor + scenePanel.keyWidth
         y: scenePanel.ledY
         width: scenePanel.width - 2 * x
         height: 1
         color: "white"
     }
-    Rectangle {
-        x: scenePanel.width / 2
-        y: 55 * scenePanel.heightScalingFactor + scenePanel.keyHeight
-        width: 1
-        height: 238 * scenePanel.heightScalingFactor - y
-        color: "white"
+    Repeater {
+        model: [
+            { name: "newLine", y: 55 * scenePanel.heightScalingFactor + scenePanel.keyHeight },
+            { name: "updateLine", y: 238 * scenePanel.heightScalingFactor }
+        ]
+        // From the key's edge, at its centre, to the meeting point.
+        Rectangle {
+            readonly property real dx: scenePanel.joinX - scenePanel.joinLeftX
+            readonly property real dy: scenePanel.ledY - modelData.y
+            objectName: modelData.name
+            x: scenePanel.joinLeftX
+            y: modelData.y
+            width: Math.sqrt(dx * dx + dy * dy)
+            height: 1
+            transformOrigin: Item.TopLeft
+            rotation: Math.atan2(dy, dx) * 180 / Math.PI
+            antialiasing: true
+            color: "white"
+        }
     }
     Text {
+        id: autoCaption
+        objectName: "autoCaption"
         anchors.horizontalCenter: autoLed.horizontalCenter
         anchors.bottom: autoLed.top
         text: qsTr("Auto")
@@ -87,6 +109,8 @@ BasePanel {
         color: autoLedDriver.value ? "yellow" : Qt.rgba(70 / 255, 60 / 255, 10 / 255, 1)
     }
     Text {
+        id: storeCaption
+        objectName: "storeCaption"
         anchors.horizontalCenter: autoLed.horizontalCenter
         anchors.top: autoLed.bottom
         text: qsTr("Store")
