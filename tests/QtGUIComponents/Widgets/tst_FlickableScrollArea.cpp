@@ -78,6 +78,13 @@ protected:
         QCoreApplication::sendEvent(overlay, &e);
         Settle();
     }
+    // The timer's tick with the cursor at a place, 20 ms after the last.
+    void TickWithCursorAt(QPoint cursor)
+    {
+        mArea.mCursor = cursor;
+        mArea.mNow += 20;
+        mArea.ScrollTimer();
+    }
     std::vector<QEvent::Type> Types() const
     {
         std::vector<QEvent::Type> types;
@@ -174,16 +181,10 @@ TEST_F(FlickableScrollAreaTest, MomentumByTheTimerSlot)
     Send(QEvent::MouseMove, QPoint(30, 99));
     ASSERT_TRUE(mArea.IsScrolling());
     // The finger moves up 20 px per 20 ms tick: 1000 px/s.
-    mArea.mCursor = QPoint(0, 500);
-    mArea.mNow += 20;
-    mArea.ScrollTimer();
-    mArea.mCursor = QPoint(0, 480);
-    mArea.mNow += 20;
-    mArea.ScrollTimer();
+    TickWithCursorAt(QPoint(0, 500));
+    TickWithCursorAt(QPoint(0, 480));
     EXPECT_FLOAT_EQ(mArea.VerticalVelocity(), -1000.0f);
-    mArea.mCursor = QPoint(0, 0);
-    mArea.mNow += 20;
-    mArea.ScrollTimer();
+    TickWithCursorAt(QPoint(0, 0));
     EXPECT_FLOAT_EQ(mArea.VerticalVelocity(), -1000.0f); // clamped
     const int start = bar->value();
     Send(QEvent::MouseButtonRelease, QPoint(30, 79));
@@ -200,12 +201,8 @@ TEST_F(FlickableScrollAreaTest, MomentumByTheTimerSlot)
     // At the end of the range the flick stops at once.
     Send(QEvent::MouseButtonPress, QPoint(30, 100));
     Send(QEvent::MouseMove, QPoint(30, 99));
-    mArea.mCursor = QPoint(0, 0);
-    mArea.mNow += 20;
-    mArea.ScrollTimer();
-    mArea.mCursor = QPoint(0, 20);
-    mArea.mNow += 20;
-    mArea.ScrollTimer();
+    TickWithCursorAt(QPoint(0, 0));
+    TickWithCursorAt(QPoint(0, 20));
     EXPECT_FLOAT_EQ(mArea.VerticalVelocity(), 1000.0f);
     Send(QEvent::MouseButtonRelease, QPoint(30, 99));
     bar->setValue(10);
@@ -262,12 +259,8 @@ TEST_F(FlickableScrollAreaTest, AClockThatWentBackCountsAsOneTick)
     Send(QEvent::MouseButtonPress, QPoint(30, 100));
     Send(QEvent::MouseMove, QPoint(30, 101));
     ASSERT_TRUE(mArea.IsScrolling());
-    mArea.mCursor = QPoint(0, 0);
-    mArea.mNow += 20;
-    mArea.ScrollTimer();
-    mArea.mCursor = QPoint(0, 20);
-    mArea.mNow += 20;
-    mArea.ScrollTimer();
+    TickWithCursorAt(QPoint(0, 0));
+    TickWithCursorAt(QPoint(0, 20));
     Send(QEvent::MouseButtonRelease, QPoint(30, 101));
     const int start = bar->value();
     // Past midnight the time of day starts again from 0.
