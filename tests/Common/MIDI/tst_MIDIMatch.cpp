@@ -133,6 +133,24 @@ TEST(MIDIMatchManager, SharedNodesAndRemoval)
     EXPECT_TRUE(listener.mReports.empty());
 }
 
+// Patterns come and go between bytes: a match in flight goes on unless its
+// own nodes were pruned.
+TEST(MIDIMatchManager, APartialMatchOutlivesTheRemovalOfOtherPatterns)
+{
+    cRecordingMatchListener listener;
+    cMIDIMatchManager manager(&listener);
+    manager.AddMIDIMatchNibbleListIdentifierToTree(Pattern(1, "B0 07 **"));
+    manager.AddMIDIMatchNibbleListIdentifierToTree(Pattern(2, "B0 07 40"));
+    manager.AddMIDIMatchNibbleListIdentifierToTree(Pattern(3, "90 3C **"));
+    manager.ProcessByte(0xB0);
+    manager.ProcessByte(0x07);
+    // One pattern elsewhere, one below the node the match stands on.
+    manager.RemoveMIDIMatchIdentifierFromTree(3);
+    manager.RemoveMIDIMatchIdentifierFromTree(2);
+    manager.ProcessByte(0x40);
+    EXPECT_EQ(listener.mReports, (std::vector<tReport>{{1, Bytes("B0 07 40")}}));
+}
+
 TEST(MIDIMatchManager, DuplicateIdentifier_IsTracedAndNamesTheNewPattern)
 {
     cRecordingMatchListener listener;

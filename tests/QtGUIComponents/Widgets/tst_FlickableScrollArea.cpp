@@ -78,6 +78,13 @@ protected:
         QCoreApplication::sendEvent(overlay, &e);
         Settle();
     }
+    // The timer's tick with the cursor at a place, 20 ms after the last.
+    void TickWithCursorAt(QPoint cursor)
+    {
+        mArea.mCursor = cursor;
+        mArea.mNow += 20;
+        mArea.ScrollTimer();
+    }
     std::vector<QEvent::Type> Types() const
     {
         std::vector<QEvent::Type> types;
@@ -174,16 +181,10 @@ TEST_F(FlickableScrollAreaTest, MomentumByTheTimerSlot)
     Send(QEvent::MouseMove, QPoint(30, 99));
     ASSERT_TRUE(mArea.IsScrolling());
     // The finger moves up 20 px per 20 ms tick: 1000 px/s.
-    mArea.mCursor = QPoint(0, 500);
-    mArea.mNow += 20;
-    mArea.ScrollTimer();
-    mArea.mCursor = QPoint(0, 480);
-    mArea.mNow += 20;
-    mArea.ScrollTimer();
+    TickWithCursorAt(QPoint(0, 500));
+    TickWithCursorAt(QPoint(0, 480));
     EXPECT_FLOAT_EQ(mArea.VerticalVelocity(), -1000.0f);
-    mArea.mCursor = QPoint(0, 0);
-    mArea.mNow += 20;
-    mArea.ScrollTimer();
+    TickWithCursorAt(QPoint(0, 0));
     EXPECT_FLOAT_EQ(mArea.VerticalVelocity(), -1000.0f); // clamped
     const int start = bar->value();
     Send(QEvent::MouseButtonRelease, QPoint(30, 79));
@@ -200,12 +201,8 @@ TEST_F(FlickableScrollAreaTest, MomentumByTheTimerSlot)
     // At the end of the range the flick stops at once.
     Send(QEvent::MouseButtonPress, QPoint(30, 100));
     Send(QEvent::MouseMove, QPoint(30, 99));
-    mArea.mCursor = QPoint(0, 0);
-    mArea.mNow += 20;
-    mArea.ScrollTimer();
-    mArea.mCursor = QPoint(0, 20);
-    mArea.mNow += 20;
-    mArea.ScrollTimer();
+    TickWithCursorAt(QPoint(0, 0));
+    TickWithCursorAt(QPoint(0, 20));
     EXPECT_FLOAT_EQ(mArea.VerticalVelocity(), 1000.0f);
     Send(QEvent::MouseButtonRelease, QPoint(30, 99));
     bar->setValue(10);
@@ -213,5 +210,63 @@ TEST_F(FlickableScrollAreaTest, MomentumByTheTimerSlot)
     mArea.ScrollTimer();
     EXPECT_EQ(bar->value(), 0);
     EXPECT_FALSE(mArea.IsScrolling());
+}
+
+TEST_F(FlickableScrollAreaTest, AStopHoldsUntilTheNextPress_AndAHorizontalFlickWaitsForItsThreshold)
+{
+    mArea.SetVerticalFlick(true, 0);
+    QScrollBar* vertical = mArea.verticalScrollBar();
+    Send(QEvent::MouseButtonPress, QPoint(30, 100));
+    Send(QEvent::MouseMove, QPoint(30, 99));
+    Send(QEvent::MouseMove, QPoint(30, 80));
+    ASSERT_EQ(vertical->value(), 19);
+    mArea.StopScroll();
+    EXPECT_EQ(mSignals.back(), false);
+    Send(QEvent::MouseMove, QPoint(30, 40));
+    EXPECT_FALSE(mArea.IsScrolling());
+    EXPECT_EQ(vertical->value(), 19);
+    Send(QEvent::MouseButtonRelease, QPoint(30, 40));
+    Send(QEvent::MouseButtonPress, QPoint(30, 100));
+    Send(QEvent::MouseMove, QPoint(30, 99));
+    EXPECT_TRUE(mArea.IsScrolling());
+    Send(QEvent::MouseButtonRelease, QPoint(30, 99));
+
+    // Across only: an upward drag alone never starts it, and the threshold
+    // counts the sideways movement since the press.
+    mArea.SetVerticalFlick(false, 0);
+    mArea.SetHorizontalFlick(true, 10);
+    mContent->resize(2000, 2000);
+    Settle();
+    QScrollBar* horizontal = mArea.horizontalScrollBar();
+    ASSERT_GT(horizontal->maximum(), 0);
+    Send(QEvent::MouseButtonPress, QPoint(100, 100));
+    Send(QEvent::MouseMove, QPoint(100, 60));
+    Send(QEvent::MouseMove, QPoint(91, 60));
+    EXPECT_FALSE(mArea.IsScrolling());
+    Send(QEvent::MouseMove, QPoint(89, 60));
+    EXPECT_TRUE(mArea.IsScrolling());
+    EXPECT_EQ(horizontal->value(), 0);
+    Send(QEvent::MouseMove, QPoint(79, 60));
+    EXPECT_EQ(horizontal->value(), 10);
+    EXPECT_EQ(vertical->value(), 19);
+}
+
+TEST_F(FlickableScrollAreaTest, AClockThatWentBackCountsAsOneTick)
+{
+    mArea.SetVerticalFlick(true, 0);
+    QScrollBar* bar = mArea.verticalScrollBar();
+    bar->setValue(1000);
+    Send(QEvent::MouseButtonPress, QPoint(30, 100));
+    Send(QEvent::MouseMove, QPoint(30, 101));
+    ASSERT_TRUE(mArea.IsScrolling());
+    TickWithCursorAt(QPoint(0, 0));
+    TickWithCursorAt(QPoint(0, 20));
+    Send(QEvent::MouseButtonRelease, QPoint(30, 101));
+    const int start = bar->value();
+    // Past midnight the time of day starts again from 0.
+    mArea.mNow = 5;
+    mArea.ScrollTimer();
+    EXPECT_EQ(bar->value(), start - 20);
+    EXPECT_FLOAT_EQ(mArea.VerticalVelocity(), 980.0f);
 }
 } // namespace

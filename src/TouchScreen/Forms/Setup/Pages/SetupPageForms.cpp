@@ -97,6 +97,14 @@ cFormBase* UnavailableIPControllerPage(const iUIStyles& styles, bool tarvexSide,
     return page;
 }
 
+// The compact Tarvex models (unit types 4 to 6) have a BNC word-clock socket
+// that works either way; the unit type is the one discovered when the page is made.
+bool IsCompactTarvex()
+{
+    const eUnitType type = cOptionCardParentForm::DiscoveredUnitType(false);
+    return type >= eUnitTypeZolbinTarvex && type <= eUnitTypeWexlorTarvex;
+}
+
 cFormBase* MakeRealForm(cTouchScreenServices& services, eTouchScreenType type, eSetupForm form, QWidget* parent)
 {
     using F = eSetupForm;
@@ -121,7 +129,7 @@ cFormBase* MakeRealForm(cTouchScreenServices& services, eTouchScreenType type, e
     case F::SurfaceOptionCards:
         return new cOptionCardParentForm(true, &services, parent);
     case F::TarvexAudioSync:
-        return new cAudioSyncForm(&services, false, parent);
+        return new cAudioSyncForm(&services, IsCompactTarvex(), parent);
     case F::SurfaceAudioSync:
         return new cSurfaceAudioSyncForm(&services, false, parent);
     case F::TalkbackAssign:

@@ -5,17 +5,25 @@
 
 #include "../../cFormsWorldFixture.h"
 
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "DedodUri/Protocol/YKIdentificationProtocol.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/UIWorldHolder.h"
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cExpectedTraces.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TestSupport/cUnitTypeAnswer.h"
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
+#include "TouchScreen/Forms/Setup/Audio/cAudioSyncForms.h"
 #include "TouchScreen/Forms/Setup/Config/cNetworkFormParent.h"
 #include "TouchScreen/Forms/Setup/Pages/cSurfaceSetupForm.h"
 #include "TouchScreen/Forms/Setup/Pages/cTarvexSetupForm.h"
 #include "TouchScreen/Forms/Setup/Pages/cUtilitySetupForm.h"
 #include "TouchScreen/Forms/Setup/Utility/cEventLogForm.h"
+#include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
+#include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Tabs/TabBar.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
@@ -460,6 +468,41 @@ TEST_P(SetupPagesBehaviour, TheShellMakesThePagesByNameOnTheRealForms)
         delete mPage.data();
         Pump();
     }
+}
+
+// The Tarvex's BNC word-clock socket can be switched between in and out on
+// the compact models only: the real Audio Sync page asks the discovered unit
+// type when it is made.
+TEST_P(SetupPagesBehaviour, TheTarvexAudioSyncPageHasTheSocketSwitchOnACompactUnitOnly)
+{
+    const tSetupFormMaker real = SetupPageForms::RealForms(mServices, TOUCH_SCREEN_TYPE_UNIFIED);
+    const auto socketShown = [&real] {
+        std::unique_ptr<cFormBase> form(real(eSetupForm::TarvexAudioSync, nullptr));
+        auto* page = dynamic_cast<cAudioSyncForm*>(form.get());
+        EXPECT_NE(page, nullptr);
+        const bool shown =
+            page != nullptr && page->GetBNCSwitch()->isVisibleTo(page) && page->GetBNCText()->isVisibleTo(page);
+        form.reset();
+        Pump();
+        return shown;
+    };
+    // A discovery of this test's own, which has found no unit yet.
+    cDiscovery::DeleteInstance();
+    struct sDiscovery
+    {
+        ~sDiscovery() { cDiscovery::DeleteInstance(); }
+    } discovery;
+    EXPECT_FALSE(socketShown()) << "no unit found yet";
+
+    const std::string zolbin = std::string(YKIdentificationProtocol::cBoxTypeTexts[3]) + " V1.52 - Rev. 35214";
+    cUnitTypeAnswer engine("YK Box Identification", zolbin.c_str());
+    const cExpectedTraces noApplication({"created without an application interface: its results go nowhere"});
+    cDiscovery::Instance()->Connect("", nullptr, false);
+    ASSERT_TRUE(WaitUntil([] {
+        Tick();
+        return cDiscovery::Instance()->GetDedodUriDiscoveryObject()->GetUnitType() == eUnitTypeZolbinTarvex;
+    }));
+    EXPECT_TRUE(socketShown());
 }
 
 // The surface page gives the USB audio manager its tab under Audio and the
