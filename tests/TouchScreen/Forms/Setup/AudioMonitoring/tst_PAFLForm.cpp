@@ -407,6 +407,23 @@ TEST_P(PAFLFormTestAtEveryScale, SixColumnsStandClearOfTheSideLabelsAndTheTitleB
     EXPECT_TRUE(SaveToGallery(form, QStringLiteral("PAFL51")));
 }
 
+// Whatever the main mode, every text of the page is whole and readable:
+// the mains' names (two lines where they take two) and the side labels
+// beside them, the settings' captions and the fields.
+TEST_P(PAFLFormTestAtEveryScale, EveryMainModesPageShowsItsTextsWholeAndReadable)
+{
+    cPAFLForm* form = ShowForm();
+    for (eMainMixMode mode : {eMainMixNone, eMainMixLR, eMainMixLRMsum, eMainMixLRM, eMainMixLCR, eMainMix51Surround})
+    {
+        SCOPED_TRACE(int(mode));
+        mConfiguration.mMixer.mMainMixMode = mode;
+        emit mHolder->MixerConfigurationChanged(false);
+        Settle();
+        for (const sTextMisfit& misfit : cTextFitCheck::Check({form}, {}, eTextCheck::FitAndLegibility))
+            ADD_FAILURE() << misfit.Describe().toStdString();
+    }
+}
+
 TEST_P(PAFLFormTestAtDesignScale, TheDelayFollowsItsUnitsAndTheTemperature)
 {
     cPAFLForm* form = ShowForm();
