@@ -48,6 +48,8 @@ protected:
     }
     bool SaveToGallery(QWidget* widget, const QString& name)
     {
-        return Gallery::Save(widget->grab().toImage(), QStringLiteral("AudioMonitoringGallery"), name + Suffix());
+        // Named by the scale it shows ("_s0.94", "_s1", "_s1.5").
+        return Gallery::Save(widget->grab().toImage(), QStringLiteral("AudioMonitoringGallery"),
+                             name + QStringLiteral("_s%1").arg(Scale()));
     }
 };
