@@ -363,8 +363,6 @@ const sRow cRows[] = {
     {"GlobalSceneSafes", cGlobalSafesPage, "Global Safe Apply", "Applies the safes shown."},
     {"GlobalSceneSafes", cGlobalSafesPage, "cancelButton", "Drops the edits: back to the safes applied."},
     {"GlobalSceneSafes", cGlobalSafesPage, "TabBar", cSceneTabsText},
-    {"GlobalSceneSafes", cGlobalSafesPage, "tabBar",
-     "The parts of the system, a tab each:<br />the safes of the one pressed show below."},
     {"GlobalSceneSafes", cGlobalSafesPage, "content",
      "A cell for each setting: touch it to make it safe<br />from every scene recall, or to take it off again."},
 
