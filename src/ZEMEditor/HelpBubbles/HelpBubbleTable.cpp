@@ -1300,6 +1300,10 @@ const sKeptClear cTextsKeptClear[] = {
 // Keys that write their name across their middle: their own bubble's tip
 // stops inside the edge nearest it, short of the name.
 const sKeptClear cTipsAtEdge[] = {
+    // The tie lines' socket group tabs, a key's legend each: their bubbles
+    // point at the bars' edges, not across the keys to their middles.
+    {cIOTieLinesPage, "socketLocationTabs"},
+    {cIOTieLinesPage, "channelLocationTabs"},
     {TFT_STATE_FX, "FrontPanelButton"},
     {TFT_STATE_FX, "BackPanelButton"},
     // The processing tab bar below its middle tab (Gate, with the bank
