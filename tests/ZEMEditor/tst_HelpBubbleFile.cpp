@@ -130,6 +130,18 @@ protected:
         return QRect();
     }
 
+    // Each control, named by its tag, has a bubble, written where the
+    // writer found the control.
+    void ExpectEachHasItsOwnBubble(const std::vector<std::pair<const char*, const char*>>& controls) const
+    {
+        for (const auto& control : controls)
+        {
+            const cHelpBubble* bubble = BubbleOf(control.first, control.second);
+            ASSERT_NE(bubble, nullptr) << "no bubble for " << control.second << " of " << control.first;
+            EXPECT_FALSE(WrittenControlOf(bubble).isEmpty()) << control.second << " of " << control.first;
+        }
+    }
+
     std::unique_ptr<cHelpViewer> mViewer;
 };
 
@@ -828,12 +840,41 @@ TEST_F(HelpBubbleFile, TheMainControlsOfTheShowsScenesExternalScreenAndPAFLPages
         {"PAFL", "PAFL Trim TextField"},
         {"PAFL", "Mains Ch1 To Left PAFL Textfield"},
     };
-    for (const auto& control : controls)
-    {
-        const cHelpBubble* bubble = BubbleOf(control.first, control.second);
-        ASSERT_NE(bubble, nullptr) << "no bubble for " << control.second << " of " << control.first;
-        EXPECT_FALSE(WrittenControlOf(bubble).isEmpty()) << control.second << " of " << control.first;
-    }
+    ExpectEachHasItsOwnBubble(controls);
+}
+
+// The main controls of the tie lines, the virtual soundcheck page, the IP
+// controller's Advanced page, the cue list editor, the global safes and the
+// MIDI page: each has its own bubble, written where the writer found it.
+TEST_F(HelpBubbleFile, TheMainControlsOfThePatchCueListSafesAndControllerPages_EachHaveTheirOwnBubble)
+{
+    const std::vector<std::pair<const char*, const char*>> controls = {
+        {"IO-TieLines", "socketLocationTabs"},
+        {"IO-TieLines", "channelLocationTabs"},
+        {"IO-TieLines", "zoomInButton"},
+        {"IO-TieLines", "zoomOutButton"},
+        {"IO-VirtualSoundcheck", "portList"},
+        {"IO-VirtualSoundcheck", "portCross"},
+        {"IO-VirtualSoundcheck", "startValue"},
+        {"IO-VirtualSoundcheck", "endValue"},
+        {"IO-VirtualSoundcheck", "inactiveButton"},
+        {"IO-VirtualSoundcheck", "recordSendButton"},
+        {"IO-VirtualSoundcheck", "soundCheckButton"},
+        {"IO-VirtualSoundcheck", "zoomInButton"},
+        {"IO-VirtualSoundcheck", "zoomOutButton"},
+        {"IPCtrlrAdvanced", "header"},
+        {"IPCtrlrAdvanced", "upperKey"},
+        {"IPCtrlrAdvanced", "lowerKey"},
+        {"IPCtrlrAdvanced", "shiftRotary"},
+        {"IPCtrlrAdvanced", "mainRotary"},
+        {"ScenePlaylistEditor", "DecrementIndexButton"},
+        {"ScenePlaylistEditor", "IncrementIndexButton"},
+        {"ScenePlaylistEditor", "UpdatePlaylistButton"},
+        {"ScenePlaylistEditor", "ManagePlaylistButton"},
+        {"GlobalSceneSafes", "content"},
+        {"MIDI", "CancelButton"},
+    };
+    ExpectEachHasItsOwnBubble(controls);
 }
 
 // The surface's I/O ports have bubbles of their own, which speak of the

@@ -3197,8 +3197,9 @@ TEST_F(ProgramTour, Journey_HelpOnTheInputsPagesAndThePanelsOpenedFromThem_ItsBu
 // from the first input's surround square on Routing once "5.1 Surround" is
 // chosen in the mains list and applied; a MIDI strip's page, once a MIDI
 // strip is dropped on the surface's first strip in Strip Assign and
-// selected; and the FX rack's signal panels, once FX sends are added on
-// the mixer configuration page and applied.
+// selected; the FX rack's signal panels, once FX sends are added on the
+// mixer configuration page and applied; and last the I/O tie lines and
+// virtual soundcheck pages, the cue list editor and the global safes.
 TEST_F(ProgramTour, Journey_HelpOnTheSurroundPanelOfA51MainAndAMIDIStrip_ItsBubblesShowAndGoAgain)
 {
     HelpOnEachScreen({eHelpVisits::eOtherSettings});
@@ -3466,8 +3467,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                  {"HelpControllerSurfaceNetworkPages", 26, 38},
                  {"HelpFaces", 38, 47},
                  {"HelpPanelsAndPages", 47, 54},
-                 {"HelpOtherSettings", 54, 62},
-                 {"HelpSurfacePAFL", 62, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpOtherSettings", 54, 65},
+                 {"HelpSurfacePAFL", 65, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -4261,6 +4262,12 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         {"FXFed", HelpBubbleTable::cFXFedView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows, feedFXUnit},
         // The I/O tie lines, whose grid the page draws scaled to its room.
         {"IOTieLines", HelpBubbleTable::cIOTieLinesPage, eIOKey, &cIOTabs[2], nullptr, cOwnRows, "South"},
+        // The I/O screen's virtual soundcheck page, the scenes' cue list
+        // editor and their global safes.
+        {"IOSoundCheck", HelpBubbleTable::cIOSoundCheckPage, eIOKey, &cIOTabs[3], nullptr, cOwnRows, "South"},
+        {"SceneCueList", HelpBubbleTable::cCueListPage, eScenesKey, &cScenesTabs[2], nullptr, cOwnRows, "South"},
+        {"SceneGlobalSafes", HelpBubbleTable::cGlobalSafesPage, eScenesKey, &cScenesTabs[4], nullptr, cOwnRows,
+         "South"},
         // Routing with no channel selected (none is, after the tie lines): an
         // input's routes are hidden, and no bubble points at them; the south
         // area is empty and offers no help either.

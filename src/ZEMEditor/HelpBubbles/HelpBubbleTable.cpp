@@ -26,6 +26,10 @@ constexpr char cSimLayerKeysText[] = "The layer keys: each calls up a layer of t
 constexpr char cProcessingTabsText[] = "The channel's processing blocks:<br />press a tab for its page.";
 constexpr char cProcessingTabsOnBarText[] = "The channel's processing: press a tab for its page.";
 
+// The zoom keys of the patch grids.
+constexpr char cMatrixZoomInText[] = "Zooms in on the matrix.<br />Pinching the matrix zooms too.";
+constexpr char cMatrixZoomOutText[] = "Zooms out, to show more of the matrix.";
+
 // The scene tab bar's, the same on every scene page.
 constexpr char cSceneTabsText[] = "The scene pages: the scene list, scene update,<br />"
                                   "the cue list editor, import and the global safes.";
@@ -253,10 +257,31 @@ const sRow cRows[] = {
      "Where the sockets are: the rack unit or the surface,<br />and their ports. The columns show the tab pressed."},
     {"IO-Inputs", cIOInputsPage, "channelLocationTabs",
      "The kinds of channel that make the rows.<br />Press one to show its rows, or again to hide them."},
-    {"IO-Inputs", cIOInputsPage, "zoomInButton", "Zooms in on the matrix.<br />Pinching the matrix zooms too."},
-    {"IO-Inputs", cIOInputsPage, "zoomOutButton", "Zooms out, to show more of the matrix."},
+    {"IO-Inputs", cIOInputsPage, "zoomInButton", cMatrixZoomInText},
+    {"IO-Inputs", cIOInputsPage, "zoomOutButton", cMatrixZoomOutText},
     {"IO-TieLines", cIOTieLinesPage, "matrix",
      "A dot feeds an output socket (column) straight<br />from an input socket (row), past every channel."},
+    {"IO-TieLines", cIOTieLinesPage, "socketLocationTabs",
+     "The output sockets that make the columns: the surface's<br />or the Tarvex's, by group. Press a tab to show it."},
+    {"IO-TieLines", cIOTieLinesPage, "channelLocationTabs",
+     "The input sockets that make the rows: the surface's<br />or the Tarvex's, by group. Press a tab to show it."},
+    {"IO-TieLines", cIOTieLinesPage, "zoomInButton", cMatrixZoomInText},
+    {"IO-TieLines", cIOTieLinesPage, "zoomOutButton", cMatrixZoomOutText},
+
+    // The virtual soundcheck page: a range of channels sent out of an I/O
+    // port's outputs, or fed from its inputs, patched on the grid.
+    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "portList",
+     "The I/O port whose sockets the range uses.<br />Chosen while Inactive is on."},
+    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "portCross", "The port chosen holds no card it can use."},
+    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "startValue", "The range's first socket."},
+    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "endValue", "The range's last socket."},
+    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "inactiveButton", "Inactive: every channel takes its live input."},
+    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "recordSendButton",
+     "Record Send: the range's channels go out<br />of the port's output sockets."},
+    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "soundCheckButton",
+     "The range's channels take their inputs<br />from the port's input sockets, not their live ones."},
+    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "zoomInButton", cMatrixZoomInText},
+    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "zoomOutButton", cMatrixZoomOutText},
 
     // Scenes. The tab bar has a bubble on each page, as on Processing, and
     // under the recall filter (not under the embedded recalls, which dim
@@ -330,6 +355,11 @@ const sRow cRows[] = {
     {"ScenePlaylistEditor", cCueListPage, "SavePlaylistButton", "Stores the cue list under a name."},
     {"ScenePlaylistEditor", cCueListPage, "LoadPlaylistButton", "Loads a stored cue list."},
     {"ScenePlaylistEditor", cCueListPage, "ClearCurrentPlaylistButton", "Empties the current cue list."},
+    {"ScenePlaylistEditor", cCueListPage, "DecrementIndexButton", "Moves the selected cue up the list."},
+    {"ScenePlaylistEditor", cCueListPage, "IncrementIndexButton", "Moves the selected cue down the list."},
+    {"ScenePlaylistEditor", cCueListPage, "UpdatePlaylistButton",
+     "Stores the cue list over a stored one,<br />chosen from a list, after asking."},
+    {"ScenePlaylistEditor", cCueListPage, "ManagePlaylistButton", "Lists the stored cue lists, to delete them."},
     {"ScenePlaylistEditor", cCueListPage, "TabBar", cSceneTabsText},
 
     // The global safes.
@@ -338,6 +368,8 @@ const sRow cRows[] = {
     {"GlobalSceneSafes", cGlobalSafesPage, "Global Safe Apply", "Applies the safes shown."},
     {"GlobalSceneSafes", cGlobalSafesPage, "cancelButton", "Drops the edits: back to the safes applied."},
     {"GlobalSceneSafes", cGlobalSafesPage, "TabBar", cSceneTabsText},
+    {"GlobalSceneSafes", cGlobalSafesPage, "content",
+     "A cell for each setting: touch it to make it safe<br />from every scene recall, or to take it off again."},
 
     // Importing scenes from a show.
     {"SceneImportForm", cSceneImportPage, "LoadShowButton", "Chooses the show whose scenes are listed on the right."},
@@ -706,6 +738,16 @@ const sRow cRows[] = {
     {"IPCtrlrAdvanced", cIPAdvancedPage, "Layer1Button",
      "The layers, a key each: press one to set up that layer.<br />"
      "Touch a strip's header to expand it, or a control to change its setting."},
+    {"IPCtrlrAdvanced", cIPAdvancedPage, "header",
+     "A strip's header: touch it to expand the strip<br />and read its controls' settings."},
+    {"IPCtrlrAdvanced", cIPAdvancedPage, "upperKey",
+     "A strip's upper key: touch it to set<br />what it does on this layer."},
+    {"IPCtrlrAdvanced", cIPAdvancedPage, "lowerKey",
+     "A strip's lower key: touch it to set<br />what it does on this layer."},
+    {"IPCtrlrAdvanced", cIPAdvancedPage, "shiftRotary",
+     "The Shift knob: touch it to set<br />what it controls on this layer."},
+    {"IPCtrlrAdvanced", cIPAdvancedPage, "mainRotary",
+     "The Main knob: touch it to set<br />what it controls on this layer."},
     // The simulator of the rack unit's and of the surface's pages alike,
     // the Lumbra at first: under the tag the page adds while it shows the
     // Lumbra, a bubble on its strips' middle and the Lumbra's controls. The
@@ -897,6 +939,7 @@ const sRow cRows[] = {
      "Clears the list, after asking: what it held stays hidden,<br />also after a restart."},
     {"MIDI", cMIDIPage, "MIDI Form Channel TextField", "The base MIDI channel of the system."},
     {"MIDI", cMIDIPage, "ApplyButton", "Sends the channel shown to the system."},
+    {"MIDI", cMIDIPage, "CancelButton", "Drops the channel typed: back to the one applied."},
     {"MIDI", cMIDIPage, "PlayPauseButton",
      "The transport keys: each sends its MIDI Machine Control<br />command (back, forward, play, stop, record)."},
 
@@ -1311,6 +1354,10 @@ const sKeptClear cTextsKeptClear[] = {
 // Keys that write their name across their middle: their own bubble's tip
 // stops inside the edge nearest it, short of the name.
 const sKeptClear cTipsAtEdge[] = {
+    // The tie lines' socket group tabs, a key's legend each: their bubbles
+    // point at the bars' edges, not across the keys to their middles.
+    {cIOTieLinesPage, "socketLocationTabs"},
+    {cIOTieLinesPage, "channelLocationTabs"},
     {TFT_STATE_FX, "FrontPanelButton"},
     {TFT_STATE_FX, "BackPanelButton"},
     // The rack's first key over the back panel, its unit's name across its
@@ -1499,6 +1546,7 @@ const sPage* PageOf(int view)
         {cMixCompPage, TFT_STATE_PROCESSING, {"Comp", nullptr}, eChannelStripMonoAux},
         {cIOInputsPage, TFT_STATE_IO, {"Inputs", nullptr}},
         {cIOTieLinesPage, TFT_STATE_IO, {"Tie Lines", nullptr}},
+        {cIOSoundCheckPage, TFT_STATE_IO, {"Rozodid AvoviRuved", nullptr}},
         {cFXMetersPage, TFT_STATE_METERS, {"FX", nullptr}},
         {cMixMetersPage, TFT_STATE_METERS, {"Mix", nullptr}},
         {cRTAPage, TFT_STATE_METERS, {"RTA", nullptr}},

@@ -47,6 +47,7 @@ constexpr int cMixGEQPage = 211;
 constexpr int cMixCompPage = 212;
 constexpr int cIOInputsPage = 220;
 constexpr int cIOTieLinesPage = 221;
+constexpr int cIOSoundCheckPage = 222;
 constexpr int cFXMetersPage = 230;
 constexpr int cMixMetersPage = 231;
 constexpr int cRTAPage = 232;
