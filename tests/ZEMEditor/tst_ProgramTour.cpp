@@ -4268,9 +4268,9 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         {"SceneCueList", HelpBubbleTable::cCueListPage, eScenesKey, &cScenesTabs[2], nullptr, cOwnRows, "South"},
         {"SceneGlobalSafes", HelpBubbleTable::cGlobalSafesPage, eScenesKey, &cScenesTabs[4], nullptr, cOwnRows,
          "South"},
-        // Routing with no channel selected (none is, after the tie lines): an
-        // input's routes are hidden, and no bubble points at them; the south
-        // area is empty and offers no help either.
+        // Routing with no channel selected (none is, after the tie lines and
+        // the scenes' pages): an input's routes are hidden, and no bubble
+        // points at them; the south area is empty and offers no help either.
         {"RoutingNothingSelected", TFT_STATE_ROUTING, eRoutingKey, nullptr, nullptr, cOwnRows, nullptr, cOwnRows,
          nullptr, true},
         // The surface's PAFL page, the mains a stereo pair as a first start
