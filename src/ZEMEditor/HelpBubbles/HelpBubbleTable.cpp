@@ -1745,17 +1745,16 @@ bool OpensOverPage(int view)
 bool CrowdedByOtherViewsBubbles(int view)
 {
     static const int cViews[] = {
-        // The FX rack's library, and the generic face, whose first row of
-        // value boxes' captions lies right under the rack's first key.
+        // The FX rack's library, whose lists leave its keys' bubbles room
+        // only across them.
         cFXLibraryView,
-        cFXParameterPagesView,
-        // The compressor's pages.
+        // The compressor's pages, whose right column leaves no one-line place
+        // off its captions.
         cCompPage,
         cMixCompPage,
         // The screens and pages whose bubbles still lie on captions beside
         // the controls they speak for.
         TFT_STATE_SETUP_UTILITY,
-        cIPFennixSimulatorPage,
         // The south area's meter view, whose strips fill the area: the area's
         // own bubble, laid out by the area alone, lies on their names. And
         // the routing, whose list of sends has rows made below its end, under
