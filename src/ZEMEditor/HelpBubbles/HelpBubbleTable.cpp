@@ -1752,8 +1752,8 @@ bool CrowdedByOtherViewsBubbles(int view)
         // off its captions.
         cCompPage,
         cMixCompPage,
-        // The screens and pages whose bubbles still lie on captions beside
-        // the controls they speak for.
+        // The show manager, whose two lists, kept clear whole, leave its keys'
+        // bubbles a narrow column beside the east area's captions.
         TFT_STATE_SETUP_UTILITY,
         // The south area's meter view, whose strips fill the area: the area's
         // own bubble, laid out by the area alone, lies on their names. And
