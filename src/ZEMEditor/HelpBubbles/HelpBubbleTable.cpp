@@ -1054,6 +1054,17 @@ const sRow cRows[] = {
     {"DynamnicsLibrary", cDynamicsLibraryView, "OverwriteButton",
      "Overwrite: stores them over<br />the selected library, after asking."},
     {"DynamnicsLibrary", cDynamicsLibraryView, "DeleteButton", "Delete: deletes the selected library, after asking."},
+    // A processing page's library: the PEQ's stands for every kind.
+    {"ProcessingLibrary", cProcessingLibraryView, "PEQ Library List Box",
+     "The libraries of this kind: factory, user and USB.<br />Press one to select it."},
+    {"ProcessingLibrary", cProcessingLibraryView, "RecallButton",
+     "Recall: loads the selected library<br />onto the selected channel."},
+    {"ProcessingLibrary", cProcessingLibraryView, "StoreNewButton",
+     "Store New: stores the channel's settings<br />as a new library, named on the keyboard."},
+    {"ProcessingLibrary", cProcessingLibraryView, "OverwriteButton",
+     "Overwrite: stores them over the selected<br />user or USB library, after asking."},
+    {"ProcessingLibrary", cProcessingLibraryView, "DeleteButton",
+     "Delete: deletes the selected user<br />or USB library, after asking."},
 
     // The south area, below every screen.
     {"South", cEveryScreen, "SouthViewStack",
@@ -1522,6 +1533,7 @@ const sPage* PageOf(int view)
         {cDynamicsFaceView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
         {cDynamicsOptionsView, TFT_STATE_PROCESSING, {"Ins A", nullptr}, eChannelStripInput, "SkarnOptions"},
         {cDynamicsLibraryView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
+        {cProcessingLibraryView, TFT_STATE_PROCESSING, {"PEQ", nullptr}},
         {cDynamicsMBCView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
         {cDynamicsDynEQView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
         {cInsertPage, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
@@ -1613,8 +1625,8 @@ bool KeepsCaptionsClear(int view)
 
 bool OpensOverPage(int view)
 {
-    return view == cFXLibraryView || view == cFXBackPanelView || view == cDynamicsLibraryView || view == cHPFTypeList ||
-           view == cCustomRotaryPopupView;
+    return view == cFXLibraryView || view == cFXBackPanelView || view == cDynamicsLibraryView ||
+           view == cProcessingLibraryView || view == cHPFTypeList || view == cCustomRotaryPopupView;
 }
 
 bool CrowdedByOtherViewsBubbles(int view)

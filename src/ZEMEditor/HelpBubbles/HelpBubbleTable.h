@@ -148,6 +148,9 @@ constexpr int cRecallFilterView = 370;
 constexpr int cDynamicsFaceView = 371;
 constexpr int cDynamicsOptionsView = 372;
 constexpr int cDynamicsLibraryView = 373;
+// The input PEQ page with its library open, as the surface's library key
+// opens it (the same popup serves every processing page), closed after.
+constexpr int cProcessingLibraryView = 390;
 // The same face on its multiband compressor's page and on its dynamic
 // equaliser's, each chosen with its view key as a touch chooses it, and
 // the face put back on the page with both graphs after.

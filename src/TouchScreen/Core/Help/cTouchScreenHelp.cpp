@@ -138,13 +138,16 @@ QString cTouchScreenHelp::NoHelpFileText()
 QStringList cTouchScreenHelp::BuildHelpPath(const cHelpLinkedObject* linked)
 {
     QStringList path;
-    for (const cHelpLinkedObject* object = linked; object; object = object->GetLinkedChild())
+    for (const cHelpLinkedObject* object = linked; object;)
     {
-        if (!object->HelpKeysOnPath())
-            continue;
-        path.append(object->mHelpKey);
-        if (!object->mHelpSubKey.isEmpty())
-            path.append(object->mHelpSubKey);
+        const cHelpLinkedObject* child = object->GetLinkedChild();
+        if (object->HelpKeysOnPath() && !(child && child->CoversItsOwner()))
+        {
+            path.append(object->mHelpKey);
+            if (!object->mHelpSubKey.isEmpty())
+                path.append(object->mHelpSubKey);
+        }
+        object = child;
     }
     return path;
 }

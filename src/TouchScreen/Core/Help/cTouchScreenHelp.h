@@ -63,7 +63,8 @@ public:
     // What the notification says.
     static QString NoHelpFileText();
 
-    // The help tags of one form and its linked children, in order.
+    // The help tags of one form and its linked children, in order; an
+    // object whose linked child covers it gives none.
     static QStringList BuildHelpPath(const cHelpLinkedObject* linked);
 
     // iOverrideHelpTags.
