@@ -1054,6 +1054,11 @@ const sRow cRows[] = {
     {"DynamnicsLibrary", cDynamicsLibraryView, "OverwriteButton",
      "Overwrite: stores them over<br />the selected library, after asking."},
     {"DynamnicsLibrary", cDynamicsLibraryView, "DeleteButton", "Delete: deletes the selected library, after asking."},
+    // The on-screen keyboard, wherever it opens.
+    {"Keyboard", cKeyboardView, "mTextEdit", "The name or text, as typed."},
+    {"Keyboard", cKeyboardView, "Row3Button5", "The keys type into the text;<br />Shift and Caps for capitals."},
+    {"Keyboard", cKeyboardView, "Apply Button 0", "Apply: takes the text."},
+    {"Keyboard", cKeyboardView, "Cancel Button 1", "Cancel: closes the keyboard,<br />the text not taken."},
     // A processing page's library: the PEQ's stands for every kind.
     {"ProcessingLibrary", cProcessingLibraryView, "PEQ Library List Box",
      "The libraries of this kind: factory, user and USB.<br />Press one to select it."},
@@ -1444,6 +1449,7 @@ const sPage* PageOf(int view)
         {cPAFLPage, TFT_STATE_SETUP_SURFACE, {"Audio", "PAFL"}},
         {cBallisticsPage, TFT_STATE_SETUP_SURFACE, {"Audio", "Metering Ballistics"}},
         {cLibraryManagerPage, TFT_STATE_SETUP_UTILITY, {"Memory", "Library Manager"}},
+        {cKeyboardView, TFT_STATE_SETUP_UTILITY, {"Memory", "Show Manager"}},
         {cMIDIPage, TFT_STATE_SETUP_UTILITY, {"Control", "MIDI"}},
         {cPreampOptions, TFT_STATE_PROCESSING, {"Preamp", nullptr}, eChannelStripInput, "InputPreAmpOptions"},
         {cPEQOptions, TFT_STATE_PROCESSING, {"PEQ", nullptr}, eChannelStripInput, "PEQOptions"},
@@ -1626,7 +1632,8 @@ bool KeepsCaptionsClear(int view)
 bool OpensOverPage(int view)
 {
     return view == cFXLibraryView || view == cFXBackPanelView || view == cDynamicsLibraryView ||
-           view == cProcessingLibraryView || view == cHPFTypeList || view == cCustomRotaryPopupView;
+           view == cProcessingLibraryView || view == cKeyboardView || view == cHPFTypeList ||
+           view == cCustomRotaryPopupView;
 }
 
 bool CrowdedByOtherViewsBubbles(int view)

@@ -20,6 +20,7 @@
 #include "TouchScreen/Forms/Dynamics/DynamicsInsertForm.h"
 #include "TouchScreen/Forms/Dynamics/DynamicsLibraryForm.h"
 #include "TouchScreen/Forms/Dynamics/OctiveControlForm.h"
+#include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "TouchScreen/Forms/Library/cLibraryForm.h"
 #include "TouchScreen/Forms/IO/cIOForm.h"
 #include "TouchScreen/Forms/Processing/Inserts/cInsertForm.h"
@@ -1806,6 +1807,14 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
         return PatchDynamicsInsert(dialog);
     if (view == HelpBubbleTable::cDynamicsLibraryView)
         return PatchDynamicsInsert(dialog) && OpenDynamicsLibrary(dialog);
+    if (view == HelpBubbleTable::cKeyboardView)
+    {
+        // Pressed once: the key asks for the disk space first.
+        if (mPrepareSteps++ == 0)
+            if (auto* store = qobject_cast<cSwitchWidget*>(ShownWidget(dialog, "ArchiveNewShowButton")))
+                emit store->Released();
+        return ShownWidget(dialog, "KeyboardForm") != nullptr;
+    }
     if (view == HelpBubbleTable::cProcessingLibraryView)
     {
         cLibraryForm* library = ShownPEQLibrary(dialog);
@@ -2522,6 +2531,9 @@ void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
             popup->Close();
     if (view == HelpBubbleTable::cDynamicsLibraryView || view == HelpBubbleTable::cInsertFXView)
         UnpatchInsert(dialog);
+    if (view == HelpBubbleTable::cKeyboardView)
+        if (auto* keyboard = qobject_cast<cKeyboardForm*>(ShownWidget(dialog, "KeyboardForm")))
+            keyboard->Close();
     if (view == HelpBubbleTable::cProcessingLibraryView)
         if (cLibraryForm* library = ShownPEQLibrary(dialog))
             library->ForceClose();
