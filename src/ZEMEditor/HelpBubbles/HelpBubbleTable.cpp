@@ -1127,6 +1127,22 @@ const sRow cRows[] = {
     {"DynamnicsLibrary", cDynamicsLibraryView, "OverwriteButton",
      "Overwrite: stores them over<br />the selected library, after asking."},
     {"DynamnicsLibrary", cDynamicsLibraryView, "DeleteButton", "Delete: deletes the selected library, after asking."},
+    // The on-screen keyboard, wherever it opens.
+    {"Keyboard", cKeyboardView, "mTextEdit", "The name or text, as typed."},
+    {"Keyboard", cKeyboardView, "Row3Button5", "The keys type into the text;<br />Shift and Caps for capitals."},
+    {"Keyboard", cKeyboardView, "Apply Button 0", "Apply: takes the text."},
+    {"Keyboard", cKeyboardView, "Cancel Button 1", "Cancel: closes the keyboard,<br />the text not taken."},
+    // A processing page's library: the PEQ's stands for every kind.
+    {"ProcessingLibrary", cProcessingLibraryView, "PEQ Library List Box",
+     "The libraries of this kind: factory, user and USB.<br />Press one to select it."},
+    {"ProcessingLibrary", cProcessingLibraryView, "RecallButton",
+     "Recall: loads the selected library<br />onto the selected channel."},
+    {"ProcessingLibrary", cProcessingLibraryView, "StoreNewButton",
+     "Store New: stores the channel's settings<br />as a new library, named on the keyboard."},
+    {"ProcessingLibrary", cProcessingLibraryView, "OverwriteButton",
+     "Overwrite: stores them over the selected<br />user or USB library, after asking."},
+    {"ProcessingLibrary", cProcessingLibraryView, "DeleteButton",
+     "Delete: deletes the selected user<br />or USB library, after asking."},
 
     // The south area, below every screen.
     {"South", cEveryScreen, "SouthViewStack",
@@ -1558,6 +1574,7 @@ const sPage* PageOf(int view)
         {cPAFLPage, TFT_STATE_SETUP_SURFACE, {"Audio", "PAFL"}},
         {cBallisticsPage, TFT_STATE_SETUP_SURFACE, {"Audio", "Metering Ballistics"}},
         {cLibraryManagerPage, TFT_STATE_SETUP_UTILITY, {"Memory", "Library Manager"}},
+        {cKeyboardView, TFT_STATE_SETUP_UTILITY, {"Memory", "Show Manager"}},
         {cMIDIPage, TFT_STATE_SETUP_UTILITY, {"Control", "MIDI"}},
         {cPreampOptions, TFT_STATE_PROCESSING, {"Preamp", nullptr}, eChannelStripInput, "InputPreAmpOptions"},
         {cPEQOptions, TFT_STATE_PROCESSING, {"PEQ", nullptr}, eChannelStripInput, "PEQOptions"},
@@ -1647,6 +1664,7 @@ const sPage* PageOf(int view)
         {cDynamicsFaceView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
         {cDynamicsOptionsView, TFT_STATE_PROCESSING, {"Ins A", nullptr}, eChannelStripInput, "SkarnOptions"},
         {cDynamicsLibraryView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
+        {cProcessingLibraryView, TFT_STATE_PROCESSING, {"PEQ", nullptr}},
         {cDynamicsMBCView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
         {cDynamicsDynEQView, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
         {cInsertPage, TFT_STATE_PROCESSING, {"Ins A", nullptr}},
@@ -1738,7 +1756,8 @@ bool KeepsCaptionsClear(int view)
 
 bool OpensOverPage(int view)
 {
-    return view == cFXLibraryView || view == cFXBackPanelView || view == cDynamicsLibraryView || view == cHPFTypeList ||
+    return view == cFXLibraryView || view == cFXBackPanelView || view == cDynamicsLibraryView ||
+           view == cProcessingLibraryView || view == cKeyboardView || view == cHPFTypeList ||
            view == cCustomRotaryPopupView;
 }
 

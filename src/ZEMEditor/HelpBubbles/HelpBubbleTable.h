@@ -149,6 +149,13 @@ constexpr int cRecallFilterView = 370;
 constexpr int cDynamicsFaceView = 371;
 constexpr int cDynamicsOptionsView = 372;
 constexpr int cDynamicsLibraryView = 373;
+// The input PEQ page with its library open, as the surface's library key
+// opens it (the same popup serves every processing page), closed after.
+constexpr int cProcessingLibraryView = 390;
+// The Show Manager's Store Show keyboard, opened as its Store Show key
+// opens it and closed after as its Cancel closes it: the keyboard every
+// name and text is typed on.
+constexpr int cKeyboardView = 391;
 // The same face on its multiband compressor's page and on its dynamic
 // equaliser's, each chosen with its view key as a touch chooses it, and
 // the face put back on the page with both graphs after.

@@ -20,6 +20,8 @@
 #include "TouchScreen/Forms/Dynamics/DynamicsInsertForm.h"
 #include "TouchScreen/Forms/Dynamics/DynamicsLibraryForm.h"
 #include "TouchScreen/Forms/Dynamics/OctiveControlForm.h"
+#include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
+#include "TouchScreen/Forms/Library/cLibraryForm.h"
 #include "TouchScreen/Forms/IO/cIOForm.h"
 #include "TouchScreen/Forms/Processing/Inserts/cInsertForm.h"
 #include "TouchScreen/Forms/Scenes/cEmbeddedPatchRecallForm.h"
@@ -245,6 +247,16 @@ QWidget* ShownWidget(QWidget* window, const char* name)
     for (QWidget* widget : window->findChildren<QWidget*>(QString::fromLatin1(name)))
         if (widget->isVisibleTo(window))
             return widget;
+    return nullptr;
+}
+
+// The channel PEQ's library popup, open or parked on its shown page, or
+// null.
+cLibraryForm* ShownPEQLibrary(QWidget* window)
+{
+    for (cLibraryForm* library : window->findChildren<cLibraryForm*>(QStringLiteral("cLibraryForm - PEQ")))
+        if (library->parentWidget() && library->parentWidget()->isVisibleTo(window))
+            return library;
     return nullptr;
 }
 
@@ -1874,6 +1886,21 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
         return PatchDynamicsInsert(dialog);
     if (view == HelpBubbleTable::cDynamicsLibraryView)
         return PatchDynamicsInsert(dialog) && OpenDynamicsLibrary(dialog);
+    if (view == HelpBubbleTable::cKeyboardView)
+    {
+        // Pressed once: the key asks for the disk space first.
+        if (mPrepareSteps++ == 0)
+            if (auto* store = qobject_cast<cSwitchWidget*>(ShownWidget(dialog, "ArchiveNewShowButton")))
+                emit store->Released();
+        return ShownWidget(dialog, "KeyboardForm") != nullptr;
+    }
+    if (view == HelpBubbleTable::cProcessingLibraryView)
+    {
+        cLibraryForm* library = ShownPEQLibrary(dialog);
+        if (library && library->IsClosed())
+            library->Open();
+        return library && library->isVisibleTo(dialog);
+    }
     if (view == HelpBubbleTable::cDynamicsMBCView)
         return PatchDynamicsInsert(dialog) && ShowDynamicsPage(dialog, cOctiveControlForm::GRAPH_MULTIBAND);
     if (view == HelpBubbleTable::cDynamicsDynEQView)
@@ -2583,6 +2610,12 @@ void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
             popup->Close();
     if (view == HelpBubbleTable::cDynamicsLibraryView || view == HelpBubbleTable::cInsertFXView)
         UnpatchInsert(dialog);
+    if (view == HelpBubbleTable::cKeyboardView)
+        if (auto* keyboard = qobject_cast<cKeyboardForm*>(ShownWidget(dialog, "KeyboardForm")))
+            keyboard->Close();
+    if (view == HelpBubbleTable::cProcessingLibraryView)
+        if (cLibraryForm* library = ShownPEQLibrary(dialog))
+            library->ForceClose();
     // The face on its page with both graphs again, as the views after it
     // were laid out with.
     if (view == HelpBubbleTable::cDynamicsMBCView || view == HelpBubbleTable::cDynamicsDynEQView)

@@ -33,6 +33,10 @@ public:
     // controls: its keys then stay off the path, and its bubbles off the
     // panel; the linked child's are there in any case.
     virtual bool HelpKeysOnPath() const { return true; }
+    // True for a popup that, as the linked child, lies over its owner's
+    // controls (a library, the on-screen keyboard): the owner's keys then
+    // stay off the path as well.
+    virtual bool CoversItsOwner() const { return false; }
 
     QString mHelpKey;
     QString mHelpSubKey;

@@ -135,38 +135,59 @@ QString cTouchScreenHelp::NoHelpFileText()
     return QStringLiteral("No help to show: the help file could not be read.");
 }
 
+QString cTouchScreenHelp::NothingSelectedText()
+{
+    return QStringLiteral("No help to show here until a channel is selected.");
+}
+
 QStringList cTouchScreenHelp::BuildHelpPath(const cHelpLinkedObject* linked)
 {
     QStringList path;
-    for (const cHelpLinkedObject* object = linked; object; object = object->GetLinkedChild())
+    for (const cHelpLinkedObject* object = linked; object;)
     {
-        if (!object->HelpKeysOnPath())
-            continue;
-        path.append(object->mHelpKey);
-        if (!object->mHelpSubKey.isEmpty())
-            path.append(object->mHelpSubKey);
+        const cHelpLinkedObject* child = object->GetLinkedChild();
+        if (object->HelpKeysOnPath() && !(child && child->CoversItsOwner()))
+        {
+            path.append(object->mHelpKey);
+            if (!object->mHelpSubKey.isEmpty())
+                path.append(object->mHelpSubKey);
+        }
+        object = child;
     }
     return path;
+}
+
+bool cTouchScreenHelp::Shown(const cFormHolder* holder)
+{
+    // A holder the window hid stays in its slot: it counts as none.
+    return holder && !holder->isHidden() && holder->GetForm();
+}
+
+bool cTouchScreenHelp::OffersHelp() const
+{
+    // Help is offered while a main and a south form are on screen, or a
+    // form over the whole screen that gives its own tag (the I/O patch full
+    // screen; the login and the surface's lock give none and offer none).
+    if (!mViewer)
+        return false;
+    if (Shown(mDialog.GetSlot(FORM_POSITION_FULL_SCREEN)) && !mViewer->mOverrideHelpTags.isEmpty())
+        return true;
+    return Shown(mDialog.GetSlot(FORM_POSITION_MAIN)) && Shown(mDialog.GetSlot(FORM_POSITION_SOUTH));
 }
 
 void cTouchScreenHelp::UpdateHelpPath()
 {
     if (!mViewer)
         return;
-    cFormHolder* main = mDialog.GetSlot(FORM_POSITION_MAIN);
-    cFormHolder* south = mDialog.GetSlot(FORM_POSITION_SOUTH);
-    cFormHolder* whole = mDialog.GetSlot(FORM_POSITION_FULL_SCREEN);
-    // A holder the window hid stays in its slot: it counts as none.
-    const auto shown = [](const cFormHolder* holder) { return holder && !holder->isHidden() && holder->GetForm(); };
-    // Help is offered while a main and a south form are on screen, or a
-    // form over the whole screen that gives its own tag (the I/O patch full
-    // screen; the login and the surface's lock give none and offer none).
-    const bool wholeScreen = shown(whole) && !mViewer->mOverrideHelpTags.isEmpty();
-    if (!wholeScreen && !(shown(main) && shown(south)))
+    if (!OffersHelp())
     {
         TurnHelpSwitchOff();
         return;
     }
+    cFormHolder* main = mDialog.GetSlot(FORM_POSITION_MAIN);
+    cFormHolder* south = mDialog.GetSlot(FORM_POSITION_SOUTH);
+    cFormHolder* whole = mDialog.GetSlot(FORM_POSITION_FULL_SCREEN);
+    const bool wholeScreen = Shown(whole) && !mViewer->mOverrideHelpTags.isEmpty();
     QStringList path;
     if (const char* tag = NamesOf(mDialog.GetTouchScreenType()).mScreenTag)
         path.append(QString::fromLatin1(tag));
@@ -192,6 +213,17 @@ void cTouchScreenHelp::HardwareHelpSwitchPressed(bool On)
         mViewer->Hide();
         return;
     }
+    // With a slot empty the screen offers no help: with no channel it shows
+    // none of its controls, and the user is told so rather than left with
+    // a press that did nothing. A form over the whole screen that offers no
+    // help (the login, the lock) says nothing.
+    if (!OffersHelp())
+    {
+        TurnHelpSwitchOff();
+        if (mNotifications && !Shown(mDialog.GetSlot(FORM_POSITION_FULL_SCREEN)))
+            emit mNotifications->NewTimedPopup(NothingSelectedText(), TouchScreenHelpTables::cNoHelpFileMs);
+        return;
+    }
     UpdateHelpPath();
     // Without the help file there is nothing to show: the key would only go
     // dark again, so the user is told why.
@@ -204,7 +236,7 @@ void cTouchScreenHelp::HardwareHelpSwitchPressed(bool On)
         TurnHelpSwitchOff();
         return;
     }
-    // An empty slot has turned the switch back off.
+    // The switch may have been turned back off meanwhile.
     if (mHelpSwitch->GetValue())
         mViewer->Show();
 }

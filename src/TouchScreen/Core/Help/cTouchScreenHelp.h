@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 
+class cFormHolder;
 class cHelpLinkedObject;
 class cHelpViewer;
 class cNotificationPopupProxy;
@@ -62,8 +63,11 @@ public:
     void SetNotifications(cNotificationPopupProxy* proxy);
     // What the notification says.
     static QString NoHelpFileText();
+    // What it says when a press finds an empty slot (no channel selected).
+    static QString NothingSelectedText();
 
-    // The help tags of one form and its linked children, in order.
+    // The help tags of one form and its linked children, in order; an
+    // object whose linked child covers it gives none.
     static QStringList BuildHelpPath(const cHelpLinkedObject* linked);
 
     // iOverrideHelpTags.
@@ -83,6 +87,9 @@ private slots:
     void TurnHelpSwitchOff();
 
 private:
+    static bool Shown(const cFormHolder* holder);
+    bool OffersHelp() const;
+
     cUserInterfaceDialog& mDialog;
     QPointer<cHelpViewer> mViewer;
     QPointer<cNotificationPopupProxy> mNotifications;

@@ -94,6 +94,8 @@ int CountedLength(const QString& text)
 }
 } // namespace KeyboardFormDetail
 
+constexpr char cKeyboardForm::cHelpTag[];
+
 cKeyboardForm::cKeyboardForm(const QString& text, const sButtonDetail* buttons, eCharSet charSet, int maxLength,
                              QWidget* parent)
     : cSquishableWidget(parent, true, false)
@@ -101,6 +103,7 @@ cKeyboardForm::cKeyboardForm(const QString& text, const sButtonDetail* buttons, 
     , mCharSet(charSet)
 {
     setObjectName(QStringLiteral("KeyboardForm"));
+    mHelpKey = QString::fromLatin1(cHelpTag);
     SetupUI();
 
     mSignalMapper = new QSignalMapper(this);

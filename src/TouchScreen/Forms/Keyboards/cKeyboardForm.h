@@ -14,6 +14,7 @@
 // limited to a number of lines as well).
 
 #include "QtGUIComponents/Widgets/Bases/cSquishableWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "ZEMCommon/TouchScreen/KeyCharSets.h"
 #include "ZEMQtGUIComponents/Popups/sButtonDetail.h"
 
@@ -33,11 +34,14 @@ class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
 
-class cKeyboardForm : public cSquishableWidget
+class cKeyboardForm : public cSquishableWidget, public cHelpLinkedObject
 {
     Q_OBJECT
 
 public:
+    // Its help tag, whoever opens it.
+    static constexpr char cHelpTag[] = "Keyboard";
+
     // The buttons are read up to the first end marker, three at most.
     cKeyboardForm(const QString& text, const sButtonDetail* buttons, eCharSet charSet, int maxLength, QWidget* parent);
     ~cKeyboardForm() override;
@@ -47,6 +51,9 @@ public:
     void Open(QRect rect, cFormBase* owner, bool globalLayer);
     void Close();
     bool IsOpen() const { return mOpen; }
+    // Open, it lies over its owner's controls: their bubbles give way to
+    // its own.
+    bool CoversItsOwner() const override { return true; }
 
     // The text of the edit of the current mode. A set text is cut to the
     // maximum length, not filtered by the character set.

@@ -101,12 +101,15 @@ QString TitleOf(eLibraryType type)
 }
 } // namespace LibraryFormDetail
 
+constexpr char cLibraryForm::cHelpTag[];
+
 cLibraryForm::cLibraryForm(cFormBase* owner, const cTouchScreenServices& services, eLibraryType type)
     : cLibraryPopupBase(owner, services, type, LibraryFormDetail::TitleOf(type),
                         QStringLiteral("%1 Library List Box").arg(sLibraryKey::GetTypeAlias(type, false)).toLocal8Bit())
 {
     using namespace LibraryFormDetail;
     setObjectName(QStringLiteral("cLibraryForm - ") + sLibraryKey::GetTypeAlias(type, false));
+    mHelpKey = QString::fromLatin1(cHelpTag);
     mPreampButton = MakeButton(GetFrame(), "mPreampButton", QT_TRANSLATE_NOOP("cUICommonTr", "Recall Preamp"),
                                "LATCHING_GREY_GREEN");
     mPreampButton->setGeometry(cZEMScreenScaling::GetScaledGeometry(215, 250, 120, 36));

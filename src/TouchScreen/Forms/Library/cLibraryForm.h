@@ -26,6 +26,9 @@ class cLibraryForm : public cLibraryPopupBase
     Q_OBJECT
 
 public:
+    // The help tag of every processing library popup, whatever its type.
+    static constexpr char cHelpTag[] = "ProcessingLibrary";
+
     cLibraryForm(cFormBase* owner, const cTouchScreenServices& services, eLibraryType type);
     ~cLibraryForm() override;
 

@@ -74,6 +74,10 @@ public:
     sLibraryKey GetSelectedKey() const;
     bool IsLibrarySwitchDisabled() const { return mLibrarySwitchDisabled; }
 
+    // Open, it lies over its owner's controls: their bubbles give way to
+    // its own.
+    bool CoversItsOwner() const override { return true; }
+
 signals:
     void LibrarySwitchDisabled(bool Disabled, bool Shown);
 

@@ -222,6 +222,28 @@ TEST_F(TouchScreenHelp, WithoutAHelpFile_TheHelpKeyTellsTheUserWhyNothingShows)
     cFileLocations::SetFactoryDataFolder(QString());
 }
 
+// Without a channel a screen leaves its south slot empty and offers no
+// help: the key goes dark again and the user is told why; a form over the
+// whole screen that offers none (the login, the lock) tells nothing.
+TEST_F(TouchScreenHelp, APressWithNoChannelSelectedTellsTheUserWhyNothingShows)
+{
+    cNotificationPopupProxy proxy;
+    QSignalSpy told(&proxy, &cNotificationPopupProxy::NewTimedPopup);
+    mHelp->SetNotifications(&proxy);
+    mDialog->ShowForm(mMain, FORM_POSITION_MAIN);
+    mMain->GetForm()->mHelpKey = QStringLiteral("Routing");
+    HelpKey(true);
+    EXPECT_FALSE(mHelp->GetHelpSwitch()->GetValue());
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.front().at(0).toString(), QStringLiteral("No help to show here until a channel is selected."));
+    EXPECT_GE(told.front().at(1).toInt(), 2000);
+
+    mDialog->ShowForm(mSouth, FORM_POSITION_FULL_SCREEN);
+    HelpKey(true);
+    EXPECT_FALSE(mHelp->GetHelpSwitch()->GetValue());
+    EXPECT_EQ(told.size(), 1);
+}
+
 TEST_F(TouchScreenHelp, TheHomeKeyLeavesAUnifiedWindowInProcessingWithoutAChannel)
 {
     ASSERT_NE(mHelp->GetHomeSwitch(), nullptr);

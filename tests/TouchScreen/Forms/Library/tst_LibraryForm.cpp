@@ -23,6 +23,7 @@
 #include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
 #include "Surface/Core/UserFiles/cLibraryFileManager.h"
 #include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
+#include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardKey.h"
@@ -294,6 +295,29 @@ TEST_P(LibraryForm, StoreNewTakesATypedNameAndRefusesAnEmptyOne)
               nullptr);
     Tap(popup->GetStoreNewButton());
     EXPECT_EQ(keyboard->GetText(), QString());
+}
+
+// Open, the library lies over its tab's controls, and the keyboard of Store
+// New over both: help shows only the bubbles of what is on top, never the
+// tab's over the library's list and keys; closed, the tab's again.
+TEST_P(LibraryFormBehaviour, HelpShowsOnlyTheBubblesOfWhatLiesOnTop)
+{
+    mForm->mHelpKey = QStringLiteral("PEQ");
+    cLibraryForm* popup = Make(eLibraryTypePEQ);
+    const QStringList tab{QStringLiteral("PEQ")};
+    EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(mForm), tab);
+    OpenFully();
+    EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(mForm), QStringList{QStringLiteral("ProcessingLibrary")});
+    Tap(popup->GetStoreNewButton());
+    ASSERT_TRUE(popup->GetKeyboard() && popup->GetKeyboard()->IsOpen());
+    EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(mForm), QStringList{QStringLiteral("Keyboard")});
+    Tap(popup->GetKeyboard()->GetActionButtons()[1]);
+    EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(mForm), QStringList{QStringLiteral("ProcessingLibrary")});
+    popup->Close();
+    if (QAbstractAnimation* animation = popup->GetCurrentAnimation())
+        animation->setCurrentTime(animation->totalDuration());
+    Settle();
+    EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(mForm), tab);
 }
 
 TEST_P(LibraryFormBehaviour, AnExistingUserNameIsOfferedForOverwriteEvenWhenTheStoreIsFull)

@@ -12,6 +12,7 @@
 #include "Surface/Core/ShowManagement/cShowFileManager.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "TouchScreen/Forms/Setup/Memory/cShowManagerForm.h"
 #include "TouchScreen/Forms/cShowRecallSplashScreen.h"
@@ -131,6 +132,22 @@ TEST_P(ShowManagerForm, TheListButtonsFollowTheSelectionAndTheSceneModes)
     EXPECT_FALSE(mShows->GetDeskButton(cRecall)->isEnabled());
     mShows->ScenePreviewModeStatusChangedSlot(false);
     EXPECT_TRUE(mShows->GetDeskButton(cRecall)->isEnabled());
+}
+
+// The Store Show keyboard lies over the page's lists and keys: while it is
+// open help shows its bubbles alone, and the page's again once it closes.
+TEST_P(ShowManagerForm, WhileTheStoreKeyboardIsOpenHelpShowsItsBubblesAlone)
+{
+    const QStringList page = cTouchScreenHelp::BuildHelpPath(mShows);
+    ASSERT_FALSE(page.isEmpty());
+    Click(mShows->GetStoreButton());
+    Requests();
+    ClientSays(&cShowManagerClient::QueryShowSpaceResponseReceived, true);
+    ASSERT_TRUE(mShows->GetStoreKeyboard() && mShows->GetStoreKeyboard()->IsOpen());
+    EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(mShows), QStringList{QStringLiteral("Keyboard")});
+    Click(mShows->GetStoreKeyboard()->GetActionButtons()[1]);
+    EXPECT_FALSE(mShows->GetStoreKeyboard()->IsOpen());
+    EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(mShows), page);
 }
 
 TEST_P(ShowManagerForm, StoreAsksForSpaceThenANameAndWaitsUnderTheProgressPopup)
