@@ -8,6 +8,14 @@
 #include <QRect>
 #include <QString>
 
+namespace ShownText
+{
+// The property, true, of a text read on from the one placed before it on
+// its line (a value's units beside the value, "27" " dB"): the two may
+// stand as close as one word's letters.
+inline constexpr char cReadOnFromTheTextBefore[] = "readOnFromTheTextBefore";
+} // namespace ShownText
+
 class iShownText
 {
 public:

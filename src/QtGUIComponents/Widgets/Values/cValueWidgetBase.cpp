@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Texts/iShownText.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 
 #include <QCursor>
@@ -131,6 +132,7 @@ void cValueWidgetBase::InitBase(const sFontStyle& valueStyle, const sFontStyle& 
     mUnitsStyle = unitsStyle;
     mUnitsTextDisplay = new cTextDisplay(QStringLiteral(""), unitsStyle, this);
     mUnitsTextDisplay->setObjectName(objectName() + QStringLiteral(" UnitsTextDisplay"));
+    mUnitsTextDisplay->setProperty(ShownText::cReadOnFromTheTextBefore, true);
     mDisabledValueStyle = sFontStyle(valueStyle.mFont, &ValueWidgetBaseDetail::TransparentText());
     mDisabledUnitsStyle = sFontStyle(unitsStyle.mFont, &ValueWidgetBaseDetail::TransparentText());
     connect(mValueTextDisplay, &cTextDisplay::UpdateVisuals, this, &cValueWidgetBase::LayoutTextDisplays);
