@@ -326,12 +326,17 @@ void CheckSwitchedOff(const cSwitchWidget* key, QList<sTextMisfit>& misfits)
 // A text read on from the one before it (a value's units), as one word.
 bool ReadOn(const QObject* box)
 {
-    return box->property(ShownText::cReadOnFromTheTextBefore).toBool();
+    const auto* shown = dynamic_cast<const iShownText*>(box);
+    return shown != nullptr && shown->ReadOnFromTheTextBefore();
 }
 
 void AddOverlaps(const QHash<const QObject*, QList<sPlacedText>>& byParent, QList<sTextMisfit>& misfits)
 {
-    for (const QList<sPlacedText>& texts : byParent)
+    for (auto group = byParent.constBegin(); group != byParent.constEnd(); ++group)
+    {
+        const QList<sPlacedText>& texts = group.value();
+        // A value control lays out its own texts to be read as one value.
+        const bool oneValue = group.key() != nullptr && group.key()->inherits("cValueWidgetBase");
         for (int i = 0; i < texts.size(); ++i)
             for (int j = i + 1; j < texts.size(); ++j)
             {
@@ -339,12 +344,13 @@ void AddOverlaps(const QHash<const QObject*, QList<sPlacedText>>& byParent, QLis
                     misfits.append({Where(texts[i].mBox), texts[i].mText,
                                     QStringLiteral("overlaps \"%1\" (%2)").arg(texts[j].mText, Where(texts[j].mBox))});
                 else if (const double gap = GapOnOneLine(texts[i].mPainted, texts[j].mPainted);
-                         gap < cLeastGap && !ReadOn(texts[i].mBox) && !ReadOn(texts[j].mBox))
+                         gap < cLeastGap && !oneValue && !ReadOn(texts[i].mBox) && !ReadOn(texts[j].mBox))
                     misfits.append({Where(texts[i].mBox), texts[i].mText,
                                     QStringLiteral("runs into \"%1\" (%2): %3 px apart")
                                         .arg(texts[j].mText, Where(texts[j].mBox))
                                         .arg(gap, 0, 'f', 1)});
             }
+    }
 }
 
 void CheckWidgetTexts(QWidget* top, eTextCheck check, QList<sTextMisfit>& misfits)

@@ -7,7 +7,6 @@
 #include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
 #include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
-#include "QtGUIComponents/Widgets/Texts/iShownText.h"
 #include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TestSupport/WaitUntil.h"
 #include "WidgetTestSupport.h"
@@ -202,7 +201,7 @@ TEST_F(TextFitCheck, LabelsSideBySideLessThanTwoPixelsApartRunIntoEachOther)
         auto* first = new cTextDisplay(QStringLiteral("1k25"), Fonts().mWhite12, &mPage);
         auto* second = new cTextDisplay(QStringLiteral("1k6"), Fonts().mWhite12, &mPage);
         if (c.mUnits)
-            second->setProperty(ShownText::cReadOnFromTheTextBefore, true);
+            second->SetReadOnFromTheTextBefore(true);
         for (cTextDisplay* label : {first, second})
             label->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         first->setGeometry(20, 20, first->contentSize().width() + 4, 30);

@@ -4,7 +4,6 @@
 #include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
-#include "QtGUIComponents/Widgets/Texts/iShownText.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 
 #include <QCursor>
@@ -132,7 +131,7 @@ void cValueWidgetBase::InitBase(const sFontStyle& valueStyle, const sFontStyle& 
     mUnitsStyle = unitsStyle;
     mUnitsTextDisplay = new cTextDisplay(QStringLiteral(""), unitsStyle, this);
     mUnitsTextDisplay->setObjectName(objectName() + QStringLiteral(" UnitsTextDisplay"));
-    mUnitsTextDisplay->setProperty(ShownText::cReadOnFromTheTextBefore, true);
+    mUnitsTextDisplay->SetReadOnFromTheTextBefore(true);
     mDisabledValueStyle = sFontStyle(valueStyle.mFont, &ValueWidgetBaseDetail::TransparentText());
     mDisabledUnitsStyle = sFontStyle(unitsStyle.mFont, &ValueWidgetBaseDetail::TransparentText());
     connect(mValueTextDisplay, &cTextDisplay::UpdateVisuals, this, &cValueWidgetBase::LayoutTextDisplays);
