@@ -347,8 +347,7 @@ void cGraphicEQWidget::FitLabels()
     // to whole points for the scale, makes the widest label ("12k5") wider
     // than that (at 0.94 it ran into its neighbours), the whole row takes
     // the same smaller font.
-    // Each label leaves its neighbours the least gap between letters.
-    const int room = mLabels[0]->maximumWidth() - int(std::ceil(TextLegibility::cLeastGap));
+    const int room = mLabels[0]->maximumWidth();
     std::unique_ptr<sFont> label = FittedFont(mLabelStyle.mFont, mBands, room);
     std::unique_ptr<sFont> connected = FittedFont(mConnectedLabelStyle.mFont, mBands, room);
     mFittedLabelFont.swap(label);
