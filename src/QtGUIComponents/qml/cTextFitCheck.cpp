@@ -43,6 +43,7 @@ namespace
 constexpr double cSlack = 1.0;
 // Two texts that share less than this, each way, do not overlap.
 constexpr double cOverlapSlack = 2.0;
+constexpr double cLeastGap = TextLegibility::cLeastGap;
 // Of a line's height, the room above and below its letters, each.
 constexpr double cLineRoomShare = 0.15;
 constexpr int cNamesShown = 3;
@@ -95,6 +96,19 @@ bool Overlap(const sLines& a, const sLines& b)
 {
     const QRectF shared = Letters(a).intersected(Letters(b));
     return shared.width() > cOverlapSlack && shared.height() > cOverlapSlack;
+}
+
+// How far apart two texts side by side on one line stand: the room between
+// the end of one's letters and the start of the other's (negative where
+// they overlap), or a gap not measured (cLeastGap) where they share no line.
+double GapOnOneLine(const sLines& a, const sLines& b)
+{
+    const QRectF one = Letters(a);
+    const QRectF other = Letters(b);
+    const double sharedHeight = std::min(one.bottom(), other.bottom()) - std::max(one.top(), other.top());
+    if (sharedHeight <= cOverlapSlack)
+        return cLeastGap;
+    return std::max(one.left(), other.left()) - std::min(one.right(), other.right());
 }
 
 // A text wholly outside a box that clips it is hidden there (scrolled away,
@@ -192,15 +206,12 @@ struct sException
     const char* mText;
     eTextFault mFault;
 };
-constexpr std::array<sException, 5> cExceptions{{
+constexpr std::array<sException, 4> cExceptions{{
     // The channel indication toolbars' white names on a quarter-dark
     // underlay over the channel's own colour, however light that is.
     {"MixChannelIndicationToolbarWidget/cTextDisplay", nullptr, eTextFault::Contrast},
     {"/North West Channel Name Label", nullptr, eTextFault::Contrast},
     {"/North West Channel Type Label", nullptr, eTextFault::Contrast},
-    // The overview strips' indicator lamps: frame and legend in the lamp's
-    // colour, dimmed to a fifth while off.
-    {"/Strip \\d+/(Polarity|Phantom|Pad|SRC|Mute)/Legend", nullptr, eTextFault::Contrast},
     // The multiband and dynamic equaliser columns' lit Split key, its dark
     // legend seen through the grey that lies over a band that is out or
     // bypassed (under 3 : 1 there; 9 : 1 in a band in use).
@@ -316,14 +327,34 @@ void CheckSwitchedOff(const cSwitchWidget* key, QList<sTextMisfit>& misfits)
                         eTextFault::Contrast});
 }
 
+// A text read on from the one before it (a value's units), as one word.
+bool ReadOn(const QObject* box)
+{
+    const auto* shown = dynamic_cast<const iShownText*>(box);
+    return shown != nullptr && shown->ReadOnFromTheTextBefore();
+}
+
 void AddOverlaps(const QHash<const QObject*, QList<sPlacedText>>& byParent, QList<sTextMisfit>& misfits)
 {
-    for (const QList<sPlacedText>& texts : byParent)
+    for (auto group = byParent.constBegin(); group != byParent.constEnd(); ++group)
+    {
+        const QList<sPlacedText>& texts = group.value();
+        // A value control lays out its own texts to be read as one value.
+        const bool oneValue = group.key() != nullptr && group.key()->inherits("cValueWidgetBase");
         for (int i = 0; i < texts.size(); ++i)
             for (int j = i + 1; j < texts.size(); ++j)
+            {
                 if (Overlap(texts[i].mPainted, texts[j].mPainted))
                     misfits.append({Where(texts[i].mBox), texts[i].mText,
                                     QStringLiteral("overlaps \"%1\" (%2)").arg(texts[j].mText, Where(texts[j].mBox))});
+                else if (const double gap = GapOnOneLine(texts[i].mPainted, texts[j].mPainted);
+                         gap < cLeastGap && !oneValue && !ReadOn(texts[i].mBox) && !ReadOn(texts[j].mBox))
+                    misfits.append({Where(texts[i].mBox), texts[i].mText,
+                                    QStringLiteral("runs into \"%1\" (%2): %3 px apart")
+                                        .arg(texts[j].mText, Where(texts[j].mBox))
+                                        .arg(gap, 0, 'f', 1)});
+            }
+    }
 }
 
 void CheckWidgetTexts(QWidget* top, eTextCheck check, QList<sTextMisfit>& misfits)

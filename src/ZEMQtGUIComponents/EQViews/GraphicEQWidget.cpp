@@ -557,8 +557,20 @@ void cGraphicEQWidget::UpdateBackgroundPixmap()
     painter.setClipPath(outline);
     const cImageManager* images = cImageManager::Instance();
     const auto drawScaled = [&](const QImage& image, QPoint at) {
-        const QSize size(int(std::lround(image.width() * scale)), int(std::lround(image.height() * scale)));
-        painter.drawImage(at, image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        // A picture with words in it (the type logo's name) is drawn no
+        // smaller than its words read at.
+        const QList<PictureWords::sWord> words = PictureWords::Of(image);
+        double shown = scale;
+        for (const PictureWords::sWord& word : words)
+            if (word.mCapitals > 0)
+                shown = std::max(shown, TextLegibility::cSmallestPixels * PictureWords::cCapitalShare / word.mCapitals);
+        const auto side = [shown, &words](int own) {
+            return int(words.isEmpty() ? std::lround(own * shown) : std::ceil(own * shown - 0.01));
+        };
+        const QSize size(side(image.width()), side(image.height()));
+        painter.drawImage(at, image.scaled(size, Qt::IgnoreAspectRatio,
+                                           words.isEmpty() ? Qt::FastTransformation : Qt::SmoothTransformation));
+        PaintedTexts::NotePicture(painter, QRectF(at, size), image.size(), words);
     };
     if (style.mBackground == cPlain)
     {

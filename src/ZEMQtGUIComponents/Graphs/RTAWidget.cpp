@@ -11,6 +11,8 @@
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Meters/cPeakBandMeterWidget.h"
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
+#include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
@@ -199,13 +201,21 @@ void cRTAWidget::Init(const QString& name, UBYTE bands)
 sFont* cRTAWidget::LabelFont(sFont* font, const QString& text, int bandWidth)
 {
     using namespace RTAPanel;
+    // A label leaves its neighbours the least gap between letters, its
+    // width counted in whole pixels as it is shown (a pixel more at most).
+    const double room = bandWidth - TextLegibility::cLeastGap - 1;
     const double width = QFontMetricsF(font->mFont).horizontalAdvance(text);
-    if (width <= bandWidth || text.isEmpty())
+    if (width <= room || text.isEmpty())
         return font;
     auto tight = std::make_unique<sFont>();
     tight->mFont = font->mFont;
     tight->mFont.setLetterSpacing(QFont::AbsoluteSpacing,
-                                  -std::min(cMostLetterTightening, (width - bandWidth) / text.size()));
+                                  -std::min(cMostLetterTightening, (width - room) / text.size()));
+    // Still too wide: narrower letters, as far as they read.
+    for (int stretch = QFont::Unstretched - 5;
+         QFontMetricsF(tight->mFont).horizontalAdvance(text) > room && stretch >= cFittedTextStyle::cNarrowestStretch;
+         stretch -= 5)
+        tight->mFont.setStretch(stretch);
     mLabelFonts.push_back(std::move(tight));
     return mLabelFonts.back().get();
 }

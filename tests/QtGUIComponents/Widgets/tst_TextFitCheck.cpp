@@ -175,6 +175,58 @@ TEST_F(TextFitCheck, TextsPlacedAsideOfTheirBoxAreNotCut)
     EXPECT_TRUE(Found().isEmpty()) << Found().toStdString();
 }
 
+// Two labels side by side on one line, each whole in its own box, as an
+// analyser's band labels stand: with less than two pixels between their
+// letters they read as one word ("1k251k6"), unless the second is a
+// value's units, read on from the value ("27" " dB").
+struct sNeighbourCase
+{
+    const char* mWhy;
+    int mGap; // between the first's letters and the second's
+    bool mUnits;
+    bool mRunInto;
+};
+
+TEST_F(TextFitCheck, LabelsSideBySideLessThanTwoPixelsApartRunIntoEachOther)
+{
+    const sNeighbourCase cases[] = {
+        {"a pixel over each other", -1, false, true},
+        {"touching", 0, false, true},
+        {"a pixel apart", 1, false, true},
+        {"two pixels apart", 2, false, false},
+        {"a value's units touching it", 0, true, false},
+    };
+    for (const sNeighbourCase& c : cases)
+    {
+        SCOPED_TRACE(c.mWhy);
+        auto* first = new cTextDisplay(QStringLiteral("1k25"), Fonts().mWhite12, &mPage);
+        auto* second = new cTextDisplay(QStringLiteral("1k6"), Fonts().mWhite12, &mPage);
+        if (c.mUnits)
+            second->SetReadOnFromTheTextBefore(true);
+        for (cTextDisplay* label : {first, second})
+            label->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        first->setGeometry(20, 20, first->contentSize().width() + 4, 30);
+        second->setGeometry(0, 20, second->contentSize().width() + 4, 30);
+        QString text;
+        QRect area, firstLetters, secondLetters;
+        first->ShownText(&text, &area, &firstLetters);
+        second->ShownText(&text, &area, &secondLetters);
+        second->move(first->x() + firstLetters.right() + 1 + c.mGap - secondLetters.left(), 20);
+        first->show();
+        second->show();
+        mPage.show();
+        Settle();
+
+        const QString found = Found();
+        if (c.mRunInto)
+            EXPECT_TRUE(found.contains(QStringLiteral("\"1k25\": runs into \"1k6\""))) << found.toStdString();
+        else
+            EXPECT_TRUE(found.isEmpty()) << found.toStdString();
+        delete first;
+        delete second;
+    }
+}
+
 // Qt Quick texts: a line wider than a box that clips it is cut wherever the
 // box places it, one that fits is not cut by being slid half out; a line
 // wider than its own box, or lines wrapped taller than it, run over it where

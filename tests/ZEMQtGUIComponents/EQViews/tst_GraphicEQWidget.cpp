@@ -11,6 +11,7 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
 #include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
@@ -242,6 +243,28 @@ TEST_F(GraphicEQWidget, EveryMarkOfTheScaleSitsAtItsGain)
                     << "only 0 dB in the opaque white; mark " << mark;
         mBank.reset();
     }
+}
+
+// A laptop's touch screen (0.66): each type logo's name is drawn no smaller
+// than the readable size, however small the scale draws the rest.
+TEST_F(GraphicEQWidget, TheTypeLogosNameReadsAtALaptopsScale)
+{
+    PaintedTexts::SwitchOn();
+    const char* const styles[] = {"BACK_IN_BLACK_FADER", "BRUSHED_ALU_FADER", "MINORITY_REPORT_FADER",
+                                  "BAD_SCIENCE_FADER"};
+    for (const char* style : styles)
+    {
+        SCOPED_TRACE(style);
+        Make(QString::fromLatin1(style), true, 0.66);
+        EQViewsTest::Picture(*mBank);
+        mBank.reset();
+    }
+    cScreenScaling::SetScalingFactor(1.0);
+    QStringList small;
+    for (const sPaintedText& text : PaintedTexts::UnreadableInPictures())
+        if (QStringList{"CONST Q", "NON-CONST Q", "DIGI Q", "HYBRID"}.contains(text.mText))
+            small << QStringLiteral("%1 %2 px").arg(text.mText).arg(text.mPixels, 0, 'f', 1);
+    EXPECT_TRUE(small.isEmpty()) << small.join(QLatin1String(", ")).toStdString();
 }
 
 TEST_F(GraphicEQWidget, LabelsOnAndOffAndAtOneAndAHalf)

@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Meters/cPeakBandMeterWidget.h"
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "TestSupport/MeterPages.h"
@@ -341,8 +342,9 @@ TEST_F(RTAWidget, ThePanelStandsInGroupsOfTenTenAndElevenWithItsLabelsAndLogo)
 // (0.66 on a 1366 x 768 screen) the labels' text, never under 8 pixels, is
 // wider than a band: "1k25", "3k15" and "12k5" were cut at both ends and
 // ran into the labels beside them ("1k251k6"). Each label is read whole,
-// centred under its meter, a pixel clear of the next one and inside the
-// panel.
+// centred under its meter, clear of the next one by the least gap two
+// texts on a line leave (a pixel was not enough: they read as one word)
+// and inside the panel.
 TEST_F(RTAWidget, EveryBandsLabelIsReadWholeUnderItsMeterAtEverySize)
 {
     for (double scale : {0.66, 0.74, 0.94, 1.0, 1.26})
@@ -375,7 +377,8 @@ TEST_F(RTAWidget, EveryBandsLabelIsReadWholeUnderItsMeterAtEverySize)
                 const double centre = left(label) + label->width() / 2.0;
                 EXPECT_NEAR(centre, left(meter) + meter->width() / 2.0, 1.0) << label->GetText().toStdString();
                 const double start = centre - text / 2.0;
-                EXPECT_GE(start, previousEnd + 1.0) << label->GetText().toStdString() << " runs into the label before";
+                EXPECT_GE(start, previousEnd + TextLegibility::cLeastGap)
+                    << label->GetText().toStdString() << " runs into the label before";
                 previousEnd = centre + text / 2.0;
             }
             EXPECT_LE(previousEnd, mPanel->Panel()->width()) << "side " << side;

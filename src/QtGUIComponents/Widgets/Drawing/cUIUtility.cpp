@@ -138,6 +138,8 @@ void cUIUtility::LayoutTwinTextDisplays(QRect r, cTextDisplay* value, cTextDispl
     if (value)
         SetGeometryIfChanged(value, places.mValue);
     if (units)
+        units->SetReadOnFromTheTextBefore(true);
+    if (units)
         SetGeometryIfChanged(units, places.mUnits);
 }
 

@@ -18,6 +18,10 @@ namespace TextLegibility
 {
 inline constexpr double cSmallestPixels = 8.0;
 inline constexpr double cLeastContrast = 3.0;
+// Two texts side by side on one line leave at least this many pixels
+// between their letters, or they read as one word ("1k251k6"): a letter's
+// edge pixels blur a pixel past its measured width.
+inline constexpr double cLeastGap = 2.0;
 
 // The colour's relative luminance, 0 (black) to 1 (white).
 double RelativeLuminance(const QColor& colour);

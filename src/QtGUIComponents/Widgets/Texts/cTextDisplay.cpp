@@ -893,6 +893,7 @@ void sTwinTextPlacement::Place(QRect area, cTextDisplay* value, cTextDisplay* un
         cUIUtility::LayoutTwinTextDisplays(area, value, units, static_cast<cUIUtility::eAlignment>(alignment));
         return;
     }
+    units->SetReadOnFromTheTextBefore(true);
     const QSize valueHint = value->sizeHint();
     const QSize unitsHint = units->sizeHint();
     const int valueAscent = value->GetAscent();

@@ -70,6 +70,9 @@ public:
     int ShownLineHeight() const override;
     QFont ShownFont() const override;
     QColor ShownColour() const override;
+    bool ReadOnFromTheTextBefore() const override { return mReadOn; }
+    // A value's units, laid out beside the value to be read with it.
+    void SetReadOnFromTheTextBefore(bool readOn) { mReadOn = readOn; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int w) const override;
@@ -131,6 +134,7 @@ protected:
     short mIndent = -1;
     Qt::Orientation mTextOrientation = Qt::Horizontal;
     bool mOccupyMinimumHeight = false;
+    bool mReadOn = false;
     int mMargin = 0;
     mutable QSize mMinimumSizeHint{-1, -1};
     mutable QSize mSizeHint{-1, -1};

@@ -23,4 +23,8 @@ public:
     // The font and colour it is drawn in.
     virtual QFont ShownFont() const = 0;
     virtual QColor ShownColour() const = 0;
+    // Whether the text is read on from the one placed before it on its line
+    // (a value's units beside the value, "27" " dB"): the two may stand as
+    // close as one word's letters.
+    virtual bool ReadOnFromTheTextBefore() const { return false; }
 };

@@ -131,6 +131,7 @@ void cValueWidgetBase::InitBase(const sFontStyle& valueStyle, const sFontStyle& 
     mUnitsStyle = unitsStyle;
     mUnitsTextDisplay = new cTextDisplay(QStringLiteral(""), unitsStyle, this);
     mUnitsTextDisplay->setObjectName(objectName() + QStringLiteral(" UnitsTextDisplay"));
+    mUnitsTextDisplay->SetReadOnFromTheTextBefore(true);
     mDisabledValueStyle = sFontStyle(valueStyle.mFont, &ValueWidgetBaseDetail::TransparentText());
     mDisabledUnitsStyle = sFontStyle(unitsStyle.mFont, &ValueWidgetBaseDetail::TransparentText());
     connect(mValueTextDisplay, &cTextDisplay::UpdateVisuals, this, &cValueWidgetBase::LayoutTextDisplays);

@@ -1,10 +1,14 @@
 import QtQuick 2.12
 
-// A strip's on/off indicator: a rounded frame and its text in one colour,
-// dim (opacity 0.2) while off; optionally struck through.
+// A strip's on/off indicator: a rounded frame in its colour, dim (opacity
+// 0.2) while off, round its legend in the strip's text colour; optionally
+// struck through. The legend dims while off too, but only so far that it
+// still reads over the strip (3 : 1 at least): an indicator that is off
+// still says what it is.
 Item {
     id: indicator
     property color colour: "white"
+    property color textColour: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
     property string label: ""
     property bool on: false
     property bool struck: false
@@ -49,8 +53,8 @@ Item {
         font.family: rootRectangle.fontFamily
         // At least 8 pixels, the smallest text that reads.
         font.pixelSize: Math.max(8, 8 * indicator.s)
-        color: indicator.colour
-        opacity: frame.opacity
+        color: indicator.textColour
+        opacity: indicator.on ? 1 : 0.8
         text: indicator.label
     }
 }
