@@ -14,6 +14,7 @@
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -103,7 +104,6 @@ cKeyboardForm::cKeyboardForm(const QString& text, const sButtonDetail* buttons, 
     , mCharSet(charSet)
 {
     setObjectName(QStringLiteral("KeyboardForm"));
-    mHelpKey = QString::fromLatin1(cHelpTag);
     SetupUI();
 
     mSignalMapper = new QSignalMapper(this);
@@ -569,6 +569,10 @@ void cKeyboardForm::Open(QRect rect, cFormBase* owner, bool globalLayer)
     mOpen = true;
     mOwner = owner;
     mGlobalLayer = globalLayer;
+    // Its bubbles are laid out where the main area's owners open it; opened
+    // elsewhere (a number pad, a password over a panel) they would point
+    // beside its keys, so it shows none there, and still covers its owner's.
+    mHelpKey = rect == cZEMScreenScaling::GetScaledGeometry(cHelpPlace) ? QString::fromLatin1(cHelpTag) : QString();
     if (mGlobalLayer)
         mOwner->AddToGlobalLayer(this, rect, UI_LAYER_12, true);
     else

@@ -39,8 +39,10 @@ class cKeyboardForm : public cSquishableWidget, public cHelpLinkedObject
     Q_OBJECT
 
 public:
-    // Its help tag, whoever opens it.
+    // Its help tag, while it is open where the main area's forms open it
+    // (the design place its bubbles are laid out at).
     static constexpr char cHelpTag[] = "Keyboard";
+    static constexpr QRect cHelpPlace{28, 155, 734, 327};
 
     // The buttons are read up to the first end marker, three at most.
     cKeyboardForm(const QString& text, const sButtonDetail* buttons, eCharSet charSet, int maxLength, QWidget* parent);

@@ -523,3 +523,23 @@ TEST_P(KeyboardForm, TheKeyGridFollowsItsTableInEverySet)
     mKeyboard->SetMultiLine(true);
     EXPECT_EQ(mKeyboard->minimumHeight(), before + 87);
 }
+
+// Its bubbles are laid out at the place the main area's forms open it: open
+// there it gives its help tag, open anywhere else none (its bubbles would
+// point beside its keys), and it lies over its owner's controls either way.
+TEST_P(KeyboardForm, GivesItsHelpTagOnlyWhereItsBubblesWereLaidOut)
+{
+    cKeyboardForm* keyboard = Open(QStringLiteral("Name"), eCharSetAlphaNumeric, 18);
+    EXPECT_EQ(keyboard->mHelpKey, QStringLiteral("Keyboard"));
+    EXPECT_TRUE(keyboard->CoversItsOwner());
+    for (const QRect& elsewhere : {QRect(28, 135, 734, 347), QRect(267, 198, 256, 241), QRect(145, 210, 734, 347)})
+    {
+        keyboard->Close();
+        keyboard->Open(cZEMScreenScaling::GetScaledGeometry(elsewhere), mForm, false);
+        EXPECT_TRUE(keyboard->mHelpKey.isEmpty()) << elsewhere.x() << "," << elsewhere.y();
+        EXPECT_TRUE(keyboard->CoversItsOwner());
+    }
+    keyboard->Close();
+    keyboard->Open(cZEMScreenScaling::GetScaledGeometry(28, 155, 734, 327), mForm, false);
+    EXPECT_EQ(keyboard->mHelpKey, QStringLiteral("Keyboard"));
+}
