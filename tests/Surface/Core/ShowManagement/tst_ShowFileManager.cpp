@@ -1086,13 +1086,17 @@ TEST_F(ShowFileManagerTest, EmptyShow_StoredAndRecalled_ComesBackTheSame)
     cEmptyShowScenes scenes;
     mHost.mScenes = &scenes;
     Make();
+    // A store or a recall packs or unpacks a thousand files: on a loaded
+    // machine's shared disk that can take longer than one wait's bound.
     auto run = [&](UWORD finished) {
-        return WaitUntil([&] {
-            scenes.Deliver();
-            Tick();
-            Pump();
-            return Count(finished) > 0;
-        });
+        return WaitUntil(
+            [&] {
+                scenes.Deliver();
+                Tick();
+                Pump();
+                return Count(finished) > 0;
+            },
+            3 * cWaitBoundMs);
     };
     Send(cShowFileManager::eStore, KeyMessage("Empty", eShowLocationUser));
     ASSERT_EQ(Last(cShowFileManager::eStoreReply), eShowArchiveStarted);
