@@ -464,30 +464,15 @@ void cPAFLForm::MixerConfigurationChanged()
         const int w = mode == 5 ? 60 : 80;
         const sFontStyle& font = Font(mode == 5 ? cSixColumnValueFont : cValueFont);
         const int mains = qMin(int(settings.GetNumberOfActiveMainMixChannels()), int(channelNames.size()));
-        QSize nameSize(qRound(w * s), qRound(35 * s));
-        int nameMargin = 1;
         if (mode == 5)
-        {
             KeepColumnsClearOfTheSideLabels(column, {names, left, right}, mains, qRound(w * s));
-            nameSize.setWidth(SpreadNamesOverTheGaps(column, names, {left, right}, nameSize.width()));
-            nameMargin = 0;
-        }
         cSyscallPollLocker lock;
-        QList<cTextDisplay*> nameDisplays;
         for (int i = 0; i < mains && i < cMaximumMains; ++i)
         {
             auto* name = new cTextDisplay(channelNames.at(i), Font(cMainsLabelFont), mMainsToPAFLPanel);
+            name->setFixedSize(qRound(w * s), qRound(35 * s));
             name->SetAlignment(Qt::AlignCenter);
-            name->setContentsMargins(nameMargin, nameMargin, nameMargin, nameMargin);
-            // A name of two words takes two lines: the row is as tall as
-            // the tallest name needs, as it is drawn.
-            name->setFixedSize(nameSize);
-            QString shown;
-            QRect area;
-            QRect needed;
-            name->ShownText(&shown, &area, &needed);
-            nameSize.setHeight(qMax(nameSize.height(), needed.height() + 2 * nameMargin));
-            nameDisplays << name;
+            name->setContentsMargins(1, 1, 1, 1);
             names->addWidget(name, 0, Qt::AlignCenter);
             auto makeBox = [&](QHBoxLayout* row, bool leftSide) {
                 auto* box =
@@ -506,8 +491,6 @@ void cPAFLForm::MixerConfigurationChanged()
             mMainsToLeftPAFLWrappers[i] = makeBox(left, true);
             mMainsToRightPAFLWrappers[i] = makeBox(right, false);
         }
-        for (cTextDisplay* name : nameDisplays)
-            name->setFixedSize(nameSize);
     }
     UpdatePAFLNumberCross();
     CreateDynamicPAFLAssignments(0);
@@ -516,9 +499,8 @@ void cPAFLForm::MixerConfigurationChanged()
 // Six columns at the rows' spacing are wider than the holder, whose left
 // part lies under the side labels: laid out from the holder's left edge they
 // would cover the labels' ends. They start a gap after the labels' ends
-// instead, and that gap, the spacing between them and one more gap past the
-// last column (where the names reach) are what the holder leaves shared
-// evenly, up to the rows' own spacing.
+// instead, and that gap and the spacing between them are what the holder
+// leaves shared evenly, up to the rows' own spacing.
 void cPAFLForm::KeepColumnsClearOfTheSideLabels(QVBoxLayout* column, std::initializer_list<QHBoxLayout*> rows,
                                                 int columns, int columnWidth)
 {
@@ -531,32 +513,11 @@ void cPAFLForm::KeepColumnsClearOfTheSideLabels(QVBoxLayout* column, std::initia
     int spacing = 0;
     for (QHBoxLayout* row : rows)
     {
-        spacing = qBound(0, room / (columns + 1), row->spacing());
+        spacing = qBound(0, room / qMax(1, columns), row->spacing());
         row->setSpacing(spacing);
     }
     margins.setLeft(underLabels + spacing);
     column->setContentsMargins(margins);
-}
-
-// The six names are wider than their columns ("Surround" is wider than a
-// value box): each takes its column and half the gap on either side of it.
-// The row of names, without gaps of its own, reaches half a gap further out
-// on each side than the rows of boxes, name over column: into the gap after
-// the side labels on the left, and on the right into the room past the last
-// column that the gaps were shared to leave.
-int cPAFLForm::SpreadNamesOverTheGaps(QVBoxLayout* column, QHBoxLayout* names,
-                                      std::initializer_list<QHBoxLayout*> boxRows, int columnWidth)
-{
-    const int gap = names->spacing();
-    const int before = gap / 2;
-    const int after = gap - before;
-    names->setSpacing(0);
-    for (QHBoxLayout* row : boxRows)
-        row->setContentsMargins(before, 0, after, 0);
-    QMargins margins = column->contentsMargins();
-    margins.setLeft(margins.left() - before);
-    column->setContentsMargins(margins);
-    return columnWidth + gap;
 }
 
 int cPAFLForm::MainsRowsTop() const

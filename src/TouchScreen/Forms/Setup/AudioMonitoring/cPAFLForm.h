@@ -106,10 +106,6 @@ private:
     // Starts the main-channel columns a gap after the side labels' ends.
     void KeepColumnsClearOfTheSideLabels(QVBoxLayout* column, std::initializer_list<QHBoxLayout*> rows, int columns,
                                          int columnWidth);
-    // Gives the names over the six narrow columns the columns' pitch,
-    // the width it returns.
-    static int SpreadNamesOverTheGaps(QVBoxLayout* column, QHBoxLayout* names,
-                                      std::initializer_list<QHBoxLayout*> boxRows, int columnWidth);
     // Where the main-channel rows may start in their holder: below the
     // panel's title bar.
     int MainsRowsTop() const;

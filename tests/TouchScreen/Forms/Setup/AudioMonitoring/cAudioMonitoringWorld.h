@@ -48,8 +48,6 @@ protected:
     }
     bool SaveToGallery(QWidget* widget, const QString& name)
     {
-        // Named by the scale it shows ("_s0.94", "_s1", "_s1.5").
-        return Gallery::Save(widget->grab().toImage(), QStringLiteral("AudioMonitoringGallery"),
-                             name + QStringLiteral("_s%1").arg(Scale()));
+        return Gallery::Save(widget->grab().toImage(), QStringLiteral("AudioMonitoringGallery"), name + Suffix());
     }
 };
