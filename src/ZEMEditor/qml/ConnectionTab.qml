@@ -411,9 +411,17 @@ Rectangle {
         font.family: "Arial"
         font.pixelSize: tab.keyFont
     }
+    // A text's width leaves out its trailing space: the status stands that
+    // space after "Status: ", as the caption's own text has it.
+    TextMetrics {
+        id: statusSpace
+        font: statusLabel.font
+        text: " "
+    }
     Text {
         objectName: "statusText"
         anchors.left: statusLabel.right
+        anchors.leftMargin: statusSpace.advanceWidth
         anchors.top: statusLabel.top
         text: tab.statusText
         color: "white"
