@@ -33,3 +33,10 @@ inline bool IsSurfaceUnitType(int type)
 {
     return type >= eUnitTypeZEM120Surface && type <= eUnitTypeUnknownSurface;
 }
+
+// The compact racks (a BNC word-clock socket that works either way, one I/O
+// port).
+inline bool IsCompactTarvexUnitType(int type)
+{
+    return type >= eUnitTypeZolbinTarvex && type <= eUnitTypeWexlorTarvex;
+}

@@ -19,6 +19,7 @@
 #include "TouchScreen/Core/DeviceStatus/cNotificationListboxWidget.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
+#include "ZEMCommon/Discovery/eUnitType.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
@@ -70,10 +71,7 @@ bool CompactTarvex()
     cSyscallPollLocker lock;
     const cDiscovery* discovery = cTouchScreenServices::ProcessStyles().EngineDiscoveryIfMade();
     const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
-    if (!engine)
-        return false;
-    const eUnitType type = engine->GetUnitType();
-    return type == eUnitTypeZolbinTarvex || type == eUnitTypeYvrakTarvex || type == eUnitTypeWexlorTarvex;
+    return engine && IsCompactTarvexUnitType(engine->GetUnitType());
 }
 bool CompactSurface()
 {

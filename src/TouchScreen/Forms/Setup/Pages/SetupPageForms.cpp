@@ -36,6 +36,7 @@
 #include "TouchScreen/Forms/Setup/Utility/cEventLogForm.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "ZEMCommon/Discovery/eUnitType.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
@@ -101,8 +102,7 @@ cFormBase* UnavailableIPControllerPage(const iUIStyles& styles, bool tarvexSide,
 // that works either way; the unit type is the one discovered when the page is made.
 bool IsCompactTarvex()
 {
-    const eUnitType type = cOptionCardParentForm::DiscoveredUnitType(false);
-    return type >= eUnitTypeZolbinTarvex && type <= eUnitTypeWexlorTarvex;
+    return IsCompactTarvexUnitType(cOptionCardParentForm::DiscoveredUnitType(false));
 }
 
 cFormBase* MakeRealForm(cTouchScreenServices& services, eTouchScreenType type, eSetupForm form, QWidget* parent)
