@@ -163,6 +163,11 @@ bool cTouchScreenHelp::Shown(const cFormHolder* holder)
     return holder && !holder->isHidden() && holder->GetForm();
 }
 
+bool cTouchScreenHelp::WholeScreenGivesTags() const
+{
+    return mViewer && Shown(mDialog.GetSlot(FORM_POSITION_FULL_SCREEN)) && !mViewer->mOverrideHelpTags.isEmpty();
+}
+
 bool cTouchScreenHelp::OffersHelp() const
 {
     // Help is offered while a main and a south form are on screen, or a
@@ -170,7 +175,7 @@ bool cTouchScreenHelp::OffersHelp() const
     // screen; the login and the surface's lock give none and offer none).
     if (!mViewer)
         return false;
-    if (Shown(mDialog.GetSlot(FORM_POSITION_FULL_SCREEN)) && !mViewer->mOverrideHelpTags.isEmpty())
+    if (WholeScreenGivesTags())
         return true;
     return Shown(mDialog.GetSlot(FORM_POSITION_MAIN)) && Shown(mDialog.GetSlot(FORM_POSITION_SOUTH));
 }
@@ -187,7 +192,7 @@ void cTouchScreenHelp::UpdateHelpPath()
     cFormHolder* main = mDialog.GetSlot(FORM_POSITION_MAIN);
     cFormHolder* south = mDialog.GetSlot(FORM_POSITION_SOUTH);
     cFormHolder* whole = mDialog.GetSlot(FORM_POSITION_FULL_SCREEN);
-    const bool wholeScreen = Shown(whole) && !mViewer->mOverrideHelpTags.isEmpty();
+    const bool wholeScreen = WholeScreenGivesTags();
     QStringList path;
     if (const char* tag = NamesOf(mDialog.GetTouchScreenType()).mScreenTag)
         path.append(QString::fromLatin1(tag));

@@ -88,6 +88,8 @@ private slots:
 
 private:
     static bool Shown(const cFormHolder* holder);
+    // A form over the whole screen is shown and gives its own tags.
+    bool WholeScreenGivesTags() const;
     bool OffersHelp() const;
 
     cUserInterfaceDialog& mDialog;
