@@ -95,8 +95,6 @@ int CountedLength(const QString& text)
 }
 } // namespace KeyboardFormDetail
 
-constexpr char cKeyboardForm::cHelpTag[];
-
 cKeyboardForm::cKeyboardForm(const QString& text, const sButtonDetail* buttons, eCharSet charSet, int maxLength,
                              QWidget* parent)
     : cSquishableWidget(parent, true, false)
