@@ -125,6 +125,25 @@ TEST(HelpBubbleWriterRest, AScreenHasWorkToComeUntilItsSlidesTimersAndImagesHave
     made.reset();
 }
 
+namespace
+{
+// A Qt Quick view of that scene in the window, at the place given; false
+// when the scene could not be written or made.
+bool ShowScene(QWidget& window, const QTemporaryDir& folder, const char* scene, const QRect& place)
+{
+    const QString path = folder.filePath(QStringLiteral("Scene.qml"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(scene) < 0)
+        return false;
+    file.close();
+    auto* view = new QQuickWidget(&window);
+    view->setGeometry(place);
+    view->setSource(QUrl::fromLocalFile(path));
+    window.show();
+    return view->rootObject() != nullptr;
+}
+} // namespace
+
 // A control in a Qt Quick view is found where it is drawn: a turned item
 // (a meter strip's name on its side) covers its box turned about its middle,
 // a scaled one its box scaled; the design units are the window's pixels at
@@ -135,11 +154,9 @@ TEST(HelpBubbleWriterRest, AQtQuickControlIsFoundWhereItIsDrawn_TurnedOrScaled)
         GTEST_SKIP() << "design units are not pixels here";
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("Controls.qml"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(R"(
+    QWidget window;
+    window.resize(400, 300);
+    ASSERT_TRUE(ShowScene(window, folder, R"(
             import QtQuick 2.0
             Item {
                 width: 300; height: 200
@@ -148,15 +165,8 @@ TEST(HelpBubbleWriterRest, AQtQuickControlIsFoundWhereItIsDrawn_TurnedOrScaled)
                 Item { x: 150; y: 100
                     Item { objectName: "Scaled"; width: 40; height: 20; scale: 2 } }
             }
-        )");
-    }
-    QWidget window;
-    window.resize(400, 300);
-    auto* view = new QQuickWidget(&window);
-    view->setGeometry(20, 30, 300, 200);
-    view->setSource(QUrl::fromLocalFile(path));
-    ASSERT_NE(view->rootObject(), nullptr);
-    window.show();
+        )",
+                          QRect(20, 30, 300, 200)));
     const struct
     {
         const char* mName;
@@ -178,4 +188,48 @@ TEST(HelpBubbleWriterRest, AQtQuickControlIsFoundWhereItIsDrawn_TurnedOrScaled)
         };
         EXPECT_EQ(text(places.front()), text(c.mDrawn)) << c.mName;
     }
+}
+
+// A row of a Qt Quick list scrolled out of its viewport shows nowhere: its
+// controls are not found there (the rows of a list of sends below its end,
+// under the area beside it). One half in view, or in a list that does not
+// clip, is found as before.
+TEST(HelpBubbleWriterRest, AQtQuickControlOutsideItsClippingViewportIsNotFound)
+{
+    if (cScreenScaling::GetScalingFactor() != 1.0)
+        GTEST_SKIP() << "design units are not pixels here";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QWidget window;
+    window.resize(400, 500);
+    ASSERT_TRUE(ShowScene(window, folder, R"(
+            import QtQuick 2.0
+            Item {
+                width: 300; height: 400
+                Flickable {
+                    width: 100; height: 150; clip: true; contentHeight: 400
+                    Column {
+                        Repeater { model: 4
+                            Item { width: 100; height: 100
+                                Item { objectName: "Knob"; y: 20; width: 40; height: 40 } } }
+                    }
+                }
+                Flickable {
+                    x: 150; width: 100; height: 150; contentHeight: 400
+                    Column {
+                        Repeater { model: 4
+                            Item { width: 100; height: 100
+                                Item { objectName: "Open"; y: 20; width: 40; height: 40 } } }
+                    }
+                }
+            }
+        )",
+                          QRect(0, 0, 300, 400)));
+    // The first row whole, the second's knob (at 120..160) half in view; the
+    // third's and fourth's below the viewport's end.
+    const std::vector<QRect> clipped = cHelpBubbleWriter::ControlPlaces(&window, &window, "Knob");
+    ASSERT_EQ(clipped.size(), 2u);
+    EXPECT_EQ(clipped[0], QRect(0, 20, 40, 40));
+    EXPECT_EQ(clipped[1], QRect(0, 120, 40, 40));
+    EXPECT_EQ(cHelpBubbleWriter::ControlPlaces(&window, &window, "Open").size(), 4u);
 }

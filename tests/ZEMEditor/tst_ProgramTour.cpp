@@ -3443,6 +3443,19 @@ const sUncoveredControl cUncoveredControls[] = {
     {"EmbeddedRecalls", "the Lock key's legend under them", QRect(715, 458, 150, 28)},
     {"EmbeddedRecalls", "the west area's LPF caption", QRect(40, 475, 30, 20)},
     {"EmbeddedRecalls", "the west area's HPF frequency", QRect(19, 431, 48, 25)},
+    // The routing's caption of the direct output's source, and the first
+    // sends' mixes, over their knobs.
+    {"Routing", "the Global Ip Direct Out Source caption", QRect(507, 12, 146, 13)},
+    {"Routing", "the Main send's name", QRect(380, 68, 26, 13)},
+    {"Routing", "the first Aux send's kind", QRect(380, 168, 27, 13)},
+    // The PAFL setup's captions beside their switches, its panels' headings
+    // and its mains' right row.
+    {"SurfacePAFL", "the Mix Follows Input PAFL caption", QRect(154, 213, 156, 17)},
+    {"SurfacePAFL", "the Output AFL caption", QRect(155, 363, 76, 17)},
+    {"SurfacePAFL", "the Input AFL caption", QRect(155, 398, 64, 17)},
+    {"SurfacePAFL", "the PAFL Settings heading", QRect(219, 103, 100, 16)},
+    {"SurfacePAFL", "the Ext Ip To PAFL Source heading", QRect(448, 103, 159, 16)},
+    {"SurfacePAFL", "the PAFL Right caption", QRect(417, 546, 74, 15)},
 };
 // The visits whose panel, opened over the page, shades the rest of it.
 const char* const cShadingPanels[] = {"DynamicsOptions", "DynamicsLibrary", "ManualScope", "CustomRotarySetup",

@@ -562,8 +562,8 @@ const sRow cRows[] = {
      "The point in every input's path<br />that its direct output takes its signal from."},
     {"RoutingInput", TFT_STATE_ROUTING, "outOverview",
      "The input's sends at a glance, by kind of mix:<br />a bar for each mix, as long as the send's level."},
-    {"RoutingInput", TFT_STATE_ROUTING, "levelKnob", "The send's level to this mix. Drag to turn it."},
     {"RoutingInput", TFT_STATE_ROUTING, "onButton", "Switches the send to this mix on or off."},
+    {"RoutingInput", TFT_STATE_ROUTING, "levelKnob", "The send's level to this mix. Drag to turn it."},
     {"RoutingInput", TFT_STATE_ROUTING, "dcaPanel",
      "The DCAs: a lit tile is a DCA the input is assigned to.<br />Touch a tile to assign it or take it off."},
     {"RoutingInput", TFT_STATE_ROUTING, "directOutRotary", "The direct output's level: drag to turn it."},
@@ -874,7 +874,7 @@ const sRow cRows[] = {
     {"Brightness", cDimmerPage, "LED LED Brightness Rotary", "The brightness of the surface's LEDs."},
     {"Brightness", cDimmerPage, "Switch Backlight LED Brightness Rotary", "The brightness of the keys' backlights."},
     {"Brightness", cDimmerPage, "Strip LCD LED Brightness Rotary", "The brightness of the strips' displays."},
-    {"PAFL", cPAFLPage, "PAFL Mix Number Textfield", "Which of the mixer's PAFL buses<br />this surface listens to."},
+    {"PAFL", cPAFLPage, "PAFL Mix Number Textfield", "The PAFL bus this surface listens to."},
     {"PAFL", cPAFLPage, "PAFL Mix Follows Mix PAFL Switch", "On: the mix follows a mix's PAFL key."},
     {"PAFL", cPAFLPage, "PAFL Mix Follows Input PAFL Switch", "On: the mix follows an input's PAFL key."},
     {"PAFL", cPAFLPage, "PAFL Sel Follows PAFL Switch", "On: the selection follows the PAFL key."},
@@ -1300,6 +1300,12 @@ const sKeptClear cKeptClear[] = {
     {TFT_STATE_ROUTING, "dcaTiles"},
     {TFT_STATE_ROUTING, "directOutLevelText"},
     {TFT_STATE_ROUTING, "directOutSourceText"},
+    // And its screen's title, the direct output source's caption, and each
+    // send's mix and its kind.
+    {TFT_STATE_ROUTING, "titleTab"},
+    {TFT_STATE_ROUTING, "sourceCaption"},
+    {TFT_STATE_ROUTING, "sendName"},
+    {TFT_STATE_ROUTING, "sendKind"},
     // The patch's corner key of the mix shown, beside its zoom keys, and its
     // row headings.
     {TFT_STATE_IO, "MixChannelIndicationToolbarWidget"},
@@ -1329,6 +1335,10 @@ const sKeptClear cKeptClear[] = {
     {cIPQuickSetupPage, "DCATab Styled"},
     {cSurfaceIPQuickSetupPage, "Inputs Frame 0"},
     {cSurfaceIPQuickSetupPage, "DCATab Styled"},
+    // The PAFL setup's list of the external input's sources, and the page
+    // tabs above its first panels.
+    {cPAFLPage, "PAFL Ext Ip Source Combo"},
+    {cPAFLPage, "SubTabBar"},
 };
 
 // The compressor's captions over its value boxes and its knee key, the
@@ -1365,6 +1375,19 @@ const sKeptClear cTextsKeptClear[] = {
     {TFT_STATE_SETUP_UTILITY, "Qirvo Shows"},
     {TFT_STATE_SETUP_UTILITY, "USB Shows"},
     {TFT_STATE_SETUP_UTILITY, "USB - Unplugged"},
+    // The PAFL setup's captions beside their switches, its panels' headings
+    // and its mains' rows.
+    {cPAFLPage, "PAFL Settings"},
+    {cPAFLPage, "Mix Follows Mix PAFL"},
+    {cPAFLPage, "Mix Follows Input PAFL"},
+    {cPAFLPage, "Sel Follows PAFL"},
+    {cPAFLPage, "Additive Mode"},
+    {cPAFLPage, "Output AFL"},
+    {cPAFLPage, "Input AFL"},
+    {cPAFLPage, "Ext Ip To PAFL Source"},
+    {cPAFLPage, "Ext Ip Talk To PAFL"},
+    {cPAFLPage, "PAFL Left"},
+    {cPAFLPage, "PAFL Right"},
 };
 
 // Keys that write their name across their middle: their own bubble's tip
@@ -1750,7 +1773,8 @@ bool KeepsCaptionsClear(int view)
                                  TFT_STATE_FX,
                                  cSurfacePrefsPage,
                                  cRTAPage,
-                                 cHomeScreen};
+                                 cHomeScreen,
+                                 cPAFLPage};
     return std::find(std::begin(cViews), std::end(cViews), view) != std::end(cViews);
 }
 
@@ -1775,13 +1799,8 @@ bool CrowdedByOtherViewsBubbles(int view)
         // bubbles a narrow column beside the east area's captions.
         TFT_STATE_SETUP_UTILITY,
         // The south area's meter view, whose strips fill the area: the area's
-        // own bubble, laid out by the area alone, lies on their names. And
-        // the routing, whose list of sends has rows made below its end, under
-        // the south area, where that bubble lies on their knobs and On keys.
+        // own bubble, laid out by the area alone, lies on their names.
         cSouthMetersView,
-        TFT_STATE_ROUTING,
-        // The PAFL setup's page, crowded with switches beside their captions.
-        cPAFLPage,
         // A fed unit's send panel under the Library key's, laid out on the
         // rack whose bottom area shows nothing.
         cFXFedView,

@@ -167,6 +167,18 @@ QList<QQuickItem*> ItemsNamed(QQuickItem* item, const QString& name)
     return items;
 }
 
+// Whether a Qt Quick item shows at all: one scrolled out of its view or
+// out of a clipping item above it (a list's or a flickable's viewport)
+// shows nowhere, as a row below a list's visible end.
+bool ShownInViewports(const QQuickWidget* view, const QQuickItem* item, const QRectF& drawn)
+{
+    QRectF shown = drawn & QRectF(0, 0, view->width(), view->height());
+    for (const QQuickItem* above = item->parentItem(); above && !shown.isEmpty(); above = above->parentItem())
+        if (above->clip())
+            shown &= above->mapRectToScene(QRectF(0, 0, above->width(), above->height()));
+    return !shown.isEmpty();
+}
+
 // The places of the shown widgets of that object name in the form, then
 // of the shown items of that name in its Qt Quick views, in the window.
 std::vector<QRect> FindControls(QWidget* window, QWidget* form, const char* name)
@@ -193,6 +205,8 @@ std::vector<QRect> FindControls(QWidget* window, QWidget* form, const char* name
                 // As drawn: a scaled or turned item (a meter's rotated
                 // label) covers what its box maps to, not its box.
                 const QRectF drawn = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                if (!ShownInViewports(view, item, drawn))
+                    continue;
                 const QRect place = DesignRect(view->mapTo(window, drawn.topLeft().toPoint()),
                                                QSize(int(drawn.width()), int(drawn.height())));
                 if (!place.isEmpty())

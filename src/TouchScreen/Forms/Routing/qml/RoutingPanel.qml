@@ -18,6 +18,7 @@ Controls.Panel {
     height: 100 * s
 
     Text {
+        objectName: "sendName"
         x: 8 * panel.s
         y: 6 * panel.s
         width: 110 * panel.s
@@ -29,6 +30,7 @@ Controls.Panel {
         font.pointSize: 14 * panel.fs
     }
     Text {
+        objectName: "sendKind"
         x: 8 * panel.s
         y: 28 * panel.s
         text: panel.sendData ? panel.sendData.shortName.replace("\n", " ") : ""

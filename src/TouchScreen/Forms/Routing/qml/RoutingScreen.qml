@@ -106,6 +106,7 @@ Item {
             height: 36 * root.s
             visible: widthKnown
             Text {
+                objectName: "sourceCaption"
                 anchors.verticalCenter: parent.verticalCenter
                 text: selectorRow.forMix ? qsTr("Source:") : qsTr("Global Ip Direct Out Source:")
                 color: "#d1d3d4"
