@@ -58,16 +58,22 @@ void SetFieldFont(QLineEdit* field)
     field->setFont(cTouchScreenServices::ProcessStyles().Fonts()->mScaledFont12.mFont);
 }
 
+const QString& FieldStyleSheet()
+{
+    static const QString sheet = QStringLiteral(
+        "QLineEdit { border: 2px solid black; border-radius: 10px; padding: 0 8px;"
+        " background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #f6f7fa,"
+        " stop: 1 #dadbde); color: black; selection-color: black; selection-background-color: darkgray; }");
+    return sheet;
+}
+
 QLineEdit* MakeField(QWidget* parent, const char* name, int minimumWidth)
 {
     auto* field = new QLineEdit(parent);
     field->setObjectName(QString::fromLatin1(name));
     field->setMinimumSize(minimumWidth, 40);
     field->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    field->setStyleSheet(
-        QStringLiteral("QLineEdit { border: 2px solid black; border-radius: 10px; padding: 0 8px;"
-                       " background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #f6f7fa,"
-                       " stop: 1 #dadbde); color: black; selection-background-color: darkgray; }"));
+    field->setStyleSheet(FieldStyleSheet());
     SetFieldFont(field);
     return field;
 }

@@ -49,6 +49,10 @@ struct sFrame
 // The keypad's panel (covering it at width x height) and its three rows;
 // the caller puts its fields between the header and the key grid.
 sFrame MakeFrame(QWidget* keypad, int width, int height);
+// The style sheet of a keyboard's or keypad's one-line field: a light
+// gradient in a rounded black border, black text, and the text about to be
+// typed over selected in black on dark grey (white would not read on it).
+const QString& FieldStyleSheet();
 // A text field in the keypads' look (style sheet, font, size policy).
 QLineEdit* MakeField(QWidget* parent, const char* name, int minimumWidth);
 // The keypads' field font: the widget font manager's scaled 12 point Arial.

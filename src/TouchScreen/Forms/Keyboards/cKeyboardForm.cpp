@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 #include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Forms/Keyboards/KeypadParts.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardKey.h"
 #include "ZEMCommon/TouchScreen/cXcbHelper.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
@@ -48,15 +49,6 @@ const char* const cKeyStyle = "TEXT_ENTRY_BUTTON";
 // Key rows of the set, in the order of the grid rows 0 to 3, and how many
 // keys each holds.
 constexpr int cKeysInRow[4] = {13, 13, 11, 10};
-
-const QString& EditStyleSheet()
-{
-    static const QString sheet =
-        QStringLiteral("QLineEdit { border: 2px solid black; border-radius: 10px; padding: 0 8px;"
-                       " background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #f6f7fa, stop: 1 #dadbde);"
-                       " color: black; selection-background-color: darkgray; }");
-    return sheet;
-}
 
 const QString& MultiLineStyleSheet()
 {
@@ -204,7 +196,7 @@ void cKeyboardForm::SetupUI()
     mTextEdit = new QLineEdit(mMainPanel);
     mTextEdit->setObjectName(QStringLiteral("mTextEdit"));
     mTextEdit->setMinimumSize(400, cLineEditMinimumHeight);
-    mTextEdit->setStyleSheet(EditStyleSheet());
+    mTextEdit->setStyleSheet(KeypadParts::FieldStyleSheet());
     mTextEdit->setText(mText);
     mTextEditLayout->addWidget(mTextEdit);
     headerLayout->addLayout(mTextEditLayout);

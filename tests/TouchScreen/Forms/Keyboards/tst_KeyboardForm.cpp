@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextCursor>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -542,4 +543,32 @@ TEST_P(KeyboardForm, GivesItsHelpTagOnlyWhereItsBubblesWereLaidOut)
     keyboard->Close();
     keyboard->Open(cZEMScreenScaling::GetScaledGeometry(28, 155, 734, 327), mForm, false);
     EXPECT_EQ(keyboard->mHelpKey, QStringLiteral("Keyboard"));
+}
+
+// The keyboard opens with the old text selected, to be typed over: the
+// selection still reads, at least 3:1 between its letters and their ground.
+TEST_P(KeyboardForm, TheSelectedTextReads)
+{
+    cKeyboardForm* keyboard = Open(QStringLiteral("WWWW"), eCharSetAlphaNumeric, 18);
+    keyboard->SetTextEditFocus();
+    Settle();
+    ASSERT_TRUE(keyboard->GetLineEdit()->hasSelectedText());
+    const QImage picture = KeyboardWorld::Render(keyboard);
+    const QRect edit = keyboard->GetLineEdit()->geometry().translated(
+        keyboard->GetLineEdit()->parentWidget()->mapTo(keyboard, QPoint(0, 0)));
+    // The selection's ground, the dark grey, and inside its bounds the pixel
+    // farthest from it: the letters' colour.
+    const QColor ground(169, 169, 169);
+    QRect selection;
+    for (int y = edit.top() + 3; y < edit.bottom() - 2; ++y)
+        for (int x = edit.left() + 3; x < edit.right() - 2; ++x)
+            if (ColourProbe::Near(picture.pixelColor(x, y), ground, 4))
+                selection |= QRect(x, y, 1, 1);
+    ASSERT_GT(selection.width(), At(20)) << "no selection drawn";
+    double best = 1.0;
+    for (int y = selection.top(); y <= selection.bottom(); ++y)
+        for (int x = selection.left(); x <= selection.right(); ++x)
+            best = std::max(best, ColourProbe::Contrast(picture.pixelColor(x, y), ground));
+    EXPECT_GE(best, 3.0);
+    keyboard->Close();
 }
