@@ -1082,7 +1082,7 @@ const sRow cRows[] = {
      "the socket or unit beside it, once chosen."},
     {"InsertSocketAssign", cInsertPage, "ReturnSourceSelect",
      "Where the return comes from; a unit's return<br />follows its send."},
-    {"InsertSocketAssign", cInsertPage, "TabBar", cProcessingTabsText},
+    {"InsertSocketAssign", cInsertPage, "TabBar", cProcessingTabsOnBarText},
 
     // A dynamics unit in a channel's insert (the first free unit, 1): its
     // face, with both graphs shown, then its options and its library. The
@@ -1498,6 +1498,10 @@ const sKeptClear cOnTheirControls[] = {
     {cMixExtInPage, "TabBar"},
     {cMixGEQPage, "TabBar"},
     {TFT_STATE_METERS, "TabBar"},
+    // The insert page's too: below the bar its tip ran up across the page's
+    // top to the bar's end by the channel key, past the Unassign key's
+    // bubble, as if that bubble pointed there.
+    {cInsertPage, "TabBar"},
     // The talkback filter's curve, whose bubble speaks for the filter's key
     // and frequency beside it; the user's comment box.
     {cTalkbackSettingsPage, "Talkback Source HPF Graph"},
