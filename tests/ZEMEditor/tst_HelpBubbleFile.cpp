@@ -639,7 +639,9 @@ TEST_F(HelpBubbleFile, TheCustomRotarySetupsReadoutOfTheMixChosen_LiesUnderNoBub
 TEST_F(HelpBubbleFile, OnEachProcessingAndScenePage_OneBubbleTellsTheTabBar_ClearOfThePagesOtherBubbles)
 {
     const std::vector<std::pair<const char*, QStringList>> pages = {
-        {"bank", {"Processing", "InputChannelProcessing", "Bank", "South"}},
+        {"bank",
+         {"Processing", "InputChannelProcessing", "Bank", "BankWestGain", "BankWestTrim", "BankWestHPF", "BankWestLPF",
+          "BankEastTop", "BankEastBottom", "South"}},
         {"input overview", {"Processing", "InputChannelProcessing", "Overview", "InputOverview", "South"}},
         {"mix overview", {"Processing", "MainChannelProcessing", "Overview", "MixOverview", "South"}},
         {"input preamp", {"Processing", "InputChannelProcessing", "Preamp", "South"}},

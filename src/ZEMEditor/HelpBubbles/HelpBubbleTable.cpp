@@ -83,14 +83,16 @@ const sRow cRows[] = {
     // The areas beside it, with the bank shown: the input stage on the
     // left, each bubble on its own block, in lines as narrow as the block
     // (the bank's strips fill the page beside it); the soft rotaries' page
-    // on the right.
-    {"Bank", TFT_STATE_PROCESSING, "GainSelInvisible", "Preamp gain:<br />opens Preamp."},
-    {"Bank", TFT_STATE_PROCESSING, "TrimSelInvisible", "Trim and meter:<br />opens Preamp."},
-    {"Bank", TFT_STATE_PROCESSING, "HPFSelInvisible", "High-pass filter:<br />opens Filter."},
-    {"Bank", TFT_STATE_PROCESSING, "LPFSelInvisible", "Low-pass filter:<br />opens Filter."},
-    {"Bank", TFT_STATE_PROCESSING, "EastComponentTopBlock0",
+    // on the right. Each quarter of the input stage and each row of soft
+    // rotaries has a tag of its own, given while it shows something: a
+    // mix's empty quarters and empty gate row have no bubble.
+    {"BankWestGain", TFT_STATE_PROCESSING, "GainSelInvisible", "Preamp gain:<br />opens Preamp."},
+    {"BankWestTrim", TFT_STATE_PROCESSING, "TrimSelInvisible", "Trim and meter:<br />opens Preamp."},
+    {"BankWestHPF", TFT_STATE_PROCESSING, "HPFSelInvisible", "High-pass filter:<br />opens Filter."},
+    {"BankWestLPF", TFT_STATE_PROCESSING, "LPFSelInvisible", "Low-pass filter:<br />opens Filter."},
+    {"BankEastTop", TFT_STATE_PROCESSING, "EastComponentTopBlock0",
      "The values that the top row of soft rotaries<br />beside the screen sets."},
-    {"Bank", TFT_STATE_PROCESSING, "EastComponentBottomBlock0",
+    {"BankEastBottom", TFT_STATE_PROCESSING, "EastComponentBottomBlock0",
      "The values that the bottom row of soft rotaries sets."},
     {"Bank", TFT_STATE_PROCESSING, "EastPageControl",
      "Which of the three soft-rotary pages is shown.<br />Swipe the area or use the surface's page key to change it."},

@@ -871,9 +871,7 @@ QStringList cHelpBubbleWriter::CurrentHelpPath(cUserInterfaceDialog* dialog) con
     QStringList path;
     if (const char* tag = cTouchScreenHelp::NamesOf(dialog->GetTouchScreenType()).mScreenTag)
         path.append(QString::fromLatin1(tag));
-    for (int slot : {int(FORM_POSITION_MAIN), int(FORM_POSITION_SOUTH)})
-        if (cFormHolder* holder = dialog->GetSlot(slot))
-            path += cTouchScreenHelp::BuildHelpPath(holder->GetForm());
+    path += cTouchScreenHelp::SlotsHelpPath(*dialog);
     return path;
 }
 
