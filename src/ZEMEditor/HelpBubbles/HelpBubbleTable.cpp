@@ -960,6 +960,8 @@ const sRow cRows[] = {
     {"RTA", cRTAPage, "MeteringScreen SigGen Level TextField", "The test signal's level."},
     {"RTA", cRTAPage, "MeteringScreen SigGen Frequency TextField", "The frequency of a tone."},
     {"RTA", cRTAPage, "MeteringScreen SigGen Mute Button", "Mutes the test signal."},
+    {"RTASetupTab", cRTASetupView, "RTAOptionsSetupTab",
+     "Setup is lit: the page lies under its setup tab.<br />Touch the tab for the page's options."},
 
     // The options panels of the pages, each opened by its setup tab.
     {"RTAOptions", cRTAOptions, "RTA Form Show Peak Band Switch",
@@ -1580,6 +1582,7 @@ const sPage* PageOf(int view)
         {cFXMetersPage, TFT_STATE_METERS, {"FX", nullptr}},
         {cMixMetersPage, TFT_STATE_METERS, {"Mix", nullptr}},
         {cRTAPage, TFT_STATE_METERS, {"RTA", nullptr}},
+        {cRTASetupView, TFT_STATE_METERS, {"RTA", nullptr}},
         {cStereoConfigPage, TFT_STATE_SETUP_TARVEX, {"Config", "Input Stereos"}},
         {cAudioSyncPage, TFT_STATE_SETUP_TARVEX, {"Audio", "Audio Sync"}},
         {cMuteGroupsPage, TFT_STATE_SETUP_TARVEX, {"Mute Groups", nullptr}},

@@ -132,6 +132,10 @@ constexpr int cClockSourceList = 400;
 constexpr int cWordClockOutList = 401;
 constexpr int cAESSampleRateList = 402;
 constexpr int cSurfaceWordClockList = 403;
+// The RTA page with Setup lit, its options panel closed: the page lies
+// under its setup tab. The writer lights Setup as the surface's key does,
+// and puts it out after.
+constexpr int cRTASetupView = 404;
 // A mix's external input page, with the first aux selected.
 constexpr int cMixExtInPage = 365;
 constexpr int cSpillsPage = 366;

@@ -1880,6 +1880,8 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
     }
     if (view == HelpBubbleTable::cTalkbackSettingsPage)
         return PatchTalkbackSocket(dialog);
+    if (view == HelpBubbleTable::cRTASetupView)
+        return LightSetup(dialog, true);
     if (view == HelpBubbleTable::cDynamicsFaceView || view == HelpBubbleTable::cDynamicsOptionsView)
         return PatchDynamicsInsert(dialog);
     if (view == HelpBubbleTable::cDynamicsLibraryView)
@@ -1945,6 +1947,19 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
     if (IsPermissionsView(view))
         return OpenPermissions(dialog, view, now);
     return true;
+}
+
+// Setup lit or put out as the surface's key reports it; true once the RTA
+// page's setup tab shows as asked.
+bool cHelpBubbleWriter::LightSetup(cUserInterfaceDialog* dialog, bool lit)
+{
+    cUIManagerHolder* holder = Holder();
+    cUISetupSwitchManager* setup = holder ? holder->GetUISetupSwitchManager() : nullptr;
+    if (!setup)
+        return true;
+    if (setup->IsSwitchActive() != lit)
+        setup->SwitchState(lit);
+    return (ShownWidget(dialog, "RTAOptionsSetupTab") != nullptr) == lit;
 }
 
 bool cHelpBubbleWriter::ShowConnectedLayout(cUserInterfaceDialog* dialog, int view, bool connected)
@@ -2588,6 +2603,8 @@ bool cHelpBubbleWriter::RestoreViewSteps(cUserInterfaceDialog* dialog, int view)
 
 void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
 {
+    if (view == HelpBubbleTable::cRTASetupView)
+        LightSetup(dialog, false);
     if (view == HelpBubbleTable::cSoftkeyMuteView)
         RestoreSoftkeyFunction(dialog);
     if (view == HelpBubbleTable::cEmbeddedRecallView)
