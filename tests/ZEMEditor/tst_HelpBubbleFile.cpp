@@ -639,7 +639,9 @@ TEST_F(HelpBubbleFile, TheCustomRotarySetupsReadoutOfTheMixChosen_LiesUnderNoBub
 TEST_F(HelpBubbleFile, OnEachProcessingAndScenePage_OneBubbleTellsTheTabBar_ClearOfThePagesOtherBubbles)
 {
     const std::vector<std::pair<const char*, QStringList>> pages = {
-        {"bank", {"Processing", "InputChannelProcessing", "Bank", "South"}},
+        {"bank",
+         {"Processing", "InputChannelProcessing", "Bank", "BankWestGain", "BankWestTrim", "BankWestHPF", "BankWestLPF",
+          "BankEastTop", "BankEastBottom", "South"}},
         {"input overview", {"Processing", "InputChannelProcessing", "Overview", "InputOverview", "South"}},
         {"mix overview", {"Processing", "MainChannelProcessing", "Overview", "MixOverview", "South"}},
         {"input preamp", {"Processing", "InputChannelProcessing", "Preamp", "South"}},
@@ -711,7 +713,9 @@ namespace HelpBubbleFileTest
 // Where the page below the tab bar has no room for the bar's bubble (the
 // overviews, whose blocks fill the page; the gate, graphic equaliser and
 // compressor pages, whose controls do; the meter pages, whose one bubble
-// for every page would lie on the mix meters' headings), it lies on the bar
+// for every page would lie on the mix meters' headings; the insert page,
+// where a bubble below the bar sent its tip across the page's top, past
+// the Unassign key's bubble, to the bar's end by the channel key), it lies on the bar
 // itself, in the tab row above the pages, its tip pointing at the bar
 // from a short way off; no other bubble of the page lies in that row. On
 // the overviews each top block's bubble lies on its own block, over its
@@ -743,6 +747,7 @@ TEST_F(HelpBubbleFile, WhereThePageHasNoRoom_TheTabBarsBubbleLiesOnTheBar_AndEac
         {"input compressor", {"Processing", "InputChannelProcessing", "Compressor", "CompressorInput", "South"}, {}},
         {"mix compressor", {"Processing", "MixChannelProcessing", "Compressor", "South"}, {}},
         {"mix graphic equaliser", {"Processing", "MixChannelProcessing", "GEQ", "South"}, {}},
+        {"insert", {"Processing", "InputChannelProcessing", "InsertSocketAssign", "South"}, {}},
         {"input meters", {"Meters", "InputMeters", "South"}, {}},
         {"mix meters", {"Meters", "MixMeters", "South"}, {}},
     };

@@ -1681,7 +1681,8 @@ protected:
         eFaces,
         ePanelsAndPages,
         eOtherSettings,
-        eSurfacePAFL
+        eSurfacePAFL,
+        eRTASetup
     };
     void HelpOnEachScreen(std::initializer_list<eHelpVisits> walked);
     // The factory FX presets from first up to end (the table's rows), each
@@ -3211,6 +3212,13 @@ TEST_F(ProgramTour, Journey_HelpOnTheSurfacesPAFLPage_ItsBubblesShowAndGoAgain)
     HelpOnEachScreen({eHelpVisits::eSurfacePAFL});
 }
 
+// The RTA page with Setup lit: the page lies under its blue setup tab, and
+// help speaks for the tab, not for the controls it covers.
+TEST_F(ProgramTour, Journey_HelpOnTheRTAPageWithSetupLit_OnlyItsSetupTabHasABubble)
+{
+    HelpOnEachScreen({eHelpVisits::eRTASetup});
+}
+
 namespace ProgramTourTest
 {
 // Crowded controls, in design units: no bubble shown on their screen (box or
@@ -3481,7 +3489,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                  {"HelpFaces", 38, 47},
                  {"HelpPanelsAndPages", 47, 54},
                  {"HelpOtherSettings", 54, 65},
-                 {"HelpSurfacePAFL", 65, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpSurfacePAFL", 65, 66},
+                 {"HelpRTASetup", 66, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -3968,6 +3977,12 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         Gallery::Save(TouchScreenShown(), mGallery, QStringLiteral("JourneyHelp_CustomRotarySendLevel"));
         return openWith("CustomRotarySetChannel", setChannelKey);
     };
+    // Setup lit by its key, as a user lights it: the page changes under it.
+    const auto lightSetup = [&]() -> ::testing::AssertionResult {
+        const QImage before = Resting(TouchScreenShown());
+        return PressPanelKey(journey, "SetupOn", eSetupKey, true,
+                             [&]() { return Resting(TouchScreenShown()) != before; });
+    };
     // The I/O patch turned full screen from its options panel, as a user
     // turns it: Setup lit, the patch touched for its options, then their
     // full-screen switch; the panel stays open over the whole-screen patch.
@@ -4290,6 +4305,10 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         // has them (the other settings' journey leaves a 5.1 main) and no
         // channel selected: the south area shows nothing, and offers no help.
         {"SurfacePAFL", HelpBubbleTable::cPAFLPage, eSetupSurfaceKey, &cSurfaceTabs[1], &cSurfacePAFLTab},
+        // The RTA page with Setup lit: it lies under its setup tab, whose
+        // bubble shows alone; none of the page's controls has one.
+        {"MetersRTASetup", HelpBubbleTable::cRTASetupView, eMetersKey, &cMetersTabs[4], nullptr, cOwnRows, "RTA",
+         HelpBubbleTable::cRTAPage, lightSetup},
     };
     for (eHelpVisits part : walked)
     {

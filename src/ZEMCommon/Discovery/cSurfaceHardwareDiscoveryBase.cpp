@@ -87,7 +87,7 @@ UBYTE cSurfaceHardwareDiscoveryBase::GetStripOffsetForBank(eBank bank) const
 
 bool cSurfaceHardwareDiscoveryBase::IsKeltSurface() const
 {
-    return mUnitType >= eUnitTypeUlmixSurface && mUnitType <= eUnitTypeBrevixSurface;
+    return IsCompactSurfaceUnitType(mUnitType);
 }
 
 int cSurfaceHardwareDiscoveryBase::GetNumberOfSoftKeys() const

@@ -40,3 +40,10 @@ inline bool IsCompactTarvexUnitType(int type)
 {
     return type >= eUnitTypeZolbinTarvex && type <= eUnitTypeWexlorTarvex;
 }
+
+// The compact surfaces (one bank of 12 strips on the smallest, fewer soft
+// keys and analogue inputs, a BNC word-clock socket that works either way).
+inline bool IsCompactSurfaceUnitType(int type)
+{
+    return type >= eUnitTypeUlmixSurface && type <= eUnitTypeBrevixSurface;
+}

@@ -83,14 +83,16 @@ const sRow cRows[] = {
     // The areas beside it, with the bank shown: the input stage on the
     // left, each bubble on its own block, in lines as narrow as the block
     // (the bank's strips fill the page beside it); the soft rotaries' page
-    // on the right.
-    {"Bank", TFT_STATE_PROCESSING, "GainSelInvisible", "Preamp gain:<br />opens Preamp."},
-    {"Bank", TFT_STATE_PROCESSING, "TrimSelInvisible", "Trim and meter:<br />opens Preamp."},
-    {"Bank", TFT_STATE_PROCESSING, "HPFSelInvisible", "High-pass filter:<br />opens Filter."},
-    {"Bank", TFT_STATE_PROCESSING, "LPFSelInvisible", "Low-pass filter:<br />opens Filter."},
-    {"Bank", TFT_STATE_PROCESSING, "EastComponentTopBlock0",
+    // on the right. Each quarter of the input stage and each row of soft
+    // rotaries has a tag of its own, given while it shows something: a
+    // mix's empty quarters and empty gate row have no bubble.
+    {"BankWestGain", TFT_STATE_PROCESSING, "GainSelInvisible", "Preamp gain:<br />opens Preamp."},
+    {"BankWestTrim", TFT_STATE_PROCESSING, "TrimSelInvisible", "Trim and meter:<br />opens Preamp."},
+    {"BankWestHPF", TFT_STATE_PROCESSING, "HPFSelInvisible", "High-pass filter:<br />opens Filter."},
+    {"BankWestLPF", TFT_STATE_PROCESSING, "LPFSelInvisible", "Low-pass filter:<br />opens Filter."},
+    {"BankEastTop", TFT_STATE_PROCESSING, "EastComponentTopBlock0",
      "The values that the top row of soft rotaries<br />beside the screen sets."},
-    {"Bank", TFT_STATE_PROCESSING, "EastComponentBottomBlock0",
+    {"BankEastBottom", TFT_STATE_PROCESSING, "EastComponentBottomBlock0",
      "The values that the bottom row of soft rotaries sets."},
     {"Bank", TFT_STATE_PROCESSING, "EastPageControl",
      "Which of the three soft-rotary pages is shown.<br />Swipe the area or use the surface's page key to change it."},
@@ -958,6 +960,8 @@ const sRow cRows[] = {
     {"RTA", cRTAPage, "MeteringScreen SigGen Level TextField", "The test signal's level."},
     {"RTA", cRTAPage, "MeteringScreen SigGen Frequency TextField", "The frequency of a tone."},
     {"RTA", cRTAPage, "MeteringScreen SigGen Mute Button", "Mutes the test signal."},
+    {"RTASetupTab", cRTASetupView, "RTAOptionsSetupTab",
+     "Setup is lit: the page lies under its setup tab.<br />Touch the tab for the page's options."},
 
     // The options panels of the pages, each opened by its setup tab.
     {"RTAOptions", cRTAOptions, "RTA Form Show Peak Band Switch",
@@ -999,6 +1003,14 @@ const sRow cRows[] = {
      "The kinds of channel: touch one<br />to name and colour its channels."},
     {"SocketTypeSelect", cSocketTypeList, "PAFL Ext Ip Source Combo",
      "The groups of sources: touch one,<br />then choose its socket in the box beside it."},
+    {"ClockSourceSelect", cClockSourceList, "Audio Sync Source Select ListBox",
+     "The clock sources: touch one<br />to clock the rack unit from it."},
+    {"BNCWordclockOut", cWordClockOutList, "Audio BNC Wordclock Out ListBox",
+     "The word-clock rates: touch one<br />for the BNC word-clock output."},
+    {"AESSampleRateSelect", cAESSampleRateList, "Surface Audio AES Sample Rate ListBox",
+     "The AES output rates: touch one to choose it."},
+    {"BNCWordClockSelect", cSurfaceWordClockList, "Surface Audio BNC Wordclock Out ListBox",
+     "The word-clock rates: touch one<br />for the BNC word-clock output."},
     {"CustomMeteringSetup", cCustomMetersOptions, "CustomMeteringEditMenu0",
      "Choose this page's meters: drag a strip from the top<br />"
      "into the layout below, or touch one to add it; then apply."},
@@ -1074,7 +1086,7 @@ const sRow cRows[] = {
      "the socket or unit beside it, once chosen."},
     {"InsertSocketAssign", cInsertPage, "ReturnSourceSelect",
      "Where the return comes from; a unit's return<br />follows its send."},
-    {"InsertSocketAssign", cInsertPage, "TabBar", cProcessingTabsText},
+    {"InsertSocketAssign", cInsertPage, "TabBar", cProcessingTabsOnBarText},
 
     // A dynamics unit in a channel's insert (the first free unit, 1): its
     // face, with both graphs shown, then its options and its library. The
@@ -1513,6 +1525,10 @@ const sKeptClear cOnTheirControls[] = {
     {cMixExtInPage, "TabBar"},
     {cMixGEQPage, "TabBar"},
     {TFT_STATE_METERS, "TabBar"},
+    // The insert page's too: below the bar its tip ran up across the page's
+    // top to the bar's end by the channel key, past the Unassign key's
+    // bubble, as if that bubble pointed there.
+    {cInsertPage, "TabBar"},
     // The talkback filter's curve, whose bubble speaks for the filter's key
     // and frequency beside it; the user's comment box.
     {cTalkbackSettingsPage, "Talkback Source HPF Graph"},
@@ -1589,6 +1605,7 @@ const sPage* PageOf(int view)
         {cFXMetersPage, TFT_STATE_METERS, {"FX", nullptr}},
         {cMixMetersPage, TFT_STATE_METERS, {"Mix", nullptr}},
         {cRTAPage, TFT_STATE_METERS, {"RTA", nullptr}},
+        {cRTASetupView, TFT_STATE_METERS, {"RTA", nullptr}},
         {cStereoConfigPage, TFT_STATE_SETUP_TARVEX, {"Config", "Input Stereos"}},
         {cAudioSyncPage, TFT_STATE_SETUP_TARVEX, {"Audio", "Audio Sync"}},
         {cMuteGroupsPage, TFT_STATE_SETUP_TARVEX, {"Mute Groups", nullptr}},
@@ -1677,6 +1694,30 @@ const sPage* PageOf(int view)
          nullptr,
          "ChannelTypeSelect"},
         {cSocketTypeList, TFT_STATE_SETUP_SURFACE, {"Audio", "PAFL"}, eChannelStripInput, nullptr, "SocketTypeSelect"},
+        {cClockSourceList,
+         TFT_STATE_SETUP_TARVEX,
+         {"Audio", "Audio Sync"},
+         eChannelStripInput,
+         nullptr,
+         "ClockSourceSelect"},
+        {cWordClockOutList,
+         TFT_STATE_SETUP_TARVEX,
+         {"Audio", "Audio Sync"},
+         eChannelStripInput,
+         nullptr,
+         "BNCWordclockOut"},
+        {cAESSampleRateList,
+         TFT_STATE_SETUP_SURFACE,
+         {"Audio", "Audio Sync"},
+         eChannelStripInput,
+         nullptr,
+         "AESSampleRateSelect"},
+        {cSurfaceWordClockList,
+         TFT_STATE_SETUP_SURFACE,
+         {"Audio", "Audio Sync"},
+         eChannelStripInput,
+         nullptr,
+         "BNCWordClockSelect"},
         {cMixExtInPage, TFT_STATE_PROCESSING, {"Ext In", nullptr}, eChannelStripMonoAux},
         {cSpillsPage, TFT_STATE_SETUP_SURFACE, {"Control", "DCA Spills"}},
         {cRoutingOptions, TFT_STATE_ROUTING, {nullptr, nullptr}, eChannelStripInput, "DirectOutSourceSetup"},

@@ -125,6 +125,17 @@ constexpr int cHPFTypeList = 361;
 constexpr int cSignalTypeList = 362;
 constexpr int cChannelTypeList = 363;
 constexpr int cSocketTypeList = 364;
+// The audio sync pages' lists, each opened by a touch on its selection:
+// the rack unit's clock sources and word-clock rates, the surface's AES
+// output rates and word-clock rates.
+constexpr int cClockSourceList = 400;
+constexpr int cWordClockOutList = 401;
+constexpr int cAESSampleRateList = 402;
+constexpr int cSurfaceWordClockList = 403;
+// The RTA page with Setup lit, its options panel closed: the page lies
+// under its setup tab. The writer lights Setup as the surface's key does,
+// and puts it out after.
+constexpr int cRTASetupView = 404;
 // A mix's external input page, with the first aux selected.
 constexpr int cMixExtInPage = 365;
 constexpr int cSpillsPage = 366;

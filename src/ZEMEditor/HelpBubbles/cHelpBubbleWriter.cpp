@@ -885,9 +885,7 @@ QStringList cHelpBubbleWriter::CurrentHelpPath(cUserInterfaceDialog* dialog) con
     QStringList path;
     if (const char* tag = cTouchScreenHelp::NamesOf(dialog->GetTouchScreenType()).mScreenTag)
         path.append(QString::fromLatin1(tag));
-    for (int slot : {int(FORM_POSITION_MAIN), int(FORM_POSITION_SOUTH)})
-        if (cFormHolder* holder = dialog->GetSlot(slot))
-            path += cTouchScreenHelp::BuildHelpPath(holder->GetForm());
+    path += cTouchScreenHelp::SlotsHelpPath(*dialog);
     return path;
 }
 
@@ -1896,6 +1894,8 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
     }
     if (view == HelpBubbleTable::cTalkbackSettingsPage)
         return PatchTalkbackSocket(dialog);
+    if (view == HelpBubbleTable::cRTASetupView)
+        return LightSetup(dialog, true);
     if (view == HelpBubbleTable::cDynamicsFaceView || view == HelpBubbleTable::cDynamicsOptionsView)
         return PatchDynamicsInsert(dialog);
     if (view == HelpBubbleTable::cDynamicsLibraryView)
@@ -1961,6 +1961,19 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
     if (IsPermissionsView(view))
         return OpenPermissions(dialog, view, now);
     return true;
+}
+
+// Setup lit or put out as the surface's key reports it; true once the RTA
+// page's setup tab shows as asked.
+bool cHelpBubbleWriter::LightSetup(cUserInterfaceDialog* dialog, bool lit)
+{
+    cUIManagerHolder* holder = Holder();
+    cUISetupSwitchManager* setup = holder ? holder->GetUISetupSwitchManager() : nullptr;
+    if (!setup)
+        return true;
+    if (setup->IsSwitchActive() != lit)
+        setup->SwitchState(lit);
+    return (ShownWidget(dialog, "RTAOptionsSetupTab") != nullptr) == lit;
 }
 
 bool cHelpBubbleWriter::ShowConnectedLayout(cUserInterfaceDialog* dialog, int view, bool connected)
@@ -2604,6 +2617,8 @@ bool cHelpBubbleWriter::RestoreViewSteps(cUserInterfaceDialog* dialog, int view)
 
 void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
 {
+    if (view == HelpBubbleTable::cRTASetupView)
+        LightSetup(dialog, false);
     if (view == HelpBubbleTable::cSoftkeyMuteView)
         RestoreSoftkeyFunction(dialog);
     if (view == HelpBubbleTable::cEmbeddedRecallView)

@@ -173,6 +173,7 @@ private:
     // The shown network or user profile page (for the permissions too) laid
     // out as connected, or as the connection gives again; false when there
     // is none.
+    bool LightSetup(cUserInterfaceDialog* dialog, bool lit);
     bool ShowConnectedLayout(cUserInterfaceDialog* dialog, int view, bool connected);
     // The permissions opened over the user profile page laid out as
     // connected: true once they are shown. And closed again.

@@ -3,6 +3,8 @@
 #include "KVNet/Core/cTrace.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 
+#include <algorithm>
+
 namespace
 {
 const char* const cFormBaseSource = "ZEMQtGUIComponents/FormBase";
@@ -335,6 +337,13 @@ cHelpLinkedObject* cFormBase::GetLinkedChild() const
     if (anyLocal)
         return best;
     return mActiveChildForm;
+}
+
+bool cFormBase::AListIsOpen() const
+{
+    const QList<cListSelectionWidget*> lists = findChildren<cListSelectionWidget*>();
+    return std::any_of(lists.begin(), lists.end(),
+                       [](const cListSelectionWidget* list) { return list->IsPopupShown(); });
 }
 
 cFormBaseTouchScreenTypeAware::cFormBaseTouchScreenTypeAware(eTouchScreenType type, QWidget* parent)

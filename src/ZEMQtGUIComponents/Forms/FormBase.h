@@ -41,6 +41,10 @@ public:
     virtual QRect GetContextMenuGeometry() { return geometry(); }
     virtual QRect GetContextMenuSetupGeometry() { return geometry(); }
     cHelpLinkedObject* GetLinkedChild() const override;
+    // True while one of the form's list selections shows its list over the
+    // form: a form whose lists cover its own controls keeps its help keys
+    // off the path meanwhile, leaving the list's.
+    bool AListIsOpen() const;
     virtual void ActionPopupResult(cPopupMessage*, eMessageResult) {}
     virtual void UpdateActiveChildAndInform(cFormBase* child);
 

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class cAbstractListItem;
 class cListboxWidget;
@@ -37,6 +38,17 @@ public:
     // controls (a library, the on-screen keyboard): the owner's keys then
     // stay off the path as well.
     virtual bool CoversItsOwner() const { return false; }
+    // The tags it puts on the path: its key, then its sub-key when it has
+    // one. An object whose parts show or hide gives a tag for each part shown.
+    virtual void AppendHelpKeys(QStringList& path) const
+    {
+        path.append(mHelpKey);
+        if (!mHelpSubKey.isEmpty())
+            path.append(mHelpSubKey);
+    }
+    // True for a page whose help speaks for the areas beside it too: their
+    // tags then follow the page's on the path.
+    virtual bool AreasBesideOnHelpPath() const { return false; }
 
     QString mHelpKey;
     QString mHelpSubKey;

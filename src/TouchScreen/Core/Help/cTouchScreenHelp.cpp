@@ -147,13 +147,27 @@ QStringList cTouchScreenHelp::BuildHelpPath(const cHelpLinkedObject* linked)
     {
         const cHelpLinkedObject* child = object->GetLinkedChild();
         if (object->HelpKeysOnPath() && !(child && child->CoversItsOwner()))
-        {
-            path.append(object->mHelpKey);
-            if (!object->mHelpSubKey.isEmpty())
-                path.append(object->mHelpSubKey);
-        }
+            object->AppendHelpKeys(path);
         object = child;
     }
+    return path;
+}
+
+QStringList cTouchScreenHelp::SlotsHelpPath(const cUserInterfaceDialog& dialog)
+{
+    QStringList path;
+    const cFormHolder* main = dialog.GetSlot(FORM_POSITION_MAIN);
+    const cHelpLinkedObject* page = main ? main->GetForm() : nullptr;
+    path += BuildHelpPath(page);
+    bool areasBeside = false;
+    for (const cHelpLinkedObject* object = page; object && !areasBeside; object = object->GetLinkedChild())
+        areasBeside = object->AreasBesideOnHelpPath();
+    if (areasBeside)
+        for (int slot : {int(FORM_POSITION_WEST), int(FORM_POSITION_EAST)})
+            if (const cFormHolder* area = dialog.GetSlot(slot); Shown(area))
+                path += BuildHelpPath(area->GetForm());
+    if (const cFormHolder* south = dialog.GetSlot(FORM_POSITION_SOUTH))
+        path += BuildHelpPath(south->GetForm());
     return path;
 }
 
@@ -189,8 +203,6 @@ void cTouchScreenHelp::UpdateHelpPath()
         TurnHelpSwitchOff();
         return;
     }
-    cFormHolder* main = mDialog.GetSlot(FORM_POSITION_MAIN);
-    cFormHolder* south = mDialog.GetSlot(FORM_POSITION_SOUTH);
     cFormHolder* whole = mDialog.GetSlot(FORM_POSITION_FULL_SCREEN);
     const bool wholeScreen = WholeScreenGivesTags();
     QStringList path;
@@ -199,10 +211,7 @@ void cTouchScreenHelp::UpdateHelpPath()
     if (wholeScreen)
         path += BuildHelpPath(whole->GetForm());
     else
-    {
-        path += BuildHelpPath(main->GetForm());
-        path += BuildHelpPath(south->GetForm());
-    }
+        path += SlotsHelpPath(mDialog);
     mViewer->SetHelpPath(path);
 }
 

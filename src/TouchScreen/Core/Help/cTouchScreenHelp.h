@@ -69,6 +69,10 @@ public:
     // The help tags of one form and its linked children, in order; an
     // object whose linked child covers it gives none.
     static QStringList BuildHelpPath(const cHelpLinkedObject* linked);
+    // The tags of the forms in the window's slots, in order: the main
+    // form's; the areas' beside it (west, then east) where the main form's
+    // page speaks for them; the south area's.
+    static QStringList SlotsHelpPath(const cUserInterfaceDialog& dialog);
 
     // iOverrideHelpTags.
     void PushOverrideHelpTag(const QString& tag) override;

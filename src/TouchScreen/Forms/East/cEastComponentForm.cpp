@@ -12,6 +12,7 @@
 #include "TouchScreen/Core/SoftRotaries/cTFTSoftRotaryManager.h"
 #include "TouchScreen/Forms/East/EastZoneShell.h"
 #include "TouchScreen/Forms/East/Setup/cEastSetupForm.h"
+#include "TouchScreen/Forms/East/cEastComponentBlock.h"
 #include "TouchScreen/Forms/East/cEastComponentPage.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -151,6 +152,21 @@ void cEastComponentForm::AboutToHideForm()
 {
     SettleSlides();
     cFormBaseTouchScreenTypeAware::AboutToHideForm();
+}
+
+void cEastComponentForm::AppendHelpKeys(QStringList& path) const
+{
+    const cEastComponentPage* page = mCurrentPage < cPages ? mPages[mCurrentPage] : nullptr;
+    if (!page)
+        return;
+    // A row shows a block while the block's title does (an effect's always).
+    const auto shows = [](const cEastComponentBlock* block) {
+        return block && block->GetTitleDisplay() && block->GetTitleDisplay()->isVisibleTo(block);
+    };
+    if (shows(page->GetTopBlock()))
+        path.append(QLatin1String(cTopRowHelpKey));
+    if (shows(page->GetBottomBlock()))
+        path.append(QLatin1String(cBottomRowHelpKey));
 }
 
 void cEastComponentForm::SettleSlides()

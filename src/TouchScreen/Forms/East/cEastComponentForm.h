@@ -42,6 +42,11 @@ public:
     ~cEastComponentForm() override;
 
     void AboutToHideForm() override;
+    // The help tags of the shown page's top and bottom rows, each while its
+    // row shows a block.
+    static constexpr char cTopRowHelpKey[] = "BankEastTop";
+    static constexpr char cBottomRowHelpKey[] = "BankEastBottom";
+    void AppendHelpKeys(QStringList& path) const override;
 
     cEastComponentPage* GetPage(int index) const { return mPages[size_t(index)]; }
     // Whether the page waits to be rebuilt after a reset.

@@ -3,6 +3,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
@@ -68,6 +69,12 @@ cRTAForm::cRTAForm(const cTouchScreenServices& services, QWidget* parent)
 }
 
 cRTAForm::~cRTAForm() = default;
+
+void cRTAForm::AppendHelpKeys(QStringList& path) const
+{
+    const QWidget* tab = mOptionsPanel ? mOptionsPanel->GetSetupColouredWidget() : nullptr;
+    path.append(tab && tab->isVisibleTo(this) ? QString::fromLatin1(cSetupTabHelpKey) : mHelpKey);
+}
 
 void cRTAForm::CreateSetupMenuPopup()
 {

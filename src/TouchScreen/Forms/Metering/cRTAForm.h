@@ -29,6 +29,11 @@ public:
     // The peak band switch's link again (the constructor makes it).
     void CreateStaticAssignments();
 
+    // While Setup is lit the page lies under its setup tab, and its
+    // controls cannot be touched: help then speaks for the tab alone.
+    static constexpr char cSetupTabHelpKey[] = "RTASetupTab";
+    void AppendHelpKeys(QStringList& path) const override;
+
     cRTAWidget* GetRTAWidget() const { return mRTAWidget; }
     cStyledPanel* GetSigGenSettingsPanel() const { return mSigGenSettingsPanel; }
     QWidget* GetSigGenSettings() const { return mSigGenSettings; }

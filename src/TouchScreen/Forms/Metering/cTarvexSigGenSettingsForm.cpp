@@ -42,9 +42,7 @@ cTarvexSigGenSettingsForm::~cTarvexSigGenSettingsForm() = default;
 // on it and point at what it hides. The list's own show in any case.
 bool cTarvexSigGenSettingsForm::HelpKeysOnPath() const
 {
-    const QList<cListSelectionWidget*> lists = findChildren<cListSelectionWidget*>();
-    return std::none_of(lists.begin(), lists.end(),
-                        [](const cListSelectionWidget* list) { return list->IsPopupShown(); });
+    return !AListIsOpen();
 }
 
 void cTarvexSigGenSettingsForm::CreateUI(const cTouchScreenServices& services)

@@ -170,6 +170,73 @@ TEST_F(TouchScreenHelp, AUnifiedPathIsTheScreenThenTheMainAndSouthForms_AndNeeds
     EXPECT_TRUE(mViewer->mHelpPath.isEmpty());
 }
 
+namespace TouchScreenHelpTest
+{
+// A page whose help speaks for the areas beside it, as the bank's does.
+class cPageWithAreasBeside : public cFormBase
+{
+public:
+    cPageWithAreasBeside()
+        : cFormBase(nullptr)
+    {
+        mHelpKey = QStringLiteral("Bank");
+    }
+    bool AreasBesideOnHelpPath() const override { return true; }
+};
+// An area whose parts each give a tag while they show.
+class cAreaOfParts : public cFormBase
+{
+public:
+    cAreaOfParts()
+        : cFormBase(nullptr)
+    {
+    }
+    void AppendHelpKeys(QStringList& path) const override { path += mShownParts; }
+    QStringList mShownParts;
+};
+} // namespace TouchScreenHelpTest
+
+// The west and east areas put their shown parts' tags on the path after
+// the main form's, before the south area's, only while the main form's page
+// speaks for them; beside any other page they give none.
+TEST_F(TouchScreenHelp, TheAreasBesideThePageGiveTheirShownPartsTags_OnlyBesideAPageThatSpeaksForThem)
+{
+    auto* west = new cAreaOfParts;
+    auto* east = new cAreaOfParts;
+    QPointer<cFormHolder> westHolder = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, west, QSize(112, 541));
+    QPointer<cFormHolder> eastHolder = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, east, QSize(112, 541));
+    mDialog->ShowForm(mMain, FORM_POSITION_MAIN);
+    mDialog->ShowForm(westHolder, FORM_POSITION_WEST);
+    mDialog->ShowForm(eastHolder, FORM_POSITION_EAST);
+    mDialog->ShowForm(mSouth, FORM_POSITION_SOUTH);
+    cFormBase* main = mMain->GetForm();
+    main->mHelpKey = QStringLiteral("Processing");
+    mSouth->GetForm()->mHelpKey = QStringLiteral("South");
+    west->mShownParts = QStringList{"BankWestGain", "BankWestTrim"};
+    east->mShownParts = QStringList{"BankEastBottom"};
+
+    HelpKey(true);
+    EXPECT_EQ(mViewer->mHelpPath, (QStringList{"UnifiedScreen", "Processing", "South"})) << "beside another page";
+
+    cPageWithAreasBeside bank;
+    main->AddChildForm(&bank);
+    main->UpdateActiveChildAndInform(&bank);
+    mHelp->UpdateHelpPath();
+    EXPECT_EQ(mViewer->mHelpPath, (QStringList{"UnifiedScreen", "Processing", "Bank", "BankWestGain", "BankWestTrim",
+                                               "BankEastBottom", "South"}));
+    // An area showing nothing gives nothing; a hidden area gives nothing.
+    west->mShownParts.clear();
+    mDialog->HideForm(FORM_POSITION_EAST);
+    mHelp->UpdateHelpPath();
+    EXPECT_EQ(mViewer->mHelpPath, (QStringList{"UnifiedScreen", "Processing", "Bank", "South"}));
+    main->RemoveChildForm(&bank);
+    HelpKey(false);
+    mDialog->HideForm(FORM_POSITION_WEST);
+    mDialog.reset();
+    delete westHolder.data();
+    delete eastHolder.data();
+}
+
 // A form shown over the whole screen that gives its own tag (the I/O patch
 // full screen) offers help without a main or a south form, under that tag;
 // one that gives none (the login, the surface's lock) offers none.

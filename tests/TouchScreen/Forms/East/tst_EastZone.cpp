@@ -10,6 +10,7 @@
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Core/SoftRotaries/cTFTSoftRotaryManager.h"
 #include "TouchScreen/Forms/East/Setup/cEastSetupForm.h"
+#include "TouchScreen/Forms/East/cEastComponentBlock.h"
 #include "TouchScreen/Forms/East/cEastComponentForm.h"
 #include "TouchScreen/Forms/East/cEastComponentPage.h"
 
@@ -188,6 +189,36 @@ TEST_P(EastZoneBehaviour, AResetRebuildsTheShownPageNow_TheOthersAfter_APageAbou
     {
         ASSERT_NE(zone->GetPage(index)->GetTopBlock(), nullptr) << index;
         EXPECT_EQ(EastBlock::TypeOf(zone->GetPage(index)->GetTopBlock()->GetBlock()), eSoftRotaryBlockGate1) << index;
+    }
+}
+
+// Help has a bubble for each row of the shown page that shows a block (its
+// title shown): a mix's page, whose gate row is empty, has none there.
+TEST_P(EastZoneBehaviour, EachRowOfTheShownPageGivesItsHelpTagWhileItShowsABlock)
+{
+    cEastComponentForm* zone = Make();
+    for (int index = 0; index < cEastComponentForm::cPages; ++index)
+        Build(index, MakePage(eSoftRotaryBlockGate1, eSoftRotaryBlockComp1));
+    const cEastComponentPage* page = zone->GetPage(zone->GetCurrentPage());
+    ASSERT_TRUE(page->GetTopBlock() && page->GetBottomBlock());
+    const struct
+    {
+        bool mTop;
+        bool mBottom;
+        QStringList mTags;
+    } cases[] = {
+        {true, true, {"BankEastTop", "BankEastBottom"}},
+        {false, true, {"BankEastBottom"}},
+        {true, false, {"BankEastTop"}},
+        {false, false, {}},
+    };
+    for (const auto& c : cases)
+    {
+        page->GetTopBlock()->GetTitleDisplay()->setVisible(c.mTop);
+        page->GetBottomBlock()->GetTitleDisplay()->setVisible(c.mBottom);
+        QStringList tags;
+        zone->AppendHelpKeys(tags);
+        EXPECT_EQ(tags, c.mTags) << "top " << c.mTop << ", bottom " << c.mBottom;
     }
 }
 

@@ -234,6 +234,10 @@ class cMultiChannelOverviewForm : public cFormBase
 public:
     cMultiChannelOverviewForm(sMultiChannelViewServices services, QWidget* parent);
     ~cMultiChannelOverviewForm() override;
+    // The strips fill the main area: the bank's help speaks for the input
+    // stage left of it and the soft rotaries right of it, part by part as
+    // each shows.
+    bool AreasBesideOnHelpPath() const override { return true; }
     cMultiChannelWidget* Widget() const { return mWidget; }
 
 private:

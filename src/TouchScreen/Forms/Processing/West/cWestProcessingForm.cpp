@@ -599,6 +599,7 @@ void cWestProcessingForm::ShowWidgets()
     const bool flags[NUMBER_OF_QUARTERS] = {gain, trim, hpf, lpf};
     for (int k = 0; k < NUMBER_OF_QUARTERS; ++k)
     {
+        mQuartersShown[k] = flags[k];
         mCPRHighlights[k]->SetIgnoreVisibilityChanges(!flags[k]);
         mListenHighlights[k]->SetIgnoreVisibilityChanges(!flags[k]);
     }
@@ -612,6 +613,13 @@ void cWestProcessingForm::ShowWidgets()
             mListenHighlights[k]->setVisible(flags[k]);
     // 11.
     PreampModelModeChanged();
+}
+
+void cWestProcessingForm::AppendHelpKeys(QStringList& path) const
+{
+    for (int k = 0; k < NUMBER_OF_QUARTERS; ++k)
+        if (mQuartersShown[k])
+            path.append(QLatin1String(cQuarterHelpKeys[k]));
 }
 
 void cWestProcessingForm::ReceivePointUpdated(cChannel* channel)

@@ -91,8 +91,13 @@ public:
     cWestProcessingForm(cTouchScreenServices& services, QWidget* parent);
     ~cWestProcessingForm() override;
 
+    // The help tags of its quarters, one for each shown, top to bottom.
+    static constexpr const char* cQuarterHelpKeys[NUMBER_OF_QUARTERS] = {"BankWestGain", "BankWestTrim", "BankWestHPF",
+                                                                         "BankWestLPF"};
+
     // Builds and binds every control; once, right after construction.
     void Init() override;
+    void AppendHelpKeys(QStringList& path) const override;
     void ShowWidgets();
     void Link();
 
@@ -130,6 +135,8 @@ private slots:
 
 private:
     cTouchScreenServices& mServices;
+    // Which quarters show, as the last channel change left them.
+    bool mQuartersShown[NUMBER_OF_QUARTERS] = {};
 
     void BuildRotaryQuarter(cRotaryWidget*& rotary, cLabeledComponent* holder, cValueWidget* value, bool red);
     void BuildFilterQuarter(bool lowPass);

@@ -105,8 +105,8 @@ cWordClockOutChoice::cWordClockOutChoice(cFormBase* form, const cTouchScreenServ
     , mList(new cListSelectionWidget(form))
 {
     mList->setObjectName(QStringLiteral("mWordClockOutSelect"));
-    (void)helpName;
     AudioSetupParts::InitList(mList, form);
+    mList->GetPopup()->mHelpKey = helpName;
     mList->setFixedSize(AudioSetupParts::Sized(180, 35));
     for (UBYTE value : AudioSyncForms::cWordClockValues)
         mList->AddItem(new cWordClockOutListItem(eWordClockOut(value), form), false);
@@ -188,6 +188,7 @@ void cAudioSyncForm::CreateUI(const cTouchScreenServices* services, bool compact
     mClockSourceSelect = new cListSelectionWidget(this);
     mClockSourceSelect->setObjectName(QStringLiteral("mClockSourceSelect"));
     AudioSetupParts::InitList(mClockSourceSelect, this);
+    mClockSourceSelect->GetPopup()->mHelpKey = QStringLiteral("ClockSourceSelect");
     mClockSourceSelect->setFixedSize(Sized(280, 35));
     QList<UBYTE> sources;
     for (UBYTE source : cClockSources)
@@ -321,6 +322,7 @@ void cSurfaceAudioSyncForm::CreateUI(const cTouchScreenServices* services, bool 
     mAESRateSelect = new cListSelectionWidget(this);
     mAESRateSelect->setObjectName(QStringLiteral("mAESSampleRateSelect"));
     AudioSetupParts::InitList(mAESRateSelect, this);
+    mAESRateSelect->GetPopup()->mHelpKey = QStringLiteral("AESSampleRateSelect");
     mAESRateSelect->setFixedSize(Sized(260, 35));
     for (UBYTE rate : {0, 1, 2})
         mAESRateSelect->AddItem(new cAESSampleRateListItem(eAESSampleRate(rate), this), false);

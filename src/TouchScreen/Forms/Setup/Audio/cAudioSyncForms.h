@@ -63,6 +63,8 @@ public:
     // compact: the Tarvex is a compact model (unit types 4 to 6).
     cAudioSyncForm(const cTouchScreenServices* services, bool compact, QWidget* parent);
     ~cAudioSyncForm() override;
+    // An open list lies over the page's controls: only its help shows.
+    bool HelpKeysOnPath() const override { return !AListIsOpen(); }
 
     cListSelectionWidget* GetClockSourceSelect() const { return mClockSourceSelect; }
     cQtSignalSlotListBoxDriver* GetClockSourceDriver() const { return mClockSourceDriver; }
@@ -102,6 +104,8 @@ public:
     ~cSurfaceAudioSyncForm() override;
 
     void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;
+    // An open list lies over the page's controls: only its help shows.
+    bool HelpKeysOnPath() const override { return !AListIsOpen(); }
 
     // 0: inputs 9/10, 1: inputs 11/12.
     cSwitchWidget* GetSRCSwitch(int pair) const { return mSRCSwitches[size_t(pair)]; }

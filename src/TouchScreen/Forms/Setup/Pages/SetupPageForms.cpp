@@ -105,6 +105,13 @@ bool IsCompactTarvex()
     return IsCompactTarvexUnitType(cOptionCardParentForm::DiscoveredUnitType(false));
 }
 
+// The compact surfaces (unit types 11 to 13) likewise, from the surface's
+// hardware type discovered when the page is made.
+bool IsCompactSurface()
+{
+    return IsCompactSurfaceUnitType(cOptionCardParentForm::DiscoveredUnitType(true));
+}
+
 cFormBase* MakeRealForm(cTouchScreenServices& services, eTouchScreenType type, eSetupForm form, QWidget* parent)
 {
     using F = eSetupForm;
@@ -131,7 +138,7 @@ cFormBase* MakeRealForm(cTouchScreenServices& services, eTouchScreenType type, e
     case F::TarvexAudioSync:
         return new cAudioSyncForm(&services, IsCompactTarvex(), parent);
     case F::SurfaceAudioSync:
-        return new cSurfaceAudioSyncForm(&services, false, parent);
+        return new cSurfaceAudioSyncForm(&services, IsCompactSurface(), parent);
     case F::TalkbackAssign:
         return Attached(new cTalkbackAssignmentForm(services.GetChannels(), true, parent), services);
     case F::TalkbackSettings:

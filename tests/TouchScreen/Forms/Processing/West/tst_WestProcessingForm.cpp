@@ -107,6 +107,19 @@ protected:
         shown += ui->mLPFGraph->isVisibleTo(mWest) && ui->mLPFValue->isVisibleTo(mWest) ? "L" : "-";
         return shown;
     }
+    // The quarters whose help tags the form gives, the same way.
+    std::string HelpQuarters() const
+    {
+        QStringList tags;
+        mWest->AppendHelpKeys(tags);
+        std::string given;
+        const std::pair<const char*, const char*> quarters[] = {
+            {"BankWestGain", "G"}, {"BankWestTrim", "T"}, {"BankWestHPF", "H"}, {"BankWestLPF", "L"}};
+        for (const auto& quarter : quarters)
+            given += tags.contains(QLatin1String(quarter.first)) ? quarter.second : "-";
+        const auto named = std::count_if(given.begin(), given.end(), [](char c) { return c != '-'; });
+        return tags.size() == named ? given : given + " and other tags";
+    }
     static void ReleaseIn(QWidget* area)
     {
         const QPoint centre = area->rect().center();
@@ -221,6 +234,8 @@ TEST_P(WestProcessingFormBehaviour, EachKindOfChannelAndSourceShowsItsQuarters)
         ASSERT_NE(c.mChannel, nullptr) << c.mWhat;
         mHolder->SetCurrentlySelectedChannel(c.mChannel);
         EXPECT_EQ(Quarters(), c.mShown) << c.mWhat;
+        // Help has a bubble for each quarter shown, none for an empty one.
+        EXPECT_EQ(HelpQuarters(), c.mShown) << c.mWhat;
     }
 
     // A socket that could carry a preamp but has none: trim alone on the

@@ -6,6 +6,7 @@
 #include "../../cFormsWorldFixture.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "DedodUri/Protocol/YKIdentificationProtocol.h"
 #include "TestSupport/GalleryImages.h"
@@ -24,6 +25,9 @@
 #include "TouchScreen/Forms/Setup/Utility/cEventLogForm.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Tabs/TabBar.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
@@ -503,6 +507,83 @@ TEST_P(SetupPagesBehaviour, TheTarvexAudioSyncPageHasTheSocketSwitchOnACompactUn
         return cDiscovery::Instance()->GetDedodUriDiscoveryObject()->GetUnitType() == eUnitTypeZolbinTarvex;
     }));
     EXPECT_TRUE(socketShown());
+}
+
+// Each list of the two Audio Sync pages opens with the help name of its own,
+// so that help over an open list shows that list's bubble.
+TEST_P(SetupPagesBehaviour, TheAudioSyncPagesListsOpenWithTheirOwnHelpNames)
+{
+    const tSetupFormMaker real = SetupPageForms::RealForms(mServices, TOUCH_SCREEN_TYPE_UNIFIED);
+    std::unique_ptr<cFormBase> tarvex(real(eSetupForm::TarvexAudioSync, nullptr));
+    std::unique_ptr<cFormBase> surface(real(eSetupForm::SurfaceAudioSync, nullptr));
+    auto* rack = dynamic_cast<cAudioSyncForm*>(tarvex.get());
+    auto* own = dynamic_cast<cSurfaceAudioSyncForm*>(surface.get());
+    ASSERT_TRUE(rack && own);
+    const std::pair<const cListSelectionWidget*, const char*> lists[] = {
+        {rack->GetClockSourceSelect(), "ClockSourceSelect"},
+        {rack->GetWordClock()->GetList(), "BNCWordclockOut"},
+        {own->GetAESRateSelect(), "AESSampleRateSelect"},
+        {own->GetWordClock()->GetList(), "BNCWordClockSelect"},
+    };
+    for (const auto& list : lists)
+    {
+        ASSERT_NE(list.first->GetPopup(), nullptr) << list.second;
+        EXPECT_EQ(list.first->GetPopup()->mHelpKey, QLatin1String(list.second));
+    }
+    tarvex.reset();
+    surface.reset();
+    Pump();
+}
+
+// The compact surfaces have one converter row (AES 9/10) and a BNC
+// word-clock socket that switches between in and out; the other surfaces
+// have both converter rows and no socket switch. The real Audio Sync page
+// asks the surface's discovered hardware type when it is made.
+TEST_P(SetupPagesBehaviour, TheSurfaceAudioSyncPageHasTheCompactControlsOnACompactSurfaceOnly)
+{
+    const tSetupFormMaker real = SetupPageForms::RealForms(mServices, TOUCH_SCREEN_TYPE_UNIFIED);
+    struct sShown
+    {
+        bool mSocket;
+        bool mSecondConverter;
+        QString mRateLabel;
+    };
+    const auto shown = [&real] {
+        std::unique_ptr<cFormBase> form(real(eSetupForm::SurfaceAudioSync, nullptr));
+        auto* page = dynamic_cast<cSurfaceAudioSyncForm*>(form.get());
+        EXPECT_NE(page, nullptr);
+        sShown seen{false, false, QString()};
+        if (page)
+            seen = {page->GetBNCSwitch()->isVisibleTo(page),
+                    page->GetSRCSwitch(1)->isVisibleTo(page) && page->GetSRCLabel(1)->isVisibleTo(page),
+                    page->GetAESRateLabel()};
+        form.reset();
+        Pump();
+        return seen;
+    };
+    // A discovery of this test's own, which has found no surface yet.
+    cSurfaceDiscovery::DeleteInstance();
+    struct sDiscovery
+    {
+        ~sDiscovery() { cSurfaceDiscovery::DeleteInstance(); }
+    } discovery;
+    const sShown unknown = shown();
+    EXPECT_FALSE(unknown.mSocket) << "no surface found yet";
+    EXPECT_TRUE(unknown.mSecondConverter) << "no surface found yet";
+    EXPECT_EQ(unknown.mRateLabel, QStringLiteral("AES 9/10, 11/12, 13/14 Out Sample Rate"));
+
+    cUnitTypeAnswer surface("Surface Identification", "BrevixSurface V1.52 - Rev. 35214");
+    cSurfaceDiscovery::Instance()->Connect("", nullptr);
+    ASSERT_TRUE(WaitUntil([] {
+        Tick();
+        const cSurfaceHardwareDiscoveryBase* hardware =
+            cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetSurfaceHardwareDiscovery();
+        return hardware && hardware->GetUnitType() == eUnitTypeBrevixSurface;
+    }));
+    const sShown compact = shown();
+    EXPECT_TRUE(compact.mSocket);
+    EXPECT_FALSE(compact.mSecondConverter);
+    EXPECT_EQ(compact.mRateLabel, QStringLiteral("AES 9/10 Out Sample Rate"));
 }
 
 // The surface page gives the USB audio manager its tab under Audio and the
