@@ -3539,9 +3539,22 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
     // another points at (of an area that fills much of the screen, a list
     // or a matrix, the place its tip points at), nor a tip across that
     // control, but one its own control lies in, which it enters.
-    const auto pointedAt = [](const sBubble& bubble) {
+    // So is a tall list, three eighths of the screen high, on a view whose
+    // bubbles may lie on its rows but those it reads at.
+    const auto tallList = [](const sBubble& bubble) {
+        if (bubble.mControl.height() < cTouchScreenHeight * 3 / 8)
+            return false;
+        for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
+        {
+            const HelpBubbleTable::sRow& row = HelpBubbleTable::Rows()[i];
+            if (bubble.mTag == QLatin1String(row.mTag) && HelpBubbleTable::LiesOnTallListsRows(row.mScreen))
+                return true;
+        }
+        return false;
+    };
+    const auto pointedAt = [&tallList](const sBubble& bubble) {
         const QRect& control = bubble.mControl;
-        if (control.width() * control.height() < cTouchScreenWidth * cTouchScreenHeight / 8)
+        if (control.width() * control.height() < cTouchScreenWidth * cTouchScreenHeight / 8 && !tallList(bubble))
             return control;
         return QRect(control.center() - QPoint(12, 12), QSize(24, 24));
     };

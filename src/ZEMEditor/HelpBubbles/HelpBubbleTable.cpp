@@ -1754,6 +1754,13 @@ bool KeepsCaptionsClear(int view)
     return std::find(std::begin(cViews), std::end(cViews), view) != std::end(cViews);
 }
 
+bool LiesOnTallListsRows(int view)
+{
+    // The FX library's class and preset lists beside its column of keys; the
+    // show manager's two lists either side of its copy keys.
+    return view == cFXLibraryView || view == TFT_STATE_SETUP_UTILITY;
+}
+
 bool OpensOverPage(int view)
 {
     return view == cFXLibraryView || view == cFXBackPanelView || view == cDynamicsLibraryView ||
