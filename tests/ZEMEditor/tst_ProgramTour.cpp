@@ -3443,6 +3443,24 @@ const sUncoveredControl cUncoveredControls[] = {
     {"EmbeddedRecalls", "the Lock key's legend under them", QRect(715, 458, 150, 28)},
     {"EmbeddedRecalls", "the west area's LPF caption", QRect(40, 475, 30, 20)},
     {"EmbeddedRecalls", "the west area's HPF frequency", QRect(19, 431, 48, 25)},
+    // The FX library's class list's selected row and the row below it; the
+    // rack's units' names above the lists, and the areas' captions beside
+    // and under them.
+    {"FXLibrary", "the class list's selected row and the next", QRect(268, 159, 191, 56)},
+    {"FXLibrary", "the first units' names", QRect(126, 100, 381, 25)},
+    {"FXLibrary", "the west area's gain", QRect(37, 150, 36, 20)},
+    {"FXLibrary", "the south area's LM Width caption", QRect(446, 611, 40, 28)},
+    {"FXLibrary", "the south area's HM heading", QRect(627, 615, 26, 20)},
+    {"FXLibrary", "the south area's HM Width caption", QRect(701, 611, 40, 28)},
+    // The show manager's lists' headings and first rows, and the areas'
+    // captions beside its keys.
+    {"UtilitySetup", "the Qirvo Shows heading", QRect(232, 103, 96, 20)},
+    {"UtilitySetup", "the USB list's heading", QRect(678, 103, 132, 20)},
+    {"UtilitySetup", "the system list's first rows", QRect(150, 145, 262, 56)},
+    {"UtilitySetup", "the USB list's first rows", QRect(614, 145, 262, 56)},
+    {"UtilitySetup", "the west area's LPF frequency", QRect(27, 569, 34, 20)},
+    {"UtilitySetup", "the east area's Ratio caption", QRect(953, 450, 70, 20)},
+    {"UtilitySetup", "the east area's Thres caption", QRect(923, 500, 68, 20)},
 };
 // The visits whose panel, opened over the page, shades the rest of it.
 const char* const cShadingPanels[] = {"DynamicsOptions", "DynamicsLibrary", "ManualScope", "CustomRotarySetup",
