@@ -224,8 +224,14 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
         EXPECT_TRUE(control.adjusted(inX, inY, -inX, -inY).contains(QPoint(bubble->mTargetX, bubble->mTargetY)))
             << "the tip ends at " << bubble->mTargetX << "," << bubble->mTargetY << ", off its control at "
             << control.x() << "," << control.y() << " " << control.width() << "x" << control.height();
+        // So is a tall list's, on a view whose bubbles may lie on its rows
+        // but those it reads at.
+        const QRect pointedAt =
+            HelpBubbleTable::LiesOnTallListsRows(row.mScreen) && control.height() >= cScreen.height() * 3 / 8
+                ? QRect(control.center() - QPoint(12, 12), QSize(24, 24))
+                : controlPlaces[key];
         placed[row.mScreen].push_back(
-            {box, outline, row.mControl, controlPlaces[key], QPoint(bubble->mTargetX, bubble->mTargetY)});
+            {box, outline, row.mControl, pointedAt, QPoint(bubble->mTargetX, bubble->mTargetY)});
     }
 
     // The bubbles shown together: those of one screen, with those shown

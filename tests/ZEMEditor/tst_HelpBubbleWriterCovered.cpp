@@ -1,5 +1,14 @@
 #include "ZEMEditor/HelpBubbles/cHelpBubbleWriter.h"
 
+#include "TestSupport/ProgramFonts.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxBoxWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
+#include "ZEMQtGUIComponents/Styles/cApplicationUtility.h"
+
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -75,4 +84,62 @@ TEST(HelpBubbleWriterCovered, WhatItsTipEntersAndTheControlsOfItsNameAreItsOwn)
                                                              {neighbour}, {tileName, neighbourName});
     EXPECT_EQ(Places(covered, false), (std::vector<QRect>{neighbour}));
     EXPECT_EQ(Places(covered, true), (std::vector<QRect>{neighbourName}));
+}
+
+// A tall list (the FX library's class list, 430 high) reads where a user
+// chooses: its selected row and the rows either side of it, or its first
+// two rows while none is selected; the rest of its rows are not told. A
+// list no higher than a third of the screen is not a tall one.
+TEST(HelpBubbleWriterCovered, ATallListReadsAtItsSelectedRowAndTheRowsBesideIt)
+{
+    // The program's fonts at scale 1, made afresh (a case before may have
+    // left them at another scale), and gone again at the end.
+    ProgramFonts::Stop();
+    cApplicationUtility::RegisterFonts();
+    cFontManager::Init(static_cast<float>(1.0 / cScreenScaling::GetPlatformDpiFontScale()));
+    cScreenScaling::SetScalingFactor(1.0);
+    struct sFontsGo
+    {
+        ~sFontsGo() { ProgramFonts::Stop(); }
+    } fontsGo;
+    QWidget window;
+    window.resize(1024, 768);
+    QWidget form(&window);
+    form.setGeometry(0, 0, 1024, 768);
+    const auto makeList = [&form](const char* name, int height) {
+        auto* list = new cListboxWidget(&form);
+        list->setObjectName(QString::fromLatin1(name));
+        list->setGeometry(264, 155, 199, height);
+        for (int i = 0; i < 12; ++i)
+            list->AddItem(QStringLiteral("Row %1").arg(i));
+        return list;
+    };
+    cListboxWidget* tall = makeList("Tall", 430);
+    makeList("Short", 250);
+    window.show();
+    const int pitch = tall->GetItemHeight();
+    ASSERT_GT(pitch, 0);
+    const QWidget* rows = tall->GetListboxBoxWidget();
+    const QPoint origin = rows->mapTo(&window, QPoint(0, 0));
+    // The rows from the first given to the last, as the list shows them.
+    const auto band = [&](int first, int last) {
+        const int top = origin.y() + first * pitch - tall->GetPixelsOffset();
+        return QRect(origin.x(), top, rows->width(), (last - first + 1) * pitch) & QRect(origin, rows->size());
+    };
+    const struct
+    {
+        int mSelected;
+        int mFirst;
+        int mLast;
+    } cases[] = {{-1, 0, 1}, {0, 0, 1}, {5, 4, 6}, {11, 10, 12}};
+    for (const auto& c : cases)
+    {
+        if (c.mSelected < 0)
+            tall->SetNoSelectedItem();
+        else
+            tall->SetIndex(c.mSelected, true);
+        EXPECT_EQ(cHelpBubbleWriter::TallListsRead(&window, &form, "Tall"), std::vector<QRect>{band(c.mFirst, c.mLast)})
+            << "selected " << c.mSelected;
+    }
+    EXPECT_TRUE(cHelpBubbleWriter::TallListsRead(&window, &form, "Short").empty());
 }

@@ -3464,6 +3464,24 @@ const sUncoveredControl cUncoveredControls[] = {
     {"SurfacePAFL", "the PAFL Settings heading", QRect(219, 103, 100, 16)},
     {"SurfacePAFL", "the Ext Ip To PAFL Source heading", QRect(448, 103, 159, 16)},
     {"SurfacePAFL", "the PAFL Right caption", QRect(417, 546, 74, 15)},
+    // The FX library's class list's selected row and the row below it; the
+    // rack's units' names above the lists, and the areas' captions beside
+    // and under them.
+    {"FXLibrary", "the class list's selected row and the next", QRect(268, 159, 191, 56)},
+    {"FXLibrary", "the first units' names", QRect(126, 100, 381, 25)},
+    {"FXLibrary", "the west area's gain", QRect(37, 150, 36, 20)},
+    {"FXLibrary", "the south area's LM Width caption", QRect(446, 611, 40, 28)},
+    {"FXLibrary", "the south area's HM heading", QRect(627, 615, 26, 20)},
+    {"FXLibrary", "the south area's HM Width caption", QRect(701, 611, 40, 28)},
+    // The show manager's lists' headings and first rows, and the areas'
+    // captions beside its keys.
+    {"UtilitySetup", "the Qirvo Shows heading", QRect(232, 103, 96, 20)},
+    {"UtilitySetup", "the USB list's heading", QRect(678, 103, 132, 20)},
+    {"UtilitySetup", "the system list's first rows", QRect(150, 145, 262, 56)},
+    {"UtilitySetup", "the USB list's first rows", QRect(614, 145, 262, 56)},
+    {"UtilitySetup", "the west area's LPF frequency", QRect(27, 569, 34, 20)},
+    {"UtilitySetup", "the east area's Ratio caption", QRect(953, 450, 70, 20)},
+    {"UtilitySetup", "the east area's Thres caption", QRect(923, 500, 68, 20)},
 };
 // The visits whose panel, opened over the page, shades the rest of it.
 const char* const cShadingPanels[] = {"DynamicsOptions", "DynamicsLibrary", "ManualScope", "CustomRotarySetup",
@@ -3561,9 +3579,22 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
     // another points at (of an area that fills much of the screen, a list
     // or a matrix, the place its tip points at), nor a tip across that
     // control, but one its own control lies in, which it enters.
-    const auto pointedAt = [](const sBubble& bubble) {
+    // So is a tall list, three eighths of the screen high, on a view whose
+    // bubbles may lie on its rows but those it reads at.
+    const auto tallList = [](const sBubble& bubble) {
+        if (bubble.mControl.height() < cTouchScreenHeight * 3 / 8)
+            return false;
+        for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
+        {
+            const HelpBubbleTable::sRow& row = HelpBubbleTable::Rows()[i];
+            if (bubble.mTag == QLatin1String(row.mTag) && HelpBubbleTable::LiesOnTallListsRows(row.mScreen))
+                return true;
+        }
+        return false;
+    };
+    const auto pointedAt = [&tallList](const sBubble& bubble) {
         const QRect& control = bubble.mControl;
-        if (control.width() * control.height() < cTouchScreenWidth * cTouchScreenHeight / 8)
+        if (control.width() * control.height() < cTouchScreenWidth * cTouchScreenHeight / 8 && !tallList(bubble))
             return control;
         return QRect(control.center() - QPoint(12, 12), QSize(24, 24));
     };

@@ -545,15 +545,21 @@ const sRow cRows[] = {
     {"FXBackPanel", cFXBackPanelView, "Cancel", "Cancel: back to the unit's patch now."},
     {"FXBackPanel", cFXBackPanelView, "View Outputs", "Lists where the unit's outputs go, or hides the list."},
     {"FXBackPanel", cFXBackPanelView, "Unassign", "Unpatches the unit's outputs, after asking."},
+    // The lists' bubbles beside them, on the empty rows of the presets' and
+    // the empty room right of them.
     {"FXLibrary", cFXLibraryView, "FX Library List Box FactoryType FXForm",
-     "The classes of effect. Press one to list its presets."},
+     "The classes of effect.<br />Press one to list<br />its presets."},
     {"FXLibrary", cFXLibraryView, "FX Library List Box Factory Type 1 FXForm",
-     "The class's factory presets. Press one to select it."},
+     "The class's factory<br />presets. Press one<br />to select it."},
     {"FXLibrary", cFXLibraryView, "UserUSBButton",
-     "User/USB: your own<br />libraries and the<br />USB drive's. Factory,<br />above it: presets."},
+     "User/USB: your own libraries<br />and the USB drive's. Factory,<br />above it: presets."},
     {"FXLibrary", cFXLibraryView, "RecallButton", "Recall: loads the selected<br />library into the rack."},
     {"FXLibrary", cFXLibraryView, "OverwriteButton",
      "Overwrite: stores<br />the rack's effect<br />over the selected<br />library of your own,<br />after asking."},
+    // The rack's own library keys, under the open library's.
+    {"FXLibrary", cFXLibraryView, "LibrarySwitch", "Exit Library:<br />closes the library."},
+    {"FXLibrary", cFXLibraryView, "StoreNewButton",
+     "Store New: stores<br />the rack's effect<br />as a new library<br />of your own."},
 
     // Routing: the selected input's routes, under the tag the screen adds
     // while an input is selected (with none, or another kind of channel,
@@ -906,8 +912,9 @@ const sRow cRows[] = {
     {"MeteringBallistics", cBallisticsPage, "Library Button", "Stores or recalls these settings from the library."},
 
     // Utility setup: shows.
+    // The lists' bubbles on their own rows, below the selected one.
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBC Show List Box",
-     "The shows stored in the system. Press one to select it."},
+     "The shows stored in the system.<br />Press one to select it."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBCRecallButton",
      "Recalls the selected show:<br />all its scenes and settings."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBCUpdateButton",
@@ -915,7 +922,7 @@ const sRow cRows[] = {
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "ArchiveNewShowButton", "Stores the current settings as a new show."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "CopyToUSBButton", "Copies the selected show<br />to the USB drive."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "USB Show List Box",
-     "The shows on the USB drive, when one is plugged in."},
+     "The shows on the USB drive,<br />when one is plugged in."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBCInfoButton", "Shows the selected show's details."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBCDeleteButton", "Deletes the selected show, after asking."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBCRenameButton", "Renames the selected show."},
@@ -925,7 +932,7 @@ const sRow cRows[] = {
      "Overwrites the<br />selected USB show<br />with the current<br />settings."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "USBInfoButton", "Shows the selected<br />USB show's details."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "USBDeleteButton", "Deletes the selected USB show,<br />after asking."},
-    {"ShowManager", TFT_STATE_SETUP_UTILITY, "USBRenameButton", "Renames the selected<br />USB show."},
+    {"ShowManager", TFT_STATE_SETUP_UTILITY, "USBRenameButton", "Renames the<br />selected<br />USB show."},
 
     {"LibraryManagerClient", cLibraryManagerPage, "Library Manager SBC Library List Box",
      "The libraries stored in the system."},
@@ -1357,6 +1364,11 @@ const sKeptClear cKeptClear[] = {
 // surface preferences' captions beside their switches and the Layer Link
 // heading, and the home screen's heading over the units' lines.
 const sKeptClear cTextsKeptClear[] = {
+    // The show manager's lists' headings, the USB list's as it reads with a
+    // drive and without.
+    {TFT_STATE_SETUP_UTILITY, "Qirvo Shows"},
+    {TFT_STATE_SETUP_UTILITY, "USB Shows"},
+    {TFT_STATE_SETUP_UTILITY, "USB - Unplugged"},
     {cCompPage, "Attack"},
     {cCompPage, "Release"},
     {cCompPage, "Soft Knee"},
@@ -1497,6 +1509,10 @@ const sKeptClear cTipsAtEdge[] = {
 // bubble, and the input overview's Insert A, whose column the inserts and
 // the delay fill.
 const sKeptClear cOnTheirControls[] = {
+    // The show manager's tall lists, whose bubbles lie on their rows below
+    // the ones a user reads to choose.
+    {TFT_STATE_SETUP_UTILITY, "SBC Show List Box"},
+    {TFT_STATE_SETUP_UTILITY, "USB Show List Box"},
     // The input stage's blocks beside the bank, whose strips fill the page.
     {TFT_STATE_PROCESSING, "GainSelInvisible"},
     {TFT_STATE_PROCESSING, "TrimSelInvisible"},
@@ -1819,6 +1835,13 @@ bool KeepsCaptionsClear(int view)
     return std::find(std::begin(cViews), std::end(cViews), view) != std::end(cViews);
 }
 
+bool LiesOnTallListsRows(int view)
+{
+    // The FX library's class and preset lists beside its column of keys; the
+    // show manager's two lists either side of its copy keys.
+    return view == cFXLibraryView || view == TFT_STATE_SETUP_UTILITY;
+}
+
 bool OpensOverPage(int view)
 {
     return view == cFXLibraryView || view == cFXBackPanelView || view == cDynamicsLibraryView ||
@@ -1829,16 +1852,10 @@ bool OpensOverPage(int view)
 bool CrowdedByOtherViewsBubbles(int view)
 {
     static const int cViews[] = {
-        // The FX rack's library, whose lists leave its keys' bubbles room
-        // only across them.
-        cFXLibraryView,
         // The compressor's pages, whose right column leaves no one-line place
         // off its captions.
         cCompPage,
         cMixCompPage,
-        // The show manager, whose two lists, kept clear whole, leave its keys'
-        // bubbles a narrow column beside the east area's captions.
-        TFT_STATE_SETUP_UTILITY,
         // The south area's meter view, whose strips fill the area: the area's
         // own bubble, laid out by the area alone, lies on their names.
         cSouthMetersView,

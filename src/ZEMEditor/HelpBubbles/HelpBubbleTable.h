@@ -299,6 +299,12 @@ bool LiesOnItsControl(int view, const char* control);
 // Views crowded with captions: each box and its tip keep off the shown
 // captions where there is room.
 bool KeepsCaptionsClear(int view);
+
+// Views whose tall lists, kept clear whole, would leave the bubbles of the
+// keys beside them no room: the bubbles there may lie on a tall list's rows
+// but those a user reads to choose (its selected row and the rows beside
+// it).
+bool LiesOnTallListsRows(int view);
 // Views of a panel opened over a page, as its key opens it: a bubble laid out
 // on another view that shows there too lies on none of its controls.
 bool OpensOverPage(int view);

@@ -7,6 +7,8 @@
 #include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxBoxWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -998,6 +1000,7 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
                 if (form)
                     for (const QRect& place : FindControls(dialog, form, HelpBubbleTable::KeptClear()[i].mControl))
                         view.mKeptClear.push_back(place);
+    KeepTallListsReadClear(dialog, forms, view);
     for (QWidget* form : forms)
         if (form)
             for (const QRect& place : ShownCaptions(dialog, form))
@@ -1106,7 +1109,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
     // Of an area that fills much of the screen (a list, a matrix) only the
     // place the tip points at is kept clear.
     for (QRect& control : controls)
-        if (control.width() * control.height() >= cScreenWidth * cScreenHeight / 8)
+        if (control.width() * control.height() >= cScreenWidth * cScreenHeight / 8 || TallListAt(view, control))
             control = QRect(control.center() - QPoint(12, 12), QSize(24, 24));
     // And so are the view's controls that have no bubble of their own, by
     // the tips too.
@@ -1167,7 +1170,8 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                             measured.Of(screen, int(control.first - HelpBubbleTable::Rows())))
                         for (QRect place : *there)
                         {
-                            if (place.width() * place.height() >= cScreenWidth * cScreenHeight / 8)
+                            if (place.width() * place.height() >= cScreenWidth * cScreenHeight / 8 ||
+                                TallListRow(view, control.first))
                                 place = QRect(place.center() - QPoint(12, 12), QSize(24, 24));
                             if (std::none_of(ownAt.begin(), ownAt.end(),
                                              [&place](const QRect& o) { return place.contains(o.center()); }))
@@ -1659,7 +1663,8 @@ void cHelpBubbleWriter::CollectObstacles(const sView& view, const HelpBubbleTabl
             {
                 // Of an area that fills much of the screen only the place its
                 // tip points at.
-                if (place.width() * place.height() >= cScreenWidth * cScreenHeight / 8)
+                if (place.width() * place.height() >= cScreenWidth * cScreenHeight / 8 ||
+                    TallListRow(view, control.first))
                     place = QRect(place.center() - QPoint(12, 12), QSize(24, 24));
                 (holders && holdsOwn(place) ? *holders : controls).push_back(place);
             }
@@ -2794,6 +2799,56 @@ void cHelpBubbleWriter::CheckViews()
     }
 }
 
+std::vector<QRect> cHelpBubbleWriter::TallListsRead(QWidget* window, QWidget* form, const char* name)
+{
+    // As high as three eighths of the screen, a list shows a dozen rows or
+    // so: too many for its neighbours' bubbles to keep off them all.
+    constexpr int cTallList = cScreenHeight * 3 / 8;
+    std::vector<QRect> places;
+    for (cListboxWidget* list : form->findChildren<cListboxWidget*>(QString::fromLatin1(name)))
+    {
+        cListboxBoxWidget* rows = list->GetListboxBoxWidget();
+        if (!list->isVisibleTo(window) || !rows || DesignRect(QPoint(), list->size()).height() < cTallList)
+            continue;
+        // The selected row and the rows either side; the first two while
+        // none is (an empty list's are where its first rows come).
+        const int pitch = std::max(list->GetItemHeight(), 1);
+        const int selected = list->IndexIsInBounds(list->GetSelectedIndex()) ? list->GetSelectedIndex() : 0;
+        const int top = std::max(selected - 1, 0) * pitch - list->GetPixelsOffset();
+        const int bottom = (selected + 2) * pitch - list->GetPixelsOffset();
+        AddShownPlace(places, window, rows, QRect(0, top, rows->width(), bottom - top));
+    }
+    return places;
+}
+
+void cHelpBubbleWriter::KeepTallListsReadClear(QWidget* window, const std::vector<QWidget*>& forms, sView& view)
+{
+    if (!HelpBubbleTable::LiesOnTallListsRows(view.mScreen))
+        return;
+    for (const auto& control : view.mControls)
+        for (QWidget* form : forms)
+            if (form)
+                for (const QRect& place : TallListsRead(window, form, control.first->mControl))
+                {
+                    view.mKeptClear.push_back(place);
+                    if (!TallListRow(view, control.first))
+                        view.mTallLists.push_back(control.first);
+                }
+}
+
+bool cHelpBubbleWriter::TallListRow(const sView& view, const HelpBubbleTable::sRow* row)
+{
+    return std::find(view.mTallLists.begin(), view.mTallLists.end(), row) != view.mTallLists.end();
+}
+
+bool cHelpBubbleWriter::TallListAt(const sView& view, const QRect& place)
+{
+    return std::any_of(view.mControls.begin(), view.mControls.end(), [&](const auto& control) {
+        return TallListRow(view, control.first) &&
+               std::find(control.second.begin(), control.second.end(), place) != control.second.end();
+    });
+}
+
 std::vector<cHelpBubbleWriter::sCovered> cHelpBubbleWriter::CoveredPlaces(const QRect& box, QPoint target,
                                                                           const std::vector<QRect>& own,
                                                                           const std::vector<QRect>& controls,
@@ -2864,7 +2919,10 @@ std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBu
         std::vector<QRect> others;
         for (std::size_t j = 0; j < at.mRows.size(); ++j)
             if (j != row)
-                others.insert(others.end(), at.mRows[j]->begin(), at.mRows[j]->end());
+                for (const QRect& place : *at.mRows[j])
+                    others.push_back(TallListRow(view, view.mControls[j].first)
+                                         ? QRect(place.center() - QPoint(12, 12), QSize(24, 24))
+                                         : place);
         others.insert(others.end(), at.mKeptClear->begin(), at.mKeptClear->end());
         covered.emplace_back(at.mScale, CoveredPlaces(box, target, *at.mRows[row], others, *at.mTexts));
     }

@@ -124,6 +124,12 @@ public:
     // views, each as drawn (a scaled or turned item where it shows).
     static std::vector<QRect> ControlPlaces(QWidget* window, QWidget* form, const char* name);
 
+    // Where the shown tall lists of that object name in the form read, in
+    // design units: each one's selected row and the rows either side of it,
+    // its first two rows while none is selected. What a bubble keeps off
+    // on a view that lets bubbles lie on a tall list's other rows.
+    static std::vector<QRect> TallListsRead(QWidget* window, QWidget* form, const char* name);
+
 private slots:
     void Step();
 
@@ -336,8 +342,20 @@ private:
         // Every text it shows: the captions of its forms and corners, those
         // inside controls too, and the headings of all their panels.
         std::vector<QRect> mTexts;
+        // The rows whose control is a tall list: see TallListRow.
+        std::vector<const HelpBubbleTable::sRow*> mTallLists;
         bool mLaysEveryScreen = false;
     };
+    // On the views the table names, a tall list is an area a bubble may lie
+    // on but for the rows a user reads to choose: its selected row and the rows beside it (its first
+    // rows while none is selected), kept clear as a control is. Of the rest
+    // only where its own tip points counts, as of an area that fills much
+    // of the screen. Where the view's shown tall lists read, added to what
+    // it keeps clear; and whether a row's control is one of them (or, by
+    // its place at the scale written, a control is).
+    static void KeepTallListsReadClear(QWidget* window, const std::vector<QWidget*>& forms, sView& view);
+    static bool TallListRow(const sView& view, const HelpBubbleTable::sRow* row);
+    static bool TallListAt(const sView& view, const QRect& place);
     std::vector<sView> mViews;
     bool mEveryScreenLaid = false;
     // Who was logged in on the user profile page before the permissions were
