@@ -363,9 +363,9 @@ const sRow cRows[] = {
     {"ScenePlaylistEditor", cCueListPage, "TabBar", cSceneTabsText},
 
     // The global safes.
-    // Safe None's bubble speaks for Safe All beside it, whose corner of the
-    // page (the categories below it, Safe None right of it) leaves a bubble
-    // of its own no tip that crosses neither.
+    // Safe None's bubble speaks for Safe All beside it: Safe All's corner of
+    // the page, the categories below it and Safe None right of it, leaves a
+    // bubble of its own no place whose tip crosses neither.
     {"GlobalSceneSafes", cGlobalSafesPage, "allOffButton",
      "Safe None: no setting safe;<br />Safe All: every setting safe."},
     {"GlobalSceneSafes", cGlobalSafesPage, "Global Safe Apply", "Applies the safes shown."},
