@@ -524,6 +524,9 @@ TEST_F(HelpBubbleFile, AControlWhoseNeighboursBubbleSpeaksForIt_IsNamedThereAndK
          "Talkback Source HPF InOut Switch", "IN"},
         {"TalkbackSourceSelect", HelpBubbleTable::cTalkbackSettingsPage, "Talkback Source HPF Graph",
          "Talkback Source HPF Freq Textfield", "Freq"},
+        {"MuteGroups", HelpBubbleTable::cMuteGroupsPage, "muteGroupTabs", "SubTabBar", "mute groups 1 to 8"},
+        {"GlobalSceneSafes", HelpBubbleTable::cGlobalSafesPage, "content", "rowBand", "+ shows the rows"},
+        {"GlobalSceneSafes", HelpBubbleTable::cGlobalSafesPage, "allOffButton", "allOnButton", "Safe All"},
     };
     for (const auto& c : cases)
     {
@@ -884,6 +887,19 @@ TEST_F(HelpBubbleFile, TheMainControlsOfThePatchCueListSafesAndControllerPages_E
         {"ScenePlaylistEditor", "ManagePlaylistButton"},
         {"GlobalSceneSafes", "content"},
         {"MIDI", "CancelButton"},
+    };
+    ExpectEachHasItsOwnBubble(controls);
+}
+
+// The global safes' categories and their ALL cell, the IP controller's view
+// key and layer keys on the Advanced page's drawing, and the mute groups'
+// tabs of the kinds of channel: each has its own bubble, written where the
+// writer found it.
+TEST_F(HelpBubbleFile, TheSafesCategoriesTheControllersUtilityKeysAndTheMuteGroupsTabs_EachHaveTheirOwnBubble)
+{
+    const std::vector<std::pair<const char*, const char*>> controls = {
+        {"GlobalSceneSafes", "tabBar"},   {"GlobalSceneSafes", "allCorner"}, {"IPCtrlrAdvanced", "viewKey"},
+        {"IPCtrlrAdvanced", "layerKey1"}, {"MuteGroups", "muteGroupTabs"},
     };
     ExpectEachHasItsOwnBubble(controls);
 }

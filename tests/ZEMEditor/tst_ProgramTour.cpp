@@ -416,6 +416,9 @@ struct sKeyboard
     sKeyRow mRows[4];
 };
 const QColor cKeyboardFieldColour(231, 232, 235);
+// Half the height of the line of a keyboard's text field, its Apply and its
+// Cancel, in design units.
+constexpr int cKeyboardLineHalfHeight = 24;
 const sKeyboard cShortNameKeyboard = {{319, 186},
                                       {739, 185},
                                       {{"1234567890", 226.6, 49.3, 235},
@@ -970,6 +973,17 @@ protected:
         painter.fillRect(QRect(left + int(cClockArea.x() * scaling), int(cClockArea.y() * scaling),
                                int(cClockArea.width() * scaling) + 1, int(cClockArea.height() * scaling) + 1),
                          Qt::black);
+        // And an open keyboard's text line, whose cursor blinks.
+        for (const sKeyboard* keyboard : {&cShortNameKeyboard, &cChannelNameKeyboard})
+        {
+            const QPoint field = keyboard->mField;
+            if (Shows(touchScreen, QPoint(left + int(field.x() * scaling), int(field.y() * scaling)),
+                      cKeyboardFieldColour))
+                painter.fillRect(QRect(left, int((field.y() - cKeyboardLineHalfHeight) * scaling),
+                                       int(cTouchScreenWidth * scaling) + 1,
+                                       int(2 * cKeyboardLineHalfHeight * scaling) + 1),
+                                 Qt::black);
+        }
         return resting;
     }
 
@@ -1682,7 +1696,8 @@ protected:
         ePanelsAndPages,
         eOtherSettings,
         eSurfacePAFL,
-        eRTASetup
+        eRTASetup,
+        ePopupsAndMIDI
     };
     void HelpOnEachScreen(std::initializer_list<eHelpVisits> walked);
     // The factory FX presets from first up to end (the table's rows), each
@@ -3219,6 +3234,14 @@ TEST_F(ProgramTour, Journey_HelpOnTheRTAPageWithSetupLit_OnlyItsSetupTabHasABubb
     HelpOnEachScreen({eHelpVisits::eRTASetup});
 }
 
+// The first input's PEQ library opened by the Lib key, the Utility MIDI page,
+// and the on-screen keyboard opened by the Show Manager's Store Show and by
+// Name & Colour's channel name: what lies under a popup shows no bubble.
+TEST_F(ProgramTour, Journey_HelpOverTheLibraryAndTheKeyboardsAndOnTheMIDIPage_ItsBubblesShowAndGoAgain)
+{
+    HelpOnEachScreen({eHelpVisits::ePopupsAndMIDI});
+}
+
 namespace ProgramTourTest
 {
 // Crowded controls, in design units: no bubble shown on their screen (box or
@@ -3482,10 +3505,25 @@ const sUncoveredControl cUncoveredControls[] = {
     {"UtilitySetup", "the west area's LPF frequency", QRect(27, 569, 34, 20)},
     {"UtilitySetup", "the east area's Ratio caption", QRect(953, 450, 70, 20)},
     {"UtilitySetup", "the east area's Thres caption", QRect(923, 500, 68, 20)},
+    // The global safes' first category tab, under Safe All, and the rows'
+    // headings, which name the cells beside them.
+    {"SceneGlobalSafes", "the Inputs category tab", QRect(135, 94, 136, 35)},
+    {"SceneGlobalSafes", "the rows' headings", QRect(284, 294, 200, 287)},
+    // The MIDI page's channel caption over its value.
+    {"UtilityMIDI", "the MIDI Channel caption", QRect(462, 350, 92, 20)},
+    // The processing library's list and the column of its keys.
+    {"PEQLibrary", "the library's list", QRect(347, 335, 197, 257)},
+    {"PEQLibrary", "the library's keys", QRect(557, 335, 118, 164)},
+    // The keyboard's rows of digits and of the last letters, and its Apply
+    // and Cancel, where Store Show and where a channel's name opens it.
+    {"StoreShowKeyboard", "the digit keys", QRect(203, 216, 491, 38)},
+    {"StoreShowKeyboard", "the bottom row's letter keys", QRect(217, 354, 410, 38)},
+    {"StoreShowKeyboard", "the Apply and Cancel keys", QRect(700, 165, 169, 40)},
+    {"ChannelNameKeyboard", "the digit keys", QRect(207, 160, 486, 38)},
 };
 // The visits whose panel, opened over the page, shades the rest of it.
-const char* const cShadingPanels[] = {"DynamicsOptions", "DynamicsLibrary", "ManualScope", "CustomRotarySetup",
-                                      "EmbeddedRecalls"};
+const char* const cShadingPanels[] = {"DynamicsOptions", "DynamicsLibrary", "ManualScope",       "CustomRotarySetup",
+                                      "EmbeddedRecalls", "PEQLibrary",      "StoreShowKeyboard", "ChannelNameKeyboard"};
 } // namespace ProgramTourTest
 
 void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
@@ -3508,7 +3546,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                  {"HelpPanelsAndPages", 47, 54},
                  {"HelpOtherSettings", 54, 65},
                  {"HelpSurfacePAFL", 65, 66},
-                 {"HelpRTASetup", 66, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpRTASetup", 66, 67},
+                 {"HelpPopupsAndMIDI", 67, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -3948,6 +3987,31 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                        TabLit(TouchScreenShown(), cFXLibraryFirstType);
             });
     };
+    // The PEQ page's library, opened by the Lib key once its list shows and
+    // it has slid up to where it rests.
+    const auto openPEQLibrary = [&]() -> ::testing::AssertionResult {
+        QImage popup;
+        return PressPanelKey(journey, "PEQLibraryOpen", eLibKey, true, [&]() {
+            const QImage now = TouchScreenShown().copy(DesignRect(cLibraryPopup));
+            const bool still = now == popup;
+            popup = now;
+            return ShowsInTouchScreen(cLibraryListProbe, Qt::black) && YellowAcross(cLibraryStoreNewFrameTop) &&
+                   YellowAcross(cLibraryStoreNewFrameBottom) && still;
+        });
+    };
+    // The on-screen keyboard, opened by the Show Manager's Store Show key and
+    // by the name key of Name & Colour.
+    const auto openStoreShowKeyboard = [&]() -> ::testing::AssertionResult {
+        return Step(
+            journey, "StoreShowKeyboardOpen", [&]() { return KeyboardOpen(cShortNameKeyboard) || Tap(cStoreShowKey); },
+            [&]() { return KeyboardOpen(cShortNameKeyboard); });
+    };
+    const auto openChannelNameKeyboard = [&]() -> ::testing::AssertionResult {
+        return Step(
+            journey, "ChannelNameKeyboardOpen",
+            [&]() { return KeyboardOpen(cChannelNameKeyboard) || Tap(cChannelNameField); },
+            [&]() { return KeyboardOpen(cChannelNameKeyboard); });
+    };
     // A key pressed that opens a panel over the page: the page changes.
     const auto openWith = [&](const char* step, QPoint key) -> ::testing::AssertionResult {
         const QImage before = Resting(TouchScreenShown());
@@ -4340,6 +4404,17 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         // bubble shows alone; none of the page's controls has one.
         {"MetersRTASetup", HelpBubbleTable::cRTASetupView, eMetersKey, &cMetersTabs[4], nullptr, cOwnRows, "RTA",
          HelpBubbleTable::cRTAPage, lightSetup},
+        // The first input's PEQ library, opened over its page by the Lib key:
+        // the page's bubbles leave the screen to the library's; then the
+        // MIDI page, and the on-screen keyboard opened by Store Show and by
+        // the channel name of Name & Colour, the first input still selected.
+        {"PEQLibrary", HelpBubbleTable::cProcessingLibraryView, eProcessingKey, &cInputTabs[6], nullptr, cOwnRows,
+         "PEQ", HelpBubbleTable::cPEQPage, openPEQLibrary},
+        {"UtilityMIDI", HelpBubbleTable::cMIDIPage, eSetupUtilityKey, &cUtilityTabs[2], nullptr},
+        {"StoreShowKeyboard", HelpBubbleTable::cKeyboardView, eSetupUtilityKey, &cUtilityTabs[0], nullptr, cOwnRows,
+         "ShowManager", TFT_STATE_SETUP_UTILITY, openStoreShowKeyboard},
+        {"ChannelNameKeyboard", HelpBubbleTable::cNameColourPage, eSetupTarvexKey, &cTarvexTabs[0],
+         subTab(cTarvexTabs[0], "NameColour"), cOwnRows, "NameAndColour", cOwnRows, openChannelNameKeyboard},
     };
     for (eHelpVisits part : walked)
     {

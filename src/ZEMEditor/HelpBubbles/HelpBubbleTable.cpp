@@ -365,13 +365,23 @@ const sRow cRows[] = {
     {"ScenePlaylistEditor", cCueListPage, "TabBar", cSceneTabsText},
 
     // The global safes.
-    {"GlobalSceneSafes", cGlobalSafesPage, "allOnButton", "Makes every setting safe: no scene recall changes it."},
-    {"GlobalSceneSafes", cGlobalSafesPage, "allOffButton", "Makes no setting safe."},
+    // Safe None's bubble speaks for Safe All beside it: Safe All's corner of
+    // the page, the categories below it and Safe None right of it, leaves a
+    // bubble of its own no place whose tip crosses neither.
+    {"GlobalSceneSafes", cGlobalSafesPage, "allOffButton",
+     "Safe None: no setting safe;<br />Safe All: every setting safe."},
     {"GlobalSceneSafes", cGlobalSafesPage, "Global Safe Apply", "Applies the safes shown."},
     {"GlobalSceneSafes", cGlobalSafesPage, "cancelButton", "Drops the edits: back to the safes applied."},
-    {"GlobalSceneSafes", cGlobalSafesPage, "TabBar", cSceneTabsText},
+    {"GlobalSceneSafes", cGlobalSafesPage, "TabBar", cSceneTabsOnBarText},
     {"GlobalSceneSafes", cGlobalSafesPage, "content",
-     "A cell for each setting: touch it to make it safe<br />from every scene recall, or to take it off again."},
+     "A cell for each setting: touch it<br />to make it safe from scene recalls,<br />"
+     "or again to take it off. A heading's<br />+ shows the rows under it."},
+    // The categories down the left, and the category's ALL cell in the
+    // corner.
+    {"GlobalSceneSafes", cGlobalSafesPage, "tabBar",
+     "The categories, a tab each: press one for its settings.<br />Its circle: all, some or none of them safe."},
+    {"GlobalSceneSafes", cGlobalSafesPage, "allCorner",
+     "ALL: touch its cell to make<br />every setting of the category<br />safe, or none."},
 
     // Importing scenes from a show.
     {"SceneImportForm", cSceneImportPage, "LoadShowButton", "Chooses the show whose scenes are listed on the right."},
@@ -744,8 +754,7 @@ const sRow cRows[] = {
     {"IPCtlrQuickSetup", cIPQuickSetupPage, "Layer1Button",
      "The layers, a key each: press one to show that layer's strips."},
     {"IPCtrlrAdvanced", cIPAdvancedPage, "Layer1Button",
-     "The layers, a key each: press one to set up that layer.<br />"
-     "Touch a strip's header to expand it, or a control to change its setting."},
+     "The layers, a key<br />each: press one<br />to set that layer up."},
     {"IPCtrlrAdvanced", cIPAdvancedPage, "header",
      "A strip's header: touch it to expand the strip<br />and read its controls' settings."},
     {"IPCtrlrAdvanced", cIPAdvancedPage, "upperKey",
@@ -756,6 +765,11 @@ const sRow cRows[] = {
      "The Shift knob: touch it to set<br />what it controls on this layer."},
     {"IPCtrlrAdvanced", cIPAdvancedPage, "mainRotary",
      "The Main knob: touch it to set<br />what it controls on this layer."},
+    // The utility keys: the view key and the row of layer keys at the
+    // foot, the first standing for the others.
+    {"IPCtrlrAdvanced", cIPAdvancedPage, "viewKey", "The view key: touch it to set<br />what it does on this layer."},
+    {"IPCtrlrAdvanced", cIPAdvancedPage, "layerKey1",
+     "The controller's layer keys: touch one<br />to set what it does on this layer."},
     // The simulator of the rack unit's and of the surface's pages alike,
     // the Lumbra at first: under the tag the page adds while it shows the
     // Lumbra, a bubble on its strips' middle and the Lumbra's controls. The
@@ -818,6 +832,11 @@ const sRow cRows[] = {
     {"MuteGroups", cMuteGroupsPage, "JumpToSoftKeyButton", "Opens SoftKeys."},
     {"MuteGroups", cMuteGroupsPage, "muteGroupGrid",
      "Touch a channel to put it in this mute group,<br />or again to take it out."},
+    // The kinds of channel's tabs, whose bubble speaks for the groups'
+    // tabs above them too: the page has no room for a bubble of their own
+    // whose tip crosses neither row.
+    {"MuteGroups", cMuteGroupsPage, "muteGroupTabs",
+     "The kinds of channel, a tab each: press one for its<br />channels. The tabs above: mute groups 1 to 8."},
 
     // Setup of the surface: strip assignment.
     {"StripAssignment", TFT_STATE_SETUP_SURFACE, "SubTabBar",
@@ -1148,7 +1167,9 @@ const sRow cRows[] = {
     {"DynamnicsLibrary", cDynamicsLibraryView, "DeleteButton", "Delete: deletes the selected library, after asking."},
     // The on-screen keyboard, wherever it opens.
     {"Keyboard", cKeyboardView, "mTextEdit", "The name or text, as typed."},
-    {"Keyboard", cKeyboardView, "Row3Button5", "The keys type into the text;<br />Shift and Caps for capitals."},
+    // A key of the bottom row of letters stands for every key: a bubble
+    // below the keyboard then points at it across no other row.
+    {"Keyboard", cKeyboardView, "Row4Button5", "The keys type into the text;<br />Shift and Caps for capitals."},
     {"Keyboard", cKeyboardView, "Apply Button 0", "Apply: takes the text."},
     {"Keyboard", cKeyboardView, "Cancel Button 1", "Cancel: closes the keyboard,<br />the text not taken."},
     // A processing page's library: the PEQ's stands for every kind.
@@ -1333,21 +1354,27 @@ const sKeptClear cKeptClear[] = {
     {cIOInputsPage, "rowHeaders"},
     // And above the soft keys' function list.
     {cSoftKeysPage, "SubTabBar"},
+    // And above the IP controller's drawing on its Advanced page.
+    {cIPAdvancedPage, "SubTabBar"},
     // The scene update's Range key, under its All key, and the list's
     // Current Cue List key beside the page tabs.
     {cSceneUpdatePage, "SelectScenesRangeModeButton"},
     {cSceneUpdatePage, "CurrentPlaylistButton"},
     // The talkback setup's Assign and Settings tabs, over the first mix tile.
     {cTalkbackAssignPage, "SubTabBar"},
-    // The mute groups' tabs, a group each, and the channel kinds' tabs over
-    // the group's grid.
+    // The mute groups' tabs, a group each, which the channel kinds' bubble
+    // speaks for.
     {cMuteGroupsPage, "SubTabBar"},
-    {cMuteGroupsPage, "muteGroupTabs"},
     // The USB drive's library keys, twins of the system side's.
     {cLibraryManagerPage, "USBDeleteButton"},
     {cLibraryManagerPage, "USBRenameButton"},
     // The ganging's bar of the inputs' ranges, a tab each, over the tiles.
     {TFT_STATE_GANGING, "Input"},
+    // The global safes' headings of the rows, which name the cells beside
+    // them: the cells' bubble speaks for their + keys.
+    {cGlobalSafesPage, "rowBand"},
+    // And its Safe All, which Safe None's bubble speaks for.
+    {cGlobalSafesPage, "allOnButton"},
     // The IP controllers' quick setup: the first range of channels, and the
     // last kind's tab beside the strips.
     {cIPQuickSetupPage, "Inputs Frame 0"},
@@ -1378,6 +1405,10 @@ const sKeptClear cTextsKeptClear[] = {
     {cSurfacePrefsPage, "Custom Rotary Functions"},
     {cSurfacePrefsPage, "Layer Link"},
     {cHomeScreen, "System Status"},
+    // The MIDI page's headings of its two panels, the channel's over its
+    // value.
+    {cMIDIPage, "MIDI Controls"},
+    {cMIDIPage, "MIDI Channel"},
     // The mixer configuration's heading over its main strips' keys, and its
     // PAFL field's caption.
     {TFT_STATE_SETUP_TARVEX, "Main Channel Strips"},
@@ -1494,6 +1525,15 @@ const sKeptClear cTipsAtEdge[] = {
     {cCompPage, "CompressorOutputMeter"},
     // The surface preferences' caption of its strip displays' switch.
     {cSurfacePrefsPage, "ParameterOnLCDLabel"},
+    // The global safes' keys along the top, each with its legend across its
+    // middle, side by side: a tip to the middle would hide the legend or run
+    // over the key beside it.
+    {cGlobalSafesPage, "allOffButton"},
+    {cGlobalSafesPage, "Global Safe Apply"},
+    {cGlobalSafesPage, "cancelButton"},
+    // The MIDI page's Apply and Cancel, side by side.
+    {cMIDIPage, "ApplyButton"},
+    {cMIDIPage, "CancelButton"},
     // The mute group's keys, each with its legend across its middle.
     {cMuteGroupsPage, "Mute Group Mute Switch"},
     {cMuteGroupsPage, "Mute Group PAFL Switch"},
@@ -1525,6 +1565,7 @@ const sKeptClear cOnTheirControls[] = {
     {cInputOverviewPage, "InsertAOverview"},
     {cMainOverviewPage, "TabBar"},
     {TFT_STATE_SCENES, "TabBar"},
+    {cGlobalSafesPage, "TabBar"},
     {TFT_STATE_GANGING, "GangAttributeAssignmentForm"},
     {cEmbeddedRecallView, "Embeded Scenes List"},
     {cMainOverviewPage, "ExtInOverview"},

@@ -34,6 +34,9 @@ public:
     void Display();
 
     QRect GetLayerRect() const { return mRect; }
+    // Shown, it lies over its owner's controls, its keyboard over most of
+    // them: their bubbles leave it clear.
+    bool CoversItsOwner() const override { return true; }
     // The name editor, made at its first use.
     cNameEditWidget* GetNameEditWidget();
 

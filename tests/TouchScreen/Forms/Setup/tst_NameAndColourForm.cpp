@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "QtGUIComponents/qml/cTextFitCheck.h"
+#include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Core/NamePopups/cChannelColourSelectWidget.h"
 #include "TouchScreen/Core/NamePopups/cNameEditWidget.h"
 #include "TouchScreen/Core/NamePopups/cNamePopup.h"
@@ -153,6 +154,24 @@ TEST_P(NameAndColourForm, MakesItsNameEditorWhenANameIsFirstAskedFor)
     EXPECT_EQ(editor, popup->GetNameEditWidget());
     EXPECT_EQ(QStringLiteral("Snare"), keyboard->GetText());
     EXPECT_EQ(1, mNamesForm->findChildren<cNameEditWidget*>().size());
+}
+
+// The name popup lies over the form's keys and boxes: while it is shown help
+// leaves the form's bubbles off it, and shows them again once it closes.
+TEST_P(NameAndColourForm, WhileTheNamePopupIsShownHelpLeavesThePagesBubblesOffIt)
+{
+    mServices.SetNameKeyboardMaker(cOnScreenNameKeyboard::Maker());
+    Make();
+    const QStringList page = cTouchScreenHelp::BuildHelpPath(mNamesForm.data());
+    ASSERT_TRUE(page.contains(QStringLiteral("NameAndColour"))) << page.join(QLatin1Char(',')).toStdString();
+    mNamesForm->NameEditButtonPressed();
+    Settle();
+    ASSERT_EQ(mNamesForm->GetLinkedChild(), static_cast<cHelpLinkedObject*>(mNamesForm->GetNamePopup()));
+    const QStringList popup = cTouchScreenHelp::BuildHelpPath(mNamesForm.data());
+    EXPECT_FALSE(popup.contains(QStringLiteral("NameAndColour"))) << popup.join(QLatin1Char(',')).toStdString();
+    mNamesForm->GetNamePopup()->Close();
+    Settle();
+    EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(mNamesForm.data()), page);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, NameAndColourForm, ::testing::Values(1.0, 1.5));

@@ -21,6 +21,7 @@ Rectangle {
         Repeater {
             model: 6
             UtilityKey {
+                objectName: "layerKey" + (index + 1)
                 strip: child.strip
                 position: index
                 switchIndex: index + (_parent ? _parent.getLayerKeyStartIndex() : 0)
