@@ -438,16 +438,43 @@ const sRow cRows[] = {
     // knobs turn by a drag and whose switches change by a touch.
     {"FXEmptyRack", TFT_STATE_FX, "FXControlUnitBase:FXForm Empty Rack:1",
      "The selected rack is empty: no effect is loaded.<br />Press Library to recall one."},
-    {"FXTQR1", cFXReverbView, "FXControlUnitBase:FXForm TQR:1",
-     "The reverb: Classic, Hall, EMT or Room. Six controls always show;<br />"
-     "Expert shows the other eighteen, four a page, and steps the pages."},
-    {"FXFlanger", cFXFlangerView, "FXControlUnitBase:FXForm Flanger:1",
-     "The flanger: the LFO buttons choose its sweep or the manual knob;<br />"
-     "depth, regeneration, width, phase and the predelay buttons."},
-    {"FXChorus", cFXChorusView, "FXControlUnitBase:FXForm Chorus:1",
-     "The chorus: its knobs set the depth and speed of the sweep,<br />its switches how it is voiced."},
-    {"FXDoubler", cFXDoublerView, "FXControlUnitBase:FXForm Doubler:1",
-     "The doubler: thickens a voice with a slightly delayed,<br />gently moving copy of it."},
+    {"FXTQR1", cFXReverbView, "FXControlUnitBase:FXForm TQR:1", "The reverb: Classic, Hall, EMT or Room."},
+    // Its six controls always shown, LF Cut and HF Cut low at the left,
+    // Predelay, Decay Time, HF Decay and HF Slope along the top.
+    {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 1", "LF Cut: the lows cut<br />from the return."},
+    {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 2", "HF Cut: the highs cut<br />from the return."},
+    {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 3", "Predelay: the wait<br />before the reverb."},
+    {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 4", "Decay Time: how long<br />the reverb lasts."},
+    {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 5", "HF Decay: above it<br />the tail dies faster."},
+    {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 6", "HF Slope: how much<br />faster the highs die."},
+    {"FXTQR1", cFXReverbView, "ExpertSwitch", "Expert: eighteen more controls."},
+    {"FXTQR1", cFXReverbView, "PageSwitch", "Page: the next Expert page."},
+    {"FXFlanger", cFXFlangerView, "FXControlUnitBase:FXForm Flanger:1", "The flanger: a short, swept delay."},
+    // The LFO buttons' column speaks as one: its lowest button's bubble.
+    {"FXFlanger", cFXFlangerView, "LFOButton3", "The sweep: LFO 1 to 4,<br />or Manual, by the knob."},
+    {"FXFlanger", cFXFlangerView, "FXForm Flanger 1 ParamControl 3", "Speed: how fast<br />it sweeps."},
+    {"FXFlanger", cFXFlangerView, "FXForm Flanger 1 ParamControl 2", "LFO Phase: the sides<br />swept apart."},
+    {"FXFlanger", cFXFlangerView, "FXForm Flanger 1 ParamControl 4", "Depth: how far<br />it sweeps."},
+    {"FXFlanger", cFXFlangerView, "FXForm Flanger 1 ParamControl 5", "Width: spreads<br />the sides."},
+    {"FXFlanger", cFXFlangerView, "FXForm Flanger 1 ParamControl 6", "Regenerate: feeds<br />the output back."},
+    // The predelay buttons' row speaks as one: its last button's bubble.
+    {"FXFlanger", cFXFlangerView, "PredelayButton2", "Predelay: one of<br />three, 1 to 3."},
+    {"FXChorus", cFXChorusView, "FXControlUnitBase:FXForm Chorus:1", "The chorus: swept copies<br />of the signal."},
+    {"FXChorus", cFXChorusView, "FXForm Chorus 1 ParamControl 3", "Rate: how fast<br />it sweeps."},
+    {"FXChorus", cFXChorusView, "FXForm Chorus 1 ParamControl 4", "Chorus Depth:<br />how far it sweeps."},
+    {"FXChorus", cFXChorusView, "FXForm Chorus 1 ParamControl 1", "LFO Select: the<br />sweep's shape."},
+    // The three voicing switches speak as one: the middle one's bubble.
+    {"FXChorus", cFXChorusView, "FXForm Chorus 1 ParamControl 5",
+     "LFO Phase, Chorus Width<br />and Multi Voice: how<br />it is voiced."},
+    // The autopan's knobs speak as one: its speed's bubble.
+    {"FXChorus", cFXChorusView, "FXForm Chorus 1 ParamControl 9", "Autopan: its<br />speed and depth."},
+    {"FXDoubler", cFXDoublerView, "FXControlUnitBase:FXForm Doubler:1", "The doubler: a delayed,<br />moving copy."},
+    {"FXDoubler", cFXDoublerView, "FXForm Doubler 1 ParamControl 6", "Delay Separation:<br />the copy's delay."},
+    {"FXDoubler", cFXDoublerView, "FXForm Doubler 1 ParamControl 4", "Thickness: how<br />thick it sounds."},
+    {"FXDoubler", cFXDoublerView, "FXForm Doubler 1 ParamControl 5", "Width: spreads<br />the sides."},
+    {"FXDoubler", cFXDoublerView, "FXForm Doubler 1 ParamControl 7", "Multi Voice:<br />more copies."},
+    // The autopan's knobs speak as one: its speed's bubble.
+    {"FXDoubler", cFXDoublerView, "FXForm Doubler 1 ParamControl 8", "Autopan: its<br />speed and depth."},
     {"FX2TapDelay", cFXTwoTapDelayView, "FXControlUnitBase:FXForm 2Tap Digital Delay:1",
      "The two-tap delay: tap a time's button twice or turn its knob;<br />"
      "Link ties the right time to the left. Filters, damping, repeats, width."},
@@ -1171,6 +1198,19 @@ const sRow cRows[] = {
 // The MIDI strip's rows that a neighbour's bubble speaks for, and the
 // crowded controls of other views that no other bubble's box or tip covers.
 const sKeptClear cKeptClear[] = {
+    // The FX faces' controls that a neighbour's bubble speaks for: the
+    // flanger's LFO column and predelay row, the chorus's voicing switches
+    // and the autopans' depths.
+    {cFXFlangerView, "LFOButton0"},
+    {cFXFlangerView, "LFOButton1"},
+    {cFXFlangerView, "LFOButton2"},
+    {cFXFlangerView, "LFOButton4"},
+    {cFXFlangerView, "PredelayButton0"},
+    {cFXFlangerView, "PredelayButton1"},
+    {cFXChorusView, "FXForm Chorus 1 ParamControl 2"},
+    {cFXChorusView, "FXForm Chorus 1 ParamControl 6"},
+    {cFXChorusView, "FXForm Chorus 1 ParamControl 10"},
+    {cFXDoublerView, "FXForm Doubler 1 ParamControl 9"},
     // The home screen's lines of the system's state, whose captions' bubbles
     // speak for them.
     {cHomeScreen, "FirmwareVersionText"},
