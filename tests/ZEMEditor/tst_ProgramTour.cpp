@@ -1681,7 +1681,8 @@ protected:
         eFaces,
         ePanelsAndPages,
         eOtherSettings,
-        eSurfacePAFL
+        eSurfacePAFL,
+        eFXFaces
     };
     void HelpOnEachScreen(std::initializer_list<eHelpVisits> walked);
     // The factory FX presets from first up to end (the table's rows), each
@@ -3211,6 +3212,14 @@ TEST_F(ProgramTour, Journey_HelpOnTheSurfacesPAFLPage_ItsBubblesShowAndGoAgain)
     HelpOnEachScreen({eHelpVisits::eSurfacePAFL});
 }
 
+// The FX faces from a first start, each recalled into the first unit from
+// the rack's library: each face's controls have bubbles of their own, and
+// no bubble lies on another's control.
+TEST_F(ProgramTour, Journey_HelpOnTheFXFaces_ItsBubblesShowAndGoAgain)
+{
+    HelpOnEachScreen({eHelpVisits::eFXFaces});
+}
+
 namespace ProgramTourTest
 {
 // Crowded controls, in design units: no bubble shown on their screen (box or
@@ -3443,6 +3452,21 @@ const sUncoveredControl cUncoveredControls[] = {
     {"EmbeddedRecalls", "the Lock key's legend under them", QRect(715, 458, 150, 28)},
     {"EmbeddedRecalls", "the west area's LPF caption", QRect(40, 475, 30, 20)},
     {"EmbeddedRecalls", "the west area's HPF frequency", QRect(19, 431, 48, 25)},
+    // The FX faces' controls, each kept clear of the bubbles but its own:
+    // the reverb's HF Cut value; the doubler's Delay Separation and
+    // Thickness knobs and Multi Voice switch; the chorus's depth knob and
+    // its LFO Select and Chorus Width switches; the flanger's speed knob and
+    // its LFO Phase and width switches.
+    {"FXReverbFace", "HF Cut's value", QRect(310, 342, 75, 26)},
+    {"FXDoublerFace", "the Delay Separation knob", QRect(475, 191, 63, 65)},
+    {"FXDoublerFace", "the Thickness knob", QRect(585, 191, 63, 65)},
+    {"FXDoublerFace", "the Multi Voice switch", QRect(276, 360, 64, 27)},
+    {"FXChorusFace", "the Chorus Depth knob", QRect(573, 254, 81, 79)},
+    {"FXChorusFace", "the LFO Select switch", QRect(452, 345, 65, 32)},
+    {"FXChorusFace", "the Chorus Width switch", QRect(257, 321, 35, 64)},
+    {"FXFlangerFace", "the Flanger Speed knob", QRect(331, 249, 88, 88)},
+    {"FXFlangerFace", "the LFO Phase switch", QRect(351, 361, 55, 29)},
+    {"FXFlangerFace", "the Flanger Width switch", QRect(520, 327, 53, 29)},
 };
 // The visits whose panel, opened over the page, shades the rest of it.
 const char* const cShadingPanels[] = {"DynamicsOptions", "DynamicsLibrary", "ManualScope", "CustomRotarySetup",
@@ -3468,7 +3492,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                  {"HelpFaces", 38, 47},
                  {"HelpPanelsAndPages", 47, 54},
                  {"HelpOtherSettings", 54, 65},
-                 {"HelpSurfacePAFL", 65, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpSurfacePAFL", 65, 66},
+                 {"HelpFXFaces", 66, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -4019,6 +4044,59 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
     // (the box counts them in pairs) and applied; then the FX rack again,
     // its first unit fed by the first FX send: its send, output, return and
     // current-mix panels show below its face, their bubbles with them.
+    // A factory preset recalled into the first unit from the rack's
+    // library, as a user recalls it: the library opened by its key, the
+    // preset's class pressed (its row found from the lit one's, the list
+    // gliding a class pressed to its middle), its first preset chosen as
+    // the class's list is built, then Recall; its face shows once the
+    // library closes.
+    int fxChosenClass = 0;
+    const auto litClassMiddle = [&]() -> double {
+        const QImage touchScreen = TouchScreenShown();
+        int firstLit = 0;
+        int lastLit = 0;
+        for (int y = cFXClassListTop; y < cFXClassListBottom; ++y)
+            if (ShowsAt(touchScreen, Scaling(), QPoint(cFXClassRow.x(), y), cActiveTabColour))
+            {
+                firstLit = firstLit == 0 ? y : firstLit;
+                lastLit = y;
+            }
+            else if (firstLit != 0)
+                break;
+        return firstLit == 0 ? 0.0 : (firstLit + lastLit) / 2.0;
+    };
+    const auto recallFXPreset = [&](const std::string& name, int classRow) -> ::testing::AssertionResult {
+        const ::testing::AssertionResult opened = Step(
+            journey, ("FXLibraryFor" + name).c_str(),
+            [&]() { return ShowsInTouchScreen(cFXPresetListProbe, Qt::black) || Tap(cFXLibraryKey); },
+            [&]() { return ShowsInTouchScreen(cFXPresetListProbe, Qt::black) && litClassMiddle() > 0; });
+        if (!opened)
+            return opened;
+        if (classRow != fxChosenClass)
+        {
+            const double litBefore = litClassMiddle();
+            const QPoint row(cFXClassRow.x(), int(litBefore + (classRow - fxChosenClass) * cFXClassPitch));
+            const QImage classesBefore = TouchScreenShown();
+            const ::testing::AssertionResult chosen = Step(
+                journey, ("FXClassFor" + name).c_str(), [&]() { return Tap(row); },
+                [&]() {
+                    // The row pressed lit, where it was or moved on with the
+                    // list: the lit row's place before the list moved tells
+                    // its class.
+                    const double lit = litClassMiddle();
+                    const double movedUp = ClassListMovedUp(classesBefore, TouchScreenShown(), Scaling());
+                    return lit > 0 && !std::isnan(movedUp) &&
+                           fxChosenClass + std::lround((lit + movedUp - litBefore) / cFXClassPitch) == classRow &&
+                           TabLit(TouchScreenShown(), {"", cFXFirstPreset.x(), cFXFirstPreset.y()});
+                });
+            if (!chosen)
+                return chosen;
+            fxChosenClass = classRow;
+        }
+        return Step(
+            journey, ("FXRecalled" + name).c_str(), [&]() { return Tap(cFXLibraryRecallKey); },
+            [&]() { return !ShowsInTouchScreen(cFXLibraryListProbe, Qt::black); });
+    };
     const QPoint fxMonoValue(281, 251);
     constexpr int cFXSendsDrag = 20;
     const auto feedFXUnit = [&]() -> ::testing::AssertionResult {
@@ -4277,6 +4355,17 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         // has them (the other settings' journey leaves a 5.1 main) and no
         // channel selected: the south area shows nothing, and offers no help.
         {"SurfacePAFL", HelpBubbleTable::cPAFLPage, eSetupSurfaceKey, &cSurfaceTabs[1], &cSurfacePAFLTab},
+        // The FX faces, each recalled into the first unit from the library
+        // (the classes in the list's order): no channel is selected, and the
+        // south area offers no help.
+        {"FXReverbFace", HelpBubbleTable::cFXReverbView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("Reverb", 0); }},
+        {"FXDoublerFace", HelpBubbleTable::cFXDoublerView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("Doubler", 6); }},
+        {"FXChorusFace", HelpBubbleTable::cFXChorusView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("Chorus", 7); }},
+        {"FXFlangerFace", HelpBubbleTable::cFXFlangerView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("Flanger", 8); }},
     };
     for (eHelpVisits part : walked)
     {

@@ -41,6 +41,7 @@ constexpr char cRackKeyText[] = "An FX rack with its output meters.<br />Press i
 
 // An FX face's library scroller, the same on every face.
 constexpr char cLibraryScrollerText[] = "The effect's program: touch it to step through its libraries.";
+constexpr char cLibraryScrollerTwoLinesText[] = "The effect's program: touch it<br />to step through its libraries.";
 
 // The I/O patch's options, the same with the patch full screen or not.
 constexpr char cWarnReassigningText[] = "On: asks before a patch takes a destination<br />from the source it has now.";
@@ -447,7 +448,7 @@ const sRow cRows[] = {
     {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 4", "Decay Time: how long<br />the reverb lasts."},
     {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 5", "HF Decay: above it<br />the tail dies faster."},
     {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 6", "HF Slope: how much<br />faster the highs die."},
-    {"FXTQR1", cFXReverbView, "ExpertSwitch", "Expert: eighteen more controls."},
+    {"FXTQR1", cFXReverbView, "ExpertSwitch", "Expert: eighteen<br />more controls."},
     {"FXTQR1", cFXReverbView, "PageSwitch", "Page: the next Expert page."},
     {"FXFlanger", cFXFlangerView, "FXControlUnitBase:FXForm Flanger:1", "The flanger: a short, swept delay."},
     // The LFO buttons' column speaks as one: its lowest button's bubble.
@@ -552,8 +553,7 @@ const sRow cRows[] = {
     {"FXTransientDesigner", cFXTransientView, "FXForm Transient Library Driver 1", cLibraryScrollerText},
     // The dynamic equaliser's scroller lies low beside the input stage's
     // captions: its bubble in two lines, to fit between them and its graph.
-    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 Library Driver 1",
-     "The effect's program: touch it<br />to step through its libraries."},
+    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 Library Driver 1", cLibraryScrollerTwoLinesText},
     {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four Library Driver 1", cLibraryScrollerText},
     {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three Library Driver 1", cLibraryScrollerText},
     {"FXDimension", cFXDimensionView, "FXForm Dimension Library Driver 1", cLibraryScrollerText},
@@ -1410,6 +1410,14 @@ const sKeptClear cTextsKeptClear[] = {
 // Keys that write their name across their middle: their own bubble's tip
 // stops inside the edge nearest it, short of the name.
 const sKeptClear cTipsAtEdge[] = {
+    // The FX faces themselves: each face's bubble beside it, its tip at the
+    // face's edge, not across its controls to its middle; the reverb's
+    // scroller, over the HF Cut box, alike.
+    {cFXReverbView, "FXControlUnitBase:FXForm TQR:1"},
+    {cFXReverbView, "FXForm TQR Library Driver 1"},
+    {cFXFlangerView, "FXControlUnitBase:FXForm Flanger:1"},
+    {cFXChorusView, "FXControlUnitBase:FXForm Chorus:1"},
+    {cFXDoublerView, "FXControlUnitBase:FXForm Doubler:1"},
     // The tie lines' socket group tabs, a key's legend each: their bubbles
     // point at the bars' edges, not across the keys to their middles.
     {cIOTieLinesPage, "socketLocationTabs"},
