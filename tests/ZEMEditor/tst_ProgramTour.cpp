@@ -3456,7 +3456,8 @@ const sUncoveredControl cUncoveredControls[] = {
     // the reverb's HF Cut value; the doubler's Delay Separation and
     // Thickness knobs and Multi Voice switch; the chorus's depth knob and
     // its LFO Select and Chorus Width switches; the flanger's speed knob and
-    // its LFO Phase and width switches.
+    // its LFO Phase and width switches; the phaser's stages knobs and its
+    // LFO Select knob.
     {"FXReverbFace", "HF Cut's value", QRect(310, 342, 75, 26)},
     {"FXDoublerFace", "the Delay Separation knob", QRect(475, 191, 63, 65)},
     {"FXDoublerFace", "the Thickness knob", QRect(585, 191, 63, 65)},
@@ -3467,6 +3468,9 @@ const sUncoveredControl cUncoveredControls[] = {
     {"FXFlangerFace", "the Flanger Speed knob", QRect(331, 249, 88, 88)},
     {"FXFlangerFace", "the LFO Phase switch", QRect(351, 361, 55, 29)},
     {"FXFlangerFace", "the Flanger Width switch", QRect(520, 327, 53, 29)},
+    {"FXPhaserFace", "the Phasing Stages knob", QRect(333, 197, 50, 47)},
+    {"FXPhaserFace", "the Resonant Stages knob", QRect(333, 313, 50, 47)},
+    {"FXPhaserFace", "the LFO Select knob", QRect(599, 313, 49, 47)},
 };
 // The visits whose panel, opened over the page, shades the rest of it.
 const char* const cShadingPanels[] = {"DynamicsOptions", "DynamicsLibrary", "ManualScope", "CustomRotarySetup",
@@ -4366,6 +4370,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
          [&]() { return recallFXPreset("Chorus", 7); }},
         {"FXFlangerFace", HelpBubbleTable::cFXFlangerView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
          [&]() { return recallFXPreset("Flanger", 8); }},
+        {"FXPhaserFace", HelpBubbleTable::cFXPhaserView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("Phaser", 9); }},
     };
     for (eHelpVisits part : walked)
     {

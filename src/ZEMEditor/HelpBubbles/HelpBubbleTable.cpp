@@ -480,7 +480,9 @@ const sRow cRows[] = {
      "The two-tap delay: tap a time's button twice or turn its knob;<br />"
      "Link ties the right time to the left. Filters, damping, repeats, width."},
     {"FXSymphonic", cFXSymphonicView, "FXControlUnitBase:FXForm Symphonic:1",
-     "The symphonic chorus: a wide, rich chorus;<br />its knobs set the depth and speed of the sweep."},
+     "The symphonic chorus:<br />a wide, rich chorus."},
+    {"FXSymphonic", cFXSymphonicView, "FXForm Symphonic 1 ParamControl 3", "Frequency: how<br />fast it sweeps."},
+    {"FXSymphonic", cFXSymphonicView, "FXForm Symphonic 1 ParamControl 4", "Depth: how far<br />it sweeps."},
     {"FXSubHarmonic", cFXSubHarmonicView, "FXControlUnitBase:FXForm Sub Harmonic Synth:1",
      "The sub-harmonic synthesiser: adds tones an octave below the signal;<br />"
      "the meters show what it adds."},
@@ -488,7 +490,14 @@ const sRow cRows[] = {
      "The gated reverb: the graph draws the gate's pre-delay, attack,<br />"
      "hold and release as the knobs set them; MAX warns at 500 ms."},
     {"FXModulatorPhaser", cFXPhaserView, "FXControlUnitBase:FXForm Phaser:1",
-     "The phaser: its knobs set the sweep's depth and speed;<br />the LEDs pulse with the sweep."},
+     "The phaser: its LEDs<br />pulse with the sweep."},
+    {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 3", "Rate: how fast<br />it sweeps."},
+    {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 15", "Depth: how far<br />it sweeps."},
+    {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 1", "LFO Select: the<br />sweep's shape."},
+    {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 2", "Mono or Split:<br />the sides' sweeps."},
+    {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 8", "Mix Resonance:<br />how much it rings."},
+    {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 14", "Phasing Stages:<br />how many."},
+    {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 13", "Resonant Stages:<br />how many ring."},
     {"FXVocalShifter", cFXVocalShiftView, "FXControlUnitBase:FXForm Vocal Shift:1",
      "The vocal shifter: a left and a right half, each shifting<br />its channel's pitch, with shared controls between "
      "them."},
@@ -1418,6 +1427,8 @@ const sKeptClear cTipsAtEdge[] = {
     {cFXFlangerView, "FXControlUnitBase:FXForm Flanger:1"},
     {cFXChorusView, "FXControlUnitBase:FXForm Chorus:1"},
     {cFXDoublerView, "FXControlUnitBase:FXForm Doubler:1"},
+    {cFXSymphonicView, "FXControlUnitBase:FXForm Symphonic:1"},
+    {cFXPhaserView, "FXControlUnitBase:FXForm Phaser:1"},
     // The tie lines' socket group tabs, a key's legend each: their bubbles
     // point at the bars' edges, not across the keys to their middles.
     {cIOTieLinesPage, "socketLocationTabs"},
