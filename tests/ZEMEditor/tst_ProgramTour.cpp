@@ -3453,12 +3453,17 @@ const sUncoveredControl cUncoveredControls[] = {
     {"EmbeddedRecalls", "the west area's LPF caption", QRect(40, 475, 30, 20)},
     {"EmbeddedRecalls", "the west area's HPF frequency", QRect(19, 431, 48, 25)},
     // The FX faces' controls, each kept clear of the bubbles but its own:
-    // the reverb's HF Cut value; the doubler's Delay Separation and
+    // the reverb's HF Cut value; the two-tap delay's tap buttons, Delay
+    // Mode switch and Feedback Frequency knob; the doubler's Delay Separation and
     // Thickness knobs and Multi Voice switch; the chorus's depth knob and
     // its LFO Select and Chorus Width switches; the flanger's speed knob and
     // its LFO Phase and width switches; the phaser's stages knobs and its
     // LFO Select knob.
     {"FXReverbFace", "HF Cut's value", QRect(310, 342, 75, 26)},
+    {"FX2TapDelayFace", "the left tap button", QRect(391, 195, 78, 128)},
+    {"FX2TapDelayFace", "the right tap button", QRect(551, 195, 78, 128)},
+    {"FX2TapDelayFace", "the Delay Mode switch", QRect(232, 344, 64, 41)},
+    {"FX2TapDelayFace", "the Feedback Frequency knob", QRect(681, 220, 46, 45)},
     {"FXDoublerFace", "the Delay Separation knob", QRect(475, 191, 63, 65)},
     {"FXDoublerFace", "the Thickness knob", QRect(585, 191, 63, 65)},
     {"FXDoublerFace", "the Multi Voice switch", QRect(276, 360, 64, 27)},
@@ -4364,6 +4369,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         // south area offers no help.
         {"FXReverbFace", HelpBubbleTable::cFXReverbView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
          [&]() { return recallFXPreset("Reverb", 0); }},
+        {"FX2TapDelayFace", HelpBubbleTable::cFXTwoTapDelayView, eFXKey, nullptr, nullptr, cOwnRows, "South",
+         cOwnRows, [&]() { return recallFXPreset("2TapDelay", 1); }},
         {"FXDoublerFace", HelpBubbleTable::cFXDoublerView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
          [&]() { return recallFXPreset("Doubler", 6); }},
         {"FXChorusFace", HelpBubbleTable::cFXChorusView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,

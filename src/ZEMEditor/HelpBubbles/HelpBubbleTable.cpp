@@ -476,9 +476,23 @@ const sRow cRows[] = {
     {"FXDoubler", cFXDoublerView, "FXForm Doubler 1 ParamControl 7", "Multi Voice:<br />more copies."},
     // The autopan's knobs speak as one: its speed's bubble.
     {"FXDoubler", cFXDoublerView, "FXForm Doubler 1 ParamControl 8", "Autopan: its<br />speed and depth."},
-    {"FX2TapDelay", cFXTwoTapDelayView, "FXControlUnitBase:FXForm 2Tap Digital Delay:1",
-     "The two-tap delay: tap a time's button twice or turn its knob;<br />"
-     "Link ties the right time to the left. Filters, damping, repeats, width."},
+    {"FX2TapDelay", cFXTwoTapDelayView, "FXControlUnitBase:FXForm 2Tap Digital Delay:1", "The two-tap delay."},
+    // A time a side: its tap button with the endless knob below it.
+    {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 6",
+     "Left Delay: tap it twice,<br />or turn the knob below."},
+    {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 8",
+     "Right Delay: tap it twice,<br />or turn the knob below."},
+    {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 7",
+     "Link: the right time<br />follows the left."},
+    {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 5", "Delay Mode:<br />the taps' order."},
+    // The input's two filters speak as one, and the feedback's damping.
+    {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 1",
+     "Input Lo Cut, Hi Cut:<br />the input's filters."},
+    {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 3",
+     "Feedback Frequency, Slope:<br />the repeats' damping."},
+    {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 9", "Feedback: how<br />much repeats."},
+    {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 10",
+     "Width: spreads<br />the repeats."},
     {"FXSymphonic", cFXSymphonicView, "FXControlUnitBase:FXForm Symphonic:1",
      "The symphonic chorus:<br />a wide, rich chorus."},
     {"FXSymphonic", cFXSymphonicView, "FXForm Symphonic 1 ParamControl 3", "Frequency: how<br />fast it sweeps."},
@@ -1208,8 +1222,9 @@ const sRow cRows[] = {
 // crowded controls of other views that no other bubble's box or tip covers.
 const sKeptClear cKeptClear[] = {
     // The FX faces' controls that a neighbour's bubble speaks for: the
-    // flanger's LFO column and predelay row, the chorus's voicing switches
-    // and the autopans' depths.
+    // flanger's LFO column and predelay row, the chorus's voicing switches,
+    // the autopans' depths, the two-tap delay's second filter knobs and the
+    // endless knobs under its tap buttons.
     {cFXFlangerView, "LFOButton0"},
     {cFXFlangerView, "LFOButton1"},
     {cFXFlangerView, "LFOButton2"},
@@ -1220,6 +1235,10 @@ const sKeptClear cKeptClear[] = {
     {cFXChorusView, "FXForm Chorus 1 ParamControl 6"},
     {cFXChorusView, "FXForm Chorus 1 ParamControl 10"},
     {cFXDoublerView, "FXForm Doubler 1 ParamControl 9"},
+    {cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 2"},
+    {cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 4"},
+    {cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 DelayLeftDeltaDriver"},
+    {cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 DelayRightDeltaDriver"},
     // The home screen's lines of the system's state, whose captions' bubbles
     // speak for them.
     {cHomeScreen, "FirmwareVersionText"},
@@ -1428,6 +1447,7 @@ const sKeptClear cTipsAtEdge[] = {
     {cFXChorusView, "FXControlUnitBase:FXForm Chorus:1"},
     {cFXDoublerView, "FXControlUnitBase:FXForm Doubler:1"},
     {cFXSymphonicView, "FXControlUnitBase:FXForm Symphonic:1"},
+    {cFXTwoTapDelayView, "FXControlUnitBase:FXForm 2Tap Digital Delay:1"},
     {cFXPhaserView, "FXControlUnitBase:FXForm Phaser:1"},
     // The tie lines' socket group tabs, a key's legend each: their bubbles
     // point at the bars' edges, not across the keys to their middles.
