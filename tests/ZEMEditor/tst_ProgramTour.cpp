@@ -4369,8 +4369,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         // south area offers no help.
         {"FXReverbFace", HelpBubbleTable::cFXReverbView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
          [&]() { return recallFXPreset("Reverb", 0); }},
-        {"FX2TapDelayFace", HelpBubbleTable::cFXTwoTapDelayView, eFXKey, nullptr, nullptr, cOwnRows, "South",
-         cOwnRows, [&]() { return recallFXPreset("2TapDelay", 1); }},
+        {"FX2TapDelayFace", HelpBubbleTable::cFXTwoTapDelayView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("2TapDelay", 1); }},
         {"FXDoublerFace", HelpBubbleTable::cFXDoublerView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
          [&]() { return recallFXPreset("Doubler", 6); }},
         {"FXChorusFace", HelpBubbleTable::cFXChorusView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,

@@ -436,10 +436,12 @@ const sRow cRows[] = {
      "An FX rack with its output<br />meters. Press it to show<br />that rack's controls below."},
 
     // The FX rack's first unit with each effect recalled: its face, whose
-    // knobs turn by a drag and whose switches change by a touch.
+    // knobs turn by a drag and whose switches change by a touch; on a face
+    // whose controls have bubbles of their own, the face's points at the
+    // name of what feeds the unit, off its controls.
     {"FXEmptyRack", TFT_STATE_FX, "FXControlUnitBase:FXForm Empty Rack:1",
      "The selected rack is empty: no effect is loaded.<br />Press Library to recall one."},
-    {"FXTQR1", cFXReverbView, "FXControlUnitBase:FXForm TQR:1", "The reverb: Classic, Hall, EMT or Room."},
+    {"FXTQR1", cFXReverbView, "ReceivePointName", "The reverb."},
     // Its six controls always shown, LF Cut and HF Cut low at the left,
     // Predelay, Decay Time, HF Decay and HF Slope along the top.
     {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 1", "LF Cut: the lows cut<br />from the return."},
@@ -450,7 +452,7 @@ const sRow cRows[] = {
     {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 6", "HF Slope: how much<br />faster the highs die."},
     {"FXTQR1", cFXReverbView, "ExpertSwitch", "Expert: eighteen<br />more controls."},
     {"FXTQR1", cFXReverbView, "PageSwitch", "Page: the next Expert page."},
-    {"FXFlanger", cFXFlangerView, "FXControlUnitBase:FXForm Flanger:1", "The flanger: a short, swept delay."},
+    {"FXFlanger", cFXFlangerView, "ReceivePointName", "The flanger."},
     // The LFO buttons' column speaks as one: its lowest button's bubble.
     {"FXFlanger", cFXFlangerView, "LFOButton3", "The sweep: LFO 1 to 4,<br />or Manual, by the knob."},
     {"FXFlanger", cFXFlangerView, "FXForm Flanger 1 ParamControl 3", "Speed: how fast<br />it sweeps."},
@@ -460,7 +462,7 @@ const sRow cRows[] = {
     {"FXFlanger", cFXFlangerView, "FXForm Flanger 1 ParamControl 6", "Regenerate: feeds<br />the output back."},
     // The predelay buttons' row speaks as one: its last button's bubble.
     {"FXFlanger", cFXFlangerView, "PredelayButton2", "Predelay: one of<br />three, 1 to 3."},
-    {"FXChorus", cFXChorusView, "FXControlUnitBase:FXForm Chorus:1", "The chorus: swept copies<br />of the signal."},
+    {"FXChorus", cFXChorusView, "ReceivePointName", "The chorus: swept copies<br />of the signal."},
     {"FXChorus", cFXChorusView, "FXForm Chorus 1 ParamControl 3", "Rate: how fast<br />it sweeps."},
     {"FXChorus", cFXChorusView, "FXForm Chorus 1 ParamControl 4", "Chorus Depth:<br />how far it sweeps."},
     {"FXChorus", cFXChorusView, "FXForm Chorus 1 ParamControl 1", "LFO Select: the<br />sweep's shape."},
@@ -469,14 +471,14 @@ const sRow cRows[] = {
      "LFO Phase, Chorus Width<br />and Multi Voice: how<br />it is voiced."},
     // The autopan's knobs speak as one: its speed's bubble.
     {"FXChorus", cFXChorusView, "FXForm Chorus 1 ParamControl 9", "Autopan: its<br />speed and depth."},
-    {"FXDoubler", cFXDoublerView, "FXControlUnitBase:FXForm Doubler:1", "The doubler: a delayed,<br />moving copy."},
+    {"FXDoubler", cFXDoublerView, "ReceivePointName", "The doubler: a delayed,<br />moving copy."},
     {"FXDoubler", cFXDoublerView, "FXForm Doubler 1 ParamControl 6", "Delay Separation:<br />the copy's delay."},
     {"FXDoubler", cFXDoublerView, "FXForm Doubler 1 ParamControl 4", "Thickness: how<br />thick it sounds."},
     {"FXDoubler", cFXDoublerView, "FXForm Doubler 1 ParamControl 5", "Width: spreads<br />the sides."},
     {"FXDoubler", cFXDoublerView, "FXForm Doubler 1 ParamControl 7", "Multi Voice:<br />more copies."},
     // The autopan's knobs speak as one: its speed's bubble.
     {"FXDoubler", cFXDoublerView, "FXForm Doubler 1 ParamControl 8", "Autopan: its<br />speed and depth."},
-    {"FX2TapDelay", cFXTwoTapDelayView, "FXControlUnitBase:FXForm 2Tap Digital Delay:1", "The two-tap delay."},
+    {"FX2TapDelay", cFXTwoTapDelayView, "ReceivePointName", "The two-tap delay."},
     // A time a side: its tap button with the endless knob below it.
     {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 6",
      "Left Delay: tap it twice,<br />or turn the knob below."},
@@ -484,17 +486,18 @@ const sRow cRows[] = {
      "Right Delay: tap it twice,<br />or turn the knob below."},
     {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 7",
      "Link: the right time<br />follows the left."},
-    {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 5", "Delay Mode:<br />the taps' order."},
+    {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 5",
+     "Delay Mode:<br />the taps' order."},
     // The input's two filters speak as one, and the feedback's damping.
     {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 1",
      "Input Lo Cut, Hi Cut:<br />the input's filters."},
     {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 3",
      "Feedback Frequency, Slope:<br />the repeats' damping."},
-    {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 9", "Feedback: how<br />much repeats."},
+    {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 9",
+     "Feedback: how<br />much repeats."},
     {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 10",
      "Width: spreads<br />the repeats."},
-    {"FXSymphonic", cFXSymphonicView, "FXControlUnitBase:FXForm Symphonic:1",
-     "The symphonic chorus:<br />a wide, rich chorus."},
+    {"FXSymphonic", cFXSymphonicView, "ReceivePointName", "The symphonic chorus:<br />a wide, rich chorus."},
     {"FXSymphonic", cFXSymphonicView, "FXForm Symphonic 1 ParamControl 3", "Frequency: how<br />fast it sweeps."},
     {"FXSymphonic", cFXSymphonicView, "FXForm Symphonic 1 ParamControl 4", "Depth: how far<br />it sweeps."},
     {"FXSubHarmonic", cFXSubHarmonicView, "FXControlUnitBase:FXForm Sub Harmonic Synth:1",
@@ -503,8 +506,7 @@ const sRow cRows[] = {
     {"FXGatedVerb", cFXGatedVerbView, "FXControlUnitBase:FXForm Gated Verb:1",
      "The gated reverb: the graph draws the gate's pre-delay, attack,<br />"
      "hold and release as the knobs set them; MAX warns at 500 ms."},
-    {"FXModulatorPhaser", cFXPhaserView, "FXControlUnitBase:FXForm Phaser:1",
-     "The phaser: its LEDs<br />pulse with the sweep."},
+    {"FXModulatorPhaser", cFXPhaserView, "ReceivePointName", "The phaser: its LEDs<br />pulse with the sweep."},
     {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 3", "Rate: how fast<br />it sweeps."},
     {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 15", "Depth: how far<br />it sweeps."},
     {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 1", "LFO Select: the<br />sweep's shape."},
@@ -1438,17 +1440,8 @@ const sKeptClear cTextsKeptClear[] = {
 // Keys that write their name across their middle: their own bubble's tip
 // stops inside the edge nearest it, short of the name.
 const sKeptClear cTipsAtEdge[] = {
-    // The FX faces themselves: each face's bubble beside it, its tip at the
-    // face's edge, not across its controls to its middle; the reverb's
-    // scroller, over the HF Cut box, alike.
-    {cFXReverbView, "FXControlUnitBase:FXForm TQR:1"},
+    // The reverb's scroller, over the HF Cut box: its tip at its edge.
     {cFXReverbView, "FXForm TQR Library Driver 1"},
-    {cFXFlangerView, "FXControlUnitBase:FXForm Flanger:1"},
-    {cFXChorusView, "FXControlUnitBase:FXForm Chorus:1"},
-    {cFXDoublerView, "FXControlUnitBase:FXForm Doubler:1"},
-    {cFXSymphonicView, "FXControlUnitBase:FXForm Symphonic:1"},
-    {cFXTwoTapDelayView, "FXControlUnitBase:FXForm 2Tap Digital Delay:1"},
-    {cFXPhaserView, "FXControlUnitBase:FXForm Phaser:1"},
     // The tie lines' socket group tabs, a key's legend each: their bubbles
     // point at the bars' edges, not across the keys to their middles.
     {cIOTieLinesPage, "socketLocationTabs"},
