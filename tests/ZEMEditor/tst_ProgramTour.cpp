@@ -2742,6 +2742,23 @@ constexpr int cFXClassNamesRight = 435;
 // background, which takes its active look at a touch, counts for none), the
 // lit lines (styled apart) left out. A move it cannot measure (too little of
 // the list in both) is NaN.
+// The middle of the lit (chosen) row of the FX library's class list, in
+// design units down the column; 0 when none is lit.
+double LitClassRowMiddle(const QImage& touchScreen, double scaling)
+{
+    int firstLit = 0;
+    int lastLit = 0;
+    for (int y = cFXClassListTop; y < cFXClassListBottom; ++y)
+        if (ShowsAt(touchScreen, scaling, QPoint(cFXClassRow.x(), y), cActiveTabColour))
+        {
+            firstLit = firstLit == 0 ? y : firstLit;
+            lastLit = y;
+        }
+        else if (firstLit != 0)
+            break;
+    return firstLit == 0 ? 0.0 : (firstLit + lastLit) / 2.0;
+}
+
 double ClassListMovedUp(const QImage& before, const QImage& after, double scaling)
 {
     constexpr int cEdge = 24;
@@ -2815,22 +2832,7 @@ TEST_F(ProgramTour, AtTheSmallScreensScale_Journey_TheReverbsAndDelaysFactoryPre
 
 void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t first, std::size_t end)
 {
-    // The middle of the lit (chosen) row of the class list, in design units
-    // down the column; 0 when none is lit.
-    const auto LitRowMiddle = [&](int x) -> double {
-        const QImage touchScreen = TouchScreenShown();
-        int firstLit = 0;
-        int lastLit = 0;
-        for (int y = cFXClassListTop; y < cFXClassListBottom; ++y)
-            if (ShowsAt(touchScreen, Scaling(), QPoint(x, y), cActiveTabColour))
-            {
-                firstLit = firstLit == 0 ? y : firstLit;
-                lastLit = y;
-            }
-            else if (firstLit != 0)
-                break;
-        return firstLit == 0 ? 0.0 : (firstLit + lastLit) / 2.0;
-    };
+    const auto LitRowMiddle = [&]() { return LitClassRowMiddle(TouchScreenShown(), Scaling()); };
     ASSERT_TRUE(StartOnScreen());
     ASSERT_TRUE(Step(
         journey, "FX", [&]() { return PressModeKey(eFXKey); },
@@ -2864,7 +2866,7 @@ void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t
             journey, ("Library" + name).c_str(),
             [&]() { return ShowsInTouchScreen(cFXPresetListProbe, Qt::black) || Tap(cFXLibraryKey); },
             [&]() {
-                if (ShowsInTouchScreen(cFXPresetListProbe, Qt::black) && LitRowMiddle(cFXClassRow.x()) > 0)
+                if (ShowsInTouchScreen(cFXPresetListProbe, Qt::black) && LitRowMiddle() > 0)
                     return true;
                 if (sinceTap.elapsed() > cFXRetouchMs && !ShowsInTouchScreen(cFXLibraryListProbe, Qt::black))
                 {
@@ -2873,7 +2875,7 @@ void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t
                 }
                 return false;
             }));
-        chosenY = LitRowMiddle(cFXClassRow.x());
+        chosenY = LitRowMiddle();
         const auto RowY = [&](int classRow) { return chosenY + (classRow - chosenRow) * cFXClassPitch; };
         // A row tapped at the list's end would scroll into full sight as
         // it is chosen: one row's room is kept below the row tapped. The
@@ -2919,7 +2921,7 @@ void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t
                     // lit row's place before the list moved tells its class
                     // (the list may come to rest with it where the class
                     // chosen before was lit).
-                    const double lit = LitRowMiddle(cFXClassRow.x());
+                    const double lit = LitRowMiddle();
                     const double movedUp = ClassListMovedUp(classesBefore, TouchScreenShown(), Scaling());
                     return lit > 0 && !std::isnan(movedUp) &&
                            chosenRow + std::lround((lit + movedUp - chosenY) / cFXClassPitch) == preset.mClassRow &&
@@ -4060,20 +4062,7 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
     // the class's list is built, then Recall; its face shows once the
     // library closes.
     int fxChosenClass = 0;
-    const auto litClassMiddle = [&]() -> double {
-        const QImage touchScreen = TouchScreenShown();
-        int firstLit = 0;
-        int lastLit = 0;
-        for (int y = cFXClassListTop; y < cFXClassListBottom; ++y)
-            if (ShowsAt(touchScreen, Scaling(), QPoint(cFXClassRow.x(), y), cActiveTabColour))
-            {
-                firstLit = firstLit == 0 ? y : firstLit;
-                lastLit = y;
-            }
-            else if (firstLit != 0)
-                break;
-        return firstLit == 0 ? 0.0 : (firstLit + lastLit) / 2.0;
-    };
+    const auto litClassMiddle = [&]() { return LitClassRowMiddle(TouchScreenShown(), Scaling()); };
     const auto recallFXPreset = [&](const std::string& name, int classRow) -> ::testing::AssertionResult {
         const ::testing::AssertionResult opened = Step(
             journey, ("FXLibraryFor" + name).c_str(),
