@@ -3460,7 +3460,7 @@ const sUncoveredControl cUncoveredControls[] = {
     // Thickness knobs and Multi Voice switch; the chorus's depth knob and
     // its LFO Select and Chorus Width switches; the flanger's speed knob and
     // its LFO Phase and width switches; the phaser's stages knobs and its
-    // LFO Select knob.
+    // LFO Select knob; the sub-harmonic synth's phase selector.
     {"FXReverbFace", "HF Cut's value", QRect(310, 342, 75, 26)},
     {"FX2TapDelayFace", "the left tap button", QRect(391, 195, 78, 128)},
     {"FX2TapDelayFace", "the right tap button", QRect(551, 195, 78, 128)},
@@ -3478,6 +3478,7 @@ const sUncoveredControl cUncoveredControls[] = {
     {"FXPhaserFace", "the Phasing Stages knob", QRect(333, 197, 50, 47)},
     {"FXPhaserFace", "the Resonant Stages knob", QRect(333, 313, 50, 47)},
     {"FXPhaserFace", "the LFO Select knob", QRect(599, 313, 49, 47)},
+    {"FXSubHarmonicFace", "the phase selector", QRect(337, 307, 42, 64)},
 };
 // The visits whose panel, opened over the page, shades the rest of it.
 const char* const cShadingPanels[] = {"DynamicsOptions", "DynamicsLibrary", "ManualScope", "CustomRotarySetup",
@@ -4368,6 +4369,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
          [&]() { return recallFXPreset("Flanger", 8); }},
         {"FXPhaserFace", HelpBubbleTable::cFXPhaserView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
          [&]() { return recallFXPreset("Phaser", 9); }},
+        {"FXSubHarmonicFace", HelpBubbleTable::cFXSubHarmonicView, eFXKey, nullptr, nullptr, cOwnRows, "South",
+         cOwnRows, [&]() { return recallFXPreset("SubHarmonic", 12); }},
     };
     for (eHelpVisits part : walked)
     {
