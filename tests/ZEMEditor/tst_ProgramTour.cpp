@@ -1697,7 +1697,8 @@ protected:
         eOtherSettings,
         eSurfacePAFL,
         eRTASetup,
-        ePopupsAndMIDI
+        ePopupsAndMIDI,
+        eFXFaces
     };
     void HelpOnEachScreen(std::initializer_list<eHelpVisits> walked);
     // The factory FX presets from first up to end (the table's rows), each
@@ -2757,6 +2758,23 @@ constexpr int cFXClassNamesRight = 435;
 // background, which takes its active look at a touch, counts for none), the
 // lit lines (styled apart) left out. A move it cannot measure (too little of
 // the list in both) is NaN.
+// The middle of the lit (chosen) row of the FX library's class list, in
+// design units down the column; 0 when none is lit.
+double LitClassRowMiddle(const QImage& touchScreen, double scaling)
+{
+    int firstLit = 0;
+    int lastLit = 0;
+    for (int y = cFXClassListTop; y < cFXClassListBottom; ++y)
+        if (ShowsAt(touchScreen, scaling, QPoint(cFXClassRow.x(), y), cActiveTabColour))
+        {
+            firstLit = firstLit == 0 ? y : firstLit;
+            lastLit = y;
+        }
+        else if (firstLit != 0)
+            break;
+    return firstLit == 0 ? 0.0 : (firstLit + lastLit) / 2.0;
+}
+
 double ClassListMovedUp(const QImage& before, const QImage& after, double scaling)
 {
     constexpr int cEdge = 24;
@@ -2830,22 +2848,7 @@ TEST_F(ProgramTour, AtTheSmallScreensScale_Journey_TheReverbsAndDelaysFactoryPre
 
 void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t first, std::size_t end)
 {
-    // The middle of the lit (chosen) row of the class list, in design units
-    // down the column; 0 when none is lit.
-    const auto LitRowMiddle = [&](int x) -> double {
-        const QImage touchScreen = TouchScreenShown();
-        int firstLit = 0;
-        int lastLit = 0;
-        for (int y = cFXClassListTop; y < cFXClassListBottom; ++y)
-            if (ShowsAt(touchScreen, Scaling(), QPoint(x, y), cActiveTabColour))
-            {
-                firstLit = firstLit == 0 ? y : firstLit;
-                lastLit = y;
-            }
-            else if (firstLit != 0)
-                break;
-        return firstLit == 0 ? 0.0 : (firstLit + lastLit) / 2.0;
-    };
+    const auto LitRowMiddle = [&]() { return LitClassRowMiddle(TouchScreenShown(), Scaling()); };
     ASSERT_TRUE(StartOnScreen());
     ASSERT_TRUE(Step(
         journey, "FX", [&]() { return PressModeKey(eFXKey); },
@@ -2879,7 +2882,7 @@ void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t
             journey, ("Library" + name).c_str(),
             [&]() { return ShowsInTouchScreen(cFXPresetListProbe, Qt::black) || Tap(cFXLibraryKey); },
             [&]() {
-                if (ShowsInTouchScreen(cFXPresetListProbe, Qt::black) && LitRowMiddle(cFXClassRow.x()) > 0)
+                if (ShowsInTouchScreen(cFXPresetListProbe, Qt::black) && LitRowMiddle() > 0)
                     return true;
                 if (sinceTap.elapsed() > cFXRetouchMs && !ShowsInTouchScreen(cFXLibraryListProbe, Qt::black))
                 {
@@ -2888,7 +2891,7 @@ void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t
                 }
                 return false;
             }));
-        chosenY = LitRowMiddle(cFXClassRow.x());
+        chosenY = LitRowMiddle();
         const auto RowY = [&](int classRow) { return chosenY + (classRow - chosenRow) * cFXClassPitch; };
         // A row tapped at the list's end would scroll into full sight as
         // it is chosen: one row's room is kept below the row tapped. The
@@ -2934,7 +2937,7 @@ void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t
                     // lit row's place before the list moved tells its class
                     // (the list may come to rest with it where the class
                     // chosen before was lit).
-                    const double lit = LitRowMiddle(cFXClassRow.x());
+                    const double lit = LitRowMiddle();
                     const double movedUp = ClassListMovedUp(classesBefore, TouchScreenShown(), Scaling());
                     return lit > 0 && !std::isnan(movedUp) &&
                            chosenRow + std::lround((lit + movedUp - chosenY) / cFXClassPitch) == preset.mClassRow &&
@@ -3242,6 +3245,14 @@ TEST_F(ProgramTour, Journey_HelpOverTheLibraryAndTheKeyboardsAndOnTheMIDIPage_It
     HelpOnEachScreen({eHelpVisits::ePopupsAndMIDI});
 }
 
+// The FX faces from a first start, each recalled into the first unit from
+// the rack's library: each face's controls have bubbles of their own, and
+// no bubble lies on another's control.
+TEST_F(ProgramTour, Journey_HelpOnTheFXFaces_ItsBubblesShowAndGoAgain)
+{
+    HelpOnEachScreen({eHelpVisits::eFXFaces});
+}
+
 namespace ProgramTourTest
 {
 // Crowded controls, in design units: no bubble shown on their screen (box or
@@ -3520,6 +3531,31 @@ const sUncoveredControl cUncoveredControls[] = {
     {"StoreShowKeyboard", "the bottom row's letter keys", QRect(217, 354, 410, 38)},
     {"StoreShowKeyboard", "the Apply and Cancel keys", QRect(700, 165, 169, 40)},
     {"ChannelNameKeyboard", "the digit keys", QRect(207, 160, 486, 38)},
+    // The FX faces' controls, each kept clear of the bubbles but its own:
+    // the reverb's HF Cut value; the two-tap delay's tap buttons, Delay
+    // Mode switch and Feedback Frequency knob; the doubler's Delay Separation and
+    // Thickness knobs and Multi Voice switch; the chorus's depth knob and
+    // its LFO Select and Chorus Width switches; the flanger's speed knob and
+    // its LFO Phase and width switches; the phaser's stages knobs and its
+    // LFO Select knob; the sub-harmonic synth's phase selector.
+    {"FXReverbFace", "HF Cut's value", QRect(310, 342, 75, 26)},
+    {"FX2TapDelayFace", "the left tap button", QRect(391, 195, 78, 128)},
+    {"FX2TapDelayFace", "the right tap button", QRect(551, 195, 78, 128)},
+    {"FX2TapDelayFace", "the Delay Mode switch", QRect(232, 344, 64, 41)},
+    {"FX2TapDelayFace", "the Feedback Frequency knob", QRect(681, 220, 46, 45)},
+    {"FXDoublerFace", "the Delay Separation knob", QRect(475, 191, 63, 65)},
+    {"FXDoublerFace", "the Thickness knob", QRect(585, 191, 63, 65)},
+    {"FXDoublerFace", "the Multi Voice switch", QRect(276, 360, 64, 27)},
+    {"FXChorusFace", "the Chorus Depth knob", QRect(573, 254, 81, 79)},
+    {"FXChorusFace", "the LFO Select switch", QRect(452, 345, 65, 32)},
+    {"FXChorusFace", "the Chorus Width switch", QRect(257, 321, 35, 64)},
+    {"FXFlangerFace", "the Flanger Speed knob", QRect(331, 249, 88, 88)},
+    {"FXFlangerFace", "the LFO Phase switch", QRect(351, 361, 55, 29)},
+    {"FXFlangerFace", "the Flanger Width switch", QRect(520, 327, 53, 29)},
+    {"FXPhaserFace", "the Phasing Stages knob", QRect(333, 197, 50, 47)},
+    {"FXPhaserFace", "the Resonant Stages knob", QRect(333, 313, 50, 47)},
+    {"FXPhaserFace", "the LFO Select knob", QRect(599, 313, 49, 47)},
+    {"FXSubHarmonicFace", "the phase selector", QRect(337, 307, 42, 64)},
 };
 // The visits whose panel, opened over the page, shades the rest of it.
 const char* const cShadingPanels[] = {"DynamicsOptions", "DynamicsLibrary", "ManualScope",       "CustomRotarySetup",
@@ -3547,7 +3583,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                  {"HelpOtherSettings", 54, 65},
                  {"HelpSurfacePAFL", 65, 66},
                  {"HelpRTASetup", 66, 67},
-                 {"HelpPopupsAndMIDI", 67, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpPopupsAndMIDI", 67, 71},
+                 {"HelpFXFaces", 71, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -4142,6 +4179,46 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
     // (the box counts them in pairs) and applied; then the FX rack again,
     // its first unit fed by the first FX send: its send, output, return and
     // current-mix panels show below its face, their bubbles with them.
+    // A factory preset recalled into the first unit from the rack's
+    // library, as a user recalls it: the library opened by its key, the
+    // preset's class pressed (its row found from the lit one's, the list
+    // gliding a class pressed to its middle), its first preset chosen as
+    // the class's list is built, then Recall; its face shows once the
+    // library closes.
+    int fxChosenClass = 0;
+    const auto litClassMiddle = [&]() { return LitClassRowMiddle(TouchScreenShown(), Scaling()); };
+    const auto recallFXPreset = [&](const std::string& name, int classRow) -> ::testing::AssertionResult {
+        const ::testing::AssertionResult opened = Step(
+            journey, ("FXLibraryFor" + name).c_str(),
+            [&]() { return ShowsInTouchScreen(cFXPresetListProbe, Qt::black) || Tap(cFXLibraryKey); },
+            [&]() { return ShowsInTouchScreen(cFXPresetListProbe, Qt::black) && litClassMiddle() > 0; });
+        if (!opened)
+            return opened;
+        if (classRow != fxChosenClass)
+        {
+            const double litBefore = litClassMiddle();
+            const QPoint row(cFXClassRow.x(), int(litBefore + (classRow - fxChosenClass) * cFXClassPitch));
+            const QImage classesBefore = TouchScreenShown();
+            const ::testing::AssertionResult chosen = Step(
+                journey, ("FXClassFor" + name).c_str(), [&]() { return Tap(row); },
+                [&]() {
+                    // The row pressed lit, where it was or moved on with the
+                    // list: the lit row's place before the list moved tells
+                    // its class.
+                    const double lit = litClassMiddle();
+                    const double movedUp = ClassListMovedUp(classesBefore, TouchScreenShown(), Scaling());
+                    return lit > 0 && !std::isnan(movedUp) &&
+                           fxChosenClass + std::lround((lit + movedUp - litBefore) / cFXClassPitch) == classRow &&
+                           TabLit(TouchScreenShown(), {"", cFXFirstPreset.x(), cFXFirstPreset.y()});
+                });
+            if (!chosen)
+                return chosen;
+            fxChosenClass = classRow;
+        }
+        return Step(
+            journey, ("FXRecalled" + name).c_str(), [&]() { return Tap(cFXLibraryRecallKey); },
+            [&]() { return !ShowsInTouchScreen(cFXLibraryListProbe, Qt::black); });
+    };
     const QPoint fxMonoValue(281, 251);
     constexpr int cFXSendsDrag = 20;
     const auto feedFXUnit = [&]() -> ::testing::AssertionResult {
@@ -4415,6 +4492,23 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
          "ShowManager", TFT_STATE_SETUP_UTILITY, openStoreShowKeyboard},
         {"ChannelNameKeyboard", HelpBubbleTable::cNameColourPage, eSetupTarvexKey, &cTarvexTabs[0],
          subTab(cTarvexTabs[0], "NameColour"), cOwnRows, "NameAndColour", cOwnRows, openChannelNameKeyboard},
+        // The FX faces, each recalled into the first unit from the library
+        // (the classes in the list's order): no channel is selected, and the
+        // south area offers no help.
+        {"FXReverbFace", HelpBubbleTable::cFXReverbView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("Reverb", 0); }},
+        {"FX2TapDelayFace", HelpBubbleTable::cFXTwoTapDelayView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("2TapDelay", 1); }},
+        {"FXDoublerFace", HelpBubbleTable::cFXDoublerView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("Doubler", 6); }},
+        {"FXChorusFace", HelpBubbleTable::cFXChorusView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("Chorus", 7); }},
+        {"FXFlangerFace", HelpBubbleTable::cFXFlangerView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("Flanger", 8); }},
+        {"FXPhaserFace", HelpBubbleTable::cFXPhaserView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("Phaser", 9); }},
+        {"FXSubHarmonicFace", HelpBubbleTable::cFXSubHarmonicView, eFXKey, nullptr, nullptr, cOwnRows, "South",
+         cOwnRows, [&]() { return recallFXPreset("SubHarmonic", 12); }},
     };
     for (eHelpVisits part : walked)
     {

@@ -41,6 +41,7 @@ constexpr char cRackKeyText[] = "An FX rack with its output meters.<br />Press i
 
 // An FX face's library scroller, the same on every face.
 constexpr char cLibraryScrollerText[] = "The effect's program: touch it to step through its libraries.";
+constexpr char cLibraryScrollerTwoLinesText[] = "The effect's program: touch it<br />to step through its libraries.";
 
 // The I/O patch's options, the same with the patch full screen or not.
 constexpr char cWarnReassigningText[] = "On: asks before a patch takes a destination<br />from the source it has now.";
@@ -447,32 +448,92 @@ const sRow cRows[] = {
      "An FX rack with its output<br />meters. Press it to show<br />that rack's controls below."},
 
     // The FX rack's first unit with each effect recalled: its face, whose
-    // knobs turn by a drag and whose switches change by a touch.
+    // knobs turn by a drag and whose switches change by a touch; on a face
+    // whose controls have bubbles of their own, the face's points at the
+    // name of what feeds the unit, off its controls.
     {"FXEmptyRack", TFT_STATE_FX, "FXControlUnitBase:FXForm Empty Rack:1",
      "The selected rack is empty: no effect is loaded.<br />Press Library to recall one."},
-    {"FXTQR1", cFXReverbView, "FXControlUnitBase:FXForm TQR:1",
-     "The reverb: Classic, Hall, EMT or Room. Six controls always show;<br />"
-     "Expert shows the other eighteen, four a page, and steps the pages."},
-    {"FXFlanger", cFXFlangerView, "FXControlUnitBase:FXForm Flanger:1",
-     "The flanger: the LFO buttons choose its sweep or the manual knob;<br />"
-     "depth, regeneration, width, phase and the predelay buttons."},
-    {"FXChorus", cFXChorusView, "FXControlUnitBase:FXForm Chorus:1",
-     "The chorus: its knobs set the depth and speed of the sweep,<br />its switches how it is voiced."},
-    {"FXDoubler", cFXDoublerView, "FXControlUnitBase:FXForm Doubler:1",
-     "The doubler: thickens a voice with a slightly delayed,<br />gently moving copy of it."},
-    {"FX2TapDelay", cFXTwoTapDelayView, "FXControlUnitBase:FXForm 2Tap Digital Delay:1",
-     "The two-tap delay: tap a time's button twice or turn its knob;<br />"
-     "Link ties the right time to the left. Filters, damping, repeats, width."},
-    {"FXSymphonic", cFXSymphonicView, "FXControlUnitBase:FXForm Symphonic:1",
-     "The symphonic chorus: a wide, rich chorus;<br />its knobs set the depth and speed of the sweep."},
-    {"FXSubHarmonic", cFXSubHarmonicView, "FXControlUnitBase:FXForm Sub Harmonic Synth:1",
-     "The sub-harmonic synthesiser: adds tones an octave below the signal;<br />"
-     "the meters show what it adds."},
+    {"FXTQR1", cFXReverbView, "ReceivePointName", "The reverb."},
+    // Its six controls always shown, LF Cut and HF Cut low at the left,
+    // Predelay, Decay Time, HF Decay and HF Slope along the top.
+    {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 1", "LF Cut: the lows cut<br />from the return."},
+    {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 2", "HF Cut: the highs cut<br />from the return."},
+    {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 3", "Predelay: the wait<br />before the reverb."},
+    {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 4", "Decay Time: how long<br />the reverb lasts."},
+    {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 5", "HF Decay: above it<br />the tail dies faster."},
+    {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 6", "HF Slope: how much<br />faster the highs die."},
+    {"FXTQR1", cFXReverbView, "ExpertSwitch", "Expert: eighteen<br />more controls."},
+    {"FXTQR1", cFXReverbView, "PageSwitch", "Page: the next Expert page."},
+    {"FXFlanger", cFXFlangerView, "ReceivePointName", "The flanger."},
+    // The LFO buttons' column speaks as one: its lowest button's bubble.
+    {"FXFlanger", cFXFlangerView, "LFOButton3", "The sweep: LFO 1 to 4,<br />or Manual, by the knob."},
+    {"FXFlanger", cFXFlangerView, "FXForm Flanger 1 ParamControl 3", "Speed: how fast<br />it sweeps."},
+    {"FXFlanger", cFXFlangerView, "FXForm Flanger 1 ParamControl 2", "LFO Phase: the sides<br />swept apart."},
+    {"FXFlanger", cFXFlangerView, "FXForm Flanger 1 ParamControl 4", "Depth: how far<br />it sweeps."},
+    {"FXFlanger", cFXFlangerView, "FXForm Flanger 1 ParamControl 5", "Width: spreads<br />the sides."},
+    {"FXFlanger", cFXFlangerView, "FXForm Flanger 1 ParamControl 6", "Regenerate: feeds<br />the output back."},
+    // The predelay buttons' row speaks as one: its last button's bubble.
+    {"FXFlanger", cFXFlangerView, "PredelayButton2", "Predelay: one of<br />three, 1 to 3."},
+    {"FXChorus", cFXChorusView, "ReceivePointName", "The chorus: swept copies<br />of the signal."},
+    {"FXChorus", cFXChorusView, "FXForm Chorus 1 ParamControl 3", "Rate: how fast<br />it sweeps."},
+    {"FXChorus", cFXChorusView, "FXForm Chorus 1 ParamControl 4", "Chorus Depth:<br />how far it sweeps."},
+    {"FXChorus", cFXChorusView, "FXForm Chorus 1 ParamControl 1", "LFO Select: the<br />sweep's shape."},
+    // The three voicing switches speak as one: the middle one's bubble.
+    {"FXChorus", cFXChorusView, "FXForm Chorus 1 ParamControl 5",
+     "LFO Phase, Chorus Width<br />and Multi Voice: how<br />it is voiced."},
+    // The autopan's knobs speak as one: its speed's bubble.
+    {"FXChorus", cFXChorusView, "FXForm Chorus 1 ParamControl 9", "Autopan: its<br />speed and depth."},
+    {"FXDoubler", cFXDoublerView, "ReceivePointName", "The doubler: a delayed,<br />moving copy."},
+    {"FXDoubler", cFXDoublerView, "FXForm Doubler 1 ParamControl 6", "Delay Separation:<br />the copy's delay."},
+    {"FXDoubler", cFXDoublerView, "FXForm Doubler 1 ParamControl 4", "Thickness: how<br />thick it sounds."},
+    {"FXDoubler", cFXDoublerView, "FXForm Doubler 1 ParamControl 5", "Width: spreads<br />the sides."},
+    {"FXDoubler", cFXDoublerView, "FXForm Doubler 1 ParamControl 7", "Multi Voice:<br />more copies."},
+    // The autopan's knobs speak as one: its speed's bubble.
+    {"FXDoubler", cFXDoublerView, "FXForm Doubler 1 ParamControl 8", "Autopan: its<br />speed and depth."},
+    {"FX2TapDelay", cFXTwoTapDelayView, "ReceivePointName", "The two-tap delay."},
+    // A time a side: its tap button with the endless knob below it.
+    {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 6",
+     "Left Delay: tap it twice,<br />or turn the knob below."},
+    {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 8",
+     "Right Delay: tap it twice,<br />or turn the knob below."},
+    {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 7",
+     "Link: the right time<br />follows the left."},
+    {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 5",
+     "Delay Mode:<br />the taps' order."},
+    // The input's two filters speak as one, and the feedback's damping.
+    {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 1",
+     "Input Lo Cut, Hi Cut:<br />the input's filters."},
+    {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 3",
+     "Feedback Frequency, Slope:<br />the repeats' damping."},
+    {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 9",
+     "Feedback: how<br />much repeats."},
+    {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 10",
+     "Width: spreads<br />the repeats."},
+    {"FXSymphonic", cFXSymphonicView, "ReceivePointName", "The symphonic chorus:<br />a wide, rich chorus."},
+    {"FXSymphonic", cFXSymphonicView, "FXForm Symphonic 1 ParamControl 3", "Frequency: how<br />fast it sweeps."},
+    {"FXSymphonic", cFXSymphonicView, "FXForm Symphonic 1 ParamControl 4", "Depth: how far<br />it sweeps."},
+    {"FXSubHarmonic", cFXSubHarmonicView, "ReceivePointName", "The sub-harmonic synth."},
+    {"FXSubHarmonic", cFXSubHarmonicView, "FXForm Sub Harmonic Synth 1 ParamControl 1",
+     "LF Input: the lows<br />it works from."},
+    {"FXSubHarmonic", cFXSubHarmonicView, "FXForm Sub Harmonic Synth 1 ParamControl 2",
+     "Infra Level: the<br />lowest tones added."},
+    {"FXSubHarmonic", cFXSubHarmonicView, "FXForm Sub Harmonic Synth 1 ParamControl 3",
+     "Sub Level: the tones<br />an octave below."},
+    {"FXSubHarmonic", cFXSubHarmonicView, "FXForm Sub Harmonic Synth 1 ParamControl 4",
+     "Upper Freq Cut: the<br />top of what it adds."},
+    {"FXSubHarmonic", cFXSubHarmonicView, "FXForm Sub Harmonic Synth 1 ParamControl 5",
+     "The sub-harmonics'<br />phase, up or down."},
     {"FXGatedVerb", cFXGatedVerbView, "FXControlUnitBase:FXForm Gated Verb:1",
      "The gated reverb: the graph draws the gate's pre-delay, attack,<br />"
      "hold and release as the knobs set them; MAX warns at 500 ms."},
-    {"FXModulatorPhaser", cFXPhaserView, "FXControlUnitBase:FXForm Phaser:1",
-     "The phaser: its knobs set the sweep's depth and speed;<br />the LEDs pulse with the sweep."},
+    {"FXModulatorPhaser", cFXPhaserView, "ReceivePointName", "The phaser: its LEDs<br />pulse with the sweep."},
+    {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 3", "Rate: how fast<br />it sweeps."},
+    {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 15", "Depth: how far<br />it sweeps."},
+    {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 1", "LFO Select: the<br />sweep's shape."},
+    {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 2", "Mono or Split:<br />the sides' sweeps."},
+    {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 8", "Mix Resonance:<br />how much it rings."},
+    {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 14", "Phasing Stages:<br />how many."},
+    {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 13", "Resonant Stages:<br />how many ring."},
     {"FXVocalShifter", cFXVocalShiftView, "FXControlUnitBase:FXForm Vocal Shift:1",
      "The vocal shifter: a left and a right half, each shifting<br />its channel's pitch, with shared controls between "
      "them."},
@@ -537,8 +598,7 @@ const sRow cRows[] = {
     {"FXTransientDesigner", cFXTransientView, "FXForm Transient Library Driver 1", cLibraryScrollerText},
     // The dynamic equaliser's scroller lies low beside the input stage's
     // captions: its bubble in two lines, to fit between them and its graph.
-    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 Library Driver 1",
-     "The effect's program: touch it<br />to step through its libraries."},
+    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 Library Driver 1", cLibraryScrollerTwoLinesText},
     {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four Library Driver 1", cLibraryScrollerText},
     {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three Library Driver 1", cLibraryScrollerText},
     {"FXDimension", cFXDimensionView, "FXForm Dimension Library Driver 1", cLibraryScrollerText},
@@ -1211,6 +1271,24 @@ const sRow cRows[] = {
 // The MIDI strip's rows that a neighbour's bubble speaks for, and the
 // crowded controls of other views that no other bubble's box or tip covers.
 const sKeptClear cKeptClear[] = {
+    // The FX faces' controls that a neighbour's bubble speaks for: the
+    // flanger's LFO column and predelay row, the chorus's voicing switches,
+    // the autopans' depths, the two-tap delay's second filter knobs and the
+    // endless knobs under its tap buttons.
+    {cFXFlangerView, "LFOButton0"},
+    {cFXFlangerView, "LFOButton1"},
+    {cFXFlangerView, "LFOButton2"},
+    {cFXFlangerView, "LFOButton4"},
+    {cFXFlangerView, "PredelayButton0"},
+    {cFXFlangerView, "PredelayButton1"},
+    {cFXChorusView, "FXForm Chorus 1 ParamControl 2"},
+    {cFXChorusView, "FXForm Chorus 1 ParamControl 6"},
+    {cFXChorusView, "FXForm Chorus 1 ParamControl 10"},
+    {cFXDoublerView, "FXForm Doubler 1 ParamControl 9"},
+    {cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 2"},
+    {cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 4"},
+    {cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 DelayLeftDeltaDriver"},
+    {cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 DelayRightDeltaDriver"},
     // The home screen's lines of the system's state, whose captions' bubbles
     // speak for them.
     {cHomeScreen, "FirmwareVersionText"},
@@ -1448,6 +1526,8 @@ const sKeptClear cTextsKeptClear[] = {
 // Keys that write their name across their middle: their own bubble's tip
 // stops inside the edge nearest it, short of the name.
 const sKeptClear cTipsAtEdge[] = {
+    // The reverb's scroller, over the HF Cut box: its tip at its edge.
+    {cFXReverbView, "FXForm TQR Library Driver 1"},
     // The tie lines' socket group tabs, a key's legend each: their bubbles
     // point at the bars' edges, not across the keys to their middles.
     {cIOTieLinesPage, "socketLocationTabs"},

@@ -263,6 +263,8 @@ cTextDisplay* MakeReceivePointDisplay(cFXControlUnitBase* panel, const sFontStyl
 {
     cFXUnit* unit = panel->GetFXUnit();
     auto* display = new cTextDisplay(unit->GetFirstReceivePointName(), font, panel);
+    // The face's own help bubble points at it.
+    display->setObjectName(QStringLiteral("ReceivePointName"));
     display->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     QObject::connect(unit, &cFXUnit::FirstReceivePointNameChanged, display, &cTextDisplay::TextChanged);
     return display;

@@ -111,6 +111,7 @@ void cModulatorFlangerControlUnit::CreateComponents()
     for (int i = 0; i < cNumberOfLFOButtons; ++i)
     {
         mLFOButtons[i] = makeButton(At(cLFOButtonX, cLFOButtonY[i], cButtonSize));
+        mLFOButtons[i]->setObjectName(QStringLiteral("LFOButton%1").arg(i));
         mLFOGroup->AddButton(mLFOButtons[i]);
         mLFOLEDs[i] = makeLED(i == cManualLFOButton ? &cFXImages::GetModulatorFlangerGreenLED
                                                     : &cFXImages::GetModulatorFlangerRedLED,
@@ -135,6 +136,7 @@ void cModulatorFlangerControlUnit::CreateComponents()
     for (int i = 0; i < cNumberOfPredelayButtons; ++i)
     {
         mPredelayButtons[i] = makeButton(At(cPredelayButtonX + cPredelayStep * i, cPredelayButtonY, cButtonSize));
+        mPredelayButtons[i]->setObjectName(QStringLiteral("PredelayButton%1").arg(i));
         mPredelayGroup->AddButton(mPredelayButtons[i]);
         mPredelayLEDs[i] = makeLED(&cFXImages::GetModulatorFlangerYellowLED,
                                    At(cPredelayLEDX + cPredelayStep * i, cPredelayLEDY, cLEDSize));

@@ -133,6 +133,7 @@ void cTQR1FXControlUnit::CreateComponents()
     mExpertSwitch->SetFonts(fonts->mTQRExpertOffStyle, fonts->mTQRExpertOnStyle);
     mExpertSwitch->SetLabelText(QStringLiteral("Expert"), QStringLiteral("Expert"));
     mExpertSwitch->SetMomentary(false);
+    mExpertSwitch->setObjectName(QStringLiteral("ExpertSwitch"));
     connect(mExpertSwitch, &cSwitchWidget::StateChangedSignal, this, &cTQR1FXControlUnit::ExpertStateChanged);
 
     mPageName = new cTextDisplay(QString(), fonts->mTQRPageNameStyle, this);
@@ -145,6 +146,7 @@ void cTQR1FXControlUnit::CreateComponents()
     if (images != nullptr)
         mPageSwitch->SetSwitchImages(images->GetTQR1PageSwitch());
     mPageSwitch->SetMomentary(true);
+    mPageSwitch->setObjectName(QStringLiteral("PageSwitch"));
     // Switched off out of expert mode, its legend dims with its face.
     mPageSwitch->SetFonts(fonts->mTQRPageSwitchStyle, fonts->mTQRPageSwitchStyle, fonts->mTQRPageSwitchDisabledStyle);
     mPageSwitch->SetLabelText(QStringLiteral("Page"), QStringLiteral("Page"));
