@@ -574,4 +574,111 @@ TEST_F(cChannelSelectorRelayTest, DeletedSubscriber_LeavesNoSubscription)
         EXPECT_EQ(mSelector->GetNumberOfInformListItems(4124), 0) << "round " << round;
     }
 }
+
+// One row of the selected-channel table: the value's width on the wire and
+// the first per-channel method of an input, an FX return and a mix (0: none).
+struct sTableRow
+{
+    UWORD mMethod;
+    int mWidth;
+    UWORD mInput, mFXReturn, mMix;
+};
+
+// Widths: B 1, W 2, K 2 (strip type and number), R 5 (two words and a zero byte).
+constexpr int B = 1, W = 2, K = 2, R = 5;
+
+std::vector<sTableRow> SelectedChannelTable()
+{
+    std::vector<sTableRow> rows = {
+        {4096, B, 4227, 0, 0},          {4097, W, 4355, 0, 0},          {4098, B, 4483, 0, 0},
+        {4099, W, 4611, 0, 0},          {4100, B, 4739, 0, 0},          {4101, B, 4867, 0, 0},
+        {4102, W, 4995, 0, 0},          {4103, B, 5123, 0, 0},          {4104, W, 5251, 0, 21555},
+        {4105, W, 5507, 0, 21683},      {4106, B, 5379, 0, 21619},      {4107, B, 5763, 0, 21811},
+        {4108, B, 5635, 0, 21747},      {4110, B, 5891, 0, 21875},      {4111, B, 6019, 0, 0},
+        {4112, B, 6147, 0, 0},          {4113, B, 6275, 0, 0},          {4114, W, 6403, 0, 0},
+        {4115, B, 6531, 0, 0},          {4116, B, 6659, 0, 0},          {4117, W, 6787, 0, 0},
+        {4118, W, 6915, 0, 0},          {4119, W, 7043, 0, 0},          {4120, W, 7171, 0, 0},
+        {4121, W, 7299, 0, 0},          {4122, B, 7427, 0, 0},          {4123, W, 7555, 0, 0},
+        {4124, W, 7683, 0, 0},          {4125, W, 7811, 0, 0},          {4126, W, 7939, 0, 0},
+        {4127, W, 8067, 0, 0},          {4128, B, 8195, 0, 0},          {4129, B, 8323, 0, 0},
+        {4130, K, 8451, 0, 0},          {4131, B, 8579, 0, 21939},      {4132, B, 8707, 0, 22003},
+        {4133, B, 8835, 0, 22067},      {4134, B, 8963, 0, 0},          {4135, B, 9091, 0, 0},
+        {4136, B, 9219, 0, 0},          {4157, B, 11907, 12355, 13651}, {4158, B, 13715, 13971, 14003},
+        {4159, B, 13843, 13987, 14067}, {4160, W, 14131, 0, 17715},     {4161, W, 14259, 0, 17779},
+        {4162, W, 14387, 0, 17843},     {4163, W, 14515, 0, 17907},     {4164, B, 14643, 0, 17971},
+        {4165, W, 14771, 0, 18035},     {4166, B, 14899, 0, 18099},     {4167, W, 15027, 0, 18163},
+        {4168, R, 15155, 0, 18227},     {4169, W, 15283, 0, 18291},     {4170, B, 15411, 0, 18355},
+        {4171, B, 15539, 0, 18419},     {4172, B, 15667, 0, 18483},     {4173, B, 15795, 0, 18547},
+        {4174, B, 15923, 0, 18611},     {4175, B, 16051, 0, 18675},     {4176, W, 16179, 0, 18739},
+        {4177, W, 16307, 0, 18803},     {4178, B, 16435, 0, 18867},     {4179, W, 16563, 0, 18931},
+        {4180, W, 16691, 0, 18995},     {4181, B, 16819, 0, 19059},     {4182, W, 16947, 0, 19123},
+        {4183, W, 17075, 0, 19187},     {4184, B, 17203, 0, 19251},     {4185, W, 17331, 0, 19315},
+        {4186, W, 17459, 0, 19379},     {4187, K, 17587, 0, 19443},     {4216, B, 0, 0, 21299},
+        {4217, B, 0, 0, 21363},
+    };
+    return rows;
+}
+
+// A front end's value on a per-channel method reaches the surface on its
+// row's selected-channel method, at the row's width, for every row and every
+// channel type the row has: inputs step by 1, PEQ bands by 20, GEQ bands by 28.
+TEST_F(cChannelSelectorRelayTest, EveryRowOfTheTable_ShowsItsFrontEndsValueOnItsOwnMethod)
+{
+    struct sSelection
+    {
+        const char* mWhat;
+        UBYTE mStrip, mNumber, mChannel;
+        int mType; // 0 input, 1 FX return, 2 mix
+        int mIndex;
+    };
+    const sSelection selections[] = {{"input 4", cInputStrip, 3, 3, 0, 3},
+                                     {"FX return 2", cFXReturnStrip, 1, 0, 1, 1},
+                                     {"mix 3", cMonoGroupStrip, 2, 2, 2, 2}};
+    // PEQ band b's slots (Q, frequency, gain, range, bypass) and the GEQ's bands.
+    std::vector<std::pair<sTableRow, int>> rows; // row, stride of its channels
+    for (const sTableRow& row : SelectedChannelTable())
+        rows.push_back({row, 1});
+    const int slotWidths[5] = {W, W, W, R, B};
+    for (int band = 0; band < 4; ++band)
+        for (int slot = 0; slot < 5; ++slot)
+        {
+            const UWORD offset = UWORD(5 * band + slot);
+            rows.push_back({{UWORD(4137 + offset), slotWidths[slot], UWORD(9347 + offset), UWORD(12035 + offset),
+                             UWORD(12371 + offset)},
+                            20});
+        }
+    for (int band = 0; band < 28; ++band)
+        rows.push_back({{UWORD(4188 + band), W, 0, 0, UWORD(19507 + band)}, 28});
+
+    ListenAllSurfaceParameters();
+    UBYTE seed = 1;
+    for (const sSelection& selection : selections)
+    {
+        Select(selection.mStrip, selection.mNumber, selection.mChannel);
+        for (const auto& [row, stride] : rows)
+        {
+            const UWORD bases[3] = {row.mInput, row.mFXReturn, row.mMix};
+            const UWORD base = bases[selection.mType];
+            if (base == 0)
+                continue;
+            const UWORD method = UWORD(base + stride * selection.mIndex);
+            // A pair comes from its front end as its two words only.
+            tBytes value(size_t(row.mWidth == R ? 4 : row.mWidth));
+            for (UBYTE& byte : value)
+                byte = seed++;
+            tBytes shown = value;
+            if (row.mWidth == R)
+                shown.push_back(0);
+            mSurface->ClearReceived();
+            FromBlock(method, value);
+            const std::vector<cKVNetMessage> received = mSurface->ReceivedWith(row.mMethod);
+            if (received.empty())
+                ADD_FAILURE() << selection.mWhat << ": nothing on " << row.mMethod << " from " << method;
+            else
+                EXPECT_EQ(Payload(received.back()), shown)
+                    << selection.mWhat << ": " << method << " to " << row.mMethod;
+        }
+    }
+}
+
 } // namespace ChannelSelectorRelayTest
