@@ -2959,6 +2959,23 @@ void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t
         }
         panel = panelShown();
         slotName = slotNameShown();
+        if (index == 0)
+        {
+            // The unit now holds an effect and nothing feeds it yet: its
+            // back panel in the effect's own looks ("Bus Unavailable" in
+            // the reverb's name style), read; then its face again.
+            ASSERT_TRUE(Step(
+                journey, "BackPanelOfAnUnfedReverb", [&]() { return Tap(cFXBackPanelKey); },
+                [&]() { return ShareChanged(panelShown(), panel) > 0.2; }));
+            ASSERT_TRUE(Step(journey, "BackPanelRested", nullptr, Still<QImage>(panelShown, cFXPanelRestMs)));
+            EXPECT_TRUE(Gallery::Save(TouchScreenShown(), mGallery, QStringLiteral("FXBackPanelOfAnUnfedReverb")));
+            NoteTextFit(journey + "_FXBackPanelOfAnUnfedReverb");
+            ASSERT_TRUE(Step(
+                journey, "FrontPanelAgain", [&]() { return Tap(cFXFrontPanelKey); },
+                [&]() { return ShareChanged(panelShown(), panel) < 0.05; }));
+            ASSERT_TRUE(Step(journey, "FrontPanelRested", nullptr, Still<QImage>(panelShown, cFXPanelRestMs)));
+            panel = panelShown();
+        }
         if (std::string(preset.mName) == "Echo")
         {
             // The echo's repeat rate turned up on its panel, then the unit's state
