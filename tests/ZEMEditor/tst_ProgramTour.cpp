@@ -874,7 +874,8 @@ protected:
 
     // The program's report of the texts that do not fit on the stop just
     // reached: the result of its first check made after the stop came to
-    // rest; of its lines, those kept (all, given none).
+    // rest; of its lines, those kept (all, given none); none where no check
+    // came.
     void NoteTextFit(const std::string& stop, const std::function<bool(const QString&)>& kept = nullptr)
     {
         const auto read = [this](QStringList& misfits) -> qint64 {
@@ -903,6 +904,11 @@ protected:
             },
             cTextFitWaitMs);
         EXPECT_TRUE(checked) << stop << ": the program made no text-fit check within " << cTextFitWaitMs << " ms";
+        // Without a check of its own the file still holds the one before,
+        // made on another stop (with help's bubbles over the page, say):
+        // its lines say nothing of this one.
+        if (!checked)
+            misfits.clear();
         if (kept)
             misfits.erase(std::remove_if(misfits.begin(), misfits.end(),
                                          [&kept](const QString& misfit) { return !kept(misfit); }),
