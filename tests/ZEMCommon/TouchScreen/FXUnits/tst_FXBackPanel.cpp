@@ -33,6 +33,7 @@
 
 #include <cmath>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -737,6 +738,22 @@ class FXBackPanelPictures : public FXBackPanelLooks, public ::testing::WithParam
 protected:
     double Scale() const override { return GetParam(); }
     QString Suffix() const { return GetParam() == 1.0 ? QStringLiteral("_1") : QStringLiteral("_1.5"); }
+    // Unit 2 running a program of each unit type in turn, the first of each:
+    // what to do with it. How many types there were.
+    int EachUnitType(const std::function<void(int type)>& look)
+    {
+        std::set<int> types;
+        for (int program = 0; program < IFX_MUTE_PROG; ++program)
+        {
+            const int type = int(cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mUnitType);
+            if (!types.insert(type).second)
+                continue;
+            RecallEngine(2, eIFXDSPProgType(program), "Look");
+            SCOPED_TRACE("unit type " + std::to_string(type));
+            look(type);
+        }
+        return int(types.size());
+    }
     QImage Render(QWidget& widget)
     {
         widget.show();
@@ -860,20 +877,13 @@ TEST_P(FXBackPanelPictures, EveryEffectsChannelNumberCaptionsStandOnOneLineInThe
                          std::to_string(area.width()) + " x " + std::to_string(area.height())
                    : std::string();
     };
-    std::set<int> types;
-    for (int program = 0; program < IFX_MUTE_PROG; ++program)
-    {
-        const int type = int(cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mUnitType);
-        if (!types.insert(type).second)
-            continue;
-        RecallEngine(2, eIFXDSPProgType(program), "Look");
-        SCOPED_TRACE("unit type " + std::to_string(type));
+    EachUnitType([&](int) {
         Choose(panel.mPatchingTypeList, cFXControlUnitBackPanelBase::PATCHING_INSERT);
         EXPECT_EQ(misfit(panel.mInsertFXChannelNumberLabel), "");
         Choose(panel.mPatchingTypeList, cFXControlUnitBackPanelBase::PATCHING_MIX_RETURN);
         Choose(panel.mSystemFXChannelTypeList, 1);
         EXPECT_EQ(misfit(panel.mSystemFXChannelNumberLabel), "");
-    }
+    });
 }
 
 // Each effect's rear writes its names and captions in its own styles, and
@@ -884,14 +894,7 @@ TEST_P(FXBackPanelPictures, EveryEffectsRearTextsReadOnItsOwnPictures)
     cFXUniversalBackPanel& panel = Make(2);
     panel.window()->show();
     panel.show();
-    std::set<int> types;
-    for (int program = 0; program < IFX_MUTE_PROG; ++program)
-    {
-        const int type = int(cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mUnitType);
-        if (!types.insert(type).second)
-            continue;
-        RecallEngine(2, eIFXDSPProgType(program), "Look");
-        SCOPED_TRACE("unit type " + std::to_string(type));
+    const int types = EachUnitType([&](int type) {
         for (int patching :
              {cFXControlUnitBackPanelBase::PATCHING_MIX_RETURN, cFXControlUnitBackPanelBase::PATCHING_INSERT})
         {
@@ -903,6 +906,6 @@ TEST_P(FXBackPanelPictures, EveryEffectsRearTextsReadOnItsOwnPictures)
         }
         EXPECT_TRUE(Gallery::Save(Render(panel), QStringLiteral("FXBackPanels"),
                                   QStringLiteral("Rear%1").arg(type) + Suffix()));
-    }
-    EXPECT_GT(types.size(), 20u);
+    });
+    EXPECT_GT(types, 20);
 }
