@@ -940,12 +940,12 @@ TEST_P(BankViewQmlBehaviour, AViewTakenDownLeavesNoTextureOfItsPictures)
 class BankViewQmlNames : public BankViewQml
 {
 };
-INSTANTIATE_TEST_SUITE_P(Scales, BankViewQmlNames, ::testing::Values(0.66, 1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(Scales, BankViewQmlNames, ::testing::Values(0.66, 0.94, 1.0, 1.5));
 
 // Each strip's source name stands clear of the strip's frame: its letters,
 // shrunk or narrowed to fit, keep the 2 pixels two texts keep apart from the
-// 1-pixel border on both sides, and none is cut ("Tarvex Input 10", the
-// longest, among them).
+// 1-pixel border on both sides, and none is cut or drawn under the readable
+// size ("Tarvex Input 10", the longest, among them).
 TEST_P(BankViewQmlNames, TheSourceNamesStandClearOfTheirStripsFrames)
 {
     // Inputs 10 to 12 fed too: the longest names.
@@ -985,6 +985,10 @@ TEST_P(BankViewQmlNames, TheSourceNamesStandClearOfTheirStripsFrames)
         EXPECT_FALSE(text->property("truncated").toBool()) << "cut in strip " << i;
     }
     EXPECT_GE(names, 4);
+    // Each name as large as a text must be to read, and whole.
+    for (const sTextMisfit& misfit : cTextFitCheck::Check({mWidget}, {}, eTextCheck::FitAndLegibility))
+        if (misfit.mWhere.contains(QLatin1String("SourceText")))
+            ADD_FAILURE() << misfit.Describe().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, BankViewQml, ::testing::Values(1.0, 1.5));

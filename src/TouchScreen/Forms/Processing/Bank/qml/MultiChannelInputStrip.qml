@@ -90,7 +90,7 @@ Item {
                 // than the least size allows ("Tarvex Input 10"), it keeps its size
                 // (8 pixels at the least), its letters narrowed to fit.
                 fontSizeMode: atTheFloor ? Text.FixedSize : Text.HorizontalFit
-                minimumPixelSize: 8 * s
+                minimumPixelSize: Math.max(8, 8 * s)
                 font.family: rootRectangle.fontFamily
                 font.pixelSize: Math.max(8, 9 * s)
                 color: textColour
