@@ -877,7 +877,8 @@ protected:
 
     // The program's report of the texts that do not fit on the stop just
     // reached: the result of its first check made after the stop came to
-    // rest; of its lines, those kept (all, given none).
+    // rest; of its lines, those kept (all, given none); none where no check
+    // came.
     void NoteTextFit(const std::string& stop, const std::function<bool(const QString&)>& kept = nullptr)
     {
         const auto read = [this](QStringList& misfits) -> qint64 {
@@ -906,6 +907,11 @@ protected:
             },
             cTextFitWaitMs);
         EXPECT_TRUE(checked) << stop << ": the program made no text-fit check within " << cTextFitWaitMs << " ms";
+        // Without a check of its own the file still holds the one before,
+        // made on another stop (with help's bubbles over the page, say):
+        // its lines say nothing of this one.
+        if (!checked)
+            misfits.clear();
         if (kept)
             misfits.erase(std::remove_if(misfits.begin(), misfits.end(),
                                          [&kept](const QString& misfit) { return !kept(misfit); }),
@@ -2543,6 +2549,112 @@ TEST_F(ProgramTour, Journey_ChannelNamedColouredPatched_PEQLibraryStoredAndRecal
     EndJourney(journey);
 }
 
+// The compressor models with front panels of their own, each recalled from
+// the factory library onto the first input's compressor tab on a laptop's
+// screen: the 16 VU, the 16T, the Opto and the 76, their panels' words read
+// as they are shown there. The library lists its presets by name, the one
+// recalled last chosen as it opens (the first at the start).
+TEST_F(ProgramTour, AtTheSmallScreensScale_Journey_TheCompressorModelsPanelsRecalledAndRead)
+{
+    AtTheSmallScreensScale();
+    const std::string journey = "CompressorModels";
+    ASSERT_TRUE(StartOnScreen());
+    ASSERT_TRUE(SelectFirstInput(journey));
+    ASSERT_TRUE(ChooseScreen(journey, "Comp", eProcessingKey, cInputTabs[7]));
+    // The lit rows' band of the list, in design units down its column: a
+    // line of it lit where any point of a short stretch across it is (a
+    // preset's name, drawn over the row, covers some of them).
+    const auto litAt = [&](int y) {
+        for (int dx = -12; dx <= 12; dx += 3)
+            if (ShowsInTouchScreen(QPoint(cLibraryFirstRow.x() + dx, y), cActiveTabColour))
+                return true;
+        return false;
+    };
+    const auto litRows = [&]() -> std::pair<int, int> {
+        int first = 0;
+        int last = 0;
+        for (int y = cLibraryPopup.top(); y < cLibraryPopup.bottom(); ++y)
+            if (litAt(y))
+            {
+                first = first == 0 ? y : first;
+                last = y;
+            }
+            else if (first != 0)
+                break;
+        return {first, last};
+    };
+    const auto libraryOpen = [&]() {
+        return PanelKeyLit(mScreen, eLibKey) && YellowAcross(cLibraryStoreNewFrameTop) &&
+               YellowAcross(cLibraryStoreNewFrameBottom);
+    };
+    const QRect page(117, 37, 790, 557);
+    const auto pageShown = [&]() { return TouchScreenShown().copy(DesignRect(page)); };
+    struct sModel
+    {
+        const char* mName;
+        int mRow;
+    };
+    // "16 VU", "16T", "Ducker", "Manual Peak", "Manual RMS", "Opto",
+    // "Peak Limiter 76".
+    const sModel models[] = {{"16VU", 0}, {"16T", 1}, {"Opto", 5}, {"76", 6}};
+    // Its needles and meters, and the list, come to rest before they are read.
+    constexpr qint64 cPageRestMs = 300;
+    constexpr qint64 cRetapMs = 3000;
+    int shownRow = 0;
+    QImage before = pageShown();
+    for (const sModel& model : models)
+    {
+        const std::string name = model.mName;
+        QImage popup;
+        ASSERT_TRUE(PressPanelKey(journey, "Library" + name, eLibKey, true, [&]() {
+            const QImage now = TouchScreenShown().copy(DesignRect(cLibraryPopup));
+            const bool still = now == popup;
+            popup = now;
+            return libraryOpen() && litRows().first > 0 && still;
+        }));
+        // The row of the preset recalled last lit (the first at the start);
+        // the rows below it taken one by one, each tapped a little below the
+        // lit one's end, where the next row stands past the gap between
+        // them. The row tapped lights, and the list may glide to show it.
+        const QRect list(cLibraryFirstRow.x() - 20, cLibraryPopup.top(), 40, cLibraryPopup.height());
+        const auto listShown = [&]() { return TouchScreenShown().copy(DesignRect(list)); };
+        for (; shownRow < model.mRow; ++shownRow)
+        {
+            const std::pair<int, int> lit = litRows();
+            const QPoint next(cLibraryFirstRow.x(), int(lit.second + (lit.second - lit.first + 1) * 0.75));
+            const std::function<bool()> listStill = Still<QImage>(listShown, cPageRestMs);
+            // A tap the list, gliding still, took for the start of a drag is
+            // given again once it has come to rest unchanged.
+            QElapsedTimer sinceTap;
+            sinceTap.start();
+            ASSERT_TRUE(Step(
+                journey, ("Preset" + name + std::to_string(shownRow + 1)).c_str(), [&]() { return Tap(next); },
+                [&]() {
+                    if (!listStill())
+                        return false;
+                    if (litRows() != lit && litRows().first > 0)
+                        return true;
+                    if (sinceTap.elapsed() > cRetapMs)
+                    {
+                        Tap(next);
+                        sinceTap.restart();
+                    }
+                    return false;
+                }));
+        }
+        ASSERT_TRUE(Step(
+            journey, ("Recalled" + name).c_str(), [&]() { return Tap(cLibraryRecallKey); },
+            [&]() { return ShareChanged(pageShown(), before) > 0.02; }));
+        ASSERT_TRUE(PressPanelKey(journey, "LibraryClosed" + name, eLibKey, false, [&]() { return !libraryOpen(); }));
+        ASSERT_TRUE(Step(journey, ("Rested" + name).c_str(), nullptr, Still<QImage>(pageShown, cPageRestMs)));
+        EXPECT_TRUE(Gallery::Save(TouchScreenShown(), mGallery, QStringLiteral("CompModel%1").arg(model.mName)));
+        // Every word of the model's panel as it is shown.
+        NoteTextFit(journey + "_CompModel" + name);
+        before = pageShown();
+    }
+    EndJourney(journey);
+}
+
 // The surface setup page's USB audio recorder and player (the Audio group's
 // last sub-tab) and its external screen form (the Config group's second),
 // each opened as a user opens it: its tab lit, its group's too, and a form
@@ -2978,6 +3090,23 @@ void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t
         }
         panel = panelShown();
         slotName = slotNameShown();
+        if (index == 0)
+        {
+            // The unit now holds an effect and nothing feeds it yet: its
+            // back panel in the effect's own looks ("Bus Unavailable" in
+            // the reverb's name style), read; then its face again.
+            ASSERT_TRUE(Step(
+                journey, "BackPanelOfAnUnfedReverb", [&]() { return Tap(cFXBackPanelKey); },
+                [&]() { return ShareChanged(panelShown(), panel) > 0.2; }));
+            ASSERT_TRUE(Step(journey, "BackPanelRested", nullptr, Still<QImage>(panelShown, cFXPanelRestMs)));
+            EXPECT_TRUE(Gallery::Save(TouchScreenShown(), mGallery, QStringLiteral("FXBackPanelOfAnUnfedReverb")));
+            NoteTextFit(journey + "_FXBackPanelOfAnUnfedReverb");
+            ASSERT_TRUE(Step(
+                journey, "FrontPanelAgain", [&]() { return Tap(cFXFrontPanelKey); },
+                [&]() { return ShareChanged(panelShown(), panel) < 0.05; }));
+            ASSERT_TRUE(Step(journey, "FrontPanelRested", nullptr, Still<QImage>(panelShown, cFXPanelRestMs)));
+            panel = panelShown();
+        }
         if (std::string(preset.mName) == "Echo")
         {
             // The echo's repeat rate turned up on its panel, then the unit's state

@@ -889,7 +889,14 @@ QList<sTextMisfit> cTextFitCheck::Check(const QList<QWidget*>& widgets, const QL
         });
     if (legibility)
         for (const sPaintedText& text : PaintedTexts::UnreadableInPictures())
+        {
             AddLegibility(misfits, QStringLiteral("a picture"), text.mText, text.mPixels, text.mColour, text.mGround);
+            if (!text.mRunsInto.isEmpty())
+                misfits.append({QStringLiteral("a picture"), text.mText,
+                                QStringLiteral("runs into \"%1\" (a picture): %2 px apart")
+                                    .arg(text.mRunsInto)
+                                    .arg(text.mGap, 0, 'f', 1)});
+        }
     return misfits;
 }
 

@@ -4,11 +4,13 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 #include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "ZEMQtGUIComponents/Graphics/cImageManager.h"
 #include "ZEMQtGUIComponents/Graphs/GraphStyles.h"
 #include "ZEMQtGUIComponents/Graphs/PEQCurveModel.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -195,8 +197,27 @@ QFont cGraphicEQFreqResponseGraph::BandLabelFont(int band) const
         return mFontStyle.mFont->mFont;
     // A label wider than its box (the longest, "12k5", on a graph narrower
     // than at scale 1) is drawn smaller; up to a pixel over is rounding,
-    // which the letters' own side bearings take.
-    return GEQBands::FittingLabelFont(mFontStyle.mFont->mFont, box.width() + 1, band, band);
+    // which the letters' own side bearings take. A label that, centred in
+    // its box as drawn in the graph's font, stands less than the gap two
+    // words keep apart from a neighbour (the small screen's third-octave
+    // labels) is drawn that much narrower on each side, or smaller: its
+    // neighbour, likewise, keeps clear of it.
+    const QFont& font = mFontStyle.mFont->mFont;
+    const QFontMetricsF metrics(font);
+    const auto drawn = [&](int b) {
+        return metrics.boundingRect(BandLabelRect(b), Qt::AlignCenter, QString::fromLatin1(GEQBands::Label(b)));
+    };
+    const QRectF own = drawn(band);
+    double lacking = 0;
+    if (band > 0)
+        lacking = std::max(lacking, TextLegibility::cLeastGap - (own.left() - drawn(band - 1).right()));
+    if (band + 1 < mBands)
+        lacking = std::max(lacking, TextLegibility::cLeastGap - (drawn(band + 1).left() - own.right()));
+    const double room =
+        lacking > 0 ? std::min(box.width() + 1,
+                               metrics.horizontalAdvance(QString::fromLatin1(GEQBands::Label(band))) - 2 * lacking)
+                    : box.width() + 1;
+    return GEQBands::FittingLabelFont(font, room, band, band);
 }
 
 int cGraphicEQFreqResponseGraph::FirstCurveColumn()

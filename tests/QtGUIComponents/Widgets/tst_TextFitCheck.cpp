@@ -703,6 +703,61 @@ TEST_F(TextLegibilityCheck, TextsPaintedIntoAWidgetOrAPictureAreCheckedToo)
     }
 }
 
+// Texts painted side by side into one picture keep the gap two words keep
+// apart, as shown texts do; a text painted over another, or beside one in
+// another picture, does not run into it.
+TEST_F(TextLegibilityCheck, TextsPaintedIntoAPictureLessThanTwoPixelsApartRunIntoEachOther)
+{
+    PaintedTexts::SwitchOn();
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(10);
+    const QFontMetricsF metrics(font);
+    const QString first = QStringLiteral("1k25");
+    const QString second = QStringLiteral("1k6");
+    // The two labels, the second so far right of the first's end; the
+    // picture filled again before the second where asked.
+    const auto paint = [&](double gap, bool fillBetween) {
+        QImage picture(120, 20, QImage::Format_ARGB32);
+        picture.fill(Qt::black);
+        QPainter painter(&picture);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        const QRectF one(10, 2, metrics.horizontalAdvance(first), 14);
+        PaintedTexts::Draw(painter, one, Qt::AlignLeft | Qt::AlignVCenter, first);
+        if (fillBetween)
+            painter.fillRect(picture.rect(), Qt::black);
+        PaintedTexts::Draw(painter, QRectF(one.right() + gap, 2, metrics.horizontalAdvance(second), 14),
+                           Qt::AlignLeft | Qt::AlignVCenter, second);
+    };
+    const auto runsInto = [&]() {
+        QStringList lines;
+        for (const QString& line : Faults(eTextFault::Fit, true))
+            if (line.contains(QLatin1String("runs into \"1k25\"")))
+                lines << line;
+        return lines;
+    };
+    paint(4, false);
+    paint(-metrics.horizontalAdvance(second), true);
+    EXPECT_TRUE(runsInto().isEmpty()) << runsInto().join(QLatin1Char('\n')).toStdString();
+    // Two pictures, one label each, side by side as they are shown.
+    for (const QString& text : {first, second})
+    {
+        QImage picture(120, 20, QImage::Format_ARGB32);
+        picture.fill(Qt::black);
+        QPainter painter(&picture);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        const double left = text == first ? 10 : 10 + metrics.horizontalAdvance(first) + 0.5;
+        PaintedTexts::Draw(painter, QRectF(left, 2, 40, 14), Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+    EXPECT_TRUE(runsInto().isEmpty()) << runsInto().join(QLatin1Char('\n')).toStdString();
+    paint(0.5, false);
+    const QStringList touching = runsInto();
+    ASSERT_EQ(touching.size(), 1);
+    EXPECT_TRUE(touching.first().startsWith(QLatin1String("a picture \"1k6\": runs into \"1k25\" (a picture): 0.")))
+        << touching.first().toStdString();
+}
+
 // Qt Quick texts as their view shows them: a size scaled below 8 pixels by
 // its parent, and a grey on a grey; not one a panel hides.
 TEST_F(TextLegibilityCheck, AQuickTextIsCheckedAtItsScaledSizeAgainstWhatIsUnderIt)

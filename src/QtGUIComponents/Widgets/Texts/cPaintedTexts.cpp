@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -32,6 +33,47 @@ public:
     bool mPaused = false;
     QHash<const QWidget*, QList<sPaintedText>> mOfWidgets;
     QList<sPaintedText> mInPictures;
+    // The texts painted so far into the picture being painted: those of one
+    // picture are painted one after the other, by one painter. A painter
+    // begun on a picture detaches it, which gives it a key of its own.
+    const QPainter* mPicturePainter = nullptr;
+    const QPaintDevice* mPicture = nullptr;
+    qint64 mPictureKey = 0;
+    QList<sPaintedText> mInThisPicture;
+
+    // The text it runs into among those painted before it into the same
+    // picture by the same painter: side by side on one line with less than
+    // the least gap between them. A text painted over another (the picture
+    // filled again between them, the same text again over itself) is not
+    // beside it.
+    void NoteInPicture(const QPainter& painter, qint64 key, sPaintedText& painted)
+    {
+        if (&painter != mPicturePainter || painter.device() != mPicture || key != mPictureKey)
+        {
+            mPicturePainter = &painter;
+            mPicture = painter.device();
+            mPictureKey = key;
+            mInThisPicture.clear();
+        }
+        // Two lines share less than this height when they stand one above
+        // the other; two texts side by side share less than this width.
+        constexpr double cSharedLine = 2.0;
+        for (const sPaintedText& before : mInThisPicture)
+        {
+            const QRectF& one = before.mRect;
+            const QRectF& other = painted.mRect;
+            if (std::min(one.bottom(), other.bottom()) - std::max(one.top(), other.top()) <= cSharedLine)
+                continue;
+            const double gap = std::max(one.left(), other.left()) - std::min(one.right(), other.right());
+            if (gap < TextLegibility::cLeastGap && gap > -cSharedLine &&
+                (painted.mRunsInto.isEmpty() || gap < painted.mGap))
+            {
+                painted.mRunsInto = before.mText;
+                painted.mGap = gap;
+            }
+        }
+        mInThisPicture.append(painted);
+    }
 
     void Note(QWidget* widget, const sPaintedText& text)
     {
@@ -86,7 +128,7 @@ void Note(QPainter& painter, const QRectF& letters, const QString& text, double 
     QPaintDevice* device = painter.device();
     if (device == nullptr || text.trimmed().isEmpty())
         return;
-    sPaintedText painted{text, painter.worldTransform().mapRect(letters), pixels, colour, QColor()};
+    sPaintedText painted{text, painter.worldTransform().mapRect(letters), pixels, colour, QColor(), QString(), 0};
     switch (device->devType())
     {
     case QInternal::Widget:
@@ -95,20 +137,22 @@ void Note(QPainter& painter, const QRectF& letters, const QString& text, double 
     case QInternal::Image:
         painted.mGround =
             TextLegibility::GroundOf(*static_cast<QImage*>(device), painted.mRect.toAlignedRect(), painted.mColour);
+        notes.NoteInPicture(painter, static_cast<QImage*>(device)->cacheKey(), painted);
         break;
     case QInternal::Pixmap:
         painted.mGround = TextLegibility::GroundOf(static_cast<QPixmap*>(device)->toImage(),
                                                    painted.mRect.toAlignedRect(), painted.mColour);
+        notes.NoteInPicture(painter, static_cast<QPixmap*>(device)->cacheKey(), painted);
         break;
     default:
         return;
     }
     if (TextLegibility::SizeFault(painted.mPixels).isEmpty() &&
-        TextLegibility::ContrastFault(painted.mColour, painted.mGround).isEmpty())
+        TextLegibility::ContrastFault(painted.mColour, painted.mGround).isEmpty() && painted.mRunsInto.isEmpty())
         return;
     for (const sPaintedText& known : notes.mInPictures)
         if (known.mText == painted.mText && known.mPixels == painted.mPixels && known.mColour == painted.mColour &&
-            known.mGround == painted.mGround)
+            known.mGround == painted.mGround && known.mRunsInto == painted.mRunsInto)
             return;
     notes.mInPictures.append(painted);
 }

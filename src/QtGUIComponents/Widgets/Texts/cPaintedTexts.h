@@ -30,6 +30,11 @@ struct sPaintedText
     // widget (what lies under it is read from the widget when checked), or
     // where the picture was see-through there.
     QColor mGround;
+    // In a picture, a text painted into it before this one, beside it on
+    // its line and less than TextLegibility::cLeastGap from its letters:
+    // the two read as one word. Empty for none.
+    QString mRunsInto;
+    double mGap = 0;
 };
 
 namespace PaintedTexts
@@ -65,7 +70,8 @@ private:
 };
 // The texts the widget painted in its last paint.
 QList<sPaintedText> Of(const QWidget* widget);
-// The texts painted into pictures that cannot be read, each once, since
-// noting began.
+// The texts painted into pictures that cannot be read (too small, too faint,
+// or run into a text painted before them into the same picture), each once,
+// since noting began.
 QList<sPaintedText> UnreadableInPictures();
 } // namespace PaintedTexts

@@ -924,9 +924,10 @@ inline constexpr sKind cKinds[] = {
 // clang-format on
 
 // The light strips on the faces whose panels write their input's and
-// program's names in dark text, where those names stand, in design units.
-// The phaser writes them in thin red segments, which read only on a dark
-// display window.
+// program's names in dark text, and on the rears whose panels write their
+// source's name in dark text (its captions in light text), where those
+// names stand, in design units. The phaser writes them in thin red
+// segments, which read only on a dark display window.
 inline constexpr QRgb cNamePlateColour = 0xe6dfc8;
 inline constexpr QRgb cSegmentWindowColour = 0x0a0a0a;
 struct sNamePlate
@@ -935,12 +936,28 @@ struct sNamePlate
     QRect mPlace;
     QRgb mColour = cNamePlateColour;
 };
+// Where a rear shows its source's name.
+inline constexpr QRect cRearNamePlace(18, 82, 176, 30);
 inline constexpr sNamePlate cNamePlates[] = {
     {"FXImages/TQR1/p2.png", {10, 79, 290, 21}},
     {"FXIModulator/Modulator/Symph/ModulatorSymphFXUnitBackground.png", {485, 206, 220, 36}},
     {"FXImages/VocalShift/VocalShiftFXUnitBackground.png", {539, 21, 134, 48}},
     {"FXImages/PitchDoubler/PitchDoublerFXUnitBackground.png", {338, 206, 115, 45}},
     {"FXIModulator/Modulator/Phaser/ModulatorPhaserFXUnitBackground.png", {24, 106, 140, 62}, cSegmentWindowColour},
+    {"FXImages/TQR1/TQR_Rear_04.png", cRearNamePlace},
+    {"FXImages/TQR1/TQR_Rear_04_02.png", cRearNamePlace},
+    {"FXIModulator/Modulator/Symph/ModulatorSymph_Rear.png", cRearNamePlace},
+    {"FXIModulator/Modulator/Symph/ModulatorSymph_Rear_02.png", cRearNamePlace},
+    {"FXImages/VocalShift/VocalShift_Rear.png", cRearNamePlace},
+    {"FXImages/VocalShift/VocalShift_Rear_02.png", cRearNamePlace},
+    {"FXImages/PitchDoubler/PitchDoubler_Rear.png", cRearNamePlace},
+    {"FXImages/PitchDoubler/PitchDoubler_Rear_02.png", cRearNamePlace},
+    {"FXImages/DeEsser/DeEsser_Rear.png", cRearNamePlace},
+    {"FXImages/DeEsser/DeEsser_Rear_02.png", cRearNamePlace},
+    {"FXIDistTrans/TransientDesigner/Transient_Rear.png", cRearNamePlace},
+    {"FXIDistTrans/TransientDesigner/Transient_Rear_02.png", cRearNamePlace},
+    {"FXIEchoAndDelay/BeatDelay/BeatDelay_Rear.png", cRearNamePlace},
+    {"FXIEchoAndDelay/BeatDelay/BeatDelay_Rear_02.png", cRearNamePlace},
 };
 
 // The kind of file n; null for a file no kind names, which the writer

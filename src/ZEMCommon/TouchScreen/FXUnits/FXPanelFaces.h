@@ -470,15 +470,28 @@ inline constexpr QRect cMultiBandCompTitleRect(686, 1, 102, 38);
 inline constexpr int cMultiBandCompTitlePixels = 14;
 
 // The faces whose panels write their program's and library's names in dark
-// text (the chorus's, 30/30/30), on a light ground instead of the stand-in's
-// own colour.
+// text (the chorus's, 30/30/30), and the rears whose panels write their
+// source's name and their captions in dark text (the chorus's, the
+// multiband compressors' and the distortion's), on a light ground instead of
+// the stand-in's own colour.
 struct sGround
 {
     const char* mBackground; // the picture's path below ":/"
     QRgb mColour;
 };
+inline constexpr QRgb cChorusGround = qRgb(206, 222, 172);
+inline constexpr QRgb cMultiBandCompRearGround = qRgb(204, 212, 220);
+inline constexpr QRgb cDistortionRearGround = qRgb(226, 210, 186);
 inline constexpr sGround cLightGrounds[] = {
-    {"FXIModulator/Modulator/Chorus/ModulatorChorusFXUnitBackground.png", qRgb(206, 222, 172)},
+    {"FXIModulator/Modulator/Chorus/ModulatorChorusFXUnitBackground.png", cChorusGround},
+    {"FXIModulator/Modulator/Chorus/ModulatorChorus_Rear.png", cChorusGround},
+    {"FXIModulator/Modulator/Chorus/ModulatorChorus_Rear_02.png", cChorusGround},
+    {"FXIMBCompDynEQ/MultiBandCompressor/MultiBCompThree_Rear.png", cMultiBandCompRearGround},
+    {"FXIMBCompDynEQ/MultiBandCompressor/MultiBCompThree_Rear_02.png", cMultiBandCompRearGround},
+    {"FXIMBCompDynEQ/MultiBandCompressor/MultiBCompFour_Rear.png", cMultiBandCompRearGround},
+    {"FXIMBCompDynEQ/MultiBandCompressor/MultiBCompFour_Rear_02.png", cMultiBandCompRearGround},
+    {"FXIDistTrans/Distortion/Distortion_Rear.png", cDistortionRearGround},
+    {"FXIDistTrans/Distortion/Distortion_Rear_02.png", cDistortionRearGround},
 };
 
 // Where a face's title is drawn, in design units: across the top, unless

@@ -17,6 +17,7 @@
 #include "QtGUIComponents/Widgets/Scrolling/cScrollArea.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUniversalBackPanel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
@@ -32,6 +33,7 @@
 
 #include <cmath>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -736,6 +738,22 @@ class FXBackPanelPictures : public FXBackPanelLooks, public ::testing::WithParam
 protected:
     double Scale() const override { return GetParam(); }
     QString Suffix() const { return GetParam() == 1.0 ? QStringLiteral("_1") : QStringLiteral("_1.5"); }
+    // Unit 2 running a program of each unit type in turn, the first of each:
+    // what to do with it. How many types there were.
+    int EachUnitType(const std::function<void(int type)>& look)
+    {
+        std::set<int> types;
+        for (int program = 0; program < IFX_MUTE_PROG; ++program)
+        {
+            const int type = int(cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mUnitType);
+            if (!types.insert(type).second)
+                continue;
+            RecallEngine(2, eIFXDSPProgType(program), "Look");
+            SCOPED_TRACE("unit type " + std::to_string(type));
+            look(type);
+        }
+        return int(types.size());
+    }
     QImage Render(QWidget& widget)
     {
         widget.show();
@@ -859,18 +877,35 @@ TEST_P(FXBackPanelPictures, EveryEffectsChannelNumberCaptionsStandOnOneLineInThe
                          std::to_string(area.width()) + " x " + std::to_string(area.height())
                    : std::string();
     };
-    std::set<int> types;
-    for (int program = 0; program < IFX_MUTE_PROG; ++program)
-    {
-        const int type = int(cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mUnitType);
-        if (!types.insert(type).second)
-            continue;
-        RecallEngine(2, eIFXDSPProgType(program), "Look");
-        SCOPED_TRACE("unit type " + std::to_string(type));
+    EachUnitType([&](int) {
         Choose(panel.mPatchingTypeList, cFXControlUnitBackPanelBase::PATCHING_INSERT);
         EXPECT_EQ(misfit(panel.mInsertFXChannelNumberLabel), "");
         Choose(panel.mPatchingTypeList, cFXControlUnitBackPanelBase::PATCHING_MIX_RETURN);
         Choose(panel.mSystemFXChannelTypeList, 1);
         EXPECT_EQ(misfit(panel.mSystemFXChannelNumberLabel), "");
-    }
+    });
+}
+
+// Each effect's rear writes its names and captions in its own styles, and
+// each reads on that effect's rear pictures: fed or not ("Bus Unavailable"),
+// on the mix return and on the insert.
+TEST_P(FXBackPanelPictures, EveryEffectsRearTextsReadOnItsOwnPictures)
+{
+    cFXUniversalBackPanel& panel = Make(2);
+    panel.window()->show();
+    panel.show();
+    const int types = EachUnitType([&](int type) {
+        for (int patching :
+             {cFXControlUnitBackPanelBase::PATCHING_MIX_RETURN, cFXControlUnitBackPanelBase::PATCHING_INSERT})
+        {
+            Choose(panel.mPatchingTypeList, patching);
+            panel.repaint();
+            for (const sTextMisfit& misfit : cTextFitCheck::Check({&panel}, {}, eTextCheck::FitAndLegibility))
+                if (misfit.mFault != eTextFault::Fit)
+                    ADD_FAILURE() << misfit.Describe().toStdString();
+        }
+        EXPECT_TRUE(Gallery::Save(Render(panel), QStringLiteral("FXBackPanels"),
+                                  QStringLiteral("Rear%1").arg(type) + Suffix()));
+    });
+    EXPECT_GT(types, 20);
 }

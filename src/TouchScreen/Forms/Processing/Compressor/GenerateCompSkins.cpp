@@ -282,8 +282,11 @@ QImage DrawMeterFace(const CompSkinFiles::sNeedles& needles, QPointF pivot, doub
 
     // Every mark, and the numbers of those that keep clear of the number
     // before them and of the 0, which is always numbered.
-    // As high as reads on a laptop's screen at the least.
-    const qreal digits = std::max(cLaptopReadableCapitals, h * 0.085);
+    // As high as reads on a laptop's screen at the least, and a little more:
+    // a needle is shown at its pictures' size scaled and cut down to whole
+    // pixels, the 76's a little under 0.66 of it.
+    constexpr qreal cRoundedDown = 0.2;
+    const qreal digits = std::max(cLaptopReadableCapitals + cRoundedDown, h * 0.085);
     const auto numberAt = [&](int dB) {
         const double degrees = NeedleAngle(needles, FramePlace(needles, dB * 256.0));
         const QString number = dB > 0 ? QStringLiteral("+%1").arg(dB) : QString::number(dB);

@@ -19,6 +19,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
@@ -46,6 +47,7 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QSpacerItem>
 #include <QTimer>
 
@@ -467,6 +469,7 @@ void cPAFLForm::MixerConfigurationChanged()
         if (mode == 5)
             KeepColumnsClearOfTheSideLabels(column, {names, left, right}, mains, qRound(w * s));
         cSyscallPollLocker lock;
+        QList<cTextDisplay*> nameDisplays;
         for (int i = 0; i < mains && i < cMaximumMains; ++i)
         {
             auto* name = new cTextDisplay(channelNames.at(i), Font(cMainsLabelFont), mMainsToPAFLPanel);
@@ -474,6 +477,7 @@ void cPAFLForm::MixerConfigurationChanged()
             name->SetAlignment(Qt::AlignCenter);
             name->setContentsMargins(1, 1, 1, 1);
             names->addWidget(name, 0, Qt::AlignCenter);
+            nameDisplays << name;
             auto makeBox = [&](QHBoxLayout* row, bool leftSide) {
                 auto* box =
                     new cValueWidget(font, QSize(qRound(w * s), qRound(40 * s)), cValueWidget::SLIDER_BOX, nullptr);
@@ -491,6 +495,7 @@ void cPAFLForm::MixerConfigurationChanged()
             mMainsToLeftPAFLWrappers[i] = makeBox(left, true);
             mMainsToRightPAFLWrappers[i] = makeBox(right, false);
         }
+        FitMainsNames(nameDisplays);
     }
     UpdatePAFLNumberCross();
     CreateDynamicPAFLAssignments(0);
@@ -518,6 +523,50 @@ void cPAFLForm::KeepColumnsClearOfTheSideLabels(QVBoxLayout* column, std::initia
     }
     margins.setLeft(underLabels + spacing);
     column->setContentsMargins(margins);
+}
+
+// The 5.1 mains' two-word names ("Left Surround") take two lines in cells
+// narrower and lower than the mains label font needs for them on a small
+// screen. All names take one size, the largest at which each stands whole
+// in its cell: at each size down to the readable floor their letters are
+// first narrowed, to 70 % of their width at most, then made smaller.
+void cPAFLForm::FitMainsNames(const QList<cTextDisplay*>& names)
+{
+    const sFontStyle& base = Font(cMainsLabelFont);
+    const auto allWhole = [&names]() {
+        for (const cTextDisplay* name : names)
+        {
+            QString shown;
+            QRect area;
+            QRect needed;
+            if (name->ShownText(&shown, &area, &needed) &&
+                (needed.width() > area.width() || needed.height() > area.height()))
+                return false;
+        }
+        return true;
+    };
+    if (base.mFont == nullptr || allWhole())
+        return;
+    if (!mMainsNamesFont)
+        mMainsNamesFont = std::make_unique<sFont>();
+    mMainsNamesFont->mFont = base.mFont->mFont;
+    const sFontStyle fitted(mMainsNamesFont.get(), base.mColour);
+    constexpr int cNarrowestStretch = 70;
+    constexpr int cStretchStep = 5;
+    for (int pixels = QFontInfo(base.mFont->mFont).pixelSize(); pixels >= cFittedTextStyle::cSmallestPixels; --pixels)
+        for (int stretch = 100; stretch >= cNarrowestStretch; stretch -= cStretchStep)
+        {
+            // A display takes a style again only when it is another font.
+            for (cTextDisplay* name : names)
+                name->SetFontStyle(base);
+            mMainsNamesFont->mFont.setPixelSize(pixels);
+            mMainsNamesFont->mFont.setStretch(stretch);
+            mMainsNamesFont->mMetricsValid = false;
+            for (cTextDisplay* name : names)
+                name->SetFontStyle(fitted);
+            if (allWhole())
+                return;
+        }
 }
 
 int cPAFLForm::MainsRowsTop() const

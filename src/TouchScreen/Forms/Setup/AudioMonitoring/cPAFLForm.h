@@ -14,7 +14,10 @@
 #include "KVNet/Core/KVTypes.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
+#include <QList>
+
 #include <initializer_list>
+#include <memory>
 
 class cDelayUnitsForm;
 class cFormContextMenu;
@@ -35,6 +38,7 @@ class cValueWidget;
 class QHBoxLayout;
 class QVBoxLayout;
 class QTimer;
+struct sFont;
 
 class cPAFLForm : public cFormBase
 {
@@ -109,6 +113,9 @@ private:
     // Where the main-channel rows may start in their holder: below the
     // panel's title bar.
     int MainsRowsTop() const;
+    // Gives the mains' names one size at which each stands whole in its
+    // cell.
+    void FitMainsNames(const QList<cTextDisplay*>& names);
 
     QTimer* mPAFLNumberApplyTimer = nullptr;
     UBYTE mPAFLNumber = 0;
@@ -123,6 +130,9 @@ private:
     cStyledPanel* mMainsToPAFLPanel = nullptr;
     QHBoxLayout* mMainsToPAFLHolder = nullptr;
     QWidget* mMainsToPAFLContainer = nullptr;
+    // The mains' names' font where the mains label font is too large for
+    // their cells; it outlives their paints.
+    std::unique_ptr<sFont> mMainsNamesFont;
 
     cValueWidget* mPAFLNumberField = nullptr;
     cUserControlDriverWrapper* mPAFLNumberWrapper = nullptr;

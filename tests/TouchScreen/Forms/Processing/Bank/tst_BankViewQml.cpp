@@ -937,5 +937,59 @@ TEST_P(BankViewQmlBehaviour, AViewTakenDownLeavesNoTextureOfItsPictures)
     EXPECT_EQ(left, 0) << "of " << textures.size();
 }
 
+class BankViewQmlNames : public BankViewQml
+{
+};
+INSTANTIATE_TEST_SUITE_P(Scales, BankViewQmlNames, ::testing::Values(0.66, 0.94, 1.0, 1.5));
+
+// Each strip's source name stands clear of the strip's frame: its letters,
+// shrunk or narrowed to fit, keep the 2 pixels two texts keep apart from the
+// 1-pixel border on both sides, and none is cut or drawn under the readable
+// size ("Tarvex Input 10", the longest, among them).
+TEST_P(BankViewQmlNames, TheSourceNamesStandClearOfTheirStripsFrames)
+{
+    // Inputs 10 to 12 fed too: the longest names.
+    cAudioSendReceivePointManager* points = mHolder->GetAudioSendReceivePointManager();
+    for (int input : {9, 10, 11})
+        Channel(eChannelStripInput, input)
+            ->SetInputSource(points->GetSendPoint(eAudioSourceDedodUriInput, UWORD(input)), nullptr);
+    QCoreApplication::processEvents();
+    Show(0);
+    const QImage image = mWidget->grabFramebuffer();
+    EXPECT_TRUE(
+        Gallery::Save(image, QStringLiteral("BankViewGallery"), QStringLiteral("BankViewNames_s%1").arg(Scale)));
+    int names = 0;
+    for (int i = 0; i < 12; ++i)
+    {
+        QQuickItem* text = InStrip(i, QStringLiteral("SourceText %1").arg(i + 1).toLatin1().constData());
+        if (text == nullptr || !text->isVisible() || text->property("text").toString().isEmpty())
+            continue;
+        ++names;
+        SCOPED_TRACE(text->property("text").toString().toStdString());
+        QQuickItem* strip = Find(QStringLiteral("Strip %1").arg(i).toLatin1().constData());
+        const QRectF sides = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()));
+        const QRectF rows = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        // The pixels wholly between the border and the gap's end, each side:
+        // no letter's, none lighter than the frame's dark ground.
+        std::vector<int> columns;
+        for (int x = int(std::ceil(sides.left() + 1)); x + 1 <= sides.left() + 3; ++x)
+            columns.push_back(x);
+        for (int x = int(std::ceil(sides.right() - 3)); x + 1 <= sides.right() - 1; ++x)
+            columns.push_back(x);
+        EXPECT_GE(columns.size(), 2u);
+        int lit = 0;
+        for (int y = int(rows.top()); y < int(std::ceil(rows.bottom())) && y < image.height(); ++y)
+            for (int x : columns)
+                lit += image.pixelColor(x, y).lightness() > 110 ? 1 : 0;
+        EXPECT_EQ(lit, 0) << "letters within 2 px of the frame of strip " << i;
+        EXPECT_FALSE(text->property("truncated").toBool()) << "cut in strip " << i;
+    }
+    EXPECT_GE(names, 4);
+    // Each name as large as a text must be to read, and whole.
+    for (const sTextMisfit& misfit : cTextFitCheck::Check({mWidget}, {}, eTextCheck::FitAndLegibility))
+        if (misfit.mWhere.contains(QLatin1String("SourceText")))
+            ADD_FAILURE() << misfit.Describe().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, BankViewQml, ::testing::Values(1.0, 1.5));
 INSTANTIATE_TEST_SUITE_P(DesignScale, BankViewQmlBehaviour, ::testing::Values(1.0));

@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TestSupport/ColourProbes.h"
@@ -25,6 +26,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMQtGUIComponents/EQViews/GraphicEQFreqResponseGraph.h"
 #include "ZEMQtGUIComponents/EQViews/GraphicEQWidget.h"
+#include "ZEMQtGUIComponents/EQViews/GraphicEQWidgetBase.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
@@ -400,4 +402,31 @@ TEST_P(GraphicEQFormLabels, EveryBandLabelFitsItsOwnBox)
     for (const sTextMisfit& misfit : cTextFitCheck::Check({bank}, {}))
         misfits << misfit.Describe();
     EXPECT_TRUE(misfits.isEmpty()) << misfits.join(QLatin1Char('\n')).toStdString();
+}
+
+// The graph's band labels, painted into its scale picture, stand apart as
+// two words do (the third-octave labels "1k25" and "1k6", "10k", "12k5" and
+// "16k" are the closest), also on a laptop's screen.
+class GraphicEQFormLabelGaps : public GraphicEQForm
+{
+};
+INSTANTIATE_TEST_SUITE_P(Scales, GraphicEQFormLabelGaps, ::testing::Values(0.66, 0.94, 1.0));
+
+TEST_P(GraphicEQFormLabelGaps, TheGraphsBandLabelsStandApartInItsPicture)
+{
+    PaintedTexts::SwitchOn();
+    const int before = int(PaintedTexts::UnreadableInPictures().size());
+    cGraphicEQForm& form = Make();
+    Select(Kind(eChannelStripMonoAux));
+    cGraphicEQFreqResponseGraph* plot = form.GetPlot();
+    plot->UpdateScale();
+    plot->grab();
+    QStringList labels;
+    for (int band = 0; band < GEQBands::cCount; ++band)
+        labels << QString::fromLatin1(GEQBands::Label(band));
+    QStringList touching;
+    for (const sPaintedText& text : PaintedTexts::UnreadableInPictures().mid(before))
+        if (labels.contains(text.mText) && labels.contains(text.mRunsInto))
+            touching << QStringLiteral("%1+%2 %3 px").arg(text.mRunsInto, text.mText).arg(text.mGap, 0, 'f', 1);
+    EXPECT_TRUE(touching.isEmpty()) << touching.join(QLatin1String(", ")).toStdString();
 }

@@ -294,11 +294,19 @@ TEST_P(PAFLFormTest, MainModesGiveTheirColumns_AndEveryChangeRelinks)
     }
 }
 
+// The 5.1 mains, whose two-word names fill their narrow cells: at every
+// scale the screen offers.
+class PAFLFormTestAtEveryScale : public PAFLFormTest
+{
+};
+INSTANTIATE_TEST_SUITE_P(Scales, PAFLFormTestAtEveryScale, ::testing::Values(0.66, 0.94, 1.0, 1.5));
+
 // In 5.1 the six columns stand side by side between the side labels and the
 // holder's right edge, a gap clear of the labels' ends, and the names above
-// them below the panel's title bar, every name whole in its cell; the side
+// them below the panel's title bar, every name whole in its cell and
+// readable ("Left Surround" and "Right Surround" in two lines); the side
 // labels face their rows of boxes.
-TEST_P(PAFLFormTest, SixColumnsStandClearOfTheSideLabelsAndTheTitleBar)
+TEST_P(PAFLFormTestAtEveryScale, SixColumnsStandClearOfTheSideLabelsAndTheTitleBar)
 {
     cPAFLForm* form = ShowForm();
     mConfiguration.mMixer.mMainMixMode = eMainMix51Surround;
@@ -368,7 +376,29 @@ TEST_P(PAFLFormTest, SixColumnsStandClearOfTheSideLabelsAndTheTitleBar)
         ASSERT_TRUE(name->ShownText(&shown, &area, &needed));
         EXPECT_EQ(shown.simplified(), name->GetText());
         EXPECT_TRUE(name->rect().contains(needed))
-            << needed.x() << ", " << needed.y() << ", " << needed.width() << " x " << needed.height();
+            << needed.x() << ", " << needed.y() << ", " << needed.width() << " x " << needed.height() << " in "
+            << name->width() << " x " << name->height();
+    }
+    for (const sTextMisfit& misfit : cTextFitCheck::Check({panel}, {}, eTextCheck::FitAndLegibility))
+        ADD_FAILURE() << misfit.Describe().toStdString();
+    EXPECT_TRUE(Gallery::Save(form->grab().toImage(), QStringLiteral("AudioMonitoringGallery"),
+                              QStringLiteral("PAFL51_s%1").arg(s)));
+}
+
+// Whatever the main mode, every text of the page is whole and readable:
+// the mains' names (two lines where they take two) and the side labels
+// beside them, the settings' captions and the fields.
+TEST_P(PAFLFormTestAtEveryScale, EveryMainModesPageShowsItsTextsWholeAndReadable)
+{
+    cPAFLForm* form = ShowForm();
+    for (eMainMixMode mode : {eMainMixNone, eMainMixLR, eMainMixLRMsum, eMainMixLRM, eMainMixLCR, eMainMix51Surround})
+    {
+        SCOPED_TRACE(int(mode));
+        mConfiguration.mMixer.mMainMixMode = mode;
+        emit mHolder->MixerConfigurationChanged(false);
+        Settle();
+        for (const sTextMisfit& misfit : cTextFitCheck::Check({form}, {}, eTextCheck::FitAndLegibility))
+            ADD_FAILURE() << misfit.Describe().toStdString();
     }
 }
 

@@ -55,19 +55,22 @@ Item {
         }
         ReadableText {
             id: sourceText
-            readonly property bool atTheFloor: 9 * s < 8
-            room: parent.width
+            objectName: "SourceText " + (stripIndex + 1)
+            readonly property bool atTheFloor: 9 * s < 8 || lettersWidth * minimumPixelSize / font.pixelSize > room
+            room: parent.width - 2 * rootRectangle.textInset
             narrows: atTheFloor
             x: (parent.width - width) / 2
             y: 3 * s
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            // A name a fraction of a pixel wider than the strip ("Tarvex Input 10")
-            // is drawn that much smaller rather than cut; the rest keep size 9.
-            // Where that size is under the readable 8 pixels (a small screen's
-            // scale), the name is 8 pixels high, its letters narrowed to fit.
+            // A name a fraction of a pixel wider than its room in the strip (its
+            // letters kept clear of the strip's frame) is drawn that much smaller
+            // rather than cut; the rest keep size 9. Where that size is under the
+            // readable 8 pixels (a small screen's scale), or the name needs less
+            // than the least size allows ("Tarvex Input 10"), it keeps its size
+            // (8 pixels at the least), its letters narrowed to fit.
             fontSizeMode: atTheFloor ? Text.FixedSize : Text.HorizontalFit
-            minimumPixelSize: 8 * s
+            minimumPixelSize: Math.max(8, 8 * s)
             font.family: rootRectangle.fontFamily
             font.pixelSize: Math.max(8, 9 * s)
             color: textColour

@@ -16,6 +16,10 @@ Item {
     readonly property int virtualSoundCheckMode: virtualSoundCheckBinding.value
     property string fontFamily: "Swis721 BT"
     property real borderWidth: 3 * s
+    // How far a text spanning a strip keeps its letters from the strip's
+    // sides, in screen pixels: its frame's 1-pixel border and the 2 pixels
+    // two texts keep apart, or they read as one.
+    readonly property real textInset: 3
     property int maxNumberOfStrips: 12
     property real nameHeight: 24 * s
     property real blockHeight: 74 * s
