@@ -566,3 +566,32 @@ TEST(ApplicationLauncherDeferredDeletes, WhatADeletionHandsToDeleteLaterIsDelete
     cApplicationLauncher::DeleteDeferred();
     EXPECT_TRUE(lastAlive.isNull()) << "an object handed to deleteLater by a deletion outlived the end of the turn";
 }
+
+// The touch screen rebuilt for its own window and back, again and again, with
+// a few turns of the event loop between, for what each rebuild queued: the
+// old screen goes with nothing left that still reaches it, and the program
+// runs on to a clean close.
+TEST_F(ApplicationLauncher, WindowedModeSwitchedOnAndOffAgainAndAgain_TheProgramRunsOnToACleanClose)
+{
+    constexpr int cSwitches = 12;
+    int switches = 0;
+    int turnsSinceSwitch = 0;
+    cProgramDriver driver(
+        [&](cApplication* application) {
+            if (!Connected(application) || !application->IsUserInterfaceBuilt() || ++turnsSinceSwitch < 3)
+                return false;
+            if (switches == cSwitches)
+                return true;
+            application->setTouchscreenSettings(!application->windowedTouchScreen(),
+                                                application->windowedTouchScreenSize());
+            ++switches;
+            turnsSinceSwitch = 0;
+            return false;
+        },
+        2);
+    const int result = RunProgram(*qApp);
+
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(switches, cSwitches);
+}
