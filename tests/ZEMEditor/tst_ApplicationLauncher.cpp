@@ -567,14 +567,15 @@ TEST(ApplicationLauncherDeferredDeletes, WhatADeletionHandsToDeleteLaterIsDelete
     EXPECT_TRUE(lastAlive.isNull()) << "an object handed to deleteLater by a deletion outlived the end of the turn";
 }
 
-// The touch screen rebuilt for its own window and back, again and again, with
-// a few turns of the event loop between, for what each rebuild queued: the
+// The touch screen rebuilt for its own window and back, again and again, each
+// time from the touch screen enlarged over the main window, with a few turns of the event loop between, for what each rebuild queued: the
 // old screen goes with nothing left that still reaches it, and the program
 // runs on to a clean close.
 TEST_F(ApplicationLauncher, WindowedModeSwitchedOnAndOffAgainAndAgain_TheProgramRunsOnToACleanClose)
 {
     constexpr int cSwitches = 12;
     int switches = 0;
+    int enlarged = 0;
     int turnsSinceSwitch = 0;
     cProgramDriver driver(
         [&](cApplication* application) {
@@ -582,6 +583,19 @@ TEST_F(ApplicationLauncher, WindowedModeSwitchedOnAndOffAgainAndAgain_TheProgram
                 return false;
             if (switches == cSwitches)
                 return true;
+            // Docked, the touch screen is first enlarged over the main
+            // window, as a tap on its thumbnail does.
+            QQuickWidget* view = application->GetMainQmlView();
+            QQuickItem* root = view ? view->rootObject() : nullptr;
+            QObject* thumbnail = root ? root->findChild<QObject*>(QStringLiteral("thumbnail")) : nullptr;
+            if (!application->windowedTouchScreen() && thumbnail &&
+                thumbnail->property("state").toString() != QLatin1String("large"))
+            {
+                thumbnail->setProperty("state", QStringLiteral("large"));
+                ++enlarged;
+                turnsSinceSwitch = -20;
+                return false;
+            }
             application->setTouchscreenSettings(!application->windowedTouchScreen(),
                                                 application->windowedTouchScreenSize());
             ++switches;
@@ -594,4 +608,5 @@ TEST_F(ApplicationLauncher, WindowedModeSwitchedOnAndOffAgainAndAgain_TheProgram
     EXPECT_FALSE(driver.TimedOut());
     EXPECT_EQ(result, 0);
     EXPECT_EQ(switches, cSwitches);
+    EXPECT_EQ(enlarged, cSwitches / 2);
 }
