@@ -567,22 +567,29 @@ void cApplication::CreatePanels(QWidget* container, int width, int height, int r
     mRightPanel = right;
 }
 
-// The touch screen's own window opens where the user left it, else at the
-// main window's position; either way inside the screen the main window is on
-// (a place kept from a larger screen, or a window larger than this one).
+// The touch screen's own window opens where the user left it, else in the
+// bottom right-hand corner of the screen the main window is on: clear of the
+// main window's "Main" and "System" tabs at its top left, so that the System
+// page, where the window is switched off again, can still be reached on a
+// desktop that gives windows no title bar to move them by. Either way it
+// opens inside that screen (a place kept from a larger screen, or a window
+// larger than this one).
 void cApplication::PlaceWindowedContainer(bool restored)
 {
-    if (!restored && mMainWindow)
-        mWindowedContainer->move(mMainWindow->pos());
     const QScreen* screen = mMainWindow ? QGuiApplication::screenAt(mMainWindow->geometry().center()) : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    const QRect available = screen->availableGeometry();
+    // Past the corner: fitting it to the screen below brings its frame back
+    // against the corner's two edges.
+    if (!restored)
+        mWindowedContainer->move(available.bottomRight());
     // Made now, so that its frame is known where the platform gives it
     // before the window is shown.
     mWindowedContainer->winId();
-    cApplicationLauncher::FitWindowToScreen(*mWindowedContainer, screen->availableGeometry());
+    cApplicationLauncher::FitWindowToScreen(*mWindowedContainer, available);
 }
 
 void cApplication::CreateTouchScreen()

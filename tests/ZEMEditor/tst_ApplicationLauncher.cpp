@@ -46,6 +46,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // Calls a step every 10 ms while the program's event loop runs, until the
 // step says it is done or the bound is reached; then it closes the main
@@ -360,26 +361,34 @@ TEST_F(ApplicationLauncher, MainWindowAtAFirstStart_CoversTheScreenExactly)
 }
 
 // The touch screen's own window, opened from the System page with no place
-// kept, opens where the main window is, and inside the screen.
-TEST_F(ApplicationLauncher, WindowedTouchScreenOpenedAtAFirstStart_AtTheMainWindowsPlace_InsideTheScreen)
+// kept, opens in the bottom right-hand corner of the main window's screen,
+// inside it, and leaves the main window's "Main" and "System" tabs free: on a
+// desktop without title bars it could not be moved off them, and the System
+// page is where it is switched off again.
+TEST_F(ApplicationLauncher, WindowedTouchScreenOpenedAtAFirstStart_InTheScreensCorner_ClearOfTheMainWindowsTabs)
 {
-    QPoint mainPlace(-1, -1);
     QRect opened;
     QRect available;
+    std::vector<QRect> tabs;
     cProgramDriver driver([&](cApplication* application) {
         if (!Connected(application) || !application->IsUserInterfaceBuilt() || !opened.isEmpty())
             return !opened.isEmpty();
         QQuickWidget* view = application->GetMainQmlView();
         QQuickItem* root = view ? view->rootObject() : nullptr;
-        QObject* tabs = root ? root->findChild<QObject*>(QStringLiteral("mainTabBar")) : nullptr;
-        if (!tabs)
+        QObject* tabBar = root ? root->findChild<QObject*>(QStringLiteral("mainTabBar")) : nullptr;
+        if (!tabBar)
             return false;
         // The System page, as its tab shows it.
-        tabs->setProperty("currentIndex", 1);
+        tabBar->setProperty("currentIndex", 1);
         QQuickItem* windowedKey = root->findChild<QQuickItem*>(QStringLiteral("windowedKey"));
         if (!windowedKey || !windowedKey->isVisible() || windowedKey->mapToScene(QPointF(0, 0)).x() <= 0)
             return false;
-        mainPlace = view->window()->frameGeometry().topLeft();
+        for (const char* name : {"mainTabButton", "systemTabButton"})
+            if (const QQuickItem* tab = root->findChild<QQuickItem*>(QLatin1String(name)))
+            {
+                const QPointF topLeft = tab->mapToScene(QPointF(0, 0));
+                tabs.emplace_back(view->mapToGlobal(topLeft.toPoint()), QSize(int(tab->width()), int(tab->height())));
+            }
         application->setTouchscreenSettings(true, application->windowedTouchScreenSize());
         if (QWidget* container = application->GetWindowedContainer())
             opened = container->frameGeometry();
@@ -391,12 +400,16 @@ TEST_F(ApplicationLauncher, WindowedTouchScreenOpenedAtAFirstStart_AtTheMainWind
     EXPECT_FALSE(driver.TimedOut());
     EXPECT_EQ(result, 0);
     ASSERT_FALSE(opened.isEmpty());
-    // Where the main window's frame begins, or inside the screen where that
-    // lies past its edge.
-    EXPECT_EQ(opened.topLeft(),
-              QPoint(std::max(available.left(), mainPlace.x()), std::max(available.top(), mainPlace.y())));
+    EXPECT_EQ(opened.bottomRight(), available.bottomRight());
     EXPECT_TRUE(available.contains(opened))
         << opened.x() << ", " << opened.y() << ", " << opened.width() << " x " << opened.height();
+    ASSERT_EQ(tabs.size(), 2U);
+    for (const QRect& tab : tabs)
+    {
+        EXPECT_FALSE(tab.isEmpty());
+        EXPECT_FALSE(opened.intersects(tab))
+            << tab.x() << ", " << tab.y() << ", " << tab.width() << " x " << tab.height();
+    }
 }
 
 // A main window that was full screen when the program ended opens over the
@@ -552,4 +565,48 @@ TEST(ApplicationLauncherDeferredDeletes, WhatADeletionHandsToDeleteLaterIsDelete
 
     cApplicationLauncher::DeleteDeferred();
     EXPECT_TRUE(lastAlive.isNull()) << "an object handed to deleteLater by a deletion outlived the end of the turn";
+}
+
+// The touch screen rebuilt for its own window and back, again and again, each
+// time from the touch screen enlarged over the main window, with a few turns of the event loop between, for what each rebuild queued: the
+// old screen goes with nothing left that still reaches it, and the program
+// runs on to a clean close.
+TEST_F(ApplicationLauncher, WindowedModeSwitchedOnAndOffAgainAndAgain_TheProgramRunsOnToACleanClose)
+{
+    constexpr int cSwitches = 12;
+    int switches = 0;
+    int enlarged = 0;
+    int turnsSinceSwitch = 0;
+    cProgramDriver driver(
+        [&](cApplication* application) {
+            if (!Connected(application) || !application->IsUserInterfaceBuilt() || ++turnsSinceSwitch < 3)
+                return false;
+            if (switches == cSwitches)
+                return true;
+            // Docked, the touch screen is first enlarged over the main
+            // window, as a tap on its thumbnail does.
+            QQuickWidget* view = application->GetMainQmlView();
+            QQuickItem* root = view ? view->rootObject() : nullptr;
+            QObject* thumbnail = root ? root->findChild<QObject*>(QStringLiteral("thumbnail")) : nullptr;
+            if (!application->windowedTouchScreen() && thumbnail &&
+                thumbnail->property("state").toString() != QLatin1String("large"))
+            {
+                thumbnail->setProperty("state", QStringLiteral("large"));
+                ++enlarged;
+                turnsSinceSwitch = -20;
+                return false;
+            }
+            application->setTouchscreenSettings(!application->windowedTouchScreen(),
+                                                application->windowedTouchScreenSize());
+            ++switches;
+            turnsSinceSwitch = 0;
+            return false;
+        },
+        2);
+    const int result = RunProgram(*qApp);
+
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(switches, cSwitches);
+    EXPECT_EQ(enlarged, cSwitches / 2);
 }

@@ -23,6 +23,7 @@
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPointer>
 
 namespace ScenePlaylistFormTest
 {
@@ -431,4 +432,29 @@ TEST_F(ScenePlaylistForm, TheUpdatePopupIsMadeAsDesigned)
     EXPECT_TRUE(ReadsAsDesigned(update->GetConfirmUpdatePopup(), "Update?", "Update cue list 'Beta'.\nContinue?",
                                 {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}}));
     Answer(update->GetConfirmUpdatePopup(), "No");
+}
+
+// The editor taken down (as the touch screen is when it is rebuilt for its
+// own window) straight after an edit, with a deleted row still to go, the
+// list just sent and the scene manager's answers still queued: nothing left
+// behind reaches the gone editor when the answers arrive.
+TEST_F(ScenePlaylistForm, TakenDownStraightAfterAnEdit_NothingQueuedReachesItAfterwards)
+{
+    Make();
+    SendCueList({1, 2, 3, 4, 5});
+    auto* first = static_cast<cSceneListWidgetPainterWithDelete*>(mForm->GetCueList()->GetItems().at(0));
+    QMimeData mime;
+    mime.setData(QStringLiteral("text/plain"), QByteArray{char(0), char(7)});
+    QDropEvent drop(QPointF(40, Top(1)), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    mForm->ItemDropped(mForm->GetCueList(), &drop);
+    mForm->CueListItemDeleteRequest(first);
+    mForm->GetCueList()->SetSelectedIndex(1);
+    mForm->IncrementIndexButtonPressed();
+    const QPointer<cScenePlaylistForm> form(mForm);
+    delete mForm;
+    mForm = nullptr;
+    Settle();
+    SendCueList({2, 3});
+    Settle();
+    EXPECT_TRUE(form.isNull());
 }
