@@ -31,6 +31,7 @@
 #include "ZEMQtGUIComponents/Styles/UITranslationContexts.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
+#include "ZEMQtGUIComponents/Forms/FormServices.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -491,6 +492,9 @@ void cFXLibraryForm::LibraryButtonClicked(UBYTE NewState)
         RemoveFromLocalLayer(mPopupPanel);
     }
     mPopupOpen = open;
+    // The bubbles shown are those of the view left: the library's lie over
+    // the face once it has closed, the face's over the open library.
+    cFormServices::HideHelp(this);
     emit PopupClosedHasChanged(!open);
 }
 

@@ -161,7 +161,7 @@ TEST_F(ControlsButtons, FactoryButton2FollowsItsDriverAndWritesOneWithoutSetValu
 
 // The legend keeps a contrast of at least 4.5 : 1 on the face it is drawn
 // on: dark on the light faces the editor keys give (216, 239 and 252 grey,
-// the white-faced keys' lit green and blue), white on the others; grey while
+// the white-faced keys' lit green and blue, the lit orange faces), white on the others; grey while
 // disabled. While its face is still being drawn the key shows the dark
 // ground under it, and the legend is white.
 TEST_F(ControlsButtons, FactoryButton2LegendReadsOnItsFace)
@@ -183,6 +183,9 @@ TEST_F(ControlsButtons, FactoryButton2LegendReadsOnItsFace)
         {"BUTTON_EDITOR_GRAY_WHITE_OVAL_BUTTON", false, {239, 239, 239}},
         {"BUTTON_EDITOR_WHITE_OVAL_BUTTON", true, {239, 239, 239}},
         {"BUTTON_EDITOR_WHITE_ROUND_BUTTON", true, {252, 252, 252}},
+        // The lit PAFL key and the lit Home, Store and Update keys.
+        {"BUTTON_EDITOR_ORANGE_ROUND_BUTTON", true, {245, 195, 80}},
+        {"BUTTON_EDITOR_ORANGE_OVAL_BUTTON", true, {241, 143, 41}},
         {"BUTTON_LATCHING_GREY_GREEN", false, {40, 40, 40}},
     };
     for (const sCase& c : cases)

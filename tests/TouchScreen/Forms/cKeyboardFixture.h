@@ -56,8 +56,11 @@ public:
     }
     void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override { mLayout->AddToLayer(detail); }
     void PublicRemoveFromGlobalLayer(QWidget* widget) override { mLayout->RemoveFromLayer(widget); }
+    void HideHelp() override { ++mHelpHidden; }
     QWidget mWindow;
     cLayeredWidgetLayout* mLayout;
+    // How often a form hid the help.
+    int mHelpHidden = 0;
 };
 
 // The engine's configurations as the channel model reads them: inputs 5 and

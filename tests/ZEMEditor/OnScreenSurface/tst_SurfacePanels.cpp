@@ -1309,6 +1309,34 @@ TEST_F(SurfacePanelsWithBackEnd, AnOnScreenMutePressIsTheSurfaceKey_AndTheSurfac
     }));
 }
 
+// The main window's Home key is the surface's Home key: every tap is a press
+// and a release, which its driver sends to the surface, and the touch screen
+// goes Home on each press. A key that latched would send every other tap as
+// a release alone.
+TEST_F(SurfacePanels, EveryTapOnTheHomeKeyPressesAndReleasesTheSurfacesHomeKey)
+{
+    mHarness->Resize(1001, 672);
+    QQuickItem* indicators = mHarness->Create(QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/surface\"\n"
+                                                             "MainTabIndicators { widthFactor: 0.4 }\n"));
+    ASSERT_NE(indicators, nullptr);
+    QQuickItem* home = ControlsTest::cControlsHarness::Find(indicators, "homeKey");
+    ASSERT_NE(home, nullptr);
+    auto* driver = qobject_cast<cQtSignalSlotSwitchDriver*>(home->property("driver").value<QObject*>());
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(driver->netObjectName(), cQmlAssignmentsUtility::GetInstance()->qmlControlSurfaceHomeSwitchName());
+    int presses = 0;
+    int releases = 0;
+    QObject::connect(driver, &cQtSignalSlotSwitchDriver::ValuePropertyChanged,
+                     [&] { ++(driver->GetValue() ? presses : releases); });
+    for (int tap = 1; tap <= 3; ++tap)
+    {
+        mHarness->Tap(mHarness->Centre(home));
+        ASSERT_TRUE(WaitUntil([&] { return presses == tap && releases == tap; }))
+            << "tap " << tap << ": " << presses << " presses, " << releases << " releases";
+        EXPECT_FALSE(home->property("on").toBool()) << "tap " << tap;
+    }
+}
+
 TEST_F(SurfacePanels, EachFileHasItsDesignSize)
 {
     struct sCase

@@ -7,6 +7,7 @@
 #include "Surface/Protocol/BankSwitcherProtocol.h"
 #include "Surface/Protocol/SurfacePanelProtocol.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
+#include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Banks/cUIBankSwitcherManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -116,6 +117,9 @@ void cTouchScreenHelp::ConnectHelpHideSignals(const cTouchScreenServices* servic
     }
     if (type != TOUCH_SCREEN_TYPE_PROCESSING && type != TOUCH_SCREEN_TYPE_UNIFIED)
         return;
+    if (cLibraryFormIntermediate* libraries = services->GetLibraryFormIntermediate())
+        connect(libraries, &cLibraryFormIntermediate::LibrarySwitchStatusChanged, this, &cTouchScreenHelp::HideHelp,
+                Qt::UniqueConnection);
     if (iUIChannels* channels = services->GetChannels())
         connect(channels->ChannelSignals(), &cUIChannelSignals::ChannelChanged, this, &cTouchScreenHelp::HideHelp,
                 Qt::UniqueConnection);
@@ -252,7 +256,16 @@ void cTouchScreenHelp::HardwareHelpSwitchPressed(bool On)
     }
     // The switch may have been turned back off meanwhile.
     if (mHelpSwitch->GetValue())
+    {
         mViewer->Show();
+        return;
+    }
+    // The viewer turned help off at once: nothing on the screen has a
+    // bubble. With no channel selected the screen hides the controls that
+    // have them (Routing shows no routes), and the user is told so rather
+    // than left with a key that went dark without a word.
+    if (mNotifications && !mDialog.GetCurrentChannel())
+        emit mNotifications->NewTimedPopup(NothingSelectedText(), TouchScreenHelpTables::cNoHelpFileMs);
 }
 
 void cTouchScreenHelp::HardwareHomeSwitchPressed(bool Pressed)

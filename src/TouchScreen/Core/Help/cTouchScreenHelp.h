@@ -53,9 +53,9 @@ public:
     // windows, the home switch) to the surface's switches, once per window.
     void LinkSwitches(const std::string& surfacePrefix);
     // Hides the help on what changes the screen under it: the setup switch,
-    // the surface's scene update key (Settings and Unified), the selected
-    // channel and the banks' layers (Processing and Unified), each as the
-    // services hand it out; nothing without services.
+    // the surface's scene update key (Settings and Unified), the libraries
+    // key, the selected channel and the banks' layers (Processing and
+    // Unified), each as the services hand it out; nothing without services.
     void ConnectHelpHideSignals(const cTouchScreenServices* services);
 
     // Where the user is told that help cannot be shown (no help file was

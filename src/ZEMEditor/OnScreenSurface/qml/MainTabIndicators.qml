@@ -26,6 +26,9 @@ Item {
         styleText: "BUTTON_EDITOR_ORANGE_OVAL_BUTTON"
         text: qsTr("Home")
         fontPixelSize: Math.max(1, 28 * indicators.minFactor)
+        // The surface's Home key: on while held. Each press goes Home; a
+        // latching key would send every other press as a release.
+        latching: false
         driver: homeDriver
     }
     SelectionBox {

@@ -253,6 +253,17 @@ TEST_F(TouchScreenHelp, AFormOverTheWholeScreenOffersHelpUnderItsOwnTag)
     mHelp->PopOverrideHelpTag();
 }
 
+namespace
+{
+// A help file in the factory folder with one bubble, the home screen's.
+bool WriteHomeBubbleFile(const QString& factory)
+{
+    QFile file(factory + QStringLiteral("/Help/HelpBubbles.txt"));
+    return QDir(factory).mkpath(QStringLiteral("Help")) && file.open(QIODevice::WriteOnly | QIODevice::Text) &&
+           file.write("Home|100|100|300|300|The home screen.\n") > 0;
+}
+} // namespace
+
 // With no help file to read (a build without its help), the help key has
 // nothing to show: it goes dark again, and the user is told why by a timed
 // notification rather than left with a key that does nothing. With the file
@@ -276,11 +287,7 @@ TEST_F(TouchScreenHelp, WithoutAHelpFile_TheHelpKeyTellsTheUserWhyNothingShows)
     EXPECT_EQ(told.front().at(0).toString(), QStringLiteral("No help to show: the help file could not be read."));
     EXPECT_GE(told.front().at(1).toInt(), 2000);
 
-    ASSERT_TRUE(QDir(factory.path()).mkpath(QStringLiteral("Help")));
-    QFile file(factory.path() + QStringLiteral("/Help/HelpBubbles.txt"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
-    file.write("Home|100|100|300|300|The home screen.\n");
-    file.close();
+    ASSERT_TRUE(WriteHomeBubbleFile(factory.path()));
     mViewer->LoadHelpFile();
     HelpKey(true);
     EXPECT_TRUE(mHelp->GetHelpSwitch()->GetValue());
@@ -309,6 +316,36 @@ TEST_F(TouchScreenHelp, APressWithNoChannelSelectedTellsTheUserWhyNothingShows)
     HelpKey(true);
     EXPECT_FALSE(mHelp->GetHelpSwitch()->GetValue());
     EXPECT_EQ(told.size(), 1);
+}
+
+// With both slots filled but no channel selected, a screen may show none of
+// the controls that have bubbles (Routing hides every route): the viewer turns
+// help off at once, and the user is told why. With a channel selected the
+// note would be wrong, and nothing is told.
+TEST_F(TouchScreenHelp, APressThatShowsNoBubbleWithNoChannelSelectedTellsTheUserWhy)
+{
+    QTemporaryDir factory;
+    ASSERT_TRUE(factory.isValid());
+    cFileLocations::SetFactoryDataFolder(factory.path());
+    ASSERT_TRUE(WriteHomeBubbleFile(factory.path()));
+    mViewer->LoadHelpFile();
+    cNotificationPopupProxy proxy;
+    QSignalSpy told(&proxy, &cNotificationPopupProxy::NewTimedPopup);
+    mHelp->SetNotifications(&proxy);
+    mDialog->ShowForm(mMain, FORM_POSITION_MAIN);
+    mDialog->ShowForm(mSouth, FORM_POSITION_SOUTH);
+    mMain->GetForm()->mHelpKey = QStringLiteral("Routing");
+
+    HelpKey(true);
+    EXPECT_FALSE(mHelp->GetHelpSwitch()->GetValue());
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.front().at(0).toString(), QStringLiteral("No help to show here until a channel is selected."));
+
+    mDialog->ChangeChannel(Channel(0));
+    HelpKey(true);
+    EXPECT_FALSE(mHelp->GetHelpSwitch()->GetValue());
+    EXPECT_EQ(told.size(), 1);
+    cFileLocations::SetFactoryDataFolder(QString());
 }
 
 TEST_F(TouchScreenHelp, TheHomeKeyLeavesAUnifiedWindowInProcessingWithoutAChannel)

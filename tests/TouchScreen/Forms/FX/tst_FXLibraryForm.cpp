@@ -369,3 +369,26 @@ TEST_P(FXLibraryForm, ItsButtonsListsClassesAndMessagesAreAsDesigned)
          {"Yes", "No"}},
     });
 }
+
+// Help shown over the face or over the library is that view's: opening the
+// library hides the face's bubbles, and a recall, which closes it, hides the
+// library's, as a press of a page's tab does.
+TEST_P(FXLibraryFormBehaviour, OpeningTheLibraryAndARecallThatClosesItHideTheHelpOfTheViewLeft)
+{
+    mLibrary->SetFXUnit(1);
+    // On screen: help stays as it is for a form the user does not see.
+    mFormHolder->show();
+    mForm->show();
+    mLibrary->show();
+    ASSERT_TRUE(mLibrary->isVisible());
+    const int before = mWindowLayer.mHelpHidden;
+    mLibrary->SetPopupState(true);
+    ASSERT_TRUE(mLibrary->IsPopupOpen());
+    EXPECT_EQ(mWindowLayer.mHelpHidden, before + 1);
+    mLibrary->UserUSBButtonClicked();
+    ASSERT_EQ(mLibrary->GetSelectedKey(), cHall);
+    ASSERT_TRUE(mLibrary->GetRecallButton()->isEnabled());
+    mLibrary->RecallButtonClicked();
+    EXPECT_FALSE(mLibrary->IsPopupOpen());
+    EXPECT_EQ(mWindowLayer.mHelpHidden, before + 2);
+}

@@ -41,15 +41,17 @@ Item {
     // Whether the face shown is one of the light ones: both faces of the
     // white-faced rectangular keys ("…_WHITE_RECT_BUTTON": light grey off,
     // lit green or blue on), the grey-white oval key's off face and the
-    // white, green and blue keys' lit faces. White would read on them at
-    // under 2.7 : 1; a dark legend keeps 4.5 : 1 and more.
+    // white, green, blue and orange keys' lit faces. White would read on
+    // them at under 2.7 : 1 (1.6 : 1 on the lit PAFL key); a dark legend
+    // keeps 4.5 : 1 and more.
     readonly property bool lightFace: {
         if (styleText.indexOf("WHITE_RECT_BUTTON") >= 0)
             return true
         if (styleText.indexOf("GRAY_WHITE_OVAL_BUTTON") >= 0)
             return !on
         return on && (styleText.indexOf("WHITE_OVAL_BUTTON") >= 0 || styleText.indexOf("WHITE_ROUND_BUTTON") >= 0
-                      || styleText.indexOf("_GREEN_") >= 0 || styleText.indexOf("_BLUE_") >= 0)
+                      || styleText.indexOf("_GREEN_") >= 0 || styleText.indexOf("_BLUE_") >= 0
+                      || styleText.indexOf("EDITOR_ORANGE_") >= 0)
     }
     // The default legend's colour. It follows the face shown: while a face
     // is still being drawn the key shows what lies under it, on which only
