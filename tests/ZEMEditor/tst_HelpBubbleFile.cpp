@@ -413,8 +413,10 @@ TEST_F(HelpBubbleFile, TheConnectedPagesBubbles_PointAtTheirControlsFromTheCorne
         SCOPED_TRACE(page.mTag);
         cHelpBubble* line = BubbleOf(page.mOfflineTag, page.mOfflineLine.mControl);
         ASSERT_NE(line, nullptr);
-        const QPoint corner = QPoint(line->mTargetX, line->mTargetY) -
-                              page.mOfflineLine.mPlace.translated(page.mOfflineLine.mPanel).center();
+        // Where the writer found the line (its tip stops at the line's
+        // edge, off its words).
+        const QPoint corner =
+            WrittenControlOf(line).center() - page.mOfflineLine.mPlace.translated(page.mOfflineLine.mPanel).center();
         EXPECT_EQ(RowsOf(page.mTag), page.mControls.size()) << "a control of the page has no place here";
         for (const sControl& control : page.mControls)
         {

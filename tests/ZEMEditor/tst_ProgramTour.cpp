@@ -3686,6 +3686,34 @@ const sUncoveredControl cUncoveredControls[] = {
     {"FXPhaserFace", "the LFO Select knob", QRect(599, 313, 49, 47)},
     {"FXSubHarmonicFace", "the phase selector", QRect(337, 307, 42, 64)},
 };
+// Values, legends and tab names a bubble speaks about: no bubble shown on
+// their screen lies on one, box or tip, its own neither (whose tip stops at
+// its control's edge).
+struct sOwnText
+{
+    const char* mVisit;
+    const char* mName;
+    QRect mPlace;
+};
+const sOwnText cOwnTexts[] = {
+    {"InputGate", "the Attack value", QRect(459, 93, 54, 24)},
+    {"InputGate", "the Hold value", QRect(568, 93, 57, 24)},
+    {"InputGate", "the Release value", QRect(676, 93, 62, 24)},
+    {"TarvexSetup", "the Group Mono value", QRect(272, 186, 19, 20)},
+    {"TarvexSetup", "the Mixes Remaining value", QRect(786, 256, 20, 21)},
+    {"TarvexSetup", "the PAFL value", QRect(356, 406, 11, 20)},
+    {"TarvexSetup", "the Main value", QRect(297, 459, 21, 20)},
+    {"TarvexSetup", "the Apply legend", QRect(337, 527, 40, 21)},
+    {"TarvexSetup", "the Cancel legend", QRect(449, 527, 49, 21)},
+    {"TarvexNameColour", "the Type value", QRect(326, 203, 35, 21)},
+    {"TarvexNameColour", "the Start value", QRect(613, 203, 10, 21)},
+    {"TarvexNameColour", "the End value", QRect(715, 203, 9, 21)},
+    {"SurfaceExternalScreen", "the VGA View value", QRect(423, 256, 133, 21)},
+    {"SurfaceExternalScreen", "the Apply legend", QRect(428, 441, 40, 20)},
+    {"SurfaceSoftKeys", "the Apply legend", QRect(377, 533, 40, 22)},
+    {"SurfaceSoftKeys", "the Cancel legend", QRect(489, 533, 49, 22)},
+    {"UtilityEventLog", "the Copy Logs legend", QRect(323, 556, 159, 21)},
+};
 // The visits whose panel, opened over the page, shades the rest of it.
 const char* const cShadingPanels[] = {"DynamicsOptions", "DynamicsLibrary", "ManualScope",       "CustomRotarySetup",
                                       "EmbeddedRecalls", "PEQLibrary",      "StoreShowKeyboard", "ChannelNameKeyboard"};
@@ -4741,6 +4769,17 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
             EXPECT_TRUE(std::none_of(hidden.begin(), hidden.end(), yellowAt))
                 << at << ": a bubble of " << (visit.mNoneShown ? "the screen" : visit.mHiddenTag);
             clearOfEachOther(at, shown);
+            for (const sOwnText& text : cOwnTexts)
+                if (at == text.mVisit)
+                    for (const sBubble* bubble : shown)
+                    {
+                        EXPECT_FALSE(bubble->mBox.intersects(text.mPlace))
+                            << at << ": the bubble of " << bubble->mTag.toStdString() << " at " << bubble->mProbe.x()
+                            << "," << bubble->mProbe.y() << " lies on " << text.mName;
+                        EXPECT_FALSE(tipCrosses(*bubble, text.mPlace))
+                            << at << ": the tip of the bubble of " << bubble->mTag.toStdString() << " at "
+                            << bubble->mProbe.x() << "," << bubble->mProbe.y() << " lies on " << text.mName;
+                    }
             for (const sUncoveredControl& control : cUncoveredControls)
                 if (at == control.mVisit)
                 {

@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Texts/iShownText.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
@@ -87,7 +88,9 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -139,6 +142,11 @@ constexpr int cTextsKeptClearRow = -1;
 constexpr int cTextsRow = -2;
 constexpr int cKeptClearRow = -3;
 constexpr int cLowestRow = cKeptClearRow;
+// And where each row's controls draw their own texts: past the table's rows.
+int OwnTextsRow(int row)
+{
+    return int(HelpBubbleTable::RowCount()) + row;
+}
 
 int Clamp(int value, int low, int high)
 {
@@ -181,19 +189,15 @@ bool ShownInViewports(const QQuickWidget* view, const QQuickItem* item, const QR
     return !shown.isEmpty();
 }
 
-// The places of the shown widgets of that object name in the form, then
-// of the shown items of that name in its Qt Quick views, in the window.
-std::vector<QRect> FindControls(QWidget* window, QWidget* form, const char* name)
+// Calls the first for each shown widget of that object name in the form,
+// then the second for each shown item of that name in its Qt Quick views.
+void ForEachNamed(QWidget* window, QWidget* form, const char* name, const std::function<void(QWidget*)>& onWidget,
+                  const std::function<void(QQuickWidget*, QQuickItem*)>& onItem)
 {
-    std::vector<QRect> places;
     const QString objectName = QString::fromLatin1(name);
     for (QWidget* widget : form->findChildren<QWidget*>(objectName))
         if (widget->isVisibleTo(window))
-        {
-            const QRect place = DesignRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
-            if (!place.isEmpty())
-                places.push_back(place);
-        }
+            onWidget(widget);
     QList<QQuickWidget*> views = form->findChildren<QQuickWidget*>();
     if (auto* self = qobject_cast<QQuickWidget*>(form))
         views.prepend(self);
@@ -201,20 +205,38 @@ std::vector<QRect> FindControls(QWidget* window, QWidget* form, const char* name
     {
         if (!view->isVisibleTo(window) || !view->rootObject())
             continue;
+        // Only where it shows: a row scrolled out of its list's viewport
+        // lies nowhere.
         for (QQuickItem* item : ItemsNamed(view->rootObject(), objectName))
-            if (item->isVisible())
-            {
-                // As drawn: a scaled or turned item (a meter's rotated
-                // label) covers what its box maps to, not its box.
-                const QRectF drawn = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-                if (!ShownInViewports(view, item, drawn))
-                    continue;
-                const QRect place = DesignRect(view->mapTo(window, drawn.topLeft().toPoint()),
-                                               QSize(int(drawn.width()), int(drawn.height())));
-                if (!place.isEmpty())
-                    places.push_back(place);
-            }
+            if (item->isVisible() &&
+                ShownInViewports(view, item, item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))))
+                onItem(view, item);
     }
+}
+
+// A place in a Qt Quick view's scene, in the window in design units.
+QRect ScenePlace(QWidget* window, QQuickWidget* view, const QRectF& drawn)
+{
+    return DesignRect(view->mapTo(window, drawn.topLeft().toPoint()), QSize(int(drawn.width()), int(drawn.height())));
+}
+
+// The places of the shown widgets of that object name in the form, then
+// of the shown items of that name in its Qt Quick views, in the window.
+std::vector<QRect> FindControls(QWidget* window, QWidget* form, const char* name)
+{
+    std::vector<QRect> places;
+    const auto add = [&places](const QRect& place) {
+        if (!place.isEmpty())
+            places.push_back(place);
+    };
+    ForEachNamed(
+        window, form, name,
+        [&](QWidget* widget) { add(DesignRect(widget->mapTo(window, QPoint(0, 0)), widget->size())); },
+        // As drawn: a scaled or turned item (a meter's rotated label) covers
+        // what its box maps to, not its box.
+        [&](QQuickWidget* view, QQuickItem* item) {
+            add(ScenePlace(window, view, item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))));
+        });
     return places;
 }
 
@@ -435,6 +457,84 @@ void AddShownPlace(std::vector<QRect>& places, QWidget* window, QWidget* widget,
         places.push_back(place);
 }
 
+// Where the widget and the shown widgets inside it draw their texts (a
+// value, a key's legend), in design units: the words, not their boxes. A
+// tab bar's names are not among them: its bubble is laid out by the bar's
+// own rows.
+void AddOwnTexts(std::vector<QRect>& places, QWidget* window, QWidget* widget)
+{
+    QList<QWidget*> widgets = widget->findChildren<QWidget*>();
+    widgets.prepend(widget);
+    for (QWidget* inside : widgets)
+    {
+        const auto* shown = qobject_cast<cStyledTab*>(inside) ? nullptr : dynamic_cast<const iShownText*>(inside);
+        QString text;
+        QRect area;
+        QRect needed;
+        if (shown && inside->isVisibleTo(window) && shown->ShownText(&text, &area, &needed) &&
+            !text.trimmed().isEmpty() && !needed.isEmpty())
+            AddShownPlace(places, window, inside, needed & inside->rect());
+    }
+}
+
+// Where the shown Qt Quick texts under the item, and the item itself if it
+// is one, draw their words, in its scene.
+void AddItemTexts(QQuickItem* item, std::vector<QRectF>& places)
+{
+    if (!item->isVisible() || item->opacity() <= 0.0)
+        return;
+    if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty())
+    {
+        const double width = std::min(item->width(), item->property("contentWidth").toDouble());
+        const double height = std::min(item->height(), item->property("contentHeight").toDouble());
+        const int horizontal = item->property("horizontalAlignment").toInt();
+        const int vertical = item->property("verticalAlignment").toInt();
+        const double x = (horizontal & Qt::AlignRight)     ? item->width() - width
+                         : (horizontal & Qt::AlignHCenter) ? (item->width() - width) / 2
+                                                           : 0.0;
+        const double y = (vertical & Qt::AlignBottom)    ? item->height() - height
+                         : (vertical & Qt::AlignVCenter) ? (item->height() - height) / 2
+                                                         : 0.0;
+        if (width > 0.0 && height > 0.0)
+            places.push_back(item->mapRectToScene(QRectF(x, y, width, height)));
+    }
+    for (QQuickItem* child : item->childItems())
+        AddItemTexts(child, places);
+}
+
+// Where the shown controls of that object name in the form draw their own
+// texts, in the window: its widgets', then its Qt Quick items'. Each is
+// taken inside its control, short of its edge: a text whose line fills a
+// small key still leaves the key's edge, where a tip stops.
+std::vector<QRect> OwnTexts(QWidget* window, QWidget* form, const char* name)
+{
+    constexpr int cEdge = 3;
+    std::vector<QRect> places;
+    const auto addInside = [&places](const std::vector<QRect>& texts, const QRect& control) {
+        const QRect inside = control.adjusted(cEdge, cEdge, -cEdge, -cEdge);
+        for (const QRect& text : texts)
+            if (!(text & inside).isEmpty())
+                places.push_back(text & inside);
+    };
+    ForEachNamed(
+        window, form, name,
+        [&](QWidget* widget) {
+            std::vector<QRect> texts;
+            AddOwnTexts(texts, window, widget);
+            addInside(texts, DesignRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
+        },
+        [&](QQuickWidget* view, QQuickItem* item) {
+            std::vector<QRectF> drawn;
+            AddItemTexts(item, drawn);
+            std::vector<QRect> texts;
+            for (const QRectF& text : drawn)
+                texts.push_back(ScenePlace(window, view, text));
+            addInside(texts,
+                      ScenePlace(window, view, item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))));
+        });
+    return places;
+}
+
 // The places of the shown texts of the form that say something: captions,
 // values and labels of their own.
 std::vector<QRect> ShownCaptions(QWidget* window, QWidget* form)
@@ -632,6 +732,186 @@ bool LineMeetsRect(const QLineF& line, const QRectF& rect)
     return true;
 }
 
+// True when a bubble's tip, from its box to its target, keeps off the
+// texts: it ends outside them and its triangle meets none.
+bool TipOffTexts(const QRect& box, QPoint target, const std::vector<QRect>& texts)
+{
+    if (texts.empty())
+        return true;
+    const QPolygonF tip = TipOf(BubbleOutline(box, target), QPointF(target));
+    return std::none_of(texts.begin(), texts.end(), [&](const QRect& text) {
+        return text.contains(target) || TriangleMeetsRect(tip, QRectF(text));
+    });
+}
+
+// The rule for a tip on a control that draws texts of its own (a value, a
+// key's legend, a tab's name): where the tip as it would point lies on one
+// of them, it ends instead where the control draws none, the nearest to the
+// box first: on the control's edge (a stretch of it between texts, a gap
+// between tabs) or, in a large control and in one the box lies on, inside
+// it near where it would point. Where no such end is found, or the control
+// draws no text, the tip points as it would (and the place is refused).
+// Whether a tip from a box of the size keeps off them; and where it ends.
+struct sOwnTextsTip
+{
+    std::function<bool(const QRect&, QPoint)> mOff;
+    std::function<QPoint(const QRect&, QPoint)> mEnd;
+    // Where the tip of each box looked at ends, by the box's place: the
+    // same for every layout of the view.
+    std::unordered_map<quint64, QPoint> mEnds;
+    template<typename tPreferred>
+    QPoint At(const QRect& box, const tPreferred& preferred)
+    {
+        const quint64 key = quint64(quint32(box.x())) << 32 | quint32(box.y());
+        const auto known = mEnds.find(key);
+        if (known != mEnds.end())
+            return known->second;
+        const QPoint end = mEnd(box, preferred());
+        mEnds.emplace(key, end);
+        return end;
+    }
+};
+sOwnTextsTip OwnTextsTipRule(const QRect& control, const QRect& pointInto, QSize size,
+                             const std::vector<QRect>& ownTexts, bool inside)
+{
+    const QRect into = (pointInto.isEmpty() ? control : pointInto & control).adjusted(2, 2, -2, -2);
+    if (ownTexts.empty() || into.isEmpty())
+        return {[](const QRect&, QPoint) { return true; }, [](const QRect&, QPoint tip) { return tip; }};
+    // The tip of a box of this size on each side, its base's ends for a box
+    // at 0,0, as the placement's crossings take them.
+    const QPointF away(-1.0e6, -1.0e6);
+    std::vector<QPolygonF> bases;
+    for (int side = 0; side < 8; ++side)
+        bases.push_back(TipOf(cHelpBubble::Outline(0, 0, size, away, side), away));
+    QRect allTexts;
+    for (const QRect& text : ownTexts)
+        allTexts |= text;
+    // The triangle is made once and its corners set for each tip.
+    QPolygonF triangle(3);
+    auto offTexts = [bases, ownTexts, allTexts, triangle](const QRect& box, QPoint tip) mutable {
+        const int side = cHelpBubble::TipSide(box.x(), box.y(), box.width(), box.height(), tip.x(), tip.y());
+        if (side < 0 || side >= int(bases.size()) || bases[std::size_t(side)].size() != 3)
+            return false;
+        const QPointF corner(box.topLeft());
+        const QPolygonF& base = bases[std::size_t(side)];
+        triangle[0] = base[0] + corner;
+        triangle[1] = QPointF(tip);
+        triangle[2] = base[2] + corner;
+        if (!triangle.boundingRect().intersects(QRectF(allTexts)))
+            return true;
+        return std::none_of(ownTexts.begin(), ownTexts.end(), [&](const QRect& text) {
+            return text.contains(tip) || TriangleMeetsRect(triangle, QRectF(text));
+        });
+    };
+    const auto free = [&ownTexts](QPoint p) {
+        return std::none_of(ownTexts.begin(), ownTexts.end(),
+                            [p](const QRect& text) { return text.adjusted(-2, -2, 2, 2).contains(p); });
+    };
+    // The stretches of each edge where it draws no text, from one end to
+    // the other.
+    std::vector<std::pair<QPoint, QPoint>> stretches;
+    const auto along = [&](QPoint from, QPoint step, int count) {
+        bool open = false;
+        QPoint start;
+        for (int i = 0; i <= count; ++i)
+        {
+            const QPoint p = from + step * i;
+            if (free(p) && !open)
+                start = p;
+            if (!free(p) && open)
+                stretches.emplace_back(start, p - step);
+            open = free(p);
+        }
+        if (open)
+            stretches.emplace_back(start, from + step * count);
+    };
+    along(into.topLeft(), QPoint(1, 0), into.width() - 1);
+    along(into.bottomLeft(), QPoint(1, 0), into.width() - 1);
+    along(into.topLeft(), QPoint(0, 1), into.height() - 1);
+    along(into.topRight(), QPoint(0, 1), into.height() - 1);
+    // Inside: the free points of a grid nearest the control's middle.
+    constexpr int cInsideStep = 8;
+    constexpr std::size_t cInsideEnds = 32;
+    std::vector<QPoint> insideEnds;
+    if (inside)
+    {
+        const QPoint middle = control.center();
+        for (int y = into.top(); y <= into.bottom(); y += cInsideStep)
+            for (int x = into.left(); x <= into.right(); x += cInsideStep)
+                if (free(QPoint(x, y)))
+                    insideEnds.emplace_back(x, y);
+        const auto nearer = [middle](QPoint a, QPoint b) {
+            return (a - middle).manhattanLength() < (b - middle).manhattanLength();
+        };
+        if (insideEnds.size() > cInsideEnds)
+        {
+            std::nth_element(insideEnds.begin(), insideEnds.begin() + cInsideEnds, insideEnds.end(), nearer);
+            insideEnds.resize(cInsideEnds);
+        }
+    }
+    // Of the ends nearest the box, so many are tried.
+    constexpr std::size_t cTried = 8;
+    if (stretches.empty() && insideEnds.empty())
+        return {offTexts, [](const QRect&, QPoint tip) { return tip; }};
+    std::vector<std::pair<qint64, QPoint>> ends;
+    return {offTexts, [=](const QRect& box, QPoint tip) mutable {
+                if (offTexts(box, tip))
+                    return tip;
+                const QPoint middle = box.center();
+                ends.clear();
+                // Near where it would point: a tip does not run on to
+                // another part of its control.
+                const auto add = [&](QPoint p) {
+                    if (box.adjusted(-cMargin, -cMargin, cMargin, cMargin).contains(p) ||
+                        (p - tip).manhattanLength() > cGap + cGap / 3)
+                        return;
+                    const QPoint d = p - middle;
+                    ends.emplace_back(qint64(d.x()) * d.x() + qint64(d.y()) * d.y(), p);
+                };
+                for (const auto& stretch : stretches)
+                {
+                    for (const QPoint towards : {middle, tip})
+                        add(QPoint(Clamp(towards.x(), std::min(stretch.first.x(), stretch.second.x()),
+                                         std::max(stretch.first.x(), stretch.second.x())),
+                                   Clamp(towards.y(), std::min(stretch.first.y(), stretch.second.y()),
+                                         std::max(stretch.first.y(), stretch.second.y()))));
+                    add(stretch.first);
+                    add(stretch.second);
+                }
+                for (const QPoint p : insideEnds)
+                    add(p);
+                const auto tried = ends.begin() + std::ptrdiff_t(std::min(cTried, ends.size()));
+                std::partial_sort(ends.begin(), tried, ends.end(), [](const auto& a, const auto& b) {
+                    return std::make_tuple(a.first, a.second.x(), a.second.y()) <
+                           std::make_tuple(b.first, b.second.x(), b.second.y());
+                });
+                for (auto end = ends.begin(); end != tried; ++end)
+                    if (offTexts(box, end->second))
+                        return end->second;
+                return tip;
+            }};
+}
+
+// The rule for a control, a box's size and the place asked for, kept while
+// the views are laid out: each layout looks at the same places again.
+sOwnTextsTip& OwnTextsTipOf(const QRect& control, const QRect& pointInto, QSize size,
+                            const std::vector<QRect>& ownTexts, bool inside, int place)
+{
+    static std::map<std::vector<int>, sOwnTextsTip> rules;
+    std::vector<int> key{control.x(),   control.y(),   control.width(),   control.height(),
+                         pointInto.x(), pointInto.y(), pointInto.width(), pointInto.height(),
+                         size.width(),  size.height(), int(inside),       place};
+    for (const QRect& text : ownTexts)
+        key.insert(key.end(), {text.x(), text.y(), text.width(), text.height()});
+    constexpr std::size_t cRulesKept = 512;
+    if (rules.size() > cRulesKept && rules.find(key) == rules.end())
+        rules.clear();
+    const auto found = rules.find(key);
+    if (found != rules.end())
+        return found->second;
+    return rules.emplace(key, OwnTextsTipRule(control, pointInto, size, ownTexts, inside)).first->second;
+}
+
 QString Line(const char* tag, QRect box, QPoint target, const char* text)
 {
     QString body = QString::fromUtf8(text);
@@ -695,7 +975,8 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
                                                           const std::vector<QRect>& placed,
                                                           const std::vector<QRect>& boxes,
                                                           const std::vector<QPainterPath>& outlines, ePlace place,
-                                                          const std::vector<QRect>& tipsAvoid, const QRect& pointInto)
+                                                          const std::vector<QRect>& tipsAvoid, const QRect& pointInto,
+                                                          const std::vector<QRect>& ownTexts)
 {
     // The nearest place to the control's middle, on a grid of a few pixels,
     // where the box lies inside the screen, clear of the control (unless it
@@ -717,11 +998,13 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
         return QPoint(into(tip.x(), pointInto.left(), pointInto.right()),
                       into(tip.y(), pointInto.top(), pointInto.bottom()));
     };
-    const auto tipOf = [&](const QRect& r) {
-        return aim(place == ePlace::BesideTipAtEdge ? EdgeTarget(control, r) : target);
-    };
     const bool onControl = place == ePlace::OnControl;
     const bool large = control.width() * control.height() >= cScreenWidth * cScreenHeight / 8;
+    sOwnTextsTip& tipOffOwnTexts = OwnTextsTipOf(control, pointInto, box, ownTexts, large || onControl, int(place));
+    const auto tipOf = [&](const QRect& r) {
+        return tipOffOwnTexts.At(
+            r, [&]() { return aim(place == ePlace::BesideTipAtEdge ? EdgeTarget(control, r) : target); });
+    };
     // What the box keeps half a gap from: the control, or only the middle of
     // one that fills much of the screen; on the control, its middle, by a
     // short tip's length.
@@ -755,6 +1038,8 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
     take(keepClear);
     for (const QRect& other : placed)
         take(other);
+    for (const QRect& text : ownTexts)
+        take(text.adjusted(-cMargin, -cMargin, cMargin, cMargin));
     // Each free place by its distance, then by its place on the grid, in
     // one key: the distance above, the grid's index in the low bits.
     constexpr int cIndexBits = 24;
@@ -834,6 +1119,11 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
             return LineMeetsRect(axis, QRectF(other.adjusted(-cMargin, -cMargin, cMargin, cMargin)));
         });
     };
+    // A tip on its own control's text counts as half a crossing: of the
+    // places whose tips cross the fewest controls, one keeping it off them.
+    const auto tipCost = [&](const QRect& r, QPoint tip) {
+        return 2 * crossings(r, tip) + (tipOffOwnTexts.mOff(r, tip) ? 0 : 1);
+    };
     // The nearest place whose tip clears, of those crossing the fewest: a
     // place is looked at closer only when it would cross fewer than the
     // best so far.
@@ -843,12 +1133,12 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
     {
         const QRect r = placeOf(candidate);
         QPoint tip = tipOf(r);
-        int crossed = crossings(r, tip);
+        int crossed = tipCost(r, tip);
         bool clear = improves(crossed) && tipsClear(r, BubbleOutline(r, tip));
         if (mayEndAtEdge && crossed > 0)
             for (const QPoint end : edgeEnds(r))
             {
-                const int endCrossed = crossings(r, end);
+                const int endCrossed = tipCost(r, end);
                 if ((clear && endCrossed >= crossed) || !improves(endCrossed) || !axisClear(r, end) ||
                     !tipsClear(r, BubbleOutline(r, end)))
                     continue;
@@ -867,7 +1157,7 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
     if (best.mTipsClear)
         return best;
     const QRect nearestBox = placeOf(candidates.front());
-    return {nearestBox, false, tipOf(nearestBox), crossings(nearestBox, tipOf(nearestBox))};
+    return {nearestBox, false, tipOf(nearestBox), tipCost(nearestBox, tipOf(nearestBox))};
 }
 
 cUserInterfaceDialog* cHelpBubbleWriter::Dialog() const
@@ -974,13 +1264,25 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
         if (!path.contains(QString::fromLatin1(row.mTag)))
             continue;
         std::vector<QRect> places;
+        std::vector<QRect> ownTexts;
         for (QWidget* form : forms)
             if (form)
             {
                 const std::vector<QRect> inForm = FindControls(dialog, form, row.mControl);
                 places.insert(places.end(), inForm.begin(), inForm.end());
+                const std::vector<QRect> textsInForm = OwnTexts(dialog, form, row.mControl);
+                ownTexts.insert(ownTexts.end(), textsInForm.begin(), textsInForm.end());
             }
+        // Of a control its bubble lies on (a tab bar, a block) and of one
+        // that fills much of the screen (a list, an area) the texts are not
+        // kept clear of by its own bubble: it lies on them or enters it.
+        if (HelpBubbleTable::LiesOnItsControl(row.mScreen, row.mControl) ||
+            std::any_of(places.begin(), places.end(), [](const QRect& place) {
+                return place.width() * place.height() >= cScreenWidth * cScreenHeight / 8;
+            }))
+            ownTexts.clear();
         view.mControls.emplace_back(&row, places);
+        view.mOwnTexts.push_back(ownTexts);
     }
     // A control still being built is waited for, as a row's own is.
     if (!lastChance && std::any_of(view.mControls.begin(), view.mControls.end(),
@@ -1203,6 +1505,10 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                             if (place != found[i].mControl)
                                 elsewhere[i].push_back(place);
                 }
+    // The texts each row's controls draw, where they lie at every scale.
+    std::vector<std::vector<QRect>> ownTextsOf(found.size());
+    for (std::size_t i = 0; i < found.size(); ++i)
+        ownTextsOf[i] = OwnTextsAtEveryScale(view, found[i].mRow);
     // Bubbles whose place is settled before the others are laid out.
     std::vector<sPlacement> pinned(found.size(), sPlacement{QRect(), false, QPoint()});
     // Laid out in the table's order; a bubble that finds no place with the
@@ -1279,7 +1585,8 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                 if (offTexts)
                     for (const QRect& place : texts)
                         boxOff.push_back(place.adjusted(-cMargin, -cMargin, cMargin, cMargin));
-                return PlaceBox(f.mControl, size, boxOff, tipOff, outlines, f.mPlace, tipsOffControls, f.mPointInto);
+                return PlaceBox(f.mControl, size, boxOff, tipOff, outlines, f.mPlace, tipsOffControls, f.mPointInto,
+                                ownTextsOf[i]);
             };
             std::vector<QRect> elsewhereAndCaptions = elsewhere[i];
             elsewhereAndCaptions.insert(elsewhereAndCaptions.end(), captionsClear.begin(), captionsClear.end());
@@ -1464,7 +1771,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
         for (std::size_t i = 0; i < found.size(); ++i)
             if (found[i].mRow->mScreen == HelpBubbleTable::cEveryScreen)
                 pinned[i] = PlaceBox(found[i].mControl, BoxSize(QString::fromUtf8(found[i].mRow->mText)), {}, {}, {},
-                                     found[i].mPlace, {}, found[i].mPointInto);
+                                     found[i].mPlace, {}, found[i].mPointInto, ownTextsOf[i]);
     // A view still crowded so is laid out as it was, off its captions: its
     // rows are yet to be worded and placed for the texts.
     eKeptOff keptOff = HelpBubbleTable::CrowdedByOtherViewsBubbles(screen) ? eKeptOff::Captions : eKeptOff::Texts;
@@ -2884,6 +3191,28 @@ std::vector<cHelpBubbleWriter::sCovered> cHelpBubbleWriter::CoveredPlaces(const 
     return covered;
 }
 
+std::vector<QRect> cHelpBubbleWriter::OnOwnTexts(const QRect& box, QPoint target, const std::vector<QRect>& ownTexts)
+{
+    std::vector<QRect> on;
+    for (const QRect& text : ownTexts)
+        if (box.intersects(text) || !TipOffTexts(box, target, {text}))
+            on.push_back(text);
+    return on;
+}
+
+std::vector<QRect> cHelpBubbleWriter::OwnTextsAtEveryScale(const sView& view, const HelpBubbleTable::sRow* row) const
+{
+    std::vector<QRect> texts;
+    for (std::size_t i = 0; i < view.mControls.size(); ++i)
+        if (view.mControls[i].first == row)
+            texts = view.mOwnTexts[i];
+    for (const sMeasured& measured : mMeasured)
+        if (const std::vector<QRect>* there =
+                measured.Of(view.mScreen, OwnTextsRow(int(row - HelpBubbleTable::Rows()))))
+            texts.insert(texts.end(), there->begin(), there->end());
+    return texts;
+}
+
 std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBubbleWriter::CoveredOnView(
     const sView& view, std::size_t row, const QRect& box, QPoint target) const
 {
@@ -2896,9 +3225,10 @@ std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBu
         std::vector<const std::vector<QRect>*> mRows;
         const std::vector<QRect>* mKeptClear;
         const std::vector<QRect>* mTexts;
+        const std::vector<QRect>* mOwnTexts;
     };
     std::vector<sAt> scales;
-    sAt written{cScreenScaling::GetScalingFactor(), {}, &view.mKeptClear, &view.mTexts};
+    sAt written{cScreenScaling::GetScalingFactor(), {}, &view.mKeptClear, &view.mTexts, &view.mOwnTexts[row]};
     for (const auto& control : view.mControls)
         written.mRows.push_back(&control.second);
     scales.push_back(written);
@@ -2908,7 +3238,11 @@ std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBu
             const std::vector<QRect>* places = measured.Of(view.mScreen, kind);
             return places ? places : &none;
         };
-        sAt at{measured.mScale, {}, of(cKeptClearRow), of(cTextsRow)};
+        sAt at{measured.mScale,
+               {},
+               of(cKeptClearRow),
+               of(cTextsRow),
+               of(OwnTextsRow(int(view.mControls[row].first - HelpBubbleTable::Rows())))};
         for (const auto& control : view.mControls)
             at.mRows.push_back(of(int(control.first - HelpBubbleTable::Rows())));
         scales.push_back(at);
@@ -2925,6 +3259,8 @@ std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBu
                                          : place);
         others.insert(others.end(), at.mKeptClear->begin(), at.mKeptClear->end());
         covered.emplace_back(at.mScale, CoveredPlaces(box, target, *at.mRows[row], others, *at.mTexts));
+        for (const QRect& place : OnOwnTexts(box, target, *at.mOwnTexts))
+            covered.back().second.push_back({place, true, true});
     }
     return covered;
 }
@@ -2942,6 +3278,15 @@ void cHelpBubbleWriter::CheckCovered()
                 for (const sCovered& place : at.second)
                 {
                     const QRect& r = place.mPlace;
+                    if (place.mOwn)
+                    {
+                        KV_TRACE("Help bubble '%s' of '%s' lies at scale %.2f on its own control's text at %d,%d "
+                                 "%dx%d on screen %d",
+                                 laid->mRow->mControl, laid->mRow->mTag, at.first, r.x(), r.y(), r.width(), r.height(),
+                                 view.mScreen);
+                        ++mOnOwnTexts;
+                        continue;
+                    }
                     const char* what = place.mText ? "text" : "control";
                     if (HelpBubbleTable::CrowdedByOtherViewsBubbles(view.mScreen))
                     {
@@ -2980,8 +3325,12 @@ bool cHelpBubbleWriter::WriteControls(const QString& path) const
     };
     for (const sView& view : mViews)
     {
-        for (const auto& control : view.mControls)
-            add(view.mScreen, int(control.first - HelpBubbleTable::Rows()), control.second);
+        for (std::size_t i = 0; i < view.mControls.size(); ++i)
+        {
+            const int row = int(view.mControls[i].first - HelpBubbleTable::Rows());
+            add(view.mScreen, row, view.mControls[i].second);
+            add(view.mScreen, OwnTextsRow(row), view.mOwnTexts[i]);
+        }
         add(view.mScreen, cTextsKeptClearRow, view.mTextsKeptClear);
         add(view.mScreen, cTextsRow, view.mTexts);
         add(view.mScreen, cKeptClearRow, view.mKeptClear);
@@ -3029,7 +3378,7 @@ bool cHelpBubbleWriter::ReadMeasured()
             const int screen = fields.value(0).toInt(&screenRead);
             const int row = fields.value(1).toInt(&rowRead);
             read = fields.size() >= 2 && screenRead && rowRead && row >= cLowestRow &&
-                   row < int(HelpBubbleTable::RowCount());
+                   row < OwnTextsRow(int(HelpBubbleTable::RowCount()));
             std::vector<QRect> places;
             for (int f = 2; read && f < fields.size(); ++f)
             {
@@ -3117,6 +3466,7 @@ void cHelpBubbleWriter::Finish()
     KV_TRACE("Help bubbles: %d places where a bubble lies on a text or control its tip does not point at",
              mCoveredPlaces);
     KV_TRACE("Help bubbles: %d places where a tip cannot point at its control at another scale", mOffControlTips);
+    KV_TRACE("Help bubbles: %d places where a bubble lies on a text of its own control", mOnOwnTexts);
     // The viewer writes its file sorted; so is this one.
     std::sort(mLines.begin(), mLines.end());
     QDir().mkpath(mFolder);

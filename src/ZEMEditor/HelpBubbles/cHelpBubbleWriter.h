@@ -86,7 +86,10 @@ public:
     // crosses the fewest of the controls to avoid given (the placement
     // tells how many). Its tip ends inside the part of the control given
     // (where it lies at every scale), the nearest it can to where it would
-    // end in the control.
+    // end in the control. It keeps off the texts the control draws (its
+    // value, its legend, a tab's name), box and tip: the tip stops at the
+    // control's edge, or where it draws none; on the control, the box lies
+    // where it draws none, or beside it when there is no such room.
     struct sPlacement
     {
         QRect mBox;
@@ -97,7 +100,7 @@ public:
     static sPlacement PlaceBox(const QRect& control, QSize box, const std::vector<QRect>& placed,
                                const std::vector<QRect>& boxes, const std::vector<QPainterPath>& outlines,
                                ePlace place = ePlace::Beside, const std::vector<QRect>& tipsAvoid = {},
-                               const QRect& pointInto = QRect());
+                               const QRect& pointInto = QRect(), const std::vector<QRect>& ownTexts = {});
 
     // Where a bubble's box lies on what it does not speak for: the controls
     // given (another's, one kept clear) its tip does not point at, and the
@@ -108,7 +111,13 @@ public:
     {
         QRect mPlace;
         bool mText;
+        // A text of its own control (a tip or box where no place kept off
+        // them): traced and counted.
+        bool mOwn = false;
     };
+    // The texts of its own control (its value, its legend, a tab's name)
+    // that a bubble's box or tip lies on.
+    static std::vector<QRect> OnOwnTexts(const QRect& box, QPoint target, const std::vector<QRect>& ownTexts);
     static std::vector<sCovered> CoveredPlaces(const QRect& box, QPoint target, const std::vector<QRect>& own,
                                                const std::vector<QRect>& controls, const std::vector<QRect>& texts);
 
@@ -252,6 +261,9 @@ private:
     // lies on at each scale, the written first.
     std::vector<std::pair<double, std::vector<sCovered>>> CoveredOnView(const sView& view, std::size_t row,
                                                                         const QRect& box, QPoint target) const;
+    // Where the controls of the row's name draw their own texts on the
+    // view, at the scale written and at each measured.
+    std::vector<QRect> OwnTextsAtEveryScale(const sView& view, const HelpBubbleTable::sRow* row) const;
     // Where the controls lie at the other scales measured, each view's
     // (by its screen) each row's (by its place in the table): false, and
     // told, when a file cannot be read.
@@ -344,6 +356,8 @@ private:
         std::vector<QRect> mTexts;
         // The rows whose control is a tall list: see TallListRow.
         std::vector<const HelpBubbleTable::sRow*> mTallLists;
+        // Where each row's controls (as mControls) draw their own texts.
+        std::vector<std::vector<QRect>> mOwnTexts;
         bool mLaysEveryScreen = false;
     };
     // On the views the table names, a tall list is an area a bubble may lie
@@ -376,6 +390,9 @@ private:
     // Where a bubble's box lies on a text or control of a view that its tip
     // does not point at, on a view that may be crowded so.
     int mCoveredPlaces = 0;
+    // Where a bubble's box or tip lies on a text of its own control: no
+    // place there kept it off.
+    int mOnOwnTexts = 0;
     // Where a tip points off its control at a scale measured, its control
     // lying there nowhere it lies where it is laid out.
     int mOffControlTips = 0;
