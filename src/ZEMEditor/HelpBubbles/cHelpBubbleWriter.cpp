@@ -148,6 +148,17 @@ int OwnTextsRow(int row)
     return int(HelpBubbleTable::RowCount()) + row;
 }
 
+// An area that fills much of the screen (a list, a matrix), of which only
+// its middle, where the tips point, is kept clear.
+bool FillsMuchOfTheScreen(const QRect& place)
+{
+    return place.width() * place.height() >= cScreenWidth * cScreenHeight / 8;
+}
+QRect MiddleOf(const QRect& place)
+{
+    return QRect(place.center() - QPoint(12, 12), QSize(24, 24));
+}
+
 int Clamp(int value, int low, int high)
 {
     return std::max(low, std::min(value, high));
@@ -999,7 +1010,7 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
                       into(tip.y(), pointInto.top(), pointInto.bottom()));
     };
     const bool onControl = place == ePlace::OnControl;
-    const bool large = control.width() * control.height() >= cScreenWidth * cScreenHeight / 8;
+    const bool large = FillsMuchOfTheScreen(control);
     sOwnTextsTip& tipOffOwnTexts = OwnTextsTipOf(control, pointInto, box, ownTexts, large || onControl, int(place));
     const auto tipOf = [&](const QRect& r) {
         return tipOffOwnTexts.At(
@@ -1277,9 +1288,7 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
         // that fills much of the screen (a list, an area) the texts are not
         // kept clear of by its own bubble: it lies on them or enters it.
         if (HelpBubbleTable::LiesOnItsControl(row.mScreen, row.mControl) ||
-            std::any_of(places.begin(), places.end(), [](const QRect& place) {
-                return place.width() * place.height() >= cScreenWidth * cScreenHeight / 8;
-            }))
+            std::any_of(places.begin(), places.end(), FillsMuchOfTheScreen))
             ownTexts.clear();
         view.mControls.emplace_back(&row, places);
         view.mOwnTexts.push_back(ownTexts);
@@ -1411,8 +1420,8 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
     // Of an area that fills much of the screen (a list, a matrix) only the
     // place the tip points at is kept clear.
     for (QRect& control : controls)
-        if (control.width() * control.height() >= cScreenWidth * cScreenHeight / 8 || TallListAt(view, control))
-            control = QRect(control.center() - QPoint(12, 12), QSize(24, 24));
+        if (FillsMuchOfTheScreen(control) || TallListAt(view, control))
+            control = MiddleOf(control);
     // And so are the view's controls that have no bubble of their own, by
     // the tips too.
     const std::vector<QRect>& keptClear = view.mKeptClear;
@@ -1472,9 +1481,8 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                             measured.Of(screen, int(control.first - HelpBubbleTable::Rows())))
                         for (QRect place : *there)
                         {
-                            if (place.width() * place.height() >= cScreenWidth * cScreenHeight / 8 ||
-                                TallListRow(view, control.first))
-                                place = QRect(place.center() - QPoint(12, 12), QSize(24, 24));
+                            if (FillsMuchOfTheScreen(place) || TallListRow(view, control.first))
+                                place = MiddleOf(place);
                             if (std::none_of(ownAt.begin(), ownAt.end(),
                                              [&place](const QRect& o) { return place.contains(o.center()); }))
                                 textsOf[i].push_back(place);
@@ -1970,9 +1978,8 @@ void cHelpBubbleWriter::CollectObstacles(const sView& view, const HelpBubbleTabl
             {
                 // Of an area that fills much of the screen only the place its
                 // tip points at.
-                if (place.width() * place.height() >= cScreenWidth * cScreenHeight / 8 ||
-                    TallListRow(view, control.first))
-                    place = QRect(place.center() - QPoint(12, 12), QSize(24, 24));
+                if (FillsMuchOfTheScreen(place) || TallListRow(view, control.first))
+                    place = MiddleOf(place);
                 (holders && holdsOwn(place) ? *holders : controls).push_back(place);
             }
     for (const QRect& place : view.mKeptClear)
@@ -3174,8 +3181,8 @@ std::vector<cHelpBubbleWriter::sCovered> cHelpBubbleWriter::CoveredPlaces(const 
         }
         // Of an area that fills much of the screen only the place the tips
         // point at.
-        if (place.width() * place.height() >= cScreenWidth * cScreenHeight / 8)
-            place = QRect(place.center() - QPoint(12, 12), QSize(24, 24));
+        if (FillsMuchOfTheScreen(place))
+            place = MiddleOf(place);
         others.push_back(place);
     }
     std::vector<sCovered> covered;
@@ -3254,9 +3261,7 @@ std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBu
         for (std::size_t j = 0; j < at.mRows.size(); ++j)
             if (j != row)
                 for (const QRect& place : *at.mRows[j])
-                    others.push_back(TallListRow(view, view.mControls[j].first)
-                                         ? QRect(place.center() - QPoint(12, 12), QSize(24, 24))
-                                         : place);
+                    others.push_back(TallListRow(view, view.mControls[j].first) ? MiddleOf(place) : place);
         others.insert(others.end(), at.mKeptClear->begin(), at.mKeptClear->end());
         covered.emplace_back(at.mScale, CoveredPlaces(box, target, *at.mRows[row], others, *at.mTexts));
         for (const QRect& place : OnOwnTexts(box, target, *at.mOwnTexts))
