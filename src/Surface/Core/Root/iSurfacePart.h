@@ -6,6 +6,8 @@
 // empty default, so a kind implements only what it reacts to. Objects the
 // root only owns are plain iSurfacePart.
 
+#include "ZEMCommon/Discovery/eUnitType.h"
+
 class iSurfacePart
 {
 public:
@@ -18,7 +20,7 @@ class iSurfaceHardwareDiscoveryPart : public iSurfacePart
 {
 public:
     virtual int GetUnitType() const = 0;
-    virtual bool IsKeltSurface() const { return GetUnitType() >= 11 && GetUnitType() <= 13; }
+    virtual bool IsKeltSurface() const { return IsCompactSurfaceUnitType(GetUnitType()); }
 };
 
 // A panel driver that follows the surface lock (switches and LEDs, rotaries,
