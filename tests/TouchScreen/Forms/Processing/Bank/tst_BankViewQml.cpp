@@ -257,16 +257,27 @@ TEST_P(BankViewQml, TwelveStripsWithTheirFramesIndicatorsAndNames)
         EXPECT_LT(dim.red(), bright.red() - 60) << Describe(dim);
         driverNamed("MultiChannel Ip 48V 0")->setValue(false);
     }
-    // A muted input as the strip draws it: its "Mute" frame in the mute red.
+    // A muted input as the strip draws it: its "Mute" lamp lit like a key,
+    // filled in the mute red inside its frame, where an unmuted strip's lamp
+    // shows the strip through it.
     {
         QQuickItem* mute = InStrip(0, "MuteFrame");
         ASSERT_NE(mute, nullptr);
         const QPointF edge = mute->mapToScene(QPointF(mute->width() / 2, 1 * Scale));
         const QPoint at(int(edge.x()), int(std::floor(edge.y())));
+        const QPointF within = mute->mapToScene(QPointF(mute->width() / 2, 3.5 * Scale));
+        const QPoint inside(int(within.x()), int(within.y()));
+        EXPECT_TRUE(NextFrame(mWidget->quickWindow()));
+        const QColor unmutedInside = mWidget->grabFramebuffer().pixelColor(inside);
+        EXPECT_LT(unmutedInside.red(), 120) << Describe(unmutedInside);
         driverNamed("MultiChannel Ip Mute 0")->setValue(true);
         EXPECT_TRUE(NextFrame(mWidget->quickWindow()));
         const QImage muted = mWidget->grabFramebuffer();
         EXPECT_TRUE(Near(muted.pixelColor(at), QColor(255, 54, 73), 24)) << Describe(muted.pixelColor(at));
+        EXPECT_TRUE(Near(muted.pixelColor(inside), QColor(255, 54, 73), 24)) << Describe(muted.pixelColor(inside));
+        QQuickItem* legend = mute->parentItem()->findChild<QQuickItem*>(QStringLiteral("Legend"));
+        ASSERT_NE(legend, nullptr);
+        EXPECT_EQ(legend->property("color").value<QColor>(), QColor(Qt::white));
         EXPECT_TRUE(
             Gallery::Save(muted, QStringLiteral("BankViewGallery"), QStringLiteral("BankViewMuted") + Suffix()));
         driverNamed("MultiChannel Ip Mute 0")->setValue(false);

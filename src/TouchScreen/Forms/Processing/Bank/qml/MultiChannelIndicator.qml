@@ -4,7 +4,9 @@ import QtQuick 2.12
 // 0.2) while off, round its legend in the strip's text colour; optionally
 // struck through. The legend dims while off too, but only so far that it
 // still reads over the strip (3 : 1 at least): an indicator that is off
-// still says what it is.
+// still says what it is. A filled indicator is a lit key while on: the
+// whole frame takes its colour and the legend turns white, so that it is
+// seen at a glance across a bank.
 Item {
     id: indicator
     property color colour: "white"
@@ -12,6 +14,8 @@ Item {
     property string label: ""
     property bool on: false
     property bool struck: false
+    property bool filled: false
+    readonly property bool lit: filled && on
     readonly property real s: owner.screenScalingFactor
     height: text.contentHeight + 9 * s
 
@@ -19,7 +23,7 @@ Item {
         id: frame
         objectName: indicator.objectName + "Frame"
         anchors.fill: parent
-        color: "transparent"
+        color: indicator.lit ? indicator.colour : "transparent"
         radius: 5 * indicator.s
         border.width: 2 * indicator.s
         border.color: indicator.colour
@@ -53,7 +57,7 @@ Item {
         font.family: rootRectangle.fontFamily
         // At least 8 pixels, the smallest text that reads.
         font.pixelSize: Math.max(8, 8 * indicator.s)
-        color: indicator.textColour
+        color: indicator.lit ? "white" : indicator.textColour
         opacity: indicator.on ? 1 : 0.8
         text: indicator.label
     }

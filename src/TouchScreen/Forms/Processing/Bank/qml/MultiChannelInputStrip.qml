@@ -376,8 +376,8 @@ Item {
                 panBaseImage: "PAN_INACTIVE" + (backEnd.panIsAux ? "_AUX" : "")
                 QtSignalSlotContinuousControllerDriver { id: panDriver; objectName: "panDriver" }
             }
-            // Lit in the surface's mute red while the channel is muted, by
-            // its own mute or by a DCA.
+            // Lit like the surface's mute key, filled in its red, while the
+            // channel is muted by its own mute or by a DCA.
             MultiChannelIndicator {
                 id: muteIndicator
                 objectName: "Mute"
@@ -387,6 +387,7 @@ Item {
                 width: 24 * s
                 colour: Qt.rgba(1, 54 / 255, 73 / 255, 1)
                 label: "Mute"
+                filled: true
                 on: muteDriver.value || dcaMuteDriver.value
             }
             Text {
