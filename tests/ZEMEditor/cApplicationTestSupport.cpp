@@ -108,8 +108,17 @@ bool SystemBuilderBusy()
     return gSystemBuilder && gSystemBuilder->IsBusy();
 }
 
+namespace
+{
+// What lives for one polled run: a fallback to end it goes with it, and
+// reaches no later run.
+QObject* sPolledRun = nullptr;
+} // namespace
+
 int RunProgramPolled(const std::function<void()>& step, qint64 limitMs)
 {
+    QObject run;
+    sPolledRun = &run;
     auto* launcher = new cApplicationLauncher(nullptr);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, step);
@@ -120,6 +129,7 @@ int RunProgramPolled(const std::function<void()>& step, qint64 limitMs)
     limit.start(int(limitMs));
     const int result = launcher->exec(*qApp);
     delete launcher;
+    sPolledRun = nullptr;
     return result;
 }
 
@@ -127,7 +137,7 @@ void CloseProgram()
 {
     if (cApplication* application = cApplication::Instance())
         application->GetMainWindow()->close();
-    QTimer::singleShot(1000, qApp, [] { QCoreApplication::quit(); });
+    QTimer::singleShot(1000, sPolledRun ? sPolledRun : qApp, [] { QCoreApplication::quit(); });
 }
 
 cStandInApplicationParts::cStandInApplicationParts()

@@ -9,6 +9,10 @@
 #include "Common/Qt/SettingsKeys.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Core/TouchScreenStates.h"
+#include "TouchScreen/Forms/Scenes/cSceneImportForm.h"
+#include "TouchScreen/Forms/Scenes/cScenesTabForm.h"
+#include "TouchScreen/Forms/Scenes/cShowSelectForm.h"
+#include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/cApplication.h"
@@ -159,4 +163,71 @@ TEST_F(WindowedSwitchInProgram, TheTouchScreenBuiltAnewShowsTheScreenAndChannelT
     EXPECT_EQ(windowed, expected);
     EXPECT_EQ(docked, expected);
     EXPECT_EQ(announced, std::vector<std::string>(2 * cases.size(), "the new touch screen"));
+}
+
+// Scenes > Import, its show chooser opened and cancelled, as a user looks
+// for a show to import from and changes their mind; then the touch screen is
+// switched to its own window and back: the import page goes with the old
+// touch screen, its chooser with it, and the program runs on to a clean
+// close.
+TEST_F(WindowedSwitchInProgram, AfterTheImportsShowChooserWasOpenedAndCancelled_TheOldTouchScreenGoesCleanly)
+{
+    using namespace WindowedSwitchInProgramTest;
+    cTraceCapture capture;
+    std::vector<std::string> steps;
+    int turns = 0;
+    const auto step = [&]() {
+        cApplication* application = cApplication::Instance();
+        cUserInterfaceDialog* dialog = Dialog();
+        if (!application || !dialog || application->GetTouchscreenApplicationState() != TSAS_CONNECTED_OK ||
+            !application->IsUserInterfaceBuilt() || !dialog->IsUserInterfaceShown() || SystemBuilderBusy() ||
+            ++turns < cSettleTurns)
+            return;
+        auto* scenes = dialog->findChild<cScenesTabForm*>();
+        auto* import = scenes ? qobject_cast<cSceneImportForm*>(scenes->GetPage(cScenesTabForm::PAGE_IMPORT)) : nullptr;
+        // Shown, it lies on the page's layer, outside the page.
+        auto* chooser = dialog->findChild<cShowSelectForm*>();
+        turns = 0;
+        switch (steps.size())
+        {
+        case 0:
+            dialog->SetTFTState(TFT_STATE_SCENES);
+            steps.push_back("scenes");
+            return;
+        case 1:
+            if (!scenes || !scenes->isVisible())
+                return;
+            scenes->GetTabWidget()->RequestTabChange(scenes->GetTab(cScenesTabForm::PAGE_IMPORT));
+            steps.push_back("import");
+            return;
+        case 2:
+            if (!import || !import->isVisible())
+                return;
+            import->LoadShowButtonPressed();
+            steps.push_back("chooser");
+            return;
+        case 3:
+            if (!chooser || !chooser->isVisible())
+                return;
+            chooser->CancelButtonPressed();
+            steps.push_back("cancelled");
+            return;
+        case 4:
+            if (chooser && chooser->isVisible())
+                return;
+            application->setTouchscreenSettings(true, application->windowedTouchScreenSize());
+            steps.push_back("windowed");
+            return;
+        case 5:
+            application->setTouchscreenSettings(false, application->windowedTouchScreenSize());
+            steps.push_back("docked");
+            return;
+        default:
+            CloseProgram();
+            return;
+        }
+    };
+    EXPECT_EQ(RunProgramPolled(step, cWholeEngineRunLimitMs), 0);
+    EXPECT_EQ(steps, (std::vector<std::string>{"scenes", "import", "chooser", "cancelled", "windowed", "docked"}))
+        << capture.Printed().substr(0, 4000);
 }
