@@ -654,6 +654,9 @@ void cApplication::RecreateTouchScreen(bool windowModeChanged, bool scalingChang
 {
     StoreWindowedContainerGeometry();
     iTouchScreenDialog* dialog = mUserInterfaceDialog;
+    // The new touch screen comes back on the screen this one shows (the
+    // selected channel's is the UI manager holder's, and stays).
+    const int shownScreen = dialog ? dialog->ShownScreen() : -1;
     mUserInterfaceDialog = nullptr;
     Q_EMIT UserInterfaceDialogChanged();
     delete dialog;
@@ -673,6 +676,8 @@ void cApplication::RecreateTouchScreen(bool windowModeChanged, bool scalingChang
     CreateTouchScreen();
     if (mUserInterfaceDialog)
     {
+        if (shownScreen >= 0)
+            mUserInterfaceDialog->OpenOnScreen(shownScreen);
         mParts.Provider<iTouchScreenParts>().ConnectTouchScreen(mUserInterfaceDialog, mSurfaceQmlBackEnd, this);
         mUserInterfaceDialog->InitialEnquiryComplete();
     }
@@ -713,7 +718,6 @@ void cApplication::setTouchscreenSettings(bool Windowed, float Size)
     if (Windowed != mWindowedTouchScreen)
     {
         mWindowedTouchScreen = Windowed;
-        Q_EMIT windowedTouchScreenChanged();
         settings.setValue(QLatin1String(gSettingsKeyWindowedTouchscreen), Windowed);
         windowModeChanged = true;
     }
@@ -728,6 +732,11 @@ void cApplication::setTouchscreenSettings(bool Windowed, float Size)
     settings.sync();
     if (windowModeChanged || scalingChanged)
         RecreateTouchScreen(windowModeChanged, scalingChanged);
+    // Told once the touch screen it describes is there: what follows it (the
+    // main window's thumbnail and placed dialog) finds the new one, not the
+    // one on its way out.
+    if (windowModeChanged)
+        Q_EMIT windowedTouchScreenChanged();
 }
 
 float cApplication::maxButtonSizeMM() const

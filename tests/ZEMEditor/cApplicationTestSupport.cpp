@@ -14,7 +14,9 @@
 #include "ZEMEditor/cApplication.h"
 #include "ZEMEditor/cApplicationLauncher.h"
 
+#include <QApplication>
 #include <QSettings>
+#include <QTimer>
 #include <QWidget>
 
 namespace
@@ -104,6 +106,38 @@ bool SystemBuilderBusy()
 {
     cSyscallPollLocker lock;
     return gSystemBuilder && gSystemBuilder->IsBusy();
+}
+
+namespace
+{
+// What lives for one polled run: a fallback to end it goes with it, and
+// reaches no later run.
+QObject* sPolledRun = nullptr;
+} // namespace
+
+int RunProgramPolled(const std::function<void()>& step, qint64 limitMs)
+{
+    QObject run;
+    sPolledRun = &run;
+    auto* launcher = new cApplicationLauncher(nullptr);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, step);
+    poll.start(10);
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, []() { QCoreApplication::quit(); });
+    limit.start(int(limitMs));
+    const int result = launcher->exec(*qApp);
+    delete launcher;
+    sPolledRun = nullptr;
+    return result;
+}
+
+void CloseProgram()
+{
+    if (cApplication* application = cApplication::Instance())
+        application->GetMainWindow()->close();
+    QTimer::singleShot(1000, sPolledRun ? sPolledRun : qApp, [] { QCoreApplication::quit(); });
 }
 
 cStandInApplicationParts::cStandInApplicationParts()

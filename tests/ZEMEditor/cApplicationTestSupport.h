@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,14 @@ constexpr qint64 cWholeEngineRunLimitMs = 240000;
 
 // The system builder still making or removing links (under the dispatch lock).
 bool SystemBuilderBusy();
+
+// Runs a new launcher's program, calling step every 10 ms while its event
+// loop runs; the run is ended after limitMs whatever the step does. The
+// program's result.
+int RunProgramPolled(const std::function<void()>& step, qint64 limitMs);
+// The run ended as a user ends it: the main window closed; should the
+// window stay, the event loop is left a second later anyway.
+void CloseProgram();
 
 // An engine audio core that holds nothing: enough for the engine to report
 // that its core is ready.

@@ -59,7 +59,6 @@ TEST_F(MixerConfigApplyInProgram, EachStepIsAnsweredInTimeAndTheProgramIsQuietAf
 {
     using namespace MixerConfigApplyInProgramTest;
     cTraceCapture capture;
-    auto* launcher = new cApplicationLauncher(nullptr);
 
     enum eStep
     {
@@ -77,18 +76,12 @@ TEST_F(MixerConfigApplyInProgram, EachStepIsAnsweredInTimeAndTheProgramIsQuietAf
     bool takenByTheEngine = false;
     int linesWhenDone = 0;
     int linesAfterQuiet = 0;
-    // The run ends as a user ends it; should the window stay, the turn ends anyway.
-    const auto close = [] {
-        if (cApplication* application = cApplication::Instance())
-            application->GetMainWindow()->close();
-        QTimer::singleShot(1000, qApp, [] { QCoreApplication::quit(); });
-    };
+    const auto close = &CloseProgram;
     const auto answered = [&](eStep next) {
         answeredAfterMs.push_back(clock.restart());
         step = next;
     };
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&]() {
+    const auto poll = [&]() {
         cApplication* application = cApplication::Instance();
         cUIManagerHolder* holder = cUIManagerHolder::Instance();
         cSceneManagerIntermediateClient* scenes = holder ? holder->GetSceneManagerIntermediateClient() : nullptr;
@@ -143,14 +136,8 @@ TEST_F(MixerConfigApplyInProgram, EachStepIsAnsweredInTimeAndTheProgramIsQuietAf
         });
         cSyscallPollLocker lock;
         scenes->StoreCurrentSettings();
-    });
-    poll.start(10);
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, []() { QCoreApplication::quit(); });
-    limit.start(cWholeEngineRunLimitMs);
-    const int result = launcher->exec(*qApp);
-    delete launcher;
+    };
+    const int result = RunProgramPolled(poll, cWholeEngineRunLimitMs);
 
     EXPECT_EQ(result, 0);
     EXPECT_EQ(step, eDone);

@@ -2040,6 +2040,7 @@ void cHelpBubbleWriter::Step()
         mMenuOpened = false;
         mListOpened = false;
         mPrepareSteps = 0;
+        mViewPrepared = false;
         mScreenStart = now;
         // Asking for the screen shown already would leave it, as a second
         // press of its key does.
@@ -2133,8 +2134,19 @@ void cHelpBubbleWriter::Step()
             KV_ERR("Help bubbles: the list '%s' could not be opened on screen %d", page->mList, page->mScreen);
         return;
     }
-    if (!PrepareView(dialog, screen, now))
+    // What the view's preparation changed (a page chosen, a unit patched, a
+    // panel opened) settles as the screen did before the view is measured:
+    // measured in the step that made the change, the view is caught half
+    // redrawn, or not, as the event loop's order has it (a text's queued
+    // visibility, a value the engine sends back).
+    if (!mViewPrepared)
+    {
+        if (!PrepareView(dialog, screen, now))
+            return;
+        mViewPrepared = true;
+        mScreenStart = now;
         return;
+    }
     if (WriteScreenRows(dialog, now - mScreenStart > cScreenTimeoutMs))
     {
         RestoreView(dialog, screen);

@@ -301,6 +301,9 @@ private:
     // Steps taken to prepare the current view, and when the first was.
     int mPrepareSteps = 0;
     qint64 mPrepareStart = 0;
+    // The view is in the state its bubbles are found in; what that took
+    // settles before it is measured.
+    bool mViewPrepared = false;
     qint64 mScreenStart = 0;
     qint64 mStart = 0;
     // Where the current view's controls were at the last look: its bubbles

@@ -1346,6 +1346,25 @@ void cUserInterfaceDialog::SetTFTState(int tftState)
         mKeys->SetTFTState(static_cast<eTFTSwitchStates>(tftState));
 }
 
+int cUserInterfaceDialog::ShownScreen() const
+{
+    // Only a built interface shows a screen of its own: the connection
+    // screens hand nothing on.
+    return mUserInterfaceBuilt ? int(mCurrentTFTState) : -1;
+}
+
+void cUserInterfaceDialog::OpenOnScreen(int tftState)
+{
+    if (tftState < 0 || tftState > TFT_STATE_NONE)
+    {
+        KV_ERR("Unknown TFT state %d to open on", tftState);
+        return;
+    }
+    // Shown, and given to the screen-select keys, when the interface is
+    // displayed.
+    mCurrentTFTState = static_cast<eTFTSwitchStates>(tftState);
+}
+
 void cUserInterfaceDialog::ShowHomeScreen()
 {
     if (!mKeys)

@@ -210,6 +210,9 @@ public:
     int GetApplicationType() const override { return 4; }
     int GetTFTState() const override;
     void SetTFTState(int tftState) override;
+    // iTouchScreenDialog: the screen handed on over a rebuild.
+    int ShownScreen() const override;
+    void OpenOnScreen(int tftState) override;
     void SetScreenState(int screenState) override;
     // Through the screen-state object to the surface's other touch screens.
     void SetSettingsScreenState(int tftState, int screenState) override;

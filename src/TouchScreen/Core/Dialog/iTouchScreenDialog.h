@@ -37,4 +37,11 @@ public:
     // Whether the window has shown its first screens (home) since the last
     // initial enquiry.
     virtual bool IsUserInterfaceShown() const { return true; }
+    // The screen shown (its TFT state), handed to the window that takes this
+    // one's place when the touch screen is rebuilt; -1 when there is none to
+    // hand on.
+    virtual int ShownScreen() const { return -1; }
+    // Before InitialEnquiryComplete: the screen to open on once built, the
+    // one the window this one replaces showed, in place of the first screen.
+    virtual void OpenOnScreen(int tftState) {}
 };

@@ -128,12 +128,10 @@ cEmbeddedPatchRecallForm::~cEmbeddedPatchRecallForm()
 {
     DeleteNetObjects();
     cSyscallPollLocker lock;
-    delete mUnitListDriver;
-    delete mRecallListDriver;
+    delete mUnitListDriver.data();
+    delete mRecallListDriver.data();
     delete mNumberDriver;
     delete mDelayDriver;
-    mUnitListDriver = nullptr;
-    mRecallListDriver = nullptr;
     mNumberDriver = nullptr;
     mDelayDriver = nullptr;
 }

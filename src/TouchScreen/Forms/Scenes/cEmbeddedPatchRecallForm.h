@@ -184,8 +184,10 @@ private:
     cZEMListboxWidget* mRecallList = nullptr;
     cSwitchWidget* mRemoveButton = nullptr;
 
-    cListboxControlDriverWrapper* mUnitListDriver = nullptr;
-    cListboxControlDriverWrapper* mRecallListDriver = nullptr;
+    // Each goes with its list: the unit chooser's lies in the parent's popup,
+    // which the parent may take down before this form.
+    QPointer<cListboxControlDriverWrapper> mUnitListDriver;
+    QPointer<cListboxControlDriverWrapper> mRecallListDriver;
     cUserControlDriverWrapper* mNumberDriver = nullptr;
     cUserControlDataRepresenter* mDelayDriver = nullptr;
 

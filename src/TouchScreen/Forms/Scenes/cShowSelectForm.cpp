@@ -85,10 +85,8 @@ cShowSelectForm::~cShowSelectForm()
     qDeleteAll(mItems);
     mItems.clear();
     cSyscallPollLocker lock;
-    delete mShowsDriver;
-    delete mLocationDriver;
-    mShowsDriver = nullptr;
-    mLocationDriver = nullptr;
+    delete mShowsDriver.data();
+    delete mLocationDriver.data();
 }
 
 void cShowSelectForm::CreateUI()

@@ -10,6 +10,7 @@
 #include "ZEMCommon/Surface/sShowKey.h"
 
 #include <QList>
+#include <QPointer>
 #include <QRect>
 
 #include <memory>
@@ -96,7 +97,9 @@ private:
     cListSelectionWidget* mShowLocationSelect = nullptr;
     cSwitchWidget* mSelectShow = nullptr;
     cSwitchWidget* mCancel = nullptr;
-    cListboxControlDriverWrapper* mShowsDriver = nullptr;
-    cListboxControlDriverWrapper* mLocationDriver = nullptr;
+    // Each goes with its list: the location list lies in the owner's popup,
+    // which the owner may take down before this form.
+    QPointer<cListboxControlDriverWrapper> mShowsDriver;
+    QPointer<cListboxControlDriverWrapper> mLocationDriver;
     QList<cShowListWidgetPainter*> mItems;
 };

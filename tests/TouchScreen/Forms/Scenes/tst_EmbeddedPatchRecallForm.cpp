@@ -4,6 +4,7 @@
 // the target's name, and Add kept off without a scene or on a locked one.
 
 #include "TouchScreen/Forms/Scenes/cEngineScenesFixture.h"
+#include "cHolderControllers.h"
 
 #include "DedodUri/Core/Scenes/cEmbeddedPatchRecall.h"
 #include "KVNet/Core/cKVNetMessage.h"
@@ -42,6 +43,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPointer>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -256,6 +258,23 @@ TEST_F(EmbeddedRecallForm, ListsTheStoreScenesRecalls_RemoveTakesTheRowsRecord)
     EXPECT_TRUE(mPopup->isVisible());
     mPopup->ExternalCloseRequest(mPopup->GetPopupRect().bottomRight() + QPoint(1, 1));
     EXPECT_FALSE(mPopup->isVisible());
+}
+
+// Opened and closed, the popup lies last among its scenes list's children,
+// after the popup of its unit chooser, which holds that list and its rotary
+// driver: the scenes list then goes, that popup first, with nothing deleted
+// twice.
+TEST_F(EmbeddedRecallForm, OpenedAndClosed_GoesWithItsScenesListCleanly)
+{
+    cHolderControllers controllers(mServices);
+    Open(0);
+    const QPointer<cEmbeddedPatchRecallForm> popup(mPopup);
+    ASSERT_TRUE(mPopup->isVisible());
+    mPopup->Close();
+    Settle();
+    EXPECT_FALSE(mPopup->isVisible());
+    mHolder.reset();
+    EXPECT_TRUE(popup.isNull());
 }
 
 TEST_F(EmbeddedRecallForm, AddIsStoredOnlyWhenTheLoopSearchFindsNone)

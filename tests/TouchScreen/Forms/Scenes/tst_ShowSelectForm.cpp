@@ -25,6 +25,7 @@
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
 
 #include <QFile>
+#include <QPointer>
 
 class ShowSelectForm : public cScenesScreenWorld
 {
@@ -49,6 +50,8 @@ protected:
     void TearDown() override
     {
         mHolder.reset();
+        mImports.reset();
+        mImportManager.reset();
         mShows.reset();
         mUSB.reset();
         mFileManager.reset();
@@ -74,6 +77,19 @@ protected:
         Post(mShows->GetHandle(), cShowFileManager::eShowAdded, message.Data(), message.mLength);
         Settle();
     }
+    // The import tab with this form's shows as its chooser's, shown; its
+    // client seeks the surface's import manager.
+    cSceneImportForm* ShowImportTab()
+    {
+        mImportManager =
+            std::make_unique<cProbeObject>(SceneImportProtocol::cName, SceneImportProtocol::cNumberOfParameters);
+        mImports = std::make_unique<cSceneImportManagerClient>("");
+        Settle();
+        cSceneImportForm* form =
+            cShowSelectForm::MakeSceneImportForm(mServices, mImports.get(), mParent.get(), mShows.get(), mUSB.get());
+        Show(form);
+        return form;
+    }
     QString Title() const { return mForm->GetPanel()->GetTitleText(); }
     int Rows() const { return mForm->GetShowsList()->GetItems().size(); }
 
@@ -81,6 +97,8 @@ protected:
     std::unique_ptr<cProbeObject> mFileManager;
     std::unique_ptr<cShowManagerClient> mShows;
     std::unique_ptr<cUSBHotPlugFileManager> mUSB;
+    std::unique_ptr<cProbeObject> mImportManager;
+    std::unique_ptr<cSceneImportManagerClient> mImports;
     cFormBase* mOwner = nullptr;
     cShowSelectForm* mForm = nullptr;
 };
@@ -145,13 +163,7 @@ TEST_F(ShowSelectForm, ClosesOnAPressOutsideAndReportsAPickAfterClosing)
 
 TEST_F(ShowSelectForm, ChoosesTheShowOfTheImportTab)
 {
-    // The surface's import manager, as the import page's client seeks it.
-    cProbeObject manager(SceneImportProtocol::cName, SceneImportProtocol::cNumberOfParameters);
-    cSceneImportManagerClient imports("");
-    Settle();
-    cSceneImportForm* form =
-        cShowSelectForm::MakeSceneImportForm(mServices, &imports, mParent.get(), mShows.get(), mUSB.get());
-    Show(form);
+    cSceneImportForm* form = ShowImportTab();
     auto* select = form->findChild<cShowSelectForm*>();
     ASSERT_NE(select, nullptr);
     form->LoadShowButtonPressed();
@@ -162,8 +174,28 @@ TEST_F(ShowSelectForm, ChoosesTheShowOfTheImportTab)
     Settle();
     EXPECT_FALSE(select->isVisible());
     EXPECT_EQ(form->GetShowScenesLabel()->GetText(), QStringLiteral("Selected Show: Alpha"));
-    EXPECT_EQ(manager.ReceivedWith(SceneImportProtocol::sNumbers::eLoadShow).size(), 1u) << "the show is asked for";
+    EXPECT_EQ(mImportManager->ReceivedWith(SceneImportProtocol::sNumbers::eLoadShow).size(), 1u)
+        << "the show is asked for";
     mHolder.reset();
+}
+
+// Opened on the import tab and cancelled, the form lies last among the page's
+// children, after the popup of its location list, which holds that list and
+// its rotary driver: the page then goes, the popup first, with nothing
+// deleted twice.
+TEST_F(ShowSelectForm, OpenedAndCancelledOnTheImportTab_GoesWithThePageCleanly)
+{
+    cHolderControllers controllers(mServices);
+    cSceneImportForm* form = ShowImportTab();
+    const QPointer<cShowSelectForm> select(form->findChild<cShowSelectForm*>());
+    ASSERT_FALSE(select.isNull());
+    form->LoadShowButtonPressed();
+    EXPECT_TRUE(select->isVisible());
+    select->CancelButtonPressed();
+    Settle();
+    EXPECT_FALSE(select->isVisible());
+    delete form;
+    EXPECT_TRUE(select.isNull());
 }
 
 TEST_F(ShowSelectForm, WithoutALocationTheUserShowsStandIn)
