@@ -143,3 +143,22 @@ TEST(HelpBubbleWriterCovered, ATallListReadsAtItsSelectedRowAndTheRowsBesideIt)
     }
     EXPECT_TRUE(cHelpBubbleWriter::TallListsRead(&window, &form, "Short").empty());
 }
+
+// The south area's own bubble, placed by the area alone, lies across the
+// area's middle: off the equaliser's band headings along its top and off
+// the meters' strip names along its foot, which a user reads on those views.
+TEST(HelpBubbleWriterCovered, TheSouthAreasBubbleLiesOffItsHeadingsAndItsStripsNames)
+{
+    const QRect southArea(0, 605, 1024, 160);
+    const QRect lowHeading(117, 612, 23, 25);
+    const QRect lowWidthHeading(185, 610, 44, 28);
+    const cHelpBubbleWriter::sPlacement placed = cHelpBubbleWriter::PlaceAreaBubble(southArea, QSize(405, 44));
+    ASSERT_TRUE(placed.mTipsClear);
+    EXPECT_TRUE(southArea.contains(placed.mBox)) << "the box leaves the area";
+    EXPECT_TRUE(southArea.contains(placed.mTarget));
+    for (const QRect& heading : {lowHeading, lowWidthHeading})
+        EXPECT_FALSE(placed.mBox.intersects(heading)) << "on the heading at " << heading.x();
+    // Every strip's name, 32 units apart along the foot.
+    for (int x = 29; x < 1024; x += 32)
+        EXPECT_FALSE(placed.mBox.intersects(QRect(x, 739, 14, 13))) << "on the strip name at " << x;
+}

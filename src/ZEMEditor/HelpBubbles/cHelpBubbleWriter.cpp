@@ -1171,6 +1171,21 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
     return {nearestBox, false, tipOf(nearestBox), tipCost(nearestBox, tipOf(nearestBox))};
 }
 
+cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceAreaBubble(const QRect& area, QSize box, ePlace place,
+                                                                 const QRect& pointInto,
+                                                                 const std::vector<QRect>& ownTexts)
+{
+    // The headings along the area's top and the names along its foot, as
+    // tall as they show at the largest scale; and the screens around it,
+    // whose own bubbles keep clear of this one.
+    constexpr int cHeadingBand = 36;
+    constexpr int cNameBand = 32;
+    const std::vector<QRect> edges{
+        QRect(0, 0, cScreenWidth, area.top() + cHeadingBand),
+        QRect(0, area.bottom() + 1 - cNameBand, cScreenWidth, cScreenHeight - (area.bottom() + 1 - cNameBand))};
+    return PlaceBox(area, box, edges, {}, {}, place, {}, pointInto, ownTexts);
+}
+
 cUserInterfaceDialog* cHelpBubbleWriter::Dialog() const
 {
     cApplication* application = cApplication::Instance();
@@ -1778,8 +1793,8 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
     if (layEveryScreen)
         for (std::size_t i = 0; i < found.size(); ++i)
             if (found[i].mRow->mScreen == HelpBubbleTable::cEveryScreen)
-                pinned[i] = PlaceBox(found[i].mControl, BoxSize(QString::fromUtf8(found[i].mRow->mText)), {}, {}, {},
-                                     found[i].mPlace, {}, found[i].mPointInto, ownTextsOf[i]);
+                pinned[i] = PlaceAreaBubble(found[i].mControl, BoxSize(QString::fromUtf8(found[i].mRow->mText)),
+                                            found[i].mPlace, found[i].mPointInto, ownTextsOf[i]);
     // A view still crowded so is laid out as it was, off its captions: its
     // rows are yet to be worded and placed for the texts.
     eKeptOff keptOff = HelpBubbleTable::CrowdedByOtherViewsBubbles(screen) ? eKeptOff::Captions : eKeptOff::Texts;

@@ -102,6 +102,13 @@ public:
                                ePlace place = ePlace::Beside, const std::vector<QRect>& tipsAvoid = {},
                                const QRect& pointInto = QRect(), const std::vector<QRect>& ownTexts = {});
 
+    // Where the bubble of an area shown below every screen lies, by the
+    // area alone: as PlaceBox would, but in the band across its middle, off
+    // the headings its views show along its top and the strips' names
+    // along its foot, which a user reads on every view of it.
+    static sPlacement PlaceAreaBubble(const QRect& area, QSize box, ePlace place = ePlace::Beside,
+                                      const QRect& pointInto = QRect(), const std::vector<QRect>& ownTexts = {});
+
     // Where a bubble's box lies on what it does not speak for: the controls
     // given (another's, one kept clear) its tip does not point at, and the
     // texts given that lie in none of the controls it points at or of its
