@@ -162,3 +162,22 @@ TEST(HelpBubbleWriterCovered, TheSouthAreasBubbleLiesOffItsHeadingsAndItsStripsN
     for (int x = 29; x < 1024; x += 32)
         EXPECT_FALSE(placed.mBox.intersects(QRect(x, 739, 14, 13))) << "on the strip name at " << x;
 }
+
+// An area's bubble (the meters of the south area) speaks for the meters the
+// area holds, as for its texts; a control outside it, or one beside a small
+// control, is another's.
+TEST(HelpBubbleWriterCovered, AnAreasBubbleSpeaksForTheControlsTheAreaHolds)
+{
+    const QRect meters(20, 605, 980, 160);
+    const QRect firstMeter(24, 609, 11, 96);
+    const QRect otherMeter(344, 609, 11, 96);
+    const QRect gainReduction(359, 698, 7, 7);
+    const QRect above(300, 560, 100, 30);
+    const QRect acrossItsEdge(990, 700, 40, 20);
+    EXPECT_EQ(
+        cHelpBubbleWriter::OutsideOwnAreas({meters}, {firstMeter, otherMeter, gainReduction, above, acrossItsEdge}),
+        (std::vector<QRect>{above, acrossItsEdge}));
+    // A small control of its own holds nothing for it.
+    EXPECT_EQ(cHelpBubbleWriter::OutsideOwnAreas({firstMeter}, {otherMeter, gainReduction}),
+              (std::vector<QRect>{otherMeter, gainReduction}));
+}

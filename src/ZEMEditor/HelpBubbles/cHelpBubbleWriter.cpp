@@ -3235,6 +3235,17 @@ std::vector<QRect> cHelpBubbleWriter::OwnTextsAtEveryScale(const sView& view, co
     return texts;
 }
 
+std::vector<QRect> cHelpBubbleWriter::OutsideOwnAreas(const std::vector<QRect>& own, const std::vector<QRect>& controls)
+{
+    std::vector<QRect> outside;
+    for (const QRect& place : controls)
+        if (std::none_of(own.begin(), own.end(), [&place](const QRect& area) {
+                return FillsMuchOfTheScreen(area) && area.contains(place);
+            }))
+            outside.push_back(place);
+    return outside;
+}
+
 std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBubbleWriter::CoveredOnView(
     const sView& view, std::size_t row, const QRect& box, QPoint target) const
 {
@@ -3277,6 +3288,7 @@ std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBu
             if (j != row)
                 for (const QRect& place : *at.mRows[j])
                     others.push_back(TallListRow(view, view.mControls[j].first) ? MiddleOf(place) : place);
+        others = OutsideOwnAreas(*at.mRows[row], others);
         others.insert(others.end(), at.mKeptClear->begin(), at.mKeptClear->end());
         covered.emplace_back(at.mScale, CoveredPlaces(box, target, *at.mRows[row], others, *at.mTexts));
         for (const QRect& place : OnOwnTexts(box, target, *at.mOwnTexts))

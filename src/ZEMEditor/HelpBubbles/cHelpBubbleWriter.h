@@ -128,6 +128,12 @@ public:
     static std::vector<sCovered> CoveredPlaces(const QRect& box, QPoint target, const std::vector<QRect>& own,
                                                const std::vector<QRect>& controls, const std::vector<QRect>& texts);
 
+    // Of the controls of other bubbles given, those that lie in none of a
+    // bubble's own that fills much of the screen: an area's bubble speaks
+    // for the controls the area holds, as it does for its texts (but not
+    // for those kept clear, which every bubble keeps off).
+    static std::vector<QRect> OutsideOwnAreas(const std::vector<QRect>& own, const std::vector<QRect>& controls);
+
     // Whether the window has work of its own still to come that may change
     // what it shows: a shown Qt Quick view, image or component still
     // loading, an animation of its widgets or shown items running to an
