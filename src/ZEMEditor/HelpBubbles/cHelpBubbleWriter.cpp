@@ -1175,10 +1175,11 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceAreaBubble(const QRect& ar
                                                                  const QRect& pointInto,
                                                                  const std::vector<QRect>& ownTexts)
 {
-    // The headings along the area's top and the names along its foot, as
-    // tall as they show at the largest scale; and the screens around it,
-    // whose own bubbles keep clear of this one.
-    constexpr int cHeadingBand = 36;
+    // The headings along the area's top, with the row of controls under
+    // them whose bubbles lie there, and the names along its foot, as tall as
+    // they show at the largest scale; and the screens around it, whose own
+    // bubbles keep clear of this one.
+    constexpr int cHeadingBand = 76;
     constexpr int cNameBand = 32;
     const std::vector<QRect> edges{
         QRect(0, 0, cScreenWidth, area.top() + cHeadingBand),
