@@ -26,6 +26,11 @@ std::vector<QRect> Places(const Covered& covered, bool texts)
             places.push_back(place.mPlace);
     return places;
 }
+
+// The south area's band headings of its first band, as the equaliser views
+// show them.
+const QRect cLowHeading(117, 612, 23, 25);
+const QRect cLowWidthHeading(185, 610, 44, 28);
 } // namespace
 
 // The equaliser page's In/Out bubble as it lay, under its key and over the
@@ -38,12 +43,10 @@ TEST(HelpBubbleWriterCovered, ABoxOnAHeadingOrAnotherControlsTextIsToldButNotOnI
     const QRect inOut(141, 550, 55, 30);
     const QRect inOutLegend(143, 551, 51, 28);
     const QRect southArea(0, 605, 1024, 163);
-    const QRect lowHeading(117, 612, 23, 25);
-    const QRect lowWidthHeading(185, 610, 44, 28);
-    const std::vector<QRect> texts{inOutLegend, lowHeading, lowWidthHeading};
+    const std::vector<QRect> texts{inOutLegend, cLowHeading, cLowWidthHeading};
     const Covered underTheKey =
         cHelpBubbleWriter::CoveredPlaces(QRect(72, 592, 170, 30), QPoint(166, 562), {inOut}, {southArea}, texts);
-    EXPECT_EQ(Places(underTheKey, true), (std::vector<QRect>{lowHeading, lowWidthHeading}));
+    EXPECT_EQ(Places(underTheKey, true), (std::vector<QRect>{cLowHeading, cLowWidthHeading}));
     // The south area fills a fifth of the screen: only its middle counts.
     EXPECT_TRUE(Places(underTheKey, false).empty());
 
@@ -146,18 +149,23 @@ TEST(HelpBubbleWriterCovered, ATallListReadsAtItsSelectedRowAndTheRowsBesideIt)
 
 // The south area's own bubble, placed by the area alone, lies across the
 // area's middle: off the equaliser's band headings along its top and off
-// the meters' strip names along its foot, which a user reads on those views.
+// the meters' strip names along its foot, which a user reads on those views;
+// and off the bubbles of the keys just above the area, which lie under
+// those headings, and on its right half lower still: the Scenes screen's
+// Copy key's, one line high, and its Paste key's and the Show Manager's USB
+// Delete key's, two lines high.
 TEST(HelpBubbleWriterCovered, TheSouthAreasBubbleLiesOffItsHeadingsAndItsStripsNames)
 {
     const QRect southArea(0, 605, 1024, 160);
-    const QRect lowHeading(117, 612, 23, 25);
-    const QRect lowWidthHeading(185, 610, 44, 28);
+    const QRect copyKeysBubble(536, 644, 161, 31);
+    const QRect pasteKeysBubble(704, 644, 149, 44);
+    const QRect usbDeleteKeysBubble(656, 648, 188, 44);
     const cHelpBubbleWriter::sPlacement placed = cHelpBubbleWriter::PlaceAreaBubble(southArea, QSize(405, 44));
     ASSERT_TRUE(placed.mTipsClear);
     EXPECT_TRUE(southArea.contains(placed.mBox)) << "the box leaves the area";
     EXPECT_TRUE(southArea.contains(placed.mTarget));
-    for (const QRect& heading : {lowHeading, lowWidthHeading})
-        EXPECT_FALSE(placed.mBox.intersects(heading)) << "on the heading at " << heading.x();
+    for (const QRect& heading : {cLowHeading, cLowWidthHeading, copyKeysBubble, pasteKeysBubble, usbDeleteKeysBubble})
+        EXPECT_FALSE(placed.mBox.intersects(heading)) << "on the heading or bubble at " << heading.x();
     // Every strip's name, 32 units apart along the foot.
     for (int x = 29; x < 1024; x += 32)
         EXPECT_FALSE(placed.mBox.intersects(QRect(x, 739, 14, 13))) << "on the strip name at " << x;

@@ -1178,12 +1178,16 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceAreaBubble(const QRect& ar
     // The headings along the area's top, with the row of controls under
     // them whose bubbles lie there, and the names along its foot, as tall as
     // they show at the largest scale; and the screens around it, whose own
-    // bubbles keep clear of this one.
+    // bubbles keep clear of this one. And the right half of the band between:
+    // the bubbles of keys just above the area's right half reach lower, two
+    // lines high (the Scenes screen's Paste, the Show Manager's USB Delete).
     constexpr int cHeadingBand = 76;
     constexpr int cNameBand = 32;
+    const int middle = area.center().x();
     const std::vector<QRect> edges{
         QRect(0, 0, cScreenWidth, area.top() + cHeadingBand),
-        QRect(0, area.bottom() + 1 - cNameBand, cScreenWidth, cScreenHeight - (area.bottom() + 1 - cNameBand))};
+        QRect(0, area.bottom() + 1 - cNameBand, cScreenWidth, cScreenHeight - (area.bottom() + 1 - cNameBand)),
+        QRect(middle, area.top(), cScreenWidth - middle, area.height())};
     return PlaceBox(area, box, edges, {}, {}, place, {}, pointInto, ownTexts);
 }
 
@@ -3240,9 +3244,8 @@ std::vector<QRect> cHelpBubbleWriter::OutsideOwnAreas(const std::vector<QRect>& 
 {
     std::vector<QRect> outside;
     for (const QRect& place : controls)
-        if (std::none_of(own.begin(), own.end(), [&place](const QRect& area) {
-                return FillsMuchOfTheScreen(area) && area.contains(place);
-            }))
+        if (std::none_of(own.begin(), own.end(),
+                         [&place](const QRect& area) { return FillsMuchOfTheScreen(area) && area.contains(place); }))
             outside.push_back(place);
     return outside;
 }
