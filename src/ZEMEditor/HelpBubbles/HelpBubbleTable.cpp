@@ -70,10 +70,11 @@ const sRow cRows[] = {
     {"SouthMeters", cSouthMetersView, "SouthMainMeters",
      "The channel's level at the meter point chosen in the setup,<br />in dB on the scale at the left; a stereo "
      "channel has two bars."},
+    // The gain-reduction column: the compressor's bar, whose bubble speaks
+    // for the gate's dot below it too.
     {"SouthMeters", cSouthMetersView, "SouthCompGRMeter",
-     "How far the channel's compressor lowers its level;<br />grey while the compressor is out."},
-    {"SouthMeters", cSouthMetersView, "SouthGateGRMeter",
-     "How far the channel's gate lowers its level;<br />grey while the gate is out."},
+     "How far the channel's compressor (the bar) and its gate<br />"
+     "(the dot below) lower its level; each grey while it is out."},
 
     // Processing: the selected channel's processing. The tab bar has a
     // bubble on each page, under the page's own tag (after the page's
