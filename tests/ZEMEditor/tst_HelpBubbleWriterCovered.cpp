@@ -151,12 +151,14 @@ TEST(HelpBubbleWriterCovered, ATallListReadsAtItsSelectedRowAndTheRowsBesideIt)
 // area's middle: off the equaliser's band headings along its top and off
 // the meters' strip names along its foot, which a user reads on those views;
 // and off the bubbles of the keys just above the area, which lie under
-// those headings, and on its right half lower still: the Scenes screen's
-// Copy key's, one line high, and its Paste key's and the Show Manager's USB
-// Delete key's, two lines high.
+// those headings (the Show Manager's Delete and Rename, the Scenes screen's
+// Copy, one line high), and on its right half lower still (the Scenes
+// screen's Paste and the Show Manager's USB Delete, two lines high).
 TEST(HelpBubbleWriterCovered, TheSouthAreasBubbleLiesOffItsHeadingsAndItsStripsNames)
 {
     const QRect southArea(0, 605, 1024, 160);
+    const QRect deleteKeysBubble(36, 644, 229, 31);
+    const QRect renameKeysBubble(272, 644, 172, 31);
     const QRect copyKeysBubble(536, 644, 161, 31);
     const QRect pasteKeysBubble(704, 644, 149, 44);
     const QRect usbDeleteKeysBubble(656, 648, 188, 44);
@@ -164,8 +166,9 @@ TEST(HelpBubbleWriterCovered, TheSouthAreasBubbleLiesOffItsHeadingsAndItsStripsN
     ASSERT_TRUE(placed.mTipsClear);
     EXPECT_TRUE(southArea.contains(placed.mBox)) << "the box leaves the area";
     EXPECT_TRUE(southArea.contains(placed.mTarget));
-    for (const QRect& heading : {cLowHeading, cLowWidthHeading, copyKeysBubble, pasteKeysBubble, usbDeleteKeysBubble})
-        EXPECT_FALSE(placed.mBox.intersects(heading)) << "on the heading or bubble at " << heading.x();
+    for (const QRect& other : {cLowHeading, cLowWidthHeading, deleteKeysBubble, renameKeysBubble, copyKeysBubble,
+                               pasteKeysBubble, usbDeleteKeysBubble})
+        EXPECT_FALSE(placed.mBox.intersects(other)) << "on the heading or bubble at " << other.x();
     // Every strip's name, 32 units apart along the foot.
     for (int x = 29; x < 1024; x += 32)
         EXPECT_FALSE(placed.mBox.intersects(QRect(x, 739, 14, 13))) << "on the strip name at " << x;
