@@ -529,6 +529,10 @@ TEST_F(HelpBubbleFile, AControlWhoseNeighboursBubbleSpeaksForIt_IsNamedThereAndK
         {"MuteGroups", HelpBubbleTable::cMuteGroupsPage, "muteGroupTabs", "SubTabBar", "mute groups 1 to 8"},
         {"GlobalSceneSafes", HelpBubbleTable::cGlobalSafesPage, "content", "rowBand", "+ shows the rows"},
         {"GlobalSceneSafes", HelpBubbleTable::cGlobalSafesPage, "allOffButton", "allOnButton", "Safe All"},
+        {"SouthMeters", HelpBubbleTable::cSouthMetersView, "SouthMeterFlickable", "SouthStripName",
+         "named at its foot"},
+        {"SouthMeters", HelpBubbleTable::cSouthMetersView, "SouthMainMeters", "SouthMeterLeftScale",
+         "in dB on the scale at the left"},
     };
     for (const auto& c : cases)
     {

@@ -26,6 +26,11 @@ std::vector<QRect> Places(const Covered& covered, bool texts)
             places.push_back(place.mPlace);
     return places;
 }
+
+// The south area's band headings of its first band, as the equaliser views
+// show them.
+const QRect cLowHeading(117, 612, 23, 25);
+const QRect cLowWidthHeading(185, 610, 44, 28);
 } // namespace
 
 // The equaliser page's In/Out bubble as it lay, under its key and over the
@@ -38,12 +43,10 @@ TEST(HelpBubbleWriterCovered, ABoxOnAHeadingOrAnotherControlsTextIsToldButNotOnI
     const QRect inOut(141, 550, 55, 30);
     const QRect inOutLegend(143, 551, 51, 28);
     const QRect southArea(0, 605, 1024, 163);
-    const QRect lowHeading(117, 612, 23, 25);
-    const QRect lowWidthHeading(185, 610, 44, 28);
-    const std::vector<QRect> texts{inOutLegend, lowHeading, lowWidthHeading};
+    const std::vector<QRect> texts{inOutLegend, cLowHeading, cLowWidthHeading};
     const Covered underTheKey =
         cHelpBubbleWriter::CoveredPlaces(QRect(72, 592, 170, 30), QPoint(166, 562), {inOut}, {southArea}, texts);
-    EXPECT_EQ(Places(underTheKey, true), (std::vector<QRect>{lowHeading, lowWidthHeading}));
+    EXPECT_EQ(Places(underTheKey, true), (std::vector<QRect>{cLowHeading, cLowWidthHeading}));
     // The south area fills a fifth of the screen: only its middle counts.
     EXPECT_TRUE(Places(underTheKey, false).empty());
 
@@ -142,4 +145,50 @@ TEST(HelpBubbleWriterCovered, ATallListReadsAtItsSelectedRowAndTheRowsBesideIt)
             << "selected " << c.mSelected;
     }
     EXPECT_TRUE(cHelpBubbleWriter::TallListsRead(&window, &form, "Short").empty());
+}
+
+// The south area's own bubble, placed by the area alone, lies across the
+// area's middle: off the equaliser's band headings along its top and off
+// the meters' strip names along its foot, which a user reads on those views;
+// and off the bubbles of the keys just above the area, which lie under
+// those headings (the Show Manager's Delete and Rename, the Scenes screen's
+// Copy, one line high), and on its right half lower still (the Scenes
+// screen's Paste and the Show Manager's USB Delete, two lines high).
+TEST(HelpBubbleWriterCovered, TheSouthAreasBubbleLiesOffItsHeadingsAndItsStripsNames)
+{
+    const QRect southArea(0, 605, 1024, 160);
+    const QRect deleteKeysBubble(36, 644, 229, 31);
+    const QRect renameKeysBubble(272, 644, 172, 31);
+    const QRect copyKeysBubble(536, 644, 161, 31);
+    const QRect pasteKeysBubble(704, 644, 149, 44);
+    const QRect usbDeleteKeysBubble(656, 648, 188, 44);
+    const cHelpBubbleWriter::sPlacement placed = cHelpBubbleWriter::PlaceAreaBubble(southArea, QSize(405, 44));
+    ASSERT_TRUE(placed.mTipsClear);
+    EXPECT_TRUE(southArea.contains(placed.mBox)) << "the box leaves the area";
+    EXPECT_TRUE(southArea.contains(placed.mTarget));
+    for (const QRect& other : {cLowHeading, cLowWidthHeading, deleteKeysBubble, renameKeysBubble, copyKeysBubble,
+                               pasteKeysBubble, usbDeleteKeysBubble})
+        EXPECT_FALSE(placed.mBox.intersects(other)) << "on the heading or bubble at " << other.x();
+    // Every strip's name, 32 units apart along the foot.
+    for (int x = 29; x < 1024; x += 32)
+        EXPECT_FALSE(placed.mBox.intersects(QRect(x, 739, 14, 13))) << "on the strip name at " << x;
+}
+
+// An area's bubble (the meters of the south area) speaks for the meters the
+// area holds, as for its texts; a control outside it, or one beside a small
+// control, is another's.
+TEST(HelpBubbleWriterCovered, AnAreasBubbleSpeaksForTheControlsTheAreaHolds)
+{
+    const QRect meters(20, 605, 980, 160);
+    const QRect firstMeter(24, 609, 11, 96);
+    const QRect otherMeter(344, 609, 11, 96);
+    const QRect gainReduction(359, 698, 7, 7);
+    const QRect above(300, 560, 100, 30);
+    const QRect acrossItsEdge(990, 700, 40, 20);
+    EXPECT_EQ(
+        cHelpBubbleWriter::OutsideOwnAreas({meters}, {firstMeter, otherMeter, gainReduction, above, acrossItsEdge}),
+        (std::vector<QRect>{above, acrossItsEdge}));
+    // A small control of its own holds nothing for it.
+    EXPECT_EQ(cHelpBubbleWriter::OutsideOwnAreas({firstMeter}, {otherMeter, gainReduction}),
+              (std::vector<QRect>{otherMeter, gainReduction}));
 }

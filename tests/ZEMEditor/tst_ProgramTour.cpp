@@ -180,6 +180,7 @@ enum ePanelKey
 {
     eLibKey = 0,
     eSetupKey = 1,
+    eViewKey = 3,
     eHelpKey = 4
 };
 constexpr double cPanelKeyX = -50;
@@ -500,6 +501,20 @@ const QColor cUnpatchedCellColour(32, 36, 42);
 const QPoint cFirstBandGain(306, 535);
 constexpr int cFirstBandGainDrag = 30;
 const QPoint cSouthFirstBandFillProbe(128, 697);
+// The south area's middle, and in its setup (800 by 600, in the middle of
+// the screen) the Meters view of the available ones, a place in the chosen
+// ones below their last, the Close key and the Apply key of its question.
+const QPoint cSouthAreaMiddle(512, 690);
+const QPoint cSouthSetupShade(200, 690);
+const QPoint cSouthSetupMeters(172, 436);
+const QPoint cSouthSetupChosenEnd(610, 520);
+const QPoint cSouthSetupClose(877, 102);
+const QPoint cSouthSetupApply(386, 456);
+// The names along the foot of the meter view's first strips, white on their
+// labels; and how often the View key is pressed at most to reach the meters,
+// three times round the four views.
+const QRect cSouthFirstStripsNames(20, 700, 160, 65);
+constexpr int cSouthViewPresses = 12;
 // The library popup of the processing tabs: its list (black), its first
 // row (blue when chosen), its keys, and the yellow frame of its Store New
 // key, whose top and bottom edges stand here once the popup has slid up to
@@ -1704,7 +1719,8 @@ protected:
         eSurfacePAFL,
         eRTASetup,
         ePopupsAndMIDI,
-        eFXFaces
+        eFXFaces,
+        eSouthMeters
     };
     void HelpOnEachScreen(std::initializer_list<eHelpVisits> walked);
     // The factory FX presets from first up to end (the table's rows), each
@@ -3382,6 +3398,14 @@ TEST_F(ProgramTour, Journey_HelpOnTheFXFaces_ItsBubblesShowAndGoAgain)
     HelpOnEachScreen({eHelpVisits::eFXFaces});
 }
 
+// The south area's meter view, chosen in the area's setup and stepped to by
+// the View key over the home screen: every strip's name and the dB scale
+// read beside the bubbles.
+TEST_F(ProgramTour, Journey_HelpOnTheSouthMeters_EveryStripsNameAndTheScaleRead)
+{
+    HelpOnEachScreen({eHelpVisits::eSouthMeters});
+}
+
 namespace ProgramTourTest
 {
 // Crowded controls, in design units: no bubble shown on their screen (box or
@@ -3713,6 +3737,12 @@ const sOwnText cOwnTexts[] = {
     {"SurfaceSoftKeys", "the Apply legend", QRect(377, 533, 40, 22)},
     {"SurfaceSoftKeys", "the Cancel legend", QRect(489, 533, 49, 22)},
     {"UtilityEventLog", "the Copy Logs legend", QRect(323, 556, 159, 21)},
+    // The south meters' strips' names, each on its label along the area's
+    // foot (32 units a strip, from right of the left scale), and the dB
+    // scales either side of the strips.
+    {"SouthMeters", "the strips' names", QRect(20, 726, 984, 40)},
+    {"SouthMeters", "the left dB scale", QRect(0, 605, 20, 163)},
+    {"SouthMeters", "the right dB scale", QRect(1004, 605, 20, 163)},
 };
 // The visits whose panel, opened over the page, shades the rest of it.
 const char* const cShadingPanels[] = {"DynamicsOptions", "DynamicsLibrary", "ManualScope",       "CustomRotarySetup",
@@ -3741,7 +3771,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                  {"HelpSurfacePAFL", 65, 66},
                  {"HelpRTASetup", 66, 67},
                  {"HelpPopupsAndMIDI", 67, 71},
-                 {"HelpFXFaces", 71, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpFXFaces", 71, 78},
+                 {"HelpSouthMeters", 78, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -4465,6 +4496,64 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
             journey, "MIDIStripProcessing", [&]() { return PressModeKey(eProcessingKey); },
             [&]() { return KeyPageShown(eProcessingKey, TouchScreenShown()); });
     };
+    // The View key pressed until the south area shows its meters, or no
+    // longer shows them. With no channel selected the other views show alike,
+    // empty: the key is pressed again once the screen is still, and a press
+    // taken late steps past the meters and round again.
+    const auto southMetersShown = [&]() { return BrightIn(cSouthFirstStripsNames, 200) >= 30; };
+    const auto stepSouthView = [&](bool toMeters) -> ::testing::AssertionResult {
+        for (int press = 0; press < cSouthViewPresses && southMetersShown() != toMeters; ++press)
+        {
+            const ::testing::AssertionResult stepped = Step(
+                journey, "SouthViewStepped", [&]() { return mXvfb.Hold(PanelKeyAt(eViewKey, cPanelKeyX), cKeyHoldMs); },
+                AtRest());
+            if (!stepped)
+                return stepped;
+        }
+        return Step(journey, toMeters ? "SouthMetersShown" : "SouthMetersGone", nullptr,
+                    [&]() { return southMetersShown() == toMeters; });
+    };
+    // The south area's meter view, chosen as a user chooses it: Setup lit,
+    // the area touched for its setup, the Meters view dragged from the
+    // available views below the chosen ones, the setup closed and its edit
+    // applied, Setup off again; then the View key pressed until the area
+    // shows the meters. They show with no channel selected, and the area's
+    // help with them, as with a channel selected.
+    const auto showSouthMeters = [&]() -> ::testing::AssertionResult {
+        const auto changed = [&](const char* step, const std::function<bool()>& act) {
+            const QImage before = Resting(TouchScreenShown());
+            const ::testing::AssertionResult done =
+                Step(journey, step, act, [&]() { return Resting(TouchScreenShown()) != before; });
+            return done ? Step(journey, (std::string(step) + "AtRest").c_str(), nullptr, AtRest()) : done;
+        };
+        // The purple the area shows while Setup is lit, beside its caption.
+        const auto setupOverArea = [&]() {
+            const QImage shown = TouchScreenShown();
+            const QPoint at = InPicture(cSouthSetupShade);
+            if (!shown.rect().contains(at))
+                return false;
+            const QColor colour = shown.pixelColor(at);
+            return colour.blue() > colour.green() + 50 && colour.red() > colour.green() + 30;
+        };
+        ::testing::AssertionResult done = PressPanelKey(journey, "SouthSetupOn", eSetupKey, true, setupOverArea);
+        if (done)
+            done = changed("SouthSetupOpen", [&]() { return Tap(cSouthAreaMiddle); });
+        if (done)
+            done = changed("SouthMetersChosen", [&]() {
+                return mXvfb.PickUpAndDrop(OnScreen(cSouthSetupMeters), OnScreen(cSouthSetupChosenEnd));
+            });
+        if (done)
+            done = changed("SouthSetupClose", [&]() { return Tap(cSouthSetupClose); });
+        if (done)
+            done = changed("SouthSetupApplied", [&]() { return Tap(cSouthSetupApply); });
+        // The setup's close may end the setup mode itself.
+        if (done && PanelKeyLit(mScreen, eSetupKey))
+            done = PressPanelKey(journey, "SouthSetupOff", eSetupKey, false, [&]() { return !setupOverArea(); });
+        if (done)
+            done = stepSouthView(true);
+        channelSelected = true;
+        return done;
+    };
     const struct
     {
         const char* mName;
@@ -4666,6 +4755,10 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
          [&]() { return recallFXPreset("Phaser", 9); }},
         {"FXSubHarmonicFace", HelpBubbleTable::cFXSubHarmonicView, eFXKey, nullptr, nullptr, cOwnRows, "South",
          cOwnRows, [&]() { return recallFXPreset("SubHarmonic", 12); }},
+        // The south area's meter view over the home screen, no channel
+        // selected: the meters show all the same, and the area's help.
+        {"SouthMeters", HelpBubbleTable::cSouthMetersView, eProcessingKey, nullptr, nullptr, cOwnRows, nullptr,
+         cOwnRows, showSouthMeters},
     };
     for (eHelpVisits part : walked)
     {
@@ -4675,6 +4768,9 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         {
             const auto& visit = visits[index];
             const std::string at = visit.mName;
+            // The home screen, and the south area's meter view shown below it.
+            const bool overHome =
+                visit.mScreen == HelpBubbleTable::cHomeScreen || visit.mScreen == HelpBubbleTable::cSouthMetersView;
             const HelpBubbleTable::sPage* page = HelpBubbleTable::PageOf(visit.mScreen);
             if ((page ? page->mScreen : visit.mScreen) == TFT_STATE_PROCESSING)
             {
@@ -4691,7 +4787,7 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                     [&]() { return TabLit(TouchScreenShown(), tab) || Tap(QPoint(tab.mX, tab.mY)); },
                     [&]() { return KeyPageShown(visit.mKey, TouchScreenShown()) && TabLit(TouchScreenShown(), tab); }));
             }
-            else if (visit.mScreen != HelpBubbleTable::cHomeScreen)
+            else if (!overHome)
                 ASSERT_TRUE(Step(
                     journey, visit.mName,
                     [&]() {
@@ -4700,7 +4796,7 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                     },
                     [&]() { return KeyPageShown(visit.mKey, TouchScreenShown()); }));
             // The screen come to rest, as help finds it.
-            if (visit.mScreen != HelpBubbleTable::cHomeScreen)
+            if (!overHome)
                 ASSERT_TRUE(Step(journey, (at + "AtRest").c_str(), nullptr, AtRest()));
             if (visit.mReach)
             {
@@ -4835,6 +4931,15 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                     return !PanelKeyLit(mScreen, eHelpKey);
                 return std::none_of(probes.begin(), probes.end(), yellowAt);
             }));
+        }
+        // The south area's first view again, as its home key shows it, and
+        // the home screen left for one whose clock does not turn.
+        if (part == eHelpVisits::eSouthMeters)
+        {
+            ASSERT_TRUE(stepSouthView(false));
+            ASSERT_TRUE(Step(
+                journey, "FXAfterSouthMeters", [&]() { return PressModeKey(eFXKey); },
+                [&]() { return KeyPageShown(eFXKey, TouchScreenShown()); }));
         }
         EndJourney(journey);
     }

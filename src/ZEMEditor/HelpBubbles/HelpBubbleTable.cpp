@@ -65,15 +65,16 @@ const sRow cRows[] = {
     // The south area's meter view; the first strip's meters stand for the
     // others'.
     {"SouthMeters", cSouthMetersView, "SouthMeterFlickable",
-     "The meters of the bank chosen in the south area's setup,<br />a strip each. Swipe to scroll through them."},
+     "The meters of the bank chosen in the south area's setup,<br />a strip each, named at its foot. Swipe to scroll "
+     "through them."},
     {"SouthMeters", cSouthMetersView, "SouthMainMeters",
-     "The channel's level at the meter point chosen in the setup;<br />a stereo channel has two bars."},
+     "The channel's level at the meter point chosen in the setup,<br />in dB on the scale at the left; a stereo "
+     "channel has two bars."},
+    // The gain-reduction column: the compressor's bar, whose bubble speaks
+    // for the gate's dot below it too.
     {"SouthMeters", cSouthMetersView, "SouthCompGRMeter",
-     "How far the channel's compressor lowers its level;<br />grey while the compressor is out."},
-    {"SouthMeters", cSouthMetersView, "SouthGateGRMeter",
-     "How far the channel's gate lowers its level;<br />grey while the gate is out."},
-    {"SouthMeters", cSouthMetersView, "SouthStripName", "The channel's name."},
-    {"SouthMeters", cSouthMetersView, "SouthMeterLeftScale", "The meters' scale, in dB."},
+     "How far the channel's compressor (the bar) and its gate<br />"
+     "(the dot below) lower its level; each grey while it is out."},
 
     // Processing: the selected channel's processing. The tab bar has a
     // bubble on each page, under the page's own tag (after the page's
@@ -1271,6 +1272,11 @@ const sRow cRows[] = {
 // The MIDI strip's rows that a neighbour's bubble speaks for, and the
 // crowded controls of other views that no other bubble's box or tip covers.
 const sKeptClear cKeptClear[] = {
+    // The south meters' strip names, which a user reads under every strip
+    // and for which the meters' bubble speaks; and their scale, for which
+    // the level meters' bubble speaks.
+    {cSouthMetersView, "SouthStripName"},
+    {cSouthMetersView, "SouthMeterLeftScale"},
     // The FX faces' controls that a neighbour's bubble speaks for: the
     // flanger's LFO column and predelay row, the chorus's voicing switches,
     // the autopans' depths, the two-tap delay's second filter knobs and the
@@ -1977,9 +1983,6 @@ bool CrowdedByOtherViewsBubbles(int view)
         // off its captions.
         cCompPage,
         cMixCompPage,
-        // The south area's meter view, whose strips fill the area: the area's
-        // own bubble, laid out by the area alone, lies on their names.
-        cSouthMetersView,
         // A fed unit's send panel under the Library key's, laid out on the
         // rack whose bottom area shows nothing.
         cFXFedView,

@@ -1171,6 +1171,26 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
     return {nearestBox, false, tipOf(nearestBox), tipCost(nearestBox, tipOf(nearestBox))};
 }
 
+cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceAreaBubble(const QRect& area, QSize box, ePlace place,
+                                                                 const QRect& pointInto,
+                                                                 const std::vector<QRect>& ownTexts)
+{
+    // The headings along the area's top, with the row of controls under
+    // them whose bubbles lie there, and the names along its foot, as tall as
+    // they show at the largest scale; and the screens around it, whose own
+    // bubbles keep clear of this one. And the right half of the band between:
+    // the bubbles of keys just above the area's right half reach lower, two
+    // lines high (the Scenes screen's Paste, the Show Manager's USB Delete).
+    constexpr int cHeadingBand = 76;
+    constexpr int cNameBand = 32;
+    const int middle = area.center().x();
+    const std::vector<QRect> edges{
+        QRect(0, 0, cScreenWidth, area.top() + cHeadingBand),
+        QRect(0, area.bottom() + 1 - cNameBand, cScreenWidth, cScreenHeight - (area.bottom() + 1 - cNameBand)),
+        QRect(middle, area.top(), cScreenWidth - middle, area.height())};
+    return PlaceBox(area, box, edges, {}, {}, place, {}, pointInto, ownTexts);
+}
+
 cUserInterfaceDialog* cHelpBubbleWriter::Dialog() const
 {
     cApplication* application = cApplication::Instance();
@@ -1778,8 +1798,8 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
     if (layEveryScreen)
         for (std::size_t i = 0; i < found.size(); ++i)
             if (found[i].mRow->mScreen == HelpBubbleTable::cEveryScreen)
-                pinned[i] = PlaceBox(found[i].mControl, BoxSize(QString::fromUtf8(found[i].mRow->mText)), {}, {}, {},
-                                     found[i].mPlace, {}, found[i].mPointInto, ownTextsOf[i]);
+                pinned[i] = PlaceAreaBubble(found[i].mControl, BoxSize(QString::fromUtf8(found[i].mRow->mText)),
+                                            found[i].mPlace, found[i].mPointInto, ownTextsOf[i]);
     // A view still crowded so is laid out as it was, off its captions: its
     // rows are yet to be worded and placed for the texts.
     eKeptOff keptOff = HelpBubbleTable::CrowdedByOtherViewsBubbles(screen) ? eKeptOff::Captions : eKeptOff::Texts;
@@ -3232,6 +3252,16 @@ std::vector<QRect> cHelpBubbleWriter::OwnTextsAtEveryScale(const sView& view, co
     return texts;
 }
 
+std::vector<QRect> cHelpBubbleWriter::OutsideOwnAreas(const std::vector<QRect>& own, const std::vector<QRect>& controls)
+{
+    std::vector<QRect> outside;
+    for (const QRect& place : controls)
+        if (std::none_of(own.begin(), own.end(),
+                         [&place](const QRect& area) { return FillsMuchOfTheScreen(area) && area.contains(place); }))
+            outside.push_back(place);
+    return outside;
+}
+
 std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBubbleWriter::CoveredOnView(
     const sView& view, std::size_t row, const QRect& box, QPoint target) const
 {
@@ -3274,6 +3304,7 @@ std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBu
             if (j != row)
                 for (const QRect& place : *at.mRows[j])
                     others.push_back(TallListRow(view, view.mControls[j].first) ? MiddleOf(place) : place);
+        others = OutsideOwnAreas(*at.mRows[row], others);
         others.insert(others.end(), at.mKeptClear->begin(), at.mKeptClear->end());
         covered.emplace_back(at.mScale, CoveredPlaces(box, target, *at.mRows[row], others, *at.mTexts));
         for (const QRect& place : OnOwnTexts(box, target, *at.mOwnTexts))

@@ -102,6 +102,13 @@ public:
                                ePlace place = ePlace::Beside, const std::vector<QRect>& tipsAvoid = {},
                                const QRect& pointInto = QRect(), const std::vector<QRect>& ownTexts = {});
 
+    // Where the bubble of an area shown below every screen lies, by the
+    // area alone: as PlaceBox would, but in the band across its middle, off
+    // the headings its views show along its top and the strips' names
+    // along its foot, which a user reads on every view of it.
+    static sPlacement PlaceAreaBubble(const QRect& area, QSize box, ePlace place = ePlace::Beside,
+                                      const QRect& pointInto = QRect(), const std::vector<QRect>& ownTexts = {});
+
     // Where a bubble's box lies on what it does not speak for: the controls
     // given (another's, one kept clear) its tip does not point at, and the
     // texts given that lie in none of the controls it points at or of its
@@ -120,6 +127,12 @@ public:
     static std::vector<QRect> OnOwnTexts(const QRect& box, QPoint target, const std::vector<QRect>& ownTexts);
     static std::vector<sCovered> CoveredPlaces(const QRect& box, QPoint target, const std::vector<QRect>& own,
                                                const std::vector<QRect>& controls, const std::vector<QRect>& texts);
+
+    // Of the controls of other bubbles given, those that lie in none of a
+    // bubble's own that fills much of the screen: an area's bubble speaks
+    // for the controls the area holds, as it does for its texts (but not
+    // for those kept clear, which every bubble keeps off).
+    static std::vector<QRect> OutsideOwnAreas(const std::vector<QRect>& own, const std::vector<QRect>& controls);
 
     // Whether the window has work of its own still to come that may change
     // what it shows: a shown Qt Quick view, image or component still
