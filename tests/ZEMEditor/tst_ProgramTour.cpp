@@ -1720,7 +1720,8 @@ protected:
         eRTASetup,
         ePopupsAndMIDI,
         eFXFaces,
-        eSouthMeters
+        eSouthMeters,
+        eMoreFXFaces
     };
     void HelpOnEachScreen(std::initializer_list<eHelpVisits> walked);
     // The factory FX presets from first up to end (the table's rows), each
@@ -3406,6 +3407,11 @@ TEST_F(ProgramTour, Journey_HelpOnTheSouthMeters_EveryStripsNameAndTheScaleRead)
     HelpOnEachScreen({eHelpVisits::eSouthMeters});
 }
 
+TEST_F(ProgramTour, Journey_HelpOnTheDelaysTheEchoTheGatedReverbAndTheLaterFXFaces_ItsBubblesShowAndGoAgain)
+{
+    HelpOnEachScreen({eHelpVisits::eMoreFXFaces});
+}
+
 namespace ProgramTourTest
 {
 // Crowded controls, in design units: no bubble shown on their screen (box or
@@ -3709,6 +3715,25 @@ const sUncoveredControl cUncoveredControls[] = {
     {"FXPhaserFace", "the Resonant Stages knob", QRect(333, 313, 50, 47)},
     {"FXPhaserFace", "the LFO Select knob", QRect(599, 313, 49, 47)},
     {"FXSubHarmonicFace", "the phase selector", QRect(337, 307, 42, 64)},
+    // The captions painted into the delays', the rotating speaker's and the
+    // pitch doubler's faces (where their letters stand), which their faces'
+    // and the rack key's bubbles lay on; the echo's and the gated reverb's
+    // knobs under their faces' bubbles; the dimension chorus's mode buttons.
+    {"FXStereoDelayFace", "the Input Hi Cut caption", QRect(283, 206, 70, 12)},
+    {"FXStereoTapDelayFace", "the Input Hi Cut caption", QRect(288, 207, 70, 12)},
+    {"FXBucketBrigadeFace", "the Input Lo Cut caption", QRect(136, 181, 72, 12)},
+    {"FXBucketBrigadeFace", "the Input Hi Cut caption", QRect(262, 181, 70, 12)},
+    {"FXBucketBrigadeFace", "the Global Lock caption", QRect(386, 355, 70, 10)},
+    {"FXBucketBrigadeFace", "the BPM / ms caption", QRect(552, 355, 58, 10)},
+    {"FXEchoFace", "the Repeat Rate knob", QRect(547, 309, 47, 45)},
+    {"FXEchoFace", "the Intensity knob", QRect(640, 309, 47, 45)},
+    {"FXEchoFace", "the Treble knob", QRect(640, 228, 47, 45)},
+    {"FXRotatorFace", "the Drive caption", QRect(773, 186, 32, 9)},
+    {"FXPitchDoublerFace", "the Level caption", QRect(419, 337, 32, 10)},
+    {"FXGatedVerbFace", "the Attack knob", QRect(466, 318, 67, 67)},
+    {"FXGatedVerbFace", "the Hold knob", QRect(570, 318, 67, 67)},
+    {"FXGatedVerbFace", "the Release knob", QRect(666, 318, 67, 67)},
+    {"FXDimensionFace", "the mode buttons", QRect(217, 199, 278, 64)},
 };
 // Values, legends and tab names a bubble speaks about: no bubble shown on
 // their screen lies on one, box or tip, its own neither (whose tip stops at
@@ -3772,7 +3797,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                  {"HelpRTASetup", 66, 67},
                  {"HelpPopupsAndMIDI", 67, 71},
                  {"HelpFXFaces", 71, 78},
-                 {"HelpSouthMeters", 78, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpSouthMeters", 78, 79},
+                 {"HelpMoreFXFaces", 79, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -4375,20 +4401,27 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
     // library closes.
     int fxChosenClass = 0;
     const auto litClassMiddle = [&]() { return LitClassRowMiddle(TouchScreenShown(), Scaling()); };
-    const auto recallFXPreset = [&](const std::string& name, int classRow) -> ::testing::AssertionResult {
+    // A class further off than the list shows beside the lit one is
+    // reached a few classes at a time, and a later preset of its class
+    // chosen by its row.
+    constexpr int cFXClassesAtATime = 5;
+    const auto recallFXPreset = [&](const std::string& name, int classRow,
+                                    int presetRow = 0) -> ::testing::AssertionResult {
         const ::testing::AssertionResult opened = Step(
             journey, ("FXLibraryFor" + name).c_str(),
             [&]() { return ShowsInTouchScreen(cFXPresetListProbe, Qt::black) || Tap(cFXLibraryKey); },
             [&]() { return ShowsInTouchScreen(cFXPresetListProbe, Qt::black) && litClassMiddle() > 0; });
         if (!opened)
             return opened;
-        if (classRow != fxChosenClass)
+        while (classRow != fxChosenClass)
         {
+            const int next =
+                fxChosenClass + std::clamp(classRow - fxChosenClass, -cFXClassesAtATime, cFXClassesAtATime);
             const double litBefore = litClassMiddle();
-            const QPoint row(cFXClassRow.x(), int(litBefore + (classRow - fxChosenClass) * cFXClassPitch));
+            const QPoint row(cFXClassRow.x(), int(litBefore + (next - fxChosenClass) * cFXClassPitch));
             const QImage classesBefore = TouchScreenShown();
             const ::testing::AssertionResult chosen = Step(
-                journey, ("FXClassFor" + name).c_str(), [&]() { return Tap(row); },
+                journey, ("FXClassFor" + name + std::to_string(next)).c_str(), [&]() { return Tap(row); },
                 [&]() {
                     // The row pressed lit, where it was or moved on with the
                     // list: the lit row's place before the list moved tells
@@ -4396,12 +4429,35 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                     const double lit = litClassMiddle();
                     const double movedUp = ClassListMovedUp(classesBefore, TouchScreenShown(), Scaling());
                     return lit > 0 && !std::isnan(movedUp) &&
-                           fxChosenClass + std::lround((lit + movedUp - litBefore) / cFXClassPitch) == classRow &&
+                           fxChosenClass + std::lround((lit + movedUp - litBefore) / cFXClassPitch) == next &&
                            TabLit(TouchScreenShown(), {"", cFXFirstPreset.x(), cFXFirstPreset.y()});
                 });
             if (!chosen)
                 return chosen;
-            fxChosenClass = classRow;
+            fxChosenClass = next;
+            // The list glides the class pressed towards its middle: the next
+            // class is found from the lit row once it rests.
+            const auto classListShown = [&]() {
+                return TouchScreenShown().copy(
+                    DesignRect(QRect(cFXClassRow.x(), cFXClassListTop, cFXClassNamesRight - cFXClassRow.x(),
+                                     cFXClassListBottom - cFXClassListTop)));
+            };
+            const ::testing::AssertionResult rested =
+                Step(journey, ("FXClassesRestedFor" + name + std::to_string(next)).c_str(), nullptr,
+                     Still<QImage>(classListShown, cFXClassListRestMs));
+            if (!rested)
+                return rested;
+        }
+        if (presetRow > 0)
+        {
+            const QPoint preset(cFXFirstPreset.x(), int(cFXFirstPreset.y() + presetRow * cFXClassPitch));
+            const ::testing::AssertionResult chosen = Step(
+                journey, ("FXPresetFor" + name).c_str(), [&]() { return Tap(preset); },
+                [&]() {
+                    return TabLit(TouchScreenShown(), {"", preset.x(), preset.y()});
+                });
+            if (!chosen)
+                return chosen;
         }
         return Step(
             journey, ("FXRecalled" + name).c_str(), [&]() { return Tap(cFXLibraryRecallKey); },
@@ -4759,6 +4815,25 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         // selected: the meters show all the same, and the area's help.
         {"SouthMeters", HelpBubbleTable::cSouthMetersView, eProcessingKey, nullptr, nullptr, cOwnRows, nullptr,
          cOwnRows, showSouthMeters},
+        // The delays, the echo, the gated reverb and the later classes' faces,
+        // the same way: the stereo delay the second preset of the delays',
+        // the gated reverb the second of its class's.
+        {"FXStereoDelayFace", HelpBubbleTable::cFXStereoDelayView, eFXKey, nullptr, nullptr, cOwnRows, "South",
+         cOwnRows, [&]() { return recallFXPreset("StereoDelay", 1, 1); }},
+        {"FXStereoTapDelayFace", HelpBubbleTable::cFXStereoTapDelayView, eFXKey, nullptr, nullptr, cOwnRows, "South",
+         cOwnRows, [&]() { return recallFXPreset("StereoTapDelay", 2); }},
+        {"FXBucketBrigadeFace", HelpBubbleTable::cFXBucketBrigadeView, eFXKey, nullptr, nullptr, cOwnRows, "South",
+         cOwnRows, [&]() { return recallFXPreset("BucketBrigade", 4); }},
+        {"FXEchoFace", HelpBubbleTable::cFXEchoView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("Echo", 5); }},
+        {"FXGatedVerbFace", HelpBubbleTable::cFXGatedVerbView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("GatedVerb", 13, 1); }},
+        {"FXPitchDoublerFace", HelpBubbleTable::cFXPitchDoublerView, eFXKey, nullptr, nullptr, cOwnRows, "South",
+         cOwnRows, [&]() { return recallFXPreset("PitchDoubler", 14); }},
+        {"FXRotatorFace", HelpBubbleTable::cFXRotatorView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("Rotator", 15); }},
+        {"FXDimensionFace", HelpBubbleTable::cFXDimensionView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("DimensionChorus", 21); }},
     };
     for (eHelpVisits part : walked)
     {

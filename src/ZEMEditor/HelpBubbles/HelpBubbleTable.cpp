@@ -524,9 +524,20 @@ const sRow cRows[] = {
      "Upper Freq Cut: the<br />top of what it adds."},
     {"FXSubHarmonic", cFXSubHarmonicView, "FXForm Sub Harmonic Synth 1 ParamControl 5",
      "The sub-harmonics'<br />phase, up or down."},
-    {"FXGatedVerb", cFXGatedVerbView, "FXControlUnitBase:FXForm Gated Verb:1",
-     "The gated reverb: the graph draws the gate's pre-delay, attack,<br />"
-     "hold and release as the knobs set them; MAX warns at 500 ms."},
+    {"FXGatedVerb", cFXGatedVerbView, "ReceivePointName", "The gated reverb."},
+    // Its knobs along the foot, the decay's filters first; its two switches
+    // at the right, each position named beside its lamp.
+    {"FXGatedVerb", cFXGatedVerbView, "FXForm Gated Verb 1 ParamControl 8",
+     "Lo Cut: the lows<br />cut from the decay."},
+    {"FXGatedVerb", cFXGatedVerbView, "FXForm Gated Verb 1 ParamControl 9",
+     "Hi Cut: the highs<br />cut from the decay."},
+    {"FXGatedVerb", cFXGatedVerbView, "FXForm Gated Verb 1 ParamControl 1", "Predelay: the wait<br />before the gate."},
+    {"FXGatedVerb", cFXGatedVerbView, "FXForm Gated Verb 1 ParamControl 3", "Attack: how fast<br />the gate opens."},
+    {"FXGatedVerb", cFXGatedVerbView, "FXForm Gated Verb 1 ParamControl 4", "Hold: how long<br />it stays open."},
+    {"FXGatedVerb", cFXGatedVerbView, "FXForm Gated Verb 1 ParamControl 5", "Release: how fast<br />it closes."},
+    {"FXGatedVerb", cFXGatedVerbView, "FXForm Gated Verb 1 ParamControl 7", "Diffusion: how<br />dense, 0 to 9."},
+    {"FXGatedVerb", cFXGatedVerbView, "FXForm Gated Verb 1 ParamControl 2", "Pattern: the<br />reflections' pattern."},
+    {"FXGatedVerb", cFXGatedVerbView, "FXForm Gated Verb 1 ParamControl 6", "Width: Mono,<br />Stereo or Wide."},
     {"FXModulatorPhaser", cFXPhaserView, "ReceivePointName", "The phaser: its LEDs<br />pulse with the sweep."},
     {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 3", "Rate: how fast<br />it sweeps."},
     {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 15", "Depth: how far<br />it sweeps."},
@@ -538,18 +549,49 @@ const sRow cRows[] = {
     {"FXVocalShifter", cFXVocalShiftView, "FXControlUnitBase:FXForm Vocal Shift:1",
      "The vocal shifter: a left and a right half, each shifting<br />its channel's pitch, with shared controls between "
      "them."},
-    {"FXPitchDoubler", cFXPitchDoublerView, "FXControlUnitBase:FXForm Pitch Doubler:1",
-     "The pitch doubler: each half sets its channel's delay and cents<br />"
-     "on its faders; a half's modulation is shaded while it is off."},
+    {"FXPitchDoubler", cFXPitchDoublerView, "ReceivePointName", "The pitch doubler."},
+    // Two halves alike, a channel each: the left half's bubbles speak for
+    // both. The width knob between them.
+    {"FXPitchDoubler", cFXPitchDoublerView, "FXForm Pitch Doubler 1 ParamControl 1",
+     "Delay: each half's<br />delay, on its fader."},
+    {"FXPitchDoubler", cFXPitchDoublerView, "FXForm Pitch Doubler 1 ParamControl 13",
+     "Cents: each half's<br />pitch, on its fader."},
+    // The modulation's button and knobs speak as one: its speed's bubble.
+    {"FXPitchDoubler", cFXPitchDoublerView, "FXForm Pitch Doubler 1 ParamControl 5",
+     "Modulation: Active,<br />LFO Speed and Depth."},
+    {"FXPitchDoubler", cFXPitchDoublerView, "FXForm Pitch Doubler 1 ParamControl 3", "Level: each<br />half's level."},
+    {"FXPitchDoubler", cFXPitchDoublerView, "FXForm Pitch Doubler 1 ParamControl 9", "Width: spreads<br />the sides."},
     {"FXDeEsser", cFXDeEsserView, "FXControlUnitBase:FXForm De Esser:1",
      "The de-esser: each channel's reduction, frequency and response;<br />"
      "Listen puts the channel on PAFL; Link sets both from the left."},
-    {"FXStereoDelay", cFXStereoDelayView, "FXControlUnitBase:FXForm Stereo Delay:1",
-     "The stereo delay: tap or drag a time's button, or turn its knob;<br />"
-     "Link ties the right time to the left. Filters, damping, repeats, width."},
-    {"FXRotarySpeaker", cFXRotatorView, "FXControlUnitBase:FXForm Rotator:1",
-     "The rotating speaker: five knobs and seven switches;<br />"
-     "the microphone switch shows the microphones' spacing knob."},
+    {"FXStereoDelay", cFXStereoDelayView, "ReceivePointName", "The stereo delay."},
+    // A time a side: its tap button with the endless knob below it.
+    {"FXStereoDelay", cFXStereoDelayView, "FXForm Stereo Delay 1 ParamControl 6",
+     "Left Delay: tap it twice,<br />or turn the knob below."},
+    {"FXStereoDelay", cFXStereoDelayView, "FXForm Stereo Delay 1 ParamControl 8",
+     "Right Delay: tap it twice,<br />or turn the knob below."},
+    {"FXStereoDelay", cFXStereoDelayView, "FXForm Stereo Delay 1 ParamControl 7",
+     "Link: the right time<br />follows the left."},
+    // The input's two filters speak as one, and the feedback's damping.
+    {"FXStereoDelay", cFXStereoDelayView, "FXForm Stereo Delay 1 ParamControl 1",
+     "Input Lo Cut, Hi Cut:<br />the input's filters."},
+    {"FXStereoDelay", cFXStereoDelayView, "FXForm Stereo Delay 1 ParamControl 3",
+     "Feedback Frequency, Slope:<br />the repeats' damping."},
+    {"FXStereoDelay", cFXStereoDelayView, "FXForm Stereo Delay 1 ParamControl 9", "Feedback: how<br />much repeats."},
+    {"FXStereoDelay", cFXStereoDelayView, "FXForm Stereo Delay 1 ParamControl 10", "Width: spreads<br />the repeats."},
+    {"FXRotarySpeaker", cFXRotatorView, "ReceivePointName", "The rotating speaker."},
+    {"FXRotarySpeaker", cFXRotatorView, "FXForm Rotator 1 ParamControl 10", "Motor STOP:<br />stops the rotor."},
+    {"FXRotarySpeaker", cFXRotatorView, "FXForm Rotator 1 ParamControl 1", "Speed: how fast<br />it turns."},
+    {"FXRotarySpeaker", cFXRotatorView, "FXForm Rotator 1 ParamControl 6", "Width: spreads<br />the sides."},
+    {"FXRotarySpeaker", cFXRotatorView, "FXForm Rotator 1 ParamControl 4", "Balance: between<br />the sides."},
+    {"FXRotarySpeaker", cFXRotatorView, "FXForm Rotator 1 ParamControl 7", "Deflectors:<br />on or off."},
+    {"FXRotarySpeaker", cFXRotatorView, "FXForm Rotator 1 ParamControl 5", "Back Panel:<br />on or off."},
+    {"FXRotarySpeaker", cFXRotatorView, "FXForm Rotator 1 ParamControl 8",
+     "Microphones: 1 to 3;<br />with three, Mic. Sep<br />sets their spacing."},
+    {"FXRotarySpeaker", cFXRotatorView, "FXForm Rotator 1 ParamControl 3", "Mains Depth:<br />the hum's level."},
+    {"FXRotarySpeaker", cFXRotatorView, "FXForm Rotator 1 ParamControl 2", "Mains Freq:<br />50 or 60 Hz."},
+    {"FXRotarySpeaker", cFXRotatorView, "FXForm Rotator 1 ParamControl 11", "Drive: how hard<br />it is driven."},
+    {"FXRotarySpeaker", cFXRotatorView, "FXForm Rotator 1 ParamControl 12", "Drive By:<br />on or off."},
     {"FXTransientDesigner", cFXTransientView, "FXControlUnitBase:FXForm Transient:1",
      "The transient designer: a row per channel with its meters;<br />"
      "a row's green button turns it on; Link sets both from channel 1."},
@@ -562,25 +604,73 @@ const sRow cRows[] = {
     {"FXMBCThree", cFXThreeBandView, "FXControlUnitBase:FXForm Multi Band Comp Three:1",
      "The three-band compressor: each band compresses its own range;<br />"
      "the graph shows the bands and how much each lowers the level."},
-    {"FXStereoTapDelay", cFXStereoTapDelayView, "FXControlUnitBase:FXForm Stereo Tap Delay:1",
-     "The stereo tap delay: tap a time's display twice, or in BPM mode<br />"
-     "the tempo, and choose a note a side. Link ties the right to the left;<br />"
-     "Global Lock follows the global tap tempo."},
-    {"FXBucketBrigade", cFXBucketBrigadeView, "FXControlUnitBase:FXForm Bucket Brigade:1",
-     "The bucket-brigade delay: tap a time's display twice, or in BPM mode<br />"
-     "the tempo, and choose a note a side. Link ties the right to the left;<br />"
-     "Global Lock follows the global tap tempo."},
-    {"FXEcho", cFXEchoView, "FXControlUnitBase:FXForm Echo:1",
-     "The tape echo: Mode Select chooses which of its three heads sound,<br />"
-     "Repeat Rate moves them together and Intensity sets the feedback."},
+    // The two tap delays: a time a side in its display, tapped twice; the
+    // input's filters speak as one, and the repeats' damping.
+    {"FXStereoTapDelay", cFXStereoTapDelayView, "ReceivePointName", "The stereo tap delay."},
+    {"FXStereoTapDelay", cFXStereoTapDelayView, "FXForm Stereo Tap Delay 1 ParamControl 1",
+     "L TAP: tap it twice<br />for the left time."},
+    {"FXStereoTapDelay", cFXStereoTapDelayView, "FXForm Stereo Tap Delay 1 ParamControl 2",
+     "R TAP: tap it twice<br />for the right time."},
+    {"FXStereoTapDelay", cFXStereoTapDelayView, "FXForm Stereo Tap Delay 1 ParamControl 10",
+     "Link: the right time<br />follows the left."},
+    {"FXStereoTapDelay", cFXStereoTapDelayView, "FXForm Stereo Tap Delay 1 ParamControl 11",
+     "Global Lock: follows<br />the global tap tempo."},
+    {"FXStereoTapDelay", cFXStereoTapDelayView, "FXForm Stereo Tap Delay 1 ParamControl 14",
+     "BPM / ms: the times as<br />a tempo, or in ms."},
+    {"FXStereoTapDelay", cFXStereoTapDelayView, "FXForm Stereo Tap Delay 1 ParamControl 6",
+     "Input Lo Cut, Hi Cut:<br />the input's filters."},
+    {"FXStereoTapDelay", cFXStereoTapDelayView, "FXForm Stereo Tap Delay 1 ParamControl 8",
+     "Feedback Frequency, Slope:<br />the repeats' damping."},
+    {"FXStereoTapDelay", cFXStereoTapDelayView, "FXForm Stereo Tap Delay 1 ParamControl 3",
+     "Delay Mode:<br />the taps' order."},
+    {"FXStereoTapDelay", cFXStereoTapDelayView, "FXForm Stereo Tap Delay 1 ParamControl 4",
+     "Feedback: how<br />much repeats."},
+    {"FXStereoTapDelay", cFXStereoTapDelayView, "FXForm Stereo Tap Delay 1 ParamControl 5",
+     "Width: spreads<br />the repeats."},
+    // Its scroller lies low beside the Global Lock switch: its bubble in two
+    // lines, laid out first, to stand below it.
+    {"FXBucketBrigade", cFXBucketBrigadeView, "FXForm Bucket Brigade Library Driver 1", cLibraryScrollerTwoLinesText},
+    {"FXBucketBrigade", cFXBucketBrigadeView, "ReceivePointName", "The bucket-brigade delay."},
+    {"FXBucketBrigade", cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 1",
+     "L TAP: tap it twice<br />for the left time."},
+    {"FXBucketBrigade", cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 2",
+     "R TAP: tap it twice<br />for the right time."},
+    {"FXBucketBrigade", cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 5",
+     "Link: the right time<br />follows the left."},
+    {"FXBucketBrigade", cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 17",
+     "Global Lock: follows<br />the global tap tempo."},
+    {"FXBucketBrigade", cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 14",
+     "BPM / ms: the times as<br />a tempo, or in ms."},
+    {"FXBucketBrigade", cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 6",
+     "Input Lo Cut, Hi Cut:<br />the input's filters."},
+    {"FXBucketBrigade", cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 4",
+     "Delay Width: spreads<br />the repeats."},
+    {"FXBucketBrigade", cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 11", "Distortion:<br />on or off."},
+    {"FXBucketBrigade", cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 9",
+     "Lo Damp, Hi Damp:<br />the repeats' damping."},
+    {"FXBucketBrigade", cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 3",
+     "Feedback: how<br />much repeats."},
+    // The EQ mode switches speak as one: the left one's bubble.
+    {"FXBucketBrigade", cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 12",
+     "Left, Right EQ Mode:<br />each side's tone."},
+    {"FXEcho", cFXEchoView, "ReceivePointName", "The tape echo."},
+    {"FXEcho", cFXEchoView, "FXForm Echo 1 ParamControl 1", "Input Gain: the<br />level into it."},
+    {"FXEcho", cFXEchoView, "FXForm Echo 1 ParamControl 3", "Mode Select: which of<br />its three heads sound."},
+    {"FXEcho", cFXEchoView, "FXForm Echo 1 ParamControl 2", "Repeat Rate: moves<br />the heads together."},
+    {"FXEcho", cFXEchoView, "FXForm Echo 1 ParamControl 4", "Intensity: how<br />much repeats."},
+    {"FXEcho", cFXEchoView, "FXForm Echo 1 ParamControl 5", "Bass: the<br />low shelf."},
+    {"FXEcho", cFXEchoView, "FXForm Echo 1 ParamControl 6", "Treble: the<br />high shelf."},
+    {"FXEcho", cFXEchoView, "FXForm Echo 1 ParamControl 7", "Echo Volume: the<br />level out of it."},
     // The generic face, the same for the tape delay and every effect with no
     // face of its own.
     {"FXParameterPages", cFXParameterPagesView, "FXControlUnitBase:FXForm Digital Delay:1",
      "The effect's parameters in value boxes, 24 a page:<br />"
      "Params 1 to 24 and Params 25 to 48 choose the page."},
-    {"FXDimension", cFXDimensionView, "FXControlUnitBase:FXForm Dimension:1",
-     "The dimension chorus: the buttons choose its mode (Off, 1 to 4, E),<br />"
-     "the switch insert or send use; the meter shows its output."},
+    {"FXDimension", cFXDimensionView, "ReceivePointName", "The dimension chorus."},
+    // The mode buttons' row speaks as one: its middle button's bubble.
+    {"FXDimension", cFXDimensionView, "ModeButton2", "Mode: Off, 1 to 4,<br />or E."},
+    {"FXDimension", cFXDimensionView, "FXForm Dimension 1 ParamControl 2",
+     "Insert / Send Return:<br />how the unit is used."},
     // Each face's library scroller.
     {"FXTQR1", cFXReverbView, "FXForm TQR Library Driver 1", cLibraryScrollerText},
     {"FXFlanger", cFXFlangerView, "FXForm Flanger Library Driver 1", cLibraryScrollerText},
@@ -604,7 +694,6 @@ const sRow cRows[] = {
     {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three Library Driver 1", cLibraryScrollerText},
     {"FXDimension", cFXDimensionView, "FXForm Dimension Library Driver 1", cLibraryScrollerText},
     {"FXStereoTapDelay", cFXStereoTapDelayView, "FXForm Stereo Tap Delay Library Driver 1", cLibraryScrollerText},
-    {"FXBucketBrigade", cFXBucketBrigadeView, "FXForm Bucket Brigade Library Driver 1", cLibraryScrollerText},
     {"FXEcho", cFXEchoView, "FXForm Echo Library Driver 1", cLibraryScrollerText},
     {"FXParameterPages", cFXParameterPagesView, "FXForm Digital Delay Library Driver 1", cLibraryScrollerText},
 
@@ -1295,6 +1384,33 @@ const sKeptClear cKeptClear[] = {
     {cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 ParamControl 4"},
     {cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 DelayLeftDeltaDriver"},
     {cFXTwoTapDelayView, "FXForm 2Tap Digital Delay 1 DelayRightDeltaDriver"},
+    // The stereo delay's, as the two-tap delay's; the pitch doubler's
+    // modulation button and depth, and its right half, for which the left
+    // half's bubbles speak; the dimension chorus's other mode buttons.
+    {cFXStereoDelayView, "FXForm Stereo Delay 1 ParamControl 2"},
+    {cFXStereoDelayView, "FXForm Stereo Delay 1 ParamControl 4"},
+    {cFXStereoDelayView, "FXForm Stereo Delay 1 DelayLeftDeltaDriver"},
+    {cFXStereoDelayView, "FXForm Stereo Delay 1 DelayRightDeltaDriver"},
+    {cFXPitchDoublerView, "FXForm Pitch Doubler 1 ParamControl 11"},
+    {cFXPitchDoublerView, "FXForm Pitch Doubler 1 ParamControl 7"},
+    {cFXPitchDoublerView, "FXForm Pitch Doubler 1 ParamControl 2"},
+    {cFXPitchDoublerView, "FXForm Pitch Doubler 1 ParamControl 14"},
+    {cFXPitchDoublerView, "FXForm Pitch Doubler 1 ParamControl 12"},
+    {cFXPitchDoublerView, "FXForm Pitch Doubler 1 ParamControl 6"},
+    {cFXPitchDoublerView, "FXForm Pitch Doubler 1 ParamControl 8"},
+    {cFXPitchDoublerView, "FXForm Pitch Doubler 1 ParamControl 4"},
+    {cFXDimensionView, "ModeButton0"},
+    {cFXDimensionView, "ModeButton1"},
+    {cFXDimensionView, "ModeButton3"},
+    {cFXDimensionView, "ModeButton4"},
+    {cFXDimensionView, "ModeButton5"},
+    // The tap delays' second filter and damping knobs; the bucket brigade's
+    // right EQ mode switch.
+    {cFXStereoTapDelayView, "FXForm Stereo Tap Delay 1 ParamControl 7"},
+    {cFXStereoTapDelayView, "FXForm Stereo Tap Delay 1 ParamControl 9"},
+    {cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 7"},
+    {cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 8"},
+    {cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 13"},
     // The home screen's lines of the system's state, whose captions' bubbles
     // speak for them.
     {cHomeScreen, "FirmwareVersionText"},

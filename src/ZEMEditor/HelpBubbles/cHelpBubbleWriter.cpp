@@ -43,7 +43,10 @@
 #include "TouchScreen/Forms/South/cSouthSetupForm.h"
 #include "TouchScreen/Forms/South/cSouthSetupFormHolder.h"
 #include "TouchScreen/Forms/cFXLibraryForm.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXParameterListControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXPageLabel.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUniversalBackPanel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
@@ -81,6 +84,7 @@
 #include <QQuickWindow>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTransform>
 #include <QWidget>
 
 #include <algorithm>
@@ -586,6 +590,88 @@ std::vector<QRect> ShownTitles(QWidget* window, QWidget* form)
             if (!title.isEmpty())
                 AddShownPlace(places, window, panel, title);
         }
+    return places;
+}
+
+// The face an effect's panel paints behind its controls: the one titled
+// with its unit type's name. The panel that lists an effect's parameters in
+// value boxes paints a face that names nothing, whatever the type.
+const FXPanelFaces::sFace* PaintedFace(const cFXControlUnitBase* panel)
+{
+    if (qobject_cast<const cFXParameterListControlUnit*>(panel))
+        return nullptr;
+    const QString type = FXUnitTypes::Record(panel->GetFXUnitType()).Name();
+    for (const FXPanelFaces::sFace& face : FXPanelFaces::cFaces)
+        if (face.mTitle[0] != '\0' && type == QLatin1String(face.mTitle))
+            return &face;
+    return nullptr;
+}
+
+// Where a text drawn in its place with the font and alignment puts its
+// letters, in the place's units: its lines' width, from the top of its
+// tallest letter to the foot of its lowest, not the lines' whole height. A
+// turned one reads upwards, laid along the place's height about its middle,
+// as the face draws it.
+QRect WordsPlace(const QRect& place, const QFont& font, int alignment, const QString& text, bool turned)
+{
+    const QFontMetrics metrics(font);
+    const QRect letters = metrics.tightBoundingRect(text);
+    const auto inked = [&](const QRect& lines) {
+        return lines.adjusted(0, std::max(0, metrics.ascent() + letters.top()), 0,
+                              -std::max(0, metrics.descent() - letters.bottom() - 1));
+    };
+    if (!turned)
+        return inked(metrics.boundingRect(place, alignment, text));
+    const QRect along(-place.height() / 2, -place.width() / 2, place.height(), place.width());
+    QTransform turn;
+    turn.translate(place.center().x() + 0.5, place.center().y() + 0.5);
+    turn.rotate(-90);
+    return turn.mapRect(QRectF(inked(metrics.boundingRect(along, alignment, text)))).toAlignedRect();
+}
+
+// Where the form's shown effect panels have their controls' labels painted
+// into their pictures, in design units, and the labels a panel draws with
+// its shown page. No widget holds them, yet a user reads them as any
+// caption. (A face's title, across its top or in a corner, is left to the
+// rack's own bubbles, which lie beside it.)
+std::vector<QRect> PaintedFaceTexts(QWidget* window, QWidget* form)
+{
+    using namespace FXPanelFaces;
+    std::vector<QRect> places;
+    for (cFXControlUnitBase* panel : form->findChildren<cFXControlUnitBase*>())
+    {
+        if (!panel->isVisibleTo(window))
+            continue;
+        // The picture is drawn in the face's units and stretched to the
+        // panel.
+        const QSize picture = panel->GetBackgroundPixmap().size();
+        const auto addDesign = [&](const QRect& words) {
+            if (words.isEmpty() || picture.isEmpty())
+                return;
+            const double x = panel->width() / double(picture.width());
+            const double y = panel->height() / double(picture.height());
+            AddShownPlace(places, window, panel,
+                          QRectF(words.x() * x, words.y() * y, words.width() * x, words.height() * y).toAlignedRect());
+        };
+        if (const sFace* face = PaintedFace(panel))
+        {
+            for (int i = 0; i < face->mControlCount; ++i)
+            {
+                const sControl& control = face->mControls[i];
+                if (control.mPage == cAllPages && control.mLabel[0] != '\0')
+                    addDesign(WordsPlace(LabelRect(control), LabelFont(*face), LabelAlignment(control),
+                                         QString::fromLatin1(control.mLabel), control.mLabelTurned));
+            }
+        }
+        for (cFXPageLabel* label : panel->findChildren<cFXPageLabel*>())
+        {
+            QString text;
+            QRect area;
+            QRect needed;
+            if (label->isVisibleTo(window) && label->ShownText(&text, &area, &needed))
+                AddShownPlace(places, window, label, needed & label->rect());
+        }
+    }
     return places;
 }
 
@@ -1357,6 +1443,8 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
             for (const QRect& place : ShownCaptions(dialog, form))
                 view.mTexts.push_back(place);
             for (const QRect& place : ShownTitles(dialog, form))
+                view.mTexts.push_back(place);
+            for (const QRect& place : PaintedFaceTexts(dialog, form))
                 view.mTexts.push_back(place);
         }
     // And so is a layout still moving: the places must be those of the last
@@ -2189,6 +2277,11 @@ void cHelpBubbleWriter::Step()
         mRestoring = true;
         mPrepareStart = now;
     }
+}
+
+std::vector<QRect> cHelpBubbleWriter::FaceTextPlaces(QWidget* window, QWidget* form)
+{
+    return PaintedFaceTexts(window, form);
 }
 
 std::vector<QRect> cHelpBubbleWriter::ControlPlaces(QWidget* window, QWidget* form, const char* name)

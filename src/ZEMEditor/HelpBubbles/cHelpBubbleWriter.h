@@ -146,6 +146,11 @@ public:
     // views, each as drawn (a scaled or turned item where it shows).
     static std::vector<QRect> ControlPlaces(QWidget* window, QWidget* form, const char* name);
 
+    // Where the form's shown effect panels have their controls' labels
+    // painted into their pictures, in design units: the texts a bubble keeps
+    // off as it keeps off a caption.
+    static std::vector<QRect> FaceTextPlaces(QWidget* window, QWidget* form);
+
     // Where the shown tall lists of that object name in the form read, in
     // design units: each one's selected row and the rows either side of it,
     // its first two rows while none is selected. What a bubble keeps off

@@ -90,6 +90,7 @@ void cDimensionControlUnit::CreateComponents()
     for (int i = 0; i < cNumberOfModes; ++i)
     {
         mModeButtons[i] = new cSwitchWidget(this);
+        mModeButtons[i]->setObjectName(QStringLiteral("ModeButton%1").arg(i));
         mModeGroup->AddButton(mModeButtons[i]);
         // An empty design rectangle at the corner: no offset at scale 1.
         const QRect corner = cFXGUIIdentity::GetResizedRect(cModeRects[i].x(), cModeRects[i].y(), 0, 0);

@@ -1,0 +1,122 @@
+// The help writer reads the labels painted into an effect face's picture as
+// texts a bubble keeps off, each where the face draws its letters (a turned
+// label along its strip), on the real panels the rack builds. The panel that
+// lists an effect's parameters in value boxes paints none, whatever its
+// effect is called.
+
+#include "ZEMEditor/HelpBubbles/cHelpBubbleWriter.h"
+
+#include "KVNet/Core/cSyscall.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelWorld.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
+#include "ZEMCommon/cFXProgramDefine.h"
+
+#include <QRect>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+std::string Text(const QRect& r)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+class HelpBubbleWriterFaceTexts : public cFXPanelWorldFixture
+{
+protected:
+    void TearDown() override
+    {
+        {
+            cSyscallPollLocker lock;
+            mPanel.reset();
+        }
+        cFXPanelWorldFixture::TearDown();
+    }
+    // The places of the words painted on the face of the program's panel,
+    // shown at the top left of its form, at scale 1: design units are the
+    // panel's pixels.
+    std::vector<QRect> FaceTexts(eIFXDSPProgType program)
+    {
+        {
+            cSyscallPollLocker lock;
+            mPanel.reset();
+            Unit(0)->UpdateProgramType(program);
+            mPanel.reset(cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm.get(), Unit(0), Context()));
+        }
+        mPanel->move(0, 0);
+        mPanel->show();
+        mForm->resize(mPanel->size());
+        mForm->show();
+        Settle();
+        return cHelpBubbleWriter::FaceTextPlaces(mForm.get(), mForm.get());
+    }
+    std::unique_ptr<cFXControlUnitBase> mPanel;
+};
+} // namespace
+
+TEST_F(HelpBubbleWriterFaceTexts, AFacesLabelsAreTextsWhereItsPictureHasTheirLetters)
+{
+    const struct
+    {
+        const char* mCase;
+        eIFXDSPProgType mProgram;
+        // Where the face draws the words: their letters lie inside.
+        QRect mPlace;
+        bool mTurned;
+    } cases[] = {
+        // A knob's label in the line above it, centred on it.
+        {"Mode Select", IFX_ECHO_PROG, QRect(283, 91, 90, 17), false},
+        {"Repeat Rate", IFX_ECHO_PROG, QRect(410, 142, 90, 17), false},
+        {"Intensity", IFX_ECHO_PROG, QRect(503, 142, 90, 17), false},
+        {"Input Gain", IFX_ECHO_PROG, QRect(119, 142, 90, 17), false},
+        // The gated reverb's switch names read upwards in the strip left of
+        // each switch.
+        {"Pattern", IFX_GATED_VERB_PROG, QRect(625, 25, 20, 54), true},
+        {"Width", IFX_GATED_VERB_PROG, QRect(625, 96, 20, 54), true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mCase);
+        const std::vector<QRect> texts = FaceTexts(c.mProgram);
+        const auto inside = std::find_if(texts.begin(), texts.end(), [&c](const QRect& text) {
+            return c.mPlace.adjusted(-1, -1, 1, 1).contains(text) && text.width() >= 8 && text.height() >= 8;
+        });
+        std::string all;
+        for (const QRect& text : texts)
+            all += " " + Text(text);
+        ASSERT_NE(inside, texts.end()) << "no text in " << Text(c.mPlace) << ":" << all;
+        // Its letters, not their whole place: a short word leaves the line's
+        // ends free, a turned one runs up its strip.
+        EXPECT_EQ(inside->height() > inside->width(), c.mTurned) << Text(*inside);
+        if (!c.mTurned)
+        {
+            EXPECT_LT(inside->width(), c.mPlace.width()) << Text(*inside);
+            EXPECT_LE(std::abs(inside->center().x() - c.mPlace.center().x()), 1) << Text(*inside);
+        }
+    }
+    // A bubble over the echo's top row of captions, pointing at the input's
+    // meter, is told it lies on Repeat Rate's and Intensity's names.
+    const std::vector<QRect> echo = FaceTexts(IFX_ECHO_PROG);
+    const QRect meter(104, 54, 126, 75);
+    const std::vector<cHelpBubbleWriter::sCovered> covered =
+        cHelpBubbleWriter::CoveredPlaces(QRect(400, 136, 200, 20), QPoint(230, 90), {meter}, {}, echo);
+    EXPECT_EQ(covered.size(), 2u);
+    EXPECT_TRUE(std::all_of(covered.begin(), covered.end(), [](const auto& place) { return place.mText; }));
+}
+
+TEST_F(HelpBubbleWriterFaceTexts, ThePanelOfValueBoxesHasNoPaintedWords)
+{
+    // A face named as its effect's type is drawn for the distortion, whose
+    // panel is the value boxes': nothing is painted there.
+    EXPECT_TRUE(FaceTexts(IFX_DISTORTION_PROG).empty());
+    EXPECT_FALSE(FaceTexts(IFX_GATED_VERB_PROG).empty());
+}
