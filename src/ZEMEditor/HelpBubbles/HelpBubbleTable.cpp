@@ -588,24 +588,9 @@ const sRow cRows[] = {
      "Channel 2's row:<br />the same six."},
     {"FXTransientDesigner", cFXTransientView, "FXForm Transient 1 ParamControl 13",
      "Stereo Link: both<br />rows set channel 1."},
-    {"FXDynamicEQ4", cFXDynamicEQView, "ReceivePointName", "The dynamic EQ: drag<br />a band's point."},
-    // A band's column speaks as one, at its Cut/Boost knob.
-    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 9",
-     "Band 1: its Cut/Boost<br />past its Threshold."},
-    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 10",
-     "Band 2: its Cut/Boost<br />past its Threshold."},
-    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 11",
-     "Band 3: its Cut/Boost<br />past its Threshold."},
-    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 12",
-     "Band 4: its Cut/Boost<br />past its Threshold."},
-    // The four In switches speak as one: band 1's bubble.
-    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 25", "In: each band<br />on or off."},
-    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 35",
-     "Parallel or Cascade:<br />how the bands join."},
-    // The two page keys speak as one: the Thresh key's bubble.
-    {"FXDynamicEQ4", cFXDynamicEQView, "ThreshPage", "Thresh, Filter: what<br />the bands' rows show."},
-    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 34", "Trim: the level<br />going out."},
-    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 33", "Bypass: the<br />EQ taken out."},
+    {"FXDynamicEQ4", cFXDynamicEQView, "FXControlUnitBase:FXForm Dynamic EQ4:1",
+     "The dynamic equaliser: four bands, each cutting or boosting<br />"
+     "above or below its threshold. Drag a band's point in the graph."},
     {"FXMBCFour", cFXFourBandView, "ReceivePointName", "The four-band<br />compressor."},
     // A band's panel speaks as one, at its Threshold; the attack and release
     // box shows the selected band's.
@@ -629,26 +614,9 @@ const sRow cRows[] = {
     {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 25", "Trim: the level<br />going out."},
     // The two mode keys speak as one: the Link key's bubble.
     {"FXMBCFour", cFXFourBandView, "LinkButton", "Link: one value for every band;<br />Rel: every band moved alike."},
-    {"FXMBCThree", cFXThreeBandView, "ReceivePointName", "The three-band<br />compressor."},
-    {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 1",
-     "Band 1: Threshold, Ratio, Gain, In."},
-    {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 2",
-     "Band 2: Threshold, Ratio, Gain, In."},
-    {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 3",
-     "Band 3: Threshold, Ratio, Gain, In."},
-    {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 29",
-     "Attack, Release: the<br />selected band's times."},
-    {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 21",
-     "Crossovers: where<br />the bands divide."},
-    {"FXMBCThree", cFXThreeBandView, "SlopeButton", "Slope: steps through<br />the crossovers' slopes."},
-    {"FXMBCThree", cFXThreeBandView, "TypeButton", "Type: steps through<br />the compressor's types."},
-    {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 27", "Hard or Soft Knee."},
-    {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 28",
-     "Bypass: the<br />compressor out."},
-    {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 25",
-     "Trim: the level<br />going out."},
-    // The two mode keys speak as one: the Link key's bubble.
-    {"FXMBCThree", cFXThreeBandView, "LinkButton", "Link: one value for every band;<br />Rel: every band moved alike."},
+    {"FXMBCThree", cFXThreeBandView, "FXControlUnitBase:FXForm Multi Band Comp Three:1",
+     "The three-band compressor: each band compresses its own range;<br />"
+     "the graph shows the bands and how much each lowers the level."},
     {"FXStereoTapDelay", cFXStereoTapDelayView, "FXControlUnitBase:FXForm Stereo Tap Delay:1",
      "The stereo tap delay: tap a time's display twice, or in BPM mode<br />"
      "the tempo, and choose a note a side. Link ties the right to the left;<br />"
@@ -661,12 +629,10 @@ const sRow cRows[] = {
      "The tape echo: Mode Select chooses which of its three heads sound,<br />"
      "Repeat Rate moves them together and Intensity sets the feedback."},
     // The generic face, the same for the tape delay and every effect with no
-    // face of its own: one bubble for the boxes, beside the face, off the
-    // places other effects fill; one for the page keys.
-    {"FXParameterPages", cFXParameterPagesView, "FXControlUnitBase:FXForm Digital Delay:1",
-     "The effect's parameters: a<br />value box each, named below."},
+    // face of its own: one bubble, below the face at its page keys, off the
+    // boxes' places (an effect fills more of them than another).
     {"FXParameterPages", cFXParameterPagesView, "ParamsPage0",
-     "Params 1 to 24, 25 to 48:<br />the two pages of boxes."},
+     "The effect's value boxes, 24 a page:<br />Params 1 to 24, Params 25 to 48."},
     {"FXDimension", cFXDimensionView, "FXControlUnitBase:FXForm Dimension:1",
      "The dimension chorus: the buttons choose its mode (Off, 1 to 4, E),<br />"
      "the switch insert or send use; the meter shows its output."},
@@ -1392,8 +1358,9 @@ const sKeptClear cKeptClear[] = {
     {cFXDeEsserView, "FXForm De Esser 1 ParamControl 4"},
     {cFXDeEsserView, "FXForm De Esser 1 ParamControl 6"},
     {cFXDeEsserView, "FXForm De Esser 1 Listen Switch 15"},
-    // The generic face's other boxes and page key, the first's bubbles
+    // The generic face's boxes and second page key, the first key's bubble
     // speaking for them.
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 1"},
     {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 2"},
     {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 3"},
     {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 4"},
@@ -1417,29 +1384,11 @@ const sKeptClear cKeptClear[] = {
     {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 22"},
     {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 23"},
     {cFXParameterPagesView, "ParamsPage1"},
-    // A band's other controls on the dynamic EQ and the multiband
-    // compressors, its column's or panel's bubble speaking for them; the
-    // dynamic EQ's other In switches and its Filter key; the compressors'
-    // release boxes and other crossovers.
-    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 26"},
-    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 27"},
-    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 28"},
-    {cFXDynamicEQView, "FilterPage"},
+    // A band's other controls on the four-band compressor, its panel's
+    // bubble speaking for them; its release boxes, other crossovers and
+    // its Type and Rel keys.
     {cFXFourBandView, "RelButton"},
     {cFXFourBandView, "TypeButton"},
-    {cFXThreeBandView, "RelButton"},
-    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 13"},
-    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 17"},
-    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 21"},
-    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 14"},
-    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 18"},
-    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 22"},
-    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 15"},
-    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 19"},
-    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 23"},
-    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 16"},
-    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 20"},
-    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 24"},
     {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 5"},
     {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 9"},
     {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 13"},
@@ -1455,17 +1404,6 @@ const sKeptClear cKeptClear[] = {
     {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 22"},
     {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 23"},
     {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 33"},
-    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 5"},
-    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 9"},
-    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 13"},
-    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 6"},
-    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 10"},
-    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 14"},
-    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 7"},
-    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 11"},
-    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 15"},
-    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 22"},
-    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 33"},
     // The home screen's lines of the system's state, whose captions' bubbles
     // speak for them.
     {cHomeScreen, "FirmwareVersionText"},
@@ -1705,9 +1643,6 @@ const sKeptClear cTextsKeptClear[] = {
 const sKeptClear cTipsAtEdge[] = {
     // The reverb's scroller, over the HF Cut box: its tip at its edge.
     {cFXReverbView, "FXForm TQR Library Driver 1"},
-    // The generic face's bubble beside it, its tip at the face's edge, off
-    // the boxes' places (an effect fills more of them than another).
-    {cFXParameterPagesView, "FXControlUnitBase:FXForm Digital Delay:1"},
     // The tie lines' socket group tabs, a key's legend each: their bubbles
     // point at the bars' edges, not across the keys to their middles.
     {cIOTieLinesPage, "socketLocationTabs"},

@@ -296,8 +296,6 @@ void cDynamicEQ4ControlUnit::CreateComponents()
 
     mThreshPageSwitch = new cSwitchWidget(this);
     mFilterPageSwitch = new cSwitchWidget(this);
-    mThreshPageSwitch->setObjectName(QStringLiteral("ThreshPage"));
-    mFilterPageSwitch->setObjectName(QStringLiteral("FilterPage"));
     for (cSwitchWidget* page : {mThreshPageSwitch, mFilterPageSwitch})
     {
         if (images != nullptr)
