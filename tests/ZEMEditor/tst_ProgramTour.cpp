@@ -1704,7 +1704,8 @@ protected:
         eSurfacePAFL,
         eRTASetup,
         ePopupsAndMIDI,
-        eFXFaces
+        eFXFaces,
+        eMoreFXFaces
     };
     void HelpOnEachScreen(std::initializer_list<eHelpVisits> walked);
     // The factory FX presets from first up to end (the table's rows), each
@@ -3382,6 +3383,14 @@ TEST_F(ProgramTour, Journey_HelpOnTheFXFaces_ItsBubblesShowAndGoAgain)
     HelpOnEachScreen({eHelpVisits::eFXFaces});
 }
 
+// More FX faces, the same way: the vocal shifter, the de-esser, the dynamic
+// EQ, the two multiband compressors, the transient designer and the generic
+// face of the speaker matrix.
+TEST_F(ProgramTour, Journey_HelpOnMoreFXFaces_ItsBubblesShowAndGoAgain)
+{
+    HelpOnEachScreen({eHelpVisits::eMoreFXFaces});
+}
+
 namespace ProgramTourTest
 {
 // Crowded controls, in design units: no bubble shown on their screen (box or
@@ -3685,6 +3694,15 @@ const sUncoveredControl cUncoveredControls[] = {
     {"FXPhaserFace", "the Resonant Stages knob", QRect(333, 313, 50, 47)},
     {"FXPhaserFace", "the LFO Select knob", QRect(599, 313, 49, 47)},
     {"FXSubHarmonicFace", "the phase selector", QRect(337, 307, 42, 64)},
+    // The vocal shifter's Width knob; the de-esser's Link switch; the
+    // transient designer's second row's Attack knob; the speaker matrix's
+    // ninth and seventeenth value boxes, where other effects leave the
+    // generic face's places empty.
+    {"FXVocalShiftFace", "the Width knob", QRect(492, 298, 38, 38)},
+    {"FXDeEsserFace", "the Link switch", QRect(468, 186, 93, 31)},
+    {"FXTransientFace", "channel 2's Attack knob", QRect(503, 319, 56, 55)},
+    {"FXSpeakerMatrixFace", "the ninth value box", QRect(404, 214, 89, 28)},
+    {"FXSpeakerMatrixFace", "the seventeenth value box", QRect(639, 270, 89, 28)},
 };
 // Values, legends and tab names a bubble speaks about: no bubble shown on
 // their screen lies on one, box or tip, its own neither (whose tip stops at
@@ -3741,7 +3759,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                  {"HelpSurfacePAFL", 65, 66},
                  {"HelpRTASetup", 66, 67},
                  {"HelpPopupsAndMIDI", 67, 71},
-                 {"HelpFXFaces", 71, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpFXFaces", 71, 78},
+                 {"HelpMoreFXFaces", 78, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -4344,20 +4363,31 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
     // library closes.
     int fxChosenClass = 0;
     const auto litClassMiddle = [&]() { return LitClassRowMiddle(TouchScreenShown(), Scaling()); };
-    const auto recallFXPreset = [&](const std::string& name, int classRow) -> ::testing::AssertionResult {
+    // presetRow: the preset's row in its class's list (the first chosen as
+    // the list is built).
+    const auto recallFXPreset = [&](const std::string& name, int classRow,
+                                    int presetRow = 0) -> ::testing::AssertionResult {
         const ::testing::AssertionResult opened = Step(
             journey, ("FXLibraryFor" + name).c_str(),
             [&]() { return ShowsInTouchScreen(cFXPresetListProbe, Qt::black) || Tap(cFXLibraryKey); },
             [&]() { return ShowsInTouchScreen(cFXPresetListProbe, Qt::black) && litClassMiddle() > 0; });
         if (!opened)
             return opened;
-        if (classRow != fxChosenClass)
+        // A class far down the list is reached in steps of a few rows, each
+        // row pressed while it shows and the list is at rest.
+        constexpr int cMostRowsAStep = 3;
+        while (classRow != fxChosenClass)
         {
+            const int stepTo = fxChosenClass + std::clamp(classRow - fxChosenClass, -cMostRowsAStep, cMostRowsAStep);
+            const ::testing::AssertionResult rested =
+                Step(journey, ("FXClassesRestedFor" + name + std::to_string(stepTo)).c_str(), nullptr, AtRest());
+            if (!rested)
+                return rested;
             const double litBefore = litClassMiddle();
-            const QPoint row(cFXClassRow.x(), int(litBefore + (classRow - fxChosenClass) * cFXClassPitch));
+            const QPoint row(cFXClassRow.x(), int(litBefore + (stepTo - fxChosenClass) * cFXClassPitch));
             const QImage classesBefore = TouchScreenShown();
             const ::testing::AssertionResult chosen = Step(
-                journey, ("FXClassFor" + name).c_str(), [&]() { return Tap(row); },
+                journey, ("FXClassFor" + name + std::to_string(stepTo)).c_str(), [&]() { return Tap(row); },
                 [&]() {
                     // The row pressed lit, where it was or moved on with the
                     // list: the lit row's place before the list moved tells
@@ -4365,13 +4395,21 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                     const double lit = litClassMiddle();
                     const double movedUp = ClassListMovedUp(classesBefore, TouchScreenShown(), Scaling());
                     return lit > 0 && !std::isnan(movedUp) &&
-                           fxChosenClass + std::lround((lit + movedUp - litBefore) / cFXClassPitch) == classRow &&
+                           fxChosenClass + std::lround((lit + movedUp - litBefore) / cFXClassPitch) == stepTo &&
                            TabLit(TouchScreenShown(), {"", cFXFirstPreset.x(), cFXFirstPreset.y()});
                 });
             if (!chosen)
                 return chosen;
-            fxChosenClass = classRow;
+            fxChosenClass = stepTo;
         }
+        const QPoint preset(cFXFirstPreset.x(), int(cFXFirstPreset.y() + presetRow * cFXClassPitch));
+        const ::testing::AssertionResult presetChosen = Step(
+            journey, ("FXPresetFor" + name).c_str(), [&]() { return presetRow == 0 || Tap(preset); },
+            [&]() {
+                return TabLit(TouchScreenShown(), {"", preset.x(), preset.y()});
+            });
+        if (!presetChosen)
+            return presetChosen;
         return Step(
             journey, ("FXRecalled" + name).c_str(), [&]() { return Tap(cFXLibraryRecallKey); },
             [&]() { return !ShowsInTouchScreen(cFXLibraryListProbe, Qt::black); });
@@ -4666,6 +4704,18 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
          [&]() { return recallFXPreset("Phaser", 9); }},
         {"FXSubHarmonicFace", HelpBubbleTable::cFXSubHarmonicView, eFXKey, nullptr, nullptr, cOwnRows, "South",
          cOwnRows, [&]() { return recallFXPreset("SubHarmonic", 12); }},
+        // More faces, from a start of their own (the classes in the list's
+        // order); the pitch class's second preset.
+        {"FXVocalShiftFace", HelpBubbleTable::cFXVocalShiftView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("VocalShift", 14, 1); }},
+        {"FXDeEsserFace", HelpBubbleTable::cFXDeEsserView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("DeEsser", 16); }},
+        {"FXFourBandFace", HelpBubbleTable::cFXFourBandView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("FourBand", 19); }},
+        {"FXTransientFace", HelpBubbleTable::cFXTransientView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("Transient", 20); }},
+        {"FXSpeakerMatrixFace", HelpBubbleTable::cFXParameterPagesView, eFXKey, nullptr, nullptr, cOwnRows, "South",
+         cOwnRows, [&]() { return recallFXPreset("SpeakerMatrix", 23); }},
     };
     for (eHelpVisits part : walked)
     {
