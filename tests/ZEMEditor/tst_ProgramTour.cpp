@@ -1721,7 +1721,8 @@ protected:
         ePopupsAndMIDI,
         eFXFaces,
         eSouthMeters,
-        eMoreFXFaces
+        eMoreFXFaces,
+        eOtherFXFaces eMoreFXFaces
     };
     void HelpOnEachScreen(std::initializer_list<eHelpVisits> walked);
     // The factory FX presets from first up to end (the table's rows), each
@@ -3412,6 +3413,14 @@ TEST_F(ProgramTour, Journey_HelpOnTheDelaysTheEchoTheGatedReverbAndTheLaterFXFac
     HelpOnEachScreen({eHelpVisits::eMoreFXFaces});
 }
 
+// More FX faces, the same way: the vocal shifter, the de-esser, the
+// four-band compressor, the transient designer and the generic face of the
+// speaker matrix.
+TEST_F(ProgramTour, Journey_HelpOnMoreFXFaces_ItsBubblesShowAndGoAgain)
+{
+    HelpOnEachScreen({eHelpVisits::eOtherFXFaces});
+}
+
 namespace ProgramTourTest
 {
 // Crowded controls, in design units: no bubble shown on their screen (box or
@@ -3734,6 +3743,15 @@ const sUncoveredControl cUncoveredControls[] = {
     {"FXGatedVerbFace", "the Hold knob", QRect(570, 318, 67, 67)},
     {"FXGatedVerbFace", "the Release knob", QRect(666, 318, 67, 67)},
     {"FXDimensionFace", "the mode buttons", QRect(217, 199, 278, 64)},
+    // The vocal shifter's Width knob; the de-esser's Link switch; the
+    // transient designer's second row's Attack knob; the speaker matrix's
+    // ninth and seventeenth value boxes, where other effects leave the
+    // generic face's places empty.
+    {"FXVocalShiftFace", "the Width knob", QRect(492, 298, 38, 38)},
+    {"FXDeEsserFace", "the Link switch", QRect(468, 186, 93, 31)},
+    {"FXTransientFace", "channel 2's Attack knob", QRect(503, 319, 56, 55)},
+    {"FXSpeakerMatrixFace", "the ninth value box", QRect(404, 214, 89, 28)},
+    {"FXSpeakerMatrixFace", "the seventeenth value box", QRect(639, 270, 89, 28)},
 };
 // Values, legends and tab names a bubble speaks about: no bubble shown on
 // their screen lies on one, box or tip, its own neither (whose tip stops at
@@ -3798,7 +3816,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                  {"HelpPopupsAndMIDI", 67, 71},
                  {"HelpFXFaces", 71, 78},
                  {"HelpSouthMeters", 78, 79},
-                 {"HelpMoreFXFaces", 79, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpMoreFXFaces", 79, 87},
+                 {"HelpOtherFXFaces", 87, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -4834,6 +4853,18 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
          [&]() { return recallFXPreset("Rotator", 15); }},
         {"FXDimensionFace", HelpBubbleTable::cFXDimensionView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
          [&]() { return recallFXPreset("DimensionChorus", 21); }},
+        // More faces, from a start of their own (the classes in the list's
+        // order); the pitch class's second preset.
+        {"FXVocalShiftFace", HelpBubbleTable::cFXVocalShiftView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("VocalShift", 14, 1); }},
+        {"FXDeEsserFace", HelpBubbleTable::cFXDeEsserView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("DeEsser", 16); }},
+        {"FXFourBandFace", HelpBubbleTable::cFXFourBandView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("FourBand", 19); }},
+        {"FXTransientFace", HelpBubbleTable::cFXTransientView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("Transient", 20); }},
+        {"FXSpeakerMatrixFace", HelpBubbleTable::cFXParameterPagesView, eFXKey, nullptr, nullptr, cOwnRows, "South",
+         cOwnRows, [&]() { return recallFXPreset("SpeakerMatrix", 23); }},
     };
     for (eHelpVisits part : walked)
     {

@@ -38,6 +38,10 @@ constexpr char cSceneTabsOnBarText[] = "The scene pages: press a tab for its pag
 // The FX rack's first key, the same on every face: its bubble is each
 // face's own, laid out clear of what that face shows under the key.
 constexpr char cRackKeyText[] = "An FX rack with its output meters.<br />Press it to show that rack's controls below.";
+// The same in three lines, where the room beside what lies under the key is
+// narrow.
+constexpr char cRackKeyThreeLinesText[] =
+    "An FX rack with its output<br />meters. Press it to show<br />that rack's controls below.";
 
 // An FX face's library scroller, the same on every face.
 constexpr char cLibraryScrollerText[] = "The effect's program: touch it to step through its libraries.";
@@ -442,11 +446,11 @@ const sRow cRows[] = {
     {"FXStereoTapDelay", cFXStereoTapDelayView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXBucketBrigade", cFXBucketBrigadeView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXEcho", cFXEchoView, "cFXForm::mFXButton:0", cRackKeyText},
-    {"FXParameterPages", cFXParameterPagesView, "cFXForm::mFXButton:0", cRackKeyText},
+    // Beside the generic face in three lines, off its first column of boxes.
+    {"FXParameterPages", cFXParameterPagesView, "cFXForm::mFXButton:0", cRackKeyThreeLinesText},
     // Over the back panel in three lines, narrow enough for the room beside
     // the panel's first caption.
-    {"FXBackPanel", cFXBackPanelView, "cFXForm::mFXButton:0",
-     "An FX rack with its output<br />meters. Press it to show<br />that rack's controls below."},
+    {"FXBackPanel", cFXBackPanelView, "cFXForm::mFXButton:0", cRackKeyThreeLinesText},
 
     // The FX rack's first unit with each effect recalled: its face, whose
     // knobs turn by a drag and whose switches change by a touch; on a face
@@ -546,9 +550,20 @@ const sRow cRows[] = {
     {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 8", "Mix Resonance:<br />how much it rings."},
     {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 14", "Phasing Stages:<br />how many."},
     {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser 1 ParamControl 13", "Resonant Stages:<br />how many ring."},
-    {"FXVocalShifter", cFXVocalShiftView, "FXControlUnitBase:FXForm Vocal Shift:1",
-     "The vocal shifter: a left and a right half, each shifting<br />its channel's pitch, with shared controls between "
-     "them."},
+    {"FXVocalShifter", cFXVocalShiftView, "ReceivePointName", "The vocal shifter."},
+    // The left half a bubble a control; the right half, the same four, as one.
+    {"FXVocalShifter", cFXVocalShiftView, "FXForm Vocal Shift 1 ParamControl 2",
+     "Semitones: the left<br />side's pitch shift."},
+    {"FXVocalShifter", cFXVocalShiftView, "FXForm Vocal Shift 1 ParamControl 1",
+     "Cents: the left<br />side's fine shift."},
+    {"FXVocalShifter", cFXVocalShiftView, "FXForm Vocal Shift 1 ParamControl 3",
+     "Octave Down: the left<br />side an octave lower."},
+    {"FXVocalShifter", cFXVocalShiftView, "FlattenLeft", "Flatten: the left<br />side back to no shift."},
+    {"FXVocalShifter", cFXVocalShiftView, "FXForm Vocal Shift 1 ParamControl 5",
+     "The right side's<br />shift: the same four."},
+    {"FXVocalShifter", cFXVocalShiftView, "FXForm Vocal Shift 1 ParamControl 8",
+     "Link: the right half<br />sets the left side."},
+    {"FXVocalShifter", cFXVocalShiftView, "FXForm Vocal Shift 1 ParamControl 7", "Width: spreads<br />the sides."},
     {"FXPitchDoubler", cFXPitchDoublerView, "ReceivePointName", "The pitch doubler."},
     // Two halves alike, a channel each: the left half's bubbles speak for
     // both. The width knob between them.
@@ -561,9 +576,15 @@ const sRow cRows[] = {
      "Modulation: Active,<br />LFO Speed and Depth."},
     {"FXPitchDoubler", cFXPitchDoublerView, "FXForm Pitch Doubler 1 ParamControl 3", "Level: each<br />half's level."},
     {"FXPitchDoubler", cFXPitchDoublerView, "FXForm Pitch Doubler 1 ParamControl 9", "Width: spreads<br />the sides."},
-    {"FXDeEsser", cFXDeEsserView, "FXControlUnitBase:FXForm De Esser:1",
-     "The de-esser: each channel's reduction, frequency and response;<br />"
-     "Listen puts the channel on PAFL; Link sets both from the left."},
+    {"FXDeEsser", cFXDeEsserView, "ReceivePointName", "The de-esser."},
+    // The left channel a bubble a control; the right channel, the same four,
+    // as one.
+    {"FXDeEsser", cFXDeEsserView, "FXForm De Esser 1 ParamControl 2", "Frequency: where<br />it listens for esses."},
+    {"FXDeEsser", cFXDeEsserView, "FXForm De Esser 1 ParamControl 1", "Reduction: how<br />much it takes off."},
+    {"FXDeEsser", cFXDeEsserView, "FXForm De Esser 1 ParamControl 3", "Response: how<br />fast it reacts."},
+    {"FXDeEsser", cFXDeEsserView, "FXForm De Esser 1 Listen Switch 14", "Listen: the left<br />channel on PAFL."},
+    {"FXDeEsser", cFXDeEsserView, "FXForm De Esser 1 ParamControl 5", "The right channel:<br />the same four."},
+    {"FXDeEsser", cFXDeEsserView, "FXForm De Esser 1 ParamControl 7", "Link: the right<br />knobs set the left."},
     {"FXStereoDelay", cFXStereoDelayView, "ReceivePointName", "The stereo delay."},
     // A time a side: its tap button with the endless knob below it.
     {"FXStereoDelay", cFXStereoDelayView, "FXForm Stereo Delay 1 ParamControl 6",
@@ -592,15 +613,50 @@ const sRow cRows[] = {
     {"FXRotarySpeaker", cFXRotatorView, "FXForm Rotator 1 ParamControl 2", "Mains Freq:<br />50 or 60 Hz."},
     {"FXRotarySpeaker", cFXRotatorView, "FXForm Rotator 1 ParamControl 11", "Drive: how hard<br />it is driven."},
     {"FXRotarySpeaker", cFXRotatorView, "FXForm Rotator 1 ParamControl 12", "Drive By:<br />on or off."},
-    {"FXTransientDesigner", cFXTransientView, "FXControlUnitBase:FXForm Transient:1",
-     "The transient designer: a row per channel with its meters;<br />"
-     "a row's green button turns it on; Link sets both from channel 1."},
+    {"FXTransientDesigner", cFXTransientView, "ReceivePointName", "The transient designer."},
+    // Channel 1's row a bubble a control; channel 2's row, the same six, as one.
+    {"FXTransientDesigner", cFXTransientView, "FXForm Transient 1 ParamControl 6",
+     "In: channel 1's<br />row on or off."},
+    {"FXTransientDesigner", cFXTransientView, "FXForm Transient 1 ParamControl 1",
+     "Pre Gain: the<br />level going in."},
+    {"FXTransientDesigner", cFXTransientView, "FXForm Transient 1 ParamControl 2",
+     "Attack: more or less<br />of each attack."},
+    {"FXTransientDesigner", cFXTransientView, "FXForm Transient 1 ParamControl 3",
+     "Sustain: more or<br />less of the tail."},
+    {"FXTransientDesigner", cFXTransientView, "FXForm Transient 1 ParamControl 4",
+     "Output Gain: the<br />level going out."},
+    {"FXTransientDesigner", cFXTransientView, "FXForm Transient 1 ParamControl 5",
+     "Transient / Contour:<br />the row's mode."},
+    {"FXTransientDesigner", cFXTransientView, "FXForm Transient 1 ParamControl 9",
+     "Channel 2's row:<br />the same six."},
+    {"FXTransientDesigner", cFXTransientView, "FXForm Transient 1 ParamControl 13",
+     "Stereo Link: both<br />rows set channel 1."},
     {"FXDynamicEQ4", cFXDynamicEQView, "FXControlUnitBase:FXForm Dynamic EQ4:1",
      "The dynamic equaliser: four bands, each cutting or boosting<br />"
      "above or below its threshold. Drag a band's point in the graph."},
-    {"FXMBCFour", cFXFourBandView, "FXControlUnitBase:FXForm Multi Band Comp Four:1",
-     "The four-band compressor: each band compresses its own range;<br />"
-     "the graph shows the bands and how much each lowers the level."},
+    {"FXMBCFour", cFXFourBandView, "ReceivePointName", "The four-band<br />compressor."},
+    // A band's panel speaks as one, at its Threshold; the attack and release
+    // box shows the selected band's.
+    {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 1",
+     "Band 1: Threshold, Ratio, Gain, In."},
+    {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 2",
+     "Band 2: Threshold, Ratio, Gain, In."},
+    {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 3",
+     "Band 3: Threshold, Ratio, Gain, In."},
+    {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 4",
+     "Band 4: Threshold, Ratio, Gain, In."},
+    {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 29",
+     "Attack, Release: the<br />selected band's times."},
+    {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 21",
+     "Crossovers: where<br />the bands divide."},
+    // Its two stepping keys speak as one, the Slope key's bubble (no room
+    // beside the Type key but on the west area's captions).
+    {"FXMBCFour", cFXFourBandView, "SlopeButton", "Slope, Type: step through<br />the slopes and the types."},
+    {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 27", "Hard or Soft Knee."},
+    {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 28", "Bypass: the<br />compressor out."},
+    {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 25", "Trim: the level<br />going out."},
+    // The two mode keys speak as one: the Link key's bubble.
+    {"FXMBCFour", cFXFourBandView, "LinkButton", "Link: one value for every band;<br />Rel: every band moved alike."},
     {"FXMBCThree", cFXThreeBandView, "FXControlUnitBase:FXForm Multi Band Comp Three:1",
      "The three-band compressor: each band compresses its own range;<br />"
      "the graph shows the bands and how much each lowers the level."},
@@ -662,10 +718,10 @@ const sRow cRows[] = {
     {"FXEcho", cFXEchoView, "FXForm Echo 1 ParamControl 6", "Treble: the<br />high shelf."},
     {"FXEcho", cFXEchoView, "FXForm Echo 1 ParamControl 7", "Echo Volume: the<br />level out of it."},
     // The generic face, the same for the tape delay and every effect with no
-    // face of its own.
-    {"FXParameterPages", cFXParameterPagesView, "FXControlUnitBase:FXForm Digital Delay:1",
-     "The effect's parameters in value boxes, 24 a page:<br />"
-     "Params 1 to 24 and Params 25 to 48 choose the page."},
+    // face of its own: one bubble, below the face at its page keys, off the
+    // boxes' places (an effect fills more of them than another).
+    {"FXParameterPages", cFXParameterPagesView, "ParamsPage0",
+     "The effect's value boxes, 24 a page:<br />Params 1 to 24, Params 25 to 48."},
     {"FXDimension", cFXDimensionView, "ReceivePointName", "The dimension chorus."},
     // The mode buttons' row speaks as one: its middle button's bubble.
     {"FXDimension", cFXDimensionView, "ModeButton2", "Mode: Off, 1 to 4,<br />or E."},
@@ -1411,6 +1467,65 @@ const sKeptClear cKeptClear[] = {
     {cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 7"},
     {cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 8"},
     {cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 13"},
+    // The second channel's controls on the vocal shifter, the transient
+    // designer and the de-esser, whose first control's bubble speaks for them.
+    {cFXVocalShiftView, "FXForm Vocal Shift 1 ParamControl 4"},
+    {cFXVocalShiftView, "FXForm Vocal Shift 1 ParamControl 6"},
+    {cFXVocalShiftView, "FlattenRight"},
+    {cFXTransientView, "FXForm Transient 1 ParamControl 7"},
+    {cFXTransientView, "FXForm Transient 1 ParamControl 8"},
+    {cFXTransientView, "FXForm Transient 1 ParamControl 10"},
+    {cFXTransientView, "FXForm Transient 1 ParamControl 11"},
+    {cFXTransientView, "FXForm Transient 1 ParamControl 12"},
+    {cFXDeEsserView, "FXForm De Esser 1 ParamControl 4"},
+    {cFXDeEsserView, "FXForm De Esser 1 ParamControl 6"},
+    {cFXDeEsserView, "FXForm De Esser 1 Listen Switch 15"},
+    // The generic face's boxes and second page key, the first key's bubble
+    // speaking for them.
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 1"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 2"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 3"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 4"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 5"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 6"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 7"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 8"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 9"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 10"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 11"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 12"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 13"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 14"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 15"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 16"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 17"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 18"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 19"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 20"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 21"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 22"},
+    {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 23"},
+    {cFXParameterPagesView, "ParamsPage1"},
+    // A band's other controls on the four-band compressor, its panel's
+    // bubble speaking for them; its release boxes, other crossovers and
+    // its Type and Rel keys.
+    {cFXFourBandView, "RelButton"},
+    {cFXFourBandView, "TypeButton"},
+    {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 5"},
+    {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 9"},
+    {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 13"},
+    {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 6"},
+    {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 10"},
+    {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 14"},
+    {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 7"},
+    {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 11"},
+    {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 15"},
+    {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 8"},
+    {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 12"},
+    {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 16"},
+    {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 22"},
+    {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 23"},
+    {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 33"},
     // The home screen's lines of the system's state, whose captions' bubbles
     // speak for them.
     {cHomeScreen, "FirmwareVersionText"},

@@ -58,15 +58,30 @@ int WidestLegend(const QFontMetrics& metrics, const sGraphLegend* legends, int c
     return widest;
 }
 
+namespace
+{
+int FreqLegendLeft(const QFontMetrics& metrics, const sGraphLegend& legend,
+                   const std::function<double(unsigned short)>& xOfWord)
+{
+    return int(xOfWord((unsigned short)legend.mValue)) - metrics.horizontalAdvance(legend.mText) / 2;
+}
+} // namespace
+
 void PaintFreqLegends(QPainter& painter, const QFontMetrics& metrics, const sGraphLegend* legends, int count,
                       const std::function<double(unsigned short)>& xOfWord, int baseline)
 {
     for (int i = 0; i < count; ++i)
-    {
-        const sGraphLegend& legend = legends[i];
-        const int x = int(xOfWord((unsigned short)legend.mValue)) - metrics.horizontalAdvance(legend.mText) / 2;
-        PaintedTexts::Draw(painter, x, baseline, legend.mText);
-    }
+        PaintedTexts::Draw(painter, FreqLegendLeft(metrics, legends[i], xOfWord), baseline, legends[i].mText);
+}
+
+std::vector<QRect> FreqLegendPlaces(const QFontMetrics& metrics, const sGraphLegend* legends, int count,
+                                    const std::function<double(unsigned short)>& xOfWord, int baseline)
+{
+    std::vector<QRect> places;
+    for (int i = 0; i < count; ++i)
+        places.emplace_back(FreqLegendLeft(metrics, legends[i], xOfWord) - 1, baseline - metrics.ascent() - 1,
+                            metrics.horizontalAdvance(legends[i].mText) + 2, metrics.ascent() + metrics.descent() + 2);
+    return places;
 }
 
 void PaintGainLegends(QPainter& painter, const QFontMetrics& metrics, const sGraphLegend* legends, int count,

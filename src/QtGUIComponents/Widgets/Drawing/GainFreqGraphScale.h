@@ -5,7 +5,10 @@
 // line record, minor then major, and the axis legends), each graph giving its
 // own axis conversions and edges. The painting is the GUI thread's.
 
+#include <QRect>
+
 #include <functional>
+#include <vector>
 
 class QFontMetrics;
 class QPainter;
@@ -34,6 +37,11 @@ int WidestLegend(const QFontMetrics& metrics, const sGraphLegend* legends, int c
 // Frequency legends (words) centred on their column, on the baseline.
 void PaintFreqLegends(QPainter& painter, const QFontMetrics& metrics, const sGraphLegend* legends, int count,
                       const std::function<double(unsigned short)>& xOfWord, int baseline);
+
+// The places the frequency legends take when painted as above: each text's
+// box, a pixel wider on every side.
+std::vector<QRect> FreqLegendPlaces(const QFontMetrics& metrics, const sGraphLegend* legends, int count,
+                                    const std::function<double(unsigned short)>& xOfWord, int baseline);
 
 // Gain legends (whole dB) right-aligned to x = right, their baseline half
 // the ascent below their row (the half taken in integers).

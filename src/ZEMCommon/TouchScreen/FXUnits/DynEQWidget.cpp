@@ -371,8 +371,11 @@ void cDynEQWidget::CreateScale()
         GainFreqGraphScale::PaintGridLines(painter, mLineData.mLineData, mStyleData, x, y, mLeftMargin, mWidth - 1,
                                            gridBottom);
         painter.setPen(mStyleData.mLegendColour);
+        const int baseline = mHeight - font.mDescent - mStyleData.mBottomMargin;
         GainFreqGraphScale::PaintFreqLegends(painter, metrics, mLineData.mFreqLegends, mLineData.mNumFreqLegends, x,
-                                             mHeight - font.mDescent - mStyleData.mBottomMargin);
+                                             baseline);
+        mFreqLegendPlaces = GainFreqGraphScale::FreqLegendPlaces(metrics, mLineData.mFreqLegends,
+                                                                 mLineData.mNumFreqLegends, x, baseline);
         GainFreqGraphScale::PaintGainLegends(painter, metrics, mLineData.mGainLegends, mLineData.mNumGainLegends, y,
                                              mStyleData.mLeftMargin + widest, font.mAscent);
     }
@@ -424,6 +427,10 @@ void cDynEQWidget::paintEvent(QPaintEvent*)
         painter.setPen(QPen(band->mColour, 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.drawEllipse(QRectF(x - 8 * s, y - 8 * s, 16 * s, 16 * s));
     }
+    // A band cut or boosted near its limit draws its point and fill down in
+    // the legends' strip: the legends stay on top, read.
+    for (const QRect& place : mFreqLegendPlaces)
+        painter.drawPixmap(place, mScale, place);
 }
 
 void cDynEQWidget::PaintBandCurve(cDynEQBand* band, QPainter& painter)

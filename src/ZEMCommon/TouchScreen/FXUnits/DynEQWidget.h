@@ -136,6 +136,9 @@ private:
     cDynEQBand* mSelectedBand = nullptr;
     std::vector<int> mFillXCoords;
     QPixmap mScale;
+    // Where the scale's frequency legends stand: painted again over the
+    // curves and drag points, so that no point hides a legend.
+    std::vector<QRect> mFreqLegendPlaces;
     bool mScaleDirty = true;
     double mDragOffsetX = 0;
     bool mTouchActive = false;

@@ -45,6 +45,11 @@ constexpr int cFirstOutputMeter = 36;
 constexpr int cColumns = 6;
 constexpr int cColumnWidth = 118;
 constexpr int cRowHeight = 56;
+// Between a number's text and its box.
+constexpr int cNumberGap = 4;
+// A name under its box: wider than the box, short of the next column's
+// and of the tap meters right of the last.
+constexpr int cNameWidth = 109;
 // How long the defaults wait for the links to be made.
 constexpr qint64 cDefaultsWaitMs = 5000;
 
@@ -137,6 +142,7 @@ void cFXParameterPages::CreateComponents()
         mPages[page]->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 0);"));
         mPages[page]->hide();
         mPageSwitches[page] = new cSwitchWidget(mPanel);
+        mPageSwitches[page]->setObjectName(QStringLiteral("ParamsPage%1").arg(page));
         mPageSwitches[page]->SetStyle(QStringLiteral("LATCHING_GREY_GREEN"), true);
         mPageGroup->AddButton(mPageSwitches[page]);
     }
@@ -189,9 +195,12 @@ void cFXParameterPages::LayoutComponents()
         QWidget* page = mPages[cc / cControlsPerPage];
         const int x = cColumnWidth * (cc % cColumns);
         const int y = cRowHeight * ((cc % cControlsPerPage) / cColumns);
+        // The number stands a little off its box, its text against the
+        // box's side.
         auto* number = new cTextDisplay(QStringLiteral("%1)").arg(cc + 1), fonts->mWhite11, page);
         number->SetTextWrapMode(Qt::TextSingleLine);
-        place(number, x + 30, y + 18, 20, 15);
+        number->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        place(number, x + 30 - cNumberGap, y + 18, 20, 15);
         mNumbers[cc] = number;
         mValueBoxes[cc]->setParent(page);
         const QRect box = cFXGUIIdentity::GetResizedRect(x + 50, y + 8, 91, 30);
@@ -199,7 +208,9 @@ void cFXParameterPages::LayoutComponents()
         mValueBoxes[cc]->move(box.topLeft());
         mNameLabels[cc]->setParent(page);
         mNameLabels[cc]->SetTextWrapMode(Qt::TextSingleLine);
-        const QRect name = cFXGUIIdentity::GetResizedRect(x + 50, y + 38, 91, 18);
+        // A name as wide as its column allows, centred under its box: the
+        // long names ("SpkrMtrx Ch1 Dly") read in the name style's own size.
+        const QRect name = cFXGUIIdentity::GetResizedRect(x + 50 + (91 - cNameWidth) / 2, y + 38, cNameWidth, 18);
         mNameLabels[cc]->setFixedSize(name.size());
         mNameLabels[cc]->move(name.topLeft());
         if ((cc % cControlsPerPage) / cColumns == cControlsPerPage / cColumns - 1)

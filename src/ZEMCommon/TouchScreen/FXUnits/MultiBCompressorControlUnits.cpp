@@ -253,6 +253,7 @@ void cMultiBCompressorControlUnitBase::CreateComponents()
     if (images != nullptr)
         mSlopeButton->SetSwitchImages(images->GetMBCGreyGreenMomentrySwitch());
     mSlopeButton->SetMomentary(true);
+    mSlopeButton->setObjectName(QStringLiteral("SlopeButton"));
     mSlopeButton->SetFonts(label, label);
     mTypeSwitch = new cUserControlSwitch(cTypeStates, this);
     mTypeSwitch->hide();
@@ -260,6 +261,7 @@ void cMultiBCompressorControlUnitBase::CreateComponents()
     if (images != nullptr)
         mTypeButton->SetSwitchImages(images->GetMBCGreyGreenMomentrySwitch());
     mTypeButton->SetMomentary(true);
+    mTypeButton->setObjectName(QStringLiteral("TypeButton"));
     mTypeButton->SetFonts(label, label);
     mKneeSwitch = new cUserControlSwitch(images != nullptr ? images->GetMBCGreyGreenLatchingSwitch() : nullptr, this);
     mKneeSwitch->SetFonts(label, label);

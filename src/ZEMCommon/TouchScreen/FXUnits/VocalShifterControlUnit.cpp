@@ -123,6 +123,11 @@ void cVocalShifterControlUnit::CreateComponents()
         flatten->SetSwitchImages(buttons);
         flatten->SetMomentary(true);
         mSets[set].mFlatten = flatten;
+        // Named so that help can point at the left one and keep the others
+        // clear of its bubbles.
+        flatten->setObjectName(set == LEFT    ? QStringLiteral("FlattenLeft")
+                               : set == RIGHT ? QStringLiteral("FlattenRight")
+                                              : QStringLiteral("FlattenLinked"));
         mControls->Add(flatten, Button(flattenX[set]));
         connect(flatten, SIGNAL(StateChangedSignal(UBYTE)), this,
                 set == RIGHT ? SLOT(FlattenRight()) : SLOT(FlattenLeft()));

@@ -660,6 +660,45 @@ TEST_F(DynEQWidgetTest, ABandThatIsOutLiesUnderTheBandsThatAreIn)
         << ColourProbe::Describe(probe);
 }
 
+TEST_F(DynEQWidgetTest, ABandCutToItsLimitLeavesTheFrequencyLegendUnderItsPointRead)
+{
+    PassHoldOff();
+    const sGraphStyleData& style = DynEQStyle();
+    const QFontMetrics metrics(style.mFont.mFont);
+    const int baseline = mGraph->height() - metrics.descent() - style.mBottomMargin;
+    // Each band on one of the legends, its point cut to -15 dB: the ring
+    // and the fill reach down into the legends' strip.
+    const struct
+    {
+        int mBand;
+        UWORD mFreq;
+        const char* mLegend;
+    } rows[] = {{0, 21398, "100"}, {1, 32098, "500"}, {2, 41314, "2k"}, {3, 52014, "10k"}};
+    for (int b = 0; b < 4; ++b)
+        mGraph->SetEQBandIn(b, true);
+    for (const auto& row : rows)
+        mGraph->SetFreq(row.mBand, row.mFreq);
+    const QImage flat = mGraph->grab().toImage();
+    for (const auto& row : rows)
+        SetStaticGain(row.mBand, -15.0);
+    DeliverPosted();
+    const QImage cut = mGraph->grab().toImage();
+    for (const auto& row : rows)
+    {
+        const QString text = QString::fromLatin1(row.mLegend);
+        const int left = int(mGraph->GetGraphPosFromFreq(row.mFreq)) - metrics.horizontalAdvance(text) / 2;
+        const QRect legend(left, baseline - metrics.ascent(), metrics.horizontalAdvance(text),
+                           metrics.ascent() + metrics.descent());
+        // The point does lie over its legend.
+        ASSERT_TRUE(Band(row.mBand).GetRect().intersects(legend)) << row.mLegend;
+        int differing = 0;
+        for (int y = legend.top(); y <= legend.bottom(); ++y)
+            for (int x = legend.left(); x <= legend.right(); ++x)
+                differing += cut.pixelColor(x, y) != flat.pixelColor(x, y) ? 1 : 0;
+        EXPECT_EQ(0, differing) << row.mLegend << ": pixels of the legend's box drawn over";
+    }
+}
+
 TEST_F(DynEQWidgetTest, SettersFromAnotherThreadWhilePainting)
 {
     PassHoldOff();

@@ -17,6 +17,7 @@
 #include "KVNet/Core/cRegistryRouter.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlCCDriverQObject.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
@@ -238,14 +239,51 @@ TEST_F(FXParameterPanels, EveryItemAndGridPlaceStandsOnItsPixels)
         const QPoint origin(118 * (i % 6), 56 * ((i % 24) / 6));
         EXPECT_EQ(page, pages->GetValueBox(i)->parentWidget());
         EXPECT_EQ(QRect(origin + QPoint(50, 8), QSize(91, 30)), pages->GetValueBox(i)->geometry());
-        EXPECT_EQ(QRect(origin + QPoint(50, 38), QSize(91, 18)), pages->GetNameLabel(i)->geometry());
+        // The name wider than its box, centred under it.
+        EXPECT_EQ(QRect(origin + QPoint(41, 38), QSize(109, 18)), pages->GetNameLabel(i)->geometry());
         const cTextDisplay* number = nullptr;
         for (const cTextDisplay* text : page->findChildren<cTextDisplay*>())
             if (text->GetText() == QStringLiteral("%1)").arg(i + 1))
                 number = text;
         ASSERT_NE(number, nullptr);
-        EXPECT_EQ(QRect(origin + QPoint(30, 18), QSize(20, 15)), number->geometry());
+        // The number 4 pixels off its box, its text at its right.
+        EXPECT_EQ(QRect(origin + QPoint(26, 18), QSize(20, 15)), number->geometry());
+        EXPECT_EQ(int(Qt::AlignRight | Qt::AlignVCenter), number->Alignment());
     }
+}
+
+// The speaker matrix on the generic panel: its 23 boxes captioned with its
+// program's parameter names, each in the name style's own size (none
+// squeezed to fit), the box numbers clear of their boxes.
+TEST_F(FXParameterPanels, TheSpeakerMatrixsNamesReadWholeInTheNameStyle_TheNumbersStandOffTheBoxes)
+{
+    cFXControlUnitBase* panel = BuildPanel(cUnit, eIFXDSPProgType(17));
+    cFXParameterPages* pages = PagesOf(panel);
+    ASSERT_NE(nullptr, pages);
+    const char* const names[] = {
+        "SpkMatInput",      "SpkrMatCoef",      "HPFFreqLR",        "HPFFreqSub",       "LPF Freq",
+        "SpkrMtrx Ch1 Dly", "SpkrMtrx Ch2 Dly", "SpkrMtrx Ch3 Dly", "SpkrMtrx Ch4 Dly", "SpkrMtrx Ch5 Dly",
+        "SpkrMtrx Ch6 Dly", "SpkrMtrx Ch7 Dly", "SpkrMtrx Ch1 Mut", "SpkrMtrx Ch2 Mut", "SpkrMtrx Ch3 Mut",
+        "SpkrMtrx Ch4 Mut", "SpkrMtrx Ch5 Mut", "SpkrMtrx Ch6 Mut", "SpkrMtrx Ch7 Mut", "SpkMatXover",
+        "SpkMXoLRHig",      "SpkMXoSuHig",      "SpkMXoSuLow",
+    };
+    const QFont style = panel->Context().Styles().Fonts()->mWhite8DemiBold.mFont->mFont;
+    for (int cc = 0; cc < 23; ++cc)
+    {
+        SCOPED_TRACE(names[cc]);
+        const cTextDisplay* name = pages->GetNameLabel(cc);
+        EXPECT_EQ(QString::fromLatin1(names[cc]), name->GetText());
+        EXPECT_TRUE(name->isVisibleTo(pages->GetPage(0)));
+        const QFont shown = name->FontStyle().mFont->mFont;
+        EXPECT_EQ(style.pixelSize(), shown.pixelSize());
+        EXPECT_EQ(style.pointSizeF(), shown.pointSizeF());
+        EXPECT_EQ(style.stretch(), shown.stretch());
+        // Its number's text, at the number's right, 4 pixels short of the box.
+        const QRect number = pages->GetNumberLabel(cc)->geometry();
+        EXPECT_EQ(int(Qt::AlignRight | Qt::AlignVCenter), pages->GetNumberLabel(cc)->Alignment());
+        EXPECT_EQ(number.right() + 5, pages->GetValueBox(cc)->geometry().left());
+    }
+    EXPECT_FALSE(pages->GetValueBox(23)->isVisibleTo(pages->GetPage(0)));
 }
 
 TEST_F(FXParameterPanels, ThePageSwitchesSwapThePages_AndAnUnknownPageIsRefused)
@@ -270,7 +308,7 @@ TEST_F(FXParameterPanels, ThePageSwitchesSwapThePages_AndAnUnknownPageIsRefused)
     EXPECT_EQ(24, numbersOn(pages->GetPage(1)).size());
     // Box 25 sits at the first grid place of the second page.
     EXPECT_EQ(QRect(50, 8, 91, 30), pages->GetValueBox(24)->geometry());
-    EXPECT_EQ(QRect(118 * 5 + 50, 56 * 3 + 38, 91, 18), pages->GetNameLabel(47)->geometry());
+    EXPECT_EQ(QRect(118 * 5 + 41, 56 * 3 + 38, 109, 18), pages->GetNameLabel(47)->geometry());
 
     QTest::mouseClick(pages->GetPageSwitch(1), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
     QCoreApplication::processEvents();
