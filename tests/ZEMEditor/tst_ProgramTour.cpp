@@ -3450,6 +3450,22 @@ const sUncoveredControl cUncoveredControls[] = {
     {"InputComp", "the Release caption", QRect(685, 69, 55, 17)},
     {"InputComp", "the Soft Knee caption", QRect(801, 70, 66, 17)},
     {"InputComp", "the Ratio caption", QRect(817, 164, 35, 17)},
+    // The east area's lines beside the compressor's right column, the west
+    // area's Gain value left of its side chain source, and the in/out key's
+    // Comp caption under the meters; and the controls beside the curve whose
+    // neighbours' bubbles speak for them: the Soft Knee key, the Release and
+    // Threshold boxes, the output meter.
+    {"InputComp", "the east area's Gate heading", QRect(917, 60, 95, 24)},
+    {"InputComp", "the east area's gate channel line", QRect(917, 85, 105, 20)},
+    {"InputComp", "the east area's gate Thres caption and value", QRect(921, 198, 67, 38)},
+    {"InputComp", "the east area's gate Depth caption and value", QRect(951, 257, 69, 39)},
+    {"InputComp", "the east area's compressor channel line", QRect(917, 355, 105, 21)},
+    {"InputComp", "the west area's Gain value", QRect(37, 151, 36, 19)},
+    {"InputComp", "the in/out key's Comp caption", QRect(812, 471, 40, 17)},
+    {"InputComp", "the Soft Knee key", QRect(806, 88, 56, 30)},
+    {"InputComp", "the Release box", QRect(673, 87, 80, 41)},
+    {"InputComp", "the Threshold box", QRect(794, 274, 79, 41)},
+    {"InputComp", "the output meter", QRect(751, 161, 16, 259)},
     // The surface preferences' Layer Link heading, over its bank keys.
     {"SurfacePrefs", "the Layer Link heading", QRect(751, 349, 73, 19)},
     // Its caption of the No Sends On Faders switch, under the switch above.
