@@ -1611,6 +1611,9 @@ const sKeptClear cTipsAtEdge[] = {
     {cCompPage, "Comp Attack Edit Box"},
     {cCompPage, "Comp Gain Edit Box"},
     {cCompPage, "Processing Comp GR Meter"},
+    // And the compressor's curve, whose scale's numbers run along its foot
+    // under a tip from below.
+    {cCompPage, "Processing Comp Graph Widget"},
     // The surface preferences' caption of its strip displays' switch.
     {cSurfacePrefsPage, "ParameterOnLCDLabel"},
     // The global safes' keys along the top, each with its legend across its
