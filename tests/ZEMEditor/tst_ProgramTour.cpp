@@ -1704,7 +1704,8 @@ protected:
         eSurfacePAFL,
         eRTASetup,
         ePopupsAndMIDI,
-        eFXFaces
+        eFXFaces,
+        eMixCompressor
     };
     void HelpOnEachScreen(std::initializer_list<eHelpVisits> walked);
     // The factory FX presets from first up to end (the table's rows), each
@@ -3382,6 +3383,13 @@ TEST_F(ProgramTour, Journey_HelpOnTheFXFaces_ItsBubblesShowAndGoAgain)
     HelpOnEachScreen({eHelpVisits::eFXFaces});
 }
 
+// The first aux's compressor page from a first start: the input page's
+// bubbles show there, clear of the east area's lines beside its right column.
+TEST_F(ProgramTour, Journey_HelpOnAMixsCompressorPage_ItsBubblesShowAndGoAgain)
+{
+    HelpOnEachScreen({eHelpVisits::eMixCompressor});
+}
+
 namespace ProgramTourTest
 {
 // Crowded controls, in design units: no bubble shown on their screen (box or
@@ -3466,6 +3474,10 @@ const sUncoveredControl cUncoveredControls[] = {
     {"InputComp", "the Release box", QRect(673, 87, 80, 41)},
     {"InputComp", "the Threshold box", QRect(794, 274, 79, 41)},
     {"InputComp", "the output meter", QRect(751, 161, 16, 259)},
+    {"MixComp", "the east area's compressor channel line", QRect(917, 355, 105, 21)},
+    {"MixComp", "the Soft Knee key", QRect(806, 88, 56, 30)},
+    {"MixComp", "the Release box", QRect(673, 87, 80, 41)},
+    {"MixComp", "the Threshold box", QRect(794, 274, 79, 41)},
     // The surface preferences' Layer Link heading, over its bank keys.
     {"SurfacePrefs", "the Layer Link heading", QRect(751, 349, 73, 19)},
     // Its caption of the No Sends On Faders switch, under the switch above.
@@ -3757,7 +3769,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                  {"HelpSurfacePAFL", 65, 66},
                  {"HelpRTASetup", 66, 67},
                  {"HelpPopupsAndMIDI", 67, 71},
-                 {"HelpFXFaces", 71, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpFXFaces", 71, 78},
+                 {"HelpMixCompressor", 78, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -4481,6 +4494,16 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
             journey, "MIDIStripProcessing", [&]() { return PressModeKey(eProcessingKey); },
             [&]() { return KeyPageShown(eProcessingKey, TouchScreenShown()); });
     };
+    const auto selectAuxCompressor = [&]() -> ::testing::AssertionResult {
+        const ::testing::AssertionResult selected = Step(
+            journey, "AuxSelected", [&]() { return mXvfb.Hold(cAuxSel, cKeyHoldMs); }, AtRest());
+        if (!selected)
+            return selected;
+        const sTab& comp = cMixTabs[6];
+        return Step(
+            journey, "AuxComp", [&]() { return TabLit(TouchScreenShown(), comp) || Tap(QPoint(comp.mX, comp.mY)); },
+            [&]() { return TabLit(TouchScreenShown(), comp); });
+    };
     const struct
     {
         const char* mName;
@@ -4682,6 +4705,11 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
          [&]() { return recallFXPreset("Phaser", 9); }},
         {"FXSubHarmonicFace", HelpBubbleTable::cFXSubHarmonicView, eFXKey, nullptr, nullptr, cOwnRows, "South",
          cOwnRows, [&]() { return recallFXPreset("SubHarmonic", 12); }},
+        // The first aux's compressor page, reached from the processing
+        // screen by the aux's select key and the mixes' Comp tab: the input
+        // page's bubbles, but for those of an input's meters.
+        {"MixComp", HelpBubbleTable::cMixCompPage, eProcessingKey, nullptr, nullptr, HelpBubbleTable::cCompPage,
+         "CompressorInput", HelpBubbleTable::cCompPage, selectAuxCompressor},
     };
     for (eHelpVisits part : walked)
     {
