@@ -1722,7 +1722,8 @@ protected:
         eFXFaces,
         eSouthMeters,
         eMoreFXFaces,
-        eOtherFXFaces eMoreFXFaces
+        eOtherFXFaces,
+        eMixCompressor
     };
     void HelpOnEachScreen(std::initializer_list<eHelpVisits> walked);
     // The factory FX presets from first up to end (the table's rows), each
@@ -3421,6 +3422,13 @@ TEST_F(ProgramTour, Journey_HelpOnMoreFXFaces_ItsBubblesShowAndGoAgain)
     HelpOnEachScreen({eHelpVisits::eOtherFXFaces});
 }
 
+// The first aux's compressor page from a first start: the input page's
+// bubbles show there, clear of the east area's lines beside its right column.
+TEST_F(ProgramTour, Journey_HelpOnAMixsCompressorPage_ItsBubblesShowAndGoAgain)
+{
+    HelpOnEachScreen({eHelpVisits::eMixCompressor});
+}
+
 namespace ProgramTourTest
 {
 // Crowded controls, in design units: no bubble shown on their screen (box or
@@ -3489,6 +3497,26 @@ const sUncoveredControl cUncoveredControls[] = {
     {"InputComp", "the Release caption", QRect(685, 69, 55, 17)},
     {"InputComp", "the Soft Knee caption", QRect(801, 70, 66, 17)},
     {"InputComp", "the Ratio caption", QRect(817, 164, 35, 17)},
+    // The east area's lines beside the compressor's right column, the west
+    // area's Gain value left of its side chain source, and the in/out key's
+    // Comp caption under the meters; and the controls beside the curve whose
+    // neighbours' bubbles speak for them: the Soft Knee key, the Release and
+    // Threshold boxes, the output meter.
+    {"InputComp", "the east area's Gate heading", QRect(917, 60, 95, 24)},
+    {"InputComp", "the east area's gate channel line", QRect(917, 85, 105, 20)},
+    {"InputComp", "the east area's gate Thres caption and value", QRect(921, 198, 67, 38)},
+    {"InputComp", "the east area's gate Depth caption and value", QRect(951, 257, 69, 39)},
+    {"InputComp", "the east area's compressor channel line", QRect(917, 355, 105, 21)},
+    {"InputComp", "the west area's Gain value", QRect(37, 151, 36, 19)},
+    {"InputComp", "the in/out key's Comp caption", QRect(812, 471, 40, 17)},
+    {"InputComp", "the Soft Knee key", QRect(806, 88, 56, 30)},
+    {"InputComp", "the Release box", QRect(673, 87, 80, 41)},
+    {"InputComp", "the Threshold box", QRect(794, 274, 79, 41)},
+    {"InputComp", "the output meter", QRect(751, 161, 16, 259)},
+    {"MixComp", "the east area's compressor channel line", QRect(917, 355, 105, 21)},
+    {"MixComp", "the Soft Knee key", QRect(806, 88, 56, 30)},
+    {"MixComp", "the Release box", QRect(673, 87, 80, 41)},
+    {"MixComp", "the Threshold box", QRect(794, 274, 79, 41)},
     // The surface preferences' Layer Link heading, over its bank keys.
     {"SurfacePrefs", "the Layer Link heading", QRect(751, 349, 73, 19)},
     // Its caption of the No Sends On Faders switch, under the switch above.
@@ -3817,7 +3845,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                  {"HelpFXFaces", 71, 78},
                  {"HelpSouthMeters", 78, 79},
                  {"HelpMoreFXFaces", 79, 87},
-                 {"HelpOtherFXFaces", 87, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpOtherFXFaces", 87, 92},
+                 {"HelpMixCompressor", 92, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -4629,6 +4658,16 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         channelSelected = true;
         return done;
     };
+    const auto selectAuxCompressor = [&]() -> ::testing::AssertionResult {
+        const ::testing::AssertionResult selected = Step(
+            journey, "AuxSelected", [&]() { return mXvfb.Hold(cAuxSel, cKeyHoldMs); }, AtRest());
+        if (!selected)
+            return selected;
+        const sTab& comp = cMixTabs[6];
+        return Step(
+            journey, "AuxComp", [&]() { return TabLit(TouchScreenShown(), comp) || Tap(QPoint(comp.mX, comp.mY)); },
+            [&]() { return TabLit(TouchScreenShown(), comp); });
+    };
     const struct
     {
         const char* mName;
@@ -4865,6 +4904,11 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
          [&]() { return recallFXPreset("Transient", 20); }},
         {"FXSpeakerMatrixFace", HelpBubbleTable::cFXParameterPagesView, eFXKey, nullptr, nullptr, cOwnRows, "South",
          cOwnRows, [&]() { return recallFXPreset("SpeakerMatrix", 23); }},
+        // The first aux's compressor page, reached from the processing
+        // screen by the aux's select key and the mixes' Comp tab: the input
+        // page's bubbles, but for those of an input's meters.
+        {"MixComp", HelpBubbleTable::cMixCompPage, eProcessingKey, nullptr, nullptr, HelpBubbleTable::cCompPage,
+         "CompressorInput", HelpBubbleTable::cCompPage, selectAuxCompressor},
     };
     for (eHelpVisits part : walked)
     {

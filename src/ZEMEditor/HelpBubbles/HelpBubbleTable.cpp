@@ -156,17 +156,21 @@ const sRow cRows[] = {
     {"PEQInput", cPEQPage, "Channel LPF Graph Widget",
      "On an input the curve shows the preamp's high-pass<br />and low-pass filters too: set them on the Filter page."},
 
-    {"Compressor", cCompPage, "SideChainSourceSwitch",
-     "The signal the compressor follows:<br />this channel's own or another's."},
+    // The compressor's page: its right column and the meters beside the
+    // curve leave room for few and narrow bubbles, between the column's boxes
+    // and the east area's lines. The Ratio box's speaks for the Threshold box
+    // and the Soft Knee key above and below it, the Attack box's for the
+    // Release box beside it; and an input's gain reduction's for the output
+    // meter beside it, laid out first, below both, left of the Comp caption.
+    {"CompressorInput", cCompPage, "Processing Comp GR Meter",
+     "How far it lowers the input now,<br />and the input's level after it."},
+    {"Compressor", cCompPage, "SideChainSourceSwitch", "The signal it follows:<br />this channel or another."},
     {"Compressor", cCompPage, "Processing Comp Graph Widget",
-     "The compressor's curve: the level out against the level in."},
-    {"Compressor", cCompPage, "Comp Threshold Gain Edit Box", "The level above which<br />the compressor acts."},
+     "The compressor's curve: the level<br />out against the level in."},
     {"Compressor", cCompPage, "Comp Ratio Edit Box",
-     "How strongly it<br />compresses what lies<br />above the threshold."},
+     "How strongly it<br />compresses above<br />the Threshold; Soft<br />Knee starts gently."},
     {"Compressor", cCompPage, "Comp Gain Edit Box", "The make-up gain<br />after the compressor."},
-    {"Compressor", cCompPage, "Comp Attack Edit Box", "How fast the compressor acts."},
-    {"Compressor", cCompPage, "Comp Release Edit Box", "How fast it lets go."},
-    {"Compressor", cCompPage, "Comp Knee Latching Switch", "A soft knee: the<br />compression starts<br />gently."},
+    {"Compressor", cCompPage, "Comp Attack Edit Box", "How fast it acts, and lets go."},
     {"Compressor", cCompPage, "Comp Parallel Switch",
      "Parallel compression: mixes the dry<br />signal with the compressed one."},
     {"Compressor", cCompPage, "Comp In Out Switch", "Switches the compressor in or out."},
@@ -174,13 +178,8 @@ const sRow cRows[] = {
     // that shares them, below): laid out with the others they show with.
     // In two lines, beside its key: above the south area's band headings.
     {"Compressor", cCompPage, "Library Button", "Loads or stores the compressor's<br />settings from the library."},
-    {"Compressor", cCompPage, "Comp Side Chain In Out Switch", "Switches the filter on the<br />side chain in or out."},
+    {"Compressor", cCompPage, "Comp Side Chain In Out Switch", "Switches the<br />side chain's filter<br />in or out."},
     {"Compressor", cCompPage, "TabBar", cProcessingTabsOnBarText},
-    // An input's meters beside the curve.
-    {"CompressorInput", cCompPage, "Processing Comp GR Meter",
-     "How far the<br />compressor lowers<br />the input now."},
-    {"CompressorInput", cCompPage, "CompressorOutputMeter",
-     "The input's level after<br />its compressor; a stereo<br />input has two bars."},
 
     {"Delay", cDelayPage, "ChannelDelayWidgetContainer",
      "The channels' delays, a row each: the time by which<br />each channel is held back, and its bypass."},
@@ -1642,6 +1641,18 @@ const sKeptClear cKeptClear[] = {
     {cCompPage, "Processing Comp SCF Graph"},
     {cCompPage, "ParallelDryDisabledTextField"},
     {cCompPage, "ParallelWetDisabledTextField"},
+    // The Threshold box and the Soft Knee key beside the curve, whose Ratio
+    // box's bubble speaks for them, the Release box, whose Attack box's
+    // speaks for it, and the output meter beside the gain reduction's, whose
+    // bubble speaks for both; on a mix's page too.
+    {cCompPage, "Comp Threshold Gain Edit Box"},
+    {cCompPage, "Comp Knee Latching Switch"},
+    {cCompPage, "Comp Release Edit Box"},
+    {cCompPage, "CompressorOutputMeter"},
+    {cMixCompPage, "Comp Threshold Gain Edit Box"},
+    {cMixCompPage, "Comp Knee Latching Switch"},
+    {cMixCompPage, "Comp Release Edit Box"},
+    {cMixCompPage, "CompressorOutputMeter"},
     // The custom rotary setup's readout of the mix chosen, under the mix's
     // number.
     {cCustomRotaryPopupView, "mRotaryAssignWidget"},
@@ -1833,13 +1844,13 @@ const sKeptClear cTipsAtEdge[] = {
     {TFT_STATE_SETUP_UTILITY, "USBDeleteButton"},
     {cExternalScreenPage, "ApplyButton"},
     {cExternalScreenPage, "CancelButton"},
-    {cCompPage, "Comp Threshold Gain Edit Box"},
     {cCompPage, "Comp Ratio Edit Box"},
     {cCompPage, "Comp Attack Edit Box"},
-    {cCompPage, "Comp Release Edit Box"},
     {cCompPage, "Comp Gain Edit Box"},
     {cCompPage, "Processing Comp GR Meter"},
-    {cCompPage, "CompressorOutputMeter"},
+    // And the compressor's curve, whose scale's numbers run along its foot
+    // under a tip from below.
+    {cCompPage, "Processing Comp Graph Widget"},
     // The surface preferences' caption of its strip displays' switch.
     {cSurfacePrefsPage, "ParameterOnLCDLabel"},
     // The global safes' keys along the top, each with its legend across its
@@ -2210,10 +2221,6 @@ bool OpensOverPage(int view)
 bool CrowdedByOtherViewsBubbles(int view)
 {
     static const int cViews[] = {
-        // The compressor's pages, whose right column leaves no one-line place
-        // off its captions.
-        cCompPage,
-        cMixCompPage,
         // A fed unit's send panel under the Library key's, laid out on the
         // rack whose bottom area shows nothing.
         cFXFedView,
