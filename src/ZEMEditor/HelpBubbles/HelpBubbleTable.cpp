@@ -30,6 +30,9 @@ constexpr char cProcessingTabsOnBarText[] = "The channel's processing: press a t
 constexpr char cMatrixZoomInText[] = "Zooms in on the matrix.<br />Pinching the matrix zooms too.";
 constexpr char cMatrixZoomOutText[] = "Zooms out, to show more of the matrix.";
 
+// The meter pages' tab bar's, the same on every meter page.
+constexpr char cMeterTabsText[] = "The meter pages and the analyser: press a tab.";
+
 // The scene tab bar's, the same on every scene page.
 constexpr char cSceneTabsText[] = "The scene pages: the scene list, scene update,<br />"
                                   "the cue list editor, import and the global safes.";
@@ -1031,16 +1034,19 @@ const sRow cRows[] = {
     {"MIDI", cMIDIPage, "PlayPauseButton",
      "The transport keys: each sends its MIDI Machine Control<br />command (back, forward, play, stop, record)."},
 
-    // Meters. The tab bar's bubble, shown on every meter page, lies on the
-    // bar: below it the mix meters' headings lie where the input meters
-    // have strips. It tells the RTA tab too.
-    {"Meters", TFT_STATE_METERS, "TabBar", "The meter pages and the analyser: press a tab."},
+    // Meters. The tab bar's bubble is each page's own, below the bar off
+    // its names where that page has room (the mix meters' headings lie
+    // where the input meters have strips). It tells the RTA tab too.
+    {"InputMeters", TFT_STATE_METERS, "TabBar", cMeterTabsText},
     {"InputMeters", TFT_STATE_METERS, "mScrollArea",
      "The meters of every input, a strip each.<br />Scroll to reach the rest."},
+    {"FXMeters", cFXMetersPage, "TabBar", cMeterTabsText},
     {"FXMeters", cFXMetersPage, "mStripLayoutManager",
      "A meter for every FX send in use in the top row,<br />and for every FX return below it."},
+    {"MixMeters", cMixMetersPage, "TabBar", cMeterTabsText},
     {"MixMeters", cMixMetersPage, "mScrollArea",
      "The meters of every mix: groups, auxes, mains<br />and matrices. Scroll to reach the rest."},
+    {"RTA", cRTAPage, "TabBar", cMeterTabsText},
     {"RTA", cRTAPage, "mRTAWidget", "The spectrum of the signal analysed:<br />31 bands, left and right."},
     {"RTA", cRTAPage, "SignalType", "The test signal the generator sends,<br />to watch its spectrum here."},
     {"RTA", cRTAPage, "MeteringScreen SigGen Level TextField", "The test signal's level."},
@@ -1080,6 +1086,7 @@ const sRow cRows[] = {
      "Follow Fader: the direct outputs<br />follow their channels' faders."},
     {"DirectOutSourceSetup", cRoutingOptions, "Direct Out Follow Mute Switch",
      "Follow Mute: a muted channel's<br />direct output is muted too."},
+    {"CustomMeters", cCustomMetersPage, "TabBar", cMeterTabsText},
     {"CustomMeters", cCustomMetersPage, "EnterSetuptoaddmeters",
      "A meter page of your own, empty still:<br />with Setup lit, touch its setup tab to choose its meters."},
     {"HPFTypeSelect", cHPFTypeList, "Preamp HPF Type Select", "The high-pass filter's slopes: touch one to choose it."},
@@ -1661,7 +1668,6 @@ const sKeptClear cOnTheirControls[] = {
     {cDelayPage, "TabBar"},
     {cMixExtInPage, "TabBar"},
     {cMixGEQPage, "TabBar"},
-    {TFT_STATE_METERS, "TabBar"},
     // The insert page's too: below the bar its tip ran up across the page's
     // top to the bar's end by the channel key, past the Unassign key's
     // bubble, as if that bubble pointed there.
@@ -1929,6 +1935,18 @@ bool LiesOnItsControl(int view, const char* control)
 {
     return std::any_of(std::begin(cOnTheirControls), std::end(cOnTheirControls), [&](const sKeptClear& key) {
         return key.mView == view && std::strcmp(key.mControl, control) == 0;
+    });
+}
+
+bool KeepsOffItsTabsNames(int view, const char* control)
+{
+    // The meter pages' bar, whose names are the only way to their pages.
+    static const sKeptClear cBars[] = {
+        {TFT_STATE_METERS, "TabBar"}, {cFXMetersPage, "TabBar"},     {cMixMetersPage, "TabBar"},
+        {cRTAPage, "TabBar"},         {cCustomMetersPage, "TabBar"},
+    };
+    return std::any_of(std::begin(cBars), std::end(cBars), [&](const sKeptClear& bar) {
+        return bar.mView == view && std::strcmp(bar.mControl, control) == 0;
     });
 }
 
