@@ -36,7 +36,7 @@ constexpr char cMeterTabsText[] = "The meter pages and the analyser: press a tab
 // The scene tab bar's, the same on every scene page.
 constexpr char cSceneTabsText[] = "The scene pages: the scene list, scene update,<br />"
                                   "the cue list editor, import and the global safes.";
-constexpr char cSceneTabsOnBarText[] = "The scene pages: press a tab for its page.";
+constexpr char cSceneTabsOnBarText[] = "The scene pages: press a tab.";
 
 // The FX rack's first key, the same on every face: its bubble is each
 // face's own, laid out clear of what that face shows under the key.
@@ -366,7 +366,7 @@ const sRow cRows[] = {
     {"ScenePlaylistEditor", cCueListPage, "UpdatePlaylistButton",
      "Stores the cue list over a stored one,<br />chosen from a list, after asking."},
     {"ScenePlaylistEditor", cCueListPage, "ManagePlaylistButton", "Lists the stored cue lists, to delete them."},
-    {"ScenePlaylistEditor", cCueListPage, "TabBar", cSceneTabsText},
+    {"ScenePlaylistEditor", cCueListPage, "TabBar", cSceneTabsOnBarText},
 
     // The global safes.
     // Safe None's bubble speaks for Safe All beside it: Safe All's corner of
@@ -392,7 +392,7 @@ const sRow cRows[] = {
     {"SceneImportForm", cSceneImportPage, "Scene Import Show List",
      "The scenes of that show. Drag one onto the list<br />on the left to import it there."},
     {"SceneImportForm", cSceneImportPage, "Scene Import Local List", "The scenes of the system now."},
-    {"SceneImportForm", cSceneImportPage, "TabBar", cSceneTabsText},
+    {"SceneImportForm", cSceneImportPage, "TabBar", cSceneTabsOnBarText},
 
     // FX.
     // The top row's keys, between the corners' keys and above the units:
@@ -1651,8 +1651,6 @@ const sKeptClear cOnTheirControls[] = {
     {cInputOverviewPage, "GateOverview"},
     {cInputOverviewPage, "InsertAOverview"},
     {cMainOverviewPage, "TabBar"},
-    {TFT_STATE_SCENES, "TabBar"},
-    {cGlobalSafesPage, "TabBar"},
     {TFT_STATE_GANGING, "GangAttributeAssignmentForm"},
     {cEmbeddedRecallView, "Embeded Scenes List"},
     {cMainOverviewPage, "ExtInOverview"},
@@ -1942,8 +1940,16 @@ bool KeepsOffItsTabsNames(int view, const char* control)
 {
     // The meter pages' bar, whose names are the only way to their pages.
     static const sKeptClear cBars[] = {
-        {TFT_STATE_METERS, "TabBar"}, {cFXMetersPage, "TabBar"},     {cMixMetersPage, "TabBar"},
-        {cRTAPage, "TabBar"},         {cCustomMetersPage, "TabBar"},
+        {TFT_STATE_METERS, "TabBar"},
+        {cFXMetersPage, "TabBar"},
+        {cMixMetersPage, "TabBar"},
+        {cRTAPage, "TabBar"},
+        {cCustomMetersPage, "TabBar"},
+        // The scene pages' bar, over lists and keys a user reads first.
+        {TFT_STATE_SCENES, "TabBar"},
+        {cCueListPage, "TabBar"},
+        {cSceneImportPage, "TabBar"},
+        {cGlobalSafesPage, "TabBar"},
     };
     return std::any_of(std::begin(cBars), std::end(cBars), [&](const sKeptClear& bar) {
         return bar.mView == view && std::strcmp(bar.mControl, control) == 0;
