@@ -3730,6 +3730,8 @@ const sOwnText cOwnTexts[] = {
     {"Scenes", "the Scene Manager tab's name", QRect(279, 9, 76, 20)},
     {"Scenes", "the Update tab's name", QRect(419, 9, 36, 20)},
     {"Scenes", "the Cue List Editor tab's name", QRect(514, 9, 84, 20)},
+    {"SceneCueList", "the Cue List Editor tab's name", QRect(514, 9, 84, 20)},
+    {"SceneCueList", "the Import tab's name", QRect(615, 9, 40, 20)},
     {"SceneGlobalSafes", "the Scene Manager tab's name", QRect(279, 9, 76, 20)},
     {"SceneGlobalSafes", "the Update tab's name", QRect(419, 9, 36, 20)},
     {"SceneGlobalSafes", "the Cue List Editor tab's name", QRect(514, 9, 84, 20)},
