@@ -727,8 +727,7 @@ namespace HelpBubbleFileTest
 {
 // Where the page below the tab bar has no room for the bar's bubble (the
 // overviews, whose blocks fill the page; the gate, graphic equaliser and
-// compressor pages, whose controls do; the meter pages, whose one bubble
-// for every page would lie on the mix meters' headings; the insert page,
+// compressor pages, whose controls do; the insert page,
 // where a bubble below the bar sent its tip across the page's top, past
 // the Unassign key's bubble, to the bar's end by the channel key), it lies on the bar
 // itself, in the tab row above the pages, its tip pointing at the bar
@@ -763,8 +762,6 @@ TEST_F(HelpBubbleFile, WhereThePageHasNoRoom_TheTabBarsBubbleLiesOnTheBar_AndEac
         {"mix compressor", {"Processing", "MixChannelProcessing", "Compressor", "South"}, {}},
         {"mix graphic equaliser", {"Processing", "MixChannelProcessing", "GEQ", "South"}, {}},
         {"insert", {"Processing", "InputChannelProcessing", "InsertSocketAssign", "South"}, {}},
-        {"input meters", {"Meters", "InputMeters", "South"}, {}},
-        {"mix meters", {"Meters", "MixMeters", "South"}, {}},
     };
     const std::vector<sWritten> written = WrittenPlaces();
     for (const auto& shown : pages)
@@ -804,6 +801,34 @@ TEST_F(HelpBubbleFile, WhereThePageHasNoRoom_TheTabBarsBubbleLiesOnTheBar_AndEac
                     EXPECT_FALSE(box.intersects(other.second.translated(page).adjusted(2, 2, -2, -2)))
                         << "the bubble at " << at(*ofTheBlock.front()) << " lies on the " << other.first << " block";
         }
+    }
+}
+
+// The meter pages' and the scene pages' tab bars: each page has a bubble of
+// its own that points into the bar and lies below it, off the row of tabs
+// whose names are the only way to the other pages (the bar spans the main
+// area's width, 40 high, at the top).
+TEST_F(HelpBubbleFile, TheMeterAndScenePagesTabBarsBubbles_LieBelowTheBar_OffTheTabsNames)
+{
+    const QRect tabRow(117, 0, 790, 40);
+    const char* const cPages[] = {"InputMeters",     "FXMeters",         "MixMeters",           "RTA",
+                                  "CustomMeters",    "SceneManagerOnly", "ScenePlaylistEditor", "SceneImportForm",
+                                  "GlobalSceneSafes"};
+    const std::vector<sWritten> written = WrittenPlaces();
+    for (const char* page : cPages)
+    {
+        SCOPED_TRACE(page);
+        std::vector<const sWritten*> ofTheBar;
+        for (const sWritten& bubble : written)
+            if (bubble.mTag == QLatin1String(page) && tabRow.contains(bubble.mTarget))
+                ofTheBar.push_back(&bubble);
+        ASSERT_EQ(ofTheBar.size(), 1u);
+        const QRect box = ofTheBar.front()->mBox;
+        EXPECT_FALSE(box.intersects(tabRow)) << "the bar's bubble at " << box.x() << "," << box.y();
+        EXPECT_GE(box.top(), tabRow.bottom()) << "the bar's bubble at " << box.x() << "," << box.y();
+        // Its tip ends at the bar's foot, under the names, not across them
+        // to the bar's middle.
+        EXPECT_GE(ofTheBar.front()->mTarget.y(), 30) << "the bar's bubble's tip at " << ofTheBar.front()->mTarget.x();
     }
 }
 } // namespace HelpBubbleFileTest

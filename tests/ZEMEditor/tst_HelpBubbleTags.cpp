@@ -29,7 +29,7 @@ const char* const cFormsNeverMade[] = {"cDateTimeForm", "cCalibrateForm", "cLang
 
 // Tags that have no bubbles yet, each to leave this list when its bubbles
 // are written (the test fails on a tag here that has them): the setup
-// screens', the scene screen's, the processing screen's and the routing
+// screens', the scene screen's, the meter screen's, the processing screen's and the routing
 // screen's own tags (the routing's bubbles show under the tag of the kind of
 // channel selected, its controls hidden while none is), the
 // scene list's (under its list's and its embedded recalls' tags) and those
@@ -47,6 +47,7 @@ const char* const cTagsWithoutBubblesYet[] = {"TarvexSetup",
                                               "SurfaceSetup",
                                               "UtilitySetup",
                                               "Scenes",
+                                              "Meters",
                                               "SceneManager",
                                               "Processing",
                                               "Routing",

@@ -1,5 +1,7 @@
 #include "ZEMEditor/HelpBubbles/cHelpBubbleWriter.h"
 
+#include "ZEMEditor/HelpBubbles/HelpBubbleTable.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -62,6 +64,31 @@ TEST(HelpBubbleWriterOwnTexts, ATipEntersALargeControlBetweenItsTexts)
     EXPECT_TRUE(placed.mTipsClear);
     EXPECT_TRUE(list.contains(placed.mTarget));
     EXPECT_TRUE(cHelpBubbleWriter::OnOwnTexts(placed.mBox, placed.mTarget, rows).empty())
+        << "box at " << placed.mBox.x() << "," << placed.mBox.y() << ", tip at " << placed.mTarget.x() << ","
+        << placed.mTarget.y();
+}
+
+// A tab bar whose names are the only way to its pages (the meter and scene
+// pages'): its bubble lies beside the bar, its tip at the bar's foot, and
+// neither box nor tip lies on a tab's name; the bar is not one whose bubble
+// lies on it.
+TEST(HelpBubbleWriterOwnTexts, ATabBarsBubbleKeepsOffItsTabsNames)
+{
+    for (const int view : {int(TFT_STATE_METERS), HelpBubbleTable::cMixMetersPage, HelpBubbleTable::cRTAPage,
+                           int(TFT_STATE_SCENES), HelpBubbleTable::cCueListPage})
+    {
+        EXPECT_TRUE(HelpBubbleTable::KeepsOffItsTabsNames(view, "TabBar")) << view;
+        EXPECT_FALSE(HelpBubbleTable::LiesOnItsControl(view, "TabBar")) << view;
+    }
+    const QRect bar(238, 1, 629, 35);
+    std::vector<QRect> names;
+    for (int x = 250; x < 860; x += 76)
+        names.emplace_back(x, 9, 50, 20);
+    const cHelpBubbleWriter::sPlacement placed =
+        cHelpBubbleWriter::PlaceBox(bar, QSize(270, 31), {}, {}, {}, ePlace::BesideTipAtEdge, {}, QRect(), names);
+    EXPECT_TRUE(placed.mTipsClear);
+    EXPECT_TRUE(bar.contains(placed.mTarget));
+    EXPECT_TRUE(cHelpBubbleWriter::OnOwnTexts(placed.mBox, placed.mTarget, names).empty())
         << "box at " << placed.mBox.x() << "," << placed.mBox.y() << ", tip at " << placed.mTarget.x() << ","
         << placed.mTarget.y();
 }

@@ -3814,6 +3814,28 @@ const sOwnText cOwnTexts[] = {
     {"SouthMeters", "the strips' names", QRect(20, 726, 984, 40)},
     {"SouthMeters", "the left dB scale", QRect(0, 605, 20, 163)},
     {"SouthMeters", "the right dB scale", QRect(1004, 605, 20, 163)},
+    // The meter pages' and the scene pages' tab names, which the bars' own
+    // bubbles lay on (of User 2 only its U read; the scene list's hid Update).
+    {"Meters", "the User 2 tab's name", QRect(548, 9, 48, 20)},
+    {"Meters", "the User 3 tab's name", QRect(634, 9, 48, 20)},
+    {"Meters", "the User 4 tab's name", QRect(716, 9, 48, 20)},
+    {"Meters", "the RTA tab's name", QRect(800, 9, 34, 20)},
+    {"MetersRTA", "the User 2 tab's name", QRect(548, 9, 48, 20)},
+    {"MetersRTA", "the User 3 tab's name", QRect(634, 9, 48, 20)},
+    {"MetersRTA", "the User 4 tab's name", QRect(716, 9, 48, 20)},
+    {"MetersRTA", "the RTA tab's name", QRect(800, 9, 34, 20)},
+    {"MetersUser1", "the User 2 tab's name", QRect(548, 9, 48, 20)},
+    {"MetersUser1", "the User 3 tab's name", QRect(634, 9, 48, 20)},
+    {"MetersUser1", "the User 4 tab's name", QRect(716, 9, 48, 20)},
+    {"MetersUser1", "the RTA tab's name", QRect(800, 9, 34, 20)},
+    {"Scenes", "the Scene Manager tab's name", QRect(279, 9, 76, 20)},
+    {"Scenes", "the Update tab's name", QRect(419, 9, 36, 20)},
+    {"Scenes", "the Cue List Editor tab's name", QRect(514, 9, 84, 20)},
+    {"SceneCueList", "the Cue List Editor tab's name", QRect(514, 9, 84, 20)},
+    {"SceneCueList", "the Import tab's name", QRect(615, 9, 40, 20)},
+    {"SceneGlobalSafes", "the Scene Manager tab's name", QRect(279, 9, 76, 20)},
+    {"SceneGlobalSafes", "the Update tab's name", QRect(419, 9, 36, 20)},
+    {"SceneGlobalSafes", "the Cue List Editor tab's name", QRect(514, 9, 84, 20)},
 };
 // The visits whose panel, opened over the page, shades the rest of it.
 const char* const cShadingPanels[] = {"DynamicsOptions", "DynamicsLibrary", "ManualScope",       "CustomRotarySetup",

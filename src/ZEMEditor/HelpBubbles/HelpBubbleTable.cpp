@@ -30,10 +30,13 @@ constexpr char cProcessingTabsOnBarText[] = "The channel's processing: press a t
 constexpr char cMatrixZoomInText[] = "Zooms in on the matrix.<br />Pinching the matrix zooms too.";
 constexpr char cMatrixZoomOutText[] = "Zooms out, to show more of the matrix.";
 
+// The meter pages' tab bar's, the same on every meter page.
+constexpr char cMeterTabsText[] = "The meter pages and the analyser: press a tab.";
+
 // The scene tab bar's, the same on every scene page.
 constexpr char cSceneTabsText[] = "The scene pages: the scene list, scene update,<br />"
                                   "the cue list editor, import and the global safes.";
-constexpr char cSceneTabsOnBarText[] = "The scene pages: press a tab for its page.";
+constexpr char cSceneTabsOnBarText[] = "The scene pages: press a tab.";
 
 // The FX rack's first key, the same on every face: its bubble is each
 // face's own, laid out clear of what that face shows under the key.
@@ -367,7 +370,7 @@ const sRow cRows[] = {
     {"ScenePlaylistEditor", cCueListPage, "UpdatePlaylistButton",
      "Stores the cue list over a stored one,<br />chosen from a list, after asking."},
     {"ScenePlaylistEditor", cCueListPage, "ManagePlaylistButton", "Lists the stored cue lists, to delete them."},
-    {"ScenePlaylistEditor", cCueListPage, "TabBar", cSceneTabsText},
+    {"ScenePlaylistEditor", cCueListPage, "TabBar", cSceneTabsOnBarText},
 
     // The global safes.
     // Safe None's bubble speaks for Safe All beside it: Safe All's corner of
@@ -393,7 +396,7 @@ const sRow cRows[] = {
     {"SceneImportForm", cSceneImportPage, "Scene Import Show List",
      "The scenes of that show. Drag one onto the list<br />on the left to import it there."},
     {"SceneImportForm", cSceneImportPage, "Scene Import Local List", "The scenes of the system now."},
-    {"SceneImportForm", cSceneImportPage, "TabBar", cSceneTabsText},
+    {"SceneImportForm", cSceneImportPage, "TabBar", cSceneTabsOnBarText},
 
     // FX.
     // The top row's keys, between the corners' keys and above the units:
@@ -1176,16 +1179,19 @@ const sRow cRows[] = {
     {"MIDI", cMIDIPage, "PlayPauseButton",
      "The transport keys: each sends its MIDI Machine Control<br />command (back, forward, play, stop, record)."},
 
-    // Meters. The tab bar's bubble, shown on every meter page, lies on the
-    // bar: below it the mix meters' headings lie where the input meters
-    // have strips. It tells the RTA tab too.
-    {"Meters", TFT_STATE_METERS, "TabBar", "The meter pages and the analyser: press a tab."},
+    // Meters. The tab bar's bubble is each page's own, below the bar off
+    // its names where that page has room (the mix meters' headings lie
+    // where the input meters have strips). It tells the RTA tab too.
+    {"InputMeters", TFT_STATE_METERS, "TabBar", cMeterTabsText},
     {"InputMeters", TFT_STATE_METERS, "mScrollArea",
      "The meters of every input, a strip each.<br />Scroll to reach the rest."},
+    {"FXMeters", cFXMetersPage, "TabBar", cMeterTabsText},
     {"FXMeters", cFXMetersPage, "mStripLayoutManager",
      "A meter for every FX send in use in the top row,<br />and for every FX return below it."},
+    {"MixMeters", cMixMetersPage, "TabBar", cMeterTabsText},
     {"MixMeters", cMixMetersPage, "mScrollArea",
      "The meters of every mix: groups, auxes, mains<br />and matrices. Scroll to reach the rest."},
+    {"RTA", cRTAPage, "TabBar", cMeterTabsText},
     {"RTA", cRTAPage, "mRTAWidget", "The spectrum of the signal analysed:<br />31 bands, left and right."},
     {"RTA", cRTAPage, "SignalType", "The test signal the generator sends,<br />to watch its spectrum here."},
     {"RTA", cRTAPage, "MeteringScreen SigGen Level TextField", "The test signal's level."},
@@ -1225,6 +1231,7 @@ const sRow cRows[] = {
      "Follow Fader: the direct outputs<br />follow their channels' faders."},
     {"DirectOutSourceSetup", cRoutingOptions, "Direct Out Follow Mute Switch",
      "Follow Mute: a muted channel's<br />direct output is muted too."},
+    {"CustomMeters", cCustomMetersPage, "TabBar", cMeterTabsText},
     {"CustomMeters", cCustomMetersPage, "EnterSetuptoaddmeters",
      "A meter page of your own, empty still:<br />with Setup lit, touch its setup tab to choose its meters."},
     {"HPFTypeSelect", cHPFTypeList, "Preamp HPF Type Select", "The high-pass filter's slopes: touch one to choose it."},
@@ -1892,8 +1899,6 @@ const sKeptClear cOnTheirControls[] = {
     {cInputOverviewPage, "GateOverview"},
     {cInputOverviewPage, "InsertAOverview"},
     {cMainOverviewPage, "TabBar"},
-    {TFT_STATE_SCENES, "TabBar"},
-    {cGlobalSafesPage, "TabBar"},
     {TFT_STATE_GANGING, "GangAttributeAssignmentForm"},
     {cEmbeddedRecallView, "Embeded Scenes List"},
     {cMainOverviewPage, "ExtInOverview"},
@@ -1909,7 +1914,6 @@ const sKeptClear cOnTheirControls[] = {
     {cDelayPage, "TabBar"},
     {cMixExtInPage, "TabBar"},
     {cMixGEQPage, "TabBar"},
-    {TFT_STATE_METERS, "TabBar"},
     // The insert page's too: below the bar its tip ran up across the page's
     // top to the bar's end by the channel key, past the Unassign key's
     // bubble, as if that bubble pointed there.
@@ -2177,6 +2181,26 @@ bool LiesOnItsControl(int view, const char* control)
 {
     return std::any_of(std::begin(cOnTheirControls), std::end(cOnTheirControls), [&](const sKeptClear& key) {
         return key.mView == view && std::strcmp(key.mControl, control) == 0;
+    });
+}
+
+bool KeepsOffItsTabsNames(int view, const char* control)
+{
+    // The meter pages' bar, whose names are the only way to their pages.
+    static const sKeptClear cBars[] = {
+        {TFT_STATE_METERS, "TabBar"},
+        {cFXMetersPage, "TabBar"},
+        {cMixMetersPage, "TabBar"},
+        {cRTAPage, "TabBar"},
+        {cCustomMetersPage, "TabBar"},
+        // The scene pages' bar, over lists and keys a user reads first.
+        {TFT_STATE_SCENES, "TabBar"},
+        {cCueListPage, "TabBar"},
+        {cSceneImportPage, "TabBar"},
+        {cGlobalSafesPage, "TabBar"},
+    };
+    return std::any_of(std::begin(cBars), std::end(cBars), [&](const sKeptClear& bar) {
+        return bar.mView == view && std::strcmp(bar.mControl, control) == 0;
     });
 }
 

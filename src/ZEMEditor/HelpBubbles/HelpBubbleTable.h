@@ -296,6 +296,11 @@ bool TipStopsAtEdge(int view, const char* control);
 // bubble over its own block's caption, off the tab bar.
 bool LiesOnItsControl(int view, const char* control);
 
+// True for a tab bar of the view whose bubble keeps off its tabs' names:
+// it lies beside the bar, its tip at the bar's edge, and a box or tip on a
+// name a user reads to find a page fails the layout.
+bool KeepsOffItsTabsNames(int view, const char* control);
+
 // Views crowded with captions: each box and its tip keep off the shown
 // captions where there is room.
 bool KeepsCaptionsClear(int view);

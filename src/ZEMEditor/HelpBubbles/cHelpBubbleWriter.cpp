@@ -492,6 +492,25 @@ void AddOwnTexts(std::vector<QRect>& places, QWidget* window, QWidget* widget)
     }
 }
 
+// Where the tabs of the shown tab bars of that object name in the form
+// draw their names, in the window: the words a user reads to find a page.
+std::vector<QRect> TabNames(QWidget* window, QWidget* form, const char* name)
+{
+    std::vector<QRect> places;
+    for (QWidget* bar : form->findChildren<QWidget*>(QString::fromLatin1(name)))
+        if (bar->isVisibleTo(window))
+            for (cStyledTab* tab : bar->findChildren<cStyledTab*>())
+            {
+                QString text;
+                QRect area;
+                QRect needed;
+                if (tab->isVisibleTo(window) && tab->ShownText(&text, &area, &needed) && !text.trimmed().isEmpty() &&
+                    !needed.isEmpty())
+                    AddShownPlace(places, window, tab, needed & tab->rect());
+            }
+    return places;
+}
+
 // Where the shown Qt Quick texts under the item, and the item itself if it
 // is one, draw their words, in its scene.
 void AddItemTexts(QQuickItem* item, std::vector<QRectF>& places)
@@ -1344,7 +1363,8 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     const auto placeOf = [&](const char* name) {
         if (HelpBubbleTable::LiesOnItsControl(screen, name))
             return ePlace::OnControl;
-        return ShowsOwnLabel(dialog, forms, name) || HelpBubbleTable::TipStopsAtEdge(screen, name)
+        return ShowsOwnLabel(dialog, forms, name) || HelpBubbleTable::TipStopsAtEdge(screen, name) ||
+                       HelpBubbleTable::KeepsOffItsTabsNames(screen, name)
                    ? ePlace::BesideTipAtEdge
                    : ePlace::Beside;
     };
@@ -1387,7 +1407,9 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
             {
                 const std::vector<QRect> inForm = FindControls(dialog, form, row.mControl);
                 places.insert(places.end(), inForm.begin(), inForm.end());
-                const std::vector<QRect> textsInForm = OwnTexts(dialog, form, row.mControl);
+                const std::vector<QRect> textsInForm = HelpBubbleTable::KeepsOffItsTabsNames(row.mScreen, row.mControl)
+                                                           ? TabNames(dialog, form, row.mControl)
+                                                           : OwnTexts(dialog, form, row.mControl);
                 ownTexts.insert(ownTexts.end(), textsInForm.begin(), textsInForm.end());
             }
         // Of a control its bubble lies on (a tab bar, a block) and of one
@@ -3400,8 +3422,12 @@ std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBu
         others = OutsideOwnAreas(*at.mRows[row], others);
         others.insert(others.end(), at.mKeptClear->begin(), at.mKeptClear->end());
         covered.emplace_back(at.mScale, CoveredPlaces(box, target, *at.mRows[row], others, *at.mTexts));
+        // A tab bar's names that its bubble keeps off are texts it may not
+        // lie on.
+        const bool tabNames = HelpBubbleTable::KeepsOffItsTabsNames(view.mControls[row].first->mScreen,
+                                                                    view.mControls[row].first->mControl);
         for (const QRect& place : OnOwnTexts(box, target, *at.mOwnTexts))
-            covered.back().second.push_back({place, true, true});
+            covered.back().second.push_back({place, true, !tabNames});
     }
     return covered;
 }
