@@ -143,3 +143,33 @@ TEST(HelpBubbleWriterCovered, ATallListReadsAtItsSelectedRowAndTheRowsBesideIt)
     }
     EXPECT_TRUE(cHelpBubbleWriter::TallListsRead(&window, &form, "Short").empty());
 }
+
+// A bubble left of a key whose tip runs over a caption between them: the
+// caption is told as crossed by the tip, whatever its box lies on is the
+// box's, the key's own legend is its own, and a text beside the tip's
+// path is not crossed.
+TEST(HelpBubbleWriterCovered, ATipAcrossAnotherControlsCaptionIsToldApartFromWhatItsBoxLiesOn)
+{
+    const QRect key(300, 100, 60, 30);
+    const QRect legend(305, 105, 50, 20);
+    const QRect caption(250, 110, 20, 10);
+    const QRect aside(250, 60, 20, 10);
+    const QRect underTheBox(150, 110, 20, 10);
+    const QRect neighbour(240, 104, 40, 22);
+    const QRect box(100, 100, 120, 30);
+    const QPoint target(330, 115);
+    const Covered crossed =
+        cHelpBubbleWriter::TipCoveredPlaces(box, target, {key}, {neighbour}, {legend, caption, aside, underTheBox});
+    EXPECT_EQ(Places(crossed, true), (std::vector<QRect>{caption}));
+    EXPECT_EQ(Places(crossed, false), (std::vector<QRect>{neighbour}));
+    for (const cHelpBubbleWriter::sCovered& place : crossed)
+        EXPECT_TRUE(place.mTip);
+    // The box's own places are not the tip's.
+    const Covered boxOn =
+        cHelpBubbleWriter::CoveredPlaces(box, target, {key}, {neighbour}, {legend, caption, aside, underTheBox});
+    EXPECT_EQ(Places(boxOn, true), (std::vector<QRect>{underTheBox}));
+    // Its tip clear of them, below the caption and its control: nothing.
+    EXPECT_TRUE(cHelpBubbleWriter::TipCoveredPlaces(QRect(200, 140, 120, 30), QPoint(330, 125), {key}, {neighbour},
+                                                    {legend, caption, aside})
+                    .empty());
+}

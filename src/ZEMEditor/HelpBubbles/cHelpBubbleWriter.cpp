@@ -3198,6 +3198,27 @@ std::vector<cHelpBubbleWriter::sCovered> cHelpBubbleWriter::CoveredPlaces(const 
     return covered;
 }
 
+std::vector<cHelpBubbleWriter::sCovered> cHelpBubbleWriter::TipCoveredPlaces(const QRect& box, QPoint target,
+                                                                             const std::vector<QRect>& own,
+                                                                             const std::vector<QRect>& controls,
+                                                                             const std::vector<QRect>& texts)
+{
+    const QPolygonF tip = TipOf(BubbleOutline(box, target), QPointF(target));
+    if (tip.size() != 3)
+        return {};
+    // What lies under the tip's bounds, then what its triangle meets.
+    std::vector<sCovered> crossed = CoveredPlaces(tip.boundingRect().toAlignedRect(), target, own, controls, texts);
+    crossed.erase(std::remove_if(crossed.begin(), crossed.end(),
+                                 [&](const sCovered& place) {
+                                     return box.intersects(place.mPlace) ||
+                                            !TriangleMeetsRect(tip, QRectF(place.mPlace));
+                                 }),
+                  crossed.end());
+    for (sCovered& place : crossed)
+        place.mTip = true;
+    return crossed;
+}
+
 std::vector<QRect> cHelpBubbleWriter::OnOwnTexts(const QRect& box, QPoint target, const std::vector<QRect>& ownTexts)
 {
     std::vector<QRect> on;
@@ -3221,7 +3242,7 @@ std::vector<QRect> cHelpBubbleWriter::OwnTextsAtEveryScale(const sView& view, co
 }
 
 std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBubbleWriter::CoveredOnView(
-    const sView& view, std::size_t row, const QRect& box, QPoint target) const
+    const sView& view, std::size_t row, const QRect& box, QPoint target, bool withTips) const
 {
     // Where the view's controls and texts lie at the scale written, then at
     // each measured: a row's places, those kept clear, the texts.
@@ -3266,6 +3287,9 @@ std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBu
         covered.emplace_back(at.mScale, CoveredPlaces(box, target, *at.mRows[row], others, *at.mTexts));
         for (const QRect& place : OnOwnTexts(box, target, *at.mOwnTexts))
             covered.back().second.push_back({place, true, true});
+        if (withTips)
+            for (const sCovered& place : TipCoveredPlaces(box, target, *at.mRows[row], others, *at.mTexts))
+                covered.back().second.push_back(place);
     }
     return covered;
 }
@@ -3279,10 +3303,15 @@ void cHelpBubbleWriter::CheckCovered()
                                            [&](const sLaid& l) { return l.mRow == view.mControls[i].first; });
             if (laid == mLaid.end())
                 continue;
-            for (const auto& at : CoveredOnView(view, i, laid->mBox, laid->mTarget))
+            for (const auto& at : CoveredOnView(view, i, laid->mBox, laid->mTarget, true))
                 for (const sCovered& place : at.second)
                 {
                     const QRect& r = place.mPlace;
+                    if (place.mTip)
+                    {
+                        TraceTipCovered(*laid->mRow, at.first, place, view.mScreen);
+                        continue;
+                    }
                     if (place.mOwn)
                     {
                         KV_TRACE("Help bubble '%s' of '%s' lies at scale %.2f on its own control's text at %d,%d "
@@ -3308,6 +3337,16 @@ void cHelpBubbleWriter::CheckCovered()
                     ++mFaults;
                 }
         }
+}
+
+void cHelpBubbleWriter::TraceTipCovered(const HelpBubbleTable::sRow& row, double scale, const sCovered& place,
+                                        int screen)
+{
+    const QRect& r = place.mPlace;
+    KV_TRACE("Help bubble '%s' of '%s' lies at scale %.2f with its tip on a %s at %d,%d %dx%d on screen %d",
+             row.mControl, row.mTag, scale, place.mText ? "text" : "control", r.x(), r.y(), r.width(), r.height(),
+             screen);
+    ++mTipCoveredPlaces;
 }
 
 const std::vector<QRect>* cHelpBubbleWriter::sMeasured::Of(int screen, int row) const
@@ -3472,6 +3511,8 @@ void cHelpBubbleWriter::Finish()
              mCoveredPlaces);
     KV_TRACE("Help bubbles: %d places where a tip cannot point at its control at another scale", mOffControlTips);
     KV_TRACE("Help bubbles: %d places where a bubble lies on a text of its own control", mOnOwnTexts);
+    KV_TRACE("Help bubbles: %d places where a bubble's tip crosses a text or control it does not point at",
+             mTipCoveredPlaces);
     // The viewer writes its file sorted; so is this one.
     std::sort(mLines.begin(), mLines.end());
     QDir().mkpath(mFolder);

@@ -114,12 +114,18 @@ public:
         // A text of its own control (a tip or box where no place kept off
         // them): traced and counted.
         bool mOwn = false;
+        // Crossed by its tip alone, its box off it: traced and counted.
+        bool mTip = false;
     };
     // The texts of its own control (its value, its legend, a tab's name)
     // that a bubble's box or tip lies on.
     static std::vector<QRect> OnOwnTexts(const QRect& box, QPoint target, const std::vector<QRect>& ownTexts);
     static std::vector<sCovered> CoveredPlaces(const QRect& box, QPoint target, const std::vector<QRect>& own,
                                                const std::vector<QRect>& controls, const std::vector<QRect>& texts);
+    // The same places that a bubble's tip, from its box to its target,
+    // crosses where its box does not lie on them.
+    static std::vector<sCovered> TipCoveredPlaces(const QRect& box, QPoint target, const std::vector<QRect>& own,
+                                                  const std::vector<QRect>& controls, const std::vector<QRect>& texts);
 
     // Whether the window has work of its own still to come that may change
     // what it shows: a shown Qt Quick view, image or component still
@@ -257,10 +263,14 @@ private:
     // its tip does not point at: a fault, but on the views crowded by other
     // views' bubbles, where it is traced and counted.
     void CheckCovered();
+    // Traces and counts a place a bubble's tip alone crosses.
+    void TraceTipCovered(const HelpBubbleTable::sRow& row, double scale, const sCovered& place, int screen);
     // What a box of the bubble of the view's row given, its tip there,
-    // lies on at each scale, the written first.
+    // lies on at each scale, the written first; with the places its tip
+    // alone crosses too, when asked.
     std::vector<std::pair<double, std::vector<sCovered>>> CoveredOnView(const sView& view, std::size_t row,
-                                                                        const QRect& box, QPoint target) const;
+                                                                        const QRect& box, QPoint target,
+                                                                        bool withTips = false) const;
     // Where the controls of the row's name draw their own texts on the
     // view, at the scale written and at each measured.
     std::vector<QRect> OwnTextsAtEveryScale(const sView& view, const HelpBubbleTable::sRow* row) const;
@@ -393,6 +403,9 @@ private:
     // Where a bubble's box or tip lies on a text of its own control: no
     // place there kept it off.
     int mOnOwnTexts = 0;
+    // Where a bubble's tip crosses a text or control of a view that it
+    // does not point at, its box off it.
+    int mTipCoveredPlaces = 0;
     // Where a tip points off its control at a scale measured, its control
     // lying there nowhere it lies where it is laid out.
     int mOffControlTips = 0;
