@@ -173,3 +173,30 @@ TEST(HelpBubbleWriterCovered, ATipAcrossAnotherControlsCaptionIsToldApartFromWha
                                                     {legend, caption, aside})
                     .empty());
 }
+
+// Where the nearest place's tip runs over a word of the view, a place a
+// little farther whose tip keeps off it is taken; with nothing to keep off,
+// the nearest, as before.
+TEST(HelpBubbleWriterCovered, OfThePlacesWhoseTipsCrossNoControlOneWhoseTipKeepsOffTheWordsIsTaken)
+{
+    const QRect key(440, 300, 60, 30);
+    const QSize size(150, 30);
+    const cHelpBubbleWriter::sPlacement nearest = cHelpBubbleWriter::PlaceBox(key, size, {}, {}, {});
+    ASSERT_TRUE(nearest.mTipsClear);
+    // A word under that tip, halfway along it: of small words all around,
+    // the middle one it crosses.
+    std::vector<QRect> around;
+    for (int y = 200; y < 400; y += 8)
+        for (int x = 340; x < 600; x += 8)
+            around.emplace_back(x, y, 6, 6);
+    const Covered under = cHelpBubbleWriter::TipCoveredPlaces(nearest.mBox, nearest.mTarget, {key}, {}, around);
+    ASSERT_FALSE(under.empty());
+    const QRect word = under[under.size() / 2].mPlace;
+    const cHelpBubbleWriter::sPlacement offWord =
+        cHelpBubbleWriter::PlaceBox(key, size, {}, {}, {}, cHelpBubbleWriter::ePlace::Beside, {}, QRect(), {}, {word});
+    ASSERT_TRUE(offWord.mTipsClear);
+    EXPECT_EQ(offWord.mTipCrossings, 0);
+    EXPECT_TRUE(cHelpBubbleWriter::TipCoveredPlaces(offWord.mBox, offWord.mTarget, {key}, {}, {word}).empty());
+    // Not far: within a tip's reach of the nearest place.
+    EXPECT_LE((offWord.mBox.center() - nearest.mBox.center()).manhattanLength(), 2 * 96);
+}

@@ -923,6 +923,72 @@ sOwnTextsTip& OwnTextsTipOf(const QRect& control, const QRect& pointInto, QSize 
     return rules.emplace(key, OwnTextsTipRule(control, pointInto, size, ownTexts, inside)).first->second;
 }
 
+// The tip of a box at its place, from the ends of its base for a box of
+// its size at 0,0.
+QPolygonF TipAt(const QPolygonF& base, const QRect& box, QPoint tip)
+{
+    const QPointF corner(box.topLeft());
+    return QPolygonF({base[0] + corner, QPointF(tip), base[2] + corner});
+}
+
+// Of the places whose tips cross as few controls, one whose tip also keeps
+// off the view's words (its texts, the controls where they lie at the
+// other scales), where its box lies no farther than two gaps beyond the
+// nearest such place.
+struct sTipOffWords
+{
+    sTipOffWords(const std::vector<QPolygonF>& bases, const std::vector<QRect>& words)
+        : mBases(bases)
+        , mWords(words)
+    {
+    }
+    // True when the tip from the box keeps off the words its box is off.
+    bool Off(const QRect& box, QPoint tip) const
+    {
+        if (mWords.empty())
+            return true;
+        const int side = cHelpBubble::TipSide(box.x(), box.y(), box.width(), box.height(), tip.x(), tip.y());
+        if (side < 0 || side >= int(mBases.size()) || mBases[std::size_t(side)].size() != 3)
+            return true;
+        const QPolygonF triangle = TipAt(mBases[std::size_t(side)], box, tip);
+        const QRectF bounds = triangle.boundingRect();
+        return std::none_of(mWords.begin(), mWords.end(), [&](const QRect& word) {
+            return bounds.intersects(QRectF(word)) && !box.intersects(word) &&
+                   TriangleMeetsRect(triangle, QRectF(word));
+        });
+    }
+    // Fewer crossings, then off the words.
+    static bool Fewer(int crossed, bool offWords, int thanCrossed, bool thanOffWords)
+    {
+        return crossed < thanCrossed || (crossed == thanCrossed && offWords && !thanOffWords);
+    }
+    // Than the place taken so far, if any.
+    bool Improves(int crossed, bool offWords) const
+    {
+        return !mTaken || Fewer(crossed, offWords, mBestCrossed, mBestOffWords);
+    }
+    void Took(int crossed, bool offWords, quint64 distance)
+    {
+        if (!mTaken || crossed < mBestCrossed)
+            mReach = std::sqrt(double(distance)) + 2 * cGap;
+        mTaken = true;
+        mBestCrossed = crossed;
+        mBestOffWords = offWords;
+    }
+    // Past the reach of the nearest place taken that crosses no control,
+    // when only the words are left to keep off.
+    bool TooFar(quint64 distance) const
+    {
+        return mTaken && mBestCrossed == 0 && !mBestOffWords && std::sqrt(double(distance)) > mReach;
+    }
+    const std::vector<QPolygonF>& mBases;
+    const std::vector<QRect>& mWords;
+    bool mTaken = false;
+    int mBestCrossed = 0;
+    bool mBestOffWords = true;
+    double mReach = 0.0;
+};
+
 QString Line(const char* tag, QRect box, QPoint target, const char* text)
 {
     QString body = QString::fromUtf8(text);
@@ -982,12 +1048,10 @@ cHelpBubbleWriter::cHelpBubbleWriter(const QString& folder, QObject* parent)
     mTimer.start(cLookMs);
 }
 
-cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, QSize box,
-                                                          const std::vector<QRect>& placed,
-                                                          const std::vector<QRect>& boxes,
-                                                          const std::vector<QPainterPath>& outlines, ePlace place,
-                                                          const std::vector<QRect>& tipsAvoid, const QRect& pointInto,
-                                                          const std::vector<QRect>& ownTexts)
+cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(
+    const QRect& control, QSize box, const std::vector<QRect>& placed, const std::vector<QRect>& boxes,
+    const std::vector<QPainterPath>& outlines, ePlace place, const std::vector<QRect>& tipsAvoid,
+    const QRect& pointInto, const std::vector<QRect>& ownTexts, const std::vector<QRect>& tipsOffWords)
 {
     // The nearest place to the control's middle, on a grid of a few pixels,
     // where the box lies inside the screen, clear of the control (unless it
@@ -1098,9 +1162,7 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
         const int side = cHelpBubble::TipSide(r.x(), r.y(), r.width(), r.height(), tip.x(), tip.y());
         if (side < 0 || side >= int(bases.size()) || bases[std::size_t(side)].size() != 3)
             return 0;
-        const QPointF corner(r.topLeft());
-        const QPolygonF& base = bases[std::size_t(side)];
-        const QPolygonF triangle({base[0] + corner, QPointF(tip), base[2] + corner});
+        const QPolygonF triangle = TipAt(bases[std::size_t(side)], r, tip);
         return int(std::count_if(tipsAvoid.begin(), tipsAvoid.end(), [&](const QRect& other) {
             return TriangleMeetsRect(triangle, QRectF(other.adjusted(-cMargin, -cMargin, cMargin, cMargin)));
         }));
@@ -1139,30 +1201,38 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
     // place is looked at closer only when it would cross fewer than the
     // best so far.
     sPlacement best{QRect(), false, QPoint()};
-    const auto improves = [&best](int crossed) { return !best.mTipsClear || crossed < best.mTipCrossings; };
+    // Of as many crossings, a tip off the words of the view, not far on.
+    sTipOffWords words(bases, tipsOffWords);
+    const auto improves = [&words](int crossed, bool offWords) { return words.Improves(crossed, offWords); };
     for (const quint64 candidate : candidates)
     {
+        if (words.TooFar(candidate >> cIndexBits))
+            break;
         const QRect r = placeOf(candidate);
         QPoint tip = tipOf(r);
         int crossed = tipCost(r, tip);
-        bool clear = improves(crossed) && tipsClear(r, BubbleOutline(r, tip));
-        if (mayEndAtEdge && crossed > 0)
+        bool offWords = words.Off(r, tip);
+        bool clear = improves(crossed, offWords) && tipsClear(r, BubbleOutline(r, tip));
+        if (mayEndAtEdge && (crossed > 0 || !offWords))
             for (const QPoint end : edgeEnds(r))
             {
                 const int endCrossed = tipCost(r, end);
-                if ((clear && endCrossed >= crossed) || !improves(endCrossed) || !axisClear(r, end) ||
-                    !tipsClear(r, BubbleOutline(r, end)))
+                const bool endOffWords = words.Off(r, end);
+                if ((clear && !sTipOffWords::Fewer(endCrossed, endOffWords, crossed, offWords)) ||
+                    !improves(endCrossed, endOffWords) || !axisClear(r, end) || !tipsClear(r, BubbleOutline(r, end)))
                     continue;
                 tip = end;
                 crossed = endCrossed;
+                offWords = endOffWords;
                 clear = true;
-                if (crossed == 0)
+                if (crossed == 0 && offWords)
                     break;
             }
-        if (!clear || (best.mTipsClear && crossed >= best.mTipCrossings))
+        if (!clear || !improves(crossed, offWords))
             continue;
         best = {r, true, tip, crossed};
-        if (crossed == 0)
+        words.Took(crossed, offWords, candidate >> cIndexBits);
+        if (crossed == 0 && offWords)
             break;
     }
     if (best.mTipsClear)
@@ -1593,8 +1663,11 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                 if (offTexts)
                     for (const QRect& place : texts)
                         boxOff.push_back(place.adjusted(-cMargin, -cMargin, cMargin, cMargin));
+                // Its tip off the words too; but a bubble shown on other
+                // views, which moved for this view's words would lie on
+                // those views' captions.
                 return PlaceBox(f.mControl, size, boxOff, tipOff, outlines, f.mPlace, tipsOffControls, f.mPointInto,
-                                ownTextsOf[i]);
+                                ownTextsOf[i], ShownElsewhere(f.mRow) ? noTexts : textsOf[i]);
             };
             std::vector<QRect> elsewhereAndCaptions = elsewhere[i];
             elsewhereAndCaptions.insert(elsewhereAndCaptions.end(), captionsClear.begin(), captionsClear.end());

@@ -89,7 +89,9 @@ public:
     // end in the control. It keeps off the texts the control draws (its
     // value, its legend, a tab's name), box and tip: the tip stops at the
     // control's edge, or where it draws none; on the control, the box lies
-    // where it draws none, or beside it when there is no such room.
+    // where it draws none, or beside it when there is no such room. Of the
+    // places whose tips cross as few controls, one whose tip keeps off the
+    // words given too, where one lies not far beyond the nearest.
     struct sPlacement
     {
         QRect mBox;
@@ -100,7 +102,8 @@ public:
     static sPlacement PlaceBox(const QRect& control, QSize box, const std::vector<QRect>& placed,
                                const std::vector<QRect>& boxes, const std::vector<QPainterPath>& outlines,
                                ePlace place = ePlace::Beside, const std::vector<QRect>& tipsAvoid = {},
-                               const QRect& pointInto = QRect(), const std::vector<QRect>& ownTexts = {});
+                               const QRect& pointInto = QRect(), const std::vector<QRect>& ownTexts = {},
+                               const std::vector<QRect>& tipsOffWords = {});
 
     // Where a bubble's box lies on what it does not speak for: the controls
     // given (another's, one kept clear) its tip does not point at, and the
