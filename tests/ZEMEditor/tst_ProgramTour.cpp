@@ -3685,6 +3685,14 @@ const sUncoveredControl cUncoveredControls[] = {
     {"FXPhaserFace", "the Resonant Stages knob", QRect(333, 313, 50, 47)},
     {"FXPhaserFace", "the LFO Select knob", QRect(599, 313, 49, 47)},
     {"FXSubHarmonicFace", "the phase selector", QRect(337, 307, 42, 64)},
+    // Words other bubbles' tips ran across on their way to their controls.
+    {"Ganging", "the HM band's Width caption", QRect(701, 611, 40, 28)},
+    {"Ganging", "the HM band's width", QRect(741, 617, 20, 16)},
+    {"TarvexIPQuickSetup", "layer key 2", QRect(733, 497, 59, 33)},
+    {"TarvexIPQuickSetup", "layer key 3", QRect(733, 539, 59, 34)},
+    {"TarvexIPQuickSetup", "layer key 6", QRect(808, 539, 59, 34)},
+    {"CustomRotarySetup", "the Channel Number caption", QRect(564, 180, 106, 16)},
+    {"CustomRotarySetup", "the setup's title", QRect(421, 136, 183, 20)},
 };
 // Values, legends and tab names a bubble speaks about: no bubble shown on
 // their screen lies on one, box or tip, its own neither (whose tip stops at

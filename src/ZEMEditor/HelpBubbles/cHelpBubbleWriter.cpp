@@ -1604,6 +1604,9 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
     // each box kept off the texts however far that takes it, and a box on
     // fewer texts taken before one whose tip crosses fewer controls.
     bool textsFirst = false;
+    // Whether the tips are kept off the view's words where they can: in
+    // the last pass alone, which moves one bubble at a time.
+    bool tipsOffWords = false;
     const auto layOut = [&](const std::vector<std::size_t>& order, eKeptOff keptOff, std::vector<sPlacement>& boxes,
                             std::vector<std::size_t>& crossing) {
         std::vector<QPainterPath> outlines = fixedOutlines;
@@ -1663,11 +1666,8 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                 if (offTexts)
                     for (const QRect& place : texts)
                         boxOff.push_back(place.adjusted(-cMargin, -cMargin, cMargin, cMargin));
-                // Its tip off the words too; but a bubble shown on other
-                // views, which moved for this view's words would lie on
-                // those views' captions.
                 return PlaceBox(f.mControl, size, boxOff, tipOff, outlines, f.mPlace, tipsOffControls, f.mPointInto,
-                                ownTextsOf[i], ShownElsewhere(f.mRow) ? noTexts : textsOf[i]);
+                                ownTextsOf[i], tipsOffWords ? textsOf[i] : noTexts);
             };
             std::vector<QRect> elsewhereAndCaptions = elsewhere[i];
             elsewhereAndCaptions.insert(elsewhereAndCaptions.end(), captionsClear.begin(), captionsClear.end());
@@ -1997,6 +1997,25 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
         }
         textsFirst = false;
     }
+    if (keptOff != eKeptOff::Nothing)
+        KeepTipsOffWords(
+            view, found,
+            [&](std::size_t i, sPlacement& alone) {
+                // Laid out again alone, the others where they are.
+                std::vector<sPlacement> pinnedBefore = pinned;
+                for (std::size_t k = 0; k < found.size(); ++k)
+                    if (k != i && !pinned[k].mBox.isValid())
+                        pinned[k] = boxes[k];
+                std::vector<sPlacement> aloneBoxes;
+                std::vector<std::size_t> aloneCrossing;
+                tipsOffWords = true;
+                layOut({i}, keptOff, aloneBoxes, aloneCrossing);
+                tipsOffWords = false;
+                pinned = std::move(pinnedBefore);
+                alone = aloneBoxes[i];
+                return aloneCrossing.empty();
+            },
+            boxes, pinned);
     for (const std::size_t i : crossing)
     {
         KV_ERR("Help bubble '%s' of '%s': no place found where its tip crosses no other bubble",
@@ -3410,6 +3429,39 @@ void cHelpBubbleWriter::CheckCovered()
                     ++mFaults;
                 }
         }
+}
+
+void cHelpBubbleWriter::KeepTipsOffWords(const sView& view, const std::vector<sFound>& found,
+                                         const std::function<bool(std::size_t, sPlacement&)>& layOutAlone,
+                                         std::vector<sPlacement>& boxes, const std::vector<sPlacement>& pinned) const
+{
+    // What a bubble's box, then its tip alone, lies on at every scale.
+    const auto covered = [&](std::size_t i, const sPlacement& p) {
+        std::pair<std::size_t, std::size_t> count;
+        const auto row = std::find_if(view.mControls.begin(), view.mControls.end(),
+                                      [&](const auto& control) { return control.first == found[i].mRow; });
+        if (row != view.mControls.end())
+            for (const auto& at :
+                 CoveredOnView(view, std::size_t(row - view.mControls.begin()), p.mBox, p.mTarget, true))
+                for (const sCovered& place : at.second)
+                    ++(place.mTip ? count.second : count.first);
+        return count;
+    };
+    // A bubble shown on other views keeps its place: moved for this view's
+    // words, it would lie on those views' captions.
+    for (std::size_t i = 0; i < found.size(); ++i)
+    {
+        if (pinned[i].mBox.isValid() || !boxes[i].mTipsClear || ShownElsewhere(found[i].mRow))
+            continue;
+        const auto before = covered(i, boxes[i]);
+        sPlacement alone{QRect(), false, QPoint()};
+        if (before.second == 0 || !layOutAlone(i, alone) || !alone.mTipsClear ||
+            alone.mTipCrossings > boxes[i].mTipCrossings)
+            continue;
+        const auto after = covered(i, alone);
+        if (after.first <= before.first && after.second < before.second)
+            boxes[i] = alone;
+    }
 }
 
 void cHelpBubbleWriter::TraceTipCovered(const HelpBubbleTable::sRow& row, double scale, const sCovered& place,

@@ -373,6 +373,13 @@ private:
         std::vector<std::vector<QRect>> mOwnTexts;
         bool mLaysEveryScreen = false;
     };
+    // Where a bubble's tip crosses words of the view, it is laid out again
+    // alone, the others where they are, its tip off them where it can: the
+    // new place is kept when its tip crosses fewer and its box lies on no
+    // more, its tip crossing no more controls and no bubble.
+    void KeepTipsOffWords(const sView& view, const std::vector<sFound>& found,
+                          const std::function<bool(std::size_t, sPlacement&)>& layOutAlone,
+                          std::vector<sPlacement>& boxes, const std::vector<sPlacement>& pinned) const;
     // On the views the table names, a tall list is an area a bubble may lie
     // on but for the rows a user reads to choose: its selected row and the rows beside it (its first
     // rows while none is selected), kept clear as a control is. Of the rest
