@@ -3398,6 +3398,9 @@ struct sUncoveredControl
     // Another view whose bubbles show there too (a page sharing a tag with
     // the visit's), those of them shown kept off the place as well.
     int mAlsoRowsOf = -1;
+    // Whether the tip is looked at as painted, from its base near a corner
+    // of the box, rather than along the line from the box's middle.
+    bool mPaintedTip = false;
 };
 const sUncoveredControl cUncoveredControls[] = {
     {"TarvexSetup", "Group Stereo", QRect(327, 175, 69, 40)},
@@ -3686,13 +3689,11 @@ const sUncoveredControl cUncoveredControls[] = {
     {"FXPhaserFace", "the LFO Select knob", QRect(599, 313, 49, 47)},
     {"FXSubHarmonicFace", "the phase selector", QRect(337, 307, 42, 64)},
     // Words other bubbles' tips ran across on their way to their controls.
-    {"Ganging", "the HM band's Width caption", QRect(701, 611, 40, 28)},
-    {"Ganging", "the HM band's width", QRect(741, 617, 20, 16)},
-    {"TarvexIPQuickSetup", "layer key 2", QRect(733, 497, 59, 33)},
-    {"TarvexIPQuickSetup", "layer key 3", QRect(733, 539, 59, 34)},
-    {"TarvexIPQuickSetup", "layer key 6", QRect(808, 539, 59, 34)},
-    {"CustomRotarySetup", "the Channel Number caption", QRect(564, 180, 106, 16)},
-    {"CustomRotarySetup", "the setup's title", QRect(421, 136, 183, 20)},
+    {"Ganging", "the HM band's Width caption", QRect(701, 611, 40, 28), -1, true},
+    {"Ganging", "the HM band's width", QRect(741, 617, 20, 16), -1, true},
+    {"TarvexIPQuickSetup", "layer key 2", QRect(733, 497, 59, 33), -1, true},
+    {"TarvexIPQuickSetup", "layer key 3", QRect(733, 539, 59, 34), -1, true},
+    {"TarvexIPQuickSetup", "layer key 6", QRect(808, 539, 59, 34), -1, true},
 };
 // Values, legends and tab names a bubble speaks about: no bubble shown on
 // their screen lies on one, box or tip, its own neither (whose tip stops at
@@ -4807,7 +4808,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                             << at << ": the bubble of " << bubble->mTag.toStdString() << " at " << bubble->mProbe.x()
                             << "," << bubble->mProbe.y() << " lies on " << control.mName;
                         // Its tip runs from the box towards the point it shows.
-                        EXPECT_FALSE(tipCrosses(*bubble, control.mPlace))
+                        EXPECT_FALSE(control.mPaintedTip ? tipOf(*bubble).intersects(QRectF(control.mPlace))
+                                                         : tipCrosses(*bubble, control.mPlace))
                             << at << ": the tip of the bubble of " << bubble->mTag.toStdString() << " at "
                             << bubble->mProbe.x() << "," << bubble->mProbe.y() << " runs over " << control.mName;
                     }

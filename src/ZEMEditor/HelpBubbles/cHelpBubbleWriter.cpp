@@ -3448,7 +3448,16 @@ void cHelpBubbleWriter::KeepTipsOffWords(const sView& view, const std::vector<sF
         return count;
     };
     // A bubble shown on other views keeps its place: moved for this view's
-    // words, it would lie on those views' captions.
+    // words, it would lie on those views' captions. And one moved farther
+    // than a short way stays among the view's own controls, off the areas
+    // beside it, whose words the view does not hold at every scale.
+    QRect extent;
+    for (const auto& control : view.mControls)
+        for (const QRect& place : control.second)
+            extent |= place;
+    for (const QRect& place : view.mKeptClear)
+        extent |= place;
+    extent.adjust(-cGap, -cGap, cGap, cGap);
     for (std::size_t i = 0; i < found.size(); ++i)
     {
         if (pinned[i].mBox.isValid() || !boxes[i].mTipsClear || ShownElsewhere(found[i].mRow))
@@ -3457,6 +3466,9 @@ void cHelpBubbleWriter::KeepTipsOffWords(const sView& view, const std::vector<sF
         sPlacement alone{QRect(), false, QPoint()};
         if (before.second == 0 || !layOutAlone(i, alone) || !alone.mTipsClear ||
             alone.mTipCrossings > boxes[i].mTipCrossings)
+            continue;
+        const bool near = (alone.mBox.topLeft() - boxes[i].mBox.topLeft()).manhattanLength() <= 2 * cGap;
+        if (!near && !extent.contains(alone.mBox))
             continue;
         const auto after = covered(i, alone);
         if (after.first <= before.first && after.second < before.second)
