@@ -192,3 +192,60 @@ TEST(HelpBubbleWriterCovered, AnAreasBubbleSpeaksForTheControlsTheAreaHolds)
     EXPECT_EQ(cHelpBubbleWriter::OutsideOwnAreas({firstMeter}, {otherMeter, gainReduction}),
               (std::vector<QRect>{otherMeter, gainReduction}));
 }
+
+// A bubble left of a key whose tip runs over a caption between them: the
+// caption is told as crossed by the tip, whatever its box lies on is the
+// box's, the key's own legend is its own, and a text beside the tip's
+// path is not crossed.
+TEST(HelpBubbleWriterCovered, ATipAcrossAnotherControlsCaptionIsToldApartFromWhatItsBoxLiesOn)
+{
+    const QRect key(300, 100, 60, 30);
+    const QRect legend(305, 105, 50, 20);
+    const QRect caption(250, 110, 20, 10);
+    const QRect aside(250, 60, 20, 10);
+    const QRect underTheBox(150, 110, 20, 10);
+    const QRect neighbour(240, 104, 40, 22);
+    const QRect box(100, 100, 120, 30);
+    const QPoint target(330, 115);
+    const Covered crossed =
+        cHelpBubbleWriter::TipCoveredPlaces(box, target, {key}, {neighbour}, {legend, caption, aside, underTheBox});
+    EXPECT_EQ(Places(crossed, true), (std::vector<QRect>{caption}));
+    EXPECT_EQ(Places(crossed, false), (std::vector<QRect>{neighbour}));
+    for (const cHelpBubbleWriter::sCovered& place : crossed)
+        EXPECT_TRUE(place.mTip);
+    // The box's own places are not the tip's.
+    const Covered boxOn =
+        cHelpBubbleWriter::CoveredPlaces(box, target, {key}, {neighbour}, {legend, caption, aside, underTheBox});
+    EXPECT_EQ(Places(boxOn, true), (std::vector<QRect>{underTheBox}));
+    // Its tip clear of them, below the caption and its control: nothing.
+    EXPECT_TRUE(cHelpBubbleWriter::TipCoveredPlaces(QRect(200, 140, 120, 30), QPoint(330, 125), {key}, {neighbour},
+                                                    {legend, caption, aside})
+                    .empty());
+}
+
+// Where the nearest place's tip runs over a word of the view, a place a
+// little farther whose tip keeps off it is taken; with nothing to keep off,
+// the nearest, as before.
+TEST(HelpBubbleWriterCovered, OfThePlacesWhoseTipsCrossNoControlOneWhoseTipKeepsOffTheWordsIsTaken)
+{
+    const QRect key(440, 300, 60, 30);
+    const QSize size(150, 30);
+    const cHelpBubbleWriter::sPlacement nearest = cHelpBubbleWriter::PlaceBox(key, size, {}, {}, {});
+    ASSERT_TRUE(nearest.mTipsClear);
+    // A word under that tip, halfway along it: of small words all around,
+    // the middle one it crosses.
+    std::vector<QRect> around;
+    for (int y = 200; y < 400; y += 8)
+        for (int x = 340; x < 600; x += 8)
+            around.emplace_back(x, y, 6, 6);
+    const Covered under = cHelpBubbleWriter::TipCoveredPlaces(nearest.mBox, nearest.mTarget, {key}, {}, around);
+    ASSERT_FALSE(under.empty());
+    const QRect word = under[under.size() / 2].mPlace;
+    const cHelpBubbleWriter::sPlacement offWord =
+        cHelpBubbleWriter::PlaceBox(key, size, {}, {}, {}, cHelpBubbleWriter::ePlace::Beside, {}, QRect(), {}, {word});
+    ASSERT_TRUE(offWord.mTipsClear);
+    EXPECT_EQ(offWord.mTipCrossings, 0);
+    EXPECT_TRUE(cHelpBubbleWriter::TipCoveredPlaces(offWord.mBox, offWord.mTarget, {key}, {}, {word}).empty());
+    // Not far: within a tip's reach of the nearest place.
+    EXPECT_LE((offWord.mBox.center() - nearest.mBox.center()).manhattanLength(), 2 * 96);
+}

@@ -3445,6 +3445,9 @@ struct sUncoveredControl
     // Another view whose bubbles show there too (a page sharing a tag with
     // the visit's), those of them shown kept off the place as well.
     int mAlsoRowsOf = -1;
+    // Whether the tip is looked at as painted, from its base near a corner
+    // of the box, rather than along the line from the box's middle.
+    bool mPaintedTip = false;
 };
 const sUncoveredControl cUncoveredControls[] = {
     {"TarvexSetup", "Group Stereo", QRect(327, 175, 69, 40)},
@@ -3780,6 +3783,12 @@ const sUncoveredControl cUncoveredControls[] = {
     {"FXTransientFace", "channel 2's Attack knob", QRect(503, 319, 56, 55)},
     {"FXSpeakerMatrixFace", "the ninth value box", QRect(404, 214, 89, 28)},
     {"FXSpeakerMatrixFace", "the seventeenth value box", QRect(639, 270, 89, 28)},
+    // Words other bubbles' tips ran across on their way to their controls.
+    {"Ganging", "the HM band's Width caption", QRect(701, 611, 40, 28), -1, true},
+    {"Ganging", "the HM band's width", QRect(741, 617, 20, 16), -1, true},
+    {"TarvexIPQuickSetup", "layer key 2", QRect(733, 497, 59, 33), -1, true},
+    {"TarvexIPQuickSetup", "layer key 3", QRect(733, 539, 59, 34), -1, true},
+    {"TarvexIPQuickSetup", "layer key 6", QRect(808, 539, 59, 34), -1, true},
 };
 // Values, legends and tab names a bubble speaks about: no bubble shown on
 // their screen lies on one, box or tip, its own neither (whose tip stops at
@@ -5067,7 +5076,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                             << at << ": the bubble of " << bubble->mTag.toStdString() << " at " << bubble->mProbe.x()
                             << "," << bubble->mProbe.y() << " lies on " << control.mName;
                         // Its tip runs from the box towards the point it shows.
-                        EXPECT_FALSE(tipCrosses(*bubble, control.mPlace))
+                        EXPECT_FALSE(control.mPaintedTip ? tipOf(*bubble).intersects(QRectF(control.mPlace))
+                                                         : tipCrosses(*bubble, control.mPlace))
                             << at << ": the tip of the bubble of " << bubble->mTag.toStdString() << " at "
                             << bubble->mProbe.x() << "," << bubble->mProbe.y() << " runs over " << control.mName;
                     }

@@ -1028,6 +1028,72 @@ sOwnTextsTip& OwnTextsTipOf(const QRect& control, const QRect& pointInto, QSize 
     return rules.emplace(key, OwnTextsTipRule(control, pointInto, size, ownTexts, inside)).first->second;
 }
 
+// The tip of a box at its place, from the ends of its base for a box of
+// its size at 0,0.
+QPolygonF TipAt(const QPolygonF& base, const QRect& box, QPoint tip)
+{
+    const QPointF corner(box.topLeft());
+    return QPolygonF({base[0] + corner, QPointF(tip), base[2] + corner});
+}
+
+// Of the places whose tips cross as few controls, one whose tip also keeps
+// off the view's words (its texts, the controls where they lie at the
+// other scales), where its box lies no farther than two gaps beyond the
+// nearest such place.
+struct sTipOffWords
+{
+    sTipOffWords(const std::vector<QPolygonF>& bases, const std::vector<QRect>& words)
+        : mBases(bases)
+        , mWords(words)
+    {
+    }
+    // True when the tip from the box keeps off the words its box is off.
+    bool Off(const QRect& box, QPoint tip) const
+    {
+        if (mWords.empty())
+            return true;
+        const int side = cHelpBubble::TipSide(box.x(), box.y(), box.width(), box.height(), tip.x(), tip.y());
+        if (side < 0 || side >= int(mBases.size()) || mBases[std::size_t(side)].size() != 3)
+            return true;
+        const QPolygonF triangle = TipAt(mBases[std::size_t(side)], box, tip);
+        const QRectF bounds = triangle.boundingRect();
+        return std::none_of(mWords.begin(), mWords.end(), [&](const QRect& word) {
+            return bounds.intersects(QRectF(word)) && !box.intersects(word) &&
+                   TriangleMeetsRect(triangle, QRectF(word));
+        });
+    }
+    // Fewer crossings, then off the words.
+    static bool Fewer(int crossed, bool offWords, int thanCrossed, bool thanOffWords)
+    {
+        return crossed < thanCrossed || (crossed == thanCrossed && offWords && !thanOffWords);
+    }
+    // Than the place taken so far, if any.
+    bool Improves(int crossed, bool offWords) const
+    {
+        return !mTaken || Fewer(crossed, offWords, mBestCrossed, mBestOffWords);
+    }
+    void Took(int crossed, bool offWords, quint64 distance)
+    {
+        if (!mTaken || crossed < mBestCrossed)
+            mReach = std::sqrt(double(distance)) + 2 * cGap;
+        mTaken = true;
+        mBestCrossed = crossed;
+        mBestOffWords = offWords;
+    }
+    // Past the reach of the nearest place taken that crosses no control,
+    // when only the words are left to keep off.
+    bool TooFar(quint64 distance) const
+    {
+        return mTaken && mBestCrossed == 0 && !mBestOffWords && std::sqrt(double(distance)) > mReach;
+    }
+    const std::vector<QPolygonF>& mBases;
+    const std::vector<QRect>& mWords;
+    bool mTaken = false;
+    int mBestCrossed = 0;
+    bool mBestOffWords = true;
+    double mReach = 0.0;
+};
+
 QString Line(const char* tag, QRect box, QPoint target, const char* text)
 {
     QString body = QString::fromUtf8(text);
@@ -1087,12 +1153,10 @@ cHelpBubbleWriter::cHelpBubbleWriter(const QString& folder, QObject* parent)
     mTimer.start(cLookMs);
 }
 
-cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, QSize box,
-                                                          const std::vector<QRect>& placed,
-                                                          const std::vector<QRect>& boxes,
-                                                          const std::vector<QPainterPath>& outlines, ePlace place,
-                                                          const std::vector<QRect>& tipsAvoid, const QRect& pointInto,
-                                                          const std::vector<QRect>& ownTexts)
+cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(
+    const QRect& control, QSize box, const std::vector<QRect>& placed, const std::vector<QRect>& boxes,
+    const std::vector<QPainterPath>& outlines, ePlace place, const std::vector<QRect>& tipsAvoid,
+    const QRect& pointInto, const std::vector<QRect>& ownTexts, const std::vector<QRect>& tipsOffWords)
 {
     // The nearest place to the control's middle, on a grid of a few pixels,
     // where the box lies inside the screen, clear of the control (unless it
@@ -1203,9 +1267,7 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
         const int side = cHelpBubble::TipSide(r.x(), r.y(), r.width(), r.height(), tip.x(), tip.y());
         if (side < 0 || side >= int(bases.size()) || bases[std::size_t(side)].size() != 3)
             return 0;
-        const QPointF corner(r.topLeft());
-        const QPolygonF& base = bases[std::size_t(side)];
-        const QPolygonF triangle({base[0] + corner, QPointF(tip), base[2] + corner});
+        const QPolygonF triangle = TipAt(bases[std::size_t(side)], r, tip);
         return int(std::count_if(tipsAvoid.begin(), tipsAvoid.end(), [&](const QRect& other) {
             return TriangleMeetsRect(triangle, QRectF(other.adjusted(-cMargin, -cMargin, cMargin, cMargin)));
         }));
@@ -1244,30 +1306,38 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, 
     // place is looked at closer only when it would cross fewer than the
     // best so far.
     sPlacement best{QRect(), false, QPoint()};
-    const auto improves = [&best](int crossed) { return !best.mTipsClear || crossed < best.mTipCrossings; };
+    // Of as many crossings, a tip off the words of the view, not far on.
+    sTipOffWords words(bases, tipsOffWords);
+    const auto improves = [&words](int crossed, bool offWords) { return words.Improves(crossed, offWords); };
     for (const quint64 candidate : candidates)
     {
+        if (words.TooFar(candidate >> cIndexBits))
+            break;
         const QRect r = placeOf(candidate);
         QPoint tip = tipOf(r);
         int crossed = tipCost(r, tip);
-        bool clear = improves(crossed) && tipsClear(r, BubbleOutline(r, tip));
-        if (mayEndAtEdge && crossed > 0)
+        bool offWords = words.Off(r, tip);
+        bool clear = improves(crossed, offWords) && tipsClear(r, BubbleOutline(r, tip));
+        if (mayEndAtEdge && (crossed > 0 || !offWords))
             for (const QPoint end : edgeEnds(r))
             {
                 const int endCrossed = tipCost(r, end);
-                if ((clear && endCrossed >= crossed) || !improves(endCrossed) || !axisClear(r, end) ||
-                    !tipsClear(r, BubbleOutline(r, end)))
+                const bool endOffWords = words.Off(r, end);
+                if ((clear && !sTipOffWords::Fewer(endCrossed, endOffWords, crossed, offWords)) ||
+                    !improves(endCrossed, endOffWords) || !axisClear(r, end) || !tipsClear(r, BubbleOutline(r, end)))
                     continue;
                 tip = end;
                 crossed = endCrossed;
+                offWords = endOffWords;
                 clear = true;
-                if (crossed == 0)
+                if (crossed == 0 && offWords)
                     break;
             }
-        if (!clear || (best.mTipsClear && crossed >= best.mTipCrossings))
+        if (!clear || !improves(crossed, offWords))
             continue;
         best = {r, true, tip, crossed};
-        if (crossed == 0)
+        words.Took(crossed, offWords, candidate >> cIndexBits);
+        if (crossed == 0 && offWords)
             break;
     }
     if (best.mTipsClear)
@@ -1664,6 +1734,9 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
     // each box kept off the texts however far that takes it, and a box on
     // fewer texts taken before one whose tip crosses fewer controls.
     bool textsFirst = false;
+    // Whether the tips are kept off the view's words where they can: in
+    // the last pass alone, which moves one bubble at a time.
+    bool tipsOffWords = false;
     const auto layOut = [&](const std::vector<std::size_t>& order, eKeptOff keptOff, std::vector<sPlacement>& boxes,
                             std::vector<std::size_t>& crossing) {
         std::vector<QPainterPath> outlines = fixedOutlines;
@@ -1724,7 +1797,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                     for (const QRect& place : texts)
                         boxOff.push_back(place.adjusted(-cMargin, -cMargin, cMargin, cMargin));
                 return PlaceBox(f.mControl, size, boxOff, tipOff, outlines, f.mPlace, tipsOffControls, f.mPointInto,
-                                ownTextsOf[i]);
+                                ownTextsOf[i], tipsOffWords ? textsOf[i] : noTexts);
             };
             std::vector<QRect> elsewhereAndCaptions = elsewhere[i];
             elsewhereAndCaptions.insert(elsewhereAndCaptions.end(), captionsClear.begin(), captionsClear.end());
@@ -2054,6 +2127,25 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
         }
         textsFirst = false;
     }
+    if (keptOff != eKeptOff::Nothing)
+        KeepTipsOffWords(
+            view, found,
+            [&](std::size_t i, sPlacement& alone) {
+                // Laid out again alone, the others where they are.
+                std::vector<sPlacement> pinnedBefore = pinned;
+                for (std::size_t k = 0; k < found.size(); ++k)
+                    if (k != i && !pinned[k].mBox.isValid())
+                        pinned[k] = boxes[k];
+                std::vector<sPlacement> aloneBoxes;
+                std::vector<std::size_t> aloneCrossing;
+                tipsOffWords = true;
+                layOut({i}, keptOff, aloneBoxes, aloneCrossing);
+                tipsOffWords = false;
+                pinned = std::move(pinnedBefore);
+                alone = aloneBoxes[i];
+                return aloneCrossing.empty();
+            },
+            boxes, pinned);
     for (const std::size_t i : crossing)
     {
         KV_ERR("Help bubble '%s' of '%s': no place found where its tip crosses no other bubble",
@@ -3345,6 +3437,27 @@ std::vector<cHelpBubbleWriter::sCovered> cHelpBubbleWriter::CoveredPlaces(const 
     return covered;
 }
 
+std::vector<cHelpBubbleWriter::sCovered> cHelpBubbleWriter::TipCoveredPlaces(const QRect& box, QPoint target,
+                                                                             const std::vector<QRect>& own,
+                                                                             const std::vector<QRect>& controls,
+                                                                             const std::vector<QRect>& texts)
+{
+    const QPolygonF tip = TipOf(BubbleOutline(box, target), QPointF(target));
+    if (tip.size() != 3)
+        return {};
+    // What lies under the tip's bounds, then what its triangle meets.
+    std::vector<sCovered> crossed = CoveredPlaces(tip.boundingRect().toAlignedRect(), target, own, controls, texts);
+    crossed.erase(std::remove_if(crossed.begin(), crossed.end(),
+                                 [&](const sCovered& place) {
+                                     return box.intersects(place.mPlace) ||
+                                            !TriangleMeetsRect(tip, QRectF(place.mPlace));
+                                 }),
+                  crossed.end());
+    for (sCovered& place : crossed)
+        place.mTip = true;
+    return crossed;
+}
+
 std::vector<QRect> cHelpBubbleWriter::OnOwnTexts(const QRect& box, QPoint target, const std::vector<QRect>& ownTexts)
 {
     std::vector<QRect> on;
@@ -3378,7 +3491,7 @@ std::vector<QRect> cHelpBubbleWriter::OutsideOwnAreas(const std::vector<QRect>& 
 }
 
 std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBubbleWriter::CoveredOnView(
-    const sView& view, std::size_t row, const QRect& box, QPoint target) const
+    const sView& view, std::size_t row, const QRect& box, QPoint target, bool withTips) const
 {
     // Where the view's controls and texts lie at the scale written, then at
     // each measured: a row's places, those kept clear, the texts.
@@ -3428,6 +3541,9 @@ std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBu
                                                                     view.mControls[row].first->mControl);
         for (const QRect& place : OnOwnTexts(box, target, *at.mOwnTexts))
             covered.back().second.push_back({place, true, !tabNames});
+        if (withTips)
+            for (const sCovered& place : TipCoveredPlaces(box, target, *at.mRows[row], others, *at.mTexts))
+                covered.back().second.push_back(place);
     }
     return covered;
 }
@@ -3441,10 +3557,15 @@ void cHelpBubbleWriter::CheckCovered()
                                            [&](const sLaid& l) { return l.mRow == view.mControls[i].first; });
             if (laid == mLaid.end())
                 continue;
-            for (const auto& at : CoveredOnView(view, i, laid->mBox, laid->mTarget))
+            for (const auto& at : CoveredOnView(view, i, laid->mBox, laid->mTarget, true))
                 for (const sCovered& place : at.second)
                 {
                     const QRect& r = place.mPlace;
+                    if (place.mTip)
+                    {
+                        TraceTipCovered(*laid->mRow, at.first, place, view.mScreen);
+                        continue;
+                    }
                     if (place.mOwn)
                     {
                         KV_TRACE("Help bubble '%s' of '%s' lies at scale %.2f on its own control's text at %d,%d "
@@ -3470,6 +3591,61 @@ void cHelpBubbleWriter::CheckCovered()
                     ++mFaults;
                 }
         }
+}
+
+void cHelpBubbleWriter::KeepTipsOffWords(const sView& view, const std::vector<sFound>& found,
+                                         const std::function<bool(std::size_t, sPlacement&)>& layOutAlone,
+                                         std::vector<sPlacement>& boxes, const std::vector<sPlacement>& pinned) const
+{
+    // What a bubble's box, then its tip alone, lies on at every scale.
+    const auto covered = [&](std::size_t i, const sPlacement& p) {
+        std::pair<std::size_t, std::size_t> count;
+        const auto row = std::find_if(view.mControls.begin(), view.mControls.end(),
+                                      [&](const auto& control) { return control.first == found[i].mRow; });
+        if (row != view.mControls.end())
+            for (const auto& at :
+                 CoveredOnView(view, std::size_t(row - view.mControls.begin()), p.mBox, p.mTarget, true))
+                for (const sCovered& place : at.second)
+                    ++(place.mTip ? count.second : count.first);
+        return count;
+    };
+    // A bubble shown on other views keeps its place: moved for this view's
+    // words, it would lie on those views' captions. And one moved farther
+    // than a short way stays among the view's own controls, off the areas
+    // beside it, whose words the view does not hold at every scale.
+    QRect extent;
+    for (const auto& control : view.mControls)
+        for (const QRect& place : control.second)
+            extent |= place;
+    for (const QRect& place : view.mKeptClear)
+        extent |= place;
+    extent.adjust(-cGap, -cGap, cGap, cGap);
+    for (std::size_t i = 0; i < found.size(); ++i)
+    {
+        if (pinned[i].mBox.isValid() || !boxes[i].mTipsClear || ShownElsewhere(found[i].mRow))
+            continue;
+        const auto before = covered(i, boxes[i]);
+        sPlacement alone{QRect(), false, QPoint()};
+        if (before.second == 0 || !layOutAlone(i, alone) || !alone.mTipsClear ||
+            alone.mTipCrossings > boxes[i].mTipCrossings)
+            continue;
+        const bool near = (alone.mBox.topLeft() - boxes[i].mBox.topLeft()).manhattanLength() <= 2 * cGap;
+        if (!near && !extent.contains(alone.mBox))
+            continue;
+        const auto after = covered(i, alone);
+        if (after.first <= before.first && after.second < before.second)
+            boxes[i] = alone;
+    }
+}
+
+void cHelpBubbleWriter::TraceTipCovered(const HelpBubbleTable::sRow& row, double scale, const sCovered& place,
+                                        int screen)
+{
+    const QRect& r = place.mPlace;
+    KV_TRACE("Help bubble '%s' of '%s' lies at scale %.2f with its tip on a %s at %d,%d %dx%d on screen %d",
+             row.mControl, row.mTag, scale, place.mText ? "text" : "control", r.x(), r.y(), r.width(), r.height(),
+             screen);
+    ++mTipCoveredPlaces;
 }
 
 const std::vector<QRect>* cHelpBubbleWriter::sMeasured::Of(int screen, int row) const
@@ -3634,6 +3810,8 @@ void cHelpBubbleWriter::Finish()
              mCoveredPlaces);
     KV_TRACE("Help bubbles: %d places where a tip cannot point at its control at another scale", mOffControlTips);
     KV_TRACE("Help bubbles: %d places where a bubble lies on a text of its own control", mOnOwnTexts);
+    KV_TRACE("Help bubbles: %d places where a bubble's tip crosses a text or control it does not point at",
+             mTipCoveredPlaces);
     // The viewer writes its file sorted; so is this one.
     std::sort(mLines.begin(), mLines.end());
     QDir().mkpath(mFolder);

@@ -89,7 +89,9 @@ public:
     // end in the control. It keeps off the texts the control draws (its
     // value, its legend, a tab's name), box and tip: the tip stops at the
     // control's edge, or where it draws none; on the control, the box lies
-    // where it draws none, or beside it when there is no such room.
+    // where it draws none, or beside it when there is no such room. Of the
+    // places whose tips cross as few controls, one whose tip keeps off the
+    // words given too, where one lies not far beyond the nearest.
     struct sPlacement
     {
         QRect mBox;
@@ -100,7 +102,8 @@ public:
     static sPlacement PlaceBox(const QRect& control, QSize box, const std::vector<QRect>& placed,
                                const std::vector<QRect>& boxes, const std::vector<QPainterPath>& outlines,
                                ePlace place = ePlace::Beside, const std::vector<QRect>& tipsAvoid = {},
-                               const QRect& pointInto = QRect(), const std::vector<QRect>& ownTexts = {});
+                               const QRect& pointInto = QRect(), const std::vector<QRect>& ownTexts = {},
+                               const std::vector<QRect>& tipsOffWords = {});
 
     // Where the bubble of an area shown below every screen lies, by the
     // area alone: as PlaceBox would, but in the band across its middle, off
@@ -121,12 +124,18 @@ public:
         // A text of its own control (a tip or box where no place kept off
         // them): traced and counted.
         bool mOwn = false;
+        // Crossed by its tip alone, its box off it: traced and counted.
+        bool mTip = false;
     };
     // The texts of its own control (its value, its legend, a tab's name)
     // that a bubble's box or tip lies on.
     static std::vector<QRect> OnOwnTexts(const QRect& box, QPoint target, const std::vector<QRect>& ownTexts);
     static std::vector<sCovered> CoveredPlaces(const QRect& box, QPoint target, const std::vector<QRect>& own,
                                                const std::vector<QRect>& controls, const std::vector<QRect>& texts);
+    // The same places that a bubble's tip, from its box to its target,
+    // crosses where its box does not lie on them.
+    static std::vector<sCovered> TipCoveredPlaces(const QRect& box, QPoint target, const std::vector<QRect>& own,
+                                                  const std::vector<QRect>& controls, const std::vector<QRect>& texts);
 
     // Of the controls of other bubbles given, those that lie in none of a
     // bubble's own that fills much of the screen: an area's bubble speaks
@@ -275,10 +284,14 @@ private:
     // its tip does not point at: a fault, but on the views crowded by other
     // views' bubbles, where it is traced and counted.
     void CheckCovered();
+    // Traces and counts a place a bubble's tip alone crosses.
+    void TraceTipCovered(const HelpBubbleTable::sRow& row, double scale, const sCovered& place, int screen);
     // What a box of the bubble of the view's row given, its tip there,
-    // lies on at each scale, the written first.
+    // lies on at each scale, the written first; with the places its tip
+    // alone crosses too, when asked.
     std::vector<std::pair<double, std::vector<sCovered>>> CoveredOnView(const sView& view, std::size_t row,
-                                                                        const QRect& box, QPoint target) const;
+                                                                        const QRect& box, QPoint target,
+                                                                        bool withTips = false) const;
     // Where the controls of the row's name draw their own texts on the
     // view, at the scale written and at each measured.
     std::vector<QRect> OwnTextsAtEveryScale(const sView& view, const HelpBubbleTable::sRow* row) const;
@@ -381,6 +394,13 @@ private:
         std::vector<std::vector<QRect>> mOwnTexts;
         bool mLaysEveryScreen = false;
     };
+    // Where a bubble's tip crosses words of the view, it is laid out again
+    // alone, the others where they are, its tip off them where it can: the
+    // new place is kept when its tip crosses fewer and its box lies on no
+    // more, its tip crossing no more controls and no bubble.
+    void KeepTipsOffWords(const sView& view, const std::vector<sFound>& found,
+                          const std::function<bool(std::size_t, sPlacement&)>& layOutAlone,
+                          std::vector<sPlacement>& boxes, const std::vector<sPlacement>& pinned) const;
     // On the views the table names, a tall list is an area a bubble may lie
     // on but for the rows a user reads to choose: its selected row and the rows beside it (its first
     // rows while none is selected), kept clear as a control is. Of the rest
@@ -414,6 +434,9 @@ private:
     // Where a bubble's box or tip lies on a text of its own control: no
     // place there kept it off.
     int mOnOwnTexts = 0;
+    // Where a bubble's tip crosses a text or control of a view that it
+    // does not point at, its box off it.
+    int mTipCoveredPlaces = 0;
     // Where a tip points off its control at a scale measured, its control
     // lying there nowhere it lies where it is laid out.
     int mOffControlTips = 0;
