@@ -123,15 +123,20 @@ TEST_F(HelpBubbleFXRackTags, TheSignalPanelsPutTheirTagsOnThePathWhileTheyShow)
         const char* mCase;
         std::function<void()> mPatch;
         QStringList mTags;
+        // The rack's own keys' tag: their fed bubbles' while the send panel
+        // shows.
+        const char* mKeysTag = "FX";
     } cases[] = {
         {"unfed", [&] { Unpatch(unit); }, {}},
         // What a new configuration's FX send feeds its unit with.
         {"fed by its FX send",
          [&] { PatchInputs(unit, Send(eAudioSourceFXSend, 0), nullptr); },
-         {"FXUnitOutput", "FXUnitSignals"}},
+         {"FXUnitOutput", "FXUnitSignals"},
+         "FXFed"},
         {"fed by an aux",
          [&] { PatchInputs(unit, Send(eAudioSourceMonoAuxOutput, 1), nullptr); },
-         {"FXUnitOutput", "FXUnitSignals"}},
+         {"FXUnitOutput", "FXUnitSignals"},
+         "FXFed"},
         // Expanded I/O: the output panel alone, fed or not.
         {"with expanded I/O",
          [&] {
@@ -154,6 +159,8 @@ TEST_F(HelpBubbleFXRackTags, TheSignalPanelsPutTheirTagsOnThePathWhileTheyShow)
         c.mPatch();
         const QStringList path = cTouchScreenHelp::BuildHelpPath(mPage);
         ASSERT_GE(path.size(), 2) << path.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(path.front().toStdString(), c.mKeysTag);
+        EXPECT_TRUE(inFile.contains(path.front())) << "no bubble of " << path.front().toStdString();
         // After the page's own tags, before its unit's panel's.
         EXPECT_EQ(path.mid(2, c.mTags.size()).join(QLatin1Char(',')).toStdString(),
                   c.mTags.join(QLatin1Char(',')).toStdString())

@@ -3715,6 +3715,10 @@ const sUncoveredControl cUncoveredControls[] = {
     {"UtilitySetup", "the west area's LPF frequency", QRect(27, 569, 34, 20)},
     {"UtilitySetup", "the east area's Ratio caption", QRect(953, 450, 70, 20)},
     {"UtilitySetup", "the east area's Thres caption", QRect(923, 500, 68, 20)},
+    // The fed rack's send panel's PAFL and Mute captions, under the rack's
+    // Library and Store New keys' bubbles as an unfed rack lays them out.
+    {"FXFed", "the send panel's PAFL caption", QRect(273, 538, 40, 20)},
+    {"FXFed", "the send panel's Mute caption", QRect(360, 538, 36, 20)},
     // The global safes' first category tab, under Safe All, and the rows'
     // headings, which name the cells beside them.
     {"SceneGlobalSafes", "the Inputs category tab", QRect(135, 94, 136, 35)},

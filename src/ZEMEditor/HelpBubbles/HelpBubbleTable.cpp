@@ -46,6 +46,12 @@ constexpr char cRackKeyText[] = "An FX rack with its output meters.<br />Press i
 constexpr char cRackKeyThreeLinesText[] =
     "An FX rack with its output<br />meters. Press it to show<br />that rack's controls below.";
 
+// The FX rack's top row of keys, the same with its unit fed or not.
+constexpr char cRackControlsText[] = "The rack's<br />controls.";
+constexpr char cRackLibraryText[] = "Library: opens the FX libraries,<br />to recall an effect into the selected rack.";
+constexpr char cRackStoreNewText[] = "Stores it as a new library.";
+constexpr char cRackTapTempoText[] = "Global tap tempo, for units that follow it.";
+
 // An FX face's library scroller, the same on every face.
 constexpr char cLibraryScrollerText[] = "The effect's program: touch it to step through its libraries.";
 constexpr char cLibraryScrollerTwoLinesText[] = "The effect's program: touch it<br />to step through its libraries.";
@@ -402,14 +408,13 @@ const sRow cRows[] = {
     // The top row's keys, between the corners' keys and above the units:
     // short texts, each bubble beside its key and clear of the corners (the
     // global tap tempo's in one line, clear of the units' keys below it).
-    {"FX", TFT_STATE_FX, "FrontPanelButton", "The rack's<br />controls."},
+    {"FX", TFT_STATE_FX, "FrontPanelButton", cRackControlsText},
     {"FXFrontPanel", TFT_STATE_FX, "BackPanelButton", "Rack<br />patch."},
-    {"FX", TFT_STATE_FX, "LibrarySwitch",
-     "Library: opens the FX libraries,<br />to recall an effect into the selected rack."},
+    {"FX", TFT_STATE_FX, "LibrarySwitch", cRackLibraryText},
     // Store New's short, in one line under the keys: above the south area's
     // band headings, which every face shows there.
-    {"FX", TFT_STATE_FX, "StoreNewButton", "Stores it as a new library."},
-    {"FX", TFT_STATE_FX, "GlobalTapTempo", "Global tap tempo, for units that follow it."},
+    {"FX", TFT_STATE_FX, "StoreNewButton", cRackStoreNewText},
+    {"FX", TFT_STATE_FX, "GlobalTapTempo", cRackTapTempoText},
 
     // The selected unit's signal panels below its face, shown while it is
     // fed: what feeds it, its output's PEQ key, where its output goes and
@@ -422,6 +427,13 @@ const sRow cRows[] = {
      "Where the unit's output goes (Multiple: to several),<br />with its return's PAFL, meter, mute and fader."},
     {"FXUnitSignals", cFXFedView, "cFXForm::mCurrentMixPanels:0",
      "The return's send into the mix chosen on the surface:<br />its Send level, while that mix is an aux or FX send."},
+    // The rack's keys while the selected unit is fed, laid out after its
+    // panels: those fill the bottom area under Library and Store New, and
+    // the selected channel's controls the west area beside them.
+    {"FXFed", cFXFedView, "FrontPanelButton", cRackControlsText},
+    {"FXFed", cFXFedView, "LibrarySwitch", cRackLibraryText},
+    {"FXFed", cFXFedView, "StoreNewButton", cRackStoreNewText},
+    {"FXFed", cFXFedView, "GlobalTapTempo", cRackTapTempoText},
 
     // The rack's first key, under each face's tag and the back panel's: each
     // bubble laid out clear of the captions its face shows below the key.
@@ -1789,6 +1801,7 @@ const sKeptClear cTipsAtEdge[] = {
     {cIOTieLinesPage, "channelLocationTabs"},
     {TFT_STATE_FX, "FrontPanelButton"},
     {TFT_STATE_FX, "BackPanelButton"},
+    {cFXFedView, "FrontPanelButton"},
     // The rack's first key over the back panel, its unit's name across its
     // middle: the panel's captions right under the key leave its bubble room
     // only beside them.
@@ -2210,7 +2223,8 @@ bool KeepsCaptionsClear(int view)
     // full-screen patch's options, the dynamics unit's face and library
     // (and the areas beside them), the insert page's and the MIDI strip's;
     // the FX rack's units' names, which every face and panel of the rack
-    // shows under the rack's bubbles; the surface preferences' headings; the
+    // shows under the rack's bubbles (and a fed unit's signal panels'
+    // captions under the rack's keys); the surface preferences' headings; the
     // RTA's signal generator's captions over its controls; and the home
     // screen's lines of the system's state, a caption beside each.
     static const int cViews[] = {TFT_STATE_SETUP_TARVEX,
@@ -2221,6 +2235,7 @@ bool KeepsCaptionsClear(int view)
                                  cInsertPage,
                                  cMIDIStripPage,
                                  TFT_STATE_FX,
+                                 cFXFedView,
                                  cSurfacePrefsPage,
                                  cRTAPage,
                                  cHomeScreen,
@@ -2240,16 +2255,6 @@ bool OpensOverPage(int view)
     return view == cFXLibraryView || view == cFXBackPanelView || view == cDynamicsLibraryView ||
            view == cProcessingLibraryView || view == cKeyboardView || view == cHPFTypeList ||
            view == cCustomRotaryPopupView;
-}
-
-bool CrowdedByOtherViewsBubbles(int view)
-{
-    static const int cViews[] = {
-        // A fed unit's send panel under the Library key's, laid out on the
-        // rack whose bottom area shows nothing.
-        cFXFedView,
-    };
-    return std::find(std::begin(cViews), std::end(cViews), view) != std::end(cViews);
 }
 
 bool LeavesOtherViewsBubblesInPlace(int view)

@@ -313,11 +313,6 @@ bool LiesOnTallListsRows(int view);
 // Views of a panel opened over a page, as its key opens it: a bubble laid out
 // on another view that shows there too lies on none of its controls.
 bool OpensOverPage(int view);
-// Views too crowded for every bubble shown there to find room off the texts
-// and controls it does not speak for (a bubble laid out on another view
-// that shows there too off their controls and captions): there such a
-// bubble may lie on one, and is traced. On every other view it is a fault.
-bool CrowdedByOtherViewsBubbles(int view);
 // Views that other views' bubbles showing there too take no room from:
 // those keep the places laid out without them (the fed FX unit's panels,
 // shown in a bottom area that is empty on every other view of the rack).

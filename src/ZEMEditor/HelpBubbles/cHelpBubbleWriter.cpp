@@ -1983,9 +1983,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
             if (found[i].mRow->mScreen == HelpBubbleTable::cEveryScreen)
                 pinned[i] = PlaceAreaBubble(found[i].mControl, BoxSize(QString::fromUtf8(found[i].mRow->mText)),
                                             found[i].mPlace, found[i].mPointInto, ownTextsOf[i]);
-    // A view still crowded so is laid out as it was, off its captions: its
-    // rows are yet to be worded and placed for the texts.
-    eKeptOff keptOff = HelpBubbleTable::CrowdedByOtherViewsBubbles(screen) ? eKeptOff::Captions : eKeptOff::Texts;
+    eKeptOff keptOff = eKeptOff::Texts;
     layOutBest(keptOff, boxes, crossing);
     // How many of the texts named to be kept free the boxes lie on.
     const auto onKeptFree = [&textsKeptClear](const std::vector<sPlacement>& laidOut) {
@@ -3312,18 +3310,11 @@ void cHelpBubbleWriter::CheckViews()
                         ++mFaults;
                         return;
                     }
-                    if (!HelpBubbleTable::CrowdedByOtherViewsBubbles(view.mScreen))
-                    {
-                        KV_ERR("Help bubble '%s' of '%s', laid out on screen %d, lies on a %s at %d,%d %dx%d on "
-                               "screen %d",
-                               a->mRow->mControl, a->mRow->mTag, a->mRow->mScreen, what, place.x(), place.y(),
-                               place.width(), place.height(), view.mScreen);
-                        ++mFaults;
-                        return;
-                    }
-                    KV_TRACE("Help bubble '%s' of '%s' lies on a %s at %d,%d %dx%d on screen %d", a->mRow->mControl,
-                             a->mRow->mTag, what, place.x(), place.y(), place.width(), place.height(), view.mScreen);
-                    ++mCrossViewOverlaps;
+                    KV_ERR("Help bubble '%s' of '%s', laid out on screen %d, lies on a %s at %d,%d %dx%d on "
+                           "screen %d",
+                           a->mRow->mControl, a->mRow->mTag, a->mRow->mScreen, what, place.x(), place.y(),
+                           place.width(), place.height(), view.mScreen);
+                    ++mFaults;
                 };
                 // A control its own lies in (a tab in its bar) its tip has to
                 // enter, as on the view it is laid out on: only its box is
@@ -3576,14 +3567,6 @@ void cHelpBubbleWriter::CheckCovered()
                         continue;
                     }
                     const char* what = place.mText ? "text" : "control";
-                    if (HelpBubbleTable::CrowdedByOtherViewsBubbles(view.mScreen))
-                    {
-                        KV_TRACE("Help bubble '%s' of '%s' lies at scale %.2f on a %s at %d,%d %dx%d on screen %d",
-                                 laid->mRow->mControl, laid->mRow->mTag, at.first, what, r.x(), r.y(), r.width(),
-                                 r.height(), view.mScreen);
-                        ++mCoveredPlaces;
-                        continue;
-                    }
                     KV_ERR("Help bubble '%s' of '%s' lies at scale %.2f on a %s at %d,%d %dx%d on screen %d, "
                            "which its tip does not point at",
                            laid->mRow->mControl, laid->mRow->mTag, at.first, what, r.x(), r.y(), r.width(), r.height(),
@@ -3804,10 +3787,6 @@ void cHelpBubbleWriter::Finish()
         LayOutView(view);
     CheckViews();
     CheckCovered();
-    KV_TRACE("Help bubbles: %d places where a bubble laid out on another view lies on a control or caption",
-             mCrossViewOverlaps);
-    KV_TRACE("Help bubbles: %d places where a bubble lies on a text or control its tip does not point at",
-             mCoveredPlaces);
     KV_TRACE("Help bubbles: %d places where a tip cannot point at its control at another scale", mOffControlTips);
     KV_TRACE("Help bubbles: %d places where a bubble lies on a text of its own control", mOnOwnTexts);
     KV_TRACE("Help bubbles: %d places where a bubble's tip crosses a text or control it does not point at",

@@ -427,10 +427,8 @@ private:
     int mFaults = 0;
     // Where a bubble laid out on one view lies on another's control or
     // caption, as the check found them.
-    int mCrossViewOverlaps = 0;
     // Where a bubble's box lies on a text or control of a view that its tip
     // does not point at, on a view that may be crowded so.
-    int mCoveredPlaces = 0;
     // Where a bubble's box or tip lies on a text of its own control: no
     // place there kept it off.
     int mOnOwnTexts = 0;

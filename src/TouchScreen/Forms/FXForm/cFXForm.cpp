@@ -47,10 +47,17 @@
 namespace FXFormDetail
 {
 constexpr char cFrontPanelTag[] = "FXFrontPanel";
+constexpr char cFedTag[] = "FXFed";
 // Touch-screen font styles: small label (10 point, light grey) and caption
 // (9 point, white).
 constexpr int cSmallLabelStyle = 8;
 constexpr int cCaptionStyle = 19;
+
+// A bottom-area panel built and not hidden by the page.
+bool Shown(const QWidget* panel)
+{
+    return panel && !panel->isHidden();
+}
 
 double Factor()
 {
@@ -403,12 +410,19 @@ cHelpLinkedObject* cFXForm::GetLinkedChild() const
     // The panels show only while the unit is fed (or, with expanded I/O,
     // its output panel alone): their bubbles with them.
     const size_t i = mSelectedFXUnit;
-    const auto shown = [](const QWidget* panel) { return panel && !panel->isHidden(); };
-    mSignalPanelsHelp.mHelpKey = shown(mOutputPanels[i]) ? QStringLiteral("FXUnitOutput") : QString();
-    mSignalPanelsHelp.mHelpSubKey = shown(mSendPanels[i]) ? QStringLiteral("FXUnitSignals") : QString();
+    mSignalPanelsHelp.mHelpKey = FXFormDetail::Shown(mOutputPanels[i]) ? QStringLiteral("FXUnitOutput") : QString();
+    mSignalPanelsHelp.mHelpSubKey = FXFormDetail::Shown(mSendPanels[i]) ? QStringLiteral("FXUnitSignals") : QString();
     if (!mSignalPanelsHelp.mHelpKey.isEmpty() || !mSignalPanelsHelp.mHelpSubKey.isEmpty())
         return &mSignalPanelsHelp;
     return cFormBase::GetLinkedChild();
+}
+
+void cFXForm::AppendHelpKeys(QStringList& path) const
+{
+    path.append(FXFormDetail::Shown(mSendPanels[mSelectedFXUnit]) ? QString::fromLatin1(FXFormDetail::cFedTag)
+                                                                  : mHelpKey);
+    if (!mHelpSubKey.isEmpty())
+        path.append(mHelpSubKey);
 }
 
 // The open library lies over the unit's panel and beside the rack's keys:

@@ -95,6 +95,10 @@ public:
     cHelpLinkedObject* GetLinkedChild() const override;
     // And the rack's own keys leave it while that popup is open.
     bool HelpKeysOnPath() const override;
+    // The rack's own keys are tagged "FXFed" while the selected unit is fed:
+    // its signal panels then fill the bottom area, empty on an unfed unit,
+    // where some of those keys' bubbles lie. "FX" otherwise.
+    void AppendHelpKeys(QStringList& path) const override;
     void ActionPopupResult(cPopupMessage*, eMessageResult) override {}
 
     // The shell's request, from a send's or return's FX unit.
