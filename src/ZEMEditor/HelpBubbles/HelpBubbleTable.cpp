@@ -449,7 +449,7 @@ const sRow cRows[] = {
     {"FXModulatorPhaser", cFXPhaserView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXVocalShifter", cFXVocalShiftView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXPitchDoubler", cFXPitchDoublerView, "cFXForm::mFXButton:0", cRackKeyText},
-    {"FXDeEsser", cFXDeEsserView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXDeEsser", cFXDeEsserView, "cFXForm::mFXButton:0", cRackKeyThreeLinesText},
     {"FXStereoDelay", cFXStereoDelayView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXRotarySpeaker", cFXRotatorView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXTransientDesigner", cFXTransientView, "cFXForm::mFXButton:0", cRackKeyText},

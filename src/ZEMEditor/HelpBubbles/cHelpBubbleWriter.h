@@ -425,10 +425,6 @@ private:
     int mApplySteps = 0;
     bool mRestoring = false;
     int mFaults = 0;
-    // Where a bubble laid out on one view lies on another's control or
-    // caption, as the check found them.
-    // Where a bubble's box lies on a text or control of a view that its tip
-    // does not point at, on a view that may be crowded so.
     // Where a bubble's box or tip lies on a text of its own control: no
     // place there kept it off.
     int mOnOwnTexts = 0;
