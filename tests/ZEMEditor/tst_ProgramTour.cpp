@@ -3414,8 +3414,8 @@ TEST_F(ProgramTour, Journey_HelpOnTheDelaysTheEchoTheGatedReverbAndTheLaterFXFac
     HelpOnEachScreen({eHelpVisits::eMoreFXFaces});
 }
 
-// More FX faces, the same way: the vocal shifter, the de-esser, the
-// four-band compressor, the transient designer and the generic face of the
+// More FX faces, the same way: the vocal shifter, the four-band
+// compressor, the transient designer and the generic face of the
 // speaker matrix.
 TEST_F(ProgramTour, Journey_HelpOnMoreFXFaces_ItsBubblesShowAndGoAgain)
 {
@@ -3778,12 +3778,10 @@ const sUncoveredControl cUncoveredControls[] = {
     {"FXGatedVerbFace", "the Hold knob", QRect(570, 318, 67, 67)},
     {"FXGatedVerbFace", "the Release knob", QRect(666, 318, 67, 67)},
     {"FXDimensionFace", "the mode buttons", QRect(217, 199, 278, 64)},
-    // The vocal shifter's Width knob; the de-esser's Link switch; the
-    // transient designer's second row's Attack knob; the speaker matrix's
+    // The vocal shifter's Width knob; the transient designer's second row's Attack knob; the speaker matrix's
     // ninth and seventeenth value boxes, where other effects leave the
     // generic face's places empty.
     {"FXVocalShiftFace", "the Width knob", QRect(492, 298, 38, 38)},
-    {"FXDeEsserFace", "the Link switch", QRect(468, 186, 93, 31)},
     {"FXTransientFace", "channel 2's Attack knob", QRect(503, 319, 56, 55)},
     {"FXSpeakerMatrixFace", "the ninth value box", QRect(404, 214, 89, 28)},
     {"FXSpeakerMatrixFace", "the seventeenth value box", QRect(639, 270, 89, 28)},
@@ -3880,8 +3878,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                  {"HelpFXFaces", 71, 78},
                  {"HelpSouthMeters", 78, 79},
                  {"HelpMoreFXFaces", 79, 87},
-                 {"HelpOtherFXFaces", 87, 92},
-                 {"HelpMixCompressor", 92, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpOtherFXFaces", 87, 91},
+                 {"HelpMixCompressor", 91, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -4931,8 +4929,6 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         // order); the pitch class's second preset.
         {"FXVocalShiftFace", HelpBubbleTable::cFXVocalShiftView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
          [&]() { return recallFXPreset("VocalShift", 14, 1); }},
-        {"FXDeEsserFace", HelpBubbleTable::cFXDeEsserView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
-         [&]() { return recallFXPreset("DeEsser", 16); }},
         {"FXFourBandFace", HelpBubbleTable::cFXFourBandView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
          [&]() { return recallFXPreset("FourBand", 19); }},
         {"FXTransientFace", HelpBubbleTable::cFXTransientView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,

@@ -449,7 +449,7 @@ const sRow cRows[] = {
     {"FXModulatorPhaser", cFXPhaserView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXVocalShifter", cFXVocalShiftView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXPitchDoubler", cFXPitchDoublerView, "cFXForm::mFXButton:0", cRackKeyText},
-    {"FXDeEsser", cFXDeEsserView, "cFXForm::mFXButton:0", cRackKeyThreeLinesText},
+    {"FXDeEsser", cFXDeEsserView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXStereoDelay", cFXStereoDelayView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXRotarySpeaker", cFXRotatorView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXTransientDesigner", cFXTransientView, "cFXForm::mFXButton:0", cRackKeyText},
@@ -590,15 +590,9 @@ const sRow cRows[] = {
      "Modulation: Active,<br />LFO Speed and Depth."},
     {"FXPitchDoubler", cFXPitchDoublerView, "FXForm Pitch Doubler 1 ParamControl 3", "Level: each<br />half's level."},
     {"FXPitchDoubler", cFXPitchDoublerView, "FXForm Pitch Doubler 1 ParamControl 9", "Width: spreads<br />the sides."},
-    {"FXDeEsser", cFXDeEsserView, "ReceivePointName", "The de-esser."},
-    // The left channel a bubble a control; the right channel, the same four,
-    // as one.
-    {"FXDeEsser", cFXDeEsserView, "FXForm De Esser 1 ParamControl 2", "Frequency: where<br />it listens for esses."},
-    {"FXDeEsser", cFXDeEsserView, "FXForm De Esser 1 ParamControl 1", "Reduction: how<br />much it takes off."},
-    {"FXDeEsser", cFXDeEsserView, "FXForm De Esser 1 ParamControl 3", "Response: how<br />fast it reacts."},
-    {"FXDeEsser", cFXDeEsserView, "FXForm De Esser 1 Listen Switch 14", "Listen: the left<br />channel on PAFL."},
-    {"FXDeEsser", cFXDeEsserView, "FXForm De Esser 1 ParamControl 5", "The right channel:<br />the same four."},
-    {"FXDeEsser", cFXDeEsserView, "FXForm De Esser 1 ParamControl 7", "Link: the right<br />knobs set the left."},
+    {"FXDeEsser", cFXDeEsserView, "FXControlUnitBase:FXForm De Esser:1",
+     "The de-esser: each channel's reduction, frequency and response;<br />"
+     "Listen puts the channel on PAFL; Link sets both from the left."},
     {"FXStereoDelay", cFXStereoDelayView, "ReceivePointName", "The stereo delay."},
     // A time a side: its tap button with the endless knob below it.
     {"FXStereoDelay", cFXStereoDelayView, "FXForm Stereo Delay 1 ParamControl 6",
@@ -1485,8 +1479,8 @@ const sKeptClear cKeptClear[] = {
     {cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 7"},
     {cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 8"},
     {cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 13"},
-    // The second channel's controls on the vocal shifter, the transient
-    // designer and the de-esser, whose first control's bubble speaks for them.
+    // The second channel's controls on the vocal shifter and the transient
+    // designer, whose first control's bubble speaks for them.
     {cFXVocalShiftView, "FXForm Vocal Shift 1 ParamControl 4"},
     {cFXVocalShiftView, "FXForm Vocal Shift 1 ParamControl 6"},
     {cFXVocalShiftView, "FlattenRight"},
@@ -1495,9 +1489,6 @@ const sKeptClear cKeptClear[] = {
     {cFXTransientView, "FXForm Transient 1 ParamControl 10"},
     {cFXTransientView, "FXForm Transient 1 ParamControl 11"},
     {cFXTransientView, "FXForm Transient 1 ParamControl 12"},
-    {cFXDeEsserView, "FXForm De Esser 1 ParamControl 4"},
-    {cFXDeEsserView, "FXForm De Esser 1 ParamControl 6"},
-    {cFXDeEsserView, "FXForm De Esser 1 Listen Switch 15"},
     // The generic face's boxes and second page key, the first key's bubble
     // speaking for them.
     {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 1"},
