@@ -1994,7 +1994,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
         return count;
     };
     for (const eKeptOff less : {eKeptOff::Captions, eKeptOff::Nothing})
-        if (less != keptOff && (!crossing.empty() || (less == eKeptOff::Captions && onKeptFree(boxes) > 0)) &&
+        if ((!crossing.empty() || (less == eKeptOff::Captions && onKeptFree(boxes) > 0)) &&
             (less == eKeptOff::Nothing || !captions.empty()))
         {
             std::vector<sPlacement> lessBoxes;
