@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
+#include "ZEMQtGUIComponents/UITextsTestSupport.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "TouchScreen/Forms/Scenes/cCueListFilesPopup.h"
 #include "TouchScreen/Forms/Scenes/cCueListWidgetManager.h"
@@ -309,6 +310,25 @@ TEST_F(ScenePlaylistForm, TheUpdatePopupPreselectsTheLoadedListAndSavesOverIt)
     EXPECT_TRUE(update->isVisible());
     update->ExternalCloseRequest(update->GetPopupRect().topLeft() - QPoint(1, 1));
     EXPECT_FALSE(update->isVisible());
+}
+
+// The update popup's title and its Update label are the popup's own texts,
+// its Cancel the shared one.
+TEST_F(ScenePlaylistForm, TheUpdatePopupsTextsAreTranslatedInTheirContexts)
+{
+    const cRecordingTranslator translator;
+    Make();
+    const auto lookedUp = [&translator](const std::string& text, const std::string& context,
+                                        const std::string& comment) {
+        for (const cRecordingTranslator::sLookup& lookup : translator.Lookups())
+            if (lookup.mText == text && lookup.mContext == context && lookup.mComment == comment)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(lookedUp("Update Cue List", "cUpdatePlaylistForm", ""));
+    EXPECT_FALSE(lookedUp("Update Cue List", "cScenePlaylistForm", ""));
+    EXPECT_TRUE(lookedUp("Update", "cUpdatePlaylistForm", ""));
+    EXPECT_TRUE(lookedUp("Cancel", "cUICommonTr", "Button label"));
 }
 
 // A stored name added or deleted while the update popup is open refills its
