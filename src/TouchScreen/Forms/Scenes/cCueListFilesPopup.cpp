@@ -22,7 +22,6 @@
 
 namespace CueListFilesPopupDetail
 {
-constexpr char cContext[] = "cScenePlaylistForm";
 constexpr char cButtons[] = "cUICommonTr";
 constexpr int cTitleFont = 1;
 constexpr int cTitleSize = 36;
@@ -62,7 +61,7 @@ cCueListFilesPopup::cCueListFilesPopup(const cTouchScreenServices& services, cFo
     auto* buttons = new QHBoxLayout();
     buttons->setContentsMargins(cButtonMargin, 0, cButtonMargin, 0);
     mAction = MakeButton(mPanel, look.mActionName, look.mActionStyle,
-                         QCoreApplication::translate(cButtons, look.mActionLabel, look.mActionComment));
+                         QCoreApplication::translate(look.mActionContext, look.mActionLabel, look.mActionComment));
     mAction->setEnabled(false);
     mClose = MakeButton(mPanel, look.mCloseName, "MOMENTARY_DEFAULT",
                         QCoreApplication::translate(cButtons, look.mCloseLabel, "Button label"));
@@ -76,7 +75,7 @@ cCueListFilesPopup::cCueListFilesPopup(const cTouchScreenServices& services, cFo
     const cTouchScreenFontManager* fonts = services.GetStyles().TouchScreenFonts();
     if (fonts)
         mPanel->SetFont(fonts->Style(cTitleFont), false);
-    mPanel->SetTitle(QCoreApplication::translate(cContext, look.mTitle, look.mTitleComment),
+    mPanel->SetTitle(QCoreApplication::translate(look.mTitleContext, look.mTitle, look.mTitleComment),
                      static_cast<unsigned char>(static_cast<unsigned>(cTitleSize * cScreenScaling::GetScalingFactor())),
                      Qt::Horizontal, Qt::AlignHCenter);
 
@@ -152,9 +151,9 @@ void cCueListFilesPopup::ExternalCloseRequest(QPoint Point)
 cLoadPlaylistForm::cLoadPlaylistForm(const cTouchScreenServices& services, cFormBase* owner,
                                      cSceneManagerIntermediateClient* client)
     : cCueListFilesPopup(services, owner,
-                         {"LoadPlaylistForm", "Load Cue Lists", nullptr, "mCuelistsListbox",
-                          "Scenes Play List Load List", "mOkButton", "MOMENTARY_GREEN", "Load", "Button label",
-                          "mCancelButton", "Cancel"},
+                         {"LoadPlaylistForm", "cScenePlaylistForm", "Load Cue Lists", nullptr, "mCuelistsListbox",
+                          "Scenes Play List Load List", "mOkButton", "MOMENTARY_GREEN", "cUICommonTr", "Load",
+                          "Button label", "mCancelButton", "Cancel"},
                          client)
 {
 }
@@ -174,9 +173,10 @@ void cLoadPlaylistForm::OkButtonPressed()
 cManagePlaylistForm::cManagePlaylistForm(const cTouchScreenServices& services, cFormBase* owner,
                                          cSceneManagerIntermediateClient* client)
     : cCueListFilesPopup(services, owner,
-                         {"ManagePlaylistForm", "Manage Cue Lists", "Panel title font", "mPlaylistList",
-                          "Scenes Play List Delete List", "mDeleteButton", "MOMENTARY_RED_ICON_DELETE_BUTTON", "Delete",
-                          "Button label", "mCloseButton", "Close"},
+                         {"ManagePlaylistForm", "cScenePlaylistForm", "Manage Cue Lists", "Panel title font",
+                          "mPlaylistList", "Scenes Play List Delete List", "mDeleteButton",
+                          "MOMENTARY_RED_ICON_DELETE_BUTTON", "cUICommonTr", "Delete", "Button label", "mCloseButton",
+                          "Close"},
                          client)
 {
 }

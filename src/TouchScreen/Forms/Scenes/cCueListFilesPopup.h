@@ -35,12 +35,16 @@ public:
     struct sLook
     {
         const char* mObjectName;
+        // The context the title is translated in.
+        const char* mTitleContext;
         const char* mTitle;
         const char* mTitleComment;
         const char* mListName;
         const char* mDriverName;
         const char* mActionName;
         const char* mActionStyle;
+        // The action's label, translated in its context with its comment.
+        const char* mActionContext;
         const char* mActionLabel;
         const char* mActionComment;
         const char* mCloseName;

@@ -10,9 +10,9 @@
 cUpdatePlaylistForm::cUpdatePlaylistForm(const cTouchScreenServices& services, cFormBase* owner,
                                          cSceneManagerIntermediateClient* client)
     : cCueListFilesPopup(services, owner,
-                         {"UpdatePlaylistForm", "Update Cue List", nullptr, "mCuelistsListbox",
-                          "Scenes Play List Update List", "mUpdateButton", "MOMENTARY_GREEN", "Update", "Button label",
-                          "mCancelButton", "Cancel"},
+                         {"UpdatePlaylistForm", "cUpdatePlaylistForm", "Update Cue List", nullptr, "mCuelistsListbox",
+                          "Scenes Play List Update List", "mUpdateButton", "MOMENTARY_GREEN", "cUpdatePlaylistForm",
+                          "Update", nullptr, "mCancelButton", "Cancel"},
                          client)
     , mParentForm(owner)
 {

@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
+#include "ZEMQtGUIComponents/UITextsTestSupport.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "TouchScreen/Forms/Scenes/cCueListFilesPopup.h"
 #include "TouchScreen/Forms/Scenes/cCueListWidgetManager.h"
@@ -113,6 +114,15 @@ protected:
         ASSERT_TRUE(popup && popup->IsDisplaying());
         Click(popup->findChild<cSwitchWidget*>(QString::fromLatin1(button) + QStringLiteral(" Button")));
         Settle();
+    }
+    // Two stored cue lists, "Alpha" and "Beta", the second loaded.
+    void MakeWithAlphaAndBetaStoredAndBetaLoaded()
+    {
+        Make();
+        using P = ScenesScreenWorld::SMI::sNumbers;
+        for (const char* name : {"Alpha", "Beta"})
+            ToClient(ScenesScreenWorld::SMI::Method(P::CUE_FILE_NAME_ADDED_PARAMETER), Name(name));
+        ToClient(ScenesScreenWorld::SMI::Method(P::LOADED_CUE_LIST_NAME_PARAMETER), Name("Beta"));
     }
     void DeleteRow(int row)
     {
@@ -271,11 +281,8 @@ TEST_F(ScenePlaylistForm, ClearSendsAnEmptyListAndTheTitleFollowsNameAndDirtyFla
 
 TEST_F(ScenePlaylistForm, TheUpdatePopupPreselectsTheLoadedListAndSavesOverIt)
 {
-    Make();
+    MakeWithAlphaAndBetaStoredAndBetaLoaded();
     using P = ScenesScreenWorld::SMI::sNumbers;
-    for (const char* name : {"Alpha", "Beta"})
-        ToClient(ScenesScreenWorld::SMI::Method(P::CUE_FILE_NAME_ADDED_PARAMETER), Name(name));
-    ToClient(ScenesScreenWorld::SMI::Method(P::LOADED_CUE_LIST_NAME_PARAMETER), Name("Beta"));
     cUpdatePlaylistForm* update = mForm->GetUpdateForm();
     Press("mUpdatePlaylistButton");
     ASSERT_TRUE(update->isVisible());
@@ -303,6 +310,72 @@ TEST_F(ScenePlaylistForm, TheUpdatePopupPreselectsTheLoadedListAndSavesOverIt)
     EXPECT_TRUE(update->isVisible());
     update->ExternalCloseRequest(update->GetPopupRect().topLeft() - QPoint(1, 1));
     EXPECT_FALSE(update->isVisible());
+}
+
+// The update popup's title and its Update label are the popup's own texts,
+// its Cancel the shared one.
+TEST_F(ScenePlaylistForm, TheUpdatePopupsTextsAreTranslatedInTheirContexts)
+{
+    const cRecordingTranslator translator;
+    Make();
+    const auto lookedUp = [&translator](const std::string& text, const std::string& context,
+                                        const std::string& comment) {
+        for (const cRecordingTranslator::sLookup& lookup : translator.Lookups())
+            if (lookup.mText == text && lookup.mContext == context && lookup.mComment == comment)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(lookedUp("Update Cue List", "cUpdatePlaylistForm", ""));
+    EXPECT_FALSE(lookedUp("Update Cue List", "cScenePlaylistForm", ""));
+    EXPECT_TRUE(lookedUp("Update", "cUpdatePlaylistForm", ""));
+    EXPECT_TRUE(lookedUp("Cancel", "cUICommonTr", "Button label"));
+}
+
+// A stored name added or deleted while the update popup is open refills its
+// list and drops the selection; a "Yes" given after that saves nothing and
+// leaves the popup open.
+TEST_F(ScenePlaylistForm, TheUpdatePopupRefilledWhileOpen_LosesItsSelectionAndALateYesSavesNothing)
+{
+    MakeWithAlphaAndBetaStoredAndBetaLoaded();
+    using P = ScenesScreenWorld::SMI::sNumbers;
+    cUpdatePlaylistForm* update = mForm->GetUpdateForm();
+    const struct
+    {
+        const char* mCase;
+        P::eParameter mParameter;
+        const char* mName;
+        QStringList mRows;
+    } cases[] = {
+        {"added", P::CUE_FILE_NAME_ADDED_PARAMETER, "Gamma", {"Alpha", "Beta", "Gamma"}},
+        {"deleted", P::CUE_FILE_DELETED_PARAMETER, "Alpha", {"Beta", "Gamma"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mCase);
+        Press("mUpdatePlaylistButton");
+        ASSERT_TRUE(update->isVisible());
+        ASSERT_GE(update->GetList()->GetSelectedIndex(), 0);
+        Click(update->GetActionButton());
+        Settle();
+        cPopupMessage* confirm = update->GetConfirmUpdatePopup();
+        ASSERT_NE(confirm, nullptr);
+
+        ToClient(ScenesScreenWorld::SMI::Method(c.mParameter), Name(c.mName));
+        Settle();
+        QStringList rows;
+        for (int row = 0; row < update->GetList()->GetItems().size(); ++row)
+            rows << update->GetList()->GetItemDescriptionAtIndex(row);
+        EXPECT_EQ(rows, c.mRows);
+        EXPECT_EQ(update->GetList()->GetSelectedIndex(), -1);
+        EXPECT_FALSE(update->GetActionButton()->isEnabled());
+
+        mController->ClearReceived();
+        Answer(confirm, "Yes");
+        EXPECT_TRUE(mController->ReceivedWith(P::SAVE_CUE_FILE_COMMAND).empty());
+        EXPECT_TRUE(update->isVisible());
+        update->Close();
+        Settle();
+    }
 }
 
 TEST_F(ScenePlaylistForm, LoadAndManageOpenTheirPopups)
