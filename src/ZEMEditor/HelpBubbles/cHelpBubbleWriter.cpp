@@ -37,6 +37,7 @@
 #include "TouchScreen/Forms/Setup/Config/cUserProfilesForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/cSoftkeySetupForm.h"
 #include "TouchScreen/Forms/Setup/Control/cCustomRotarySelectWidget.h"
+#include "TouchScreen/Forms/Setup/IPController/cIPCtlrMainBackgroundForm.h"
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrSimulatorForm.h"
 #include "TouchScreen/Forms/South/cSouthConfigModel.h"
 #include "TouchScreen/Forms/South/cSouthForm.h"
@@ -3168,7 +3169,23 @@ bool cHelpBubbleWriter::RestoreViewSteps(cUserInterfaceDialog* dialog, int view)
 {
     if (view == HelpBubbleTable::cSurroundView)
         return CloseSurroundControls(dialog);
+    // The first slot's Lumbra is back once the manager has taken it over and
+    // the titles over its pages name it: the device manager page looked at
+    // next is measured with its own title, not the Fennix's.
+    if (view == HelpBubbleTable::cIPFennixSimulatorPage)
+        if (cUIManagerHolder* holder = Holder())
+            if (cIPCtlrUIManager* manager = holder->GetIPCtlrDedodUriUIManager())
+                return SelectionShown(dialog, manager, eIPControllerLumbra, 0);
     return true;
+}
+
+bool cHelpBubbleWriter::SelectionShown(QWidget* window, const cIPCtlrUIManager* manager, eIPControllerManagerType type,
+                                       unsigned short slot)
+{
+    const QList<cIPCtlrMainBackgroundForm*> forms = window->findChildren<cIPCtlrMainBackgroundForm*>();
+    return std::all_of(forms.begin(), forms.end(), [&](const cIPCtlrMainBackgroundForm* form) {
+        return form->UIManager() != manager || form->ShowsSelection(type, slot);
+    });
 }
 
 void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)

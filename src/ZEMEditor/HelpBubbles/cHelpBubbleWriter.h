@@ -25,6 +25,7 @@
 #include <vector>
 
 class QWidget;
+class cIPCtlrUIManager;
 class cMixerConfigForm;
 struct sMixerConfigurationSettings;
 class cUIManagerHolder;
@@ -149,6 +150,12 @@ public:
     // end, a timer of one of its objects due to fire once within the
     // bound of a screen's rest. The screens are looked at once it has none.
     static bool WorkToCome(QWidget* window);
+
+    // Whether every IP-controller page of the manager's side in the window
+    // shows the kind and slot as selected: taken over by the manager and
+    // named in the title over the page.
+    static bool SelectionShown(QWidget* window, const cIPCtlrUIManager* manager, eIPControllerManagerType type,
+                               unsigned short slot);
 
     // Where the shown controls of that object name lie in the window, in
     // design units: the form's widgets, then the items of its Qt Quick

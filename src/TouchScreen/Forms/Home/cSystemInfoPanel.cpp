@@ -485,6 +485,27 @@ void cSystemInfoPanel::PortBStatusReady(UBYTE Slot)
     const iUISystemStatus* system = mServices.GetSystemStatus();
     cUIOptionCardManager* cards = system ? system->GetUIOptionCardManager() : nullptr;
     cOptionCard* card = cards ? cards->GetOptionCard(Slot) : nullptr;
+    // The entry of the card found before in the slot goes first, and with
+    // it its view's network object, whose name a new view takes.
+    if (cSwitchWidget* old = mPortBDeviceButtons[Slot])
+    {
+        // A selection of the entry rebuilt would point at deleted widgets:
+        // it is dropped and the slide-out closed first.
+        if (mSelectedDeviceButton == old)
+        {
+            HandleDeviceButtonPress(old);
+            HideStatusSlideout();
+        }
+        delete old;
+        mPortBDeviceButtons[Slot] = nullptr;
+        mPortBStatusIcons[Slot] = nullptr;
+        mPortBInfoIcons[Slot] = nullptr;
+        {
+            cSyscallPollLocker lock;
+            delete mPortBDeviceStatusWidgets[Slot];
+            mPortBDeviceStatusWidgets[Slot] = nullptr;
+        }
+    }
     if (!card || (card->GetType() != OptionCardProtocol::eGigaVOQ && card->GetType() != OptionCardProtocol::eFibreVOQ))
         return;
     const bool surface = Slot >= 3;
@@ -506,21 +527,6 @@ void cSystemInfoPanel::PortBStatusReady(UBYTE Slot)
     ShowStatusIcons(widget, status, info);
     info->hide();
     mUI->mDravexDevicesLayout->addWidget(button, 1);
-    if (cSwitchWidget* old = mPortBDeviceButtons[Slot])
-    {
-        // A selection of the entry rebuilt would point at deleted widgets:
-        // it is dropped and the slide-out closed first.
-        if (mSelectedDeviceButton == old)
-        {
-            HandleDeviceButtonPress(old);
-            HideStatusSlideout();
-        }
-        delete old;
-        {
-            cSyscallPollLocker lock;
-            delete mPortBDeviceStatusWidgets[Slot];
-        }
-    }
     mPortBDeviceStatusWidgets[Slot] = widget;
     mPortBDeviceButtons[Slot] = button;
     mPortBStatusIcons[Slot] = status;

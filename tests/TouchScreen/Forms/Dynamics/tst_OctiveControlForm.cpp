@@ -68,6 +68,8 @@ protected:
     }
     tForm* Make(int unit, bool stereo = false, const char* name = "Insert A")
     {
+        // The form before goes first: the new one's objects take its names.
+        mControl.reset();
         mControl.reset(new tForm(mServices, name, mForm.data(), Client(unit), stereo));
         mControl->show();
         Settle();

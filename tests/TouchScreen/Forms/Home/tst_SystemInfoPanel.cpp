@@ -19,6 +19,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "Surface/Core/ShowManagement/cShowFileManager.h"
 #include "TestSupport/PopupTexts.h"
+#include "TestSupport/cTraceCapture.h"
 #include "TestSupport/WaitUntil.h"
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusWidget.h"
 #include "TouchScreen/Core/DeviceStatus/cDravexDeviceStatusWidget.h"
@@ -216,7 +217,10 @@ TEST_P(SystemInfoPanelBehaviour, WaitingNotificationsSelectTheWorstDeviceTheTarv
 }
 
 // A card found again in the same slot replaced a selected entry's button
-// and view while the selection still pointed at them.
+// and view while the selection still pointed at them; and the new view was
+// made while the old one still held its network object's name, so that the
+// router refused the new one (traced) and it heard nothing of its card. A
+// card found again as one without a status view takes its entry away.
 TEST_P(SystemInfoPanelBehaviour, ACardFoundAgainReplacesItsEntryAndDropsItsSelection)
 {
     Make();
@@ -229,11 +233,24 @@ TEST_P(SystemInfoPanelBehaviour, ACardFoundAgainReplacesItsEntryAndDropsItsSelec
     Press(Panel()->GetPortButton(3));
     ASSERT_EQ(Panel()->GetSelectedDeviceWidget(), Panel()->GetPortWidget(3));
     QPointer<QWidget> oldView = Panel()->GetPortWidget(3);
+    cTraceCapture trace;
     Cards({1, 3, OptionCardProtocol::cIdFibreVOQ});
     EXPECT_TRUE(oldView.isNull());
     EXPECT_EQ(Panel()->GetSelectedDeviceButton(), nullptr);
     EXPECT_EQ(Panel()->GetSelectedDeviceWidget(), nullptr);
     EXPECT_EQ(Panel()->GetPortWidget(3)->GetDeviceType(), cDeviceStatusWidget::DEVICE_TYPE_FIBREVOQ_CARD);
+    EXPECT_NE(Panel()->GetPortWidget(3)->GetHandle(), KVNet::cNoHandle) << "the new view is registered";
+    EXPECT_FALSE(trace.Contains("not unique")) << trace.Printed();
+
+    // Found again as a card without a status view: no entry is left.
+    QPointer<QWidget> fibreView = Panel()->GetPortWidget(3);
+    QPointer<QWidget> fibreButton = Panel()->GetPortButton(3);
+    Cards({1, 3, OptionCardProtocol::cIdMADI});
+    EXPECT_TRUE(fibreView.isNull());
+    EXPECT_TRUE(fibreButton.isNull());
+    EXPECT_EQ(Panel()->GetPortWidget(3), nullptr);
+    EXPECT_EQ(Panel()->GetPortButton(3), nullptr);
+    EXPECT_NE(Panel()->GetPortButton(1), nullptr) << "another slot's entry stays";
     EXPECT_TRUE(Slid());
 }
 

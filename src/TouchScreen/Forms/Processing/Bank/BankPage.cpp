@@ -49,27 +49,28 @@ void RegisterQmlTypes()
 void Register(cTouchScreenForms& forms)
 {
     RegisterQmlTypes();
-    ProcessingPages::SetMaker(
-        forms, ProcessingPages::ePageBank, [](const ProcessingPages::sRequest& request) -> cFormBase* {
-            sMultiChannelViewServices services;
-            if (const auto* shell = qobject_cast<const cTouchScreenServices*>(cUIServices::Of(&request.mForm)))
-            {
-                services.mStrips.mChannels = shell->GetChannels();
-                services.mStrips.mBanks = shell->GetBankSwitcher();
-                services.mStrips.mMixModel = shell->GetMixModel();
-                services.mStrips.mFXRack = shell->GetFXRackSource();
-                services.mStrips.mCopyPaste = shell->GetCopyPasteResetManager();
-                services.mStrips.mListen = shell->GetListenManager();
-                services.mStrips.mEnginePrefix = shell->GetEnginePrefix().toStdString();
-                services.mStrips.mSurfacePrefix = shell->GetSurfacePrefix().toStdString();
-                services.mStrips.mBuilder = shell->GetSystemBuilder();
-            }
-            QPointer<cProcessingForm> form(&request.mForm);
-            services.mShowProcessingTab = [form](int tab) {
-                if (form)
-                    form->ChangeProccessingTab(tab);
-            };
-            return new cMultiChannelOverviewForm(std::move(services), request.mParent);
-        });
+    ProcessingPages::SetMaker(forms, ProcessingPages::ePageBank,
+                              [](const ProcessingPages::sRequest& request) -> cFormBase* {
+                                  sMultiChannelViewServices services;
+                                  services.mUI = cUIServices::Of(&request.mForm);
+                                  if (const auto* shell = qobject_cast<const cTouchScreenServices*>(services.mUI))
+                                  {
+                                      services.mStrips.mChannels = shell->GetChannels();
+                                      services.mStrips.mBanks = shell->GetBankSwitcher();
+                                      services.mStrips.mMixModel = shell->GetMixModel();
+                                      services.mStrips.mFXRack = shell->GetFXRackSource();
+                                      services.mStrips.mCopyPaste = shell->GetCopyPasteResetManager();
+                                      services.mStrips.mListen = shell->GetListenManager();
+                                      services.mStrips.mEnginePrefix = shell->GetEnginePrefix().toStdString();
+                                      services.mStrips.mSurfacePrefix = shell->GetSurfacePrefix().toStdString();
+                                      services.mStrips.mBuilder = shell->GetSystemBuilder();
+                                  }
+                                  QPointer<cProcessingForm> form(&request.mForm);
+                                  services.mShowProcessingTab = [form](int tab) {
+                                      if (form)
+                                          form->ChangeProccessingTab(tab);
+                                  };
+                                  return new cMultiChannelOverviewForm(std::move(services), request.mParent);
+                              });
 }
 } // namespace BankPage

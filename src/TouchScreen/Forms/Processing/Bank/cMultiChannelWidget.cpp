@@ -146,10 +146,19 @@ void cMultiChannelWidget::Setup()
 void cMultiChannelWidget::SetupQML()
 {
     GetPageContext()->setContextProperty(QStringLiteral("owner"), this);
+    // The strips' highlights find the form's services through the view's
+    // context, which lies outside the widget's parents.
+    cUIServices::Attach(GetPageContext(), mServices.mUI);
     setAttribute(Qt::WA_AcceptTouchEvents);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     if (mServices.mLoadQml)
         setSource(QUrl(QString::fromLatin1(MultiChannelWidget::cSource)));
+}
+
+iUIChannel* cMultiChannelWidget::highlightChannel(cChannel* Channel) const
+{
+    iUIChannelSelection* selection = mServices.mUI ? mServices.mUI->GetChannelSelection() : nullptr;
+    return Channel && selection ? selection->GetChannel(Channel->GetChannelStripKey()) : nullptr;
 }
 
 void cMultiChannelWidget::ConnectSignals()

@@ -18,6 +18,7 @@
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Banks/cUIBankSwitcherManager.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QList>
 #include <QMap>
@@ -70,6 +71,10 @@ struct sMultiChannelViewServices
     int mThrottleMs = 200;
     // Whether the view's QML is loaded.
     bool mLoadQml = true;
+    // The form's services, which the strips' copy/paste/reset highlights
+    // find: the channels as they read them, the user's permissions and the
+    // copy/paste/reset manager. Null: the strips show no highlight.
+    cUIServices* mUI = nullptr;
 };
 
 class cMultiChannelWidget : public cQQuickWidgetWithOwnContext, public cBankConfigurationChangeListener
@@ -122,6 +127,9 @@ public:
     cChannel* StripChannel(int strip) const;
 
     Q_INVOKABLE void selectStrip(int StripNumber);
+    // The channel as the strip's highlights read it; null without one, or
+    // without services that know it.
+    Q_INVOKABLE iUIChannel* highlightChannel(cChannel* Channel) const;
     Q_INVOKABLE void preampMousePressed(cChannel* Channel);
     Q_INVOKABLE void gateMousePressed(cChannel* Channel);
     Q_INVOKABLE void filtersMousePressed(cChannel* Channel);

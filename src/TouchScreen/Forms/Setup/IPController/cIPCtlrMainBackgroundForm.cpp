@@ -59,6 +59,12 @@ QString cIPCtlrMainBackgroundForm::TitleText() const
     return format.arg(unitName.isEmpty() ? QString::number(slot + 1) : unitName);
 }
 
+bool cIPCtlrMainBackgroundForm::ShowsSelection(eIPControllerManagerType type, UWORD slot) const
+{
+    return mUIManager->GetCurrentType() == type && mUIManager->GetCurrentSlot() == slot &&
+           mPanel->GetTitleText() == TitleText();
+}
+
 void cIPCtlrMainBackgroundForm::SelectionChangedSlot()
 {
     IPCtlrSetupParts::SetPanelTitle(mPanel, TitleText());

@@ -9,8 +9,11 @@
 // Threads: GUI thread; both managers' signals come from the message pump
 // and arrive queued. The managers belong to the UI manager holder.
 
+#include "KVNet/Core/KVTypes.h"
+
 #include <QWidget>
 
+enum eIPControllerManagerType : int;
 class cIPCtlrStatusManager;
 class cIPCtlrUIManager;
 class cStyledPanel;
@@ -35,6 +38,12 @@ public:
     // The title for the UI manager's current kind and slot, as shown.
     QString TitleText() const;
     cStyledPanel* Panel() const { return mPanel; }
+    cIPCtlrUIManager* UIManager() const { return mUIManager; }
+    // Whether the UI manager has taken over the kind and slot selected and
+    // the title shown names them: the manager takes a selection over at its
+    // next tick and tells of it a few ticks later, queued, so a selection
+    // just made is shown some time after.
+    bool ShowsSelection(eIPControllerManagerType type, UWORD slot) const;
 
 public Q_SLOTS:
     void SelectionChangedSlot();

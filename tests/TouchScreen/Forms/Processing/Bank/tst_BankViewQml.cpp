@@ -18,12 +18,15 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/QmlWarnings.h"
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/UIWorldStandIns.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
+#include "TouchScreen/Core/cChannelSelectionView.h"
 #include "TouchScreen/Forms/Processing/Bank/BankPage.h"
 #include "TouchScreen/Forms/Processing/Bank/cMultiChannelMonitorStripBackEnd.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Highlights/HighlightQmlTypes.h"
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 #include "TestSupport/QuickFrames.h"
@@ -82,6 +85,33 @@ double Contrast(QColor a, QColor b)
 }
 } // namespace BankViewQmlTest
 
+namespace BankViewQmlTest
+{
+// The form's services as the program gives the view: the holder's channels
+// as the highlights read them, every permission granted, the holder's
+// copy/paste/reset manager.
+struct sHighlightServices
+{
+    explicit sHighlightServices(cUIManagerHolder* holder)
+        : mChannels(holder)
+    {
+        cUIServices::RegisterMetaTypes();
+        mUI.SetChannelSelection(&mChannels);
+        mUI.SetUserPermissions(&mPermissions);
+        mUI.SetCopyPasteResetManager(holder->GetCopyPasteResetManager());
+    }
+    cChannelSelectionView mChannels;
+    UIWorld::cStandInPermissions mPermissions;
+    cUIServices mUI;
+};
+
+// Whether an item is shown: its own flag and every item above it.
+bool Shown(const QQuickItem* item)
+{
+    return item && item->isVisible() && item->opacity() > 0;
+}
+} // namespace BankViewQmlTest
+
 using namespace BankViewQmlTest;
 using ColourProbe::Describe;
 using ColourProbe::Near;
@@ -98,6 +128,8 @@ protected:
         UIWorld::UseGraphics();
         cBankFixture::SetUp();
         BankPage::RegisterQmlTypes();
+        // The highlights, as the program registers them at its start.
+        RegisterHighlightQmlTypes();
         cQMLEngineManager::Instance();
         mWarnings = std::make_unique<cQmlWarnings>(*cQQuickWidgetWithOwnContext::GetQmlEngine());
 
@@ -112,6 +144,7 @@ protected:
         cAudioSendReceivePointManager* points = mHolder->GetAudioSendReceivePointManager();
         Channel(eChannelStripInput, 0)->SetInputSource(points->GetSendPoint(eAudioSourceDedodUriInput, 0), nullptr);
         mHolder->SetCurrentlySelectedChannel(Channel(eChannelStripInput, 0));
+        mHighlights = std::make_unique<sHighlightServices>(mHolder);
         QCoreApplication::processEvents();
     }
     void TearDown() override
@@ -119,6 +152,7 @@ protected:
         delete mWidget;
         mWidget = nullptr;
         QCoreApplication::processEvents();
+        mHighlights.reset();
         mWarnings.reset();
         cBankFixture::TearDown();
         UIWorld::LeaveQml();
@@ -128,6 +162,7 @@ protected:
     {
         sMultiChannelViewServices services = ViewServices();
         services.mLoadQml = true;
+        services.mUI = &mHighlights->mUI;
         mWidget = new cMultiChannelWidget(std::move(services), nullptr);
         mWidget->resize(int(770 * Scale), int(540 * Scale));
         mWidget->SyncBankAndLayer(bank, 0, false);
@@ -153,6 +188,8 @@ protected:
     QString Suffix() const { return Scale == 1.0 ? QStringLiteral("_s1") : QStringLiteral("_s1.5"); }
 
     std::unique_ptr<cQmlWarnings> mWarnings;
+    // The services the view's form gives its highlights.
+    std::unique_ptr<sHighlightServices> mHighlights;
 };
 
 namespace
@@ -750,6 +787,7 @@ TEST_P(BankViewQml, ThePlacesNoStripTakesShowTheDialogsBackgroundWhereverTheDial
     mainArea->setGeometry(cZEMScreenScaling::GetScaledGeometry(117, 37, 790, 557));
     sMultiChannelViewServices services = ViewServices();
     services.mLoadQml = true;
+    services.mUI = &mHighlights->mUI;
     auto* view = new cMultiChannelWidget(std::move(services), mainArea);
     view->setGeometry(cZEMScreenScaling::GetScaledGeometry(10, 10, 770, 540));
     view->SyncBankAndLayer(1, 0, false);
@@ -946,6 +984,155 @@ TEST_P(BankViewQmlBehaviour, AViewTakenDownLeavesNoTextureOfItsPictures)
     const auto left =
         std::count_if(textures.begin(), textures.end(), [](const QPointer<QSGTexture>& t) { return !t.isNull(); });
     EXPECT_EQ(left, 0) << "of " << textures.size();
+}
+
+// Each strip's copy/paste/reset targets lie over their blocks: the gate's
+// and the compressor's over their curves, the EQ's 54 high at the top of
+// its curve, both filters' 55 high from just above the filter curve; each
+// as wide as the dynamics curves and centred on the strip.
+TEST_P(BankViewQml, TheCopyPasteResetHighlightsLieOverTheirBlocks)
+{
+    Show(0);
+    const auto scene = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    const QRectF gate = scene(InStrip(0, "Multichannel IP Gate Graph 0"));
+    const QRectF comp = scene(InStrip(0, "Multichannel Ip Comp Graph 0"));
+    const QRectF eq = scene(InStrip(0, "EQGraph"));
+    const QRectF strip = scene(Find("Strip 0"));
+    struct sPlace
+    {
+        const char* mName;
+        double mTop;
+        double mHeight;
+    };
+    const double top = scene(InStrip(0, "FiltersHighlight")).top();
+    const sPlace places[] = {{"GateHighlight", gate.top(), gate.height()},
+                             {"CompressorHighlight", comp.top(), comp.height()},
+                             {"PEQHighlight", eq.top(), 54 * Scale},
+                             {"FiltersHighlight", top, 55 * Scale}};
+    for (const sPlace& place : places)
+    {
+        SCOPED_TRACE(place.mName);
+        QQuickItem* highlight = InStrip(0, place.mName);
+        ASSERT_NE(highlight, nullptr);
+        const QRectF at = scene(highlight);
+        EXPECT_NEAR(at.top(), place.mTop, 0.01);
+        EXPECT_NEAR(at.height(), place.mHeight, 0.01);
+        EXPECT_NEAR(at.width(), gate.width(), 0.01);
+        EXPECT_NEAR(at.center().x(), strip.center().x(), 0.51);
+    }
+    // Both filters' highlight starts a pixel above the filter curve's block.
+    QQuickItem* filters = InStrip(0, "FiltersHighlight");
+    EXPECT_NEAR(filters->y(), -1 * Scale, 0.01);
+    // The FX return's EQ on its strip, the group's EQ and compressor on its.
+    for (const auto& [stripIndex, name] : {std::make_pair(7, "FXPEQHighlight"), std::make_pair(4, "PEQHighlight"),
+                                           std::make_pair(4, "CompressorHighlight")})
+        EXPECT_NE(InStrip(stripIndex, name), nullptr) << stripIndex << " " << name;
+}
+
+// With a copy pending each strip offers the targets its channel has, and
+// the target touched is sent and then marked as the one being copied; the
+// filters offer each filter apart once touched, over a dimmed strip that
+// joins them again. With a paste pending only the target copied last is
+// offered; with none pending, nothing, and a touch on a strip selects it.
+TEST_P(BankViewQmlBehaviour, ACopyPendingOffersEachStripsTargetsAndMarksTheOneTouched)
+{
+    Show(0);
+    cUICopyPasteResetManager* cpr = mHolder->GetCopyPasteResetManager();
+    ASSERT_NE(cpr, nullptr);
+    const auto deliver = [this] {
+        Pump();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(NextFrame(mWidget->quickWindow()));
+    };
+    const auto pending = [&](eCopyPasteResetTask task) {
+        const UBYTE byte = UBYTE(task);
+        Post(cpr->GetHandle(), cUICopyPasteResetManager::cPendingTaskMethod, &byte, 1);
+        deliver();
+    };
+    struct sOffer
+    {
+        int mStrip;
+        const char* mName;
+        bool mCopy;
+    };
+    const sOffer offers[] = {
+        {0, "GateHighlight", true},  {0, "FiltersHighlight", true},    {0, "HPFHighlight", false},
+        {0, "LPFHighlight", false},  {0, "PEQHighlight", true},        {0, "CompressorHighlight", true},
+        {0, "TrimHighlight", true},  {1, "GateHighlight", true},       {9, "GateHighlight", true},
+        {4, "PEQHighlight", true},   {4, "CompressorHighlight", true}, {7, "FXPEQHighlight", true},
+        {8, "FXPEQHighlight", false}};
+    for (const sOffer& offer : offers)
+    {
+        ASSERT_NE(InStrip(offer.mStrip, offer.mName), nullptr) << offer.mStrip << " " << offer.mName;
+        EXPECT_FALSE(Shown(InStrip(offer.mStrip, offer.mName))) << offer.mStrip << " " << offer.mName;
+    }
+
+    pending(COPY_TASK);
+    for (const sOffer& offer : offers)
+        EXPECT_EQ(Shown(InStrip(offer.mStrip, offer.mName)), offer.mCopy) << offer.mStrip << " " << offer.mName;
+    EXPECT_TRUE(Gallery::Save(mWidget->grabFramebuffer(), QStringLiteral("BankViewGallery"),
+                              QStringLiteral("BankViewCopyPending")));
+    // Input 2's gate touched: asked for, then marked as the target in hand
+    // (its colour more opaque than the others' 200); nothing is selected
+    // and no tab changes.
+    QQuickItem* gate1 = InStrip(1, "GateHighlight");
+    QQuickItem* gate0 = InStrip(0, "GateHighlight");
+    const auto alpha = [](QQuickItem* item) { return item->property("color").value<QColor>().alpha(); };
+    EXPECT_EQ(alpha(gate1), 200);
+    QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, Centre(gate1));
+    Tick();
+    deliver();
+    EXPECT_EQ(alpha(gate1), 240);
+    EXPECT_EQ(alpha(gate0), 200);
+    EXPECT_TRUE(mSelected.empty());
+    EXPECT_TRUE(mTabs.empty());
+
+    // Both filters touched: each offered apart, the high-pass moved above
+    // and the low-pass below, the rest of the strip dimmed.
+    QQuickItem* filters = InStrip(0, "FiltersHighlight");
+    QQuickItem* hpf = InStrip(0, "HPFHighlight");
+    QQuickItem* lpf = InStrip(0, "LPFHighlight");
+    QQuickItem* blocker = InStrip(0, "FiltersBlocker");
+    ASSERT_NE(blocker, nullptr);
+    QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, Centre(filters));
+    deliver();
+    EXPECT_FALSE(Shown(filters));
+    EXPECT_TRUE(Shown(hpf));
+    EXPECT_TRUE(Shown(lpf));
+    EXPECT_TRUE(Shown(blocker));
+    EXPECT_EQ(hpf->state(), QStringLiteral("moved"));
+    EXPECT_NEAR(hpf->height(), 1.2 * filters->height(), 0.01);
+    EXPECT_TRUE(WaitUntil([&] {
+        return std::abs(hpf->y() - (filters->y() - hpf->height() / 2)) < 0.01 &&
+               std::abs(lpf->y() - (filters->y() + lpf->height() / 2)) < 0.01;
+    })) << hpf->y()
+        << " " << lpf->y() << " from " << filters->y();
+    EXPECT_TRUE(Gallery::Save(mWidget->grabFramebuffer(), QStringLiteral("BankViewGallery"),
+                              QStringLiteral("BankViewCopyFiltersApart")));
+    EXPECT_EQ(hpf->property("text").toString(), QStringLiteral("Copy\nHPF"));
+    EXPECT_EQ(lpf->property("text").toString(), QStringLiteral("Copy\nLPF"));
+    // A touch on the dimmed strip joins them again.
+    QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, Centre(InStrip(0, "Pan")));
+    deliver();
+    EXPECT_TRUE(Shown(filters));
+    EXPECT_FALSE(Shown(hpf));
+    EXPECT_FALSE(Shown(blocker));
+
+    pending(NO_TASK);
+    for (const sOffer& offer : offers)
+        EXPECT_FALSE(Shown(InStrip(offer.mStrip, offer.mName))) << offer.mStrip << " " << offer.mName;
+
+    // Input 2's gate copied: with a paste pending only the gates are offered.
+    const UBYTE copied[] = {UBYTE(COPY_TASK), UBYTE(GATE_TARGET), UBYTE(eChannelStripInput), 1};
+    Post(cpr->GetHandle(), cUICopyPasteResetManager::cCompleteMethod, copied, int(sizeof copied));
+    deliver();
+    pending(PASTE_TASK);
+    for (const sOffer& offer : offers)
+        EXPECT_EQ(Shown(InStrip(offer.mStrip, offer.mName)), offer.mCopy && QByteArray(offer.mName) == "GateHighlight")
+            << offer.mStrip << " " << offer.mName;
+    pending(NO_TASK);
+    QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, Centre(Find("Strip 1")));
+    EXPECT_EQ(mSelected.size(), 1u) << "with no task pending a touch selects again";
 }
 
 class BankViewQmlNames : public BankViewQml

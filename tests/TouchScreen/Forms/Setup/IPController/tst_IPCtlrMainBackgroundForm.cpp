@@ -3,6 +3,7 @@
 #include "cIPCtlrPagesWorld.h"
 
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrSetupParts.h"
 #include "TestSupport/GalleryImages.h"
 
 namespace
@@ -44,6 +45,36 @@ TEST_P(IPCtlrMainBackgroundFormTest, TheTitleNamesTheSelectedSlot_ThenTheNameThe
 
     EXPECT_TRUE(
         Gallery::Save(form->grab(), QStringLiteral("IPCtlrSetup"), QStringLiteral("MainBackground") + Suffix()));
+    delete form;
+}
+
+// A selection made shows only once the manager has taken it over (at its
+// next tick) and the title, retitled queued, names it: a title still
+// naming the slot before does not show it, though the manager holds it.
+TEST_P(IPCtlrMainBackgroundFormTest, ShowsASelectionOnlyOnceTakenOverAndNamedInTheTitle)
+{
+    Pump();
+    Tick();
+    cIPCtlrMainBackgroundForm* form = MakeForm();
+    EXPECT_TRUE(form->ShowsSelection(eIPControllerLumbra, 0));
+    EXPECT_FALSE(form->ShowsSelection(eIPControllerFennix, 0));
+
+    UIManager()->SelectedSlotChanged(eIPControllerFennix, 0);
+    Settle();
+    EXPECT_FALSE(form->ShowsSelection(eIPControllerFennix, 0)) << "not taken over yet";
+    for (int tick = 0; tick <= cIPCtlrUIManager::cRebuildTicks + 1; ++tick)
+        Tick();
+    Settle();
+    ASSERT_EQ(form->Panel()->GetTitleText(), QStringLiteral("Fennix - 1"));
+    EXPECT_TRUE(form->ShowsSelection(eIPControllerFennix, 0));
+    EXPECT_FALSE(form->ShowsSelection(eIPControllerFennix, 1));
+    EXPECT_FALSE(form->ShowsSelection(eIPControllerLumbra, 0));
+
+    // The retitling not yet come: the title of the slot before.
+    IPCtlrSetupParts::SetPanelTitle(form->Panel(), QStringLiteral("Lumbra - 1"));
+    EXPECT_FALSE(form->ShowsSelection(eIPControllerFennix, 0));
+    form->SelectionChangedSlot();
+    EXPECT_TRUE(form->ShowsSelection(eIPControllerFennix, 0));
     delete form;
 }
 

@@ -3,6 +3,7 @@ import KVQml 1.0
 import KVDrivers 1.0
 import "qrc:/qml/controls"
 import "qrc:/qml/controls/KVNet"
+import "qrc:/qml"
 import "qrc:/Gains.js" as Gains
 
 // An FX send's or return's strip: the effect's logo, the return's EQ, the
@@ -13,6 +14,8 @@ Item {
     property int stripIndex: -1
     property bool selected: false
     readonly property real s: owner.screenScalingFactor
+    // The channel as the copy/paste/reset highlight reads it.
+    readonly property var highlightChannel: owner.highlightChannel(localMyChannel)
     readonly property color textColour: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
     readonly property bool stereo: localMyChannel !== null && localMyChannel.Stereo
 
@@ -83,6 +86,18 @@ Item {
             id: eq
             anchors.horizontalCenter: parent.horizontalCenter
             Component.onCompleted: backEnd.peqGraphDriverWrapper = driverWrapper
+        }
+        // The FX unit's EQ as a copy/paste/reset target.
+        TargetHighlight {
+            objectName: "FXPEQHighlight"
+            channel: highlightChannel
+            target: TargetHighlightBackEnd.FX_UNIT_PEQ_TARGET
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: eq.y
+            width: rootRectangle.dynamicsGraphSize
+            height: 54 * s
+            font.family: rootRectangle.fontFamily
+            font.pixelSize: Math.max(8, 12 * s)
         }
     }
 

@@ -17,6 +17,10 @@ Item {
     property int virtualSoundCheckMode: 0
 
     readonly property real s: owner.screenScalingFactor
+    // The channel as the copy/paste/reset highlights read it, and the size
+    // of their texts.
+    readonly property var highlightChannel: owner.highlightChannel(localMyChannel)
+    readonly property real highlightTextSize: Math.max(8, 12 * s)
     readonly property color textColour: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
     readonly property bool stereo: localMyChannel !== null && localMyChannel.Stereo
     readonly property bool preampShown: backEnd.hasPreamp
@@ -219,6 +223,29 @@ Item {
                 }
                 QtSignalSlotSwitchDriver { id: modelDriver }
             }
+            TargetHighlight {
+                objectName: "PreampHighlight"
+                channel: highlightChannel
+                target: TargetHighlightBackEnd.PREAMP_TARGET
+                visibleOverride: !preampShown
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: rootRectangle.dynamicsGraphSize
+                height: polRow.y - 7 * s
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: highlightTextSize
+            }
+            TargetHighlight {
+                objectName: "TrimHighlight"
+                channel: highlightChannel
+                target: TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: polRow.y - 5 * s
+                width: rootRectangle.dynamicsGraphSize
+                height: polRow.height + 21 * s
+                maxHeight: height - font.pixelSize
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: highlightTextSize
+            }
         }
 
         // Gate.
@@ -267,6 +294,14 @@ Item {
                 max: Gains.ZERO_DB
                 Component.onCompleted: driverAlias.decayStep = Gains.MINUS_INFINITY
             }
+            TargetHighlight {
+                objectName: "GateHighlight"
+                channel: highlightChannel
+                target: TargetHighlightBackEnd.GATE_TARGET
+                anchors.fill: gateGraph
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: highlightTextSize
+            }
         }
 
         // Filters.
@@ -274,6 +309,8 @@ Item {
             id: filterBlock
             width: parent.width
             height: rootRectangle.blockHeight * 0.732
+            // Over the blocks below while the filters are offered apart.
+            z: filtersBlocker.visible ? 1 : 0
             MultiChannelStripGlowSelect {
                 anchors.fill: parent
                 selected: inputStrip.selected
@@ -306,6 +343,83 @@ Item {
                 ]
                 Component.onCompleted: backEnd.filtersGraphDriverWrapper = driverWrapper
             }
+            // Both filters as one target; a copy or a reset offers each
+            // filter apart, the high-pass above and the low-pass below.
+            TargetHighlight {
+                id: filtersHighlight
+                objectName: "FiltersHighlight"
+                channel: highlightChannel
+                target: TargetHighlightBackEnd.HPF_LPF_TARGET
+                inhibitMousePress: true
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -1 * s
+                width: rootRectangle.dynamicsGraphSize
+                height: 55 * s
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: highlightTextSize
+                // (The strip's own back end has the id backEnd here.)
+                onPressed: {
+                    const task = filtersHighlight.backEnd.pendingTask
+                    if (task === TargetHighlightBackEnd.COPY_TASK) {
+                        filterBlock.splitHighlights(true)
+                        filtersHighlight.backEnd.mousePressed()
+                    } else if (task === TargetHighlightBackEnd.PASTE_TASK) {
+                        filtersHighlight.backEnd.mousePressed()
+                    } else if (task === TargetHighlightBackEnd.RESET_TASK) {
+                        filterBlock.splitHighlights(true)
+                    }
+                }
+                onBackEndVisibleChanged: {
+                    if (!backEndVisible)
+                        filterBlock.splitHighlights(false)
+                }
+            }
+            MultiChannelFilterHighlight {
+                id: hpfHighlight
+                objectName: "HPFHighlight"
+                channel: highlightChannel
+                target: TargetHighlightBackEnd.HPF_TARGET
+                filterName: "HPF"
+                combined: filtersHighlight
+                offset: -height / 2
+                z: 60
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: highlightTextSize
+            }
+            MultiChannelFilterHighlight {
+                id: lpfHighlight
+                objectName: "LPFHighlight"
+                channel: highlightChannel
+                target: TargetHighlightBackEnd.LPF_TARGET
+                filterName: "LPF"
+                combined: filtersHighlight
+                offset: height / 2
+                z: 100
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: highlightTextSize
+            }
+            // While the filters are offered apart the rest of the strip is
+            // dimmed and a touch on it joins them again.
+            Rectangle {
+                id: filtersBlocker
+                objectName: "FiltersBlocker"
+                visible: hpfHighlight.visible && hpfHighlight.state === "moved"
+                x: -filterBlock.x
+                y: -filterBlock.y
+                width: inputStrip.width
+                height: inputStrip.height
+                z: 50
+                color: Qt.rgba(0, 0, 0, 0.6)
+                MouseArea {
+                    anchors.fill: parent
+                    onPressed: filterBlock.splitHighlights(false)
+                }
+            }
+            function splitHighlights(split) {
+                filtersHighlight.visibleOverride = split
+                hpfHighlight.visibleOverride = !split
+                lpfHighlight.visibleOverride = !split
+            }
         }
 
         // EQ.
@@ -324,6 +438,17 @@ Item {
                 y: 5 * s
                 anchors.horizontalCenter: parent.horizontalCenter
                 Component.onCompleted: backEnd.peqGraphDriverWrapper = driverWrapper
+            }
+            TargetHighlight {
+                objectName: "PEQHighlight"
+                channel: highlightChannel
+                target: TargetHighlightBackEnd.CHANNEL_PEQ_TARGET
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: eq.y
+                width: rootRectangle.dynamicsGraphSize
+                height: 54 * s
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: highlightTextSize
             }
         }
 
@@ -357,6 +482,14 @@ Item {
                 min: Gains.MINUS_25_DB
                 max: Gains.ZERO_DB
                 Component.onCompleted: driverAlias.decayStep = Gains.MINUS_INFINITY
+            }
+            TargetHighlight {
+                objectName: "CompressorHighlight"
+                channel: highlightChannel
+                target: TargetHighlightBackEnd.COMPRESSOR_TARGET
+                anchors.fill: comp
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: highlightTextSize
             }
         }
 

@@ -3,6 +3,7 @@ import KVQml 1.0
 import KVDrivers 1.0
 import "qrc:/qml/controls"
 import "qrc:/qml/controls/KVNet"
+import "qrc:/qml"
 import "qrc:/Gains.js" as Gains
 
 // A group, aux, main or matrix strip: its external input's preamp, EQ,
@@ -14,6 +15,10 @@ Item {
     property bool selected: false
 
     readonly property real s: owner.screenScalingFactor
+    // The channel as the copy/paste/reset highlights read it, and the size
+    // of their texts.
+    readonly property var highlightChannel: owner.highlightChannel(localMyChannel)
+    readonly property real highlightTextSize: Math.max(8, 12 * s)
     readonly property color textColour: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
     readonly property bool stereo: localMyChannel !== null && localMyChannel.Stereo
     readonly property bool preampShown: backEnd.hasPreamp
@@ -164,6 +169,29 @@ Item {
             on: polDriver.value
             QtSignalSlotSwitchDriver { id: polDriver }
         }
+        TargetHighlight {
+            objectName: "PreampHighlight"
+            channel: highlightChannel
+            target: TargetHighlightBackEnd.PREAMP_TARGET
+            visibleOverride: !backEnd.hasPreamp
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: rootRectangle.dynamicsGraphSize
+            height: pol.y - 7 * s
+            font.family: rootRectangle.fontFamily
+            font.pixelSize: highlightTextSize
+        }
+        TargetHighlight {
+            objectName: "TrimHighlight"
+            channel: highlightChannel
+            target: TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: pol.y - 5 * s
+            width: rootRectangle.dynamicsGraphSize
+            height: pol.height + 21 * s
+            maxHeight: height - font.pixelSize
+            font.family: rootRectangle.fontFamily
+            font.pixelSize: highlightTextSize
+        }
     }
 
     // EQ, lined up with the input strip's EQ block.
@@ -179,9 +207,21 @@ Item {
             onClicked: owner.peqMousePressed(localMyChannel)
         }
         MultiChannelEQGraph {
+            id: eq
             y: 5 * s
             anchors.horizontalCenter: parent.horizontalCenter
             Component.onCompleted: backEnd.peqGraphDriverWrapper = driverWrapper
+        }
+        TargetHighlight {
+            objectName: "PEQHighlight"
+            channel: highlightChannel
+            target: TargetHighlightBackEnd.CHANNEL_PEQ_TARGET
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: eq.y
+            width: rootRectangle.dynamicsGraphSize
+            height: 54 * s
+            font.family: rootRectangle.fontFamily
+            font.pixelSize: highlightTextSize
         }
     }
 
@@ -215,6 +255,14 @@ Item {
             min: Gains.MINUS_25_DB
             max: Gains.ZERO_DB
             Component.onCompleted: driverAlias.decayStep = Gains.MINUS_INFINITY
+        }
+        TargetHighlight {
+            objectName: "CompressorHighlight"
+            channel: highlightChannel
+            target: TargetHighlightBackEnd.COMPRESSOR_TARGET
+            anchors.fill: comp
+            font.family: rootRectangle.fontFamily
+            font.pixelSize: highlightTextSize
         }
     }
 
