@@ -1,4 +1,5 @@
 #include "ZEMEditor/HelpBubbles/cHelpBubbleWriter.h"
+#include "ZEMEditor/HelpBubbles/HelpBubbleTable.h"
 
 #include "TestSupport/ProgramFonts.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -248,4 +249,47 @@ TEST(HelpBubbleWriterCovered, OfThePlacesWhoseTipsCrossNoControlOneWhoseTipKeeps
     EXPECT_TRUE(cHelpBubbleWriter::TipCoveredPlaces(offWord.mBox, offWord.mTarget, {key}, {}, {word}).empty());
     // Not far: within a tip's reach of the nearest place.
     EXPECT_LE((offWord.mBox.center() - nearest.mBox.center()).manhattanLength(), 2 * 96);
+}
+
+// A bubble left of a key whose tip runs across another key's caption on
+// its way fails the layout's check (but on the views of the FX rack, where
+// it is traced and counted for now); a box on that caption fails it
+// everywhere, and a tip on the key's own legend is the key's own.
+TEST(HelpBubbleWriterCovered, ATipAcrossAWordItDoesNotPointAtFailsTheCheck)
+{
+    const QRect key(300, 100, 60, 30);
+    const QRect legend(305, 105, 50, 20);
+    const QRect caption(250, 110, 20, 10);
+    const QRect box(100, 100, 120, 30);
+    const QPoint target(330, 115);
+    const Covered crossed = cHelpBubbleWriter::TipCoveredPlaces(box, target, {key}, {}, {legend, caption});
+    ASSERT_EQ(Places(crossed, true), (std::vector<QRect>{caption}));
+    const Covered onCaption =
+        cHelpBubbleWriter::CoveredPlaces(QRect(240, 90, 60, 30), target, {key}, {}, {legend, caption});
+    ASSERT_EQ(Places(onCaption, true), (std::vector<QRect>{caption}));
+    using Is = cHelpBubbleWriter::eCoveredIs;
+    const struct
+    {
+        int mView;
+        Is mTip;
+    } views[] = {
+        {TFT_STATE_IO, Is::Fault},
+        {TFT_STATE_METERS, Is::Fault},
+        {HelpBubbleTable::cViewPermissionsPanel, Is::Fault},
+        {HelpBubbleTable::cPreampOptions, Is::Fault},
+        {HelpBubbleTable::cInputMetersOptions, Is::Fault},
+        {HelpBubbleTable::cFXMetersPage, Is::Fault},
+        {TFT_STATE_FX, Is::TracedTip},
+        {HelpBubbleTable::cFXReverbView, Is::TracedTip},
+        {HelpBubbleTable::cFXFourBandView, Is::TracedTip},
+        {HelpBubbleTable::cFXLibraryView, Is::TracedTip},
+        {HelpBubbleTable::cFXBackPanelView, Is::TracedTip},
+        {HelpBubbleTable::cFXFedView, Is::TracedTip},
+    };
+    for (const auto& view : views)
+    {
+        EXPECT_EQ(cHelpBubbleWriter::Judged(view.mView, crossed.front()), view.mTip) << "on view " << view.mView;
+        EXPECT_EQ(cHelpBubbleWriter::Judged(view.mView, onCaption.front()), Is::Fault) << "on view " << view.mView;
+        EXPECT_EQ(cHelpBubbleWriter::Judged(view.mView, {legend, true, true}), Is::OwnText) << "on view " << view.mView;
+    }
 }

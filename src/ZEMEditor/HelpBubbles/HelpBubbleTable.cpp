@@ -57,7 +57,7 @@ constexpr char cLibraryScrollerText[] = "The effect's program: touch it to step 
 constexpr char cLibraryScrollerTwoLinesText[] = "The effect's program: touch it<br />to step through its libraries.";
 
 // The I/O patch's options, the same with the patch full screen or not.
-constexpr char cWarnReassigningText[] = "On: asks before a patch takes a destination<br />from the source it has now.";
+constexpr char cWarnReassigningText[] = "On: asks before a patch takes a destination that is patched already.";
 constexpr char cAssignModeText[] = "On: a crossing pressed is marked; \"Patch\" patches it.";
 constexpr char cFullScreenText[] = "On: the patches fill the whole screen.";
 constexpr char cRadioModeText[] = "On: several tabs may be open at once.";
@@ -78,8 +78,8 @@ const sRow cRows[] = {
     // The south area's meter view; the first strip's meters stand for the
     // others'.
     {"SouthMeters", cSouthMetersView, "SouthMeterFlickable",
-     "The meters of the bank chosen in the south area's setup,<br />a strip each, named at its foot. Swipe to scroll "
-     "through them."},
+     "The meters of the bank chosen in the south area's setup: a strip<br />each, named at its foot, its short name "
+     "above. Swipe to scroll them."},
     {"SouthMeters", cSouthMetersView, "SouthMainMeters",
      "The channel's level at the meter point chosen in the setup,<br />in dB on the scale at the left; a stereo "
      "channel has two bars."},
@@ -2251,6 +2251,33 @@ bool OpensOverPage(int view)
 bool LeavesOtherViewsBubblesInPlace(int view)
 {
     return view == cFXFedView;
+}
+
+bool TipsMayCrossOthers(int view)
+{
+    // Views where a tip still crosses a word or control on its way, for
+    // now: each is taken off the list once its tips keep off them.
+    static const int cCrossing[] = {cHomeScreen,
+                                    cSouthMetersView,
+                                    TFT_STATE_SCENES,
+                                    TFT_STATE_ROUTING,
+                                    TFT_STATE_SETUP_UTILITY,
+                                    cPreampPage,
+                                    cPAFLPage,
+                                    cIOPatchOptions,
+                                    cIOTieLinesPage,
+                                    cProcessingLibraryView,
+                                    cSurfaceIOPortPage,
+                                    cMixMetersPage,
+                                    cCueListPage,
+                                    cUserProfileSettingsPage,
+                                    cStereoConfigPage,
+                                    cKeyboardView,
+                                    cSetPermissionsPanel,
+                                    cMuteGroupsPage};
+    const sPage* page = PageOf(view);
+    return view == TFT_STATE_FX || (page && page->mScreen == TFT_STATE_FX) ||
+           std::find(std::begin(cCrossing), std::end(cCrossing), view) != std::end(cCrossing);
 }
 
 const int* SharingViews()

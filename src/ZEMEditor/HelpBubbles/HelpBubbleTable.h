@@ -318,6 +318,12 @@ bool OpensOverPage(int view);
 // shown in a bottom area that is empty on every other view of the rack).
 bool LeavesOtherViewsBubblesInPlace(int view);
 
+// Views whose bubbles' tips may still cross words and controls they do not
+// point at, traced and counted rather than failing the layout, for now: the
+// FX rack and every view of it (its faces, back panel and library), and a
+// few others named.
+bool TipsMayCrossOthers(int view);
+
 // Views with no rows of their own that show bubbles of other views' tags
 // (pages that share their tags): looked at too, so that those bubbles are
 // checked there.

@@ -1043,9 +1043,10 @@ QPolygonF TipAt(const QPolygonF& base, const QRect& box, QPoint tip)
 // nearest such place.
 struct sTipOffWords
 {
-    sTipOffWords(const std::vector<QPolygonF>& bases, const std::vector<QRect>& words)
+    sTipOffWords(const std::vector<QPolygonF>& bases, const std::vector<QRect>& words, bool anyReach)
         : mBases(bases)
         , mWords(words)
+        , mAnyReach(anyReach)
     {
     }
     // True when the tip from the box keeps off the words its box is off.
@@ -1082,13 +1083,15 @@ struct sTipOffWords
         mBestOffWords = offWords;
     }
     // Past the reach of the nearest place taken that crosses no control,
-    // when only the words are left to keep off.
+    // when only the words are left to keep off (never, when asked to look
+    // at any reach).
     bool TooFar(quint64 distance) const
     {
-        return mTaken && mBestCrossed == 0 && !mBestOffWords && std::sqrt(double(distance)) > mReach;
+        return !mAnyReach && mTaken && mBestCrossed == 0 && !mBestOffWords && std::sqrt(double(distance)) > mReach;
     }
     const std::vector<QPolygonF>& mBases;
     const std::vector<QRect>& mWords;
+    bool mAnyReach;
     bool mTaken = false;
     int mBestCrossed = 0;
     bool mBestOffWords = true;
@@ -1154,10 +1157,13 @@ cHelpBubbleWriter::cHelpBubbleWriter(const QString& folder, QObject* parent)
     mTimer.start(cLookMs);
 }
 
-cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(
-    const QRect& control, QSize box, const std::vector<QRect>& placed, const std::vector<QRect>& boxes,
-    const std::vector<QPainterPath>& outlines, ePlace place, const std::vector<QRect>& tipsAvoid,
-    const QRect& pointInto, const std::vector<QRect>& ownTexts, const std::vector<QRect>& tipsOffWords)
+cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, QSize box,
+                                                          const std::vector<QRect>& placed,
+                                                          const std::vector<QRect>& boxes,
+                                                          const std::vector<QPainterPath>& outlines, ePlace place,
+                                                          const std::vector<QRect>& tipsAvoid, const QRect& pointInto,
+                                                          const std::vector<QRect>& ownTexts,
+                                                          const std::vector<QRect>& tipsOffWords, bool wordsAtAnyReach)
 {
     // The nearest place to the control's middle, on a grid of a few pixels,
     // where the box lies inside the screen, clear of the control (unless it
@@ -1308,7 +1314,7 @@ cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(
     // best so far.
     sPlacement best{QRect(), false, QPoint()};
     // Of as many crossings, a tip off the words of the view, not far on.
-    sTipOffWords words(bases, tipsOffWords);
+    sTipOffWords words(bases, tipsOffWords, wordsAtAnyReach);
     const auto improves = [&words](int crossed, bool offWords) { return words.Improves(crossed, offWords); };
     for (const quint64 candidate : candidates)
     {
@@ -1736,8 +1742,10 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
     // fewer texts taken before one whose tip crosses fewer controls.
     bool textsFirst = false;
     // Whether the tips are kept off the view's words where they can: in
-    // the last pass alone, which moves one bubble at a time.
+    // the last pass alone, which moves one bubble or two at a time; and
+    // there, whether at any reach.
     bool tipsOffWords = false;
+    bool wordsAtAnyReach = false;
     const auto layOut = [&](const std::vector<std::size_t>& order, eKeptOff keptOff, std::vector<sPlacement>& boxes,
                             std::vector<std::size_t>& crossing) {
         std::vector<QPainterPath> outlines = fixedOutlines;
@@ -1798,7 +1806,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                     for (const QRect& place : texts)
                         boxOff.push_back(place.adjusted(-cMargin, -cMargin, cMargin, cMargin));
                 return PlaceBox(f.mControl, size, boxOff, tipOff, outlines, f.mPlace, tipsOffControls, f.mPointInto,
-                                ownTextsOf[i], tipsOffWords ? textsOf[i] : noTexts);
+                                ownTextsOf[i], tipsOffWords ? textsOf[i] : noTexts, tipsOffWords && wordsAtAnyReach);
             };
             std::vector<QRect> elsewhereAndCaptions = elsewhere[i];
             elsewhereAndCaptions.insert(elsewhereAndCaptions.end(), captionsClear.begin(), captionsClear.end());
@@ -2129,20 +2137,22 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
     if (keptOff != eKeptOff::Nothing)
         KeepTipsOffWords(
             view, found,
-            [&](std::size_t i, sPlacement& alone) {
-                // Laid out again alone, the others where they are.
+            [&](const std::vector<std::size_t>& order, bool offTexts, bool anyReach, std::vector<sPlacement>& laidOut) {
+                // Laid out again, the others where they are.
                 std::vector<sPlacement> pinnedBefore = pinned;
                 for (std::size_t k = 0; k < found.size(); ++k)
-                    if (k != i && !pinned[k].mBox.isValid())
+                    if (std::find(order.begin(), order.end(), k) == order.end() && !pinned[k].mBox.isValid())
                         pinned[k] = boxes[k];
-                std::vector<sPlacement> aloneBoxes;
-                std::vector<std::size_t> aloneCrossing;
+                std::vector<std::size_t> laidCrossing;
                 tipsOffWords = true;
-                layOut({i}, keptOff, aloneBoxes, aloneCrossing);
+                textsFirst = offTexts;
+                wordsAtAnyReach = anyReach;
+                layOut(order, keptOff, laidOut, laidCrossing);
+                wordsAtAnyReach = false;
+                textsFirst = false;
                 tipsOffWords = false;
                 pinned = std::move(pinnedBefore);
-                alone = aloneBoxes[i];
-                return aloneCrossing.empty();
+                return laidCrossing.empty();
             },
             boxes, pinned);
     for (const std::size_t i : crossing)
@@ -3569,12 +3579,9 @@ void cHelpBubbleWriter::CheckCovered()
                 for (const sCovered& place : at.second)
                 {
                     const QRect& r = place.mPlace;
-                    if (place.mTip)
-                    {
-                        TraceTipCovered(*laid->mRow, at.first, place, view.mScreen);
-                        continue;
-                    }
-                    if (place.mOwn)
+                    const char* what = place.mText ? "text" : "control";
+                    const eCoveredIs is = Judged(view.mScreen, place);
+                    if (is == eCoveredIs::OwnText)
                     {
                         KV_TRACE("Help bubble '%s' of '%s' lies at scale %.2f on its own control's text at %d,%d "
                                  "%dx%d on screen %d",
@@ -3583,19 +3590,38 @@ void cHelpBubbleWriter::CheckCovered()
                         ++mOnOwnTexts;
                         continue;
                     }
-                    const char* what = place.mText ? "text" : "control";
-                    KV_ERR("Help bubble '%s' of '%s' lies at scale %.2f on a %s at %d,%d %dx%d on screen %d, "
+                    if (place.mTip)
+                        ++mTipCoveredPlaces;
+                    if (is == eCoveredIs::TracedTip)
+                    {
+                        KV_TRACE("Help bubble '%s' of '%s' lies at scale %.2f with its tip on a %s at %d,%d %dx%d on "
+                                 "screen %d",
+                                 laid->mRow->mControl, laid->mRow->mTag, at.first, what, r.x(), r.y(), r.width(),
+                                 r.height(), view.mScreen);
+                        continue;
+                    }
+                    KV_ERR("Help bubble '%s' of '%s' lies at scale %.2f %s a %s at %d,%d %dx%d on screen %d, "
                            "which its tip does not point at",
-                           laid->mRow->mControl, laid->mRow->mTag, at.first, what, r.x(), r.y(), r.width(), r.height(),
-                           view.mScreen);
+                           laid->mRow->mControl, laid->mRow->mTag, at.first, place.mTip ? "with its tip on" : "on",
+                           what, r.x(), r.y(), r.width(), r.height(), view.mScreen);
                     ++mFaults;
                 }
         }
 }
 
-void cHelpBubbleWriter::KeepTipsOffWords(const sView& view, const std::vector<sFound>& found,
-                                         const std::function<bool(std::size_t, sPlacement&)>& layOutAlone,
-                                         std::vector<sPlacement>& boxes, const std::vector<sPlacement>& pinned) const
+cHelpBubbleWriter::eCoveredIs cHelpBubbleWriter::Judged(int view, const sCovered& place)
+{
+    if (place.mOwn)
+        return eCoveredIs::OwnText;
+    if (place.mTip && HelpBubbleTable::TipsMayCrossOthers(view))
+        return eCoveredIs::TracedTip;
+    return eCoveredIs::Fault;
+}
+
+void cHelpBubbleWriter::KeepTipsOffWords(
+    const sView& view, const std::vector<sFound>& found,
+    const std::function<bool(const std::vector<std::size_t>&, bool, bool, std::vector<sPlacement>&)>& layOutAgain,
+    std::vector<sPlacement>& boxes, const std::vector<sPlacement>& pinned) const
 {
     // What a bubble's box, then its tip alone, lies on at every scale.
     const auto covered = [&](std::size_t i, const sPlacement& p) {
@@ -3609,10 +3635,9 @@ void cHelpBubbleWriter::KeepTipsOffWords(const sView& view, const std::vector<sF
                     ++(place.mTip ? count.second : count.first);
         return count;
     };
-    // A bubble shown on other views keeps its place: moved for this view's
-    // words, it would lie on those views' captions. And one moved farther
-    // than a short way stays among the view's own controls, off the areas
-    // beside it, whose words the view does not hold at every scale.
+    // A bubble moved farther than a short way stays among the view's own
+    // controls, off the areas beside it, whose words the view does not hold
+    // at every scale.
     QRect extent;
     for (const auto& control : view.mControls)
         for (const QRect& place : control.second)
@@ -3620,32 +3645,67 @@ void cHelpBubbleWriter::KeepTipsOffWords(const sView& view, const std::vector<sF
     for (const QRect& place : view.mKeptClear)
         extent |= place;
     extent.adjust(-cGap, -cGap, cGap, cGap);
+    // How far a box lies from where its tip points.
+    const auto reach = [](const sPlacement& p) {
+        const QPoint t = p.mTarget;
+        return std::max({p.mBox.left() - t.x(), 0, t.x() - p.mBox.right()}) +
+               std::max({p.mBox.top() - t.y(), 0, t.y() - p.mBox.bottom()});
+    };
+    // A bubble shown on other views keeps its place: moved for this view's
+    // words, it would lie on those views' captions.
+    const auto movable = [&](std::size_t i) {
+        return !pinned[i].mBox.isValid() && boxes[i].mTipsClear && !ShownElsewhere(found[i].mRow);
+    };
+    // The bubbles of the order laid out again: kept when their tips cross
+    // fewer words, their boxes on no more, each tip crossing no more
+    // controls and no bubble, and each box near where it was or among the
+    // view's controls (or beside them already, no farther from its control
+    // than it was).
+    const auto tryAgain = [&](const std::vector<std::size_t>& order, bool offTexts, bool anyReach) {
+        std::vector<sPlacement> laidOut;
+        if (!layOutAgain(order, offTexts, anyReach, laidOut))
+            return false;
+        std::pair<std::size_t, std::size_t> before;
+        std::pair<std::size_t, std::size_t> after;
+        for (const std::size_t k : order)
+        {
+            const sPlacement& now = boxes[k];
+            const sPlacement& moved = laidOut[k];
+            // Looked for at any reach, not so far that its tip runs across
+            // the view.
+            if (!moved.mTipsClear || moved.mTipCrossings > now.mTipCrossings ||
+                (anyReach && reach(moved) > reach(now) + cFarther))
+                return false;
+            const bool near = (moved.mBox.topLeft() - now.mBox.topLeft()).manhattanLength() <= 2 * cGap ||
+                              (!extent.contains(now.mBox) && reach(moved) <= reach(now));
+            if (!near && !extent.contains(moved.mBox))
+                return false;
+            const auto was = covered(k, now);
+            const auto is = covered(k, moved);
+            before.first += was.first;
+            before.second += was.second;
+            after.first += is.first;
+            after.second += is.second;
+        }
+        if (after.first > before.first || after.second >= before.second)
+            return false;
+        for (const std::size_t k : order)
+            boxes[k] = laidOut[k];
+        return true;
+    };
     for (std::size_t i = 0; i < found.size(); ++i)
     {
-        if (pinned[i].mBox.isValid() || !boxes[i].mTipsClear || ShownElsewhere(found[i].mRow))
+        if (!movable(i) || covered(i, boxes[i]).second == 0)
             continue;
-        const auto before = covered(i, boxes[i]);
-        sPlacement alone{QRect(), false, QPoint()};
-        if (before.second == 0 || !layOutAlone(i, alone) || !alone.mTipsClear ||
-            alone.mTipCrossings > boxes[i].mTipCrossings)
-            continue;
-        const bool near = (alone.mBox.topLeft() - boxes[i].mBox.topLeft()).manhattanLength() <= 2 * cGap;
-        if (!near && !extent.contains(alone.mBox))
-            continue;
-        const auto after = covered(i, alone);
-        if (after.first <= before.first && after.second < before.second)
-            boxes[i] = alone;
+        // Alone, as near as it can, then with its box kept off the texts
+        // and its tip off the words however far that takes it; then with
+        // another bubble, each of the two first in turn.
+        bool moved = tryAgain({i}, false, false) || tryAgain({i}, true, true);
+        for (std::size_t j = 0; j < found.size() && !moved; ++j)
+            if (j != i && movable(j))
+                moved = tryAgain({i, j}, false, false) || tryAgain({j, i}, false, false) ||
+                        tryAgain({i, j}, true, false) || tryAgain({j, i}, true, false);
     }
-}
-
-void cHelpBubbleWriter::TraceTipCovered(const HelpBubbleTable::sRow& row, double scale, const sCovered& place,
-                                        int screen)
-{
-    const QRect& r = place.mPlace;
-    KV_TRACE("Help bubble '%s' of '%s' lies at scale %.2f with its tip on a %s at %d,%d %dx%d on screen %d",
-             row.mControl, row.mTag, scale, place.mText ? "text" : "control", r.x(), r.y(), r.width(), r.height(),
-             screen);
-    ++mTipCoveredPlaces;
 }
 
 const std::vector<QRect>* cHelpBubbleWriter::sMeasured::Of(int screen, int row) const

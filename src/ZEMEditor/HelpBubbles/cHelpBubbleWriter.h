@@ -92,7 +92,8 @@ public:
     // control's edge, or where it draws none; on the control, the box lies
     // where it draws none, or beside it when there is no such room. Of the
     // places whose tips cross as few controls, one whose tip keeps off the
-    // words given too, where one lies not far beyond the nearest.
+    // words given too, where one lies not far beyond the nearest (or at any
+    // reach, when asked).
     struct sPlacement
     {
         QRect mBox;
@@ -104,7 +105,7 @@ public:
                                const std::vector<QRect>& boxes, const std::vector<QPainterPath>& outlines,
                                ePlace place = ePlace::Beside, const std::vector<QRect>& tipsAvoid = {},
                                const QRect& pointInto = QRect(), const std::vector<QRect>& ownTexts = {},
-                               const std::vector<QRect>& tipsOffWords = {});
+                               const std::vector<QRect>& tipsOffWords = {}, bool wordsAtAnyReach = false);
 
     // Where the bubble of an area shown below every screen lies, by the
     // area alone: as PlaceBox would, but in the band across its middle, off
@@ -133,6 +134,17 @@ public:
     static std::vector<QRect> OnOwnTexts(const QRect& box, QPoint target, const std::vector<QRect>& ownTexts);
     static std::vector<sCovered> CoveredPlaces(const QRect& box, QPoint target, const std::vector<QRect>& own,
                                                const std::vector<QRect>& controls, const std::vector<QRect>& texts);
+    // How the check of the layout takes a place a bubble shown on the view
+    // lies on: a fault, box or tip; but a text of its own control, and on
+    // the views whose tips may cross others a place its tip alone crosses,
+    // each traced and counted.
+    enum class eCoveredIs
+    {
+        Fault,
+        OwnText,
+        TracedTip
+    };
+    static eCoveredIs Judged(int view, const sCovered& place);
     // The same places that a bubble's tip, from its box to its target,
     // crosses where its box does not lie on them.
     static std::vector<sCovered> TipCoveredPlaces(const QRect& box, QPoint target, const std::vector<QRect>& own,
@@ -287,12 +299,9 @@ private:
     // read, or has been waited for too long (told).
     bool MeasuredFilesThere(qint64 now);
     // On each view looked at, at the scale written and at each measured,
-    // no box of a bubble shown there lies on a text or control of the view
-    // its tip does not point at: a fault, but on the views crowded by other
-    // views' bubbles, where it is traced and counted.
+    // no bubble shown there lies on a text or control of the view its tip
+    // does not point at, box or tip: a fault, but as Judged tells.
     void CheckCovered();
-    // Traces and counts a place a bubble's tip alone crosses.
-    void TraceTipCovered(const HelpBubbleTable::sRow& row, double scale, const sCovered& place, int screen);
     // What a box of the bubble of the view's row given, its tip there,
     // lies on at each scale, the written first; with the places its tip
     // alone crosses too, when asked.
@@ -402,12 +411,19 @@ private:
         bool mLaysEveryScreen = false;
     };
     // Where a bubble's tip crosses words of the view, it is laid out again
-    // alone, the others where they are, its tip off them where it can: the
-    // new place is kept when its tip crosses fewer and its box lies on no
-    // more, its tip crossing no more controls and no bubble.
-    void KeepTipsOffWords(const sView& view, const std::vector<sFound>& found,
-                          const std::function<bool(std::size_t, sPlacement&)>& layOutAlone,
-                          std::vector<sPlacement>& boxes, const std::vector<sPlacement>& pinned) const;
+    // alone, the others where they are, its tip off them where it can (and
+    // then, where that does not do, its box kept off the texts however far
+    // that takes it), and then together with each other bubble in turn: the
+    // new places are kept when their tips cross fewer and their boxes lie on
+    // no more, each tip crossing no more controls and no bubble. The
+    // function given lays out the bubbles of the order again, the others
+    // where they are, their tips off the words (their boxes off the texts,
+    // and the words looked for at any reach, when asked): false where a tip
+    // then crosses a bubble.
+    void KeepTipsOffWords(
+        const sView& view, const std::vector<sFound>& found,
+        const std::function<bool(const std::vector<std::size_t>&, bool, bool, std::vector<sPlacement>&)>& layOutAgain,
+        std::vector<sPlacement>& boxes, const std::vector<sPlacement>& pinned) const;
     // On the views the table names, a tall list is an area a bubble may lie
     // on but for the rows a user reads to choose: its selected row and the rows beside it (its first
     // rows while none is selected), kept clear as a control is. Of the rest
