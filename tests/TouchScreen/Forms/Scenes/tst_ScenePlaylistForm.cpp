@@ -9,7 +9,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
-#include "ZEMQtGUIComponents/UITextsTestSupport.h"
+#include "TestSupport/cRecordingTranslator.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "TouchScreen/Forms/Scenes/cCueListFilesPopup.h"
 #include "TouchScreen/Forms/Scenes/cCueListWidgetManager.h"
