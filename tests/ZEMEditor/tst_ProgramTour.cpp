@@ -4289,7 +4289,7 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         if (!selected)
             return selected;
         return tapControl("RecallSafes", "SceneManagerOnly",
-                          "The selected scene's<br />recall filter: what a<br />recall of it restores.");
+                          "The selected scene's<br />recall filter: what a<br />recall of it leaves alone.");
     };
     // The rack's effect patched into insert A: "FX" chosen for the send
     // (the return follows it), then Apply; its face shows on the page.
@@ -5194,6 +5194,8 @@ TEST_F(ProgramTour, Journey_ManualOpenedFromTheSystemTab_TheDesktopIsAskedToOpen
     // then the same on its Offline page (its tab's name lit blue, the
     // Online page's lit row of units gone).
     NoteTextFit(journey + "_SystemTab");
+    // The tab as the manual shows it, on its Online page.
+    EXPECT_TRUE(Gallery::Save(mScreen, mGallery, QStringLiteral("SystemTab")));
     const QPoint offlineTabKey(227, 378);
     const QRect offlineTabName(160, 362, 140, 34);
     const QPoint onlineUnitRow(40, 501);

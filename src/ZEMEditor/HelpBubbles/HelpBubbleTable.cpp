@@ -318,21 +318,21 @@ const sRow cRows[] = {
     {"SceneManagerOnly", TFT_STATE_SCENES, "StoreButton",
      "Stores the current settings into the selected scene.<br />A locked scene cannot be stored over."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "RecallSafesButton",
-     "The selected scene's<br />recall filter: what a<br />recall of it restores."},
+     "The selected scene's<br />recall filter: what a<br />recall of it leaves alone."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "LockButton",
      "Locks the scene against store,<br />paste and delete, or unlocks it."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "DeleteButton", "Deletes the selected scene, after asking."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "CopyButton", "Copies the selected scene."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "PasteButton", "Pastes the copied scene<br />into the selected one."},
     {"SceneManagerOnly", TFT_STATE_SCENES, "EmbeddedPatchRecallButton",
-     "The selected scene's embedded recalls:<br />scenes of other units it recalls too."},
+     "The selected scene's embedded recalls:<br />scenes it recalls too, here or on other units."},
 
-    // The selected scene's embedded recalls: scenes of other units that a
-    // recall of this scene recalls too.
+    // The selected scene's embedded recalls: scenes or patches of this
+    // system or of other units that a recall of this scene recalls too.
     {"EmbeddedPatchRecall", cEmbeddedRecallView, "Embedded Scene Recall Unit Name",
      "The unit whose scene a recall of this scene recalls too."},
     {"EmbeddedPatchRecall", cEmbeddedRecallView, "Embedded Scene Recall Scene Number",
-     "The number of that unit's scene."},
+     "The number of that unit's scene or patch."},
     {"EmbeddedPatchRecall", cEmbeddedRecallView, "CurrentPatchRecallRemoveButton",
      "Takes the recall<br />off the list."},
     {"EmbeddedPatchRecall", cEmbeddedRecallView, "Embedded Scene Recall Delay Name",
@@ -340,7 +340,7 @@ const sRow cRows[] = {
     {"EmbeddedPatchRecall", cEmbeddedRecallView, "AddPatchRecallAddButton",
      "Adds the unit's scene to this scene's recalls."},
     {"EmbeddedPatchRecall", cEmbeddedRecallView, "Embeded Scenes List",
-     "The scenes of other units that this scene recalls.<br />Press one to select it."},
+     "The scenes that this scene recalls, here or on<br />other units. Press one to select it."},
     {"EmbeddedPatchRecall", cEmbeddedRecallView, "CloseButton", "Closes the embedded recalls."},
 
     // The scene update page.
