@@ -195,15 +195,19 @@ void cKVCCValueInterpreterQObject::TellTexts(bool onlyChanged)
         // Set before they are told: a listener linked meanwhile clears it
         // again and is told both at the next value.
         const bool told = mTextsTold.exchange(true) && onlyChanged;
+        static const QMetaMethod valueSignal = QMetaMethod::fromSignal(&cValueInterpreterQObject::ValueTextChanged);
+        static const QMetaMethod unitsSignal = QMetaMethod::fromSignal(&cValueInterpreterQObject::UnitsTextChanged);
         if (!told || texts.mValue != mValueTextTold)
         {
-            mValueTextTold = texts.mValue;
             emit ValueTextChanged(texts.mValue);
+            // Kept only where a display holds it too: an interpreter nobody
+            // listens to holds no texts.
+            mValueTextTold = isSignalConnected(valueSignal) ? texts.mValue : QString();
         }
         if (!told || texts.mUnits != mUnitsTextTold)
         {
-            mUnitsTextTold = texts.mUnits;
             emit UnitsTextChanged(texts.mUnits);
+            mUnitsTextTold = isSignalConnected(unitsSignal) ? texts.mUnits : QString();
         }
     }
     emit ValueChanged();
