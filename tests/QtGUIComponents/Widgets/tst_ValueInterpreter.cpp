@@ -54,10 +54,57 @@ TEST(ValueInterpreter, ValuesFromAWorkerAreFormattedOnTheGuiThread)
     Settle();
     EXPECT_EQ(requests.count(), 2);
     EXPECT_EQ(record.mValues, (std::vector<std::string>{"-10.1", "1.0"}));
-    EXPECT_EQ(record.mUnits, (std::vector<std::string>{" dB", " dB"}));
+    // The units read as before at the second value: told once.
+    EXPECT_EQ(record.mUnits, (std::vector<std::string>{" dB"}));
     EXPECT_EQ(record.mChanges, 2);
     EXPECT_TRUE(record.mOnGuiThread);
     EXPECT_EQ(interpreter.GetValue(), 32768 + 256);
+}
+
+// A new value tells only the texts that read otherwise than the ones told
+// last; a listener linked since, and an explicit broadcast, are told both.
+TEST(ValueInterpreter, ATextReadingAsTheOneToldLastIsNotToldAgain)
+{
+    const cKVCCFormat frequency(cKVCCFormat::FREQ_HZ, cKVCCFormat::NO_DECIMAL_PLACES, false);
+    cKVCCValueInterpreterQObject interpreter(0, &frequency, nullptr);
+    sInterpreterRecord record(&interpreter);
+    using tTexts = std::vector<std::string>;
+    struct sStep
+    {
+        UWORD mValue;
+        tTexts mValues;
+        tTexts mUnits;
+    };
+    // 32099 is 500.05 Hz, 32100 500.13 Hz, 41314 1999.90 Hz and 41315 2000.20 Hz.
+    const sStep steps[] = {
+        {32099, {"500"}, {" Hz"}},
+        {32100, {"500"}, {" Hz"}},
+        {41314, {"500", "2.00"}, {" Hz", " kHz"}},
+        {41315, {"500", "2.00"}, {" Hz", " kHz"}},
+        {32100, {"500", "2.00", "500"}, {" Hz", " kHz", " Hz"}},
+    };
+    int changes = 0;
+    for (const sStep& step : steps)
+    {
+        SCOPED_TRACE(step.mValue);
+        interpreter.EmitInterpretedValue(step.mValue);
+        Settle();
+        EXPECT_EQ(record.mValues, step.mValues);
+        EXPECT_EQ(record.mUnits, step.mUnits);
+        EXPECT_EQ(record.mChanges, ++changes);
+    }
+
+    // Linked after the texts were told, without a broadcast of its own.
+    sInterpreterRecord late(&interpreter);
+    interpreter.EmitInterpretedValue(32099);
+    Settle();
+    EXPECT_EQ(late.mValues, (tTexts{"500"}));
+    EXPECT_EQ(late.mUnits, (tTexts{" Hz"}));
+
+    interpreter.Broadcast();
+    EXPECT_EQ(late.mValues, (tTexts{"500", "500"}));
+    EXPECT_EQ(late.mUnits, (tTexts{" Hz", " Hz"}));
+    EXPECT_EQ(record.mUnits, (tTexts{" Hz", " kHz", " Hz", " Hz", " Hz"}));
 }
 
 TEST(ValueInterpreter, ExponentAndFormatChanges)

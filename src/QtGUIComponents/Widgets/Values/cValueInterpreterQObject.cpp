@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 
 #include <QCoreApplication>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QThread>
 
@@ -159,7 +160,10 @@ void cKVCCValueInterpreterQObject::InterpretedValueRequested(UWORD NewValue)
     if (NewValue == mValue)
         return;
     mValue = NewValue;
-    Broadcast();
+    // Most new values of a moving control leave its units as they read, and
+    // many leave its value text too: the texts shown stay as they are, not
+    // measured and laid out anew.
+    TellTexts(true);
 }
 
 void cKVCCValueInterpreterQObject::ExponentChangeRequested(double NewExponent)
@@ -180,13 +184,41 @@ void cKVCCValueInterpreterQObject::FormatChangeRequested(const cKVCCFormat* Form
 
 void cKVCCValueInterpreterQObject::Broadcast()
 {
+    TellTexts(false);
+}
+
+void cKVCCValueInterpreterQObject::TellTexts(bool onlyChanged)
+{
     if (mFormat != nullptr && mFormat->GetType() != cKVCCFormat::DONT_INTERPRET)
     {
         const cValueUnitStrings texts = mFormat->InterpretValue(mValue, mExponent);
-        emit ValueTextChanged(texts.mValue);
-        emit UnitsTextChanged(texts.mUnits);
+        // Set before they are told: a listener linked meanwhile clears it
+        // again and is told both at the next value.
+        const bool told = mTextsTold.exchange(true) && onlyChanged;
+        static const QMetaMethod valueSignal = QMetaMethod::fromSignal(&cValueInterpreterQObject::ValueTextChanged);
+        static const QMetaMethod unitsSignal = QMetaMethod::fromSignal(&cValueInterpreterQObject::UnitsTextChanged);
+        if (!told || texts.mValue != mValueTextTold)
+        {
+            emit ValueTextChanged(texts.mValue);
+            // Kept only where a display holds it too: an interpreter nobody
+            // listens to holds no texts.
+            mValueTextTold = isSignalConnected(valueSignal) ? texts.mValue : QString();
+        }
+        if (!told || texts.mUnits != mUnitsTextTold)
+        {
+            emit UnitsTextChanged(texts.mUnits);
+            mUnitsTextTold = isSignalConnected(unitsSignal) ? texts.mUnits : QString();
+        }
     }
     emit ValueChanged();
+}
+
+void cKVCCValueInterpreterQObject::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&cValueInterpreterQObject::ValueTextChanged) ||
+        signal == QMetaMethod::fromSignal(&cValueInterpreterQObject::UnitsTextChanged))
+        mTextsTold = false;
+    cValueInterpreterQObject::connectNotify(signal);
 }
 
 void cKVCCValueInterpreterQObject::SetExternalControllerParams(

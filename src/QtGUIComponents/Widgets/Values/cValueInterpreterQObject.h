@@ -78,16 +78,31 @@ public slots:
     void ConnectionRequested();
     void DisconnectionRequested();
 
+private:
+    // The texts of the value; with onlyChanged, a text that reads as the
+    // one told last is not told again.
+    void TellTexts(bool onlyChanged);
+
+    // Interpreter's thread.
+    QString mValueTextTold;
+    QString mUnitsTextTold;
+
 private slots:
     void InterpretedValueRequested(UWORD NewValue);
     void ExponentChangeRequested(double NewExponent);
     void FormatChangeRequested(const cKVCCFormat* Format);
 
 protected:
+    // A listener linked to the texts is told them both at the next value.
+    void connectNotify(const QMetaMethod& signal) override;
+
     // Written on the interpreter's thread, read by painters and by the
     // message pump (a delta driver's step starts from it).
     std::atomic<UWORD> mValue;
     std::atomic<UWORD> mRequestedValue;
+    // Whether every listener was told mValueTextTold and mUnitsTextTold; a
+    // listener linked since (on any thread) clears it.
+    std::atomic<bool> mTextsTold{false};
     const cKVCCFormat* mFormat;
     double mExponent = 1.0;
     cUserControl* mControl = nullptr;
