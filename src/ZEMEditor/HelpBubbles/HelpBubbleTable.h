@@ -280,6 +280,10 @@ struct sKeptClear
 };
 const sKeptClear* KeptClear();
 std::size_t KeptClearCount();
+// Controls of the areas beside a view's page (the selected channel's, in
+// the west and east areas), kept clear by its bubbles as its own are.
+const sKeptClear* AreasKeptClear();
+std::size_t AreasKeptClearCount();
 // Captions and panels' headings (by the text they show) that the bubbles of
 // a view keep off where there is room, on a view that keeps the others'
 // captions free or not.

@@ -648,11 +648,10 @@ QRect WordsPlace(const QRect& place, const QFont& font, int alignment, const QSt
     return turn.mapRect(QRectF(inked(metrics.boundingRect(along, alignment, text)))).toAlignedRect();
 }
 
-// Where the form's shown effect panels have their controls' labels painted
-// into their pictures, in design units, and the labels a panel draws with
-// its shown page. No widget holds them, yet a user reads them as any
-// caption. (A face's title, across its top or in a corner, is left to the
-// rack's own bubbles, which lie beside it.)
+// Where the form's shown effect panels have their titles and their controls'
+// labels painted into their pictures, in design units, and the labels a
+// panel draws with its shown page. No widget holds them, yet a user reads
+// them as any caption: the title names the effect loaded.
 std::vector<QRect> PaintedFaceTexts(QWidget* window, QWidget* form)
 {
     using namespace FXPanelFaces;
@@ -674,6 +673,8 @@ std::vector<QRect> PaintedFaceTexts(QWidget* window, QWidget* form)
         };
         if (const sFace* face = PaintedFace(panel))
         {
+            addDesign(WordsPlace(face->mTitleRect, TitleFont(*face), cTitleAlignment, QString::fromLatin1(face->mTitle),
+                                 false));
             for (int i = 0; i < face->mControlCount; ++i)
             {
                 const sControl& control = face->mControls[i];
@@ -1509,6 +1510,14 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
                 if (form)
                     for (const QRect& place : FindControls(dialog, form, HelpBubbleTable::KeptClear()[i].mControl))
                         view.mKeptClear.push_back(place);
+    if (!overlayTag)
+        for (std::size_t i = 0; i < HelpBubbleTable::AreasKeptClearCount(); ++i)
+            if (HelpBubbleTable::AreasKeptClear()[i].mView == screen)
+                for (int slot : {int(FORM_POSITION_WEST), int(FORM_POSITION_EAST)})
+                    if (QWidget* area = dialog->GetSlot(slot))
+                        for (const QRect& place :
+                             FindControls(dialog, area, HelpBubbleTable::AreasKeptClear()[i].mControl))
+                            view.mKeptClear.push_back(place);
     KeepTallListsReadClear(dialog, forms, view);
     for (QWidget* form : forms)
         if (form)
@@ -3130,6 +3139,19 @@ bool cHelpBubbleWriter::FeedFXUnit(cUserInterfaceDialog* dialog)
     {
         fx->FrontPanelButton();
         return false;
+    }
+    // The first input selected, as its select key selects it: the west area
+    // then shows its filters beside the rack's keys, whose bubbles keep off
+    // them (with no channel selected the area is empty).
+    if (cUIManagerHolder* holder = Holder())
+    {
+        const sChannelStripKey first(eChannelStripInput, 0);
+        const cChannel* selected = holder->GetCurrentlySelectedChannel();
+        if (!selected || selected->GetChannelStripKey() != first)
+        {
+            holder->SelectChannel(first);
+            return false;
+        }
     }
     return true;
 }
