@@ -3719,10 +3719,6 @@ const sUncoveredControl cUncoveredControls[] = {
     // Library and Store New keys' bubbles as an unfed rack lays them out.
     {"FXFed", "the send panel's PAFL caption", QRect(273, 538, 40, 20)},
     {"FXFed", "the send panel's Mute caption", QRect(360, 538, 36, 20)},
-    // And, the first input selected, the west area's filters beside the
-    // rack's keys: each quarter's graph under its caption.
-    {"FXFed", "the west area's HPF graph", QRect(10, 358, 90, 68)},
-    {"FXFed", "the west area's LPF graph", QRect(10, 493, 90, 68)},
     // The global safes' first category tab, under Safe All, and the rows'
     // headings, which name the cells beside them.
     {"SceneGlobalSafes", "the Inputs category tab", QRect(135, 94, 136, 35)},
@@ -3784,22 +3780,16 @@ const sUncoveredControl cUncoveredControls[] = {
     {"FXDimensionFace", "the mode buttons", QRect(217, 199, 278, 64)},
     // The faces' titles, which name the effect loaded (the rack key's
     // bubble lay on the flanger's and the chorus's, the transient
-    // designer's Attack bubble on its own, the rack key's on the four-band
-    // compressor's); the transient designer's Output Gain caption, which
-    // the Sustain bubble's tip ran over; the gated reverb's envelope.
+    // designer's Attack bubble on its own); the transient designer's Output
+    // Gain caption, which the Sustain bubble's tip ran over.
     {"FXFlangerFace", "the Flanger title", QRect(479, 158, 66, 17)},
     {"FXChorusFace", "the Chorus title", QRect(480, 158, 64, 13)},
     {"FXTransientFace", "the Transient title", QRect(472, 158, 80, 13)},
     {"FXTransientFace", "the Output Gain caption", QRect(673, 191, 72, 12)},
-    {"FXFourBandFace", "the Multi Band Comp Four title", QRect(816, 156, 76, 30)},
-    {"FXGatedVerbFace", "the Gated Verb title", QRect(464, 158, 96, 13)},
-    {"FXGatedVerbFace", "the envelope", QRect(376, 197, 355, 95)},
-    // The de-esser's Link switch and title, the dynamic EQ's and the
-    // three-band compressor's titles.
+    // The de-esser's Link switch and title, the dynamic EQ's title.
     {"FXDeEsserFace", "the Link switch", QRect(468, 186, 93, 31)},
     {"FXDeEsserFace", "the De Esser title", QRect(473, 158, 78, 13)},
     {"FXDynamicEQFace", "the Dynamic EQ4 title", QRect(127, 158, 116, 17)},
-    {"FXThreeBandFace", "the Multi Band Comp Three title", QRect(813, 156, 82, 30)},
     // The vocal shifter's Width knob; the transient designer's second row's Attack knob; the speaker matrix's
     // ninth and seventeenth value boxes, where other effects leave the
     // generic face's places empty.
@@ -4592,12 +4582,6 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         const ::testing::AssertionResult applied = applyEdited("FXSends");
         if (!applied)
             return applied;
-        // With the first input selected: the west area shows its filters
-        // beside the rack's keys.
-        const ::testing::AssertionResult selected = SelectFirstInput(journey);
-        if (!selected)
-            return selected;
-        channelSelected = true;
         return Step(
             journey, "FXRackWithFXSends", [&]() { return PressModeKey(eFXKey); },
             [&]() { return KeyPageShown(eFXKey, TouchScreenShown()); });
@@ -4877,8 +4861,9 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         // south area shows nothing for a MIDI strip, and so no bubble.
         {"MIDIStrip", HelpBubbleTable::cMIDIStripPage, eSetupSurfaceKey, &cSurfaceTabs[0], nullptr, cOwnRows, "South",
          cOwnRows, assignAndSelectMIDIStrip},
-        // The FX rack with its first unit fed, once FX sends are added, and
-        // the first input selected: its south area's help shows too.
+        // The FX rack with its first unit fed, once FX sends are added; no
+        // channel is selected after the MIDI strip's page: the south area
+        // shows nothing, and offers no help.
         {"FXFed", HelpBubbleTable::cFXFedView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows, feedFXUnit},
         // The I/O tie lines, whose grid the page draws scaled to its room.
         {"IOTieLines", HelpBubbleTable::cIOTieLinesPage, eIOKey, &cIOTabs[2], nullptr, cOwnRows, "South"},

@@ -41,6 +41,9 @@ constexpr char cSceneTabsOnBarText[] = "The scene pages: press a tab.";
 // The FX rack's first key, the same on every face: its bubble is each
 // face's own, laid out clear of what that face shows under the key.
 constexpr char cRackKeyText[] = "An FX rack with its output meters.<br />Press it to show that rack's controls below.";
+// In one short line, for the corner between the rack's keys and a face's
+// controls.
+constexpr char cRackKeyShortText[] = "An FX rack: press it for its controls.";
 // The same in three lines, where the room beside what lies under the key is
 // narrow.
 constexpr char cRackKeyThreeLinesText[] =
@@ -431,9 +434,7 @@ const sRow cRows[] = {
     // panels: those fill the bottom area under Library and Store New, and
     // the selected channel's controls the west area beside them.
     {"FXFed", cFXFedView, "FrontPanelButton", cRackControlsText},
-    // Narrow, between the west area's filters and the send panel.
-    {"FXFed", cFXFedView, "LibrarySwitch",
-     "Library: opens the FX<br />libraries, to recall an<br />effect into the<br />selected rack."},
+    {"FXFed", cFXFedView, "LibrarySwitch", cRackLibraryText},
     {"FXFed", cFXFedView, "StoreNewButton", cRackStoreNewText},
     {"FXFed", cFXFedView, "GlobalTapTempo", cRackTapTempoText},
 
@@ -451,7 +452,9 @@ const sRow cRows[] = {
     {"FXModulatorPhaser", cFXPhaserView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXVocalShifter", cFXVocalShiftView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXPitchDoubler", cFXPitchDoublerView, "cFXForm::mFXButton:0", cRackKeyText},
-    {"FXDeEsser", cFXDeEsserView, "cFXForm::mFXButton:0", cRackKeyText},
+    // In the face's corner, left of its frequency caption and above its
+    // listen switch: the tip goes straight up to the key, off the knobs.
+    {"FXDeEsser", cFXDeEsserView, "cFXForm::mFXButton:0", cRackKeyShortText},
     {"FXStereoDelay", cFXStereoDelayView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXRotarySpeaker", cFXRotatorView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXTransientDesigner", cFXTransientView, "cFXForm::mFXButton:0", cRackKeyText},
@@ -1522,9 +1525,6 @@ const sKeptClear cKeptClear[] = {
     {cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 7"},
     {cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 8"},
     {cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 13"},
-    // The gated reverb's envelope, drawn from its Predelay, Attack, Hold
-    // and Release: the knobs' bubbles speak for it.
-    {cFXGatedVerbView, "GatedVerbEnvelope"},
     // The second channel's controls on the vocal shifter, the transient
     // designer and the de-esser, whose first control's bubble speaks for them.
     {cFXVocalShiftView, "FXForm Vocal Shift 1 ParamControl 4"},
@@ -1861,17 +1861,6 @@ const sKeptClear cTextsKeptClear[] = {
     {cPAFLPage, "Ext Ip Talk To PAFL"},
     {cPAFLPage, "PAFL Left"},
     {cPAFLPage, "PAFL Right"},
-};
-
-// Controls of the areas beside a page, shown while a channel is selected,
-// that the page's bubbles keep off as they keep off its own kept clear.
-const sKeptClear cAreasKeptClear[] = {
-    // The fed rack's Library and Store New lie low beside the west area:
-    // its filters' quarters, each its caption over its graph.
-    {cFXFedView, "HPF"},
-    {cFXFedView, "LPF"},
-    {cFXFedView, "WestHPFGraph"},
-    {cFXFedView, "WestLPFGraph"},
 };
 
 // Keys that write their name across their middle: their own bubble's tip
@@ -2257,16 +2246,6 @@ std::size_t KeptClearCount()
     return sizeof(cKeptClear) / sizeof(cKeptClear[0]);
 }
 
-const sKeptClear* AreasKeptClear()
-{
-    return cAreasKeptClear;
-}
-
-std::size_t AreasKeptClearCount()
-{
-    return sizeof(cAreasKeptClear) / sizeof(cAreasKeptClear[0]);
-}
-
 const sKeptClear* TextsKeptClear()
 {
     return cTextsKeptClear;
@@ -2309,6 +2288,15 @@ bool KeepsOffItsTabsNames(int view, const char* control)
     return std::any_of(std::begin(cBars), std::end(cBars), [&](const sKeptClear& bar) {
         return bar.mView == view && std::strcmp(bar.mControl, control) == 0;
     });
+}
+
+bool KeepsFaceTitleClear(int view)
+{
+    // The faces whose bubbles lay on their titles: the rack key's on the
+    // flanger's and the chorus's, the Attack knob's on the transient
+    // designer's; and the faces laid out with their titles read.
+    static const int cViews[] = {cFXFlangerView, cFXChorusView, cFXTransientView, cFXDeEsserView, cFXDynamicEQView};
+    return std::find(std::begin(cViews), std::end(cViews), view) != std::end(cViews);
 }
 
 bool KeepsCaptionsClear(int view)

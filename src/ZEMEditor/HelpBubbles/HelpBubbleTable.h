@@ -280,10 +280,6 @@ struct sKeptClear
 };
 const sKeptClear* KeptClear();
 std::size_t KeptClearCount();
-// Controls of the areas beside a view's page (the selected channel's, in
-// the west and east areas), kept clear by its bubbles as its own are.
-const sKeptClear* AreasKeptClear();
-std::size_t AreasKeptClearCount();
 // Captions and panels' headings (by the text they show) that the bubbles of
 // a view keep off where there is room, on a view that keeps the others'
 // captions free or not.
@@ -304,6 +300,10 @@ bool LiesOnItsControl(int view, const char* control);
 // it lies beside the bar, its tip at the bar's edge, and a box or tip on a
 // name a user reads to find a page fails the layout.
 bool KeepsOffItsTabsNames(int view, const char* control);
+
+// FX faces whose painted title (the effect's name) is a text their bubbles
+// keep off, as they keep off the labels painted beside the controls.
+bool KeepsFaceTitleClear(int view);
 
 // Views crowded with captions: each box and its tip keep off the shown
 // captions where there is room.

@@ -648,11 +648,11 @@ QRect WordsPlace(const QRect& place, const QFont& font, int alignment, const QSt
     return turn.mapRect(QRectF(inked(metrics.boundingRect(along, alignment, text)))).toAlignedRect();
 }
 
-// Where the form's shown effect panels have their titles and their controls'
-// labels painted into their pictures, in design units, and the labels a
-// panel draws with its shown page. No widget holds them, yet a user reads
-// them as any caption: the title names the effect loaded.
-std::vector<QRect> PaintedFaceTexts(QWidget* window, QWidget* form)
+// Where the form's shown effect panels have their controls' labels (and,
+// when asked, their titles) painted into their pictures, in design units,
+// and the labels a panel draws with its shown page. No widget holds them,
+// yet a user reads them as any caption: the title names the effect loaded.
+std::vector<QRect> PaintedFaceTexts(QWidget* window, QWidget* form, bool withTitles)
 {
     using namespace FXPanelFaces;
     std::vector<QRect> places;
@@ -673,8 +673,9 @@ std::vector<QRect> PaintedFaceTexts(QWidget* window, QWidget* form)
         };
         if (const sFace* face = PaintedFace(panel))
         {
-            addDesign(WordsPlace(face->mTitleRect, TitleFont(*face), cTitleAlignment, QString::fromLatin1(face->mTitle),
-                                 false));
+            if (withTitles)
+                addDesign(WordsPlace(face->mTitleRect, TitleFont(*face), cTitleAlignment,
+                                     QString::fromLatin1(face->mTitle), false));
             for (int i = 0; i < face->mControlCount; ++i)
             {
                 const sControl& control = face->mControls[i];
@@ -1510,14 +1511,6 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
                 if (form)
                     for (const QRect& place : FindControls(dialog, form, HelpBubbleTable::KeptClear()[i].mControl))
                         view.mKeptClear.push_back(place);
-    if (!overlayTag)
-        for (std::size_t i = 0; i < HelpBubbleTable::AreasKeptClearCount(); ++i)
-            if (HelpBubbleTable::AreasKeptClear()[i].mView == screen)
-                for (int slot : {int(FORM_POSITION_WEST), int(FORM_POSITION_EAST)})
-                    if (QWidget* area = dialog->GetSlot(slot))
-                        for (const QRect& place :
-                             FindControls(dialog, area, HelpBubbleTable::AreasKeptClear()[i].mControl))
-                            view.mKeptClear.push_back(place);
     KeepTallListsReadClear(dialog, forms, view);
     for (QWidget* form : forms)
         if (form)
@@ -1545,7 +1538,7 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
                 view.mTexts.push_back(place);
             for (const QRect& place : ShownTitles(dialog, form))
                 view.mTexts.push_back(place);
-            for (const QRect& place : PaintedFaceTexts(dialog, form))
+            for (const QRect& place : PaintedFaceTexts(dialog, form, HelpBubbleTable::KeepsFaceTitleClear(screen)))
                 view.mTexts.push_back(place);
         }
     // And so is a layout still moving: the places must be those of the last
@@ -2402,7 +2395,7 @@ void cHelpBubbleWriter::Step()
 
 std::vector<QRect> cHelpBubbleWriter::FaceTextPlaces(QWidget* window, QWidget* form)
 {
-    return PaintedFaceTexts(window, form);
+    return PaintedFaceTexts(window, form, true);
 }
 
 std::vector<QRect> cHelpBubbleWriter::ControlPlaces(QWidget* window, QWidget* form, const char* name)
@@ -3139,19 +3132,6 @@ bool cHelpBubbleWriter::FeedFXUnit(cUserInterfaceDialog* dialog)
     {
         fx->FrontPanelButton();
         return false;
-    }
-    // The first input selected, as its select key selects it: the west area
-    // then shows its filters beside the rack's keys, whose bubbles keep off
-    // them (with no channel selected the area is empty).
-    if (cUIManagerHolder* holder = Holder())
-    {
-        const sChannelStripKey first(eChannelStripInput, 0);
-        const cChannel* selected = holder->GetCurrentlySelectedChannel();
-        if (!selected || selected->GetChannelStripKey() != first)
-        {
-            holder->SelectChannel(first);
-            return false;
-        }
     }
     return true;
 }

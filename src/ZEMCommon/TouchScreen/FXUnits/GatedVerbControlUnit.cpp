@@ -59,8 +59,6 @@ void cGatedVerbControlUnit::CreateComponents()
 {
     mControls->CreateComponents();
     mGraph = new cGatedVerbGraphWidget(this, GetFXUnit());
-    // Named for the help, whose bubbles keep off the envelope it draws.
-    mGraph->setObjectName(QStringLiteral("GatedVerbEnvelope"));
     mControls->Add(mGraph, GatedVerbControlUnit::cGraphRect);
 }
 
