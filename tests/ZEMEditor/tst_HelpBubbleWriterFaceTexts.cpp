@@ -1,6 +1,7 @@
-// The help writer reads the labels painted into an effect face's picture as
-// texts a bubble keeps off, each where the face draws its letters (a turned
-// label along its strip), on the real panels the rack builds. The panel that
+// The help writer reads the title and the labels painted into an effect
+// face's picture as texts a bubble keeps off, each where the face draws its
+// letters (a turned label along its strip), on the real panels the rack
+// builds. The panel that
 // lists an effect's parameters in value boxes paints none, whatever its
 // effect is called.
 
@@ -82,6 +83,12 @@ TEST_F(HelpBubbleWriterFaceTexts, AFacesLabelsAreTextsWhereItsPictureHasTheirLet
         // each switch.
         {"Pattern", IFX_GATED_VERB_PROG, QRect(625, 25, 20, 54), true},
         {"Width", IFX_GATED_VERB_PROG, QRect(625, 96, 20, 54), true},
+        // A face's title, which names its effect: across the top in the
+        // middle, or in a corner where the face's controls stand there.
+        {"the flanger's title", IFX_FLANGER_PROG, QRect(245, 2, 300, 25), false},
+        {"the chorus's title", IFX_CHORUS_PROG, QRect(245, 2, 300, 25), false},
+        {"the transient designer's title", IFX_TRANSIENT_DESIGNER_PROG, QRect(245, 2, 300, 25), false},
+        {"the dynamic EQ's title", IFX_DYN_EQ4_PROG, QRect(2, 2, 132, 25), false},
     };
     for (const auto& c : cases)
     {

@@ -3414,9 +3414,9 @@ TEST_F(ProgramTour, Journey_HelpOnTheDelaysTheEchoTheGatedReverbAndTheLaterFXFac
     HelpOnEachScreen({eHelpVisits::eMoreFXFaces});
 }
 
-// More FX faces, the same way: the vocal shifter, the four-band
-// compressor, the transient designer and the generic face of the
-// speaker matrix.
+// More FX faces, the same way: the vocal shifter, the de-esser, the
+// dynamic EQ, both multiband compressors, the transient designer and the
+// generic face of the speaker matrix.
 TEST_F(ProgramTour, Journey_HelpOnMoreFXFaces_ItsBubblesShowAndGoAgain)
 {
     HelpOnEachScreen({eHelpVisits::eOtherFXFaces});
@@ -3778,6 +3778,18 @@ const sUncoveredControl cUncoveredControls[] = {
     {"FXGatedVerbFace", "the Hold knob", QRect(570, 318, 67, 67)},
     {"FXGatedVerbFace", "the Release knob", QRect(666, 318, 67, 67)},
     {"FXDimensionFace", "the mode buttons", QRect(217, 199, 278, 64)},
+    // The faces' titles, which name the effect loaded (the rack key's
+    // bubble lay on the flanger's and the chorus's, the transient
+    // designer's Attack bubble on its own); the transient designer's Output
+    // Gain caption, which the Sustain bubble's tip ran over.
+    {"FXFlangerFace", "the Flanger title", QRect(479, 158, 66, 17)},
+    {"FXChorusFace", "the Chorus title", QRect(480, 158, 64, 13)},
+    {"FXTransientFace", "the Transient title", QRect(472, 158, 80, 13)},
+    {"FXTransientFace", "the Output Gain caption", QRect(673, 191, 72, 12)},
+    // The de-esser's Link switch and title, the dynamic EQ's title.
+    {"FXDeEsserFace", "the Link switch", QRect(468, 186, 93, 31)},
+    {"FXDeEsserFace", "the De Esser title", QRect(473, 158, 78, 13)},
+    {"FXDynamicEQFace", "the Dynamic EQ4 title", QRect(127, 158, 116, 17)},
     // The vocal shifter's Width knob; the transient designer's second row's Attack knob; the speaker matrix's
     // ninth and seventeenth value boxes, where other effects leave the
     // generic face's places empty.
@@ -3878,8 +3890,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                  {"HelpFXFaces", 71, 78},
                  {"HelpSouthMeters", 78, 79},
                  {"HelpMoreFXFaces", 79, 87},
-                 {"HelpOtherFXFaces", 87, 91},
-                 {"HelpMixCompressor", 91, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpOtherFXFaces", 87, 94},
+                 {"HelpMixCompressor", 94, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -4929,6 +4941,12 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         // order); the pitch class's second preset.
         {"FXVocalShiftFace", HelpBubbleTable::cFXVocalShiftView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
          [&]() { return recallFXPreset("VocalShift", 14, 1); }},
+        {"FXDeEsserFace", HelpBubbleTable::cFXDeEsserView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("DeEsser", 16); }},
+        {"FXDynamicEQFace", HelpBubbleTable::cFXDynamicEQView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("DynamicEQ", 17); }},
+        {"FXThreeBandFace", HelpBubbleTable::cFXThreeBandView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
+         [&]() { return recallFXPreset("ThreeBand", 18); }},
         {"FXFourBandFace", HelpBubbleTable::cFXFourBandView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,
          [&]() { return recallFXPreset("FourBand", 19); }},
         {"FXTransientFace", HelpBubbleTable::cFXTransientView, eFXKey, nullptr, nullptr, cOwnRows, "South", cOwnRows,

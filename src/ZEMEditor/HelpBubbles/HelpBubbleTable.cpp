@@ -41,6 +41,9 @@ constexpr char cSceneTabsOnBarText[] = "The scene pages: press a tab.";
 // The FX rack's first key, the same on every face: its bubble is each
 // face's own, laid out clear of what that face shows under the key.
 constexpr char cRackKeyText[] = "An FX rack with its output meters.<br />Press it to show that rack's controls below.";
+// In one short line, for the corner between the rack's keys and a face's
+// controls.
+constexpr char cRackKeyShortText[] = "An FX rack: press it for its controls.";
 // The same in three lines, where the room beside what lies under the key is
 // narrow.
 constexpr char cRackKeyThreeLinesText[] =
@@ -449,7 +452,9 @@ const sRow cRows[] = {
     {"FXModulatorPhaser", cFXPhaserView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXVocalShifter", cFXVocalShiftView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXPitchDoubler", cFXPitchDoublerView, "cFXForm::mFXButton:0", cRackKeyText},
-    {"FXDeEsser", cFXDeEsserView, "cFXForm::mFXButton:0", cRackKeyText},
+    // In the face's corner, left of its frequency caption and above its
+    // listen switch: the tip goes straight up to the key, off the knobs.
+    {"FXDeEsser", cFXDeEsserView, "cFXForm::mFXButton:0", cRackKeyShortText},
     {"FXStereoDelay", cFXStereoDelayView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXRotarySpeaker", cFXRotatorView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXTransientDesigner", cFXTransientView, "cFXForm::mFXButton:0", cRackKeyText},
@@ -590,9 +595,15 @@ const sRow cRows[] = {
      "Modulation: Active,<br />LFO Speed and Depth."},
     {"FXPitchDoubler", cFXPitchDoublerView, "FXForm Pitch Doubler 1 ParamControl 3", "Level: each<br />half's level."},
     {"FXPitchDoubler", cFXPitchDoublerView, "FXForm Pitch Doubler 1 ParamControl 9", "Width: spreads<br />the sides."},
-    {"FXDeEsser", cFXDeEsserView, "FXControlUnitBase:FXForm De Esser:1",
-     "The de-esser: each channel's reduction, frequency and response;<br />"
-     "Listen puts the channel on PAFL; Link sets both from the left."},
+    {"FXDeEsser", cFXDeEsserView, "ReceivePointName", "The de-esser."},
+    // The left channel a bubble a control; the right channel, the same four,
+    // as one.
+    {"FXDeEsser", cFXDeEsserView, "FXForm De Esser 1 ParamControl 2", "Frequency: where<br />it listens for esses."},
+    {"FXDeEsser", cFXDeEsserView, "FXForm De Esser 1 ParamControl 1", "Reduction: how<br />much it takes off."},
+    {"FXDeEsser", cFXDeEsserView, "FXForm De Esser 1 ParamControl 3", "Response: how<br />fast it reacts."},
+    {"FXDeEsser", cFXDeEsserView, "FXForm De Esser 1 Listen Switch 14", "Listen: the left<br />channel on PAFL."},
+    {"FXDeEsser", cFXDeEsserView, "FXForm De Esser 1 ParamControl 5", "The right channel:<br />the same four."},
+    {"FXDeEsser", cFXDeEsserView, "FXForm De Esser 1 ParamControl 7", "Link: the right<br />knobs set the left."},
     {"FXStereoDelay", cFXStereoDelayView, "ReceivePointName", "The stereo delay."},
     // A time a side: its tap button with the endless knob below it.
     {"FXStereoDelay", cFXStereoDelayView, "FXForm Stereo Delay 1 ParamControl 6",
@@ -639,20 +650,36 @@ const sRow cRows[] = {
      "Channel 2's row:<br />the same six."},
     {"FXTransientDesigner", cFXTransientView, "FXForm Transient 1 ParamControl 13",
      "Stereo Link: both<br />rows set channel 1."},
-    {"FXDynamicEQ4", cFXDynamicEQView, "FXControlUnitBase:FXForm Dynamic EQ4:1",
-     "The dynamic equaliser: four bands, each cutting or boosting<br />"
-     "above or below its threshold. Drag a band's point in the graph."},
+    {"FXDynamicEQ4", cFXDynamicEQView, "ReceivePointName", "The dynamic EQ: drag<br />a band's point."},
+    // A band's column speaks as one, at its Cut/Boost knob.
+    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 9",
+     "Band 1: its Cut/Boost<br />past its Threshold."},
+    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 10",
+     "Band 2: its Cut/Boost<br />past its Threshold."},
+    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 11",
+     "Band 3: its Cut/Boost<br />past its Threshold."},
+    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 12",
+     "Band 4: its Cut/Boost<br />past its Threshold."},
+    // The four In switches speak as one: band 1's bubble.
+    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 25", "In: each band<br />on or off."},
+    // The two page keys speak as one: the Filter key's bubble, below the
+    // face (beside the Thresh key lie the west area's captions and band 1).
+    {"FXDynamicEQ4", cFXDynamicEQView, "FilterPage", "Thresh, Filter: what<br />the bands' rows show."},
+    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 35",
+     "Parallel or Cascade:<br />how the bands join."},
+    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 34", "Trim: the level<br />going out."},
+    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 33", "Bypass: the<br />EQ taken out."},
     {"FXMBCFour", cFXFourBandView, "ReceivePointName", "The four-band<br />compressor."},
     // A band's panel speaks as one, at its Threshold; the attack and release
     // box shows the selected band's.
     {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 1",
-     "Band 1: Threshold, Ratio, Gain, In."},
+     "Band 1: its Threshold,<br />Ratio, Gain and In."},
     {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 2",
-     "Band 2: Threshold, Ratio, Gain, In."},
+     "Band 2: its Threshold,<br />Ratio, Gain and In."},
     {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 3",
-     "Band 3: Threshold, Ratio, Gain, In."},
+     "Band 3: its Threshold,<br />Ratio, Gain and In."},
     {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 4",
-     "Band 4: Threshold, Ratio, Gain, In."},
+     "Band 4: its Threshold,<br />Ratio, Gain and In."},
     {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 29",
      "Attack, Release: the<br />selected band's times."},
     {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 21",
@@ -665,9 +692,28 @@ const sRow cRows[] = {
     {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 25", "Trim: the level<br />going out."},
     // The two mode keys speak as one: the Link key's bubble.
     {"FXMBCFour", cFXFourBandView, "LinkButton", "Link: one value for every band;<br />Rel: every band moved alike."},
-    {"FXMBCThree", cFXThreeBandView, "FXControlUnitBase:FXForm Multi Band Comp Three:1",
-     "The three-band compressor: each band compresses its own range;<br />"
-     "the graph shows the bands and how much each lowers the level."},
+    {"FXMBCThree", cFXThreeBandView, "ReceivePointName", "The three-band<br />compressor."},
+    // As the four-band face: a band's panel speaks as one, at its Threshold.
+    {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 1",
+     "Band 1: its Threshold,<br />Ratio, Gain and In."},
+    {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 2",
+     "Band 2: its Threshold,<br />Ratio, Gain and In."},
+    {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 3",
+     "Band 3: its Threshold,<br />Ratio, Gain and In."},
+    // The stepping keys' bubble first, beside them over the graph: the
+    // attack and release box's has room below it.
+    {"FXMBCThree", cFXThreeBandView, "SlopeButton", "Slope, Type: step through<br />the slopes and the types."},
+    {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 29",
+     "Attack, Release: the<br />selected band's times."},
+    {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 21",
+     "Crossovers: where<br />the bands divide."},
+    {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 27", "Hard or Soft Knee."},
+    {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 28",
+     "Bypass: the<br />compressor out."},
+    {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 25",
+     "Trim: the level<br />going out."},
+    // The two mode keys speak as one: the Link key's bubble.
+    {"FXMBCThree", cFXThreeBandView, "LinkButton", "Link: one value for every band;<br />Rel: every band moved alike."},
     // The two tap delays: a time a side in its display, tapped twice; the
     // input's filters speak as one, and the repeats' damping.
     {"FXStereoTapDelay", cFXStereoTapDelayView, "ReceivePointName", "The stereo tap delay."},
@@ -1479,8 +1525,8 @@ const sKeptClear cKeptClear[] = {
     {cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 7"},
     {cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 8"},
     {cFXBucketBrigadeView, "FXForm Bucket Brigade 1 ParamControl 13"},
-    // The second channel's controls on the vocal shifter and the transient
-    // designer, whose first control's bubble speaks for them.
+    // The second channel's controls on the vocal shifter, the transient
+    // designer and the de-esser, whose first control's bubble speaks for them.
     {cFXVocalShiftView, "FXForm Vocal Shift 1 ParamControl 4"},
     {cFXVocalShiftView, "FXForm Vocal Shift 1 ParamControl 6"},
     {cFXVocalShiftView, "FlattenRight"},
@@ -1489,6 +1535,9 @@ const sKeptClear cKeptClear[] = {
     {cFXTransientView, "FXForm Transient 1 ParamControl 10"},
     {cFXTransientView, "FXForm Transient 1 ParamControl 11"},
     {cFXTransientView, "FXForm Transient 1 ParamControl 12"},
+    {cFXDeEsserView, "FXForm De Esser 1 ParamControl 4"},
+    {cFXDeEsserView, "FXForm De Esser 1 ParamControl 6"},
+    {cFXDeEsserView, "FXForm De Esser 1 Listen Switch 15"},
     // The generic face's boxes and second page key, the first key's bubble
     // speaking for them.
     {cFXParameterPagesView, "FXForm Digital Delay 1 ParamControl 1"},
@@ -1535,6 +1584,39 @@ const sKeptClear cKeptClear[] = {
     {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 22"},
     {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 23"},
     {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 33"},
+    // The same on the three-band compressor.
+    {cFXThreeBandView, "RelButton"},
+    {cFXThreeBandView, "TypeButton"},
+    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 5"},
+    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 9"},
+    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 13"},
+    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 6"},
+    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 10"},
+    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 14"},
+    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 7"},
+    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 11"},
+    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 15"},
+    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 22"},
+    {cFXThreeBandView, "FXForm Multi Band Comp Three 1 ParamControl 33"},
+    // A band's other controls on the dynamic EQ, its column's bubble
+    // speaking for them (its Threshold, Above/Below and Release), its other
+    // In switches and its Thresh key.
+    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 26"},
+    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 27"},
+    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 28"},
+    {cFXDynamicEQView, "ThreshPage"},
+    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 13"},
+    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 17"},
+    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 21"},
+    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 14"},
+    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 18"},
+    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 22"},
+    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 15"},
+    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 19"},
+    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 23"},
+    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 16"},
+    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 20"},
+    {cFXDynamicEQView, "FXForm Dynamic EQ4 1 ParamControl 24"},
     // The home screen's lines of the system's state, whose captions' bubbles
     // speak for them.
     {cHomeScreen, "FirmwareVersionText"},
@@ -2206,6 +2288,15 @@ bool KeepsOffItsTabsNames(int view, const char* control)
     return std::any_of(std::begin(cBars), std::end(cBars), [&](const sKeptClear& bar) {
         return bar.mView == view && std::strcmp(bar.mControl, control) == 0;
     });
+}
+
+bool KeepsFaceTitleClear(int view)
+{
+    // The faces whose bubbles lay on their titles: the rack key's on the
+    // flanger's and the chorus's, the Attack knob's on the transient
+    // designer's; and the faces laid out with their titles read.
+    static const int cViews[] = {cFXFlangerView, cFXChorusView, cFXTransientView, cFXDeEsserView, cFXDynamicEQView};
+    return std::find(std::begin(cViews), std::end(cViews), view) != std::end(cViews);
 }
 
 bool KeepsCaptionsClear(int view)

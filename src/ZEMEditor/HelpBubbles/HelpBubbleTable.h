@@ -301,6 +301,10 @@ bool LiesOnItsControl(int view, const char* control);
 // name a user reads to find a page fails the layout.
 bool KeepsOffItsTabsNames(int view, const char* control);
 
+// FX faces whose painted title (the effect's name) is a text their bubbles
+// keep off, as they keep off the labels painted beside the controls.
+bool KeepsFaceTitleClear(int view);
+
 // Views crowded with captions: each box and its tip keep off the shown
 // captions where there is room.
 bool KeepsCaptionsClear(int view);

@@ -649,12 +649,11 @@ QRect WordsPlace(const QRect& place, const QFont& font, int alignment, const QSt
     return turn.mapRect(QRectF(inked(metrics.boundingRect(along, alignment, text)))).toAlignedRect();
 }
 
-// Where the form's shown effect panels have their controls' labels painted
-// into their pictures, in design units, and the labels a panel draws with
-// its shown page. No widget holds them, yet a user reads them as any
-// caption. (A face's title, across its top or in a corner, is left to the
-// rack's own bubbles, which lie beside it.)
-std::vector<QRect> PaintedFaceTexts(QWidget* window, QWidget* form)
+// Where the form's shown effect panels have their controls' labels (and,
+// when asked, their titles) painted into their pictures, in design units,
+// and the labels a panel draws with its shown page. No widget holds them,
+// yet a user reads them as any caption: the title names the effect loaded.
+std::vector<QRect> PaintedFaceTexts(QWidget* window, QWidget* form, bool withTitles)
 {
     using namespace FXPanelFaces;
     std::vector<QRect> places;
@@ -675,6 +674,9 @@ std::vector<QRect> PaintedFaceTexts(QWidget* window, QWidget* form)
         };
         if (const sFace* face = PaintedFace(panel))
         {
+            if (withTitles)
+                addDesign(WordsPlace(face->mTitleRect, TitleFont(*face), cTitleAlignment,
+                                     QString::fromLatin1(face->mTitle), false));
             for (int i = 0; i < face->mControlCount; ++i)
             {
                 const sControl& control = face->mControls[i];
@@ -1543,7 +1545,7 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
                 view.mTexts.push_back(place);
             for (const QRect& place : ShownTitles(dialog, form))
                 view.mTexts.push_back(place);
-            for (const QRect& place : PaintedFaceTexts(dialog, form))
+            for (const QRect& place : PaintedFaceTexts(dialog, form, HelpBubbleTable::KeepsFaceTitleClear(screen)))
                 view.mTexts.push_back(place);
         }
     // And so is a layout still moving: the places must be those of the last
@@ -2404,7 +2406,7 @@ void cHelpBubbleWriter::Step()
 
 std::vector<QRect> cHelpBubbleWriter::FaceTextPlaces(QWidget* window, QWidget* form)
 {
-    return PaintedFaceTexts(window, form);
+    return PaintedFaceTexts(window, form, true);
 }
 
 std::vector<QRect> cHelpBubbleWriter::ControlPlaces(QWidget* window, QWidget* form, const char* name)

@@ -174,9 +174,10 @@ public:
     // views, each as drawn (a scaled or turned item where it shows).
     static std::vector<QRect> ControlPlaces(QWidget* window, QWidget* form, const char* name);
 
-    // Where the form's shown effect panels have their controls' labels
-    // painted into their pictures, in design units: the texts a bubble keeps
-    // off as it keeps off a caption.
+    // Where the form's shown effect panels have their titles and their
+    // controls' labels painted into their pictures, in design units: the
+    // texts a bubble keeps off as it keeps off a caption (a title on the
+    // faces the table names).
     static std::vector<QRect> FaceTextPlaces(QWidget* window, QWidget* form);
 
     // Where the shown tall lists of that object name in the form read, in

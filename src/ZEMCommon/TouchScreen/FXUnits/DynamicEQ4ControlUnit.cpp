@@ -296,6 +296,8 @@ void cDynamicEQ4ControlUnit::CreateComponents()
 
     mThreshPageSwitch = new cSwitchWidget(this);
     mFilterPageSwitch = new cSwitchWidget(this);
+    mThreshPageSwitch->setObjectName(QStringLiteral("ThreshPage"));
+    mFilterPageSwitch->setObjectName(QStringLiteral("FilterPage"));
     for (cSwitchWidget* page : {mThreshPageSwitch, mFilterPageSwitch})
     {
         if (images != nullptr)
