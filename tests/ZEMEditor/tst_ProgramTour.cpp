@@ -1723,7 +1723,8 @@ protected:
         eSouthMeters,
         eMoreFXFaces,
         eOtherFXFaces,
-        eMixCompressor
+        eMixCompressor,
+        eIOFullScreen
     };
     void HelpOnEachScreen(std::initializer_list<eHelpVisits> walked);
     // The factory FX presets from first up to end (the table's rows), each
@@ -3429,6 +3430,13 @@ TEST_F(ProgramTour, Journey_HelpOnAMixsCompressorPage_ItsBubblesShowAndGoAgain)
     HelpOnEachScreen({eHelpVisits::eMixCompressor});
 }
 
+// The I/O patch over the whole screen, as its option turns it: Help shows
+// the patch's own bubbles there, and goes again at the next press.
+TEST_F(ProgramTour, Journey_HelpOnTheFullScreenPatch_ItsBubblesShowAndGoAgain)
+{
+    HelpOnEachScreen({eHelpVisits::eIOFullScreen});
+}
+
 namespace ProgramTourTest
 {
 // Crowded controls, in design units: no bubble shown on their screen (box or
@@ -3891,7 +3899,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                  {"HelpSouthMeters", 78, 79},
                  {"HelpMoreFXFaces", 79, 87},
                  {"HelpOtherFXFaces", 87, 94},
-                 {"HelpMixCompressor", 94, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpMixCompressor", 94, 95},
+                 {"HelpIOFullScreen", 95, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -4446,6 +4455,18 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
             journey, "IOFullScreenOn", [&]() { return Tap(fullScreen.center()); },
             [&]() { return Resting(TouchScreenShown()) != open; });
     };
+    // The same, and the options closed by a touch on the ground below the
+    // whole-screen patch, as a touch outside them closes them.
+    const QPoint fullScreenPatchGround(480, 660);
+    const auto openFullScreenPatch = [&]() -> ::testing::AssertionResult {
+        const ::testing::AssertionResult options = openFullScreenOptions();
+        if (!options)
+            return options;
+        const QImage open = Resting(TouchScreenShown());
+        return Step(
+            journey, "IOFullScreenOptionsClosed", [&]() { return Tap(fullScreenPatchGround); },
+            [&]() { return Resting(TouchScreenShown()) != open; });
+    };
     // The mains list on the mixer configuration page (it opens with its
     // current row, LR, lit blue), its "5.1 Surround" row, and the surround
     // square of the first input's main on Routing.
@@ -4958,6 +4979,11 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         // page's bubbles, but for those of an input's meters.
         {"MixComp", HelpBubbleTable::cMixCompPage, eProcessingKey, nullptr, nullptr, HelpBubbleTable::cCompPage,
          "CompressorInput", HelpBubbleTable::cCompPage, selectAuxCompressor},
+        // The I/O patch turned full screen by its option and the options
+        // closed: the patch alone gives its tag, and the south area, hidden
+        // under it, none.
+        {"IOOutputsFullScreen", HelpBubbleTable::cIOOutputsFullScreen, eIOKey, &cIOTabs[0], nullptr, cOwnRows, "South",
+         cOwnRows, openFullScreenPatch},
     };
     for (eHelpVisits part : walked)
     {

@@ -30,6 +30,29 @@ constexpr char cProcessingTabsOnBarText[] = "The channel's processing: press a t
 constexpr char cMatrixZoomInText[] = "Zooms in on the matrix.<br />Pinching the matrix zooms too.";
 constexpr char cMatrixZoomOutText[] = "Zooms out, to show more of the matrix.";
 
+// The I/O screen's pages, the same with the patch beside the other areas or
+// over the whole screen.
+constexpr char cOutputsPatchText[] = "The patch: each crossing joins a source to a destination.<br />"
+                                     "Press a crossing to patch that source there; press it again to unpatch it.";
+constexpr char cOutputsSocketsText[] = "Where the output sockets are: the surface or the rack unit,<br />"
+                                       "and their groups. The columns show the tab pressed.";
+constexpr char cOutputsSourcesText[] = "The kinds of source<br />that make the rows:<br />PAFL, Rack FX, the<br />"
+                                       "inputs' direct<br />outputs and the<br />mixes. Press one<br />to show it.";
+constexpr char cOutputsZoomInText[] = "Zooms in on the patch.<br />Pinching the patch zooms too.";
+constexpr char cOutputsZoomOutText[] = "Zooms out, to show more of the patch.";
+constexpr char cInputsPatchText[] = "A dot joins a channel (row) to the socket (column)<br />"
+                                    "it takes its input from. A channel has one source.";
+constexpr char cInputsSocketsText[] = "Where the sockets are: the rack unit or the surface,<br />"
+                                      "and their ports. The columns show the tab pressed.";
+constexpr char cInputsChannelsText[] = "The kinds of channel that make the rows.<br />"
+                                       "Press one to show its rows, or again to hide them.";
+constexpr char cTieLinesPatchText[] = "A dot feeds an output socket (column) straight<br />"
+                                      "from an input socket (row), past every channel.";
+constexpr char cTieLinesOutputsText[] = "The output sockets that make the columns: the surface's<br />"
+                                        "or the Tarvex's, by group. Press a tab to show it.";
+constexpr char cTieLinesInputsText[] = "The input sockets that make the rows: the surface's<br />"
+                                       "or the Tarvex's, by group. Press a tab to show it.";
+
 // The meter pages' tab bar's, the same on every meter page.
 constexpr char cMeterTabsText[] = "The meter pages and the analyser: press a tab.";
 
@@ -256,34 +279,22 @@ const sRow cRows[] = {
      "The air's temperature,<br />from which distances are worked out."},
 
     // I/O: the patch.
-    {"IO", TFT_STATE_IO, "PatchingMatrixWidget",
-     "The patch: each crossing joins a source to a destination.<br />"
-     "Press a crossing to patch that source there; press it again to unpatch it."},
+    {"IO", TFT_STATE_IO, "PatchingMatrixWidget", cOutputsPatchText},
 
     // The outputs page, the one the I/O screen opens on.
-    {"IO-Outputs", TFT_STATE_IO, "socketLocationTabs",
-     "Where the output sockets are: the surface or the rack unit,<br />"
-     "and their groups. The columns show the tab pressed."},
-    {"IO-Outputs", TFT_STATE_IO, "channelLocationTabs",
-     "The kinds of source<br />that make the rows:<br />PAFL, Rack FX, the<br />inputs' direct<br />"
-     "outputs and the<br />mixes. Press one<br />to show it."},
-    {"IO-Outputs", TFT_STATE_IO, "zoomInButton", "Zooms in on the patch.<br />Pinching the patch zooms too."},
-    {"IO-Outputs", TFT_STATE_IO, "zoomOutButton", "Zooms out, to show more of the patch."},
+    {"IO-Outputs", TFT_STATE_IO, "socketLocationTabs", cOutputsSocketsText},
+    {"IO-Outputs", TFT_STATE_IO, "channelLocationTabs", cOutputsSourcesText},
+    {"IO-Outputs", TFT_STATE_IO, "zoomInButton", cOutputsZoomInText},
+    {"IO-Outputs", TFT_STATE_IO, "zoomOutButton", cOutputsZoomOutText},
 
-    {"IO-Inputs", cIOInputsPage, "matrix",
-     "A dot joins a channel (row) to the socket (column)<br />it takes its input from. A channel has one source."},
-    {"IO-Inputs", cIOInputsPage, "socketLocationTabs",
-     "Where the sockets are: the rack unit or the surface,<br />and their ports. The columns show the tab pressed."},
-    {"IO-Inputs", cIOInputsPage, "channelLocationTabs",
-     "The kinds of channel that make the rows.<br />Press one to show its rows, or again to hide them."},
+    {"IO-Inputs", cIOInputsPage, "matrix", cInputsPatchText},
+    {"IO-Inputs", cIOInputsPage, "socketLocationTabs", cInputsSocketsText},
+    {"IO-Inputs", cIOInputsPage, "channelLocationTabs", cInputsChannelsText},
     {"IO-Inputs", cIOInputsPage, "zoomInButton", cMatrixZoomInText},
     {"IO-Inputs", cIOInputsPage, "zoomOutButton", cMatrixZoomOutText},
-    {"IO-TieLines", cIOTieLinesPage, "matrix",
-     "A dot feeds an output socket (column) straight<br />from an input socket (row), past every channel."},
-    {"IO-TieLines", cIOTieLinesPage, "socketLocationTabs",
-     "The output sockets that make the columns: the surface's<br />or the Tarvex's, by group. Press a tab to show it."},
-    {"IO-TieLines", cIOTieLinesPage, "channelLocationTabs",
-     "The input sockets that make the rows: the surface's<br />or the Tarvex's, by group. Press a tab to show it."},
+    {"IO-TieLines", cIOTieLinesPage, "matrix", cTieLinesPatchText},
+    {"IO-TieLines", cIOTieLinesPage, "socketLocationTabs", cTieLinesOutputsText},
+    {"IO-TieLines", cIOTieLinesPage, "channelLocationTabs", cTieLinesInputsText},
     {"IO-TieLines", cIOTieLinesPage, "zoomInButton", cMatrixZoomInText},
     {"IO-TieLines", cIOTieLinesPage, "zoomOutButton", cMatrixZoomOutText},
 
@@ -301,6 +312,24 @@ const sRow cRows[] = {
      "The range's channels take their inputs<br />from the port's input sockets, not their live ones."},
     {"IO-VirtualSoundcheck", cIOSoundCheckPage, "zoomInButton", cMatrixZoomInText},
     {"IO-VirtualSoundcheck", cIOSoundCheckPage, "zoomOutButton", cMatrixZoomOutText},
+
+    // The patch pages with the patch over the whole screen: each page alone
+    // gives its tag, so its patch has a bubble of that tag too.
+    {"IO-Outputs-FullScreen", cIOOutputsFullScreen, "PatchingMatrixWidget", cOutputsPatchText},
+    {"IO-Outputs-FullScreen", cIOOutputsFullScreen, "socketLocationTabs", cOutputsSocketsText},
+    {"IO-Outputs-FullScreen", cIOOutputsFullScreen, "channelLocationTabs", cOutputsSourcesText},
+    {"IO-Outputs-FullScreen", cIOOutputsFullScreen, "zoomInButton", cOutputsZoomInText},
+    {"IO-Outputs-FullScreen", cIOOutputsFullScreen, "zoomOutButton", cOutputsZoomOutText},
+    {"IO-Inputs-FullScreen", cIOInputsFullScreen, "matrix", cInputsPatchText},
+    {"IO-Inputs-FullScreen", cIOInputsFullScreen, "socketLocationTabs", cInputsSocketsText},
+    {"IO-Inputs-FullScreen", cIOInputsFullScreen, "channelLocationTabs", cInputsChannelsText},
+    {"IO-Inputs-FullScreen", cIOInputsFullScreen, "zoomInButton", cMatrixZoomInText},
+    {"IO-Inputs-FullScreen", cIOInputsFullScreen, "zoomOutButton", cMatrixZoomOutText},
+    {"IO-TieLines-FullScreen", cIOTieLinesFullScreen, "matrix", cTieLinesPatchText},
+    {"IO-TieLines-FullScreen", cIOTieLinesFullScreen, "socketLocationTabs", cTieLinesOutputsText},
+    {"IO-TieLines-FullScreen", cIOTieLinesFullScreen, "channelLocationTabs", cTieLinesInputsText},
+    {"IO-TieLines-FullScreen", cIOTieLinesFullScreen, "zoomInButton", cMatrixZoomInText},
+    {"IO-TieLines-FullScreen", cIOTieLinesFullScreen, "zoomOutButton", cMatrixZoomOutText},
 
     // Scenes. The tab bar has a bubble on each page, as on Processing, and
     // under the recall filter (not under the embedded recalls, which dim
@@ -2077,6 +2106,9 @@ const sPage* PageOf(int view)
         {cIOInputsPage, TFT_STATE_IO, {"Inputs", nullptr}},
         {cIOTieLinesPage, TFT_STATE_IO, {"Tie Lines", nullptr}},
         {cIOSoundCheckPage, TFT_STATE_IO, {"Rozodid AvoviRuved", nullptr}},
+        {cIOOutputsFullScreen, TFT_STATE_IO, {"Outputs", nullptr}},
+        {cIOInputsFullScreen, TFT_STATE_IO, {"Inputs", nullptr}},
+        {cIOTieLinesFullScreen, TFT_STATE_IO, {"Tie Lines", nullptr}},
         {cFXMetersPage, TFT_STATE_METERS, {"FX", nullptr}},
         {cMixMetersPage, TFT_STATE_METERS, {"Mix", nullptr}},
         {cRTAPage, TFT_STATE_METERS, {"RTA", nullptr}},
@@ -2337,6 +2369,12 @@ bool OpensOverPage(int view)
     return view == cFXLibraryView || view == cFXBackPanelView || view == cDynamicsLibraryView ||
            view == cProcessingLibraryView || view == cKeyboardView || view == cHPFTypeList ||
            view == cCustomRotaryPopupView;
+}
+
+bool ShowsThePatchFullScreen(int view)
+{
+    return view == cIOPatchFullScreenOptions || view == cIOOutputsFullScreen || view == cIOInputsFullScreen ||
+           view == cIOTieLinesFullScreen;
 }
 
 bool LeavesOtherViewsBubblesInPlace(int view)

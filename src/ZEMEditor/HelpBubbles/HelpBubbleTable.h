@@ -145,6 +145,14 @@ constexpr int cMIDIStripPage = 367;
 // turns the patch full screen before it opens the panel (whose tag is then
 // its own), and back after.
 constexpr int cIOPatchFullScreenOptions = 368;
+// The I/O screen's patch pages with the patch turned full screen, as its
+// option turns it: each page's tab pressed first, the patch put back beside
+// the other areas after. Over the whole screen each page has its own tag.
+constexpr int cIOOutputsFullScreen = 405;
+constexpr int cIOInputsFullScreen = 406;
+constexpr int cIOTieLinesFullScreen = 407;
+// Whether the view shows the I/O patch over the whole screen.
+bool ShowsThePatchFullScreen(int view);
 // The channel setup of the first custom rotary, opened over the surface
 // preferences page as its Set Channel key opens it, and closed after.
 constexpr int cCustomRotaryPopupView = 369;

@@ -895,7 +895,7 @@ sOwnTextsTip OwnTextsTipRule(const QRect& control, const QRect& pointInto, QSize
 {
     const QRect into = (pointInto.isEmpty() ? control : pointInto & control).adjusted(2, 2, -2, -2);
     if (ownTexts.empty() || into.isEmpty())
-        return {[](const QRect&, QPoint) { return true; }, [](const QRect&, QPoint tip) { return tip; }};
+        return {[](const QRect&, QPoint) { return true; }, [](const QRect&, QPoint tip) { return tip; }, {}};
     // The tip of a box of this size on each side, its base's ends for a box
     // at 0,0, as the placement's crossings take them.
     const QPointF away(-1.0e6, -1.0e6);
@@ -971,9 +971,10 @@ sOwnTextsTip OwnTextsTipRule(const QRect& control, const QRect& pointInto, QSize
     // Of the ends nearest the box, so many are tried.
     constexpr std::size_t cTried = 8;
     if (stretches.empty() && insideEnds.empty())
-        return {offTexts, [](const QRect&, QPoint tip) { return tip; }};
+        return {offTexts, [](const QRect&, QPoint tip) { return tip; }, {}};
     std::vector<std::pair<qint64, QPoint>> ends;
-    return {offTexts, [=](const QRect& box, QPoint tip) mutable {
+    return {offTexts,
+            [=](const QRect& box, QPoint tip) mutable {
                 if (offTexts(box, tip))
                     return tip;
                 const QPoint middle = box.center();
@@ -1008,7 +1009,8 @@ sOwnTextsTip OwnTextsTipRule(const QRect& control, const QRect& pointInto, QSize
                     if (offTexts(box, end->second))
                         return end->second;
                 return tip;
-            }};
+            },
+            {}};
 }
 
 // The rule for a control, a box's size and the place asked for, kept while
@@ -1413,8 +1415,14 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
         cFormContextMenu* menu = MenuTagged(dialog, overlayTag);
         overlay = menu && menu->IsOpen() ? menu : nullptr;
     }
-    const QStringList path =
-        overlayTag ? (overlay ? QStringList(QString::fromLatin1(overlayTag)) : QStringList()) : CurrentHelpPath(dialog);
+    // A form over the whole screen that gives its own tag (the I/O patch
+    // turned full screen): that tag is the whole path, as help shows it, and
+    // the controls are that form's.
+    const QString wholeScreenTag =
+        overlayTag ? QString() : cTouchScreenHelp::WholeScreenTag(*dialog, dialog->GetHelpViewer());
+    const QStringList path = overlayTag ? (overlay ? QStringList(QString::fromLatin1(overlayTag)) : QStringList())
+                             : wholeScreenTag.isEmpty() ? CurrentHelpPath(dialog)
+                                                        : QStringList(wholeScreenTag);
     std::vector<QWidget*> forms;
     // The permissions panel floats on the setup page's layer over the user
     // profile page, whose controls some of its names repeat: it is searched
@@ -1423,6 +1431,8 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
         forms.push_back(ShownWidget(dialog, "SetPermissionsForm"));
     if (overlayTag)
         forms.push_back(overlay);
+    else if (!wholeScreenTag.isEmpty())
+        forms.push_back(dialog->GetSlot(FORM_POSITION_FULL_SCREEN));
     else
         for (int slot :
              {int(FORM_POSITION_MAIN), int(FORM_POSITION_WEST), int(FORM_POSITION_EAST), int(FORM_POSITION_SOUTH)})
@@ -2332,8 +2342,9 @@ void cHelpBubbleWriter::Step()
         return;
     }
     // The patch is turned full screen first, as its option turns it: its
-    // options panel then has the tag it is looked for under.
-    if (screen == HelpBubbleTable::cIOPatchFullScreenOptions && !mMenuOpened)
+    // pages and its options panel then have the tags they are looked for
+    // under.
+    if (HelpBubbleTable::ShowsThePatchFullScreen(screen) && !mMenuOpened)
         if (cIOForm* io = ShownIOForm(dialog); io && !io->IsFullScreen())
         {
             io->ShowFullScreen(true);
@@ -3241,7 +3252,7 @@ void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
                 scenes->RecallSafesClosing(false);
     // The patch beside the other areas again, its options panel closed
     // first as a touch outside it closes it.
-    if (view == HelpBubbleTable::cIOPatchFullScreenOptions)
+    if (HelpBubbleTable::ShowsThePatchFullScreen(view))
         if (cIOForm* io = ShownIOForm(dialog))
         {
             if (io->ContextMenu() && io->ContextMenu()->IsOpen())

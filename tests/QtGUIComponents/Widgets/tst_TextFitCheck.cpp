@@ -32,6 +32,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace
 {
@@ -756,6 +757,42 @@ TEST_F(TextLegibilityCheck, TextsPaintedIntoAPictureLessThanTwoPixelsApartRunInt
     ASSERT_EQ(touching.size(), 1);
     EXPECT_TRUE(touching.first().startsWith(QLatin1String("a picture \"1k6\": runs into \"1k25\" (a picture): 0.")))
         << touching.first().toStdString();
+}
+
+// Pictures are painted on other threads too (Qt Quick's image reader asks
+// the image providers there): texts painted into pictures on two threads at
+// once are each noted, none lost, and the notes of one picture are not
+// those of another's painted meanwhile.
+TEST_F(TextLegibilityCheck, TextsPaintedIntoPicturesOnTwoThreadsAtOnceAreEachNoted)
+{
+    PaintedTexts::SwitchOn();
+    constexpr int cPictures = 300;
+    const auto paint = [](int thread) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(5);
+        for (int i = 0; i < cPictures; ++i)
+        {
+            QImage picture(60, 20, QImage::Format_ARGB32);
+            picture.fill(Qt::black);
+            QPainter painter(&picture);
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            PaintedTexts::Draw(painter, QRectF(2, 2, 50, 14), Qt::AlignLeft | Qt::AlignVCenter,
+                               QStringLiteral("t%1p%2").arg(thread).arg(i));
+        }
+    };
+    std::thread other(paint, 1);
+    paint(0);
+    other.join();
+    int noted = 0;
+    for (const sPaintedText& text : PaintedTexts::UnreadableInPictures())
+        if (text.mText.startsWith(QLatin1Char('t')) && text.mText.contains(QLatin1Char('p')))
+        {
+            ++noted;
+            EXPECT_TRUE(text.mRunsInto.isEmpty())
+                << text.mText.toStdString() << " runs into " << text.mRunsInto.toStdString();
+        }
+    EXPECT_EQ(noted, 2 * cPictures);
 }
 
 // Qt Quick texts as their view shows them: a size scaled below 8 pixels by

@@ -7,6 +7,8 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QObject>
 #include <QPainter>
 #include <QPixmap>
@@ -31,15 +33,27 @@ public:
 
     bool mOn = false;
     bool mPaused = false;
+    // Widgets are painted on the GUI thread only; pictures on any thread
+    // (Qt Quick's image reader asks the image providers on its own).
     QHash<const QWidget*, QList<sPaintedText>> mOfWidgets;
+    QMutex mInPicturesLock;
     QList<sPaintedText> mInPictures;
-    // The texts painted so far into the picture being painted: those of one
-    // picture are painted one after the other, by one painter. A painter
-    // begun on a picture detaches it, which gives it a key of its own.
-    const QPainter* mPicturePainter = nullptr;
-    const QPaintDevice* mPicture = nullptr;
-    qint64 mPictureKey = 0;
-    QList<sPaintedText> mInThisPicture;
+    // The texts painted so far into the picture being painted on a thread:
+    // those of one picture are painted one after the other, by one painter.
+    // A painter begun on a picture detaches it, which gives it a key of its
+    // own.
+    struct sPictureInPaint
+    {
+        const QPainter* mPainter = nullptr;
+        const QPaintDevice* mPicture = nullptr;
+        qint64 mKey = 0;
+        QList<sPaintedText> mTexts;
+    };
+    static sPictureInPaint& ThisThreadsPicture()
+    {
+        thread_local sPictureInPaint picture;
+        return picture;
+    }
 
     // The text it runs into among those painted before it into the same
     // picture by the same painter: side by side on one line with less than
@@ -48,17 +62,18 @@ public:
     // beside it.
     void NoteInPicture(const QPainter& painter, qint64 key, sPaintedText& painted)
     {
-        if (&painter != mPicturePainter || painter.device() != mPicture || key != mPictureKey)
+        sPictureInPaint& picture = ThisThreadsPicture();
+        if (&painter != picture.mPainter || painter.device() != picture.mPicture || key != picture.mKey)
         {
-            mPicturePainter = &painter;
-            mPicture = painter.device();
-            mPictureKey = key;
-            mInThisPicture.clear();
+            picture.mPainter = &painter;
+            picture.mPicture = painter.device();
+            picture.mKey = key;
+            picture.mTexts.clear();
         }
         // Two lines share less than this height when they stand one above
         // the other; two texts side by side share less than this width.
         constexpr double cSharedLine = 2.0;
-        for (const sPaintedText& before : mInThisPicture)
+        for (const sPaintedText& before : picture.mTexts)
         {
             const QRectF& one = before.mRect;
             const QRectF& other = painted.mRect;
@@ -72,7 +87,7 @@ public:
                 painted.mGap = gap;
             }
         }
-        mInThisPicture.append(painted);
+        picture.mTexts.append(painted);
     }
 
     void Note(QWidget* widget, const sPaintedText& text)
@@ -150,6 +165,7 @@ void Note(QPainter& painter, const QRectF& letters, const QString& text, double 
     if (TextLegibility::SizeFault(painted.mPixels).isEmpty() &&
         TextLegibility::ContrastFault(painted.mColour, painted.mGround).isEmpty() && painted.mRunsInto.isEmpty())
         return;
+    const QMutexLocker locked(&notes.mInPicturesLock);
     for (const sPaintedText& known : notes.mInPictures)
         if (known.mText == painted.mText && known.mPixels == painted.mPixels && known.mColour == painted.mColour &&
             known.mGround == painted.mGround && known.mRunsInto == painted.mRunsInto)
@@ -236,5 +252,7 @@ QList<sPaintedText> PaintedTexts::Of(const QWidget* widget)
 
 QList<sPaintedText> PaintedTexts::UnreadableInPictures()
 {
-    return cNotes::Instance().mInPictures;
+    cNotes& notes = cNotes::Instance();
+    const QMutexLocker locked(&notes.mInPicturesLock);
+    return notes.mInPictures;
 }

@@ -181,9 +181,16 @@ bool cTouchScreenHelp::Shown(const cFormHolder* holder)
     return holder && !holder->isHidden() && holder->GetForm();
 }
 
+QString cTouchScreenHelp::WholeScreenTag(const cUserInterfaceDialog& dialog, const cHelpViewer* viewer)
+{
+    if (!viewer || !Shown(dialog.GetSlot(FORM_POSITION_FULL_SCREEN)) || viewer->mOverrideHelpTags.isEmpty())
+        return QString();
+    return viewer->mOverrideHelpTags.last();
+}
+
 bool cTouchScreenHelp::WholeScreenGivesTags() const
 {
-    return mViewer && Shown(mDialog.GetSlot(FORM_POSITION_FULL_SCREEN)) && !mViewer->mOverrideHelpTags.isEmpty();
+    return !WholeScreenTag(mDialog, mViewer).isEmpty();
 }
 
 bool cTouchScreenHelp::OffersHelp() const

@@ -73,6 +73,9 @@ public:
     // form's; the areas' beside it (west, then east) where the main form's
     // page speaks for them; the south area's.
     static QStringList SlotsHelpPath(const cUserInterfaceDialog& dialog);
+    // The tag the viewer shows the bubbles of while a form over the whole
+    // screen gives its own (the top override tag); empty when none does.
+    static QString WholeScreenTag(const cUserInterfaceDialog& dialog, const cHelpViewer* viewer);
 
     // iOverrideHelpTags.
     void PushOverrideHelpTag(const QString& tag) override;

@@ -247,10 +247,14 @@ TEST_F(TouchScreenHelp, AFormOverTheWholeScreenOffersHelpUnderItsOwnTag)
     HelpKey(true);
     EXPECT_TRUE(mViewer->mHelpPath.isEmpty());
     EXPECT_FALSE(mHelp->GetHelpSwitch()->GetValue());
+    EXPECT_EQ(cTouchScreenHelp::WholeScreenTag(*mDialog, mViewer), QString());
     mHelp->PushOverrideHelpTag(QStringLiteral("IO-Outputs-FullScreen"));
+    // The tag the help writer lays the whole screen's bubbles out under.
+    EXPECT_EQ(cTouchScreenHelp::WholeScreenTag(*mDialog, mViewer), QStringLiteral("IO-Outputs-FullScreen"));
     HelpKey(true);
     EXPECT_EQ(mViewer->mHelpPath, (QStringList{"IO-Outputs-FullScreen"}));
     mHelp->PopOverrideHelpTag();
+    EXPECT_EQ(cTouchScreenHelp::WholeScreenTag(*mDialog, mViewer), QString());
 }
 
 namespace
