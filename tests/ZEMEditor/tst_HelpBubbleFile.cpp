@@ -726,22 +726,23 @@ TEST_F(HelpBubbleFile, OnEachProcessingAndScenePage_OneBubbleTellsTheTabBar_Clea
 namespace HelpBubbleFileTest
 {
 // Where the page below the tab bar has no room for the bar's bubble (the
-// overviews, whose blocks fill the page; the gate, graphic equaliser and
-// compressor pages, whose controls do; the insert page,
-// where a bubble below the bar sent its tip across the page's top, past
-// the Unassign key's bubble, to the bar's end by the channel key), it lies on the bar
-// itself, in the tab row above the pages, its tip pointing at the bar
-// from a short way off; no other bubble of the page lies in that row. On
+// overviews, whose blocks fill the page; the preamp, gate, compressor,
+// delay, external input, graphic equaliser and insert pages, whose
+// controls do), it lies beside the bar, off it and so off every tab's
+// name, its tip in the bar; no other bubble of the page lies in the tab
+// row. On
 // the overviews each top block's bubble lies on its own block, over its
 // caption at the block's top, clear of the other blocks. The places are the
 // forms' own, in design units: the processing form, 790 wide, at the main
-// area's left edge, 117, its pages from 40 down; the overviews' top blocks
+// area's left edge, 117, its bar from 5 in, 700 long, its pages from 40
+// down; the overviews' top blocks
 // 10 into the page, 267 high, the input's preamp 120 wide, its filters 195
 // and its gate 320 beside them, the mix's external input and equaliser 320
 // each. The writer measures the scaled forms back to a unit or two.
-TEST_F(HelpBubbleFile, WhereThePageHasNoRoom_TheTabBarsBubbleLiesOnTheBar_AndEachTopBlocksOnItsOwnBlock)
+TEST_F(HelpBubbleFile, WhereThePageHasNoRoom_TheTabBarsBubbleLiesPastItsLastTab_AndEachTopBlocksOnItsOwnBlock)
 {
     const QRect tabRow(117, 0, 790, 40);
+    const QRect bar(117 + 5, 5, 700, 33);
     const QPoint page(117, 40);
     const struct
     {
@@ -757,7 +758,10 @@ TEST_F(HelpBubbleFile, WhereThePageHasNoRoom_TheTabBarsBubbleLiesOnTheBar_AndEac
         {"mix overview",
          {"Processing", "MainChannelProcessing", "Overview", "MixOverview", "South"},
          {{"external input", QRect(10, 10, 320, 267)}, {"equaliser", QRect(335, 10, 320, 267)}}},
+        {"input preamp", {"Processing", "InputChannelProcessing", "Preamp", "South"}, {}},
         {"input gate", {"Processing", "InputChannelProcessing", "Gate", "South"}, {}},
+        {"input delay", {"Processing", "InputChannelProcessing", "Delay", "South"}, {}},
+        {"mix external input", {"Processing", "MixChannelProcessing", "ExtIn", "South"}, {}},
         {"input compressor", {"Processing", "InputChannelProcessing", "Compressor", "CompressorInput", "South"}, {}},
         {"mix compressor", {"Processing", "MixChannelProcessing", "Compressor", "South"}, {}},
         {"mix graphic equaliser", {"Processing", "MixChannelProcessing", "GEQ", "South"}, {}},
@@ -782,7 +786,8 @@ TEST_F(HelpBubbleFile, WhereThePageHasNoRoom_TheTabBarsBubbleLiesOnTheBar_AndEac
                 EXPECT_FALSE(bubble->mBox.intersects(tabRow))
                     << "the bubble at " << at(*bubble) << " lies on the tab row";
         ASSERT_EQ(ofTheBar.size(), 1u);
-        EXPECT_TRUE(tabRow.contains(ofTheBar.front()->mBox)) << "the tab bar's bubble at " << at(*ofTheBar.front());
+        EXPECT_FALSE(ofTheBar.front()->mBox.intersects(bar)) << "the tab bar's bubble at " << at(*ofTheBar.front());
+        EXPECT_TRUE(bar.contains(ofTheBar.front()->mTarget)) << "the tab bar's bubble at " << at(*ofTheBar.front());
         for (const auto& block : shown.mBlocks)
         {
             SCOPED_TRACE(block.first);

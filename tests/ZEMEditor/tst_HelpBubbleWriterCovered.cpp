@@ -7,11 +7,23 @@
 #include "QtGUIComponents/Widgets/Lists/cListboxBoxWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 #include "ZEMQtGUIComponents/Styles/cApplicationUtility.h"
+#include "ZEMQtGUIComponents/Tabs/TabBar.h"
+#include "ZEMQtGUIComponents/Tabs/TabController.h"
+#include "ZEMQtGUIComponents/Tabs/TabWidget.h"
+#include "ZEMQtGUIComponents/Tabs/cTabWidgetStyles.h"
 
+#include <QFontMetrics>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QTest>
+#include <QUrl>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace
@@ -292,4 +304,154 @@ TEST(HelpBubbleWriterCovered, ATipAcrossAWordItDoesNotPointAtFailsTheCheck)
         EXPECT_EQ(cHelpBubbleWriter::Judged(view.mView, onCaption.front()), Is::Fault) << "on view " << view.mView;
         EXPECT_EQ(cHelpBubbleWriter::Judged(view.mView, {legend, true, true}), Is::OwnText) << "on view " << view.mView;
     }
+}
+
+namespace
+{
+// A side list of source tabs down a page's left edge (as Strip Assign's
+// Ip, FX, Mix ... MIDI), a bar of page tabs across the top of another (as a
+// channel's processing pages'), and a Qt Quick bar of tabs (as an option
+// card's), built as the forms build them at scale 1.
+class HelpBubbleWriterTabNames : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mScale = cScreenScaling::GetScalingFactor();
+        ProgramFonts::Stop();
+        cScreenScaling::SetScalingFactor(1.0);
+        ProgramFonts::Start();
+        mWindow.resize(1024, 768);
+        mForm = new QWidget(&mWindow);
+        mForm->setGeometry(0, 0, 1024, 768);
+    }
+    void TearDown() override
+    {
+        mTabWidgets.clear();
+        delete mForm;
+        ProgramFonts::Stop();
+        cScreenScaling::SetScalingFactor(mScale);
+    }
+    cTabWidget* AddTabs(const QRect& place, const sTabWidgetStyle* style, const QStringList& names)
+    {
+        auto* tabs = new cTabWidget(mForm);
+        tabs->setGeometry(place);
+        auto* group = new cTabGroup();
+        for (const QString& name : names)
+            group->AddTab(new cTab(name, new cTabLinkedWidget(tabs)));
+        tabs->Init(UWORD(32), UWORD(0), style);
+        tabs->AddTabGroup(group);
+        tabs->ShowTabGroup(group);
+        mTabWidgets.push_back(tabs);
+        return tabs;
+    }
+    QWidget mWindow;
+    QWidget* mForm = nullptr;
+    std::vector<cTabWidget*> mTabWidgets;
+    double mScale = 1.0;
+};
+
+bool Holds(const std::vector<QRect>& names, const QRect& tab)
+{
+    return std::count_if(names.begin(), names.end(), [&tab](const QRect& name) { return tab.contains(name); }) == 1;
+}
+} // namespace
+
+// Every shown tab's name is a place the writer knows, where it is drawn: a
+// side tab's up the tab (taller than wide, as long as its word), a bar's
+// along it; a hidden tab has none.
+TEST_F(HelpBubbleWriterTabNames, ASideListsAndABarsTabNamesAreFoundWhereTheyAreDrawn)
+{
+    cTabWidget* side = AddTabs(QRect(40, 100, 560, 300), cTabWidgetStyles::GetLeftEdgeTabWidgetStyle(),
+                               {QStringLiteral("Ip"), QStringLiteral("FX"), QStringLiteral("Mix"),
+                                QStringLiteral("Mon"), QStringLiteral("DCA"), QStringLiteral("MIDI")});
+    cTabWidget* bar = AddTabs(QRect(117, 0, 790, 300), cTabWidgetStyles::GetTitleTabWidgetStyle(),
+                              {QStringLiteral("Preamp"), QStringLiteral("Filters"), QStringLiteral("Gate")});
+    bar->move(117, 420);
+    bar->GetTabBar()->GetShownTabs().back()->GetTab()->SetVisibility(false);
+    mWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mWindow));
+    const std::vector<QRect> names = cHelpBubbleWriter::TabNamePlaces(&mWindow, mForm);
+    ASSERT_EQ(names.size(), 8u);
+    for (cStyledTab* tab : side->GetTabBar()->GetShownTabs())
+    {
+        SCOPED_TRACE(tab->GetTab()->GetLabel().toStdString());
+        const QFontMetrics metrics(tab->ShownFont());
+        const QRect place(tab->mapTo(&mWindow, QPoint(0, 0)), tab->size());
+        ASSERT_TRUE(Holds(names, place));
+        const QRect name = *std::find_if(names.begin(), names.end(), [&](const QRect& n) { return place.contains(n); });
+        // Its word runs up the tab, its line across it.
+        EXPECT_NEAR(name.height(), metrics.horizontalAdvance(tab->GetTab()->GetLabel()), 3);
+        EXPECT_NEAR(name.width(), metrics.height(), 3);
+        EXPECT_NEAR(name.center().y(), place.center().y(), 2);
+        EXPECT_NEAR(name.center().x(), place.center().x(), 2);
+    }
+    for (cStyledTab* tab : bar->GetTabBar()->GetShownTabs())
+    {
+        SCOPED_TRACE(tab->GetTab()->GetLabel().toStdString());
+        const QRect place(tab->mapTo(&mWindow, QPoint(0, 0)), tab->size());
+        if (!tab->isVisibleTo(&mWindow))
+        {
+            EXPECT_FALSE(std::any_of(names.begin(), names.end(), [&](const QRect& n) { return place.contains(n); }));
+            continue;
+        }
+        ASSERT_TRUE(Holds(names, place));
+        const QRect name = *std::find_if(names.begin(), names.end(), [&](const QRect& n) { return place.contains(n); });
+        EXPECT_GT(name.width(), name.height());
+    }
+}
+
+// The Qt Quick bar's tabs: each name, on its tab.
+TEST_F(HelpBubbleWriterTabNames, AQtQuickBarsTabNamesAreFoundOnTheirTabs)
+{
+    auto* view = new QQuickWidget(mForm);
+    view->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    view->setGeometry(200, 300, 600, 60);
+    view->setSource(QUrl(QStringLiteral("qrc:/qml/controls/TabBar.qml")));
+    ASSERT_TRUE(view->rootObject()) << "the bar did not load";
+    view->rootObject()->setProperty("tabNameList",
+                                    QStringList{QStringLiteral("Routing"), QStringLiteral("BNC Status")});
+    mWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mWindow));
+    std::vector<QRect> tabs;
+    std::function<void(QQuickItem*)> findTabs = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems())
+        {
+            if (!child->property("tabName").toString().isEmpty())
+                tabs.push_back(QRect(view->mapTo(&mWindow, child->mapToScene(QPointF(0, 0)).toPoint()),
+                                     QSize(int(child->width()), int(child->height()))));
+            findTabs(child);
+        }
+    };
+    findTabs(view->rootObject());
+    ASSERT_EQ(tabs.size(), 2u);
+    const std::vector<QRect> names = cHelpBubbleWriter::TabNamePlaces(&mWindow, mForm);
+    ASSERT_EQ(names.size(), 2u);
+    for (const QRect& tab : tabs)
+        EXPECT_TRUE(Holds(names, tab)) << "no name on the tab at " << tab.x();
+}
+
+// A bubble lies on no tab's name, box or tip, its own bar's neither: a box
+// on a side tab's name, a tip across a bar's names to its middle, are
+// faults; below the bar, its tip at the bar's foot between two names, it
+// lies on none.
+TEST(HelpBubbleWriterCovered, ABoxOrTipOnATabsNameIsAFault)
+{
+    const QRect preamp(279, 9, 56, 20);
+    const QRect filters(370, 9, 48, 20);
+    const QRect gate(450, 9, 34, 20);
+    const QRect fxSideTab(52, 180, 20, 18);
+    const std::vector<QRect> names{preamp, filters, gate, fxSideTab};
+    const auto tabNames = [](const Covered& covered) {
+        std::vector<QRect> on;
+        for (const cHelpBubbleWriter::sCovered& place : covered)
+            if (place.mTabName && place.mText && !place.mOwn && !place.mTip)
+                on.push_back(place.mPlace);
+        return on;
+    };
+    EXPECT_EQ(tabNames(cHelpBubbleWriter::OnTabNames(QRect(60, 170, 200, 30), QPoint(300, 185), names)),
+              (std::vector<QRect>{fxSideTab}));
+    EXPECT_EQ(tabNames(cHelpBubbleWriter::OnTabNames(QRect(330, 60, 200, 30), QPoint(394, 19), names)),
+              (std::vector<QRect>{filters}));
+    EXPECT_TRUE(cHelpBubbleWriter::OnTabNames(QRect(330, 60, 200, 30), QPoint(355, 34), names).empty());
 }

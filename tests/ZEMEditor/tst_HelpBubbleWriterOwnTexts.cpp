@@ -68,14 +68,16 @@ TEST(HelpBubbleWriterOwnTexts, ATipEntersALargeControlBetweenItsTexts)
         << placed.mTarget.y();
 }
 
-// A tab bar whose names are the only way to its pages (the meter and scene
-// pages'): its bubble lies beside the bar, its tip at the bar's foot, and
-// neither box nor tip lies on a tab's name; the bar is not one whose bubble
-// lies on it.
+// A tab bar whose names are the only way to its pages (the meter, scene and
+// processing pages'): its bubble lies beside the bar, its tip at the bar's
+// edge, and neither box nor tip lies on a tab's name; the bar is not one
+// whose bubble lies on it.
 TEST(HelpBubbleWriterOwnTexts, ATabBarsBubbleKeepsOffItsTabsNames)
 {
-    for (const int view : {int(TFT_STATE_METERS), HelpBubbleTable::cMixMetersPage, HelpBubbleTable::cRTAPage,
-                           int(TFT_STATE_SCENES), HelpBubbleTable::cCueListPage})
+    for (const int view :
+         {int(TFT_STATE_METERS), HelpBubbleTable::cMixMetersPage, HelpBubbleTable::cRTAPage, int(TFT_STATE_SCENES),
+          HelpBubbleTable::cCueListPage, HelpBubbleTable::cCompPage, HelpBubbleTable::cInputOverviewPage,
+          HelpBubbleTable::cInsertPage, HelpBubbleTable::cDynamicsFaceView})
     {
         EXPECT_TRUE(HelpBubbleTable::KeepsOffItsTabsNames(view, "TabBar")) << view;
         EXPECT_FALSE(HelpBubbleTable::LiesOnItsControl(view, "TabBar")) << view;

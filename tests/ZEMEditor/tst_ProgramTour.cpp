@@ -3476,6 +3476,9 @@ const sUncoveredControl cUncoveredControls[] = {
     {"TarvexNameColour", "the Start caption", QRect(602, 173, 35, 19)},
     {"TarvexNameColour", "the End caption", QRect(706, 173, 29, 19)},
     {"DynamicsLibrary", "the east area's Ratio caption", QRect(950, 446, 69, 19)},
+    // The east area's gate beside the embedded recalls' Close key, whose
+    // bubble lay over its heading and curve.
+    {"EmbeddedRecalls", "the east area's gate", QRect(912, 59, 111, 269)},
     {"DynamicsLibrary", "the east area's Thres caption", QRect(921, 496, 67, 19)},
     {"IOFullScreenOptions", "the caption of the reassigning warning", QRect(312, 248, 400, 27)},
     // Captions of the areas beside a page that a bubble of another view
@@ -3867,6 +3870,25 @@ const sOwnText cOwnTexts[] = {
     {"SceneGlobalSafes", "the Scene Manager tab's name", QRect(279, 9, 76, 20)},
     {"SceneGlobalSafes", "the Update tab's name", QRect(419, 9, 36, 20)},
     {"SceneGlobalSafes", "the Cue List Editor tab's name", QRect(514, 9, 84, 20)},
+    // The processing pages' tab names, which the bar's own bubble lay on
+    // (Preamp, Filter and Gate under it on the compressor's page).
+    {"InputComp", "the Bank tab's name", QRect(141, 13, 37, 18)},
+    {"InputComp", "the Overview tab's name", QRect(206, 13, 64, 18)},
+    {"InputComp", "the Preamp tab's name", QRect(300, 13, 52, 18)},
+    {"InputComp", "the Filter tab's name", QRect(382, 13, 35, 18)},
+    {"InputComp", "the Gate tab's name", QRect(446, 13, 34, 18)},
+    {"InputComp", "the Ins A tab's name", QRect(509, 13, 35, 18)},
+    {"InputComp", "the PEQ tab's name", QRect(573, 13, 32, 18)},
+    {"InputComp", "the Comp tab's name", QRect(635, 13, 42, 18)},
+    {"InputComp", "the Ins B tab's name", QRect(706, 13, 34, 18)},
+    {"InputComp", "the Delay tab's name", QRect(771, 13, 39, 18)},
+    // A setup page's bars: the rack unit's setup groups, the IP controller's
+    // pages and its channel kinds down the left edge, whose first name the
+    // kinds' bubble's tip lay on.
+    {"TarvexIPQuickSetup", "the IP Controller tab's name", QRect(686, 10, 84, 17)},
+    {"TarvexIPQuickSetup", "the Quick Setup tab's name", QRect(298, 60, 82, 18)},
+    {"TarvexIPQuickSetup", "the Ip tab's name", QRect(149, 164, 17, 13)},
+    {"TarvexIPQuickSetup", "the FX tab's name", QRect(149, 222, 17, 21)},
 };
 // The visits whose panel, opened over the page, shades the rest of it.
 const char* const cShadingPanels[] = {"DynamicsOptions", "DynamicsLibrary", "ManualScope",       "CustomRotarySetup",

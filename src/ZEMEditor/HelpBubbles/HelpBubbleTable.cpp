@@ -21,10 +21,10 @@ constexpr char cSimViewKeyText[] = "The view key: switches the strips' screens b
 constexpr char cSimLayerKeysText[] = "The layer keys: each calls up a layer of the strips'<br />"
                                      "settings, as many as Quick Setup gives.";
 
-// The processing tab bar's bubble, the same on every page: in one line,
-// and shorter, where it lies on the bar.
+// The processing tab bar's bubble, the same on every page: narrow, where it
+// finds room only in the gaps the page leaves beside the bar.
 constexpr char cProcessingTabsText[] = "The channel's processing blocks:<br />press a tab for its page.";
-constexpr char cProcessingTabsOnBarText[] = "The channel's processing: press a tab for its page.";
+constexpr char cProcessingTabsOnBarText[] = "Pages:<br />press<br />a tab.";
 
 // The zoom keys of the patch grids.
 constexpr char cMatrixZoomInText[] = "Zooms in on the matrix.<br />Pinching the matrix zooms too.";
@@ -373,7 +373,7 @@ const sRow cRows[] = {
      "Adds the unit's scene to this scene's recalls."},
     {"EmbeddedPatchRecall", cEmbeddedRecallView, "Embeded Scenes List",
      "The scenes that this scene recalls, here or on<br />other units. Press one to select it."},
-    {"EmbeddedPatchRecall", cEmbeddedRecallView, "CloseButton", "Closes the embedded recalls."},
+    {"EmbeddedPatchRecall", cEmbeddedRecallView, "CloseButton", "Closes the<br />embedded<br />recalls."},
 
     // The scene update page.
     {"UpdateSceneSafes", cSceneUpdatePage, "Update Scenes List",
@@ -389,7 +389,9 @@ const sRow cRows[] = {
     // The update's scope, chosen by hand.
     {"ManualScope", cManualScopeView, "tabBar",
      "The parts of the system, a tab each:<br />the settings of the one pressed show below."},
-    {"ManualScope", cManualScopeView, "allOnButton", "Update All: the update writes every setting."},
+    // Update All's bubble in one short line above its key, left of the scene
+    // pages' tab names.
+    {"ManualScope", cManualScopeView, "allOnButton", "Writes every setting."},
     {"ManualScope", cManualScopeView, "allOffButton", "Update None: the update writes no setting."},
     {"ManualScope", cManualScopeView, "content",
      "A cell for each setting: touch it to have the update<br />write it into the scenes, or to leave it out again."},
@@ -900,8 +902,7 @@ const sRow cRows[] = {
     // Setup of the rack unit: the mixer configuration.
     // Narrow enough for the room between the bar's right end, where its tip
     // stops, and the corner's Main key.
-    {"MixerConfig", TFT_STATE_SETUP_TARVEX, "MainTabBar",
-     "The rack<br />unit's setup<br />groups: press<br />one for its<br />pages below."},
+    {"MixerConfig", TFT_STATE_SETUP_TARVEX, "MainTabBar", "Setup<br />groups:<br />press one<br />for its<br />pages."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "SubTabBar", "The pages of the Config group."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "Mixer Config Form Group Mono Field",
      "How many mono and stereo mixes of each kind."},
@@ -1030,10 +1031,10 @@ const sRow cRows[] = {
     // The IP controllers' other pages, for the controller selected on the
     // device manager page (the first slot's Lumbra at first).
     // The channels' kinds, a tab each down the left edge: the bubble points
-    // at the first, off the channels it shows.
-    {"IPCtlrQuickSetup", cIPQuickSetupPage, "IpTab Styled",
-     "Every channel of the system, by kind: Ip, FX, Mix, Mon and DCA.<br />"
-     "Drag a channel onto a strip below to assign it there."},
+    // at the first, its tip stopping short of the tabs' names up their
+    // middles, in lines short enough to keep off the channels it shows and
+    // off the unit's name over them.
+    {"IPCtlrQuickSetup", cIPQuickSetupPage, "IpTab Styled", "Channels by kind:<br />drag to a strip."},
     {"IPCtlrQuickSetup", cIPQuickSetupPage, "BlockSelectModeSwitch",
      "Block Select: a drag takes a block of channels<br />onto as many strips at once."},
     {"IPCtlrQuickSetup", cIPQuickSetupPage, "DropReceiver1",
@@ -1416,7 +1417,7 @@ const sRow cRows[] = {
      "the keys below it, the multiband compressor's page<br />or the dynamic equaliser's."},
     {"InsertDynamics", cDynamicsFaceView, "DynamicsInsertForm: Insert A",
      "A dynamics unit in the insert:<br />its face fills the page."},
-    {"InsertDynamics", cDynamicsFaceView, "TabBar", cProcessingTabsText},
+    {"InsertDynamics", cDynamicsFaceView, "TabBar", cProcessingTabsOnBarText},
     {"Skarn-OverviewMode", cDynamicsFaceView, "MultiBandGraphArea",
      "The multiband compressor: its bands and how much<br />each lowers the level. Touch it for its page."},
     {"Skarn-OverviewMode", cDynamicsFaceView, "DynamicEQGraphArea",
@@ -1749,6 +1750,10 @@ const sKeptClear cKeptClear[] = {
     // column.
     {cGatePage, "EastComponentTopBlock0"},
     {cGatePage, "EastComponentBottomBlock0"},
+    // The east area's gate and compressor beside the embedded recalls'
+    // Close key, whose bubble keeps off them.
+    {cEmbeddedRecallView, "EastComponentTopBlock0"},
+    {cEmbeddedRecallView, "EastComponentBottomBlock0"},
     // The insert page's Apply and Cancel, side by side.
     {cInsertPage, "ApplyButton"},
     {cInsertPage, "CancelButton"},
@@ -1914,6 +1919,9 @@ const sKeptClear cTipsAtEdge[] = {
     // The routing's DCA panel, filled with its tiles: its bubble points at
     // the panel's edge.
     {TFT_STATE_ROUTING, "dcaPanel"},
+    // The IP controller's first channel kind's tab, down the left edge, its
+    // name up its middle: the bubble's tip stops at the tab's edge.
+    {cIPQuickSetupPage, "IpTab Styled"},
     // A MIDI strip's bar has two tabs, the bar's right end empty: its bubble
     // points at the bar there, not across the MIDI Strip tab to its middle.
     {cMIDIStripPage, "TabBar"},
@@ -1992,12 +2000,9 @@ const sKeptClear cTipsAtEdge[] = {
     {TFT_STATE_SETUP_SURFACE, "SourceTabBar"},
 };
 
-// Bubbles that lie on their own controls: the tab bar's on the overview
-// pages, whose blocks fill the page below the bar, and on the gate, graphic
-// equaliser, compressor and external input pages, whose controls fill it;
-// and the top blocks' of the overview pages, which leave the bar to its own
-// bubble, and the input overview's Insert A, whose column the inserts and
-// the delay fill.
+// Bubbles that lie on their own controls: the top blocks' of the overview
+// pages, which leave the bar to its own bubble, and the input overview's
+// Insert A, whose column the inserts and the delay fill.
 const sKeptClear cOnTheirControls[] = {
     // The show manager's tall lists, whose bubbles lie on their rows below
     // the ones a user reads to choose.
@@ -2008,12 +2013,10 @@ const sKeptClear cOnTheirControls[] = {
     {TFT_STATE_PROCESSING, "TrimSelInvisible"},
     {TFT_STATE_PROCESSING, "HPFSelInvisible"},
     {TFT_STATE_PROCESSING, "LPFSelInvisible"},
-    {cInputOverviewPage, "TabBar"},
     {cInputOverviewPage, "PreampOverview"},
     {cInputOverviewPage, "FiltersOverview"},
     {cInputOverviewPage, "GateOverview"},
     {cInputOverviewPage, "InsertAOverview"},
-    {cMainOverviewPage, "TabBar"},
     {TFT_STATE_GANGING, "GangAttributeAssignmentForm"},
     {cEmbeddedRecallView, "Embeded Scenes List"},
     {cMainOverviewPage, "ExtInOverview"},
@@ -2023,16 +2026,6 @@ const sKeptClear cOnTheirControls[] = {
     // overviews place at one spot, and the input's equaliser.
     {cMainOverviewPage, "CompressorOverview"},
     {cInputOverviewPage, "PEQOverview"},
-    {cPreampPage, "TabBar"},
-    {cGatePage, "TabBar"},
-    {cCompPage, "TabBar"},
-    {cDelayPage, "TabBar"},
-    {cMixExtInPage, "TabBar"},
-    {cMixGEQPage, "TabBar"},
-    // The insert page's too: below the bar its tip ran up across the page's
-    // top to the bar's end by the channel key, past the Unassign key's
-    // bubble, as if that bubble pointed there.
-    {cInsertPage, "TabBar"},
     // The talkback filter's curve, whose bubble speaks for the filter's key
     // and frequency beside it; the user's comment box.
     {cTalkbackSettingsPage, "Talkback Source HPF Graph"},
@@ -2316,6 +2309,22 @@ bool KeepsOffItsTabsNames(int view, const char* control)
         {cCueListPage, "TabBar"},
         {cSceneImportPage, "TabBar"},
         {cGlobalSafesPage, "TabBar"},
+        // The processing pages' bar where the page below it has no room (the
+        // overviews, whose blocks fill the page; the preamp, gate,
+        // compressor, delay, external input, graphic equaliser and insert
+        // pages and the dynamics unit's face, whose controls do): its bubble
+        // lies beside the bar where there is room, in lines short enough to
+        // find it.
+        {cInputOverviewPage, "TabBar"},
+        {cMainOverviewPage, "TabBar"},
+        {cPreampPage, "TabBar"},
+        {cGatePage, "TabBar"},
+        {cCompPage, "TabBar"},
+        {cDelayPage, "TabBar"},
+        {cMixExtInPage, "TabBar"},
+        {cMixGEQPage, "TabBar"},
+        {cInsertPage, "TabBar"},
+        {cDynamicsFaceView, "TabBar"},
     };
     return std::any_of(std::begin(cBars), std::end(cBars), [&](const sKeptClear& bar) {
         return bar.mView == view && std::strcmp(bar.mControl, control) == 0;

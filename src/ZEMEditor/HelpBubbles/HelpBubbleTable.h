@@ -299,14 +299,13 @@ std::size_t TextsKeptClearCount();
 bool TipStopsAtEdge(int view, const char* control);
 
 // True for a control of the view whose bubble lies on the control itself,
-// over the part of it nearest its top: a tab bar whose page has no room
-// beside it, and the blocks that fill the overview pages under it, each
-// bubble over its own block's caption, off the tab bar.
+// over the part of it nearest its top: the blocks that fill the overview
+// pages, each bubble over its own block's caption, off the tab bar.
 bool LiesOnItsControl(int view, const char* control);
 
-// True for a tab bar of the view whose bubble keeps off its tabs' names:
-// it lies beside the bar, its tip at the bar's edge, and a box or tip on a
-// name a user reads to find a page fails the layout.
+// True for a tab bar of the view whose bubble lies beside the bar, its tip
+// at the bar's edge. No bubble lies on a tab's name, box or tip, a bar's
+// own neither: the layout fails where one does.
 bool KeepsOffItsTabsNames(int view, const char* control);
 
 // FX faces whose painted title (the effect's name) is a text their bubbles

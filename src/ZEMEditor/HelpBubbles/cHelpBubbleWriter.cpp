@@ -146,7 +146,9 @@ constexpr int cTextsKeptClearRow = -1;
 // And every text it shows, and the controls it keeps clear.
 constexpr int cTextsRow = -2;
 constexpr int cKeptClearRow = -3;
-constexpr int cLowestRow = cKeptClearRow;
+// And the names its tabs draw.
+constexpr int cTabNamesRow = -4;
+constexpr int cLowestRow = cTabNamesRow;
 // And where each row's controls draw their own texts: past the table's rows.
 int OwnTextsRow(int row)
 {
@@ -193,16 +195,22 @@ QList<QQuickItem*> ItemsNamed(QQuickItem* item, const QString& name)
     return items;
 }
 
-// Whether a Qt Quick item shows at all: one scrolled out of its view or
-// out of a clipping item above it (a list's or a flickable's viewport)
-// shows nowhere, as a row below a list's visible end.
-bool ShownInViewports(const QQuickWidget* view, const QQuickItem* item, const QRectF& drawn)
+// The part of a place a Qt Quick item draws that shows, in its scene: none
+// of one scrolled out of its view or out of a clipping item above it (a
+// list's or a flickable's viewport), as a row below a list's visible end.
+QRectF ShownInViewportsPart(const QQuickWidget* view, const QQuickItem* item, const QRectF& drawn)
 {
     QRectF shown = drawn & QRectF(0, 0, view->width(), view->height());
     for (const QQuickItem* above = item->parentItem(); above && !shown.isEmpty(); above = above->parentItem())
         if (above->clip())
             shown &= above->mapRectToScene(QRectF(0, 0, above->width(), above->height()));
-    return !shown.isEmpty();
+    return shown;
+}
+
+// Whether a Qt Quick item shows there at all.
+bool ShownInViewports(const QQuickWidget* view, const QQuickItem* item, const QRectF& drawn)
+{
+    return !ShownInViewportsPart(view, item, drawn).isEmpty();
 }
 
 // Calls the first for each shown widget of that object name in the form,
@@ -493,23 +501,13 @@ void AddOwnTexts(std::vector<QRect>& places, QWidget* window, QWidget* widget)
     }
 }
 
-// Where the tabs of the shown tab bars of that object name in the form
-// draw their names, in the window: the words a user reads to find a page.
-std::vector<QRect> TabNames(QWidget* window, QWidget* form, const char* name)
+// Where a shown tab draws its name, in the window: along its bar, or up
+// the side of a stacked one.
+void AddTabName(std::vector<QRect>& places, QWidget* window, cStyledTab* tab)
 {
-    std::vector<QRect> places;
-    for (QWidget* bar : form->findChildren<QWidget*>(QString::fromLatin1(name)))
-        if (bar->isVisibleTo(window))
-            for (cStyledTab* tab : bar->findChildren<cStyledTab*>())
-            {
-                QString text;
-                QRect area;
-                QRect needed;
-                if (tab->isVisibleTo(window) && tab->ShownText(&text, &area, &needed) && !text.trimmed().isEmpty() &&
-                    !needed.isEmpty())
-                    AddShownPlace(places, window, tab, needed & tab->rect());
-            }
-    return places;
+    const QRect name = tab->NamePlace() & tab->rect();
+    if (tab->isVisibleTo(window) && !name.isEmpty())
+        AddShownPlace(places, window, tab, name);
 }
 
 // Where the shown Qt Quick texts under the item, and the item itself if it
@@ -535,6 +533,83 @@ void AddItemTexts(QQuickItem* item, std::vector<QRectF>& places)
     }
     for (QQuickItem* child : item->childItems())
         AddItemTexts(child, places);
+}
+
+// True for a Qt Quick tab of a bar or a side list: an item named for a
+// tab ("tabName"), or one whose name is its "tabText".
+bool IsItemTab(const QQuickItem* item)
+{
+    if (!item->property("tabName").toString().trimmed().isEmpty())
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) {
+        return child->objectName() == QLatin1String("tabText") && child->inherits("QQuickText");
+    });
+}
+
+// Whether the item and every item above it show: visible and not faded out
+// (a side list's row of tabs slid away fades to nothing).
+bool ItemShows(const QQuickItem* item)
+{
+    for (const QQuickItem* at = item; at; at = at->parentItem())
+        if (!at->isVisible() || at->opacity() <= 0.0)
+            return false;
+    return true;
+}
+
+// Where the shown Qt Quick tabs under the item draw their names (and the
+// line below a name), in the window.
+void AddItemTabNames(std::vector<QRect>& places, QWidget* window, QQuickWidget* view, QQuickItem* item)
+{
+    for (QQuickItem* child : item->childItems())
+    {
+        if (!IsItemTab(child))
+        {
+            AddItemTabNames(places, window, view, child);
+            continue;
+        }
+        if (!ItemShows(child))
+            continue;
+        std::vector<QRectF> drawn;
+        AddItemTexts(child, drawn);
+        for (const QRectF& text : drawn)
+        {
+            const QRectF shown = ShownInViewportsPart(view, child, text);
+            const QRect place = shown.isEmpty() ? QRect() : ScenePlace(window, view, shown);
+            if (!place.isEmpty())
+                places.push_back(place);
+        }
+    }
+}
+
+// Where the shown tabs of the form draw their names, in the window in
+// design units: on the bars and side lists of its widgets and of its Qt
+// Quick views.
+std::vector<QRect> ShownTabNames(QWidget* window, QWidget* form)
+{
+    std::vector<QRect> places;
+    for (cStyledTab* tab : form->findChildren<cStyledTab*>())
+        AddTabName(places, window, tab);
+    QList<QQuickWidget*> views = form->findChildren<QQuickWidget*>();
+    if (auto* self = qobject_cast<QQuickWidget*>(form))
+        views.prepend(self);
+    for (QQuickWidget* view : views)
+        if (view->isVisibleTo(window) && view->rootObject())
+            AddItemTabNames(places, window, view, view->rootObject());
+    return places;
+}
+
+// Of those names, the ones that lie in the shown controls of that object
+// name in the form: a tab bar's own.
+std::vector<QRect> TabNames(QWidget* window, QWidget* form, const char* name, const std::vector<QRect>& names)
+{
+    const std::vector<QRect> controls = FindControls(window, form, name);
+    std::vector<QRect> own;
+    for (const QRect& place : names)
+        if (std::any_of(controls.begin(), controls.end(),
+                        [&place](const QRect& control) { return control.contains(place.center()); }))
+            own.push_back(place);
+    return own;
 }
 
 // Where the shown controls of that object name in the form draw their own
@@ -1484,6 +1559,27 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     // already are kept clear of.
     sView view{};
     view.mScreen = screen;
+    // A screen's corners show beside it, and their keys may be crowded too.
+    std::vector<QWidget*> keptClearForms = forms;
+    if (!overlayTag)
+        for (const char* corner : {"NorthWestCornerForm", "NorthEastCornerForm"})
+            keptClearForms.push_back(ShownWidget(dialog, corner));
+    // The names of every tab it shows, which no bubble lies on.
+    std::vector<std::vector<QRect>> tabNamesOf(forms.size());
+    for (std::size_t f = 0; f < keptClearForms.size(); ++f)
+        if (keptClearForms[f])
+        {
+            const std::vector<QRect> names = ShownTabNames(dialog, keptClearForms[f]);
+            if (f < forms.size())
+                tabNamesOf[f] = names;
+            for (const QRect& name : names)
+                if (std::find(view.mTabNames.begin(), view.mTabNames.end(), name) == view.mTabNames.end())
+                    view.mTabNames.push_back(name);
+        }
+    const auto isTabName = [&view](const QRect& text) {
+        return std::any_of(view.mTabNames.begin(), view.mTabNames.end(),
+                           [&text](const QRect& name) { return name.contains(text.center()); });
+    };
     for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
     {
         const HelpBubbleTable::sRow& row = HelpBubbleTable::Rows()[i];
@@ -1491,22 +1587,27 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
             continue;
         std::vector<QRect> places;
         std::vector<QRect> ownTexts;
-        for (QWidget* form : forms)
-            if (form)
+        std::vector<QRect> ownTabNames;
+        for (std::size_t f = 0; f < forms.size(); ++f)
+            if (QWidget* form = forms[f])
             {
                 const std::vector<QRect> inForm = FindControls(dialog, form, row.mControl);
                 places.insert(places.end(), inForm.begin(), inForm.end());
-                const std::vector<QRect> textsInForm = HelpBubbleTable::KeepsOffItsTabsNames(row.mScreen, row.mControl)
-                                                           ? TabNames(dialog, form, row.mControl)
-                                                           : OwnTexts(dialog, form, row.mControl);
-                ownTexts.insert(ownTexts.end(), textsInForm.begin(), textsInForm.end());
+                for (const QRect& text : OwnTexts(dialog, form, row.mControl))
+                    if (!isTabName(text))
+                        ownTexts.push_back(text);
+                const std::vector<QRect> names = TabNames(dialog, form, row.mControl, tabNamesOf[f]);
+                ownTabNames.insert(ownTabNames.end(), names.begin(), names.end());
             }
         // Of a control its bubble lies on (a tab bar, a block) and of one
         // that fills much of the screen (a list, an area) the texts are not
-        // kept clear of by its own bubble: it lies on them or enters it.
+        // kept clear of by its own bubble: it lies on them or enters it. But
+        // for the names of the tabs it holds, which a user reads to find a
+        // page: its box lies off them, and its tip stops short of them.
         if (HelpBubbleTable::LiesOnItsControl(row.mScreen, row.mControl) ||
             std::any_of(places.begin(), places.end(), FillsMuchOfTheScreen))
             ownTexts.clear();
+        ownTexts.insert(ownTexts.end(), ownTabNames.begin(), ownTabNames.end());
         view.mControls.emplace_back(&row, places);
         view.mOwnTexts.push_back(ownTexts);
     }
@@ -1517,11 +1618,6 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     // The view's controls that have no bubble of their own, and its shown
     // captions: kept clear of as the layout, once every view is looked at,
     // keeps them.
-    // A screen's corners show beside it, and their keys may be crowded too.
-    std::vector<QWidget*> keptClearForms = forms;
-    if (!overlayTag)
-        for (const char* corner : {"NorthWestCornerForm", "NorthEastCornerForm"})
-            keptClearForms.push_back(ShownWidget(dialog, corner));
     for (std::size_t i = 0; i < HelpBubbleTable::KeptClearCount(); ++i)
         if (HelpBubbleTable::KeptClear()[i].mView == screen)
             for (QWidget* form : keptClearForms)
@@ -1569,6 +1665,7 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     places.insert(places.end(), view.mTitles.begin(), view.mTitles.end());
     places.insert(places.end(), view.mTextsKeptClear.begin(), view.mTextsKeptClear.end());
     places.insert(places.end(), view.mTexts.begin(), view.mTexts.end());
+    places.insert(places.end(), view.mTabNames.begin(), view.mTabNames.end());
     if (!lastChance && places != mLastPlaces)
     {
         mLastPlaces = std::move(places);
@@ -1645,6 +1742,14 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
     // the tips too.
     const std::vector<QRect>& keptClear = view.mKeptClear;
     controls.insert(controls.end(), keptClear.begin(), keptClear.end());
+    // And the names its tabs draw, where they lie at every scale measured
+    // too: every box keeps off them, and every tip but a bar's own, which
+    // stops short of them.
+    std::vector<QRect> tabNames = view.mTabNames;
+    for (const sMeasured& measured : mMeasured)
+        if (const std::vector<QRect>* there = measured.Of(screen, cTabNamesRow))
+            tabNames.insert(tabNames.end(), there->begin(), there->end());
+    controls.insert(controls.end(), tabNames.begin(), tabNames.end());
     // On a view crowded with captions, each box and its tip keep off the
     // shown captions where there is room; a caption inside a control is
     // part of it.
@@ -1797,6 +1902,9 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
             for (const QRect& kept : keptClear)
                 if (kept != f.mControl)
                     tipsKeepClearOf.push_back(kept);
+            for (const QRect& name : tabNames)
+                if (!f.mControl.contains(name.center()))
+                    tipsKeepClearOf.push_back(name);
             // Where there is room, its tip keeps off the controls the other
             // bubbles point at (but one its own control lies in, which it
             // enters), as its box does.
@@ -2228,6 +2336,8 @@ void cHelpBubbleWriter::CollectObstacles(const sView& view, const HelpBubbleTabl
     for (const QRect& place : view.mKeptClear)
         if (!inOwn(place))
             controls.push_back(place);
+    // A tab's name, a bar's own too, as a control kept clear.
+    controls.insert(controls.end(), view.mTabNames.begin(), view.mTabNames.end());
     for (const std::vector<QRect>* texts : {&view.mCaptions, &view.mTitles})
         for (const QRect& place : *texts)
             if (!inOwn(place))
@@ -3498,6 +3608,20 @@ std::vector<QRect> cHelpBubbleWriter::OnOwnTexts(const QRect& box, QPoint target
     return on;
 }
 
+std::vector<QRect> cHelpBubbleWriter::TabNamePlaces(QWidget* window, QWidget* form)
+{
+    return ShownTabNames(window, form);
+}
+
+std::vector<cHelpBubbleWriter::sCovered> cHelpBubbleWriter::OnTabNames(const QRect& box, QPoint target,
+                                                                       const std::vector<QRect>& names)
+{
+    std::vector<sCovered> on;
+    for (const QRect& name : OnOwnTexts(box, target, names))
+        on.push_back({name, true, false, false, true});
+    return on;
+}
+
 std::vector<QRect> cHelpBubbleWriter::OwnTextsAtEveryScale(const sView& view, const HelpBubbleTable::sRow* row) const
 {
     std::vector<QRect> texts;
@@ -3534,9 +3658,11 @@ std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBu
         const std::vector<QRect>* mKeptClear;
         const std::vector<QRect>* mTexts;
         const std::vector<QRect>* mOwnTexts;
+        const std::vector<QRect>* mTabNames;
     };
     std::vector<sAt> scales;
-    sAt written{cScreenScaling::GetScalingFactor(), {}, &view.mKeptClear, &view.mTexts, &view.mOwnTexts[row]};
+    sAt written{
+        cScreenScaling::GetScalingFactor(), {}, &view.mKeptClear, &view.mTexts, &view.mOwnTexts[row], &view.mTabNames};
     for (const auto& control : view.mControls)
         written.mRows.push_back(&control.second);
     scales.push_back(written);
@@ -3550,7 +3676,8 @@ std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBu
                {},
                of(cKeptClearRow),
                of(cTextsRow),
-               of(OwnTextsRow(int(view.mControls[row].first - HelpBubbleTable::Rows())))};
+               of(OwnTextsRow(int(view.mControls[row].first - HelpBubbleTable::Rows()))),
+               of(cTabNamesRow)};
         for (const auto& control : view.mControls)
             at.mRows.push_back(of(int(control.first - HelpBubbleTable::Rows())));
         scales.push_back(at);
@@ -3566,12 +3693,13 @@ std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBu
         others = OutsideOwnAreas(*at.mRows[row], others);
         others.insert(others.end(), at.mKeptClear->begin(), at.mKeptClear->end());
         covered.emplace_back(at.mScale, CoveredPlaces(box, target, *at.mRows[row], others, *at.mTexts));
-        // A tab bar's names that its bubble keeps off are texts it may not
-        // lie on.
-        const bool tabNames = HelpBubbleTable::KeepsOffItsTabsNames(view.mControls[row].first->mScreen,
-                                                                    view.mControls[row].first->mControl);
+        // A tab's name, its own bar's too, is a text no bubble lies on.
+        const std::vector<sCovered> onNames = OnTabNames(box, target, *at.mTabNames);
+        covered.back().second.insert(covered.back().second.end(), onNames.begin(), onNames.end());
         for (const QRect& place : OnOwnTexts(box, target, *at.mOwnTexts))
-            covered.back().second.push_back({place, true, !tabNames});
+            if (std::none_of(at.mTabNames->begin(), at.mTabNames->end(),
+                             [&place](const QRect& name) { return name.contains(place.center()); }))
+                covered.back().second.push_back({place, true, true});
         if (withTips)
             for (const sCovered& place : TipCoveredPlaces(box, target, *at.mRows[row], others, *at.mTexts))
                 covered.back().second.push_back(place);
@@ -3592,7 +3720,8 @@ void cHelpBubbleWriter::CheckCovered()
                 for (const sCovered& place : at.second)
                 {
                     const QRect& r = place.mPlace;
-                    const char* what = place.mText ? "text" : "control";
+                    // A tab's name is kept clear whatever the tip points at.
+                    const char* what = place.mTabName ? "tab's name" : place.mText ? "text" : "control";
                     const eCoveredIs is = Judged(view.mScreen, place);
                     if (is == eCoveredIs::OwnText)
                     {
@@ -3613,10 +3742,10 @@ void cHelpBubbleWriter::CheckCovered()
                                  r.height(), view.mScreen);
                         continue;
                     }
-                    KV_ERR("Help bubble '%s' of '%s' lies at scale %.2f %s a %s at %d,%d %dx%d on screen %d, "
-                           "which its tip does not point at",
+                    const char* why = place.mTabName ? ", box or tip" : ", which its tip does not point at";
+                    KV_ERR("Help bubble '%s' of '%s' lies at scale %.2f %s a %s at %d,%d %dx%d on screen %d%s",
                            laid->mRow->mControl, laid->mRow->mTag, at.first, place.mTip ? "with its tip on" : "on",
-                           what, r.x(), r.y(), r.width(), r.height(), view.mScreen);
+                           what, r.x(), r.y(), r.width(), r.height(), view.mScreen, why);
                     ++mFaults;
                 }
         }
@@ -3750,6 +3879,7 @@ bool cHelpBubbleWriter::WriteControls(const QString& path) const
         add(view.mScreen, cTextsKeptClearRow, view.mTextsKeptClear);
         add(view.mScreen, cTextsRow, view.mTexts);
         add(view.mScreen, cKeptClearRow, view.mKeptClear);
+        add(view.mScreen, cTabNamesRow, view.mTabNames);
     }
     QSaveFile file(path);
     const QByteArray bytes = content.toUtf8();

@@ -10,7 +10,8 @@
 // each bubble shown there points at a control of its name, clears the
 // others shown with it and, at the scale written and at each measured,
 // lies on no text or control there that it does not speak for (but on the
-// views named crowded, where that is traced); else 1. GUI thread only.
+// views named crowded, where that is traced) and, box or tip, on no tab's
+// name, its own bar's neither; else 1. GUI thread only.
 
 #include <QObject>
 #include <QPainterPath>
@@ -128,10 +129,15 @@ public:
         bool mOwn = false;
         // Crossed by its tip alone, its box off it: traced and counted.
         bool mTip = false;
+        // A tab's name, which a user reads to find a page: box or tip on it
+        // is a fault.
+        bool mTabName = false;
     };
     // The texts of its own control (its value, its legend, a tab's name)
     // that a bubble's box or tip lies on.
     static std::vector<QRect> OnOwnTexts(const QRect& box, QPoint target, const std::vector<QRect>& ownTexts);
+    // The tabs' names given that a bubble's box or tip lies on.
+    static std::vector<sCovered> OnTabNames(const QRect& box, QPoint target, const std::vector<QRect>& names);
     static std::vector<sCovered> CoveredPlaces(const QRect& box, QPoint target, const std::vector<QRect>& own,
                                                const std::vector<QRect>& controls, const std::vector<QRect>& texts);
     // How the check of the layout takes a place a bubble shown on the view
@@ -179,6 +185,11 @@ public:
     // texts a bubble keeps off as it keeps off a caption (a title on the
     // faces the table names).
     static std::vector<QRect> FaceTextPlaces(QWidget* window, QWidget* form);
+
+    // Where the form's shown tabs draw their names, in design units: along
+    // a bar's tabs, up the side of a stacked list's, in its widgets and in
+    // its Qt Quick views. No bubble lies on one, box or tip.
+    static std::vector<QRect> TabNamePlaces(QWidget* window, QWidget* form);
 
     // Where the shown tall lists of that object name in the form read, in
     // design units: each one's selected row and the rows either side of it,
@@ -409,6 +420,9 @@ private:
         std::vector<const HelpBubbleTable::sRow*> mTallLists;
         // Where each row's controls (as mControls) draw their own texts.
         std::vector<std::vector<QRect>> mOwnTexts;
+        // Where its shown tabs draw their names, on bars and side lists:
+        // no bubble lies on one, box or tip.
+        std::vector<QRect> mTabNames;
         bool mLaysEveryScreen = false;
     };
     // Where a bubble's tip crosses words of the view, it is laid out again

@@ -196,6 +196,22 @@ bool cStyledTab::ShownText(QString* text, QRect* area, QRect* needed) const
     return mStyle->mOrientation != 2;
 }
 
+QRect cStyledTab::NamePlace() const
+{
+    QString text;
+    QRect area;
+    QRect needed;
+    ShownText(&text, &area, &needed);
+    if (text.trimmed().isEmpty())
+        return QRect();
+    needed &= area;
+    if (mStyle->mOrientation != 2)
+        return needed;
+    // Painted turned a quarter anticlockwise from the tab's foot: along its
+    // lines runs up the tab, across them to its right.
+    return QRect(needed.y(), height() - needed.x() - needed.width(), needed.height(), needed.width());
+}
+
 int cStyledTab::ShownLineHeight() const
 {
     return QFontMetrics(LabelFont(), const_cast<cStyledTab*>(this)).height();

@@ -67,6 +67,9 @@ public:
     QSize minimumSizeHint() const override;
     // The label, unless the tab shows an icon.
     bool ShownText(QString* text, QRect* area, QRect* needed) const override;
+    // Where the label's words are drawn, in the tab's own coordinates: along
+    // the tab, or up a stacked tab's side; empty when it shows an icon.
+    QRect NamePlace() const;
     int ShownLineHeight() const override;
     QFont ShownFont() const override;
     QColor ShownColour() const override;
