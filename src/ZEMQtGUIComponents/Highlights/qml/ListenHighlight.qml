@@ -6,6 +6,7 @@ Rectangle {
     id: root
 
     property alias text: label.text
+    property alias font: label.font
     property alias channel: backEnd.channel
     property alias sourcePoint: backEnd.sourcePoint
     property bool visibleOverride: false

@@ -71,9 +71,10 @@ struct sMultiChannelViewServices
     int mThrottleMs = 200;
     // Whether the view's QML is loaded.
     bool mLoadQml = true;
-    // The form's services, which the strips' copy/paste/reset highlights
-    // find: the channels as they read them, the user's permissions and the
-    // copy/paste/reset manager. Null: the strips show no highlight.
+    // The form's services, which the strips' copy/paste/reset and listen
+    // highlights find: the channels as they read them, the user's
+    // permissions, the copy/paste/reset manager and the listen manager.
+    // Null: the strips show no highlight.
     cUIServices* mUI = nullptr;
 };
 

@@ -89,7 +89,7 @@ namespace BankViewQmlTest
 {
 // The form's services as the program gives the view: the holder's channels
 // as the highlights read them, every permission granted, the holder's
-// copy/paste/reset manager.
+// copy/paste/reset and listen managers.
 struct sHighlightServices
 {
     explicit sHighlightServices(cUIManagerHolder* holder)
@@ -99,6 +99,7 @@ struct sHighlightServices
         mUI.SetChannelSelection(&mChannels);
         mUI.SetUserPermissions(&mPermissions);
         mUI.SetCopyPasteResetManager(holder->GetCopyPasteResetManager());
+        mUI.SetListenManager(holder->GetUIListenManager());
     }
     cChannelSelectionView mChannels;
     UIWorld::cStandInPermissions mPermissions;
@@ -186,6 +187,53 @@ protected:
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
     QString Suffix() const { return Scale == 1.0 ? QStringLiteral("_s1") : QStringLiteral("_s1.5"); }
+    // The surface's listen switch as the listen manager hears it, and what
+    // the view shows of it.
+    void ListenSwitch(bool on)
+    {
+        const UBYTE byte = on ? 1 : 0;
+        Post(mHolder->GetUIListenManager()->GetHandle(), cUIListenManager::cListenSwitchMethod, &byte, 1);
+        Deliver();
+    }
+    // The engine hearing nothing on the first listen bus again.
+    void HearNothing()
+    {
+        const UBYTE off = UBYTE(MONITOR_OFF);
+        Post(mHolder->GetUIListenManager()->GetHandle(), cUIListenManager::cSourceMethod, &off, 1);
+        Deliver();
+    }
+    void Deliver()
+    {
+        Pump();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(NextFrame(mWidget->quickWindow()));
+    }
+    // The first strip's highlight of both filters touched: each filter's is
+    // offered apart, 1.2 times as high, the high-pass moved half its height
+    // above and the low-pass half its height below, the rest of the strip
+    // dimmed; the picture saved.
+    void ExpectFiltersApart(const char* both, const char* high, const char* low, const QString& picture)
+    {
+        QQuickItem* filters = InStrip(0, both);
+        QQuickItem* hpf = InStrip(0, high);
+        QQuickItem* lpf = InStrip(0, low);
+        QQuickItem* blocker = InStrip(0, "FiltersBlocker");
+        ASSERT_TRUE(filters && hpf && lpf && blocker);
+        QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, Centre(filters));
+        Deliver();
+        EXPECT_FALSE(Shown(filters));
+        EXPECT_TRUE(Shown(hpf));
+        EXPECT_TRUE(Shown(lpf));
+        EXPECT_TRUE(Shown(blocker));
+        EXPECT_EQ(hpf->state(), QStringLiteral("moved"));
+        EXPECT_NEAR(hpf->height(), 1.2 * filters->height(), 0.01);
+        EXPECT_TRUE(WaitUntil([&] {
+            return std::abs(hpf->y() - (filters->y() - hpf->height() / 2)) < 0.01 &&
+                   std::abs(lpf->y() - (filters->y() + lpf->height() / 2)) < 0.01;
+        })) << hpf->y()
+            << " " << lpf->y() << " from " << filters->y();
+        EXPECT_TRUE(Gallery::Save(mWidget->grabFramebuffer(), QStringLiteral("BankViewGallery"), picture));
+    }
 
     std::unique_ptr<cQmlWarnings> mWarnings;
     // The services the view's form gives its highlights.
@@ -1039,11 +1087,7 @@ TEST_P(BankViewQmlBehaviour, ACopyPendingOffersEachStripsTargetsAndMarksTheOneTo
     Show(0);
     cUICopyPasteResetManager* cpr = mHolder->GetCopyPasteResetManager();
     ASSERT_NE(cpr, nullptr);
-    const auto deliver = [this] {
-        Pump();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(NextFrame(mWidget->quickWindow()));
-    };
+    const auto deliver = [this] { Deliver(); };
     const auto pending = [&](eCopyPasteResetTask task) {
         const UBYTE byte = UBYTE(task);
         Post(cpr->GetHandle(), cUICopyPasteResetManager::cPendingTaskMethod, &byte, 1);
@@ -1094,21 +1138,7 @@ TEST_P(BankViewQmlBehaviour, ACopyPendingOffersEachStripsTargetsAndMarksTheOneTo
     QQuickItem* lpf = InStrip(0, "LPFHighlight");
     QQuickItem* blocker = InStrip(0, "FiltersBlocker");
     ASSERT_NE(blocker, nullptr);
-    QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, Centre(filters));
-    deliver();
-    EXPECT_FALSE(Shown(filters));
-    EXPECT_TRUE(Shown(hpf));
-    EXPECT_TRUE(Shown(lpf));
-    EXPECT_TRUE(Shown(blocker));
-    EXPECT_EQ(hpf->state(), QStringLiteral("moved"));
-    EXPECT_NEAR(hpf->height(), 1.2 * filters->height(), 0.01);
-    EXPECT_TRUE(WaitUntil([&] {
-        return std::abs(hpf->y() - (filters->y() - hpf->height() / 2)) < 0.01 &&
-               std::abs(lpf->y() - (filters->y() + lpf->height() / 2)) < 0.01;
-    })) << hpf->y()
-        << " " << lpf->y() << " from " << filters->y();
-    EXPECT_TRUE(Gallery::Save(mWidget->grabFramebuffer(), QStringLiteral("BankViewGallery"),
-                              QStringLiteral("BankViewCopyFiltersApart")));
+    ExpectFiltersApart("FiltersHighlight", "HPFHighlight", "LPFHighlight", QStringLiteral("BankViewCopyFiltersApart"));
     EXPECT_EQ(hpf->property("text").toString(), QStringLiteral("Copy\nHPF"));
     EXPECT_EQ(lpf->property("text").toString(), QStringLiteral("Copy\nLPF"));
     // A touch on the dimmed strip joins them again.
@@ -1133,6 +1163,173 @@ TEST_P(BankViewQmlBehaviour, ACopyPendingOffersEachStripsTargetsAndMarksTheOneTo
     pending(NO_TASK);
     QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, Centre(Find("Strip 1")));
     EXPECT_EQ(mSelected.size(), 1u) << "with no task pending a touch selects again";
+}
+
+// While listening each strip shows its places to listen over the blocks
+// they are in, each where the block's copy/paste/reset target lies, filled
+// in the listen colour (red 255, green 180, blue 50, alpha 200) over what
+// the strip shows: an input strip's preamp, trim, gate, filters, EQ and
+// compressor; a group's trim, EQ and compressor; an FX strip's none. The
+// filters show as one place until touched.
+TEST_P(BankViewQml, ListeningShowsEachStripsListenPlacesInTheListenColourOverTheirBlocks)
+{
+    Show(0);
+    struct sPlace
+    {
+        int mStrip;
+        const char* mName;
+        // Where the block's copy/paste/reset target lies; empty: hidden.
+        const char* mOver;
+    };
+    const sPlace places[] = {{0, "TrimListenHighlight", "TrimHighlight"},
+                             {0, "GateListenHighlight", "GateHighlight"},
+                             {0, "FiltersListenHighlight", "FiltersHighlight"},
+                             {0, "HPFListenHighlight", ""},
+                             {0, "LPFListenHighlight", ""},
+                             {0, "PEQListenHighlight", "PEQHighlight"},
+                             {0, "CompressorListenHighlight", "CompressorHighlight"},
+                             {1, "GateListenHighlight", "GateHighlight"},
+                             {4, "TrimListenHighlight", "TrimHighlight"},
+                             {4, "PEQListenHighlight", "PEQHighlight"},
+                             {4, "CompressorListenHighlight", "CompressorHighlight"}};
+    for (const sPlace& place : places)
+    {
+        QQuickItem* highlight = InStrip(place.mStrip, place.mName);
+        ASSERT_NE(highlight, nullptr) << place.mStrip << " " << place.mName;
+        EXPECT_FALSE(Shown(highlight)) << place.mStrip << " " << place.mName << " before listening";
+    }
+    EXPECT_EQ(InStrip(7, "PEQListenHighlight"), nullptr) << "an FX return has nothing to listen to on its strip";
+    const QImage before = mWidget->grabFramebuffer();
+
+    ListenSwitch(true);
+    const QImage listening = mWidget->grabFramebuffer();
+    EXPECT_TRUE(
+        Gallery::Save(listening, QStringLiteral("BankViewGallery"), QStringLiteral("BankViewListening") + Suffix()));
+    const auto scene = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    const QColor listen(255, 180, 50, 200);
+    for (const sPlace& place : places)
+    {
+        SCOPED_TRACE(std::to_string(place.mStrip) + " " + place.mName);
+        QQuickItem* highlight = InStrip(place.mStrip, place.mName);
+        const bool shown = place.mOver[0] != 0;
+        EXPECT_EQ(Shown(highlight), shown);
+        if (!shown)
+            continue;
+        const QRectF at = scene(highlight);
+        const QRectF over = scene(InStrip(place.mStrip, place.mOver));
+        EXPECT_NEAR(at.left(), over.left(), 0.01);
+        EXPECT_NEAR(at.top(), over.top(), 0.01);
+        EXPECT_NEAR(at.width(), over.width(), 0.01);
+        EXPECT_NEAR(at.height(), over.height(), 0.01);
+        EXPECT_EQ(highlight->property("text").toString(), QStringLiteral("Listen"));
+        // Left of its text and sign, clear of its border: the listen colour
+        // over what the strip showed there.
+        const QPoint probe(int(at.left() + 0.12 * at.width()), int(at.center().y()));
+        const QColor expected = ColourProbe::Over(listen, before.pixelColor(probe));
+        EXPECT_TRUE(Near(listening.pixelColor(probe), expected, 10))
+            << Describe(listening.pixelColor(probe)) << " for " << Describe(expected);
+    }
+
+    ListenSwitch(false);
+    for (const sPlace& place : places)
+        EXPECT_FALSE(Shown(InStrip(place.mStrip, place.mName))) << place.mStrip << " " << place.mName;
+}
+
+// A touch on a place to listen, while listening, has the listen manager
+// listen there on that strip's channel; the place heard turns faint (no
+// text) and the others stay offered. Both filters touched offer each apart,
+// the high-pass above and the low-pass below, over a dimmed strip; the one
+// touched is heard, and once joined again it stands alone in both filters'
+// place. Not listening, a touch selects the strip as before.
+TEST_P(BankViewQmlBehaviour, ATouchOnAListenPlaceListensThereOnThatStripsChannel)
+{
+    Show(0);
+    cUIListenManager* listen = mHolder->GetUIListenManager();
+    ASSERT_NE(listen, nullptr);
+    ListenSwitch(true);
+    ASSERT_TRUE(listen->GetListenSwitchState());
+    const auto heard = [](QQuickItem* item) {
+        return item->property("backEnd").value<QObject*>()->property("highlighted").toBool();
+    };
+    struct sTouch
+    {
+        int mStrip;
+        const char* mName;
+        eMonitorSourcePoint mPoint;
+    };
+    const sTouch touches[] = {{1, "GateListenHighlight", MONITOR_GATE},
+                              {0, "TrimListenHighlight", MONITOR_TRIM},
+                              {0, "PEQListenHighlight", MONITOR_PEQ},
+                              {4, "CompressorListenHighlight", MONITOR_COMP},
+                              {4, "PEQListenHighlight", MONITOR_PEQ}};
+    for (const sTouch& touch : touches)
+    {
+        SCOPED_TRACE(std::to_string(touch.mStrip) + " " + touch.mName);
+        QQuickItem* highlight = InStrip(touch.mStrip, touch.mName);
+        ASSERT_NE(highlight, nullptr);
+        QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, Centre(highlight));
+        Deliver();
+        EXPECT_EQ(listen->GetSource(0).mPoint, touch.mPoint);
+        EXPECT_EQ(listen->GetSource(0).mKey, mWidget->StripChannel(touch.mStrip)->GetChannelStripKey());
+        EXPECT_TRUE(heard(highlight));
+        EXPECT_TRUE(Shown(highlight));
+        EXPECT_EQ(highlight->property("color").value<QColor>().alpha(), 40);
+        for (const sTouch& other : touches)
+            if (&other != &touch)
+            {
+                EXPECT_FALSE(heard(InStrip(other.mStrip, other.mName))) << other.mStrip << " " << other.mName;
+                EXPECT_TRUE(Shown(InStrip(other.mStrip, other.mName))) << other.mStrip << " " << other.mName;
+            }
+    }
+    EXPECT_TRUE(mSelected.empty());
+    EXPECT_TRUE(mTabs.empty());
+
+    // Both filters touched: each offered apart, nothing heard yet.
+    QQuickItem* filters = InStrip(0, "FiltersListenHighlight");
+    QQuickItem* hpf = InStrip(0, "HPFListenHighlight");
+    QQuickItem* lpf = InStrip(0, "LPFListenHighlight");
+    QQuickItem* blocker = InStrip(0, "FiltersBlocker");
+    ASSERT_NE(filters, nullptr);
+    ExpectFiltersApart("FiltersListenHighlight", "HPFListenHighlight", "LPFListenHighlight",
+                       QStringLiteral("BankViewListenFiltersApart"));
+    EXPECT_EQ(listen->GetSource(0).mPoint, MONITOR_PEQ) << "both filters together are no place to listen";
+    EXPECT_EQ(hpf->property("text").toString(), QStringLiteral("Listen\nHPF"));
+    EXPECT_EQ(lpf->property("text").toString(), QStringLiteral("Listen\nLPF"));
+
+    // The low-pass touched: heard on input 1.
+    QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, Centre(lpf));
+    Deliver();
+    EXPECT_EQ(listen->GetSource(0).mPoint, MONITOR_LPF);
+    EXPECT_EQ(listen->GetSource(0).mKey, mWidget->StripChannel(0)->GetChannelStripKey());
+    EXPECT_TRUE(heard(lpf));
+    EXPECT_FALSE(heard(hpf));
+
+    // Joined again by a touch on the dimmed strip: the low-pass, heard,
+    // stands alone in both filters' place; the high-pass and both together
+    // are hidden until listening to the low-pass ends.
+    QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, Centre(InStrip(0, "Pan")));
+    Deliver();
+    EXPECT_FALSE(Shown(blocker));
+    EXPECT_FALSE(Shown(hpf));
+    EXPECT_FALSE(Shown(filters));
+    EXPECT_TRUE(Shown(lpf));
+    EXPECT_EQ(lpf->state(), QStringLiteral("original"));
+    EXPECT_TRUE(WaitUntil([&] { return std::abs(lpf->y() - filters->y()) < 0.01; })) << lpf->y();
+    EXPECT_NEAR(lpf->height(), filters->height(), 0.01);
+    EXPECT_EQ(listen->GetSource(0).mPoint, MONITOR_LPF) << "a touch on the dimmed strip only joins";
+
+    // Nothing heard: both filters offered together again.
+    HearNothing();
+    EXPECT_TRUE(Shown(filters));
+    EXPECT_FALSE(Shown(lpf));
+
+    // Listening ends: nothing is offered, and a touch selects the strip.
+    ListenSwitch(false);
+    for (const sTouch& touch : touches)
+        EXPECT_FALSE(Shown(InStrip(touch.mStrip, touch.mName))) << touch.mStrip << " " << touch.mName;
+    EXPECT_FALSE(Shown(filters));
+    QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, Centre(InStrip(1, "GateListenHighlight")));
+    EXPECT_EQ(mSelected.size(), 1u) << "not listening, a touch selects again";
 }
 
 class BankViewQmlNames : public BankViewQml

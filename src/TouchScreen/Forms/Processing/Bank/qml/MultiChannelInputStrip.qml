@@ -17,8 +17,8 @@ Item {
     property int virtualSoundCheckMode: 0
 
     readonly property real s: owner.screenScalingFactor
-    // The channel as the copy/paste/reset highlights read it, and the size
-    // of their texts.
+    // The channel as the copy/paste/reset and listen highlights read it, and
+    // the size of their texts.
     readonly property var highlightChannel: owner.highlightChannel(localMyChannel)
     readonly property real highlightTextSize: Math.max(8, 12 * s)
     readonly property color textColour: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
@@ -224,6 +224,7 @@ Item {
                 QtSignalSlotSwitchDriver { id: modelDriver }
             }
             TargetHighlight {
+                id: preampHighlight
                 objectName: "PreampHighlight"
                 channel: highlightChannel
                 target: TargetHighlightBackEnd.PREAMP_TARGET
@@ -235,6 +236,7 @@ Item {
                 font.pixelSize: highlightTextSize
             }
             TargetHighlight {
+                id: trimHighlight
                 objectName: "TrimHighlight"
                 channel: highlightChannel
                 target: TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET
@@ -243,6 +245,23 @@ Item {
                 width: rootRectangle.dynamicsGraphSize
                 height: polRow.height + 21 * s
                 maxHeight: height - font.pixelSize
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: highlightTextSize
+            }
+            ListenHighlight {
+                objectName: "PreampListenHighlight"
+                channel: highlightChannel
+                sourcePoint: ListenHighlightBackEnd.MONITOR_PREAMP
+                visibleOverride: !backEnd.hasPreamp
+                anchors.fill: preampHighlight
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: highlightTextSize
+            }
+            ListenHighlight {
+                objectName: "TrimListenHighlight"
+                channel: highlightChannel
+                sourcePoint: ListenHighlightBackEnd.MONITOR_TRIM
+                anchors.fill: trimHighlight
                 font.family: rootRectangle.fontFamily
                 font.pixelSize: highlightTextSize
             }
@@ -298,6 +317,14 @@ Item {
                 objectName: "GateHighlight"
                 channel: highlightChannel
                 target: TargetHighlightBackEnd.GATE_TARGET
+                anchors.fill: gateGraph
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: highlightTextSize
+            }
+            ListenHighlight {
+                objectName: "GateListenHighlight"
+                channel: highlightChannel
+                sourcePoint: ListenHighlightBackEnd.MONITOR_GATE
                 anchors.fill: gateGraph
                 font.family: rootRectangle.fontFamily
                 font.pixelSize: highlightTextSize
@@ -398,12 +425,64 @@ Item {
                 font.family: rootRectangle.fontFamily
                 font.pixelSize: highlightTextSize
             }
+            // Both filters as one place to listen; a touch offers each
+            // filter apart. While one filter is heard, that one shows in
+            // both filters' place instead.
+            ListenHighlight {
+                id: filtersListenHighlight
+                objectName: "FiltersListenHighlight"
+                channel: highlightChannel
+                // Both filters share one permission: the high-pass's stands
+                // for both.
+                sourcePoint: ListenHighlightBackEnd.MONITOR_HPF
+                inhibitMousePress: true
+                visible: backEndVisible && !visibleOverride && !hpfListenHighlight.backEnd.highlighted
+                         && !lpfListenHighlight.backEnd.highlighted
+                x: filtersHighlight.x
+                y: filtersHighlight.y
+                width: filtersHighlight.width
+                height: filtersHighlight.height
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: highlightTextSize
+                onPressed: filterBlock.splitListenHighlights(true)
+                onBackEndVisibleChanged: {
+                    if (!backEndVisible)
+                        filterBlock.splitListenHighlights(false)
+                }
+            }
+            MultiChannelFilterListenHighlight {
+                id: hpfListenHighlight
+                objectName: "HPFListenHighlight"
+                channel: highlightChannel
+                sourcePoint: ListenHighlightBackEnd.MONITOR_HPF
+                filterName: "HPF"
+                combined: filtersListenHighlight
+                sibling: lpfListenHighlight
+                offset: -height / 2
+                z: 60
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: highlightTextSize
+            }
+            MultiChannelFilterListenHighlight {
+                id: lpfListenHighlight
+                objectName: "LPFListenHighlight"
+                channel: highlightChannel
+                sourcePoint: ListenHighlightBackEnd.MONITOR_LPF
+                filterName: "LPF"
+                combined: filtersListenHighlight
+                sibling: hpfListenHighlight
+                offset: height / 2
+                z: 100
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: highlightTextSize
+            }
             // While the filters are offered apart the rest of the strip is
             // dimmed and a touch on it joins them again.
             Rectangle {
                 id: filtersBlocker
                 objectName: "FiltersBlocker"
-                visible: hpfHighlight.visible && hpfHighlight.state === "moved"
+                visible: (hpfHighlight.visible && hpfHighlight.state === "moved")
+                         || (hpfListenHighlight.visible && hpfListenHighlight.state === "moved")
                 x: -filterBlock.x
                 y: -filterBlock.y
                 width: inputStrip.width
@@ -412,13 +491,21 @@ Item {
                 color: Qt.rgba(0, 0, 0, 0.6)
                 MouseArea {
                     anchors.fill: parent
-                    onPressed: filterBlock.splitHighlights(false)
+                    onPressed: {
+                        filterBlock.splitHighlights(false)
+                        filterBlock.splitListenHighlights(false)
+                    }
                 }
             }
             function splitHighlights(split) {
                 filtersHighlight.visibleOverride = split
                 hpfHighlight.visibleOverride = !split
                 lpfHighlight.visibleOverride = !split
+            }
+            function splitListenHighlights(split) {
+                filtersListenHighlight.visibleOverride = split
+                hpfListenHighlight.visibleOverride = !split
+                lpfListenHighlight.visibleOverride = !split
             }
         }
 
@@ -440,6 +527,7 @@ Item {
                 Component.onCompleted: backEnd.peqGraphDriverWrapper = driverWrapper
             }
             TargetHighlight {
+                id: peqHighlight
                 objectName: "PEQHighlight"
                 channel: highlightChannel
                 target: TargetHighlightBackEnd.CHANNEL_PEQ_TARGET
@@ -447,6 +535,14 @@ Item {
                 y: eq.y
                 width: rootRectangle.dynamicsGraphSize
                 height: 54 * s
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: highlightTextSize
+            }
+            ListenHighlight {
+                objectName: "PEQListenHighlight"
+                channel: highlightChannel
+                sourcePoint: ListenHighlightBackEnd.MONITOR_PEQ
+                anchors.fill: peqHighlight
                 font.family: rootRectangle.fontFamily
                 font.pixelSize: highlightTextSize
             }
@@ -487,6 +583,14 @@ Item {
                 objectName: "CompressorHighlight"
                 channel: highlightChannel
                 target: TargetHighlightBackEnd.COMPRESSOR_TARGET
+                anchors.fill: comp
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: highlightTextSize
+            }
+            ListenHighlight {
+                objectName: "CompressorListenHighlight"
+                channel: highlightChannel
+                sourcePoint: ListenHighlightBackEnd.MONITOR_COMP
                 anchors.fill: comp
                 font.family: rootRectangle.fontFamily
                 font.pixelSize: highlightTextSize

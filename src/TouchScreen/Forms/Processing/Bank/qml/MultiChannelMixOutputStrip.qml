@@ -15,8 +15,8 @@ Item {
     property bool selected: false
 
     readonly property real s: owner.screenScalingFactor
-    // The channel as the copy/paste/reset highlights read it, and the size
-    // of their texts.
+    // The channel as the copy/paste/reset and listen highlights read it, and
+    // the size of their texts.
     readonly property var highlightChannel: owner.highlightChannel(localMyChannel)
     readonly property real highlightTextSize: Math.max(8, 12 * s)
     readonly property color textColour: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
@@ -170,6 +170,7 @@ Item {
             QtSignalSlotSwitchDriver { id: polDriver }
         }
         TargetHighlight {
+            id: preampHighlight
             objectName: "PreampHighlight"
             channel: highlightChannel
             target: TargetHighlightBackEnd.PREAMP_TARGET
@@ -181,6 +182,7 @@ Item {
             font.pixelSize: highlightTextSize
         }
         TargetHighlight {
+            id: trimHighlight
             objectName: "TrimHighlight"
             channel: highlightChannel
             target: TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET
@@ -189,6 +191,23 @@ Item {
             width: rootRectangle.dynamicsGraphSize
             height: pol.height + 21 * s
             maxHeight: height - font.pixelSize
+            font.family: rootRectangle.fontFamily
+            font.pixelSize: highlightTextSize
+        }
+        ListenHighlight {
+            objectName: "PreampListenHighlight"
+            channel: highlightChannel
+            sourcePoint: ListenHighlightBackEnd.MONITOR_PREAMP
+            visibleOverride: !backEnd.hasPreamp
+            anchors.fill: preampHighlight
+            font.family: rootRectangle.fontFamily
+            font.pixelSize: highlightTextSize
+        }
+        ListenHighlight {
+            objectName: "TrimListenHighlight"
+            channel: highlightChannel
+            sourcePoint: ListenHighlightBackEnd.MONITOR_TRIM
+            anchors.fill: trimHighlight
             font.family: rootRectangle.fontFamily
             font.pixelSize: highlightTextSize
         }
@@ -213,6 +232,7 @@ Item {
             Component.onCompleted: backEnd.peqGraphDriverWrapper = driverWrapper
         }
         TargetHighlight {
+            id: peqHighlight
             objectName: "PEQHighlight"
             channel: highlightChannel
             target: TargetHighlightBackEnd.CHANNEL_PEQ_TARGET
@@ -220,6 +240,14 @@ Item {
             y: eq.y
             width: rootRectangle.dynamicsGraphSize
             height: 54 * s
+            font.family: rootRectangle.fontFamily
+            font.pixelSize: highlightTextSize
+        }
+        ListenHighlight {
+            objectName: "PEQListenHighlight"
+            channel: highlightChannel
+            sourcePoint: ListenHighlightBackEnd.MONITOR_PEQ
+            anchors.fill: peqHighlight
             font.family: rootRectangle.fontFamily
             font.pixelSize: highlightTextSize
         }
@@ -260,6 +288,14 @@ Item {
             objectName: "CompressorHighlight"
             channel: highlightChannel
             target: TargetHighlightBackEnd.COMPRESSOR_TARGET
+            anchors.fill: comp
+            font.family: rootRectangle.fontFamily
+            font.pixelSize: highlightTextSize
+        }
+        ListenHighlight {
+            objectName: "CompressorListenHighlight"
+            channel: highlightChannel
+            sourcePoint: ListenHighlightBackEnd.MONITOR_COMP
             anchors.fill: comp
             font.family: rootRectangle.fontFamily
             font.pixelSize: highlightTextSize
