@@ -136,7 +136,7 @@ protected:
             MeteringRepeaterProtocol::cName, MeteringRepeaterProtocol::cTouchScreenNumberOfParameters);
     }
     // The stand-ins go before the router does.
-    void DropServers()
+    void DropServers() override
     {
         cSyscallPollLocker lock;
         mSelector.reset();
