@@ -2412,7 +2412,10 @@ bool TipsMayCrossOthers(int view)
                                     cStereoConfigPage,
                                     cKeyboardView,
                                     cSetPermissionsPanel,
-                                    cMuteGroupsPage};
+                                    cMuteGroupsPage,
+                                    TFT_STATE_SETUP_SURFACE,
+                                    cIOInputsFullScreen,
+                                    cIOTieLinesFullScreen};
     const sPage* page = PageOf(view);
     return view == TFT_STATE_FX || (page && page->mScreen == TFT_STATE_FX) ||
            std::find(std::begin(cCrossing), std::end(cCrossing), view) != std::end(cCrossing);
