@@ -14,6 +14,7 @@
 #include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "Surface/Core/ShowManagement/ShowTestParts.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -46,6 +47,7 @@
 #include <QStackedWidget>
 
 #include <cstring>
+#include <map>
 
 #include <memory>
 #include <vector>
@@ -162,6 +164,53 @@ TEST_P(SystemInfoPanelBehaviour, EachPopupAsksWithItsOwnTextsAndButtons)
         EXPECT_EQ(PopupTexts::Lines(expected.mPopup), expected.mLines);
         EXPECT_EQ(PopupTexts::ButtonLabels(expected.mPopup), expected.mButtons);
     }
+}
+
+// Each text of the panel in its size and colour: the title and the device
+// buttons in 14 points (off white, on black), the labels and texts in 10, the
+// captions in 12; an I/O-port card's button as the Tarvex's.
+TEST_P(SystemInfoPanelBehaviour, EachTextTakesItsSizeAndColour)
+{
+    cSystemInfoPanel* panel = Make();
+    Cards({1, 1, OptionCardProtocol::cIdGigaVOQ});
+    const Ui_cSystemInfoPanel* ui = panel->GetUi();
+    ASSERT_NE(ui->mSystemStatusPanel->GetTitleFont(), nullptr);
+    ASSERT_NE(panel->GetPortButton(1), nullptr);
+    cFontManager& fonts = *cFontManager::Instance();
+    // Points as the font manager scales them.
+    const std::map<int, int> scaled = {{10, fonts.mScaledFont10.mFont.pointSize()},
+                                       {12, fonts.mScaledFont12.mFont.pointSize()},
+                                       {14, fonts.mScaledFont14.mFont.pointSize()}};
+    ASSERT_NE(scaled.at(12), scaled.at(14));
+    struct sText
+    {
+        const char* mWhat;
+        sFontStyle mStyle;
+        int mPoints;
+        QColor mColour;
+    };
+    const QColor light(209, 211, 212), grey(180, 180, 180), white(255, 255, 255), black(0, 0, 0);
+    std::vector<sText> texts = {
+        {"button caption", ui->mUsersLabel->FontStyle(), 12, white},
+        {"label", ui->mFirmwareVersionLabel->FontStyle(), 10, grey},
+        {"text", ui->mLastSceneText->FontStyle(), 10, light},
+    };
+    for (cSwitchWidget* button :
+         {ui->mDedodUriDeviceButton, ui->mSurfaceDeviceButton, panel->GetExpanderButton(2), panel->GetPortButton(1)})
+    {
+        texts.push_back({"device button off", button->GetOffStyle(), 14, white});
+        texts.push_back({"device button on", button->GetOnStyle(), 14, black});
+    }
+    for (const sText& text : texts)
+    {
+        SCOPED_TRACE(text.mWhat);
+        ASSERT_NE(text.mStyle.mFont, nullptr);
+        ASSERT_NE(text.mStyle.mColour, nullptr);
+        EXPECT_EQ(text.mStyle.mFont->mFont.pointSize(), scaled.at(text.mPoints));
+        EXPECT_EQ(*text.mStyle.mColour, text.mColour);
+    }
+    EXPECT_EQ(ui->mSystemStatusPanel->GetTitleText(), QStringLiteral("System Status"));
+    EXPECT_EQ(ui->mSystemStatusPanel->GetTitleFont()->pointSize(), scaled.at(14)) << "the title";
 }
 
 TEST_P(SystemInfoPanel, ADeviceButtonSlidesItsViewOutAndASecondPressBack)
