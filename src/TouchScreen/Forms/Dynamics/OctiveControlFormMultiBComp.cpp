@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 using namespace OctiveControlFormParts;
 
@@ -192,7 +193,8 @@ void cOctiveControlForm::CreateMultiBCompComponents()
         mMultiBCompBandGRMeterPanel[band] = new cColouredWidget(column, QColor(0, 100, 110));
         mMultiBCompBandGRMeter[band] = new cMeterWidget(mMultiBCompBandGRMeterPanel[band]);
         mMultiBCompBandGRMeter[band]->Init(-7680, 0, cMeterWidget::eMeterStyle(9), nullptr, 4608);
-        LinkMeter(mMultiBCompBandGRMeter[band], "Octive MBC", band, 51 + band, mUnitIndex);
+        LinkMeter(mMultiBCompBandGRMeter[band], ("Octive MBC " + std::to_string(band) + " GR Meter").c_str(), -1,
+                  51 + band, mUnitIndex);
         mMultiBCompBandThresholdMeter[band] =
             new cDynamicsThresholdMeterWidget(-18432, 768, mServices.GetStyles().Graphics(), column);
         mMultiBCompBandThresholdMeter[band]->mNoBallistics = true;

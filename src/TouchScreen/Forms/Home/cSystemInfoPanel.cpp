@@ -48,8 +48,19 @@
 
 namespace
 {
-// The four labels' touch-screen style: 10 point in grey (180, 180, 180).
+// The touch-screen styles of the panel's texts: the title, 14 point in
+// light grey (209, 211, 212); the device buttons, 14 point, white when off
+// and black when on; the four labels, 10 point in grey (180, 180, 180).
+constexpr int cSystemStatusTitleStyle = 1;
+constexpr int cDeviceButtonOffStyle = 11;
+constexpr int cDeviceButtonOnStyle = 12;
 constexpr int cInfoLabelStyle = 23;
+
+void SetDeviceButtonFonts(cSwitchWidget* button, const iUIStyles& styles)
+{
+    const cTouchScreenFontManager* fonts = styles.TouchScreenFonts();
+    button->SetFonts(fonts->Style(cDeviceButtonOffStyle), fonts->Style(cDeviceButtonOnStyle));
+}
 
 cTextDisplay* InfoText(QWidget* parent, const char* name, QSize minimum = QSize(0, 0))
 {
@@ -339,7 +350,7 @@ cSwitchWidget* cSystemInfoPanel::MakeDeviceButton(const QString& label, cImageWi
     info->SetPixmap(InformationIcon(mServices.GetStyles()), cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
     info->hide();
     SetSwitchWidgetStyleAndFonts(button, QStringLiteral("SYSTEM_STATUS_PANEL_BUTTON"));
-    button->SetFonts(HomeForms::Fonts().mWhite14, HomeForms::Fonts().mBlack12);
+    SetDeviceButtonFonts(button, mServices.GetStyles());
     button->SetAlignment(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter | int(Qt::TextExpandTabs)));
     button->SetLabelXOffset(15);
     button->SetLabelText(label);
@@ -367,7 +378,7 @@ void cSystemInfoPanel::CreateSystemStatus()
 
     const double factor = cScreenScaling::GetScalingFactor();
     mUI->mSystemStatusPanel->SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
-    mUI->mSystemStatusPanel->SetFont(HomeForms::Fonts().mLightGrey12, false);
+    mUI->mSystemStatusPanel->SetFont(mServices.GetStyles().TouchScreenFonts()->Style(cSystemStatusTitleStyle), false);
     mUI->mSystemStatusPanel->SetTitle(tr("System Status"), UBYTE(int(36 * factor)), Qt::Horizontal, Qt::AlignHCenter);
 
     cDedodUriDiscoveryObject* engine = mServices.GetStyles().EngineDiscoveryIfMade()
@@ -418,7 +429,7 @@ void cSystemInfoPanel::CreateSystemStatus()
         ShowStatusIcons(unit.mWidget, unit.mStatus, unit.mInfo);
         unit.mInfo->hide();
         SetSwitchWidgetStyleAndFonts(unit.mButton, QString::fromLatin1(unit.mStyle));
-        unit.mButton->SetFonts(HomeForms::Fonts().mWhite14, HomeForms::Fonts().mBlack12);
+        SetDeviceButtonFonts(unit.mButton, mServices.GetStyles());
         unit.mButton->SetLabelText(unit.mWidget->GetDescription().isEmpty() ? unit.mName
                                                                             : unit.mWidget->GetDescription());
         unit.mButton->SetAlignment(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter | int(Qt::TextExpandTabs)));

@@ -28,10 +28,14 @@
 #include "TestSupport/DriverNamed.h"
 #include "TestSupport/WidgetPlaces.h"
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Dynamics/OctiveControlForm.h"
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "KVNet/Core/cRegistryRouter.h"
 #include "ZEMCommon/Audio/DynamicsProgramDefines.h"
+#include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsDynEQBand.h"
 #include "ZEMCommon/TouchScreen/Dynamics/DynamicsImageFiles.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsImages.h"
@@ -965,6 +969,39 @@ TEST_P(OctiveControlForm, EveryStretchedPictureHasTheShapeOfItsPlace)
 
 // Every unit-parameter control of both pages and the frame is driven by the
 // driver named for its point, over the words of its type.
+// Each band's gain-reduction and threshold meters are named for the form and
+// their band, and fed by the repeater's meter point of that band on the
+// form's unit: gain reduction 51 to 54, threshold 47 to 50.
+TEST_P(OctiveControlFormBehaviour, EachBandsMetersAreNamedForItsBandAndFedByItsMeterPoint)
+{
+    cLinkCommandRecorder links;
+    tForm* form = Make(2);
+    const std::string name = form->GetName();
+    struct sMeter
+    {
+        std::string mName;
+        int mMeterType;
+    };
+    std::vector<sMeter> meters;
+    for (int band = 0; band < 4; ++band)
+    {
+        meters.push_back({name + " Octive MBC " + std::to_string(band) + " GR Meter", 51 + band});
+        meters.push_back({name + " Octive Thresh Meter " + std::to_string(band), 47 + band});
+    }
+    for (const sMeter& meter : meters)
+    {
+        SCOPED_TRACE(meter.mName);
+        EXPECT_NE(gRegistryRouter->LookupHandle(meter.mName.c_str()), 0);
+        const UWORD point = cMeteringUtility::GetParamPoint(eMeterType(meter.mMeterType), UBYTE(2));
+        int fed = 0;
+        for (const sParameterLinkingCommand& command : links.Commands())
+            fed += meter.mName == command.mDestinationPath &&
+                   std::string(MeteringRepeaterProtocol::cName) == command.mSourcePath &&
+                   command.mSourceMethod == point && !command.mRemove;
+        EXPECT_EQ(fed, 1);
+    }
+}
+
 TEST_P(OctiveControlFormBehaviour, EveryParameterDriverIsNamedForItsPointAndTakesItsTypesWords)
 {
     tForm* f = Make(0);

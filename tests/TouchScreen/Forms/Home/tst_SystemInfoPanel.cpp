@@ -14,6 +14,7 @@
 #include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "Surface/Core/ShowManagement/ShowTestParts.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -28,6 +29,7 @@
 #include "TouchScreen/Forms/Home/cSystemInfoPanel.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "ZEMQtGUIComponents/Controls/cClockWidget.h"
+#include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationWidgetState.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
@@ -46,6 +48,7 @@
 #include <QStackedWidget>
 
 #include <cstring>
+#include <map>
 
 #include <memory>
 #include <vector>
@@ -164,6 +167,53 @@ TEST_P(SystemInfoPanelBehaviour, EachPopupAsksWithItsOwnTextsAndButtons)
     }
 }
 
+// Each text of the panel in its size and colour: the title and the device
+// buttons in 14 points (off white, on black), the labels and texts in 10, the
+// captions in 12; an I/O-port card's button as the Tarvex's.
+TEST_P(SystemInfoPanelBehaviour, EachTextTakesItsSizeAndColour)
+{
+    cSystemInfoPanel* panel = Make();
+    Cards({1, 1, OptionCardProtocol::cIdGigaVOQ});
+    const Ui_cSystemInfoPanel* ui = panel->GetUi();
+    ASSERT_NE(ui->mSystemStatusPanel->GetTitleFont(), nullptr);
+    ASSERT_NE(panel->GetPortButton(1), nullptr);
+    cFontManager& fonts = *cFontManager::Instance();
+    // Points as the font manager scales them.
+    const std::map<int, int> scaled = {{10, fonts.mScaledFont10.mFont.pointSize()},
+                                       {12, fonts.mScaledFont12.mFont.pointSize()},
+                                       {14, fonts.mScaledFont14.mFont.pointSize()}};
+    ASSERT_NE(scaled.at(12), scaled.at(14));
+    struct sText
+    {
+        const char* mWhat;
+        sFontStyle mStyle;
+        int mPoints;
+        QColor mColour;
+    };
+    const QColor light(209, 211, 212), grey(180, 180, 180), white(255, 255, 255), black(0, 0, 0);
+    std::vector<sText> texts = {
+        {"button caption", ui->mUsersLabel->FontStyle(), 12, white},
+        {"label", ui->mFirmwareVersionLabel->FontStyle(), 10, grey},
+        {"text", ui->mLastSceneText->FontStyle(), 10, light},
+    };
+    for (cSwitchWidget* button :
+         {ui->mDedodUriDeviceButton, ui->mSurfaceDeviceButton, panel->GetExpanderButton(2), panel->GetPortButton(1)})
+    {
+        texts.push_back({"device button off", button->GetOffStyle(), 14, white});
+        texts.push_back({"device button on", button->GetOnStyle(), 14, black});
+    }
+    for (const sText& text : texts)
+    {
+        SCOPED_TRACE(text.mWhat);
+        ASSERT_NE(text.mStyle.mFont, nullptr);
+        ASSERT_NE(text.mStyle.mColour, nullptr);
+        EXPECT_EQ(text.mStyle.mFont->mFont.pointSize(), scaled.at(text.mPoints));
+        EXPECT_EQ(*text.mStyle.mColour, text.mColour);
+    }
+    EXPECT_EQ(ui->mSystemStatusPanel->GetTitleText(), QStringLiteral("System Status"));
+    EXPECT_EQ(ui->mSystemStatusPanel->GetTitleFont()->pointSize(), scaled.at(14)) << "the title";
+}
+
 TEST_P(SystemInfoPanel, ADeviceButtonSlidesItsViewOutAndASecondPressBack)
 {
     Make();
@@ -201,6 +251,13 @@ TEST_P(SystemInfoPanel, ADeviceButtonSlidesItsViewOutAndASecondPressBack)
     Panel()->AboutToHideForm();
     ASSERT_TRUE(Slid());
     EXPECT_EQ(slideout->width(), 10);
+
+    // Laid out once: a later resize moves neither the slide-out nor its stack.
+    const QRect slideoutBefore = slideout->geometry(), stackBefore = Panel()->GetStatusStack()->geometry();
+    Panel()->resize(Panel()->width() + 40, Panel()->height() + 30);
+    Settle();
+    EXPECT_EQ(slideout->geometry(), slideoutBefore);
+    EXPECT_EQ(Panel()->GetStatusStack()->geometry(), stackBefore);
 }
 
 TEST_P(SystemInfoPanelBehaviour, WaitingNotificationsSelectTheWorstDeviceTheTarvexWinningATie)
@@ -214,6 +271,58 @@ TEST_P(SystemInfoPanelBehaviour, WaitingNotificationsSelectTheWorstDeviceTheTarv
     Panel()->ErrorReported(eEventLogSources(0));
     Panel()->ShowProblemDeviceStatusPanel();
     EXPECT_EQ(Panel()->GetSelectedDeviceWidget(), Panel()->GetTarvexWidget());
+}
+
+// A notification pressed in a device's view leads to its screen: those that
+// lead away under another screen key (event logs, USB audio, audio sync)
+// first drop the selection and light their key; the rest keep the selection
+// and change only the screen state.
+TEST_P(SystemInfoPanelBehaviour, APressedNotificationLeadsToItsScreen_AwayUnderItsKeyOrKeepingTheSelection)
+{
+    class cScreens : public iTouchScreenStates
+    {
+    public:
+        int GetApplicationType() const override { return 4; }
+        int GetTFTState() const override { return mTFT; }
+        void SetTFTState(int tftState) override
+        {
+            mTFT = tftState;
+            mCalls.push_back("TFT " + std::to_string(tftState));
+        }
+        void SetScreenState(int screenState) override { mCalls.push_back("Screen " + std::to_string(screenState)); }
+        void SetSettingsScreenState(int, int) override { mCalls.push_back("Settings"); }
+        int mTFT = 0;
+        std::vector<std::string> mCalls;
+    } screens;
+    // The dialog before comes back however the test ends.
+    const struct sRestore
+    {
+        iTouchScreenStates* mBefore;
+        ~sRestore() { cTouchScreenStates::Set(mBefore); }
+    } restore{cTouchScreenStates::Get()};
+    cTouchScreenStates::Set(&screens);
+    Make();
+    // Screen state: the TFT state it lights, -1 for none.
+    const std::map<int, int> keys = {{0, 8},  {1, 8},   {2, 8},   {3, 8},  {4, 8},  {5, 8},   {6, -1},  {7, 3},  {8, 3},
+                                     {9, -1}, {10, -1}, {11, -1}, {12, 6}, {13, 7}, {14, -1}, {15, -1}, {16, -1}};
+    cSwitchWidget* tarvex = Panel()->GetUi()->mDedodUriDeviceButton;
+    for (const auto& [state, tft] : keys)
+    {
+        SCOPED_TRACE(state);
+        if (Panel()->GetSelectedDeviceButton() != tarvex)
+            Press(tarvex);
+        ASSERT_EQ(Panel()->GetSelectedDeviceWidget(), Panel()->GetTarvexWidget());
+        screens.mCalls.clear();
+        emit Panel()->GetTarvexWidget()->NotificationClicked(eScreenState(state));
+        Settle();
+        std::vector<std::string> expected;
+        if (tft >= 0)
+            expected.push_back("TFT " + std::to_string(tft));
+        expected.push_back("Screen " + std::to_string(state));
+        EXPECT_EQ(screens.mCalls, expected);
+        EXPECT_EQ(Panel()->GetSelectedDeviceButton(), tft >= 0 ? nullptr : tarvex);
+    }
+    EXPECT_TRUE(Slid());
 }
 
 // A card found again in the same slot replaced a selected entry's button
