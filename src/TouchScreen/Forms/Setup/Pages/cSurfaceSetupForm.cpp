@@ -77,8 +77,10 @@ void cSurfaceSetupForm::ConnectTFTBrightnessControl()
         brightness->ConnectTFTBrightnessControl();
 }
 
-void cSurfaceSetupForm::FormMade(eSetupForm form, cFormBase*)
+void cSurfaceSetupForm::FormMade(eSetupForm form, cFormBase* made)
 {
-    if (form == eSetupForm::Network)
-        mHelpKey = QStringLiteral("SurfaceNetwork");
+    // The surface's network page has help of its own, apart from the
+    // Tarvex's; the page keeps its own tag for every tab.
+    if (form == eSetupForm::Network && made)
+        made->mHelpKey = QStringLiteral("SurfaceNetwork");
 }

@@ -321,10 +321,16 @@ TEST_P(SetupPagesBehaviour, TheNetworkTabShowsTheUnitsObjectsOnceShown)
     cNetworkFormParent* network = page->GetNetworkForm();
     ASSERT_NE(network, nullptr);
     EXPECT_EQ(page->GetActiveChildForm(), network);
-    EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(page).mid(0, 2), QStringList({"SurfaceNetwork", "ConfigSetup"}));
+    // The network page is told apart from the Tarvex's by its own tag; the
+    // page keeps its tag, here and on its other tabs afterwards.
+    EXPECT_EQ(network->mHelpKey, QStringLiteral("SurfaceNetwork"));
+    EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(page).mid(0, 3),
+              QStringList({"SurfaceSetup", "ConfigSetup", "SurfaceNetwork"}));
     // The offline holder has no network objects: the report keeps the same parent.
     emit mHolder->SurfaceNetworkConnectionCounterChanged();
     EXPECT_EQ(page->GetNetworkForm(), network);
+    ClickTab(page->GetMetaTabWidget(), 0);
+    EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(page).mid(0, 2), QStringList({"SurfaceSetup", "ControlSetup"}));
 }
 
 TEST_P(SetupPagesBehaviour, TheUtilityPageShowsTheEventLogFormItIsGiven)
