@@ -61,6 +61,7 @@ protected:
         // the "Resources" folder beside its folder.
         cFileLocations::SetFactoryDataFolder(BuildPath("src/Resources"));
         mViewer = std::make_unique<cHelpViewer>(nullptr, nullptr);
+        mViewer->LoadHelpFileOnce();
     }
     void TearDown() override
     {

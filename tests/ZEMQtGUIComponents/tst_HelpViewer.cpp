@@ -74,9 +74,16 @@ protected:
         QFile file(marker);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    cHelpViewer* MakeViewer()
+    // The viewer, its file not read yet, as the window makes it.
+    cHelpViewer* MakeUnreadViewer()
     {
         mViewer = std::make_unique<cHelpViewer>(mLayout, &mWindow);
+        return mViewer.get();
+    }
+    // The viewer with its file read, as at the first press of Help.
+    cHelpViewer* MakeViewer()
+    {
+        MakeUnreadViewer()->LoadHelpFileOnce();
         return mViewer.get();
     }
     int ShownBubbles() const
@@ -146,6 +153,44 @@ TEST_F(HelpViewer, Path_ShowsMatchingTags_AndTurnsHelpOffWhenNothingShows)
     viewer->PopOverrideHelpTag();
     viewer->SetHelpPath({QStringLiteral("Routing")});
     EXPECT_EQ(ShownBubbles(), 1);
+}
+
+// A session that never presses Help holds no bubble: the file is read when
+// help is first asked for, and that first path shows its bubbles without
+// turning help off; the file is not read again for the next.
+TEST_F(HelpViewer, TheFileIsReadWhenHelpIsFirstAskedFor_NotWhenTheViewerIsMade)
+{
+    WriteHelp(cThreeBubbles);
+    cHelpViewer* viewer = MakeUnreadViewer();
+    EXPECT_TRUE(viewer->mHelpBubbles.isEmpty());
+    EXPECT_TRUE(viewer->findChildren<cHelpBubble*>().isEmpty());
+
+    QSignalSpy off(viewer, &cHelpViewer::AllHelpTurnedOff);
+    viewer->SetHelpPath({QStringLiteral("ProcessingScreen"), QStringLiteral("Mixer")});
+    EXPECT_EQ(viewer->mHelpBubbles.size(), 4);
+    EXPECT_FALSE(viewer->LacksItsFile());
+    EXPECT_EQ(ShownBubbles(), 2);
+    EXPECT_EQ(off.count(), 0);
+    viewer->Show();
+    for (cHelpBubble* bubble : viewer->mHelpBubbles.values(QStringLiteral("Mixer")))
+        EXPECT_TRUE(OnLayer(bubble));
+
+    viewer->Hide();
+    WriteHelp("Routing|10|10|0|0|Another file\n");
+    viewer->SetHelpPath({QStringLiteral("Mixer")});
+    EXPECT_EQ(viewer->mHelpBubbles.size(), 4);
+    EXPECT_EQ(ShownBubbles(), 2);
+}
+
+// Without its file, a viewer asked for help tells it lacks it.
+TEST_F(HelpViewer, AskedForHelpWithoutItsFile_TheViewerTellsItLacksIt)
+{
+    cTraceCapture traces;
+    cHelpViewer* viewer = MakeUnreadViewer();
+    EXPECT_FALSE(traces.Contains("Could not open help file"));
+    EXPECT_TRUE(viewer->LacksItsFile());
+    EXPECT_TRUE(traces.Contains("Could not open help file"));
+    EXPECT_FALSE(traces.Contains("ERROR"));
 }
 
 TEST_F(HelpViewer, EmptyOrMissingFile_GivesNoBubbles)

@@ -69,8 +69,8 @@ cHelpViewer::cHelpViewer(cLayeredWidgetLayout* Layout, QWidget* Parent)
     // Without a drive the marker path would be taken relative to the working
     // folder.
     mEditMode = !usbFolder.isEmpty() && QFile::exists(usbFolder + cFileLocations::HelpEnableEditFileUSBPath());
-
-    LoadHelpFile();
+    if (mEditMode)
+        LoadHelpFile();
 
     mLayout = Layout;
     mLayoutGuard = Layout;
@@ -137,8 +137,29 @@ void cHelpViewer::ClearHelpBubbles()
     }
 }
 
+bool cHelpViewer::LacksItsFile()
+{
+    LoadHelpFileOnce();
+    return !mHelpFileRead && mHelpBubbles.isEmpty() && !mEditMode;
+}
+
 void cHelpViewer::LoadHelpFile()
 {
+    ReadHelpFile();
+    if (mHelpFileRead && !mEditMode)
+        emit AllHelpTurnedOff();
+}
+
+void cHelpViewer::LoadHelpFileOnce()
+{
+    // Read as help is turned on: help is not turned off here.
+    if (!mHelpFileLoaded)
+        ReadHelpFile();
+}
+
+void cHelpViewer::ReadHelpFile()
+{
+    mHelpFileLoaded = true;
     ClearHelpBubbles();
     mUnreadLines.clear();
     mHelpFileRead = false;
@@ -180,8 +201,6 @@ void cHelpViewer::LoadHelpFile()
         mHelpBubbles.insert(bubble->mTag, bubble);
     }
     mHelpBubblesShownCount = 0;
-    if (!mEditMode)
-        emit AllHelpTurnedOff();
 }
 
 cHelpBubble* cHelpViewer::CreateHelpBubbleFromFileLine(QString Line)
@@ -248,6 +267,7 @@ void cHelpViewer::ConnectHelpBubbleSignals(cHelpBubble* Bubble)
 
 void cHelpViewer::SetHelpPath(QStringList HelpPath)
 {
+    LoadHelpFileOnce();
     mHelpPath.clear();
     if (mOverrideHelpTags.isEmpty())
     {
@@ -300,6 +320,7 @@ void cHelpViewer::TakeOffLayer(cHelpBubble* Bubble)
 
 void cHelpViewer::Show()
 {
+    LoadHelpFileOnce();
     if (mEditMode)
         for (QWidget* button : {mNewButton, mSaveButton, mReloadButton})
             PlaceOnLayer(button);

@@ -43,7 +43,13 @@ public:
     void PopOverrideHelpTag();
     static QString GetHelpVersion();
 
+    // Reads the help file anew, its bubbles made again (help turned off).
     void LoadHelpFile();
+    // Reads the help file unless it was read already. A viewer reads it
+    // when its help is first asked for (at once with the help editor): most
+    // sessions never press Help, and a help file's hundreds of bubbles are
+    // widgets held for as long as the window stays.
+    void LoadHelpFileOnce();
     void ClearHelpBubbles();
     cHelpBubble* CreateHelpBubbleFromFileLine(QString Line);
     QString CreateFileLineFromHelpBubble(cHelpBubble* Bubble);
@@ -53,7 +59,7 @@ public:
     static QString HelpFilePath();
     // True when the help file could not be read at the last load and so
     // there is no bubble to show (outside the editor, which makes them).
-    bool LacksItsFile() const { return !mHelpFileRead && mHelpBubbles.isEmpty() && !mEditMode; }
+    bool LacksItsFile();
 
     QMultiMap<QString, cHelpBubble*> mHelpBubbles;
     int mHelpBubblesShownCount = 0;
@@ -68,6 +74,8 @@ public:
     // file, as read: a save writes them back after the bubbles.
     QStringList mUnreadLines;
     bool mHelpFileRead = false;
+    // Whether the file was read (or tried) since the viewer was made.
+    bool mHelpFileLoaded = false;
 
 signals:
     void AllHelpTurnedOff();
@@ -82,6 +90,8 @@ private slots:
     void HelpBubbleDirty();
 
 private:
+    // The bubbles of the help file, those made before gone.
+    void ReadHelpFile();
     // Registers the widget on the help layer once, in its current geometry.
     void PlaceOnLayer(QWidget* widget);
     void TakeOffLayer(cHelpBubble* Bubble);

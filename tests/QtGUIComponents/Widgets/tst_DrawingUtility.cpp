@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QTransform>
 #include <QPainterPath>
 #include <QWidget>
 
@@ -172,6 +175,56 @@ TEST(DrawingUtility, TransformColourAgainstQColorHsv)
         const QColor result = cDrawingUtility::TransformColour(c.colour, c.dh, c.ds, c.dv, c.da);
         const QColor expected = QColor::fromHsv(c.hue, c.saturation, c.value, c.alpha);
         EXPECT_EQ(result.rgba(), expected.rgba()) << c.hue;
+    }
+}
+
+// Drawn unscaled, a picture shows the pixels a smoothing painter draws, at
+// whole pixels (where the smoothing is left off while it is drawn) as at a
+// fraction of one or scaled (where it is not); the painter's hints are as
+// they were after.
+TEST(DrawingUtility, DrawUnscaledShowsWhatASmoothingPainterDraws)
+{
+    QImage source(13, 9, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+        {
+            const int alpha = (x * 37 + y * 91) % 256;
+            source.setPixel(x, y, qRgba(alpha * x / 13, alpha * y / 9, alpha / 2, alpha));
+        }
+    const QPixmap picture = QPixmap::fromImage(source);
+    const struct
+    {
+        QTransform mTransform;
+        QRect mSource;
+    } cases[] = {
+        {QTransform::fromTranslate(3, 2), QRect()},
+        {QTransform::fromTranslate(3, 2), QRect(2, 1, 7, 5)},
+        {QTransform::fromTranslate(2.5, 1.25), QRect()},
+        {QTransform::fromScale(2, 2), QRect(2, 1, 7, 5)},
+    };
+    for (const auto& c : cases)
+    {
+        QImage expected(40, 30, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(QColor(10, 200, 30, 160));
+        QImage drawn = expected;
+        for (QImage* target : {&expected, &drawn})
+        {
+            QPainter painter(target);
+            cDrawingUtility::SetHighQuality(painter);
+            painter.setTransform(c.mTransform);
+            const QPainter::RenderHints hints = painter.renderHints();
+            if (target == &drawn && c.mSource.isNull())
+                cDrawingUtility::DrawUnscaled(painter, QPoint(4, 3), picture);
+            else if (target == &drawn)
+                cDrawingUtility::DrawUnscaled(painter, QPoint(4, 3), picture, c.mSource);
+            else if (c.mSource.isNull())
+                painter.drawPixmap(QPoint(4, 3), picture);
+            else
+                painter.drawPixmap(QPoint(4, 3), picture, c.mSource);
+            EXPECT_EQ(painter.renderHints(), hints);
+        }
+        EXPECT_EQ(drawn, expected) << "at " << c.mTransform.dx() << ", " << c.mTransform.dy() << " scaled "
+                                   << c.mTransform.m11();
     }
 }
 

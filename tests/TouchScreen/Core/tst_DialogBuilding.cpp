@@ -188,6 +188,10 @@ protected:
     cHelpBubble* HelpShownByTheKey(cProbeObject& helpKey)
     {
         cHelpViewer* viewer = mDialog->GetHelpViewer();
+        // Read first: a file read at the key's press would take the bubble
+        // given here with the ones it replaces.
+        if (viewer)
+            viewer->LoadHelpFileOnce();
         cHelpBubble* bubble =
             viewer ? viewer->CreateHelpBubbleFromFileLine(QStringLiteral("UnifiedScreen|10|10|200|50|Help")) : nullptr;
         if (!bubble)

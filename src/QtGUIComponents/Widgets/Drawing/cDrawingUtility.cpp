@@ -43,13 +43,56 @@ QHash<const QWidget*, sSiblingFold>& SiblingFolds()
 // then paints the parent under it anyway. Not a widget that paints all its
 // pixels (Qt paints such a one alone), one with a window or a texture of
 // its own, nor one whose pixels a graphics effect draws outside it.
+// Whether widgets of the class draw through a texture of their own (a Qt
+// Quick or OpenGL widget): told by the names along its class chain, as
+// inherits() tells, once a class, not at every repaint asked for.
+bool DrawsThroughATexture(const QMetaObject* meta)
+{
+    thread_local QHash<const QMetaObject*, bool> known;
+    const auto found = known.constFind(meta);
+    if (found != known.constEnd())
+        return found.value();
+    bool texture = false;
+    for (const QMetaObject* m = meta; m != nullptr && !texture; m = m->superClass())
+        texture = qstrcmp(m->className(), "QQuickWidget") == 0 || qstrcmp(m->className(), "QOpenGLWidget") == 0;
+    known.insert(meta, texture);
+    return texture;
+}
+
 bool FoldsIntoParent(const QWidget* widget, const QWidget* parent)
 {
     return parent && !widget->isWindow() && !widget->testAttribute(Qt::WA_OpaquePaintEvent) &&
            !widget->autoFillBackground() && !widget->testAttribute(Qt::WA_PaintOnScreen) && !widget->internalWinId() &&
-           !widget->graphicsEffect() && !parent->graphicsEffect() && !widget->inherits("QQuickWidget") &&
-           !widget->inherits("QOpenGLWidget");
+           !widget->graphicsEffect() && !parent->graphicsEffect() && !DrawsThroughATexture(widget->metaObject());
 }
+
+// The painter's smooth pixmap hint off while a pixmap is drawn unscaled at
+// whole pixels, where it changes no pixel; on again after.
+class cUnsmoothedAtWholePixels
+{
+public:
+    cUnsmoothedAtWholePixels(QPainter& painter, const QPixmap& pixmap)
+        : mPainter(painter)
+    {
+        const QTransform& device = painter.deviceTransform();
+        mTurnedOff = painter.testRenderHint(QPainter::SmoothPixmapTransform) &&
+                     device.type() <= QTransform::TxTranslate && device.dx() == std::floor(device.dx()) &&
+                     device.dy() == std::floor(device.dy()) && pixmap.devicePixelRatio() == 1.0;
+        if (mTurnedOff)
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
+    ~cUnsmoothedAtWholePixels()
+    {
+        if (mTurnedOff)
+            mPainter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    }
+    cUnsmoothedAtWholePixels(const cUnsmoothedAtWholePixels&) = delete;
+    cUnsmoothedAtWholePixels& operator=(const cUnsmoothedAtWholePixels&) = delete;
+
+private:
+    QPainter& mPainter;
+    bool mTurnedOff = false;
+};
 } // namespace DrawingUtilityDetail
 
 void cDrawingUtility::ShrinkRect(QRect& r, int m)
@@ -84,6 +127,18 @@ void cDrawingUtility::SetHighQuality(QPainter& painter)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                            QPainter::HighQualityAntialiasing);
     QT_WARNING_POP
+}
+
+void cDrawingUtility::DrawUnscaled(QPainter& painter, QPoint point, const QPixmap& pixmap)
+{
+    DrawingUtilityDetail::cUnsmoothedAtWholePixels unsmoothed(painter, pixmap);
+    painter.drawPixmap(point, pixmap);
+}
+
+void cDrawingUtility::DrawUnscaled(QPainter& painter, QPoint point, const QPixmap& pixmap, const QRect& source)
+{
+    DrawingUtilityDetail::cUnsmoothedAtWholePixels unsmoothed(painter, pixmap);
+    painter.drawPixmap(point, pixmap, source);
 }
 
 void cDrawingUtility::CentreRectInRect(QRectF& r, const QRectF& outer)

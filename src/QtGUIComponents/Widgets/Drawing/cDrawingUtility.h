@@ -38,6 +38,15 @@ public:
     static QRect ShrunkRect(const QRect& r, int m);
     static QRectF ShrunkRectF(const QRectF& r, double m);
     static void SetHighQuality(QPainter& painter);
+    // Draws the pixmap, or its source part, unscaled, its top-left corner at
+    // the point. Where the painter maps that point to
+    // a whole pixel without scaling, each of its pixels lands on one of the
+    // target's and smoothing changes none of them, yet a painter with the
+    // smooth pixmap hint on (SetHighQuality) blends it through the raster
+    // engine's transforming fill, at about twice the cost of blending it
+    // directly: there the hint is off while it is drawn.
+    static void DrawUnscaled(QPainter& painter, QPoint point, const QPixmap& pixmap);
+    static void DrawUnscaled(QPainter& painter, QPoint point, const QPixmap& pixmap, const QRect& source);
     static void CentreRectInRect(QRectF& r, const QRectF& outer);
     static void CentreRectInRect(QRect& r, const QRect& outer);
 

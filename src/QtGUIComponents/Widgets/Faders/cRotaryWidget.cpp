@@ -595,7 +595,8 @@ void cRotaryWidget::PaintColouredRotary(QPainter& painter)
 {
     PaintZeroTick(painter);
     if (!mRotatedPixmap.isNull())
-        painter.drawPixmap(static_cast<int>(mHorizontalInset), static_cast<int>(mVerticalInset), mRotatedPixmap);
+        cDrawingUtility::DrawUnscaled(
+            painter, QPoint(static_cast<int>(mHorizontalInset), static_cast<int>(mVerticalInset)), mRotatedPixmap);
     if (mDisplayAsConnected && mRingPath)
         painter.strokePath(*mRingPath, mRingPen);
     if (isEnabled())
@@ -619,7 +620,7 @@ void cRotaryWidget::PaintHighlight(QPainter& painter)
             MakeSharedHighlight();
         if (!mHighlightPixmap.isNull())
         {
-            painter.drawPixmap(mHighlightOrigin, mHighlightPixmap);
+            cDrawingUtility::DrawUnscaled(painter, mHighlightOrigin, mHighlightPixmap);
             return;
         }
     }

@@ -750,7 +750,8 @@ void cTextDisplay::PaintOnControl(QPainter& painter, const QRect& exposed, QWidg
             continue;
         }
         if (!display->mPixmap.isNull())
-            painter.drawPixmap(display->pos(), display->mPixmap, display->mPixmap.rect() & display->rect());
+            cDrawingUtility::DrawUnscaled(painter, display->pos(), display->mPixmap,
+                                          display->mPixmap.rect() & display->rect());
         display->mPaintedOnDevice = engine->paintDevice();
         display->mPaintedOnOrigin = toDevice.map(display->pos());
         display->mPaintedArea = (exposed & display->geometry()).translated(-display->pos());
