@@ -264,9 +264,11 @@ TEST(HelpBubbleWriterCovered, OfThePlacesWhoseTipsCrossNoControlOneWhoseTipKeeps
 }
 
 // A bubble left of a key whose tip runs across another key's caption on
-// its way fails the layout's check (but on the views of the FX rack, where
-// it is traced and counted for now); a box on that caption fails it
-// everywhere, and a tip on the key's own legend is the key's own.
+// its way fails the layout's check (but on the FX rack's views whose tips
+// still cross words, where it is traced and counted for now: the rack
+// itself and the faces whose tips keep off them are checked); a box on
+// that caption fails it everywhere, and a tip on the key's own legend is
+// the key's own.
 TEST(HelpBubbleWriterCovered, ATipAcrossAWordItDoesNotPointAtFailsTheCheck)
 {
     const QRect key(300, 100, 60, 30);
@@ -291,7 +293,12 @@ TEST(HelpBubbleWriterCovered, ATipAcrossAWordItDoesNotPointAtFailsTheCheck)
         {HelpBubbleTable::cPreampOptions, Is::Fault},
         {HelpBubbleTable::cInputMetersOptions, Is::Fault},
         {HelpBubbleTable::cFXMetersPage, Is::Fault},
-        {TFT_STATE_FX, Is::TracedTip},
+        {TFT_STATE_FX, Is::Fault},
+        {HelpBubbleTable::cFXFlangerView, Is::Fault},
+        {HelpBubbleTable::cFXEchoView, Is::Fault},
+        {HelpBubbleTable::cFXTransientView, Is::Fault},
+        {HelpBubbleTable::cFXStereoTapDelayView, Is::Fault},
+        {HelpBubbleTable::cFXParameterPagesView, Is::Fault},
         {HelpBubbleTable::cFXReverbView, Is::TracedTip},
         {HelpBubbleTable::cFXFourBandView, Is::TracedTip},
         {HelpBubbleTable::cFXLibraryView, Is::TracedTip},

@@ -8,6 +8,7 @@
 #include "ZEMEditor/HelpBubbles/cHelpBubbleWriter.h"
 
 #include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelWorld.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
@@ -126,4 +127,78 @@ TEST_F(HelpBubbleWriterFaceTexts, ThePanelOfValueBoxesHasNoPaintedWords)
     // panel is the value boxes': nothing is painted there.
     EXPECT_TRUE(FaceTexts(IFX_DISTORTION_PROG).empty());
     EXPECT_FALSE(FaceTexts(IFX_GATED_VERB_PROG).empty());
+}
+
+// A knob's painted label names it: the bubble of a control lying over the
+// knob speaks for that label alone, not for its neighbours' (nor for any,
+// where the control is a lamp the face paints no label for).
+TEST_F(HelpBubbleWriterFaceTexts, AFacesLabelNamesTheControlItIsPaintedBeside)
+{
+    const std::vector<QRect> echo = FaceTexts(IFX_ECHO_PROG);
+    const auto labelIn = [&echo](const QRect& place) {
+        std::vector<QRect> in;
+        for (const QRect& text : echo)
+            if (place.adjusted(-1, -1, 1, 1).contains(text))
+                in.push_back(text);
+        return in;
+    };
+    const struct
+    {
+        const char* mCase;
+        QRect mControl;
+        QRect mLabel;
+    } cases[] = {
+        {"Repeat Rate", QRect(430, 159, 50, 50), QRect(410, 142, 90, 17)},
+        {"Mode Select", QRect(298, 108, 60, 60), QRect(283, 91, 90, 17)},
+        {"the level LED", QRect(236, 80, 15, 17), QRect()},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mCase);
+        EXPECT_EQ(cHelpBubbleWriter::FaceLabelsNaming(mForm.get(), mForm.get(), {c.mControl}), labelIn(c.mLabel));
+    }
+    // Both knobs' controls given: both labels, and no other.
+    const std::vector<QRect> both =
+        cHelpBubbleWriter::FaceLabelsNaming(mForm.get(), mForm.get(), {cases[0].mControl, cases[1].mControl});
+    EXPECT_EQ(both.size(), 2u);
+}
+
+// A caption an effect's panel shows beside a control that its bubble names
+// ("Decay Time" under the value box whose bubble reads "Decay Time: how long
+// ...") is the control's own; one far off, one inside it, one hidden, one
+// whose words only begin the name, or one outside the panel, is not.
+TEST_F(HelpBubbleWriterFaceTexts, AnEffectPanelsCaptionBesideAControlThatItsBubbleNamesIsItsOwn)
+{
+    FaceTexts(IFX_ECHO_PROG);
+    const QRect control(400, 200, 60, 40);
+    const char* const bubble = "Decay Time: how long<br />it lasts.";
+    const struct
+    {
+        const char* mCase;
+        const char* mCaption;
+        QRect mPlace;
+        bool mOnPanel;
+        bool mShown;
+        bool mNamed;
+    } cases[] = {
+        {"its name under it", "Decay Time", QRect(390, 245, 80, 16), true, true, true},
+        {"its name above it", "Decay Time", QRect(390, 180, 80, 16), true, true, true},
+        {"its name far off", "Decay Time", QRect(40, 20, 80, 16), true, true, false},
+        {"its name hidden", "Decay Time", QRect(390, 245, 80, 16), true, false, false},
+        {"its name inside it", "Decay Time", QRect(405, 210, 50, 16), true, true, false},
+        {"another's name", "HF Decay", QRect(390, 245, 80, 16), true, true, false},
+        {"a name it begins", "Decay", QRect(390, 245, 80, 16), true, true, false},
+        {"its name off the panel", "Decay Time", QRect(390, 245, 80, 16), false, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        auto caption = std::make_unique<cTextDisplay>(c.mOnPanel ? static_cast<QWidget*>(mPanel.get()) : mForm.get());
+        caption->setProperty("Text", QString::fromLatin1(c.mCaption));
+        caption->setGeometry(c.mPlace);
+        caption->setVisible(c.mShown);
+        caption->raise();
+        const std::vector<QRect> named =
+            cHelpBubbleWriter::CaptionsNaming(mForm.get(), mForm.get(), {control}, QString::fromLatin1(bubble));
+        EXPECT_EQ(named, c.mNamed ? std::vector<QRect>{c.mPlace} : std::vector<QRect>()) << c.mCase;
+    }
 }

@@ -473,26 +473,26 @@ const sRow cRows[] = {
     // bubble laid out clear of the captions its face shows below the key.
     {"FXEmptyRack", TFT_STATE_FX, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXTQR1", cFXReverbView, "cFXForm::mFXButton:0", cRackKeyText},
-    {"FXFlanger", cFXFlangerView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXFlanger", cFXFlangerView, "cFXForm::mFXButton:0", cRackKeyThreeLinesText},
     {"FXChorus", cFXChorusView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXDoubler", cFXDoublerView, "cFXForm::mFXButton:0", cRackKeyText},
-    {"FX2TapDelay", cFXTwoTapDelayView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FX2TapDelay", cFXTwoTapDelayView, "cFXForm::mFXButton:0", cRackKeyThreeLinesText},
     {"FXSymphonic", cFXSymphonicView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXSubHarmonic", cFXSubHarmonicView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXGatedVerb", cFXGatedVerbView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXModulatorPhaser", cFXPhaserView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXVocalShifter", cFXVocalShiftView, "cFXForm::mFXButton:0", cRackKeyText},
-    {"FXPitchDoubler", cFXPitchDoublerView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXPitchDoubler", cFXPitchDoublerView, "cFXForm::mFXButton:0", cRackKeyThreeLinesText},
     // In the face's corner, left of its frequency caption and above its
     // listen switch: the tip goes straight up to the key, off the knobs.
     {"FXDeEsser", cFXDeEsserView, "cFXForm::mFXButton:0", cRackKeyShortText},
-    {"FXStereoDelay", cFXStereoDelayView, "cFXForm::mFXButton:0", cRackKeyText},
-    {"FXRotarySpeaker", cFXRotatorView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXStereoDelay", cFXStereoDelayView, "cFXForm::mFXButton:0", cRackKeyThreeLinesText},
+    {"FXRotarySpeaker", cFXRotatorView, "cFXForm::mFXButton:0", cRackKeyThreeLinesText},
     {"FXTransientDesigner", cFXTransientView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXDynamicEQ4", cFXDynamicEQView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXMBCFour", cFXFourBandView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXMBCThree", cFXThreeBandView, "cFXForm::mFXButton:0", cRackKeyText},
-    {"FXDimension", cFXDimensionView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXDimension", cFXDimensionView, "cFXForm::mFXButton:0", cRackKeyThreeLinesText},
     {"FXStereoTapDelay", cFXStereoTapDelayView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXBucketBrigade", cFXBucketBrigadeView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXEcho", cFXEchoView, "cFXForm::mFXButton:0", cRackKeyText},
@@ -813,13 +813,13 @@ const sRow cRows[] = {
     {"FXDimension", cFXDimensionView, "FXForm Dimension 1 ParamControl 2",
      "Insert / Send Return:<br />how the unit is used."},
     // Each face's library scroller.
-    {"FXTQR1", cFXReverbView, "FXForm TQR Library Driver 1", cLibraryScrollerText},
+    {"FXTQR1", cFXReverbView, "FXForm TQR Library Driver 1", cLibraryScrollerTwoLinesText},
     {"FXFlanger", cFXFlangerView, "FXForm Flanger Library Driver 1", cLibraryScrollerText},
     {"FXChorus", cFXChorusView, "FXForm Chorus Library Driver 1", cLibraryScrollerText},
     {"FXDoubler", cFXDoublerView, "FXForm Doubler Library Driver 1", cLibraryScrollerText},
     {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay Library Driver 1", cLibraryScrollerText},
     {"FXSymphonic", cFXSymphonicView, "FXForm Symphonic Library Driver 1", cLibraryScrollerText},
-    {"FXSubHarmonic", cFXSubHarmonicView, "FXForm Sub Harmonic Synth Library Driver 1", cLibraryScrollerText},
+    {"FXSubHarmonic", cFXSubHarmonicView, "FXForm Sub Harmonic Synth Library Driver 1", cLibraryScrollerTwoLinesText},
     {"FXGatedVerb", cFXGatedVerbView, "FXForm Gated Verb Library Driver 1", cLibraryScrollerText},
     {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser Library Driver 1", cLibraryScrollerText},
     {"FXVocalShifter", cFXVocalShiftView, "FXForm Vocal Shift Library Driver 1", cLibraryScrollerText},
@@ -831,8 +831,8 @@ const sRow cRows[] = {
     // The dynamic equaliser's scroller lies low beside the input stage's
     // captions: its bubble in two lines, to fit between them and its graph.
     {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 Library Driver 1", cLibraryScrollerTwoLinesText},
-    {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four Library Driver 1", cLibraryScrollerText},
-    {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three Library Driver 1", cLibraryScrollerText},
+    {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four Library Driver 1", cLibraryScrollerTwoLinesText},
+    {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three Library Driver 1", cLibraryScrollerTwoLinesText},
     {"FXDimension", cFXDimensionView, "FXForm Dimension Library Driver 1", cLibraryScrollerText},
     {"FXStereoTapDelay", cFXStereoTapDelayView, "FXForm Stereo Tap Delay Library Driver 1", cLibraryScrollerText},
     {"FXEcho", cFXEchoView, "FXForm Echo Library Driver 1", cLibraryScrollerText},
@@ -2416,9 +2416,14 @@ bool TipsMayCrossOthers(int view)
                                     TFT_STATE_SETUP_SURFACE,
                                     cIOInputsFullScreen,
                                     cIOTieLinesFullScreen};
-    const sPage* page = PageOf(view);
-    return view == TFT_STATE_FX || (page && page->mScreen == TFT_STATE_FX) ||
-           std::find(std::begin(cCrossing), std::end(cCrossing), view) != std::end(cCrossing);
+    // Of the FX rack's: its back panel and library, the faces crowded with
+    // labels, and the fed unit's signals. The rack itself and the other
+    // faces are checked.
+    static const int cFXCrossing[] = {cFXBackPanelView,     cFXLibraryView,  cFXChorusView,    cFXDeEsserView,
+                                      cFXDynamicEQView,     cFXFourBandView, cFXThreeBandView, cFXReverbView,
+                                      cFXBucketBrigadeView, cFXFedView};
+    return std::find(std::begin(cCrossing), std::end(cCrossing), view) != std::end(cCrossing) ||
+           std::find(std::begin(cFXCrossing), std::end(cFXCrossing), view) != std::end(cFXCrossing);
 }
 
 const int* SharingViews()

@@ -726,12 +726,13 @@ QRect WordsPlace(const QRect& place, const QFont& font, int alignment, const QSt
 
 // Where the form's shown effect panels have their controls' labels (and,
 // when asked, their titles) painted into their pictures, in design units,
-// and the labels a panel draws with its shown page. No widget holds them,
+// each with where the control it names is painted (empty for a title and
+// for the labels a panel draws with its shown page). No widget holds them,
 // yet a user reads them as any caption: the title names the effect loaded.
-std::vector<QRect> PaintedFaceTexts(QWidget* window, QWidget* form, bool withTitles)
+std::vector<std::pair<QRect, QRect>> PaintedFaceLabels(QWidget* window, QWidget* form, bool withTitles)
 {
     using namespace FXPanelFaces;
-    std::vector<QRect> places;
+    std::vector<std::pair<QRect, QRect>> places;
     for (cFXControlUnitBase* panel : form->findChildren<cFXControlUnitBase*>())
     {
         if (!panel->isVisibleTo(window))
@@ -739,25 +740,35 @@ std::vector<QRect> PaintedFaceTexts(QWidget* window, QWidget* form, bool withTit
         // The picture is drawn in the face's units and stretched to the
         // panel.
         const QSize picture = panel->GetBackgroundPixmap().size();
-        const auto addDesign = [&](const QRect& words) {
-            if (words.isEmpty() || picture.isEmpty())
-                return;
+        const auto inDesign = [&](const QRect& painted) {
+            std::vector<QRect> shown;
+            if (painted.isEmpty() || picture.isEmpty())
+                return QRect();
             const double x = panel->width() / double(picture.width());
             const double y = panel->height() / double(picture.height());
-            AddShownPlace(places, window, panel,
-                          QRectF(words.x() * x, words.y() * y, words.width() * x, words.height() * y).toAlignedRect());
+            AddShownPlace(
+                shown, window, panel,
+                QRectF(painted.x() * x, painted.y() * y, painted.width() * x, painted.height() * y).toAlignedRect());
+            return shown.empty() ? QRect() : shown.front();
         };
         if (const sFace* face = PaintedFace(panel))
         {
             if (withTitles)
-                addDesign(WordsPlace(face->mTitleRect, TitleFont(*face), cTitleAlignment,
-                                     QString::fromLatin1(face->mTitle), false));
+            {
+                const QRect title = inDesign(WordsPlace(face->mTitleRect, TitleFont(*face), cTitleAlignment,
+                                                        QString::fromLatin1(face->mTitle), false));
+                if (!title.isEmpty())
+                    places.emplace_back(title, QRect());
+            }
             for (int i = 0; i < face->mControlCount; ++i)
             {
                 const sControl& control = face->mControls[i];
-                if (control.mPage == cAllPages && control.mLabel[0] != '\0')
-                    addDesign(WordsPlace(LabelRect(control), LabelFont(*face), LabelAlignment(control),
-                                         QString::fromLatin1(control.mLabel), control.mLabelTurned));
+                if (control.mPage != cAllPages || control.mLabel[0] == '\0')
+                    continue;
+                const QRect words = inDesign(WordsPlace(LabelRect(control), LabelFont(*face), LabelAlignment(control),
+                                                        QString::fromLatin1(control.mLabel), control.mLabelTurned));
+                if (!words.isEmpty())
+                    places.emplace_back(words, inDesign(control.Rect()));
             }
         }
         for (cFXPageLabel* label : panel->findChildren<cFXPageLabel*>())
@@ -765,10 +776,21 @@ std::vector<QRect> PaintedFaceTexts(QWidget* window, QWidget* form, bool withTit
             QString text;
             QRect area;
             QRect needed;
+            std::vector<QRect> shown;
             if (label->isVisibleTo(window) && label->ShownText(&text, &area, &needed))
-                AddShownPlace(places, window, label, needed & label->rect());
+                AddShownPlace(shown, window, label, needed & label->rect());
+            for (const QRect& words : shown)
+                places.emplace_back(words, QRect());
         }
     }
+    return places;
+}
+
+std::vector<QRect> PaintedFaceTexts(QWidget* window, QWidget* form, bool withTitles)
+{
+    std::vector<QRect> places;
+    for (const auto& label : PaintedFaceLabels(window, form, withTitles))
+        places.push_back(label.first);
     return places;
 }
 
@@ -1598,6 +1620,14 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
                         ownTexts.push_back(text);
                 const std::vector<QRect> names = TabNames(dialog, form, row.mControl, tabNamesOf[f]);
                 ownTabNames.insert(ownTabNames.end(), names.begin(), names.end());
+                // A label an effect's face paints beside a control names it:
+                // its bubble speaks for it, and keeps off it as off a
+                // legend of the control's own.
+                const std::vector<QRect> labels = FaceLabelsNaming(dialog, form, inForm);
+                ownTexts.insert(ownTexts.end(), labels.begin(), labels.end());
+                // And so does a caption beside it that its bubble names.
+                const std::vector<QRect> named = CaptionsNaming(dialog, form, inForm, QString::fromUtf8(row.mText));
+                ownTexts.insert(ownTexts.end(), named.begin(), named.end());
             }
         // Of a control its bubble lies on (a tab bar, a block) and of one
         // that fills much of the screen (a list, an area) the texts are not
@@ -2185,8 +2215,10 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
     // Boxes left on texts: the layout is looked for again, texts first, from
     // each order to start from, moving one bubble at a time to the front of
     // the order while that gives a better layout.
+    // Of what the boxes lie on, the places of others, then those of their
+    // own controls.
     const auto onTextsOf = [&](const std::vector<sPlacement>& laidOut) {
-        std::size_t count = 0;
+        std::pair<std::size_t, std::size_t> count;
         for (std::size_t i = 0; i < laidOut.size(); ++i)
         {
             const auto row = std::find_if(view.mControls.begin(), view.mControls.end(),
@@ -2194,7 +2226,8 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
             if (row != view.mControls.end())
                 for (const auto& at : CoveredOnView(view, std::size_t(row - view.mControls.begin()), laidOut[i].mBox,
                                                     laidOut[i].mTarget))
-                    count += at.second.size();
+                    for (const sCovered& place : at.second)
+                        ++(place.mOwn ? count.second : count.first);
         }
         return count;
     };
@@ -2209,14 +2242,18 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
         }
         return sum;
     };
-    // Fewer tips crossing bubbles, then fewer places on texts, fewer tips
-    // crossing controls, shorter tips.
+    // Fewer tips crossing bubbles, then fewer boxes on others' places, fewer
+    // tips crossing the controls others point at, fewer boxes on their own
+    // controls' texts, shorter tips: a tip across another's control hides
+    // what that bubble speaks for, where a box on its own legend does not.
     const auto fewerOnTexts = [&](const std::vector<std::size_t>& aCrossing, const std::vector<sPlacement>& aBoxes,
                                   const std::vector<std::size_t>& bCrossing, const std::vector<sPlacement>& bBoxes) {
-        return std::make_tuple(aCrossing.size(), onTextsOf(aBoxes), tipCrossingsOf(aBoxes), reachOf(aBoxes)) <
-               std::make_tuple(bCrossing.size(), onTextsOf(bBoxes), tipCrossingsOf(bBoxes), reachOf(bBoxes));
+        const auto a = onTextsOf(aBoxes);
+        const auto b = onTextsOf(bBoxes);
+        return std::make_tuple(aCrossing.size(), a.first, tipCrossingsOf(aBoxes), a.second, reachOf(aBoxes)) <
+               std::make_tuple(bCrossing.size(), b.first, tipCrossingsOf(bBoxes), b.second, reachOf(bBoxes));
     };
-    if (keptOff == eKeptOff::Texts && onTextsOf(boxes) > 0)
+    if (keptOff == eKeptOff::Texts && onTextsOf(boxes) != std::pair<std::size_t, std::size_t>())
     {
         textsFirst = true;
         for (const std::vector<std::size_t>& start : starts)
@@ -2249,7 +2286,8 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                 boxes = orderBoxes;
                 crossing = orderCrossing;
             }
-            if (crossing.empty() && onTextsOf(boxes) == 0 && tipCrossingsOf(boxes) == 0)
+            if (crossing.empty() && onTextsOf(boxes) == std::pair<std::size_t, std::size_t>() &&
+                tipCrossingsOf(boxes) == 0)
                 break;
         }
         textsFirst = false;
@@ -2528,6 +2566,46 @@ void cHelpBubbleWriter::Step()
 std::vector<QRect> cHelpBubbleWriter::FaceTextPlaces(QWidget* window, QWidget* form)
 {
     return PaintedFaceTexts(window, form, true);
+}
+
+std::vector<QRect> cHelpBubbleWriter::FaceLabelsNaming(QWidget* window, QWidget* form,
+                                                       const std::vector<QRect>& controls)
+{
+    std::vector<QRect> labels;
+    for (const auto& label : PaintedFaceLabels(window, form, false))
+        if (!label.second.isEmpty() && std::any_of(controls.begin(), controls.end(), [&label](const QRect& place) {
+                return place.contains(label.second.center());
+            }))
+            labels.push_back(label.first);
+    return labels;
+}
+
+std::vector<QRect> cHelpBubbleWriter::CaptionsNaming(QWidget* window, QWidget* form, const std::vector<QRect>& controls,
+                                                     const QString& bubbleText)
+{
+    std::vector<QRect> named;
+    for (cTextDisplay* text : form->findChildren<cTextDisplay*>())
+    {
+        // An effect panel's: it names its value boxes and keys beside them.
+        QWidget* panel = text->parentWidget();
+        while (panel && !qobject_cast<cFXControlUnitBase*>(panel))
+            panel = panel->parentWidget();
+        const QString words = text->GetText().trimmed();
+        if (!panel || !text->isVisibleTo(window) || words.isEmpty() || !bubbleText.startsWith(words))
+            continue;
+        // The name it gives whole, before its colon: "Decay" is not the
+        // name of "Decay Time: how long ...".
+        if (bubbleText.size() <= words.size() || bubbleText.at(words.size()) != QLatin1Char(':'))
+            continue;
+        std::vector<QRect> places;
+        AddShownPlace(places, window, text, text->rect());
+        for (const QRect& place : places)
+            if (std::any_of(controls.begin(), controls.end(), [&place](const QRect& control) {
+                    return !control.contains(place) && control.adjusted(-cGap, -cGap, cGap, cGap).intersects(place);
+                }))
+                named.push_back(place);
+    }
+    return named;
 }
 
 std::vector<QRect> cHelpBubbleWriter::ControlPlaces(QWidget* window, QWidget* form, const char* name)
@@ -3692,7 +3770,13 @@ std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBu
                     others.push_back(TallListRow(view, view.mControls[j].first) ? MiddleOf(place) : place);
         others = OutsideOwnAreas(*at.mRows[row], others);
         others.insert(others.end(), at.mKeptClear->begin(), at.mKeptClear->end());
-        covered.emplace_back(at.mScale, CoveredPlaces(box, target, *at.mRows[row], others, *at.mTexts));
+        // Its own texts (a label beside it that names it among them) are
+        // told as its own.
+        std::vector<QRect> texts;
+        for (const QRect& place : *at.mTexts)
+            if (std::find(at.mOwnTexts->begin(), at.mOwnTexts->end(), place) == at.mOwnTexts->end())
+                texts.push_back(place);
+        covered.emplace_back(at.mScale, CoveredPlaces(box, target, *at.mRows[row], others, texts));
         // A tab's name, its own bar's too, is a text no bubble lies on.
         const std::vector<sCovered> onNames = OnTabNames(box, target, *at.mTabNames);
         covered.back().second.insert(covered.back().second.end(), onNames.begin(), onNames.end());
@@ -3701,7 +3785,7 @@ std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBu
                              [&place](const QRect& name) { return name.contains(place.center()); }))
                 covered.back().second.push_back({place, true, true});
         if (withTips)
-            for (const sCovered& place : TipCoveredPlaces(box, target, *at.mRows[row], others, *at.mTexts))
+            for (const sCovered& place : TipCoveredPlaces(box, target, *at.mRows[row], others, texts))
                 covered.back().second.push_back(place);
     }
     return covered;

@@ -185,6 +185,16 @@ public:
     // texts a bubble keeps off as it keeps off a caption (a title on the
     // faces the table names).
     static std::vector<QRect> FaceTextPlaces(QWidget* window, QWidget* form);
+    // Of those, the labels that name the controls lying at the places
+    // given (each painted beside a control whose middle lies in one): a
+    // bubble of such a control speaks for them, as for its own legend.
+    static std::vector<QRect> FaceLabelsNaming(QWidget* window, QWidget* form, const std::vector<QRect>& controls);
+    // The shown captions of the form's effect panels beside the controls at
+    // the places given (within a gap of one) whose words are the name a
+    // bubble's text gives them before its colon: it speaks for them as for
+    // their own legend.
+    static std::vector<QRect> CaptionsNaming(QWidget* window, QWidget* form, const std::vector<QRect>& controls,
+                                             const QString& bubbleText);
 
     // Where the form's shown tabs draw their names, in design units: along
     // a bar's tabs, up the side of a stacked list's, in its widgets and in
