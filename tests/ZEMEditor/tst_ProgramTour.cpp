@@ -2336,13 +2336,19 @@ TEST_F(ProgramTour, Journey_ListenOnTheBankStrips_AGateHeardAndCancelledFromTheN
     ASSERT_TRUE(PressPanelKey(journey, "ListenOn", eListenKey, true, listenColoured));
     ASSERT_TRUE(Step(journey, "ListenOnAtRest", nullptr, AtRest()));
     EXPECT_TRUE(Gallery::Save(TouchScreenShown(), mGallery, QStringLiteral("JourneyBankListen_Offered")));
+    const QImage offered = Resting(TouchScreenShown());
     // The notice naming what is heard slides up into the middle of the
     // touch screen's foot; a touch on it cancels the listening.
+    // The notice lies where the hint to touch a place showed: the hint goes.
     const QRect notice(402, 702, 220, 66);
     const QImage noticeBefore = zone(before, notice);
+    const QImage hint = zone(offered, notice);
     ASSERT_TRUE(Step(
         journey, "GateHeard", [&]() { return Tap(cBankFirstGatePlace.center()); },
-        [&]() { return !listenColoured() && ShareChanged(zone(TouchScreenShown(), notice), noticeBefore) > 0.3; }));
+        [&]() {
+            const QImage now = zone(Resting(TouchScreenShown()), notice);
+            return !listenColoured() && ShareChanged(now, noticeBefore) > 0.3 && ShareChanged(now, hint) > 0.02;
+        }));
     // The notice's icon pulses on: the strips above it come to rest.
     ASSERT_TRUE(Step(journey, "GateHeardAtRest", nullptr,
                      Still<QImage>([&]() { return zone(Resting(TouchScreenShown()), cMiddleArea); }, 1000)));
