@@ -237,8 +237,9 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
 
     // The bubbles shown together: those of one screen, with those shown
     // beside every screen but the panels and options panels, which show
-    // only their own; the south area's meter view's, with the home screen's
-    // it was laid out with.
+    // only their own, and the patch turned full screen, which hides the
+    // south area; the south area's meter view's, with the home screen's it
+    // was laid out with.
     const auto panel = [](int screen) {
         const HelpBubbleTable::sPage* page = HelpBubbleTable::PageOf(screen);
         return screen == HelpBubbleTable::cEastSetupPanel || screen == HelpBubbleTable::cSouthSetupPanel ||
@@ -249,7 +250,7 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
         if (screen.first == HelpBubbleTable::cEveryScreen)
             continue;
         std::vector<sPlaced> shown = screen.second;
-        if (!panel(screen.first))
+        if (!panel(screen.first) && !HelpBubbleTable::ShowsThePatchFullScreen(screen.first))
             for (const sPlaced& every : placed[HelpBubbleTable::cEveryScreen])
                 shown.push_back(every);
         if (screen.first == HelpBubbleTable::cSouthMetersView)

@@ -180,6 +180,7 @@ enum ePanelKey
 {
     eLibKey = 0,
     eSetupKey = 1,
+    eListenKey = 2,
     eViewKey = 3,
     eHelpKey = 4
 };
@@ -368,6 +369,9 @@ const QPoint cEnlargedFirstNameBoxProbe(25, 400);
 // The first strip's Mute indicator on the touch screen's Bank tab, in
 // design units: its frame lights in the mute red while the input is muted.
 const QRect cBankFirstMuteIndicator(128, 504, 28, 24);
+// The first strip's gate curve on the Bank tab, in design units: in Listen
+// mode a place to listen lies over it in the listen colour.
+const QRect cBankFirstGatePlace(134, 224, 46, 48);
 // The second input's Sel key on the overview row.
 const QPoint cSecondInputSel(516, 146);
 // How far a fader may come back from where it was, in pixels on the screen.
@@ -1724,7 +1728,8 @@ protected:
         eMoreFXFaces,
         eOtherFXFaces,
         eMixCompressor,
-        eIOFullScreen
+        eIOFullScreen,
+        eIOSoundCheckFullScreen
     };
     void HelpOnEachScreen(std::initializer_list<eHelpVisits> walked);
     // The factory FX presets from first up to end (the table's rows), each
@@ -2297,6 +2302,63 @@ TEST_F(ProgramTour, Journey_SceneStoredChangedRecalled_BothComeBackOnceAndALater
         return MarksInRow(cSceneRowNameZone, cSecondSceneRow.y()) >= 20 &&
                MarksInRow(cSceneRowTickSlot, cSecondSceneRow.y()) >= 20;
     }));
+    EndJourney(journey);
+}
+
+// Listen lit on the Processing screen's Bank tab: each strip offers its
+// places to listen; a touch on the first strip's gate listens there and the
+// notice names it; a touch on the notice cancels the listening.
+TEST_F(ProgramTour, Journey_ListenOnTheBankStrips_AGateHeardAndCancelledFromTheNotice)
+{
+    const std::string journey = "BankListen";
+    ASSERT_TRUE(StartOnScreen());
+    ASSERT_TRUE(SelectFirstInput(journey));
+    ASSERT_TRUE(ChooseScreen(journey, "Processing", eProcessingKey, cInputTabs[0]));
+    ASSERT_TRUE(Step(journey, "BankAtRest", nullptr, AtRest()));
+    const QImage before = Resting(TouchScreenShown());
+    const auto zone = [&](const QImage& touchScreen, const QRect& design) {
+        return touchScreen.copy(DesignRect(design));
+    };
+    // The first strip's gate in the listen colour, its orange laid over the
+    // curve; faint once heard.
+    const auto listenColoured = [&]() {
+        const QImage gate = zone(TouchScreenShown(), cBankFirstGatePlace);
+        int orange = 0;
+        for (int y = 0; y < gate.height(); ++y)
+            for (int x = 0; x < gate.width(); ++x)
+            {
+                const QColor c = gate.pixelColor(x, y);
+                orange += c.red() > 180 && c.green() > 110 && c.green() < 200 && c.blue() < 110 ? 1 : 0;
+            }
+        return orange > gate.width() * gate.height() / 2;
+    };
+    ASSERT_FALSE(listenColoured());
+    ASSERT_TRUE(PressPanelKey(journey, "ListenOn", eListenKey, true, listenColoured));
+    ASSERT_TRUE(Step(journey, "ListenOnAtRest", nullptr, AtRest()));
+    EXPECT_TRUE(Gallery::Save(TouchScreenShown(), mGallery, QStringLiteral("JourneyBankListen_Offered")));
+    const QImage offered = Resting(TouchScreenShown());
+    // The notice naming what is heard slides up into the middle of the
+    // touch screen's foot; a touch on it cancels the listening.
+    // The notice lies where the hint to touch a place showed: the hint goes.
+    const QRect notice(402, 702, 220, 66);
+    const QImage noticeBefore = zone(before, notice);
+    const QImage hint = zone(offered, notice);
+    ASSERT_TRUE(Step(
+        journey, "GateHeard", [&]() { return Tap(cBankFirstGatePlace.center()); },
+        [&]() {
+            const QImage now = zone(Resting(TouchScreenShown()), notice);
+            return !listenColoured() && ShareChanged(now, noticeBefore) > 0.3 && ShareChanged(now, hint) > 0.02;
+        }));
+    // The notice's icon pulses on: the strips above it come to rest.
+    ASSERT_TRUE(Step(journey, "GateHeardAtRest", nullptr,
+                     Still<QImage>([&]() { return zone(Resting(TouchScreenShown()), cMiddleArea); }, 1000)));
+    EXPECT_TRUE(Gallery::Save(TouchScreenShown(), mGallery, QStringLiteral("JourneyBankListen_GateHeard")));
+    ASSERT_TRUE(Step(
+        journey, "Cancelled", [&]() { return Tap(notice.center()); },
+        [&]() {
+            return !PanelKeyLit(mScreen, eListenKey) && !listenColoured() &&
+                   ShareChanged(zone(Resting(TouchScreenShown()), notice), noticeBefore) < 0.02;
+        }));
     EndJourney(journey);
 }
 
@@ -3437,6 +3499,13 @@ TEST_F(ProgramTour, Journey_HelpOnTheFullScreenPatch_ItsBubblesShowAndGoAgain)
     HelpOnEachScreen({eHelpVisits::eIOFullScreen});
 }
 
+// The virtual soundcheck page with the patch over the whole screen: its
+// port, range and mode keys and its zooms have their bubbles there too.
+TEST_F(ProgramTour, Journey_HelpOnTheFullScreenVirtualSoundcheck_ItsBubblesShowAndGoAgain)
+{
+    HelpOnEachScreen({eHelpVisits::eIOSoundCheckFullScreen});
+}
+
 namespace ProgramTourTest
 {
 // Crowded controls, in design units: no bubble shown on their screen (box or
@@ -3922,7 +3991,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                  {"HelpMoreFXFaces", 79, 87},
                  {"HelpOtherFXFaces", 87, 94},
                  {"HelpMixCompressor", 94, 95},
-                 {"HelpIOFullScreen", 95, std::numeric_limits<std::size_t>::max()}};
+                 {"HelpIOFullScreen", 95, 96},
+                 {"HelpIOSoundCheckFullScreen", 96, std::numeric_limits<std::size_t>::max()}};
     ASSERT_NE(walked.size(), 0u);
     // The journey under way: the steps are named after it.
     std::string journey = parts[std::size_t(*walked.begin())].mJourney;
@@ -4477,18 +4547,20 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
             journey, "IOFullScreenOn", [&]() { return Tap(fullScreen.center()); },
             [&]() { return Resting(TouchScreenShown()) != open; });
     };
-    // The same, and the options closed by a touch on the ground below the
-    // whole-screen patch, as a touch outside them closes them.
-    const QPoint fullScreenPatchGround(480, 660);
-    const auto openFullScreenPatch = [&]() -> ::testing::AssertionResult {
+    // The same, and the options closed by a touch on the page's ground, as a
+    // touch outside them closes them: below the whole-screen patch, or on
+    // the virtual soundcheck page between its port and its zoom keys.
+    const auto openFullScreenPatchClosedAt = [&](QPoint ground) -> ::testing::AssertionResult {
         const ::testing::AssertionResult options = openFullScreenOptions();
         if (!options)
             return options;
         const QImage open = Resting(TouchScreenShown());
         return Step(
-            journey, "IOFullScreenOptionsClosed", [&]() { return Tap(fullScreenPatchGround); },
+            journey, "IOFullScreenOptionsClosed", [&]() { return Tap(ground); },
             [&]() { return Resting(TouchScreenShown()) != open; });
     };
+    const auto openFullScreenPatch = [&]() { return openFullScreenPatchClosedAt(QPoint(480, 660)); };
+    const auto openFullScreenSoundCheck = [&]() { return openFullScreenPatchClosedAt(QPoint(650, 66)); };
     // The mains list on the mixer configuration page (it opens with its
     // current row, LR, lit blue), its "5.1 Surround" row, and the surround
     // square of the first input's main on Routing.
@@ -5006,6 +5078,9 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
         // under it, none.
         {"IOOutputsFullScreen", HelpBubbleTable::cIOOutputsFullScreen, eIOKey, &cIOTabs[0], nullptr, cOwnRows, "South",
          cOwnRows, openFullScreenPatch},
+        // The virtual soundcheck page so, its keys along the screen's foot.
+        {"IOSoundCheckFullScreen", HelpBubbleTable::cIOSoundCheckFullScreen, eIOKey, &cIOTabs[3], nullptr, cOwnRows,
+         "South", cOwnRows, openFullScreenSoundCheck},
     };
     for (eHelpVisits part : walked)
     {

@@ -52,6 +52,17 @@ constexpr char cTieLinesOutputsText[] = "The output sockets that make the column
                                         "or the Tarvex's, by group. Press a tab to show it.";
 constexpr char cTieLinesInputsText[] = "The input sockets that make the rows: the surface's<br />"
                                        "or the Tarvex's, by group. Press a tab to show it.";
+// The virtual soundcheck page: a range of channels sent out of an I/O
+// port's outputs, or fed from its inputs, patched on the grid.
+constexpr char cSoundCheckPortText[] = "The I/O port whose sockets the range uses.<br />Chosen while Inactive is on.";
+constexpr char cSoundCheckPortCrossText[] = "The port chosen holds no card it can use.";
+constexpr char cSoundCheckStartText[] = "The range's first socket.";
+constexpr char cSoundCheckEndText[] = "The range's last socket.";
+constexpr char cSoundCheckInactiveText[] = "Inactive: every channel takes its live input.";
+constexpr char cSoundCheckRecordSendText[] = "Record Send: the range's channels go out<br />"
+                                             "of the port's output sockets.";
+constexpr char cSoundCheckOnText[] = "The range's channels take their inputs<br />"
+                                     "from the port's input sockets, not their live ones.";
 
 // The meter pages' tab bar's, the same on every meter page.
 constexpr char cMeterTabsText[] = "The meter pages and the analyser: press a tab.";
@@ -298,18 +309,14 @@ const sRow cRows[] = {
     {"IO-TieLines", cIOTieLinesPage, "zoomInButton", cMatrixZoomInText},
     {"IO-TieLines", cIOTieLinesPage, "zoomOutButton", cMatrixZoomOutText},
 
-    // The virtual soundcheck page: a range of channels sent out of an I/O
-    // port's outputs, or fed from its inputs, patched on the grid.
-    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "portList",
-     "The I/O port whose sockets the range uses.<br />Chosen while Inactive is on."},
-    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "portCross", "The port chosen holds no card it can use."},
-    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "startValue", "The range's first socket."},
-    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "endValue", "The range's last socket."},
-    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "inactiveButton", "Inactive: every channel takes its live input."},
-    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "recordSendButton",
-     "Record Send: the range's channels go out<br />of the port's output sockets."},
-    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "soundCheckButton",
-     "The range's channels take their inputs<br />from the port's input sockets, not their live ones."},
+    // The virtual soundcheck page.
+    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "portList", cSoundCheckPortText},
+    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "portCross", cSoundCheckPortCrossText},
+    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "startValue", cSoundCheckStartText},
+    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "endValue", cSoundCheckEndText},
+    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "inactiveButton", cSoundCheckInactiveText},
+    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "recordSendButton", cSoundCheckRecordSendText},
+    {"IO-VirtualSoundcheck", cIOSoundCheckPage, "soundCheckButton", cSoundCheckOnText},
     {"IO-VirtualSoundcheck", cIOSoundCheckPage, "zoomInButton", cMatrixZoomInText},
     {"IO-VirtualSoundcheck", cIOSoundCheckPage, "zoomOutButton", cMatrixZoomOutText},
 
@@ -330,6 +337,15 @@ const sRow cRows[] = {
     {"IO-TieLines-FullScreen", cIOTieLinesFullScreen, "channelLocationTabs", cTieLinesInputsText},
     {"IO-TieLines-FullScreen", cIOTieLinesFullScreen, "zoomInButton", cMatrixZoomInText},
     {"IO-TieLines-FullScreen", cIOTieLinesFullScreen, "zoomOutButton", cMatrixZoomOutText},
+    {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "portList", cSoundCheckPortText},
+    {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "portCross", cSoundCheckPortCrossText},
+    {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "startValue", cSoundCheckStartText},
+    {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "endValue", cSoundCheckEndText},
+    {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "inactiveButton", cSoundCheckInactiveText},
+    {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "recordSendButton", cSoundCheckRecordSendText},
+    {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "soundCheckButton", cSoundCheckOnText},
+    {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "zoomInButton", cMatrixZoomInText},
+    {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "zoomOutButton", cMatrixZoomOutText},
 
     // Scenes. The tab bar has a bubble on each page, as on Processing, and
     // under the recall filter (not under the embedded recalls, which dim
@@ -2102,6 +2118,7 @@ const sPage* PageOf(int view)
         {cIOOutputsFullScreen, TFT_STATE_IO, {"Outputs", nullptr}},
         {cIOInputsFullScreen, TFT_STATE_IO, {"Inputs", nullptr}},
         {cIOTieLinesFullScreen, TFT_STATE_IO, {"Tie Lines", nullptr}},
+        {cIOSoundCheckFullScreen, TFT_STATE_IO, {"Rozodid AvoviRuved", nullptr}},
         {cFXMetersPage, TFT_STATE_METERS, {"FX", nullptr}},
         {cMixMetersPage, TFT_STATE_METERS, {"Mix", nullptr}},
         {cRTAPage, TFT_STATE_METERS, {"RTA", nullptr}},
@@ -2383,7 +2400,7 @@ bool OpensOverPage(int view)
 bool ShowsThePatchFullScreen(int view)
 {
     return view == cIOPatchFullScreenOptions || view == cIOOutputsFullScreen || view == cIOInputsFullScreen ||
-           view == cIOTieLinesFullScreen;
+           view == cIOTieLinesFullScreen || view == cIOSoundCheckFullScreen;
 }
 
 bool LeavesOtherViewsBubblesInPlace(int view)

@@ -151,6 +151,7 @@ constexpr int cIOPatchFullScreenOptions = 368;
 constexpr int cIOOutputsFullScreen = 405;
 constexpr int cIOInputsFullScreen = 406;
 constexpr int cIOTieLinesFullScreen = 407;
+constexpr int cIOSoundCheckFullScreen = 408;
 // Whether the view shows the I/O patch over the whole screen.
 bool ShowsThePatchFullScreen(int view);
 // The channel setup of the first custom rotary, opened over the surface

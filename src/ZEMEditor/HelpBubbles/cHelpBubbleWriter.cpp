@@ -1731,10 +1731,15 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
     const std::vector<sFound>& found = view.mFound;
     const bool layEveryScreen = view.mLaysEveryScreen;
     // On a page laid out as connected, the bubble of its offline line is kept
-    // clear of too, so that neither hides where the other would be.
+    // clear of too, so that neither hides where the other would be; and on
+    // every view the bubbles of every screen, but under the patch turned
+    // full screen, which hides the south area and shows no bubble of it.
+    const bool southHidden = HelpBubbleTable::ShowsThePatchFullScreen(screen);
     std::vector<const sLaid*> shownToo;
     for (const sLaid& laid : mLaid)
-        if (path.contains(QString::fromLatin1(laid.mRow->mTag)) || laid.mRow->mScreen == OfflineViewOf(screen))
+        if (path.contains(QString::fromLatin1(laid.mRow->mTag)) ||
+            (laid.mRow->mScreen == OfflineViewOf(screen) &&
+             !(southHidden && laid.mRow->mScreen == HelpBubbleTable::cEveryScreen)))
             shownToo.push_back(&laid);
     // The small controls that have bubbles are kept clear of every box, and
     // so are the boxes placed so far.

@@ -52,9 +52,11 @@ Rectangle {
         }
     }
 
+    // The place heard takes no touch: it goes through to the control
+    // beneath, as long as that place is being listened to.
     MouseArea {
         anchors.fill: parent
-        enabled: backEnd.visible
+        enabled: backEnd.visible && !backEnd.highlighted
         onPressed: {
             root.pressed()
             if (!root.inhibitMousePress)

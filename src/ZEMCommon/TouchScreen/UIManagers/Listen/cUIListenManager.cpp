@@ -331,7 +331,14 @@ void cUIListenManager::HighlightSourcePoint()
     if (text.isEmpty())
         HideNotification();
     else
+    {
         ShowNotification(text);
+        // The hint lies over the notice, in the same place: once a place is
+        // heard it has done its work, and goes, so that the notice naming
+        // what is heard shows and takes the touch that cancels.
+        if (mHintShown.load() && mServices.mPopups)
+            Q_EMIT mServices.mPopups->HideMessageSignal(ListenManagerTables::cHintPriority, false);
+    }
 }
 
 QString cUIListenManager::BuildNotificationText(const sSource& source)

@@ -1332,6 +1332,44 @@ TEST_P(BankViewQmlBehaviour, ATouchOnAListenPlaceListensThereOnThatStripsChannel
     EXPECT_EQ(mSelected.size(), 1u) << "not listening, a touch selects again";
 }
 
+// The place heard takes no touch: a press on it goes through to the strip
+// beneath, as over a widget form, and changes nothing while listening; the
+// places offered beside it still take theirs.
+TEST_P(BankViewQmlBehaviour, TheListenPlaceHeardLetsATouchThroughToTheStripBeneath)
+{
+    Show(0);
+    cUIListenManager* listen = mHolder->GetUIListenManager();
+    ASSERT_NE(listen, nullptr);
+    ListenSwitch(true);
+    QQuickItem* gate = InStrip(1, "GateListenHighlight");
+    QQuickItem* trim = InStrip(1, "TrimListenHighlight");
+    ASSERT_TRUE(gate && trim);
+    QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, Centre(gate));
+    Deliver();
+    ASSERT_EQ(listen->GetSource(0).mPoint, MONITOR_GATE);
+    // Who takes a press at a point: the item grabbing the mouse, inside the
+    // highlight or not.
+    const auto takenBy = [&](QQuickItem* highlight, QQuickItem* at) {
+        QTest::mousePress(mWidget, Qt::LeftButton, Qt::NoModifier, Centre(at));
+        QQuickItem* grabber = mWidget->quickWindow()->mouseGrabberItem();
+        const bool inside = grabber && (grabber == highlight || highlight->isAncestorOf(grabber));
+        QTest::mouseRelease(mWidget, Qt::LeftButton, Qt::NoModifier, Centre(at));
+        Deliver();
+        return inside;
+    };
+    EXPECT_FALSE(takenBy(gate, gate)) << "the gate heard took the press";
+    EXPECT_TRUE(Shown(gate));
+    EXPECT_EQ(gate->property("color").value<QColor>().alpha(), 40);
+    EXPECT_EQ(listen->GetSource(0).mPoint, MONITOR_GATE);
+    EXPECT_TRUE(mTabs.empty()) << "listening, the block beneath changes no tab";
+    EXPECT_TRUE(mSelected.empty()) << "listening, the strip beneath is not selected";
+    EXPECT_TRUE(takenBy(trim, trim)) << "the trim offered took no press";
+    EXPECT_EQ(listen->GetSource(0).mPoint, MONITOR_TRIM);
+    // No longer heard, the gate takes its touch again.
+    EXPECT_TRUE(takenBy(gate, gate)) << "the gate offered again took no press";
+    EXPECT_EQ(listen->GetSource(0).mPoint, MONITOR_GATE);
+}
+
 class BankViewQmlNames : public BankViewQml
 {
 };

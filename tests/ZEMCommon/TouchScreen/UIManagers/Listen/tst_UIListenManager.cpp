@@ -335,6 +335,40 @@ TEST_F(UIListenManager, FollowsTheSurfacesSwitchCancelAndPAFLNumber)
     EXPECT_EQ(mMonitor->GetSource(1).mPoint, MONITOR_OFF);
 }
 
+// The hint lies over the notice, in the same place: a place heard takes it
+// away, so that the notice shows and a touch on it cancels; it does not come
+// back while listening stays on.
+TEST_F(UIListenManager, APlaceHeardTakesTheHintAwayFromOverItsNotice)
+{
+    QSignalSpy shown(&mPopups, &cNotificationPopupProxy::ShowMessageSignal);
+    QSignalSpy hidden(&mPopups, &cNotificationPopupProxy::HideMessageSignal);
+    const auto momentaryHidden = [&] {
+        return std::count_if(hidden.begin(), hidden.end(), [](const QList<QVariant>& call) {
+            return call.at(0).value<cNotificationPopupProxy::ePopupPriority>() ==
+                   cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY;
+        });
+    };
+    auto gate = Highlight(MONITOR_GATE);
+    gate->SetChannelLocked(cMonoInput3);
+    ListenKey(true);
+    gate->hide();
+    gate->show();
+    ASSERT_EQ(LastText(shown), QStringLiteral("Touch highlighted area to listen..."));
+    hidden.clear();
+    Press(gate.get());
+    ASSERT_EQ(mManager->GetSource(0).mPoint, MONITOR_GATE);
+    EXPECT_TRUE(LastText(shown).endsWith(QStringLiteral("(Touch here to cancel)"))) << LastText(shown).toStdString();
+    EXPECT_EQ(shown.last().at(1).value<cNotificationPopupProxy::ePopupPriority>(),
+              cNotificationPopupProxy::POPUP_PRIORITY_CACHED);
+    EXPECT_EQ(momentaryHidden(), 1) << "the hint stayed over the notice";
+    // Shown again, the highlight brings no hint back.
+    shown.clear();
+    gate->hide();
+    gate->show();
+    for (const QList<QVariant>& call : shown)
+        EXPECT_NE(call.at(0).toString(), QStringLiteral("Touch highlighted area to listen..."));
+}
+
 // The manager's five links, in order, by their method numbers.
 TEST_F(UIListenManager, TheFiveLinksByNumber)
 {
