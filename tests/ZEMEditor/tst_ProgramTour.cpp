@@ -3525,6 +3525,9 @@ struct sUncoveredControl
     // Whether the tip is looked at as painted, from its base near a corner
     // of the box, rather than along the line from the box's middle.
     bool mPaintedTip = false;
+    // Whether only the boxes are kept off it: keys an area's bubble speaks
+    // for, its tip crossing them to the area's middle (traced by the writer).
+    bool mBoxOnly = false;
 };
 const sUncoveredControl cUncoveredControls[] = {
     {"TarvexSetup", "Group Stereo", QRect(327, 175, 69, 40)},
@@ -3686,6 +3689,18 @@ const sUncoveredControl cUncoveredControls[] = {
     // signal generator's sub-tabs, over its mixes.
     {"FX", "the third unit's names", QRect(317, 90, 91, 39)},
     {"TarvexSigGenAssign", "the Assign and Settings sub-tabs", QRect(136, 50, 256, 36)},
+    // The talkback's and the signal generator's mix tiles but the last,
+    // the main, whose bubble speaks for them all from below it: it lay on
+    // the second row.
+    {"TarvexTalkback", "the Aux 1 to Aux 8 tiles", QRect(144, 104, 733, 52)},
+    {"TarvexTalkback", "the Aux 9 to Grp 6 tiles", QRect(144, 164, 733, 52)},
+    {"TarvexTalkback", "the Grp 7 to Grp 10 tiles", QRect(144, 223, 362, 53)},
+    {"TarvexSigGenAssign", "the Aux 1 to Aux 8 tiles", QRect(144, 104, 733, 52)},
+    {"TarvexSigGenAssign", "the Aux 9 to Grp 6 tiles", QRect(144, 164, 733, 52)},
+    {"TarvexSigGenAssign", "the Grp 7 to Grp 10 tiles", QRect(144, 223, 362, 53)},
+    // The name panel's title band, which the colours' tip crossed from
+    // above it on its way to the colours.
+    {"TarvexNameColour", "the Name panel's title band", QRect(136, 345, 290, 24)},
     // The bank's first strips beside the input stage, and the Gate tab's
     // name, the middle of the processing tab bar.
     {"Processing", "the bank's first four strips", QRect(132, 100, 220, 320)},
@@ -3748,6 +3763,11 @@ const sUncoveredControl cUncoveredControls[] = {
     // The ganging's range tabs over the channel tiles, and what lies beside
     // its panels: the west area's gain, the south area's band headings
     // under the attributes and the east area's gain beside Cancel.
+    // And its channel keys, which the members' bubble lay on (the second
+    // row's 6th to 12th): all but each row's first, beside the side tabs
+    // whose bubble's tip passes it, and its last.
+    {"Ganging", "the first row's keys Ip 2 to Ip 15", QRect(217, 139, 567, 98), -1, false, true},
+    {"Ganging", "the second row's keys Ip 18 to Ip 31", QRect(217, 244, 567, 98), -1, false, true},
     {"Ganging", "the inputs' range tabs", QRect(176, 93, 292, 37)},
     {"Ganging", "the west area's gain", QRect(33, 148, 46, 25)},
     {"Ganging", "the south area's LF Width caption", QRect(186, 609, 66, 30)},
@@ -5216,6 +5236,8 @@ void ProgramTour::HelpOnEachScreen(std::initializer_list<eHelpVisits> walked)
                         EXPECT_FALSE(bubble->mBox.intersects(control.mPlace))
                             << at << ": the bubble of " << bubble->mTag.toStdString() << " at " << bubble->mProbe.x()
                             << "," << bubble->mProbe.y() << " lies on " << control.mName;
+                        if (control.mBoxOnly)
+                            continue;
                         // Its tip runs from the box towards the point it shows.
                         EXPECT_FALSE(control.mPaintedTip ? tipOf(*bubble).intersects(QRectF(control.mPlace))
                                                          : tipCrosses(*bubble, control.mPlace))

@@ -1006,8 +1006,8 @@ const sRow cRows[] = {
      "The rack unit's I/O ports, a tab each.<br />Press one to see the option card fitted there."},
     {"IOPort", cIOPortPage, "OptionCardTypeLabel",
      "The card fitted in this port, or that there is none.<br />The card's own settings show below its name."},
-    // The talkback grid's tiles have no names of their own: the first
-    // tile's highlight stands for them.
+    // The talkback grid's tiles have no names of their own: the last
+    // tile's highlight stands for them, the others kept clear.
     {"Talkback", cTalkbackAssignPage, "cHighlightWidget T:\"\" P:\"\"",
      "A mix, a tile each. Touch a tile to send talkback to that mix,<br />"
      "or again to stop it. A main asks before it takes talkback."},
@@ -1129,8 +1129,9 @@ const sRow cRows[] = {
      "The name of the range's first channel:<br />press to type a new one or pick a quick name."},
     {"NameAndColour", cNameColourPage, "NameResetButton",
      "Gives every channel of the range<br />its default name, after asking."},
+    // In one line, for the band between the colours and their panel's title.
     {"NameAndColour", cNameColourPage, "mColourSelect",
-     "The eight colours. Touch one to colour the strip displays<br />of every channel of the range."},
+     "The eight colours: touch one to colour the range's strip displays."},
     {"NameAndColour", cNameColourPage, "ColourResetButton",
      "Gives every channel of the range its kind's<br />default colour, after asking."},
     {"MuteGroups", cMuteGroupsPage, "Mute Group Mute Switch", "Mutes every channel of this mute group."},
@@ -1773,8 +1774,10 @@ const sKeptClear cKeptClear[] = {
     // The insert page's Apply and Cancel, side by side.
     {cInsertPage, "ApplyButton"},
     {cInsertPage, "CancelButton"},
-    // The signal generator's sub-tabs, over the first row of its mixes.
+    // The signal generator's sub-tabs, over the first row of its mixes, and
+    // the mixes' tiles, which their bubble speaks for from beside the last.
     {cSigGenAssignPage, "SubTabBar"},
+    {cSigGenAssignPage, "cHighlightWidget T:\"\" P:\"\""},
     // The compressor's side chain filter's frequencies, under its key.
     {cCompPage, "SCFHPTextField"},
     {cCompPage, "SCFLPTextField"},
@@ -1830,6 +1833,8 @@ const sKeptClear cKeptClear[] = {
     {cSceneUpdatePage, "CurrentPlaylistButton"},
     // The talkback setup's Assign and Settings tabs, over the first mix tile.
     {cTalkbackAssignPage, "SubTabBar"},
+    // And its mix tiles, which their bubble speaks for from beside the last.
+    {cTalkbackAssignPage, "cHighlightWidget T:\"\" P:\"\""},
     // The mute groups' tabs, a group each, which the channel kinds' bubble
     // speaks for.
     {cMuteGroupsPage, "SubTabBar"},
@@ -2298,18 +2303,42 @@ std::size_t TextsKeptClearCount()
     return sizeof(cTextsKeptClear) / sizeof(cTextsKeptClear[0]);
 }
 
-bool TipStopsAtEdge(int view, const char* control)
+namespace
 {
-    return std::any_of(std::begin(cTipsAtEdge), std::end(cTipsAtEdge), [&](const sKeptClear& key) {
+// Whether the list names that control of the view.
+template <std::size_t N>
+bool Named(const sKeptClear (&list)[N], int view, const char* control)
+{
+    return std::any_of(std::begin(list), std::end(list), [&](const sKeptClear& key) {
         return key.mView == view && std::strcmp(key.mControl, control) == 0;
     });
+}
+}
+
+bool TipStopsAtEdge(int view, const char* control)
+{
+    return Named(cTipsAtEdge, view, control);
 }
 
 bool LiesOnItsControl(int view, const char* control)
 {
-    return std::any_of(std::begin(cOnTheirControls), std::end(cOnTheirControls), [&](const sKeptClear& key) {
-        return key.mView == view && std::strcmp(key.mControl, control) == 0;
-    });
+    return Named(cOnTheirControls, view, control);
+}
+
+bool KeepsOffItsKeysLegends(int view, const char* control)
+{
+    // The ganging's channels, two rows of keys across its members' panel.
+    static const sKeptClear cAreas[] = {{TFT_STATE_GANGING, "GangMemberAssignmentForm"}};
+    return Named(cAreas, view, control);
+}
+
+bool PointsAtItsLastKey(int view, const char* control)
+{
+    // The talkback's and the signal generator's mixes: the last, the main,
+    // ends the grid's shortest row, with room below it.
+    static const sKeptClear cGrids[] = {{cTalkbackAssignPage, "cHighlightWidget T:\"\" P:\"\""},
+                                        {cSigGenAssignPage, "cHighlightWidget T:\"\" P:\"\""}};
+    return Named(cGrids, view, control);
 }
 
 bool KeepsOffItsTabsNames(int view, const char* control)
@@ -2343,9 +2372,7 @@ bool KeepsOffItsTabsNames(int view, const char* control)
         {cInsertPage, "TabBar"},
         {cDynamicsFaceView, "TabBar"},
     };
-    return std::any_of(std::begin(cBars), std::end(cBars), [&](const sKeptClear& bar) {
-        return bar.mView == view && std::strcmp(bar.mControl, control) == 0;
-    });
+    return Named(cBars, view, control);
 }
 
 bool KeepsFaceTitleClear(int view)

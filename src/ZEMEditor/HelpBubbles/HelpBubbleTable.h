@@ -304,6 +304,16 @@ bool TipStopsAtEdge(int view, const char* control);
 // pages, each bubble over its own block's caption, off the tab bar.
 bool LiesOnItsControl(int view, const char* control);
 
+// True for an area of keys of the view whose bubble speaks for the keys it
+// holds yet lies on none of their legends: its box keeps off them (a box on
+// one is a fault) and its tip ends between them where it can.
+bool KeepsOffItsKeysLegends(int view, const char* control);
+
+// True for a grid of keys of one name whose bubble points at the last of
+// them (the lowest, then the rightmost), reached from beside the grid, the
+// others kept clear: the first lies where no tip reaches it past the rest.
+bool PointsAtItsLastKey(int view, const char* control);
+
 // True for a tab bar of the view whose bubble lies beside the bar, its tip
 // at the bar's edge. No bubble lies on a tab's name, box or tip, a bar's
 // own neither: the layout fails where one does.

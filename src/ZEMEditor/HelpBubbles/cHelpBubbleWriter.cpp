@@ -1538,6 +1538,16 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
         for (QWidget* form : forms)
             if (form)
             {
+                if (HelpBubbleTable::PointsAtItsLastKey(screen, name))
+                {
+                    const std::vector<QRect> keys = FindControls(dialog, form, name);
+                    const auto last = std::max_element(keys.begin(), keys.end(), [](const QRect& a, const QRect& b) {
+                        return std::make_pair(a.top(), a.left()) < std::make_pair(b.top(), b.left());
+                    });
+                    if (last != keys.end())
+                        return *last;
+                    continue;
+                }
                 const QRect control = FindControl(dialog, form, name);
                 if (!control.isEmpty())
                     return control;
@@ -1634,9 +1644,21 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
         // kept clear of by its own bubble: it lies on them or enters it. But
         // for the names of the tabs it holds, which a user reads to find a
         // page: its box lies off them, and its tip stops short of them.
-        if (HelpBubbleTable::LiesOnItsControl(row.mScreen, row.mControl) ||
-            std::any_of(places.begin(), places.end(), FillsMuchOfTheScreen))
+        // An area of keys that keeps off its keys' legends keeps them, the
+        // turned ones too (a strip's number up its key), whole.
+        const bool legends = HelpBubbleTable::KeepsOffItsKeysLegends(row.mScreen, row.mControl);
+        if ((HelpBubbleTable::LiesOnItsControl(row.mScreen, row.mControl) ||
+             std::any_of(places.begin(), places.end(), FillsMuchOfTheScreen)) &&
+            !legends)
             ownTexts.clear();
+        if (legends)
+            for (QWidget* form : forms)
+                if (form)
+                    for (const QRect& caption : ShownCaptions(dialog, form))
+                        if (!isTabName(caption) &&
+                            std::any_of(places.begin(), places.end(),
+                                        [&caption](const QRect& area) { return area.contains(caption.center()); }))
+                            ownTexts.push_back(caption);
         ownTexts.insert(ownTexts.end(), ownTabNames.begin(), ownTabNames.end());
         view.mControls.emplace_back(&row, places);
         view.mOwnTexts.push_back(ownTexts);
@@ -3785,10 +3807,14 @@ std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBu
         // A tab's name, its own bar's too, is a text no bubble lies on.
         const std::vector<sCovered> onNames = OnTabNames(box, target, *at.mTabNames);
         covered.back().second.insert(covered.back().second.end(), onNames.begin(), onNames.end());
+        // Of an area that keeps off its keys' legends, a box on one is a
+        // fault; its tip on one, traced as on any control's own text.
+        const HelpBubbleTable::sRow* own = view.mControls[row].first;
+        const bool legends = HelpBubbleTable::KeepsOffItsKeysLegends(own->mScreen, own->mControl);
         for (const QRect& place : OnOwnTexts(box, target, *at.mOwnTexts))
             if (std::none_of(at.mTabNames->begin(), at.mTabNames->end(),
                              [&place](const QRect& name) { return name.contains(place.center()); }))
-                covered.back().second.push_back({place, true, true});
+                covered.back().second.push_back({place, true, !(legends && box.intersects(place))});
         if (withTips)
             for (const sCovered& place : TipCoveredPlaces(box, target, *at.mRows[row], others, texts))
                 covered.back().second.push_back(place);
