@@ -6,11 +6,12 @@
 
 // Every slot a preset does not name takes its neutral word: the fixed value
 // of a fixed slot; step 0 where the slot's range holds it (no offset, 0 dB,
-// flat cut or boost, ratio 1:1, threshold at 0 dBFS); the top of the range
+// ratio 1:1, threshold at 0 dBFS); the top of the range
 // for the filters and damping of IsOpenAtTop; the minimum otherwise. The
 // words below are where that neutral reading would leave the effect silent
-// or inaudible: each is what a sound engineer starts from, and the comment
-// beside it says why.
+// or inaudible, or would colour it (a tone, a cut/boost or a balance whose
+// middle is its neutral, a hum at its deepest): each is what a sound
+// engineer starts from, and the comment beside it says why.
 //
 // Two fixed values lie outside their parameter's range, and the engine keeps
 // them limited to it: the tremolo's pan depth (slot 11, 32512 below 32768)
@@ -83,6 +84,9 @@ std::vector<sWord> DynamicEQ()
         // All four bands at the bottom of the range would sit on 40 Hz.
         words.push_back({IFX_DYN_EQ4_FREQUENCY_PARAM, subType, Hertz(bandHz[band])});
         words.push_back({IFX_DYN_EQ4_BAND_IN_PARAM, subType, Step(1)});
+        // Cut/boost steps 0 to 48 read as a slope: 24 neither cuts nor
+        // boosts, step 0 is the deepest cut.
+        words.push_back({IFX_DYN_EQ4_CUT_BOOST_PARAM, subType, Step(24)});
     }
     return words;
 }
@@ -175,7 +179,11 @@ const std::vector<sPreset>& Presets()
           // 10 and 15 ms (in samples at 48 kHz) part the voices from the dry one.
           {IFX_PITCH_DELAY_PARAM, cLeft, 480},
           {IFX_PITCH_DELAY_PARAM, cRight, 720}}},
-        {IFX_ROTATOR_PROG, "Rotator", {}},
+        // Balance 0 leaves one side at a hundredth: both sides whole at 20.
+        // Mains depths 1 and 2 add the mains hum, the third position none.
+        {IFX_ROTATOR_PROG,
+         "Rotator",
+         {{IFX_ROTARY_BALANCE_PARAM, cNone, Step(20)}, {IFX_ROTARY_MAINS_DEPTH_PARAM, cNone, Step(3)}}},
         {IFX_DYN_EQ4_PROG, "Dynamic EQ4", DynamicEQ()},
         // The multiband compressors by their band counts first: a rack slot
         // shows the first fifteen or so characters of a name.
@@ -209,9 +217,13 @@ const std::vector<sPreset>& Presets()
          {{IFX_BEAT_DLY_DELAY_PARAM, IFX_DELAY_LEFT_SPARAM, 250},
           {IFX_BEAT_DLY_DELAY_PARAM, IFX_DELAY_RIGHT_SPARAM, 375}}},
         // A repeat rate of 0 never repeats: half way, with some intensity.
+        // Bass and treble steps 0 to 10 run from -10 to +10 dB: flat at 5.
         {IFX_ECHO_PROG,
          "Echo",
-         {{IFX_ECHO_REPEAT_RATE_PARAM, cNone, Step(50)}, {IFX_ECHO_INTENSITY_PARAM, cNone, Step(10)}}},
+         {{IFX_ECHO_REPEAT_RATE_PARAM, cNone, Step(50)},
+          {IFX_ECHO_INTENSITY_PARAM, cNone, Step(10)},
+          {IFX_ECHO_BASS_PARAM, cNone, Step(5)},
+          {IFX_ECHO_TREBLE_PARAM, cNone, Step(5)}}},
         // Three voices on one tap of 5 ms: 250, 500 and 750 ms instead.
         {IFX_TAPE_DELAY_PROG,
          "Tape Delay",

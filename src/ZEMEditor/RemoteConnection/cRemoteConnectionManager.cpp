@@ -594,8 +594,13 @@ void cRemoteConnectionManager::HostDisconnected(UWORD, std::string hostName)
 {
     if (hostName.empty())
         return;
-    const std::string* other = nullptr;
-    if (hostName == mSurfaceHostName)
+    // A surface and its Tarvex on one address share that connection: its
+    // close is the disconnection of both, and each is told.
+    const bool surface = hostName == mSurfaceHostName;
+    const bool dedodUri = hostName == mDedodUriHostName;
+    if (!surface && !dedodUri)
+        return;
+    if (surface)
     {
         if (IsInState("Connecting"))
             SetConnectionFailureReason(
@@ -603,25 +608,22 @@ void cRemoteConnectionManager::HostDisconnected(UWORD, std::string hostName)
         mSurfaceHostName.clear();
         mUnitName.clear();
         Q_EMIT SurfaceDisconnected();
-        other = &mDedodUriHostName;
     }
-    else if (hostName == mDedodUriHostName)
+    if (dedodUri)
     {
-        if (IsInState("Connecting") || IsInState("Connected"))
+        if ((IsInState("Connecting") && !surface) || IsInState("Connected"))
             SetConnectionFailureReason(StepFailureText(QStringLiteral("the Tarvex closed the connection")));
         mDedodUriHostName.clear();
         mUnitName.clear();
         Q_EMIT DedodUriDisconnected();
-        other = &mSurfaceHostName;
     }
-    else
-        return;
     // Told by the cleanup only, once: a unit that closes while connected
     // leads to a cleanup that finds nothing open and tells it itself.
     if (!mAwaitingDisconnection)
         return;
+    const std::string& other = surface ? mDedodUriHostName : mSurfaceHostName;
     cNetworkConnection* network = cNetworkConnection::Published();
-    if (other->empty() || !network || network->GetConnectionIDFromHostName(*other) == KVNet::cNoConnection)
+    if (other.empty() || !network || network->GetConnectionIDFromHostName(other) == KVNet::cNoConnection)
         EmitAllDisconnected();
 }
 

@@ -85,6 +85,21 @@ TEST(FXFactoryPresets, EachPresetSetsItsStartingPoints)
         {"Dynamic EQ4", IFX_DYN_EQ4_FREQUENCY_PARAM, eIFXDSPParamSubType(IFX_DYN_EQ4_BAND_0_SPARAM + 3),
          FreqToUWORD(8000.0)},
         {"Transient", IFX_TRANSIENT_ATTACK_PARAM, IFX_TRANSIENT_DESIGNER_CH2_SPARAM, 32768 + 16 * 6},
+        // Flat and centred where step 0 is one end: the echo's tone steps
+        // 0 to 10 (-10 to +10 dB, 0 dB at 5), the dynamic EQ's cut/boost
+        // steps 0 to 48 (neither at 24), the rotator's balance 0 to 40 (both
+        // sides whole at 20) and its mains depth (hum at 1 and 2, none at 3).
+        {"Echo", IFX_ECHO_BASS_PARAM, IFX_NO_SPARAM, 32768 + 16 * 5},
+        {"Echo", IFX_ECHO_TREBLE_PARAM, IFX_NO_SPARAM, 32768 + 16 * 5},
+        {"Dynamic EQ4", IFX_DYN_EQ4_CUT_BOOST_PARAM, IFX_DYN_EQ4_BAND_0_SPARAM, 32768 + 16 * 24},
+        {"Dynamic EQ4", IFX_DYN_EQ4_CUT_BOOST_PARAM, eIFXDSPParamSubType(IFX_DYN_EQ4_BAND_0_SPARAM + 1),
+         32768 + 16 * 24},
+        {"Dynamic EQ4", IFX_DYN_EQ4_CUT_BOOST_PARAM, eIFXDSPParamSubType(IFX_DYN_EQ4_BAND_0_SPARAM + 2),
+         32768 + 16 * 24},
+        {"Dynamic EQ4", IFX_DYN_EQ4_CUT_BOOST_PARAM, eIFXDSPParamSubType(IFX_DYN_EQ4_BAND_0_SPARAM + 3),
+         32768 + 16 * 24},
+        {"Rotator", IFX_ROTARY_BALANCE_PARAM, IFX_NO_SPARAM, 32768 + 16 * 20},
+        {"Rotator", IFX_ROTARY_MAINS_DEPTH_PARAM, IFX_NO_SPARAM, 32768 + 16 * 3},
     };
     for (const sCase& c : cases)
     {

@@ -194,8 +194,9 @@ TEST_F(RemoteConnectionEndToEnd, TheUIManagerHolderFollowsTheRealTarvex)
     ConnectTo(address);
     ASSERT_TRUE(WaitForState(QStringLiteral("GettingOptionCards"), 10000))
         << mConnection->GetConnectionFailureReason().toStdString();
+    // Each cleared, then new.
     EXPECT_EQ(counters.count(), 2);
-    EXPECT_EQ(settings.count(), 1);
+    EXPECT_EQ(settings.count(), 2);
     ASSERT_NE(holder->GetTarvexNetworkConnectionCounter(), nullptr);
     EXPECT_NE(holder->GetTarvexNetworkSettingsManager(), nullptr);
     EXPECT_EQ(made.size(), 2u);

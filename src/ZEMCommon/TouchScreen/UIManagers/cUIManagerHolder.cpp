@@ -804,6 +804,13 @@ void cUIManagerHolder::FollowConnectedUnit(const cDiscoveryObjectBase* unit, boo
         KV_ERR("%s connection complete without its discovery object", dedodUri ? "Tarvex" : "Surface");
         return;
     }
+    // The old settings manager reads the discovery object of the unit's
+    // earlier connection, which may be gone: it goes before the new counter
+    // is told, so that no network page pairs that counter with it.
+    if (dedodUri)
+        SetTarvexNetworkSettingsManager(nullptr);
+    else
+        SetSurfaceNetworkSettingsManager(nullptr);
     {
         // The old counter goes before the new one takes its name.
         cSyscallPollLocker dispatch;
@@ -828,7 +835,6 @@ void cUIManagerHolder::FollowConnectedUnit(const cDiscoveryObjectBase* unit, boo
                 new cNetworkConnectionCounter(unit, cNetworkConnectionCounter::cSurfaceObjectName));
         }
     }
-    // The new settings manager is made before the old one goes.
     // Unset maker: the unit's own settings manager, which changes the unit
     // through the discovery object the connection lends.
     QObject* settings = mNetworkSettingsMaker ? mNetworkSettingsMaker(unit, dedodUri)

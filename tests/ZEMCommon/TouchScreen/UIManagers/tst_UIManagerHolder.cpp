@@ -575,8 +575,8 @@ TEST_F(UIManagerHolderTest, SceneStatesAlreadyOnAreShownAtOnce)
 }
 
 // A unit connected before the initial enquiry is picked up then; a later
-// completion replaces its counter (cleared, then new: two signals) and its
-// network settings manager (one signal); a disconnection clears both.
+// completion replaces its counter and its network settings manager (each
+// cleared, then new: two signals each); a disconnection clears both.
 TEST_F(UIManagerHolderTest, FollowsRealUnitsConnectedBeforeAndAfterTheEnquiry)
 {
     cSurfaceDiscoveryObject tarvex("Holder Test Tarvex Discovery", "rack", nullptr, 1, false);
@@ -601,7 +601,7 @@ TEST_F(UIManagerHolderTest, FollowsRealUnitsConnectedBeforeAndAfterTheEnquiry)
     QSignalSpy settings(holder, &cUIManagerHolder::TarvexNetworkSettingsManagerChanged);
     Q_EMIT units.DedodUriConnectionCompleteSignal();
     EXPECT_EQ(counters.count(), 2);
-    EXPECT_EQ(settings.count(), 1);
+    EXPECT_EQ(settings.count(), 2);
     ASSERT_NE(holder->GetTarvexNetworkConnectionCounter(), nullptr);
 
     units.mSurface = &surface;
@@ -621,7 +621,46 @@ TEST_F(UIManagerHolderTest, FollowsRealUnitsConnectedBeforeAndAfterTheEnquiry)
     // A disconnection without a connection still tells.
     Q_EMIT units.DedodUriDisconnected();
     EXPECT_EQ(counters.count(), 4);
-    EXPECT_EQ(settings.count(), 3);
+    EXPECT_EQ(settings.count(), 4);
+    cUIManagerHolder::DeleteInstance();
+    cUIManagerHolder::SetRemoteUnits(nullptr);
+}
+
+// A unit connected again, on a new discovery object, while the network
+// settings manager of its earlier connection is still held (a surface and
+// its Tarvex on one address report one disconnection, the surface's): the
+// network pages, told of each new counter, never get it together with that
+// manager, which reads the earlier discovery object.
+TEST_F(UIManagerHolderTest, AUnitConnectedAgain_ItsNewCounterIsNeverPairedWithTheEarlierSettingsManager)
+{
+    cSurfaceDiscoveryObject first("Holder Test Tarvex Discovery", "rack", nullptr, 1, false);
+    cSurfaceDiscoveryObject again("Holder Test Tarvex Discovery Again", "again", nullptr, 1, false);
+    UIManagerHolderStandIns::cUnits units;
+    units.mDedodUri = &first;
+    cUIManagerHolder::SetRemoteUnits(&units);
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    holder->SetNetworkSettingsMaker([](const cDiscoveryObjectBase* unit, bool) {
+        auto* manager = new QObject;
+        manager->setObjectName(QString::fromLatin1(unit->GetHostPrefix()));
+        return manager;
+    });
+    holder->InitialEnquiryComplete("", "");
+    ASSERT_NE(holder->GetTarvexNetworkSettingsManager(), nullptr);
+    ASSERT_EQ(holder->GetTarvexNetworkSettingsManager()->objectName(), QStringLiteral("rack/"));
+
+    // What a network page reads at each change: the counter and manager held.
+    std::vector<std::string> pairedWithACounter;
+    const auto note = [&] {
+        if (holder->GetTarvexNetworkConnectionCounter() && holder->GetTarvexNetworkSettingsManager())
+            pairedWithACounter.push_back(holder->GetTarvexNetworkSettingsManager()->objectName().toStdString());
+    };
+    QObject::connect(holder, &cUIManagerHolder::TarvexNetworkConnectionCounterChanged, holder, note);
+    QObject::connect(holder, &cUIManagerHolder::TarvexNetworkSettingsManagerChanged, holder, note);
+    units.mDedodUri = &again;
+    Q_EMIT units.DedodUriConnectionCompleteSignal();
+    EXPECT_EQ(pairedWithACounter, (std::vector<std::string>{"again/"}));
+    ASSERT_NE(holder->GetTarvexNetworkSettingsManager(), nullptr);
+    EXPECT_EQ(holder->GetTarvexNetworkSettingsManager()->objectName(), QStringLiteral("again/"));
     cUIManagerHolder::DeleteInstance();
     cUIManagerHolder::SetRemoteUnits(nullptr);
 }
