@@ -213,6 +213,20 @@ bool ShownInViewports(const QQuickWidget* view, const QQuickItem* item, const QR
     return !ShownInViewportsPart(view, item, drawn).isEmpty();
 }
 
+// The form's shown Qt Quick views that have loaded, the form itself if it is
+// one.
+QList<QQuickWidget*> ShownQuickViews(QWidget* window, QWidget* form)
+{
+    QList<QQuickWidget*> views = form->findChildren<QQuickWidget*>();
+    if (auto* self = qobject_cast<QQuickWidget*>(form))
+        views.prepend(self);
+    QList<QQuickWidget*> shown;
+    for (QQuickWidget* view : views)
+        if (view->isVisibleTo(window) && view->rootObject())
+            shown.append(view);
+    return shown;
+}
+
 // Calls the first for each shown widget of that object name in the form,
 // then the second for each shown item of that name in its Qt Quick views.
 void ForEachNamed(QWidget* window, QWidget* form, const char* name, const std::function<void(QWidget*)>& onWidget,
@@ -222,13 +236,8 @@ void ForEachNamed(QWidget* window, QWidget* form, const char* name, const std::f
     for (QWidget* widget : form->findChildren<QWidget*>(objectName))
         if (widget->isVisibleTo(window))
             onWidget(widget);
-    QList<QQuickWidget*> views = form->findChildren<QQuickWidget*>();
-    if (auto* self = qobject_cast<QQuickWidget*>(form))
-        views.prepend(self);
-    for (QQuickWidget* view : views)
+    for (QQuickWidget* view : ShownQuickViews(window, form))
     {
-        if (!view->isVisibleTo(window) || !view->rootObject())
-            continue;
         // Only where it shows: a row scrolled out of its list's viewport
         // lies nowhere.
         for (QQuickItem* item : ItemsNamed(view->rootObject(), objectName))
@@ -565,12 +574,8 @@ void AddShownItemTexts(std::vector<QRect>& places, QWidget* window, QQuickWidget
 std::vector<QRect> ShownItemTexts(QWidget* window, QWidget* form)
 {
     std::vector<QRect> places;
-    QList<QQuickWidget*> views = form->findChildren<QQuickWidget*>();
-    if (auto* self = qobject_cast<QQuickWidget*>(form))
-        views.prepend(self);
-    for (QQuickWidget* view : views)
-        if (view->isVisibleTo(window) && view->rootObject())
-            AddShownItemTexts(places, window, view, view->rootObject());
+    for (QQuickWidget* view : ShownQuickViews(window, form))
+        AddShownItemTexts(places, window, view, view->rootObject());
     return places;
 }
 
@@ -629,12 +634,8 @@ std::vector<QRect> ShownTabNames(QWidget* window, QWidget* form)
     std::vector<QRect> places;
     for (cStyledTab* tab : form->findChildren<cStyledTab*>())
         AddTabName(places, window, tab);
-    QList<QQuickWidget*> views = form->findChildren<QQuickWidget*>();
-    if (auto* self = qobject_cast<QQuickWidget*>(form))
-        views.prepend(self);
-    for (QQuickWidget* view : views)
-        if (view->isVisibleTo(window) && view->rootObject())
-            AddItemTabNames(places, window, view, view->rootObject());
+    for (QQuickWidget* view : ShownQuickViews(window, form))
+        AddItemTabNames(places, window, view, view->rootObject());
     return places;
 }
 
