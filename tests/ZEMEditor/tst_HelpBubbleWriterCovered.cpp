@@ -12,9 +12,11 @@
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 #include "ZEMQtGUIComponents/Tabs/cTabWidgetStyles.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -461,4 +464,101 @@ TEST(HelpBubbleWriterCovered, ABoxOrTipOnATabsNameIsAFault)
     EXPECT_EQ(tabNames(cHelpBubbleWriter::OnTabNames(QRect(330, 60, 200, 30), QPoint(394, 19), names)),
               (std::vector<QRect>{filters}));
     EXPECT_TRUE(cHelpBubbleWriter::OnTabNames(QRect(330, 60, 200, 30), QPoint(355, 34), names).empty());
+}
+
+namespace
+{
+// A Qt Quick view of a bank of meters as the south area's draws one: a
+// short name over each strip, a name turned up its label, the strips in a
+// flickable scrolled so that the third shows only in part; a strip's
+// hidden name and an empty text draw nothing.
+constexpr char cQuickStrips[] = R"(
+import QtQuick 2.12
+Item {
+    width: 300; height: 120
+    Flickable {
+        objectName: "flick"
+        x: 20; width: 76; height: 120
+        clip: true
+        contentWidth: 96; contentHeight: 120
+        Repeater {
+            model: 3
+            Item {
+                x: index * 32; width: 32; height: 120
+                Text { objectName: "short" + index; x: 4; y: 60; font.pixelSize: 10; text: "Ip " + (index + 1) }
+                Text { objectName: "turned" + index; x: 4; y: 90; font.pixelSize: 12; rotation: 90; text: "Vox" }
+            }
+        }
+    }
+    Text { objectName: "hidden"; x: 150; y: 10; visible: false; text: "Hidden" }
+    Text { objectName: "empty"; x: 150; y: 40; text: " " }
+    Text { objectName: "centred"; x: 150; y: 70; width: 120; horizontalAlignment: Text.AlignHCenter; text: "Main" }
+}
+)";
+} // namespace
+
+// Every word a Qt Quick view shows is a place the writer knows: where its
+// letters lie (a centred text's in the middle of its box, a turned one's
+// up its side), cut to what the flickable shows; none of a hidden or an
+// empty text.
+TEST_F(HelpBubbleWriterTabNames, AQtQuickViewsTextsAreFoundWhereTheirWordsAreDrawn)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("Strips.qml")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(cQuickStrips);
+    file.close();
+    auto* view = new QQuickWidget(mForm);
+    view->setGeometry(200, 300, 300, 120);
+    view->setSource(QUrl::fromLocalFile(file.fileName()));
+    ASSERT_TRUE(view->rootObject()) << "the strips did not load";
+    mWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mWindow));
+    const QRect viewPlace(view->mapTo(&mWindow, QPoint(0, 0)), view->size());
+    const QRect flickPlace = QRect(20, 0, 76, 120).translated(viewPlace.topLeft());
+    // A repeater's items are the flickable's in the scene alone.
+    std::function<QQuickItem*(QQuickItem*, const QString&)> itemNamed = [&](QQuickItem* item, const QString& name) {
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* named = child->objectName() == name ? child : itemNamed(child, name))
+                return named;
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    const auto placeOf = [&](const char* name) {
+        QQuickItem* item = itemNamed(view->rootObject(), QString::fromLatin1(name));
+        if (!item)
+        {
+            ADD_FAILURE() << "no " << name;
+            return QRect();
+        }
+        const QRectF words(0, 0, item->property("contentWidth").toDouble(), item->property("contentHeight").toDouble());
+        return item->mapRectToScene(words).toRect().translated(viewPlace.topLeft());
+    };
+    const std::vector<QRect> texts = cHelpBubbleWriter::QtQuickTextPlaces(&mWindow, mForm);
+    const auto found = [&](const QRect& expected) {
+        return std::any_of(texts.begin(), texts.end(), [&](const QRect& text) {
+            return std::abs(text.left() - expected.left()) <= 1 && std::abs(text.top() - expected.top()) <= 1 &&
+                   std::abs(text.right() - expected.right()) <= 1 && std::abs(text.bottom() - expected.bottom()) <= 1;
+        });
+    };
+    // The first two strips whole, the third's cut at the flickable's edge.
+    for (const char* name : {"short0", "short1", "turned0", "turned1"})
+        EXPECT_TRUE(found(placeOf(name))) << name << " not found";
+    const QRect turned = placeOf("turned1");
+    EXPECT_GT(turned.height(), turned.width()) << "a turned name runs up its strip";
+    for (const char* name : {"short2", "turned2"})
+    {
+        const QRect whole = placeOf(name);
+        ASSERT_FALSE(flickPlace.contains(whole)) << name << " shows whole";
+        ASSERT_FALSE((whole & flickPlace).isEmpty()) << name << " shows nowhere";
+        EXPECT_TRUE(found(whole & flickPlace)) << name << " not cut to the flickable";
+    }
+    // The centred word in the middle of its box, not the box.
+    QQuickItem* centred = itemNamed(view->rootObject(), QStringLiteral("centred"));
+    ASSERT_TRUE(centred);
+    const double width = centred->property("contentWidth").toDouble();
+    ASSERT_LT(width, 100.0);
+    EXPECT_TRUE(found(QRect(viewPlace.left() + 150 + int((120 - width) / 2), viewPlace.top() + 70, int(width),
+                            int(centred->property("contentHeight").toDouble()))));
+    EXPECT_EQ(texts.size(), 7u) << "a hidden or empty text found";
 }

@@ -3935,6 +3935,10 @@ const sOwnText cOwnTexts[] = {
     // foot (32 units a strip, from right of the left scale), and the dB
     // scales either side of the strips.
     {"SouthMeters", "the strips' names", QRect(20, 726, 984, 40)},
+    // And their short names above the labels, right of the south area's
+    // own bubble (which lies over the first fourteen's: the band between
+    // the equaliser's headings and the names holds it only there).
+    {"SouthMeters", "the strips' short names", QRect(500, 708, 500, 9)},
     {"SouthMeters", "the left dB scale", QRect(0, 605, 20, 163)},
     {"SouthMeters", "the right dB scale", QRect(1004, 605, 20, 163)},
     // The meter pages' and the scene pages' tab names, which the bars' own

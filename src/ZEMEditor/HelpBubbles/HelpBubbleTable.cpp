@@ -2435,6 +2435,12 @@ bool LeavesOtherViewsBubblesInPlace(int view)
     return view == cFXFedView;
 }
 
+bool ReadsQtQuickTexts(int view)
+{
+    // The south meters' names on their strips.
+    return view == cSouthMetersView;
+}
+
 bool TipsMayCrossOthers(int view)
 {
     // Views where a tip still crosses a word or control on its way, for

@@ -340,6 +340,10 @@ bool OpensOverPage(int view);
 // shown in a bottom area that is empty on every other view of the rack).
 bool LeavesOtherViewsBubblesInPlace(int view);
 
+// Views whose Qt Quick views' texts are words their bubbles keep off, as
+// they keep off the widgets' captions.
+bool ReadsQtQuickTexts(int view);
+
 // Views whose bubbles' tips may still cross words and controls they do not
 // point at, traced and counted rather than failing the layout, for now: the
 // FX rack and every view of it (its faces, back panel and library), and a

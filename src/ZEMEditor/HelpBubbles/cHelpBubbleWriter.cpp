@@ -213,6 +213,20 @@ bool ShownInViewports(const QQuickWidget* view, const QQuickItem* item, const QR
     return !ShownInViewportsPart(view, item, drawn).isEmpty();
 }
 
+// The form's shown Qt Quick views that have loaded, the form itself if it is
+// one.
+QList<QQuickWidget*> ShownQuickViews(QWidget* window, QWidget* form)
+{
+    QList<QQuickWidget*> views = form->findChildren<QQuickWidget*>();
+    if (auto* self = qobject_cast<QQuickWidget*>(form))
+        views.prepend(self);
+    QList<QQuickWidget*> shown;
+    for (QQuickWidget* view : views)
+        if (view->isVisibleTo(window) && view->rootObject())
+            shown.append(view);
+    return shown;
+}
+
 // Calls the first for each shown widget of that object name in the form,
 // then the second for each shown item of that name in its Qt Quick views.
 void ForEachNamed(QWidget* window, QWidget* form, const char* name, const std::function<void(QWidget*)>& onWidget,
@@ -222,13 +236,8 @@ void ForEachNamed(QWidget* window, QWidget* form, const char* name, const std::f
     for (QWidget* widget : form->findChildren<QWidget*>(objectName))
         if (widget->isVisibleTo(window))
             onWidget(widget);
-    QList<QQuickWidget*> views = form->findChildren<QQuickWidget*>();
-    if (auto* self = qobject_cast<QQuickWidget*>(form))
-        views.prepend(self);
-    for (QQuickWidget* view : views)
+    for (QQuickWidget* view : ShownQuickViews(window, form))
     {
-        if (!view->isVisibleTo(window) || !view->rootObject())
-            continue;
         // Only where it shows: a row scrolled out of its list's viewport
         // lies nowhere.
         for (QQuickItem* item : ItemsNamed(view->rootObject(), objectName))
@@ -510,29 +519,64 @@ void AddTabName(std::vector<QRect>& places, QWidget* window, cStyledTab* tab)
         AddShownPlace(places, window, tab, name);
 }
 
+// Where a Qt Quick text draws its words, in its scene: the words, not its
+// box, as it aligns them; empty for an item that is no text or says nothing.
+QRectF ItemWordsPlace(const QQuickItem* item)
+{
+    if (!item->inherits("QQuickText") || item->property("text").toString().trimmed().isEmpty())
+        return QRectF();
+    const double width = std::min(item->width(), item->property("contentWidth").toDouble());
+    const double height = std::min(item->height(), item->property("contentHeight").toDouble());
+    const int horizontal = item->property("horizontalAlignment").toInt();
+    const int vertical = item->property("verticalAlignment").toInt();
+    const double x = (horizontal & Qt::AlignRight)     ? item->width() - width
+                     : (horizontal & Qt::AlignHCenter) ? (item->width() - width) / 2
+                                                       : 0.0;
+    const double y = (vertical & Qt::AlignBottom)    ? item->height() - height
+                     : (vertical & Qt::AlignVCenter) ? (item->height() - height) / 2
+                                                     : 0.0;
+    if (width <= 0.0 || height <= 0.0)
+        return QRectF();
+    return item->mapRectToScene(QRectF(x, y, width, height));
+}
+
 // Where the shown Qt Quick texts under the item, and the item itself if it
 // is one, draw their words, in its scene.
 void AddItemTexts(QQuickItem* item, std::vector<QRectF>& places)
 {
     if (!item->isVisible() || item->opacity() <= 0.0)
         return;
-    if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty())
-    {
-        const double width = std::min(item->width(), item->property("contentWidth").toDouble());
-        const double height = std::min(item->height(), item->property("contentHeight").toDouble());
-        const int horizontal = item->property("horizontalAlignment").toInt();
-        const int vertical = item->property("verticalAlignment").toInt();
-        const double x = (horizontal & Qt::AlignRight)     ? item->width() - width
-                         : (horizontal & Qt::AlignHCenter) ? (item->width() - width) / 2
-                                                           : 0.0;
-        const double y = (vertical & Qt::AlignBottom)    ? item->height() - height
-                         : (vertical & Qt::AlignVCenter) ? (item->height() - height) / 2
-                                                         : 0.0;
-        if (width > 0.0 && height > 0.0)
-            places.push_back(item->mapRectToScene(QRectF(x, y, width, height)));
-    }
+    const QRectF words = ItemWordsPlace(item);
+    if (!words.isEmpty())
+        places.push_back(words);
     for (QQuickItem* child : item->childItems())
         AddItemTexts(child, places);
+}
+
+// Where the shown Qt Quick texts under the item draw their words, in the
+// window: each as much of it as its view and the clipping items above it
+// (a flickable's viewport) show.
+void AddShownItemTexts(std::vector<QRect>& places, QWidget* window, QQuickWidget* view, QQuickItem* item)
+{
+    if (!item->isVisible() || item->opacity() <= 0.0)
+        return;
+    const QRectF words = ItemWordsPlace(item);
+    const QRectF shown = words.isEmpty() ? QRectF() : ShownInViewportsPart(view, item, words);
+    const QRect place = shown.isEmpty() ? QRect() : ScenePlace(window, view, shown);
+    if (!place.isEmpty())
+        places.push_back(place);
+    for (QQuickItem* child : item->childItems())
+        AddShownItemTexts(places, window, view, child);
+}
+
+// Where the shown Qt Quick views of the form draw their texts, in the
+// window in design units.
+std::vector<QRect> ShownItemTexts(QWidget* window, QWidget* form)
+{
+    std::vector<QRect> places;
+    for (QQuickWidget* view : ShownQuickViews(window, form))
+        AddShownItemTexts(places, window, view, view->rootObject());
+    return places;
 }
 
 // True for a Qt Quick tab of a bar or a side list: an item named for a
@@ -590,12 +634,8 @@ std::vector<QRect> ShownTabNames(QWidget* window, QWidget* form)
     std::vector<QRect> places;
     for (cStyledTab* tab : form->findChildren<cStyledTab*>())
         AddTabName(places, window, tab);
-    QList<QQuickWidget*> views = form->findChildren<QQuickWidget*>();
-    if (auto* self = qobject_cast<QQuickWidget*>(form))
-        views.prepend(self);
-    for (QQuickWidget* view : views)
-        if (view->isVisibleTo(window) && view->rootObject())
-            AddItemTabNames(places, window, view, view->rootObject());
+    for (QQuickWidget* view : ShownQuickViews(window, form))
+        AddItemTabNames(places, window, view, view->rootObject());
     return places;
 }
 
@@ -1677,10 +1717,20 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
                     for (const QRect& place : FindControls(dialog, form, HelpBubbleTable::KeptClear()[i].mControl))
                         view.mKeptClear.push_back(place);
     KeepTallListsReadClear(dialog, forms, view);
+    // The words its Qt Quick views draw, on a view that reads them as it
+    // reads its widgets' captions (but the tabs' names, kept apart).
+    std::vector<QRect> itemTexts;
+    if (HelpBubbleTable::ReadsQtQuickTexts(screen))
+        for (QWidget* form : forms)
+            if (form)
+                for (const QRect& place : ShownItemTexts(dialog, form))
+                    if (!isTabName(place))
+                        itemTexts.push_back(place);
     for (QWidget* form : forms)
         if (form)
             for (const QRect& place : ShownCaptions(dialog, form))
                 view.mCaptions.push_back(place);
+    view.mCaptions.insert(view.mCaptions.end(), itemTexts.begin(), itemTexts.end());
     for (std::size_t i = 0; i < HelpBubbleTable::TextsKeptClearCount(); ++i)
         if (HelpBubbleTable::TextsKeptClear()[i].mView == screen)
             for (QWidget* form : forms)
@@ -1706,6 +1756,7 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
             for (const QRect& place : PaintedFaceTexts(dialog, form, HelpBubbleTable::KeepsFaceTitleClear(screen)))
                 view.mTexts.push_back(place);
         }
+    view.mTexts.insert(view.mTexts.end(), itemTexts.begin(), itemTexts.end());
     // And so is a layout still moving: the places must be those of the last
     // look too, the captions' among them (a value's text filled in late
     // moves nothing, but makes a caption of it).
@@ -3716,6 +3767,11 @@ std::vector<QRect> cHelpBubbleWriter::OnOwnTexts(const QRect& box, QPoint target
 std::vector<QRect> cHelpBubbleWriter::TabNamePlaces(QWidget* window, QWidget* form)
 {
     return ShownTabNames(window, form);
+}
+
+std::vector<QRect> cHelpBubbleWriter::QtQuickTextPlaces(QWidget* window, QWidget* form)
+{
+    return ShownItemTexts(window, form);
 }
 
 std::vector<cHelpBubbleWriter::sCovered> cHelpBubbleWriter::OnTabNames(const QRect& box, QPoint target,

@@ -201,6 +201,11 @@ public:
     // its Qt Quick views. No bubble lies on one, box or tip.
     static std::vector<QRect> TabNamePlaces(QWidget* window, QWidget* form);
 
+    // Where the form's shown Qt Quick views draw their texts, in design
+    // units: each text's words as far as its view and the clipping items
+    // above it show them, a turned text's as turned.
+    static std::vector<QRect> QtQuickTextPlaces(QWidget* window, QWidget* form);
+
     // Where the shown tall lists of that object name in the form read, in
     // design units: each one's selected row and the rows either side of it,
     // its first two rows while none is selected. What a bubble keeps off
