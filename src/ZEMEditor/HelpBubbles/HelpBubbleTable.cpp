@@ -1129,8 +1129,7 @@ const sRow cRows[] = {
      "The kinds of channel, a tab each: press one for its<br />channels. The tabs above: mute groups 1 to 8."},
 
     // Setup of the surface: strip assignment.
-    {"StripAssignment", TFT_STATE_SETUP_SURFACE, "SubTabBar",
-     "The surface's setup pages: strip assignment, soft keys,<br />preferences, the dimmer and DCA spills."},
+    {"StripAssignment", TFT_STATE_SETUP_SURFACE, "SubTabBar", "The surface's setup pages, a tab each."},
     {"StripAssignment", TFT_STATE_SETUP_SURFACE, "SourceTabBar",
      "The kinds of channel to place:<br />inputs, FX, mixes, monitors, DCAs and MIDI."},
     {"StripAssignment", TFT_STATE_SETUP_SURFACE, "StripPanel",
@@ -1831,6 +1830,12 @@ const sKeptClear cKeptClear[] = {
     // last kind's tab beside the strips.
     {cIPQuickSetupPage, "Inputs Frame 0"},
     {cIPQuickSetupPage, "DCATab Styled"},
+    // And its other layer keys, which the first key's bubble speaks for.
+    {cIPQuickSetupPage, "Layer2Button"},
+    {cIPQuickSetupPage, "Layer3Button"},
+    {cIPQuickSetupPage, "Layer4Button"},
+    {cIPQuickSetupPage, "Layer5Button"},
+    {cIPQuickSetupPage, "Layer6Button"},
     {cSurfaceIPQuickSetupPage, "Inputs Frame 0"},
     {cSurfaceIPQuickSetupPage, "DCATab Styled"},
     // The PAFL setup's list of the external input's sources, and the page
@@ -2395,27 +2400,10 @@ bool TipsMayCrossOthers(int view)
 {
     // Views where a tip still crosses a word or control on its way, for
     // now: each is taken off the list once its tips keep off them.
-    static const int cCrossing[] = {cHomeScreen,
-                                    cSouthMetersView,
-                                    TFT_STATE_SCENES,
-                                    TFT_STATE_ROUTING,
-                                    TFT_STATE_SETUP_UTILITY,
-                                    cPreampPage,
-                                    cPAFLPage,
-                                    cIOPatchOptions,
-                                    cIOTieLinesPage,
-                                    cProcessingLibraryView,
-                                    cSurfaceIOPortPage,
-                                    cMixMetersPage,
-                                    cCueListPage,
-                                    cUserProfileSettingsPage,
-                                    cStereoConfigPage,
-                                    cKeyboardView,
-                                    cSetPermissionsPanel,
-                                    cMuteGroupsPage,
-                                    TFT_STATE_SETUP_SURFACE,
-                                    cIOInputsFullScreen,
-                                    cIOTieLinesFullScreen};
+    static const int cCrossing[] = {
+        cHomeScreen,    cSouthMetersView,     TFT_STATE_ROUTING, TFT_STATE_SETUP_UTILITY, cPreampPage,
+        cPAFLPage,      cIOPatchOptions,      cIOTieLinesPage,   cProcessingLibraryView,  cSurfaceIOPortPage,
+        cMixMetersPage, cSetPermissionsPanel, cMuteGroupsPage,   cIOInputsFullScreen,     cIOTieLinesFullScreen};
     const sPage* page = PageOf(view);
     return view == TFT_STATE_FX || (page && page->mScreen == TFT_STATE_FX) ||
            std::find(std::begin(cCrossing), std::end(cCrossing), view) != std::end(cCrossing);
