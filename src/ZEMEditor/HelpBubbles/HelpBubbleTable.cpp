@@ -1473,7 +1473,7 @@ const sRow cRows[] = {
     {"ProcessingLibrary", cProcessingLibraryView, "StoreNewButton",
      "Store New: stores the channel's settings<br />as a new library, named on the keyboard."},
     {"ProcessingLibrary", cProcessingLibraryView, "OverwriteButton",
-     "Overwrite: stores them over the selected<br />user or USB library, after asking."},
+     "Overwrite: stores them over<br />the selected user or USB<br />library, after asking."},
     {"ProcessingLibrary", cProcessingLibraryView, "DeleteButton",
      "Delete: deletes the selected user<br />or USB library, after asking."},
 
@@ -2400,10 +2400,13 @@ bool TipsMayCrossOthers(int view)
 {
     // Views where a tip still crosses a word or control on its way, for
     // now: each is taken off the list once its tips keep off them.
-    static const int cCrossing[] = {
-        cHomeScreen,    cSouthMetersView,     TFT_STATE_ROUTING, TFT_STATE_SETUP_UTILITY, cPreampPage,
-        cPAFLPage,      cIOPatchOptions,      cIOTieLinesPage,   cProcessingLibraryView,  cSurfaceIOPortPage,
-        cMixMetersPage, cSetPermissionsPanel, cMuteGroupsPage,   cIOInputsFullScreen,     cIOTieLinesFullScreen};
+    static const int cCrossing[] = {cHomeScreen,          cSouthMetersView,
+                                    TFT_STATE_ROUTING,    TFT_STATE_SETUP_UTILITY,
+                                    cPreampPage,          cPAFLPage,
+                                    cIOPatchOptions,      cIOTieLinesPage,
+                                    cSurfaceIOPortPage,   cMixMetersPage,
+                                    cSetPermissionsPanel, cMuteGroupsPage,
+                                    cIOInputsFullScreen,  cIOTieLinesFullScreen};
     const sPage* page = PageOf(view);
     return view == TFT_STATE_FX || (page && page->mScreen == TFT_STATE_FX) ||
            std::find(std::begin(cCrossing), std::end(cCrossing), view) != std::end(cCrossing);
