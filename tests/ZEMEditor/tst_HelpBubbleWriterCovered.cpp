@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Lists/cListboxBoxWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMQtGUIComponents/Styles/cApplicationUtility.h"
 #include "ZEMQtGUIComponents/Tabs/TabBar.h"
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
@@ -47,6 +48,19 @@ std::vector<QRect> Places(const Covered& covered, bool texts)
 // show them.
 const QRect cLowHeading(117, 612, 23, 25);
 const QRect cLowWidthHeading(185, 610, 44, 28);
+// The program's fonts at scale 1, made afresh (a case before may have left
+// them at another scale), and gone again at the end.
+struct sFontsAtScaleOne
+{
+    sFontsAtScaleOne()
+    {
+        ProgramFonts::Stop();
+        cApplicationUtility::RegisterFonts();
+        cFontManager::Init(static_cast<float>(1.0 / cScreenScaling::GetPlatformDpiFontScale()));
+        cScreenScaling::SetScalingFactor(1.0);
+    }
+    ~sFontsAtScaleOne() { ProgramFonts::Stop(); }
+};
 } // namespace
 
 // The equaliser page's In/Out bubble as it lay, under its key and over the
@@ -111,16 +125,7 @@ TEST(HelpBubbleWriterCovered, WhatItsTipEntersAndTheControlsOfItsNameAreItsOwn)
 // list no higher than a third of the screen is not a tall one.
 TEST(HelpBubbleWriterCovered, ATallListReadsAtItsSelectedRowAndTheRowsBesideIt)
 {
-    // The program's fonts at scale 1, made afresh (a case before may have
-    // left them at another scale), and gone again at the end.
-    ProgramFonts::Stop();
-    cApplicationUtility::RegisterFonts();
-    cFontManager::Init(static_cast<float>(1.0 / cScreenScaling::GetPlatformDpiFontScale()));
-    cScreenScaling::SetScalingFactor(1.0);
-    struct sFontsGo
-    {
-        ~sFontsGo() { ProgramFonts::Stop(); }
-    } fontsGo;
+    const sFontsAtScaleOne fonts;
     QWidget window;
     window.resize(1024, 768);
     QWidget form(&window);
@@ -561,4 +566,62 @@ TEST_F(HelpBubbleWriterTabNames, AQtQuickViewsTextsAreFoundWhereTheirWordsAreDra
     EXPECT_TRUE(found(QRect(viewPlace.left() + 150 + int((120 - width) / 2), viewPlace.top() + 70, int(width),
                             int(centred->property("contentHeight").toDouble()))));
     EXPECT_EQ(texts.size(), 7u) << "a hidden or empty text found";
+}
+
+// A wide caption that paints only its words is read where its letters lie: a
+// tip across its empty right part crosses no word, one across its letters
+// does. A caption that paints a box behind its words is read all over.
+TEST(HelpBubbleWriterCovered, AWideCaptionIsReadWhereItsLettersLieUnlessItPaintsABox)
+{
+    const sFontsAtScaleOne fonts;
+    QWidget window;
+    window.resize(1024, 768);
+    QWidget form(&window);
+    form.setGeometry(0, 0, 1024, 768);
+    auto* caption = new cTextDisplay(QStringLiteral("Description"), cFontManager::Instance()->mWhite12, &form);
+    caption->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const QRect wide(100, 200, 404, 30);
+    caption->setGeometry(wide);
+    window.show();
+
+    const std::vector<QRect> words = cHelpBubbleWriter::CaptionWordPlaces(&window, &form);
+    ASSERT_EQ(words.size(), 1u);
+    const QRect letters = words.front();
+    // The words start at the caption's left and end well short of its right.
+    EXPECT_TRUE(wide.contains(letters)) << letters.x() << "," << letters.y() << " " << letters.width();
+    EXPECT_LE(letters.left(), wide.left() + 2);
+    EXPECT_GT(letters.width(), 20);
+    EXPECT_LT(letters.right(), wide.left() + 200);
+
+    // A key under the caption's right end, its bubble above the caption: the
+    // tip runs down across the caption.
+    const QRect box(380, 140, 120, 30);
+    const struct
+    {
+        const char* mCase;
+        QPoint mTarget;
+        bool mCrosses;
+    } cases[] = {
+        {"across the empty right part", QPoint(450, 275), false},
+        {"across the letters", QPoint(letters.center().x(), 275), true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mCase);
+        const QRect bubble = c.mCrosses ? QRect(letters.center().x() - 60, 140, 120, 30) : box;
+        const QRect under(c.mTarget.x() - 30, 260, 60, 30);
+        const Covered crossed = cHelpBubbleWriter::TipCoveredPlaces(bubble, c.mTarget, {under}, {}, words);
+        EXPECT_EQ(!Places(crossed, true).empty(), c.mCrosses);
+        if (c.mCrosses)
+            EXPECT_EQ(cHelpBubbleWriter::Judged(TFT_STATE_IO, crossed.front()), cHelpBubbleWriter::eCoveredIs::Fault);
+    }
+
+    // Painting a box behind its words, it is read all over: the tip across
+    // its right part crosses it.
+    caption->SetBackground(QColor(40, 40, 40));
+    const std::vector<QRect> boxed = cHelpBubbleWriter::CaptionWordPlaces(&window, &form);
+    EXPECT_EQ(boxed, (std::vector<QRect>{wide}));
+    EXPECT_FALSE(
+        Places(cHelpBubbleWriter::TipCoveredPlaces(box, QPoint(450, 275), {QRect(420, 260, 60, 30)}, {}, boxed), true)
+            .empty());
 }

@@ -1146,8 +1146,7 @@ const sRow cRows[] = {
      "The kinds of channel, a tab each: press one for its<br />channels. The tabs above: mute groups 1 to 8."},
 
     // Setup of the surface: strip assignment.
-    {"StripAssignment", TFT_STATE_SETUP_SURFACE, "SubTabBar",
-     "The surface's setup pages: strip assignment, soft keys,<br />preferences, the dimmer and DCA spills."},
+    {"StripAssignment", TFT_STATE_SETUP_SURFACE, "SubTabBar", "The surface's setup pages, a tab each."},
     {"StripAssignment", TFT_STATE_SETUP_SURFACE, "SourceTabBar",
      "The kinds of channel to place:<br />inputs, FX, mixes, monitors, DCAs and MIDI."},
     {"StripAssignment", TFT_STATE_SETUP_SURFACE, "StripPanel",
@@ -1491,7 +1490,7 @@ const sRow cRows[] = {
     {"ProcessingLibrary", cProcessingLibraryView, "StoreNewButton",
      "Store New: stores the channel's settings<br />as a new library, named on the keyboard."},
     {"ProcessingLibrary", cProcessingLibraryView, "OverwriteButton",
-     "Overwrite: stores them over the selected<br />user or USB library, after asking."},
+     "Overwrite: stores them over<br />the selected user or USB<br />library, after asking."},
     {"ProcessingLibrary", cProcessingLibraryView, "DeleteButton",
      "Delete: deletes the selected user<br />or USB library, after asking."},
 
@@ -1852,6 +1851,12 @@ const sKeptClear cKeptClear[] = {
     // last kind's tab beside the strips.
     {cIPQuickSetupPage, "Inputs Frame 0"},
     {cIPQuickSetupPage, "DCATab Styled"},
+    // And its other layer keys, which the first key's bubble speaks for.
+    {cIPQuickSetupPage, "Layer2Button"},
+    {cIPQuickSetupPage, "Layer3Button"},
+    {cIPQuickSetupPage, "Layer4Button"},
+    {cIPQuickSetupPage, "Layer5Button"},
+    {cIPQuickSetupPage, "Layer6Button"},
     {cSurfaceIPQuickSetupPage, "Inputs Frame 0"},
     {cSurfaceIPQuickSetupPage, "DCATab Styled"},
     // The PAFL setup's list of the external input's sources, and the page
@@ -2445,27 +2450,12 @@ bool TipsMayCrossOthers(int view)
 {
     // Views where a tip still crosses a word or control on its way, for
     // now: each is taken off the list once its tips keep off them.
-    static const int cCrossing[] = {cHomeScreen,
-                                    cSouthMetersView,
-                                    TFT_STATE_SCENES,
-                                    TFT_STATE_ROUTING,
-                                    TFT_STATE_SETUP_UTILITY,
-                                    cPreampPage,
-                                    cPAFLPage,
-                                    cIOPatchOptions,
-                                    cIOTieLinesPage,
-                                    cProcessingLibraryView,
-                                    cSurfaceIOPortPage,
-                                    cMixMetersPage,
-                                    cCueListPage,
-                                    cUserProfileSettingsPage,
-                                    cStereoConfigPage,
-                                    cKeyboardView,
-                                    cSetPermissionsPanel,
-                                    cMuteGroupsPage,
-                                    TFT_STATE_SETUP_SURFACE,
-                                    cIOInputsFullScreen,
-                                    cIOTieLinesFullScreen};
+    static const int cCrossing[] = {cHomeScreen,          cSouthMetersView,
+                                    TFT_STATE_ROUTING,    TFT_STATE_SETUP_UTILITY,
+                                    cPreampPage,          cPAFLPage,
+                                    cIOPatchOptions,      cIOTieLinesPage,
+                                    cSurfaceIOPortPage,   cSetPermissionsPanel,
+                                    cIOInputsFullScreen,  cIOTieLinesFullScreen};
     // Of the FX rack's: its back panel and library, the faces crowded with
     // labels, and the fed unit's signals. The rack itself and the other
     // faces are checked.

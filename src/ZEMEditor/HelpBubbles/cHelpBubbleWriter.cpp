@@ -148,7 +148,9 @@ constexpr int cTextsRow = -2;
 constexpr int cKeptClearRow = -3;
 // And the names its tabs draw.
 constexpr int cTabNamesRow = -4;
-constexpr int cLowestRow = cTabNamesRow;
+// And the words a tip keeps off: its captions' letters, its other texts.
+constexpr int cWordsRow = -5;
+constexpr int cLowestRow = cWordsRow;
 // And where each row's controls draw their own texts: past the table's rows.
 int OwnTextsRow(int row)
 {
@@ -693,6 +695,29 @@ std::vector<QRect> ShownCaptions(QWidget* window, QWidget* form)
     for (cTextDisplay* text : form->findChildren<cTextDisplay*>())
         if (text->isVisibleTo(window) && !text->GetText().trimmed().isEmpty())
             AddShownPlace(places, window, text, text->rect());
+    return places;
+}
+
+// Where the shown captions of the form that say something put their words:
+// the letters' lines within a caption that paints only its text, by its
+// alignment and font (a wide caption's empty part shows nothing to read);
+// the whole caption of one that paints a box behind them, or whose words
+// are laid otherwise (turned, pulled up into the room above them).
+std::vector<QRect> ShownCaptionWords(QWidget* window, QWidget* form)
+{
+    std::vector<QRect> places;
+    for (cTextDisplay* text : form->findChildren<cTextDisplay*>())
+    {
+        if (!text->isVisibleTo(window) || text->GetText().trimmed().isEmpty())
+            continue;
+        QString shown;
+        QRect area;
+        QRect needed;
+        if (!text->PaintsBox() && text->ShownText(&shown, &area, &needed) && !(needed & text->rect()).isEmpty())
+            AddShownPlace(places, window, text, needed & text->rect());
+        else
+            AddShownPlace(places, window, text, text->rect());
+    }
     return places;
 }
 
@@ -1749,12 +1774,17 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     for (QWidget* form : keptClearForms)
         if (form)
         {
+            // A tip keeps off the captions where their letters lie, the
+            // other texts whole.
             for (const QRect& place : ShownCaptions(dialog, form))
                 view.mTexts.push_back(place);
-            for (const QRect& place : ShownTitles(dialog, form))
-                view.mTexts.push_back(place);
+            for (const QRect& place : ShownCaptionWords(dialog, form))
+                view.mWords.push_back(place);
+            std::vector<QRect> others = ShownTitles(dialog, form);
             for (const QRect& place : PaintedFaceTexts(dialog, form, HelpBubbleTable::KeepsFaceTitleClear(screen)))
-                view.mTexts.push_back(place);
+                others.push_back(place);
+            view.mTexts.insert(view.mTexts.end(), others.begin(), others.end());
+            view.mWords.insert(view.mWords.end(), others.begin(), others.end());
         }
     view.mTexts.insert(view.mTexts.end(), itemTexts.begin(), itemTexts.end());
     // And so is a layout still moving: the places must be those of the last
@@ -1768,6 +1798,7 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     places.insert(places.end(), view.mTitles.begin(), view.mTitles.end());
     places.insert(places.end(), view.mTextsKeptClear.begin(), view.mTextsKeptClear.end());
     places.insert(places.end(), view.mTexts.begin(), view.mTexts.end());
+    places.insert(places.end(), view.mWords.begin(), view.mWords.end());
     places.insert(places.end(), view.mTabNames.begin(), view.mTabNames.end());
     if (!lastChance && places != mLastPlaces)
     {
@@ -1884,42 +1915,49 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
             captions.push_back(place);
     // Every box keeps off, where there is room, every text the view shows
     // and the controls its tip does not point at, where they lie at every
-    // scale measured too: but the texts inside its own control.
+    // scale measured too: but the texts inside its own control. Its tip,
+    // where the last pass keeps it off the words, keeps off the captions'
+    // letters alone and the rest of them.
     std::vector<std::vector<QRect>> textsOf(found.size());
+    std::vector<std::vector<QRect>> wordsOf(found.size());
     for (std::size_t i = 0; i < found.size(); ++i)
     {
         const int row = int(found[i].mRow - HelpBubbleTable::Rows());
-        const auto keepOff = [&](const std::vector<QRect>& texts, const std::vector<QRect>& own) {
-            for (const QRect& place : texts)
-                if (std::none_of(own.begin(), own.end(),
-                                 [&place](const QRect& control) { return control.contains(place.center()); }))
-                    textsOf[i].push_back(place);
-        };
         std::vector<QRect> own{found[i].mControl};
         for (const auto& control : view.mControls)
             if (control.first == found[i].mRow)
                 own.insert(own.end(), control.second.begin(), control.second.end());
-        keepOff(view.mTexts, own);
-        for (const sMeasured& measured : mMeasured)
-        {
-            const std::vector<QRect>* ownThere = measured.Of(screen, row);
-            const std::vector<QRect> ownAt = ownThere ? *ownThere : std::vector<QRect>();
-            for (int kind : {cTextsRow, cKeptClearRow})
-                if (const std::vector<QRect>* there = measured.Of(screen, kind))
-                    keepOff(*there, ownAt);
-            for (const auto& control : view.mControls)
-                if (control.first != found[i].mRow)
-                    if (const std::vector<QRect>* there =
-                            measured.Of(screen, int(control.first - HelpBubbleTable::Rows())))
-                        for (QRect place : *there)
-                        {
-                            if (FillsMuchOfTheScreen(place) || TallListRow(view, control.first))
-                                place = MiddleOf(place);
-                            if (std::none_of(ownAt.begin(), ownAt.end(),
-                                             [&place](const QRect& o) { return place.contains(o.center()); }))
-                                textsOf[i].push_back(place);
-                        }
-        }
+        const auto gather = [&](const std::vector<QRect>& shown, int textsRow, std::vector<QRect>& into) {
+            const auto keepOff = [&into](const std::vector<QRect>& texts, const std::vector<QRect>& ownHere) {
+                for (const QRect& place : texts)
+                    if (std::none_of(ownHere.begin(), ownHere.end(),
+                                     [&place](const QRect& control) { return control.contains(place.center()); }))
+                        into.push_back(place);
+            };
+            keepOff(shown, own);
+            for (const sMeasured& measured : mMeasured)
+            {
+                const std::vector<QRect>* ownThere = measured.Of(screen, row);
+                const std::vector<QRect> ownAt = ownThere ? *ownThere : std::vector<QRect>();
+                for (int kind : {textsRow, cKeptClearRow})
+                    if (const std::vector<QRect>* there = measured.Of(screen, kind))
+                        keepOff(*there, ownAt);
+                for (const auto& control : view.mControls)
+                    if (control.first != found[i].mRow)
+                        if (const std::vector<QRect>* there =
+                                measured.Of(screen, int(control.first - HelpBubbleTable::Rows())))
+                            for (QRect place : *there)
+                            {
+                                if (FillsMuchOfTheScreen(place) || TallListRow(view, control.first))
+                                    place = MiddleOf(place);
+                                if (std::none_of(ownAt.begin(), ownAt.end(),
+                                                 [&place](const QRect& o) { return place.contains(o.center()); }))
+                                    into.push_back(place);
+                            }
+            }
+        };
+        gather(view.mTexts, cTextsRow, textsOf[i]);
+        gather(view.mWords, cWordsRow, wordsOf[i]);
     }
     // A bubble that shows on other views too keeps clear there, where it
     // can, of what the check at the end finds it lying on: those views'
@@ -2034,7 +2072,7 @@ void cHelpBubbleWriter::LayOutView(const sView& view)
                     for (const QRect& place : texts)
                         boxOff.push_back(place.adjusted(-cMargin, -cMargin, cMargin, cMargin));
                 return PlaceBox(f.mControl, size, boxOff, tipOff, outlines, f.mPlace, tipsOffControls, f.mPointInto,
-                                ownTextsOf[i], tipsOffWords ? textsOf[i] : noTexts, tipsOffWords && wordsAtAnyReach);
+                                ownTextsOf[i], tipsOffWords ? wordsOf[i] : noTexts, tipsOffWords && wordsAtAnyReach);
             };
             std::vector<QRect> elsewhereAndCaptions = elsewhere[i];
             elsewhereAndCaptions.insert(elsewhereAndCaptions.end(), captionsClear.begin(), captionsClear.end());
@@ -2684,6 +2722,11 @@ std::vector<QRect> cHelpBubbleWriter::CaptionsNaming(QWidget* window, QWidget* f
                 named.push_back(place);
     }
     return named;
+}
+
+std::vector<QRect> cHelpBubbleWriter::CaptionWordPlaces(QWidget* window, QWidget* form)
+{
+    return ShownCaptionWords(window, form);
 }
 
 std::vector<QRect> cHelpBubbleWriter::ControlPlaces(QWidget* window, QWidget* form, const char* name)
@@ -3818,12 +3861,18 @@ std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBu
         std::vector<const std::vector<QRect>*> mRows;
         const std::vector<QRect>* mKeptClear;
         const std::vector<QRect>* mTexts;
+        const std::vector<QRect>* mWords;
         const std::vector<QRect>* mOwnTexts;
         const std::vector<QRect>* mTabNames;
     };
     std::vector<sAt> scales;
-    sAt written{
-        cScreenScaling::GetScalingFactor(), {}, &view.mKeptClear, &view.mTexts, &view.mOwnTexts[row], &view.mTabNames};
+    sAt written{cScreenScaling::GetScalingFactor(),
+                {},
+                &view.mKeptClear,
+                &view.mTexts,
+                &view.mWords,
+                &view.mOwnTexts[row],
+                &view.mTabNames};
     for (const auto& control : view.mControls)
         written.mRows.push_back(&control.second);
     scales.push_back(written);
@@ -3833,11 +3882,9 @@ std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBu
             const std::vector<QRect>* places = measured.Of(view.mScreen, kind);
             return places ? places : &none;
         };
-        sAt at{measured.mScale,
-               {},
-               of(cKeptClearRow),
-               of(cTextsRow),
-               of(OwnTextsRow(int(view.mControls[row].first - HelpBubbleTable::Rows()))),
+        sAt at{measured.mScale,   {},
+               of(cKeptClearRow), of(cTextsRow),
+               of(cWordsRow),     of(OwnTextsRow(int(view.mControls[row].first - HelpBubbleTable::Rows()))),
                of(cTabNamesRow)};
         for (const auto& control : view.mControls)
             at.mRows.push_back(of(int(control.first - HelpBubbleTable::Rows())));
@@ -3859,6 +3906,13 @@ std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBu
         for (const QRect& place : *at.mTexts)
             if (std::find(at.mOwnTexts->begin(), at.mOwnTexts->end(), place) == at.mOwnTexts->end())
                 texts.push_back(place);
+        // The tip reads the captions where their letters lie: a caption of
+        // its own, its letters among its own place.
+        std::vector<QRect> words;
+        for (const QRect& place : *at.mWords)
+            if (std::none_of(at.mOwnTexts->begin(), at.mOwnTexts->end(),
+                             [&place](const QRect& own) { return own.contains(place); }))
+                words.push_back(place);
         covered.emplace_back(at.mScale, CoveredPlaces(box, target, *at.mRows[row], others, texts));
         // A tab's name, its own bar's too, is a text no bubble lies on.
         const std::vector<sCovered> onNames = OnTabNames(box, target, *at.mTabNames);
@@ -3872,7 +3926,7 @@ std::vector<std::pair<double, std::vector<cHelpBubbleWriter::sCovered>>> cHelpBu
                              [&place](const QRect& name) { return name.contains(place.center()); }))
                 covered.back().second.push_back({place, true, !(legends && box.intersects(place))});
         if (withTips)
-            for (const sCovered& place : TipCoveredPlaces(box, target, *at.mRows[row], others, texts))
+            for (const sCovered& place : TipCoveredPlaces(box, target, *at.mRows[row], others, words))
                 covered.back().second.push_back(place);
     }
     return covered;
@@ -4051,6 +4105,7 @@ bool cHelpBubbleWriter::WriteControls(const QString& path) const
         add(view.mScreen, cTextsRow, view.mTexts);
         add(view.mScreen, cKeptClearRow, view.mKeptClear);
         add(view.mScreen, cTabNamesRow, view.mTabNames);
+        add(view.mScreen, cWordsRow, view.mWords);
     }
     QSaveFile file(path);
     const QByteArray bytes = content.toUtf8();

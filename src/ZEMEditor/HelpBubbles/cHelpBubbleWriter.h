@@ -200,6 +200,10 @@ public:
     // a bar's tabs, up the side of a stacked list's, in its widgets and in
     // its Qt Quick views. No bubble lies on one, box or tip.
     static std::vector<QRect> TabNamePlaces(QWidget* window, QWidget* form);
+    // Where the form's shown captions put their words, in design units: a
+    // caption that paints no box only where its letters lie, one that does
+    // all over. The texts a tip keeps off.
+    static std::vector<QRect> CaptionWordPlaces(QWidget* window, QWidget* form);
 
     // Where the form's shown Qt Quick views draw their texts, in design
     // units: each text's words as far as its view and the clipping items
@@ -431,6 +435,10 @@ private:
         // Every text it shows: the captions of its forms and corners, those
         // inside controls too, and the headings of all their panels.
         std::vector<QRect> mTexts;
+        // The words of those a tip keeps off: a caption that paints only
+        // its words where its letters lie (a tip across its empty part
+        // crosses nothing to read), the other texts whole.
+        std::vector<QRect> mWords;
         // The rows whose control is a tall list: see TallListRow.
         std::vector<const HelpBubbleTable::sRow*> mTallLists;
         // Where each row's controls (as mControls) draw their own texts.

@@ -45,6 +45,8 @@ public:
     void SetBorderWidth(int width);
     void SetAlignment(QFlags<Qt::AlignmentFlag> alignment);
     int Alignment() const { return mAlign & 0x1FF; }
+    // Whether it paints a background or a border behind its text.
+    bool PaintsBox() const { return mBackgroundColour.alpha() != 0 || mBorderColour.alpha() != 0; }
     void SetIndent(short indent);
     void SetTextOrientation(Qt::Orientation orientation);
     void SetMargin(int margin);
