@@ -2311,7 +2311,7 @@ std::size_t TextsKeptClearCount()
 namespace
 {
 // Whether the list names that control of the view.
-template <std::size_t N>
+template<std::size_t N>
 bool Named(const sKeptClear (&list)[N], int view, const char* control)
 {
     return std::any_of(std::begin(list), std::end(list), [&](const sKeptClear& key) {
@@ -2450,12 +2450,10 @@ bool TipsMayCrossOthers(int view)
 {
     // Views where a tip still crosses a word or control on its way, for
     // now: each is taken off the list once its tips keep off them.
-    static const int cCrossing[] = {cHomeScreen,          cSouthMetersView,
-                                    TFT_STATE_ROUTING,    TFT_STATE_SETUP_UTILITY,
-                                    cPreampPage,          cPAFLPage,
-                                    cIOPatchOptions,      cIOTieLinesPage,
-                                    cSurfaceIOPortPage,   cSetPermissionsPanel,
-                                    cIOInputsFullScreen,  cIOTieLinesFullScreen};
+    static const int cCrossing[] = {
+        cHomeScreen,         cSouthMetersView,     TFT_STATE_ROUTING, TFT_STATE_SETUP_UTILITY, cPreampPage,
+        cPAFLPage,           cIOPatchOptions,      cIOTieLinesPage,   cSurfaceIOPortPage,      cSetPermissionsPanel,
+        cIOInputsFullScreen, cIOTieLinesFullScreen};
     // Of the FX rack's: its back panel and library, the faces crowded with
     // labels, and the fed unit's signals. The rack itself and the other
     // faces are checked.
