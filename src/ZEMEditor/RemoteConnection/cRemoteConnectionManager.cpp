@@ -566,62 +566,55 @@ void cRemoteConnectionManager::ConnectNetworkConnectionSignals()
             });
 }
 
-void cRemoteConnectionManager::HostLostComms(UWORD, std::string hostName)
+cRemoteConnectionManager::sUnitsOnHost cRemoteConnectionManager::TellUnitsGone(
+    const std::string& hostName, const QString& surfaceWhy, const QString& dedodUriWhy,
+    void (cRemoteConnectionManager::*surfaceGone)(), void (cRemoteConnectionManager::*dedodUriGone)())
 {
+    sUnitsOnHost on;
     if (hostName.empty())
-        return;
-    if (hostName == mSurfaceHostName)
+        return on;
+    on.mSurface = hostName == mSurfaceHostName;
+    on.mDedodUri = hostName == mDedodUriHostName;
+    if (on.mSurface)
     {
         // Connected, the surface may go; the Tarvex may not.
         if (IsInState("Connecting"))
-            SetConnectionFailureReason(
-                StepFailureText(QStringLiteral("lost contact with %1").arg(UnitCalled(hostName))));
+            SetConnectionFailureReason(StepFailureText(surfaceWhy.arg(UnitCalled(hostName))));
         mSurfaceHostName.clear();
         mUnitName.clear();
-        Q_EMIT SurfaceLostCommsSignal();
+        Q_EMIT(this->*surfaceGone)();
     }
-    else if (hostName == mDedodUriHostName)
+    if (on.mDedodUri)
     {
-        if (IsInState("Connecting") || IsInState("Connected"))
-            SetConnectionFailureReason(StepFailureText(QStringLiteral("lost contact with the Tarvex")));
+        // Its surface's text, given while connecting, names the same unit.
+        if ((IsInState("Connecting") && !on.mSurface) || IsInState("Connected"))
+            SetConnectionFailureReason(StepFailureText(dedodUriWhy));
         mDedodUriHostName.clear();
         mUnitName.clear();
-        Q_EMIT DedodUriLostCommsSignal();
+        Q_EMIT(this->*dedodUriGone)();
     }
+    return on;
+}
+
+void cRemoteConnectionManager::HostLostComms(UWORD, std::string hostName)
+{
+    TellUnitsGone(hostName, QStringLiteral("lost contact with %1"), QStringLiteral("lost contact with the Tarvex"),
+                  &cRemoteConnectionManager::SurfaceLostCommsSignal,
+                  &cRemoteConnectionManager::DedodUriLostCommsSignal);
 }
 
 void cRemoteConnectionManager::HostDisconnected(UWORD, std::string hostName)
 {
-    if (hostName.empty())
+    const sUnitsOnHost on = TellUnitsGone(
+        hostName, QStringLiteral("%1 closed the connection"), QStringLiteral("the Tarvex closed the connection"),
+        &cRemoteConnectionManager::SurfaceDisconnected, &cRemoteConnectionManager::DedodUriDisconnected);
+    if (!on.mSurface && !on.mDedodUri)
         return;
-    // A surface and its Tarvex on one address share that connection: its
-    // close is the disconnection of both, and each is told.
-    const bool surface = hostName == mSurfaceHostName;
-    const bool dedodUri = hostName == mDedodUriHostName;
-    if (!surface && !dedodUri)
-        return;
-    if (surface)
-    {
-        if (IsInState("Connecting"))
-            SetConnectionFailureReason(
-                StepFailureText(QStringLiteral("%1 closed the connection").arg(UnitCalled(hostName))));
-        mSurfaceHostName.clear();
-        mUnitName.clear();
-        Q_EMIT SurfaceDisconnected();
-    }
-    if (dedodUri)
-    {
-        if ((IsInState("Connecting") && !surface) || IsInState("Connected"))
-            SetConnectionFailureReason(StepFailureText(QStringLiteral("the Tarvex closed the connection")));
-        mDedodUriHostName.clear();
-        mUnitName.clear();
-        Q_EMIT DedodUriDisconnected();
-    }
     // Told by the cleanup only, once: a unit that closes while connected
     // leads to a cleanup that finds nothing open and tells it itself.
     if (!mAwaitingDisconnection)
         return;
-    const std::string& other = surface ? mDedodUriHostName : mSurfaceHostName;
+    const std::string& other = on.mSurface ? mDedodUriHostName : mSurfaceHostName;
     cNetworkConnection* network = cNetworkConnection::Published();
     if (other.empty() || !network || network->GetConnectionIDFromHostName(other) == KVNet::cNoConnection)
         EmitAllDisconnected();

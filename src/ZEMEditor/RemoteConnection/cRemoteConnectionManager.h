@@ -386,6 +386,18 @@ private:
     // the user is not known to be a surface until it has said so (the
     // connection screen shows the address beside the text).
     QString UnitCalled(const std::string& host) const;
+    // A host gone (lost or closed): each unit on it is told with its signal,
+    // and its host name cleared. A surface and its Tarvex on one address
+    // share the connection, and both go. surfaceWhy has the unit's name as
+    // %1. Which of the two were on the host is given back.
+    struct sUnitsOnHost
+    {
+        bool mSurface = false;
+        bool mDedodUri = false;
+    };
+    sUnitsOnHost TellUnitsGone(const std::string& hostName, const QString& surfaceWhy, const QString& dedodUriWhy,
+                               void (cRemoteConnectionManager::*surfaceGone)(),
+                               void (cRemoteConnectionManager::*dedodUriGone)());
     // Looks the connection's host up, again every 200 ms while it is not listed yet.
     void SentForeignData(UWORD connectionId, int lookupsLeft);
     static constexpr int cForeignDataLookups = 10;

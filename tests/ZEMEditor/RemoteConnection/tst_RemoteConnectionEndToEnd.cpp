@@ -76,6 +76,17 @@ protected:
         WaitFor([&] { return !address.isEmpty(); }, 8000);
         return address;
     }
+    // The synchronising steps, from the option cards to the user logged in,
+    // played by the test instead of the units.
+    void PlaySynchronisingSteps()
+    {
+        for (auto signal :
+             {&M::OptionCardsReceivedSignal, &M::SystemSetupCorrectSignal, &M::AllUserProfilesReceivedSignal,
+              &M::UserSelectedSignal, &M::PasswordOkSignal, &M::SystemBusySyncCompleteSignal,
+              &M::SceneSyncCompleteSignal, &M::MixerConfigSyncCompleteSignal, &M::InputConfigSyncCompleteSignal,
+              &M::VirtualToRemoteParameterLinksCompleteSignal, &M::UserLoggedInSignal})
+            Q_EMIT(mConnection.get()->*signal)();
+    }
     // Connects to the simulator as a Tarvex alone; the leaf state reached.
     void ConnectTo(const QString& address)
     {
@@ -98,12 +109,7 @@ TEST_F(RemoteConnectionEndToEnd, FindsTheUnitConnectsAndLosesItWhenItDies)
     EXPECT_NE(KVNet::cNoConnection, mManager->GetConnectionIDFromHostName(address.toStdString()));
 
     // The synchronising steps, played here, take it to "Connected".
-    for (auto signal :
-         {&M::OptionCardsReceivedSignal, &M::SystemSetupCorrectSignal, &M::AllUserProfilesReceivedSignal,
-          &M::UserSelectedSignal, &M::PasswordOkSignal, &M::SystemBusySyncCompleteSignal, &M::SceneSyncCompleteSignal,
-          &M::MixerConfigSyncCompleteSignal, &M::InputConfigSyncCompleteSignal,
-          &M::VirtualToRemoteParameterLinksCompleteSignal, &M::UserLoggedInSignal})
-        Q_EMIT(mConnection.get()->*signal)();
+    PlaySynchronisingSteps();
     ASSERT_TRUE(WaitForState(QStringLiteral("Connected")));
     EXPECT_EQ(M::eConnected, mConnection->GetConnectionState());
 
@@ -238,6 +244,61 @@ TEST_F(RemoteConnectionEndToEnd, FrozenUnitIsLostThroughItsTimeToLive)
     EXPECT_EQ(holder->GetTarvexNetworkSettingsManager(), nullptr);
     cUIManagerHolder::DeleteInstance();
     cUIManagerHolder::SetRemoteUnits(nullptr);
+}
+
+// A surface and its Tarvex on one address share one connection: when it
+// closes, or goes silent, while connected, both are told gone, the program
+// is unconnected again with the Tarvex's text, and the holder lets the
+// Tarvex's counter and network settings manager go.
+TEST_F(RemoteConnectionEndToEnd, SurfaceAndItsTarvexOnOneAddressAreBothLeftWhenItGoes)
+{
+    for (const bool closes : {true, false})
+    {
+        SCOPED_TRACE(closes ? "closes" : "goes silent");
+        const QString address = mNetns->AddressB();
+        ASSERT_TRUE(StartSimulator(QStringLiteral("Front Desk"), 0,
+                                   {QStringLiteral("--surface"), QStringLiteral("9"), QStringLiteral("--tarvex-host"),
+                                    address, QStringLiteral("--with-tarvex")}))
+            << mSimulator->Output().toStdString();
+        mConnection->ConnectToUnit("Front Desk", address.toStdString(), false, M::eSurfaceAndDedodUri);
+        ASSERT_TRUE(WaitForState(QStringLiteral("GettingOptionCards"), 20000))
+            << mConnection->GetConnectionFailureReason().toStdString();
+        ASSERT_EQ(address.toStdString(), mConnection->GetSurfaceHostName());
+        ASSERT_EQ(address.toStdString(), mConnection->GetDedodUriHostName());
+
+        cTraceCapture quiet(false);
+        cRemoteUnitsOf<cRemoteConnectionManager> units(*mConnection);
+        cUIManagerHolder::SetRemoteUnits(&units);
+        cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+        holder->InitialEnquiryComplete("", "");
+        ASSERT_NE(holder->GetTarvexNetworkSettingsManager(), nullptr);
+
+        PlaySynchronisingSteps();
+        ASSERT_TRUE(WaitForState(QStringLiteral("Connected")));
+
+        QSignalSpy surfaceGone(mConnection.get(), closes ? &M::SurfaceDisconnected : &M::SurfaceLostCommsSignal);
+        QSignalSpy tarvexGone(mConnection.get(), closes ? &M::DedodUriDisconnected : &M::DedodUriLostCommsSignal);
+        QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+        if (closes)
+            mSimulator->Kill();
+        else
+            mSimulator->Freeze(true);
+        const bool reachedUnconnected = WaitFor([&] { return unconnected.count() == 1; }, 15000);
+        if (!closes)
+            mSimulator->Freeze(false);
+        ASSERT_TRUE(reachedUnconnected);
+        EXPECT_EQ(1, surfaceGone.count());
+        EXPECT_EQ(1, tarvexGone.count());
+        EXPECT_EQ(M::eUnconnected, mConnection->GetConnectionState());
+        EXPECT_EQ(closes ? "While connected: the Tarvex closed the connection"
+                         : "While connected: lost contact with the Tarvex",
+                  mConnection->GetConnectionFailureReason().toStdString());
+        EXPECT_EQ(holder->GetTarvexNetworkConnectionCounter(), nullptr);
+        EXPECT_EQ(holder->GetTarvexNetworkSettingsManager(), nullptr);
+        cUIManagerHolder::DeleteInstance();
+        cUIManagerHolder::SetRemoteUnits(nullptr);
+        mSimulator->Stop();
+    }
 }
 
 // A Tarvex without option cards: the builder gives the link up, and the
