@@ -307,9 +307,10 @@ TEST(HelpBubbleWriterCovered, ATipAcrossAWordItDoesNotPointAtFailsTheCheck)
         {HelpBubbleTable::cFXTransientView, Is::Fault},
         {HelpBubbleTable::cFXStereoTapDelayView, Is::Fault},
         {HelpBubbleTable::cFXParameterPagesView, Is::Fault},
+        {HelpBubbleTable::cFXChorusView, Is::TracedTip},
         {HelpBubbleTable::cFXReverbView, Is::TracedTip},
         {HelpBubbleTable::cFXFourBandView, Is::TracedTip},
-        {HelpBubbleTable::cFXLibraryView, Is::TracedTip},
+        {HelpBubbleTable::cFXLibraryView, Is::Fault},
         {HelpBubbleTable::cFXBackPanelView, Is::TracedTip},
         {HelpBubbleTable::cFXFedView, Is::TracedTip},
     };

@@ -2454,12 +2454,12 @@ bool TipsMayCrossOthers(int view)
         cHomeScreen,         cSouthMetersView,     TFT_STATE_ROUTING, TFT_STATE_SETUP_UTILITY, cPreampPage,
         cPAFLPage,           cIOPatchOptions,      cIOTieLinesPage,   cSurfaceIOPortPage,      cSetPermissionsPanel,
         cIOInputsFullScreen, cIOTieLinesFullScreen};
-    // Of the FX rack's: its back panel and library, the faces crowded with
-    // labels, and the fed unit's signals. The rack itself and the other
+    // Of the FX rack's: its back panel, the faces crowded with labels, and
+    // the fed unit's signals. The rack itself, its library and the other
     // faces are checked.
-    static const int cFXCrossing[] = {cFXBackPanelView,     cFXLibraryView,  cFXChorusView,    cFXDeEsserView,
-                                      cFXDynamicEQView,     cFXFourBandView, cFXThreeBandView, cFXReverbView,
-                                      cFXBucketBrigadeView, cFXFedView};
+    static const int cFXCrossing[] = {cFXBackPanelView, cFXChorusView,        cFXDeEsserView,
+                                      cFXDynamicEQView, cFXFourBandView,      cFXThreeBandView,
+                                      cFXReverbView,    cFXBucketBrigadeView, cFXFedView};
     return std::find(std::begin(cCrossing), std::end(cCrossing), view) != std::end(cCrossing) ||
            std::find(std::begin(cFXCrossing), std::end(cFXCrossing), view) != std::end(cFXCrossing);
 }
