@@ -259,6 +259,32 @@ cRoutingSendData* cRoutingQuickWidget::MakeRow(const char* tag, cChannel* channe
     return new cRoutingSendData(tag, channel, rowType, this, services);
 }
 
+cRoutingQuickWidget::tListedKeys cRoutingQuickWidget::KeysOf(const QList<cChannel*>& channels)
+{
+    tListedKeys keys;
+    keys.reserve(std::size_t(channels.size()));
+    for (const cChannel* channel : channels)
+        keys.push_back(channel->GetChannelStripKey());
+    return keys;
+}
+
+bool cRoutingQuickWidget::ListedKeysGone(const QList<cChannel*>& channels, const tListedKeys& keys)
+{
+    // The screen's first rows are made in one go: their channels cannot
+    // change between the listing and the making.
+    if (!mRebuilding || KeysOf(channels) == keys)
+        return false;
+    // The rows made so far are retired by the rebuild that follows, before
+    // it makes any of its own.
+    mRebuildAgain = true;
+    mRebuildSteps.clear();
+    mRebuildSteps.push_back([this] {
+        EndReconstruct();
+        return true;
+    });
+    return true;
+}
+
 void cRoutingQuickWidget::CreateModels()
 {
     for (eRoutingType type : {Group, Main, Mix})
@@ -335,7 +361,9 @@ void cRoutingQuickWidget::AddSendDataInSteps(eRoutingType type, bool surround, s
         {
             const QList<cChannel*> part = sources.mid(chunk, std::min(cRowsPerStep, end - chunk));
             const bool last = chunk + cRowsPerStep >= end;
-            steps.push_back([this, type, runType, part, last, surround, runLength, runName] {
+            steps.push_back([this, type, runType, part, keys = KeysOf(part), last, surround, runLength, runName] {
+                if (ListedKeysGone(part, keys))
+                    return true;
                 QList<cRoutingSendData*> batch;
                 for (cChannel* channel : part)
                     batch << MakeRow("In", channel, type, type == Main && surround);
@@ -454,11 +482,19 @@ void cRoutingQuickWidget::AddSendDataOutSteps(std::vector<tRebuildStep>& steps)
             return true;
         });
         for (int chunk = 0; chunk < rows.size(); chunk += cRowsPerStep)
-            steps.push_back([this, model, part = rows.mid(chunk, cRowsPerStep)] {
+        {
+            const QList<std::pair<cChannel*, bool>> part = rows.mid(chunk, cRowsPerStep);
+            QList<cChannel*> channels;
+            for (const auto& row : part)
+                channels << row.first;
+            steps.push_back([this, model, part, channels, keys = KeysOf(channels)] {
+                if (ListedKeysGone(channels, keys))
+                    return true;
                 for (const auto& row : part)
                     (*model)->append(MakeRow("Out", row.first, Input, row.second));
                 return true;
             });
+        }
     }
     steps.push_back([this] {
         emit outCountChanged();
@@ -513,7 +549,11 @@ void cRoutingQuickWidget::AddDCAAssignmentDataSteps(int key, std::vector<tRebuil
 {
     const QList<cChannel*>& channels = mDCAChannels[key];
     for (int chunk = 0; chunk < channels.size(); chunk += cRowsPerStep)
-        steps.push_back([this, key, part = channels.mid(chunk, cRowsPerStep)] {
+    {
+        const QList<cChannel*> part = channels.mid(chunk, cRowsPerStep);
+        steps.push_back([this, key, part, keys = KeysOf(part)] {
+            if (ListedKeysGone(part, keys))
+                return true;
             for (cChannel* channel : part)
             {
                 mDCAData[key]->append(MakeRow("DCA", channel, DCA, false));
@@ -521,6 +561,7 @@ void cRoutingQuickWidget::AddDCAAssignmentDataSteps(int key, std::vector<tRebuil
             }
             return true;
         });
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -273,6 +273,15 @@ private:
     void SetChannelHelpTag();
     void SetTitleFor(cChannel* channel, eRoutingType type);
     bool IsMainMixSurround() const;
+    // The strip keys of a step's channels as they were listed.
+    using tListedKeys = std::vector<sChannelStripKey>;
+    static tListedKeys KeysOf(const QList<cChannel*>& channels);
+    // Whether a rebuild's step finds its channels under other keys than they
+    // were listed with: a mixer configuration taken up since renumbers the
+    // mix channels, and a row named after its channel's new key could take
+    // the name that a row made before still holds. The rows are then not
+    // made: the rebuild ends here and runs again from a new list.
+    bool ListedKeysGone(const QList<cChannel*>& channels, const tListedKeys& keys);
     cRoutingSendData* MakeRow(const char* tag, cChannel* channel, eRoutingType type, bool surround);
 
     const cTouchScreenServices& mServices;

@@ -1280,6 +1280,51 @@ TEST_P(RoutingScreenBehaviour, ARebuildFillsItsModelsOverTurns_NoOldRowBesideNew
     RoundTrip(DestinationRow(aux), InputMixerProtocol::cName, UWORD(0x5A00 + 64 * 7 + aux->GetBusNumber()));
 }
 
+// A mixer configuration taken up while a rebuild makes its rows renumbers
+// the mix channels under the rows still to be made: none of them takes the
+// name of a row made before (whose controls would then hear nothing), and
+// the rebuild that follows shows the new mixes.
+TEST_P(RoutingScreenBehaviour, MixesRenumberedWhileARebuildMakesItsRows_NoRowTakesANameStillHeld)
+{
+    const cExpectedTraces soughtAgain(UIWorldAbsentServers::Texts());
+    MakeWidget();
+    Show(Channel(eChannelStripInput, 7));
+    mWidget->SetRebuildSliceMs(0);
+    const RoutingModel* matrixIn = mWidget->GetSourceModel(cRoutingQuickWidget::Matrix, eChannelStripMonoAux);
+    ASSERT_TRUE(matrixIn);
+    const auto auxRows = [matrixIn] {
+        std::vector<int> numbers;
+        for (const cRoutingSendData* row : matrixIn->toList())
+            if (row->GetChannel()->GetChannelStripType() == eChannelStripMonoAux)
+                numbers.push_back(row->GetChannel()->GetChannelStripTypeNumber());
+        return numbers;
+    };
+    ASSERT_EQ(auxRows().size(), 10U);
+    cTraceCapture trace;
+    mWidget->MixerConfigurationChanged(false);
+    ASSERT_TRUE(mWidget->IsRebuilding());
+    // Once the first new auxes' rows are in, the rest to come, two auxes
+    // become groups: the mix of the fifth aux is then the third's, and so on.
+    std::size_t madeBefore = 0;
+    QMetaObject::Connection change;
+    change = QObject::connect(matrixIn, &QAbstractItemModel::rowsInserted, mWidget.data(), [&] {
+        if (auxRows().empty())
+            return;
+        QObject::disconnect(change);
+        madeBefore = auxRows().size();
+        mConfiguration.mMixer.mNumberOfMonoGroups = 12;
+        mConfiguration.mMixer.mNumberOfMonoAuxes = 8;
+        mHolder->NewMixerConfiguration(false);
+    });
+    ASSERT_TRUE(PumpUntil([&] { return madeBefore > 0 && !mWidget->IsRebuilding(); }));
+    ASSERT_LT(madeBefore, 10U) << "the auxes' rows were made in one step";
+    Settle();
+    ASSERT_TRUE(PumpUntil([&] { return !mWidget->IsRebuilding(); }));
+    EXPECT_FALSE(trace.Contains("not unique")) << trace.Printed();
+    EXPECT_EQ(auxRows(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(Shown(Find("routingContent")));
+}
+
 // What a rebuild does to a turn of the event loop is bounded by rows, not by
 // time: at most a few dozen rows are made or deleted a turn, and as few of
 // the view's items go; meanwhile the rows are hidden (no old row shown as the
