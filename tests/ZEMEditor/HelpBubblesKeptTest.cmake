@@ -293,3 +293,13 @@ step(together_same TRUE 48 "together_once 4[78]")
 commit(src/Program.cpp "eight")
 make_build(together_failing "presets" "-O1" 3 1)
 step(together_failing FALSE 56 "")
+# A run that ends well but traces an error (a net object refused, say) fails
+# as one that ends in a fault: made once more, it fails the step again, and
+# nothing it wrote is kept (the first of the runs, one after another).
+set(together OFF)
+commit(src/Program.cpp "nine")
+make_build(erring "presets" "-O1" 3 0)
+file(READ "${WORK}/erring/program" passing)
+string(REPLACE "exit 0" "echo 'ERROR: Net object name is not unique, A Name'\nexit 0" erring "${passing}")
+file(WRITE "${WORK}/erring/program" "${erring}")
+step(erring FALSE 58 "")
