@@ -193,7 +193,7 @@ TEST_F(HelpBubbleWriterFaceTexts, AnEffectPanelsCaptionBesideAControlThatItsBubb
     for (const auto& c : cases)
     {
         auto caption = std::make_unique<cTextDisplay>(c.mOnPanel ? static_cast<QWidget*>(mPanel.get()) : mForm.get());
-        caption->setProperty("Text", QString::fromLatin1(c.mCaption));
+        caption->SetText(QString::fromLatin1(c.mCaption));
         caption->setGeometry(c.mPlace);
         caption->setVisible(c.mShown);
         caption->raise();
