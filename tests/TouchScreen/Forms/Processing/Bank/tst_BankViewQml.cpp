@@ -1368,6 +1368,11 @@ TEST_P(BankViewQmlBehaviour, TheListenPlaceHeardLetsATouchThroughToTheStripBenea
     // No longer heard, the gate takes its touch again.
     EXPECT_TRUE(takenBy(gate, gate)) << "the gate offered again took no press";
     EXPECT_EQ(listen->GetSource(0).mPoint, MONITOR_GATE);
+    // Listening ends, as a user ends it: the unit's listen state is the
+    // next view's too.
+    HearNothing();
+    ListenSwitch(false);
+    EXPECT_FALSE(Shown(gate));
 }
 
 class BankViewQmlNames : public BankViewQml
