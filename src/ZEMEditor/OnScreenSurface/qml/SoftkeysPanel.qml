@@ -38,8 +38,9 @@ BasePanel {
         model: softkeysPanel.backEnd ? softkeysPanel.backEnd.softkeySwitchDriverList : null
         // The key at the top of the view: the first until the user scrolls.
         property int topKey: 0
+        // From one key's top to the next's.
+        readonly property real pitch: softkeysPanel.keyHeight + spacing
         function keyAt(position) {
-            var pitch = softkeysPanel.keyHeight + spacing
             var key = pitch > 0 ? Math.round((position - originY) / pitch) : 0
             return Math.max(0, Math.min(count - 1, key))
         }
@@ -52,7 +53,6 @@ BasePanel {
         // comes whole to the bottom; past either end the list stops there.
         // Half a pixel is whole.
         function step(up) {
-            var pitch = softkeysPanel.keyHeight + spacing
             if (count === 0 || pitch <= 0)
                 return
             var top = contentY - originY
