@@ -586,9 +586,10 @@ TEST_F(SurfacePanelsWithBackEnd, TheSoftKeysKeepTheirTopKeyAsThePanelIsResized)
 // The arrows step the soft keys down to the end and back up to the start
 // without passing a key cut at the list's edge: every key between two
 // places is shown whole at one of them, and each key at some place. At the
-// design size (where a step up from the end once passed key 17) and at
-// panel sizes whose list ends in the upper part of a key (at 123 x 722 it
-// shows 37 of key 10's 42 pixels, and at its end as many of key 26's).
+// design size (one list height up from the end lies halfway between two
+// keys' tops) and at panel sizes whose list ends in the upper part of a key
+// (at 123 x 722 it shows 37 of key 10's 42 pixels, and at its end as many
+// of key 26's).
 TEST_F(SurfacePanelsWithBackEnd, TheSoftKeyArrowsPassNoKeyCutAtTheEdge)
 {
     const sSoftKeys keys = SoftKeys("width: 196; height: 1090");
