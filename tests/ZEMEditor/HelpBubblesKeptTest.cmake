@@ -303,3 +303,26 @@ file(READ "${WORK}/erring/program" passing)
 string(REPLACE "exit 0" "echo 'ERROR: Net object name is not unique, A Name'\nexit 0" erring "${passing}")
 file(WRITE "${WORK}/erring/program" "${erring}")
 step(erring FALSE 58 "")
+# A change and a new file of the sources, not yet committed: run; committed
+# as they stand, and then an empty commit: nothing the writer reads changed,
+# taken.
+file(WRITE "${source}/src/Program.cpp" "ten\n")
+file(WRITE "${source}/src/Other.cpp" "other\n")
+make_build(uncommitted "presets" "-O1" 3 0)
+step(uncommitted TRUE 62 "uncommitted 62")
+git(add src)
+git(commit -q -m "src: ten, other")
+make_build(committed_as_written "presets" "-O1" 3 0)
+step(committed_as_written TRUE 62 "uncommitted 62")
+git(commit -q --allow-empty -m "nothing")
+make_build(empty_commit "presets" "-O1" 3 0)
+step(empty_commit TRUE 62 "uncommitted 62")
+# A file of the sources gone, not yet committed: run; its removal committed:
+# taken.
+file(REMOVE "${source}/src/Other.cpp")
+make_build(removed "presets" "-O1" 3 0)
+step(removed TRUE 66 "removed 66")
+git(rm -q --cached src/Other.cpp)
+git(commit -q -m "src: without other")
+make_build(removed_committed "presets" "-O1" 3 0)
+step(removed_committed TRUE 66 "removed 66")

@@ -21,8 +21,8 @@
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMQtGUIComponents/Popups/cNotificationPopupWidget.h"
 #include "ZEMQtGUIComponents/Popups/cVirtualSoundCheckNotification.h"
-#include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
 #include "TestSupport/cSteppedAnimationDriver.h"
+#include "TestSupport/cTouchScreenStatesStandIn.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QSignalSpy>
@@ -50,27 +50,6 @@ public:
     void DedodUriInitialEnquiryComplete() override {}
     void DedodUriVersionMissmatch() override {}
     void DedodUriUnitTypeInvalid() override {}
-};
-
-// The touch-screen dialog's screens, recording what it is asked.
-class cStandInScreens : public iTouchScreenStates
-{
-public:
-    int GetApplicationType() const override { return mType; }
-    int GetTFTState() const override { return mTFT; }
-    void SetTFTState(int tftState) override
-    {
-        mTFT = tftState;
-        mCalls.push_back("TFT " + std::to_string(tftState));
-    }
-    void SetScreenState(int screenState) override { mCalls.push_back("Screen " + std::to_string(screenState)); }
-    void SetSettingsScreenState(int tftState, int screenState) override
-    {
-        mCalls.push_back("Settings " + std::to_string(tftState) + " " + std::to_string(screenState));
-    }
-    int mType = 4;
-    int mTFT = 1;
-    std::vector<std::string> mCalls;
 };
 
 ::testing::AssertionResult SaveToGallery(const QImage& picture, const QString& name)
@@ -362,7 +341,7 @@ protected:
         SyscallSendMessage(message);
     }
 
-    cStandInScreens mScreens;
+    cTouchScreenStatesStandIn mScreens;
     cQuietEngineApplication mApplication;
     std::unique_ptr<QWidget> mScreen;
     cLayeredWidgetLayout* mLayout = nullptr;

@@ -13,8 +13,8 @@
 # there instead of running the program again. The program itself differs
 # from one checkout to the next (its resources carry their files' times), so
 # the checksum covers what it is made from: the sources and build files in
-# SOURCE's git checkout (src, cmake, the top CMakeLists.txt, as committed
-# and as changed since), the compiler and the build's options (BUILD's
+# SOURCE's git checkout (src, cmake, the top CMakeLists.txt, as they stand,
+# whatever of them is committed), the compiler and the build's options (BUILD's
 # CMakeCache.txt); and what it reads: the libraries it loads (those of the
 # build folder itself by their place there), the factory
 # data beside the help folder and the fonts the system has; and this
@@ -48,28 +48,47 @@ function(inputs_checksum result)
     if(NOT SOURCE OR NOT EXISTS "${BUILD}/CMakeCache.txt")
         return()
     endif()
+    # The sources as they stand in the checkout, each by the id git gives its
+    # content: the same files give the same checksum whatever is committed of
+    # them (a commit of what was changed, an empty commit).
     set(made_from src cmake CMakeLists.txt)
-    execute_process(COMMAND git -C "${SOURCE}" ls-tree HEAD ${made_from}
-                    RESULT_VARIABLE git_result OUTPUT_VARIABLE tree ERROR_QUIET)
-    if(NOT git_result EQUAL 0 OR tree STREQUAL "")
+    execute_process(COMMAND git -C "${SOURCE}" -c core.quotePath=off ls-files --cached --others --exclude-standard
+                            -- ${made_from}
+                    RESULT_VARIABLE git_result OUTPUT_VARIABLE listed ERROR_QUIET)
+    # A name a list or a line cannot hold (git quotes one with a line break)
+    # is not told apart: nothing is kept.
+    if(NOT git_result EQUAL 0 OR listed MATCHES "[;\\[\\]]" OR listed MATCHES "(^|\n)\"")
         return()
     endif()
-    execute_process(COMMAND git -C "${SOURCE}" diff --binary HEAD -- ${made_from}
-                    RESULT_VARIABLE git_result OUTPUT_VARIABLE changed ERROR_QUIET)
-    if(NOT git_result EQUAL 0)
-        return()
-    endif()
-    string(SHA256 changed "${changed}")
-    set(parts "tree ${tree}" "changed ${changed}")
-    execute_process(COMMAND git -C "${SOURCE}" ls-files --others --exclude-standard -- ${made_from}
-                    OUTPUT_VARIABLE added ERROR_QUIET)
-    string(REPLACE "\n" ";" added "${added}")
-    list(SORT added)
-    foreach(file IN LISTS added)
-        if(NOT file STREQUAL "")
-            file(SHA256 "${SOURCE}/${file}" sum)
-            list(APPEND parts "added ${file} ${sum}")
+    string(REPLACE "\n" ";" listed "${listed}")
+    list(REMOVE_DUPLICATES listed)
+    list(SORT listed)
+    set(sources "")
+    foreach(file IN LISTS listed)
+        # Listed but gone (removed, not yet committed): not there to read.
+        if(NOT file STREQUAL "" AND EXISTS "${SOURCE}/${file}" AND NOT IS_DIRECTORY "${SOURCE}/${file}")
+            list(APPEND sources "${file}")
         endif()
+    endforeach()
+    if(sources STREQUAL "")
+        return()
+    endif()
+    string(REPLACE ";" "\n" source_lines "${sources}")
+    set(source_list "${HOME_FOLDER}-sources.txt")
+    file(WRITE "${source_list}" "${source_lines}\n")
+    execute_process(COMMAND git -C "${SOURCE}" hash-object --stdin-paths INPUT_FILE "${source_list}"
+                    RESULT_VARIABLE git_result OUTPUT_VARIABLE ids ERROR_QUIET)
+    file(REMOVE "${source_list}")
+    string(STRIP "${ids}" ids)
+    string(REPLACE "\n" ";" ids "${ids}")
+    list(LENGTH sources source_count)
+    list(LENGTH ids id_count)
+    if(NOT git_result EQUAL 0 OR NOT id_count EQUAL source_count)
+        return()
+    endif()
+    set(parts "")
+    foreach(file id IN ZIP_LISTS sources ids)
+        list(APPEND parts "${file} ${id}")
     endforeach()
     # The build's options; the tests' own and where the folder lies are not
     # the program's.

@@ -437,6 +437,37 @@ protected:
         SurfacePanels::TearDown();
     }
 
+    // The soft keys' panel with the properties given, alone on a 700 x 1100
+    // page; its list and arrows (null where one is not there).
+    struct sSoftKeys
+    {
+        QQuickItem* mPage = nullptr;
+        QQuickItem* mPanel = nullptr;
+        QQuickItem* mList = nullptr;
+        QQuickItem* mUp = nullptr;
+        QQuickItem* mDown = nullptr;
+    };
+    sSoftKeys SoftKeys(const char* properties)
+    {
+        mHarness->Resize(700, 1100);
+        sSoftKeys keys;
+        keys.mPage =
+            mHarness->Create(QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/surface\"\n"
+                                            "Item { width: 700; height: 1100\n"
+                                            "  SoftkeysPanel { objectName: 'softkeys'; backEnd: surfaceBackEnd;"
+                                            " %1 }\n"
+                                            "}\n")
+                                 .arg(QLatin1String(properties)));
+        if (!keys.mPage)
+            return keys;
+        mHarness->Layout();
+        keys.mPanel = ControlsTest::cControlsHarness::Find(keys.mPage, "softkeys");
+        keys.mList = ControlsTest::cControlsHarness::Find(keys.mPage, "softkeyList");
+        keys.mUp = ControlsTest::cControlsHarness::Find(keys.mPage, "softkeyUp");
+        keys.mDown = ControlsTest::cControlsHarness::Find(keys.mPage, "softkeyDown");
+        return keys;
+    }
+
     cTemporaryDataRoot mData;
     std::unique_ptr<cSurfaceQmlBackEnd> mBackEnd;
 };
@@ -495,20 +526,9 @@ TEST_F(SurfacePanelsWithBackEnd, SoftKeysLayerKeysAndTheDisplayShowTheModelsDriv
 // left at still starts at key 1, and a list scrolled down keeps its keys.
 TEST_F(SurfacePanelsWithBackEnd, TheSoftKeysKeepTheirTopKeyAsThePanelIsResized)
 {
-    mHarness->Resize(700, 1100);
-    QQuickItem* page = mHarness->Create(
-        QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/surface\"\n"
-                       "Item { width: 700; height: 1100\n"
-                       "  SoftkeysPanel { objectName: 'softkeys'; width: 41; height: 330; backEnd: surfaceBackEnd;\n"
-                       "                  maxButtonSizeMM: 15; pixelsPerMM: 3.94 }\n"
-                       "}\n"));
-    ASSERT_NE(page, nullptr);
-    mHarness->Layout();
-    QQuickItem* panel = ControlsTest::cControlsHarness::Find(page, "softkeys");
-    QQuickItem* list = ControlsTest::cControlsHarness::Find(page, "softkeyList");
-    QQuickItem* up = ControlsTest::cControlsHarness::Find(page, "softkeyUp");
-    QQuickItem* down = ControlsTest::cControlsHarness::Find(page, "softkeyDown");
-    ASSERT_TRUE(panel && list && up && down);
+    const sSoftKeys keys = SoftKeys("width: 41; height: 330; maxButtonSizeMM: 15; pixelsPerMM: 3.94");
+    ASSERT_TRUE(keys.mPanel && keys.mList && keys.mUp && keys.mDown);
+    QQuickItem *page = keys.mPage, *panel = keys.mPanel, *list = keys.mList, *up = keys.mUp, *down = keys.mDown;
     // The arrows are the factory's pictures, "ENABLED" while there is more
     // to see that way.
     const auto arrows = [&]() {
@@ -560,6 +580,73 @@ TEST_F(SurfacePanelsWithBackEnd, TheSoftKeysKeepTheirTopKeyAsThePanelIsResized)
         SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
         resize(size.width(), size.height());
         EXPECT_TRUE(settlesAt(10)) << "key " << topKey() << " at the top";
+    }
+}
+
+// The arrows step the soft keys down to the end and back up to the start
+// without passing a key cut at the list's edge: every key between two
+// places is shown whole at one of them, and each key at some place. At the
+// design size (one list height up from the end lies halfway between two
+// keys' tops) and at panel sizes whose list ends in the upper part of a key
+// (at 123 x 722 it shows 37 of key 10's 42 pixels, and at its end as many
+// of key 26's).
+TEST_F(SurfacePanelsWithBackEnd, TheSoftKeyArrowsPassNoKeyCutAtTheEdge)
+{
+    const sSoftKeys keys = SoftKeys("width: 196; height: 1090");
+    ASSERT_TRUE(keys.mPanel && keys.mList && keys.mUp && keys.mDown);
+    QQuickItem *page = keys.mPage, *panel = keys.mPanel, *list = keys.mList, *up = keys.mUp, *down = keys.mDown;
+    constexpr int cKeys = 26;
+    // The keys shown whole in the list, first to last.
+    const auto whole = [&]() {
+        std::vector<int> keys;
+        for (int key = 0; key < cKeys; ++key)
+        {
+            QQuickItem* item = ControlsTest::cControlsHarness::Find(page, ("softkey" + std::to_string(key)).c_str());
+            const qreal top = item ? item->mapToItem(list, QPointF(0, 0)).y() : -1;
+            if (item && top > -0.5 && top + item->height() < list->height() + 0.5)
+                keys.push_back(key);
+        }
+        return keys;
+    };
+    const auto lit = [](QQuickItem* arrow) { return arrow->property("source").toString().endsWith("ENABLED"); };
+    const QSizeF sizes[] = {{196, 1090}, {123, 742}, {123, 722}, {160, 700}, {140, 800}};
+    for (const QSizeF size : sizes)
+    {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        panel->setWidth(size.width());
+        panel->setHeight(size.height());
+        // At the start, with the calls the new size queued run.
+        ASSERT_TRUE(WaitUntil([&] {
+            mHarness->Layout();
+            QCoreApplication::processEvents();
+            mHarness->Layout();
+            return !whole().empty() && whole().front() == 0;
+        }));
+        std::vector<int> seen = whole();
+        for (QQuickItem* arrow : {down, up})
+        {
+            const bool downwards = arrow == down;
+            for (int step = 0; step < cKeys && lit(arrow); ++step)
+            {
+                const std::vector<int> before = whole();
+                mHarness->Tap(arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2)));
+                mHarness->Layout();
+                const std::vector<int> after = whole();
+                ASSERT_FALSE(after.empty());
+                // The keys between the two places are shown whole at one of them.
+                if (downwards)
+                    EXPECT_LE(after.front(), before.back() + 1) << "down from key " << before.front() + 1;
+                else
+                    EXPECT_GE(after.back(), before.front() - 1) << "up from key " << before.front() + 1;
+                ASSERT_NE(after, before) << "the arrow is lit but does not move the keys";
+                seen.insert(seen.end(), after.begin(), after.end());
+            }
+            EXPECT_FALSE(lit(arrow)) << (downwards ? "the end" : "the start") << " is not reached";
+        }
+        EXPECT_EQ(whole().front(), 0);
+        std::sort(seen.begin(), seen.end());
+        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+        EXPECT_EQ(seen.size(), size_t(cKeys));
     }
 }
 

@@ -38,14 +38,45 @@ BasePanel {
         model: softkeysPanel.backEnd ? softkeysPanel.backEnd.softkeySwitchDriverList : null
         // The key at the top of the view: the first until the user scrolls.
         property int topKey: 0
+        // From one key's top to the next's.
+        readonly property real pitch: softkeysPanel.keyHeight + spacing
         function keyAt(position) {
-            var pitch = softkeysPanel.keyHeight + spacing
             var key = pitch > 0 ? Math.round((position - originY) / pitch) : 0
             return Math.max(0, Math.min(count - 1, key))
         }
         function showTopKey() {
             if (count > 0)
                 positionViewAtIndex(topKey, ListView.Beginning)
+        }
+        // One list height down or up, never past a key cut at the edge: the
+        // first key not shown whole below comes to the top, or the key above
+        // comes whole to the bottom; past either end the list stops there.
+        // Half a pixel is whole.
+        function step(up) {
+            if (count === 0 || pitch <= 0)
+                return
+            var top = contentY - originY
+            var end = Math.max(0, contentHeight - height)
+            var key
+            if (up) {
+                var above = Math.ceil((top - 0.5) / pitch) - 1
+                key = Math.min(above, Math.ceil((above * pitch + softkeysPanel.keyHeight - height - 0.5) / pitch))
+                if (key <= 0) {
+                    topKey = 0
+                    positionViewAtBeginning()
+                    return
+                }
+            } else {
+                var below = Math.floor((top + height + 0.5 - softkeysPanel.keyHeight) / pitch) + 1
+                key = Math.max(below, keyAt(contentY) + 1)
+                if (key * pitch >= end - 0.5) {
+                    topKey = keyAt(originY + end)
+                    positionViewAtEnd()
+                    return
+                }
+            }
+            topKey = key
+            showTopKey()
         }
         onMovementEnded: topKey = keyAt(contentY)
         onHeightChanged: Qt.callLater(showTopKey)
@@ -68,8 +99,8 @@ BasePanel {
             }
         }
     }
-    // Arrows scroll one list height to the key there, never past either end;
-    // lit while there is more to see that way.
+    // Arrows step the list (see step()); lit while there is more to see that
+    // way.
     Repeater {
         model: [ { name: "softkeyUp", up: true }, { name: "softkeyDown", up: false } ]
         Image {
@@ -85,12 +116,7 @@ BasePanel {
             sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
             MouseArea {
                 anchors.fill: parent
-                onPressed: {
-                    list.topKey = list.keyAt(modelData.up
-                        ? Math.max(list.originY, list.contentY - list.height)
-                        : Math.min(list.originY + list.contentHeight - list.height, list.contentY + list.height))
-                    list.showTopKey()
-                }
+                onPressed: list.step(modelData.up)
             }
         }
     }

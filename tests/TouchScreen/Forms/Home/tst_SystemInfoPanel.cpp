@@ -21,6 +21,7 @@
 #include "Surface/Core/ShowManagement/cShowFileManager.h"
 #include "TestSupport/PopupTexts.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TestSupport/cTouchScreenStatesStandIn.h"
 #include "TestSupport/WaitUntil.h"
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusWidget.h"
 #include "TouchScreen/Core/DeviceStatus/cDravexDeviceStatusWidget.h"
@@ -29,7 +30,6 @@
 #include "TouchScreen/Forms/Home/cSystemInfoPanel.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "ZEMQtGUIComponents/Controls/cClockWidget.h"
-#include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationWidgetState.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
@@ -279,21 +279,7 @@ TEST_P(SystemInfoPanelBehaviour, WaitingNotificationsSelectTheWorstDeviceTheTarv
 // and change only the screen state.
 TEST_P(SystemInfoPanelBehaviour, APressedNotificationLeadsToItsScreen_AwayUnderItsKeyOrKeepingTheSelection)
 {
-    class cScreens : public iTouchScreenStates
-    {
-    public:
-        int GetApplicationType() const override { return 4; }
-        int GetTFTState() const override { return mTFT; }
-        void SetTFTState(int tftState) override
-        {
-            mTFT = tftState;
-            mCalls.push_back("TFT " + std::to_string(tftState));
-        }
-        void SetScreenState(int screenState) override { mCalls.push_back("Screen " + std::to_string(screenState)); }
-        void SetSettingsScreenState(int, int) override { mCalls.push_back("Settings"); }
-        int mTFT = 0;
-        std::vector<std::string> mCalls;
-    } screens;
+    cTouchScreenStatesStandIn screens;
     // The dialog before comes back however the test ends.
     const struct sRestore
     {

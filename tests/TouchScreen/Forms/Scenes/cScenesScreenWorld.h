@@ -26,6 +26,7 @@
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
+#include "TestSupport/cTouchScreenStatesStandIn.h"
 #include "TouchScreen/Core/cSceneClientView.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
@@ -44,7 +45,6 @@
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
-#include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
@@ -82,21 +82,6 @@ inline tBytes Payload(const cKVNetMessage& message)
 {
     return tBytes(message.Data(), message.Data() + message.mLength);
 }
-
-// The touch-screen window: records the screen states asked for and whether
-// screen changes are held.
-class cWindow : public iTouchScreenStates
-{
-public:
-    int GetApplicationType() const override { return 4; }
-    int GetTFTState() const override { return 0; }
-    void SetTFTState(int) override {}
-    void SetScreenState(int screenState) override { mStates.push_back(screenState); }
-    void SetSettingsScreenState(int, int) override {}
-    void DisableScreenTransition(bool disable) override { mHeld = disable; }
-    std::vector<int> mStates;
-    bool mHeld = false;
-};
 
 // The rotary: which object it holds, and how often it was let go.
 class cRotary : public iFormControllerRelease
@@ -316,7 +301,9 @@ protected:
     QTemporaryDir mSurfaceScenes;
     ScenesScreenWorld::cConfiguration mConfiguration;
     UIWorld::cStandInPermissions mPermissions;
-    ScenesScreenWorld::cWindow mWindow;
+    // The touch-screen window: the screen states asked for and whether screen
+    // changes are held.
+    cTouchScreenStatesStandIn mWindow;
     ScenesScreenWorld::cRotary mRotary;
     ScenesScreenWorld::cPopups mPopups;
     cTouchScreenServices mServices;

@@ -273,7 +273,7 @@ TEST_F(ScenesForm, CueListRowsEndAtTheFirstGapAndAnEmptyListDisablesTheButtons)
     EXPECT_FALSE(mForm->GetButton("mRecallButton")->isEnabled());
     EXPECT_TRUE(mForm->GetNameEdit()->text().isEmpty());
     Click(mForm->GetButton("mEditCueListButton"));
-    EXPECT_EQ(mWindow.mStates, std::vector<int>{10});
+    EXPECT_EQ(mWindow.mCalls, std::vector<std::string>{"Screen 10"});
 }
 
 TEST_F(ScenesForm, ANameIsStoredAndReadBackWithOneCodec)

@@ -249,7 +249,7 @@ TEST_F(ScenesUpdateForm, AnEmptyCueListShowsTheHintAndItsEditButtonOpensTheEdito
     EXPECT_TRUE(mForm->GetEmptyCueListInfo()->isVisible());
     EXPECT_FALSE(Enabled("mSelectScenesAllButton"));
     Press("mEditCueListButton");
-    EXPECT_EQ(mWindow.mStates, std::vector<int>{10});
+    EXPECT_EQ(mWindow.mCalls, std::vector<std::string>{"Screen 10"});
     const QImage picture = mHolder->grab().toImage();
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("ScenesUpdateForm_s1")));
 }

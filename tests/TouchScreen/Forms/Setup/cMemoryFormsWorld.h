@@ -13,6 +13,7 @@
 #include "Surface/Core/ShowManagement/cShowFileManager.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cProbeObject.h"
+#include "TestSupport/cTouchScreenStatesStandIn.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "TouchScreen/Core/cSystemBusyStatusClient.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
@@ -20,7 +21,6 @@
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMCommon/Services/cUSBHotPlugFileManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
-#include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,21 +30,6 @@
 #include <map>
 #include <memory>
 #include <string>
-
-namespace MemoryFormsWorld
-{
-class cWindow : public iTouchScreenStates
-{
-public:
-    int GetApplicationType() const override { return 0; }
-    int GetTFTState() const override { return 0; }
-    void SetTFTState(int) override {}
-    void SetScreenState(int) override {}
-    void SetSettingsScreenState(int, int) override {}
-    void DisableScreenTransition(bool disable) override { mHeld = disable; }
-    bool mHeld = false;
-};
-} // namespace MemoryFormsWorld
 
 class cMemoryFormsWorld : public cFormsWorldFixture
 {
@@ -243,5 +228,6 @@ protected:
     std::unique_ptr<cProbeObject> mOwnFileManager;
     std::unique_ptr<cSystemBusyStatusClient> mBusy;
     std::unique_ptr<cUSBHotPlugFileManager> mUSB;
-    MemoryFormsWorld::cWindow mWindow;
+    // The touch-screen window: whether screen changes are held.
+    cTouchScreenStatesStandIn mWindow;
 };

@@ -19,7 +19,7 @@
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
-#include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
+#include "TestSupport/cTouchScreenStatesStandIn.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -34,23 +34,6 @@
 
 namespace
 {
-// The dialog's screen changes, in order.
-class cRecordingStates : public iTouchScreenStates
-{
-public:
-    int GetApplicationType() const override { return 4; }
-    int GetTFTState() const override { return mTFT; }
-    void SetTFTState(int tftState) override
-    {
-        mTFT = tftState;
-        mCalls.push_back("tft " + std::to_string(tftState));
-    }
-    void SetScreenState(int screenState) override { mCalls.push_back("screen " + std::to_string(screenState)); }
-    void SetSettingsScreenState(int, int) override {}
-    int mTFT = 0;
-    std::vector<std::string> mCalls;
-};
-
 class MuteGroupsFormTest : public cRoutingWorldFixture
 {
 protected:
@@ -129,7 +112,8 @@ protected:
         Settle();
     }
 
-    cRecordingStates mStates;
+    // The dialog's screen changes, in order.
+    cTouchScreenStatesStandIn mStates;
     std::unique_ptr<cLinkCommandRecorder> mLinks;
     cMuteGroupsForm* mForm = nullptr;
 };
@@ -368,7 +352,7 @@ TEST_P(MuteGroupsFormTest, SoftKeySetupJumpsOnRelease)
     QTest::mousePress(jump, Qt::LeftButton, Qt::NoModifier, centre);
     EXPECT_TRUE(mStates.mCalls.empty());
     QTest::mouseRelease(jump, Qt::LeftButton, Qt::NoModifier, centre);
-    EXPECT_EQ(mStates.mCalls, (std::vector<std::string>{"tft 7", "screen 14"}));
+    EXPECT_EQ(mStates.mCalls, (std::vector<std::string>{"TFT 7", "Screen 14"}));
 }
 
 // The form's widgets in their designed places, looks and labels.

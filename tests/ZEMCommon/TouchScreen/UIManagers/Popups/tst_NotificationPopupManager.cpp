@@ -19,7 +19,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationPopupManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationPopupText.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationWidgetState.h"
-#include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
+#include "TestSupport/cTouchScreenStatesStandIn.h"
 
 #include <QPalette>
 #include <QSignalSpy>
@@ -43,23 +43,6 @@ constexpr ePriority cHigh = cNotificationPopupProxy::POPUP_PRIORITY_HIGH;
 constexpr ePriority cMomentary = cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY;
 const QColor cFill(82, 87, 92);
 const QColor cScreenColour(0, 0, 96);
-
-// The touch-screen dialog's screens, recording what it is asked.
-class cStandInScreens : public iTouchScreenStates
-{
-public:
-    int GetApplicationType() const override { return 4; }
-    int GetTFTState() const override { return mTFT; }
-    void SetTFTState(int tftState) override
-    {
-        mTFT = tftState;
-        mCalls.push_back("TFT " + std::to_string(tftState));
-    }
-    void SetScreenState(int screenState) override { mCalls.push_back("Screen " + std::to_string(screenState)); }
-    void SetSettingsScreenState(int, int) override { mCalls.push_back("Settings"); }
-    int mTFT = 1;
-    std::vector<std::string> mCalls;
-};
 
 sNotificationLookAndFeel Look(QColor colour, int task = 0, bool pressable = false)
 {
@@ -126,7 +109,7 @@ protected:
     }
     QImage Picture() const { return mScreen->grab().toImage(); }
 
-    cStandInScreens mScreens;
+    cTouchScreenStatesStandIn mScreens;
     cNotificationPopupProxy mProxy;
     std::unique_ptr<QWidget> mScreen;
     cLayeredWidgetLayout* mLayout = nullptr;

@@ -24,7 +24,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cPreferencesManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
-#include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
+#include "TestSupport/cTouchScreenStatesStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -51,24 +51,6 @@ public:
         mShown.push_back(text.toStdString() + " " + std::to_string(milliseconds) + " " + std::to_string(popupId));
     }
     std::vector<std::string> mShown;
-};
-
-// The touch-screen dialog: records the states asked for.
-class cSceneStandInDialog : public iTouchScreenStates
-{
-public:
-    int GetApplicationType() const override { return 4; }
-    int GetTFTState() const override { return mTFTState; }
-    void SetTFTState(int tftState) override
-    {
-        mTFTState = tftState;
-        mCalls.push_back("tft " + std::to_string(tftState));
-    }
-    void SetScreenState(int screenState) override { mCalls.push_back("screen " + std::to_string(screenState)); }
-    void SetSettingsScreenState(int, int) override {}
-
-    int mTFTState = 0;
-    std::vector<std::string> mCalls;
 };
 
 // The engine's embedded recall as its subscribers hear it: one byte on its
@@ -491,18 +473,18 @@ TEST_F(SceneClient, TheUpdateSwitchOpensTheUpdatePage_UnlessControlsAreDisabled)
 {
     mPreferences = std::make_unique<cPreferencesManagerClient>("", &mPopup);
     Build(false);
-    cSceneStandInDialog dialog;
+    cTouchScreenStatesStandIn dialog;
     cTouchScreenStates::Set(&dialog);
     const UWORD updateKey = SMI::Method(SMI::sNumbers::UPDATE_KEY_PARAMETER);
 
     ToClient(updateKey, {0});
     EXPECT_TRUE(dialog.mCalls.empty());
     ToClient(updateKey, {1});
-    EXPECT_EQ(dialog.mCalls, (std::vector<std::string>{"tft 4", "screen 11"}));
+    EXPECT_EQ(dialog.mCalls, (std::vector<std::string>{"TFT 4", "Screen 11"}));
     // Already in the scenes section: the page alone.
     dialog.mCalls.clear();
     ToClient(updateKey, {1});
-    EXPECT_EQ(dialog.mCalls, (std::vector<std::string>{"screen 11"}));
+    EXPECT_EQ(dialog.mCalls, (std::vector<std::string>{"Screen 11"}));
 
     dialog.mCalls.clear();
     mPreferences->SetSceneDisableSurfaceControls(1);
