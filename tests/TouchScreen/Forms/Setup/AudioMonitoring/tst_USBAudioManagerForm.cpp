@@ -337,6 +337,15 @@ TEST_P(USBAudioPage, Strings)
                                         {36000, "10:00:00"},
                                         {65535, "18:12:15"}})
         EXPECT_EQ(cUSBAudioManagerForm::CalculateTimeString(seconds), QString::fromLatin1(text));
+    for (const auto& [rate, text] : {std::pair<ULONG, const char*>{22050, "22.05 kHz"},
+                                     {44100, "44.1 kHz"},
+                                     {48000, "48 kHz"},
+                                     {88200, "88.2 kHz"},
+                                     {96000, "96 kHz"},
+                                     {192000, "192 kHz"},
+                                     {32000, "32000 Hz"},
+                                     {1, "1 Hz"}})
+        EXPECT_EQ(cUSBAudioManagerForm::GetSampleRateString(rate), QString::fromLatin1(text)) << rate;
     mForm->SampleRateAndBitDepthSlot(48000, 24);
     EXPECT_EQ(mForm->GetSampleRateText()->GetText(), QStringLiteral("24bit / 48 kHz"));
     mForm->SampleRateAndBitDepthSlot(32000, 16);
