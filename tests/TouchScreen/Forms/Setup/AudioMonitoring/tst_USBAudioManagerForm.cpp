@@ -18,6 +18,7 @@
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cUSBAudioManagerForm.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/WidgetPlaces.h"
+#include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
@@ -327,6 +328,29 @@ TEST_P(USBAudioPageBehaviour, TheSkipRule)
     EXPECT_EQ(mForm->GetCurrentList(), mForm->GetRecList());
     EXPECT_EQ(mForm->GetRecList()->GetSelectedIndex(), -1);
     EXPECT_EQ(mForm->GetFileNameText()->GetText(), name);
+}
+
+// A mode the surface reports is selected and, as every selection of the
+// combo, sent back; a mode the combo lacks changes nothing. A folder the
+// page lacks is traced and leaves the loaded list as it was.
+TEST_P(USBAudioPageBehaviour, TheSurfacesModeIsSelectedAndSentBack_AnUnknownModeOrFolderChangesNothing)
+{
+    mForm->PlaybackModeInitSlot(eUSBAudioPlaybackMode(2));
+    EXPECT_EQ(mForm->GetPlaybackModeCombo()->CurrentIndex(), 2);
+    EXPECT_TRUE(WaitUntil([&] {
+        Pump();
+        return mSurface->GetPlaybackMode() == eUSBAudioPlaybackMode(2);
+    }));
+    mForm->PlaybackModeInitSlot(eUSBAudioPlaybackMode(4));
+    EXPECT_EQ(mForm->GetPlaybackModeCombo()->CurrentIndex(), 2);
+
+    Files(mForm->GetPlayList(), 3);
+    mForm->UpdateCurrentFileListSlot(eUSBAudioPlayFolder, 1);
+    cTraceCapture trace;
+    mForm->UpdateCurrentFileListSlot(eUSBAudioPlaybackFolder(2), 0);
+    EXPECT_EQ(trace.CountPrinted("Invalid Playback Folder"), 1);
+    EXPECT_EQ(mForm->GetCurrentList(), mForm->GetPlayList());
+    EXPECT_EQ(mForm->GetPlayList()->GetSelectedIndex(), 1);
 }
 
 TEST_P(USBAudioPage, Strings)
