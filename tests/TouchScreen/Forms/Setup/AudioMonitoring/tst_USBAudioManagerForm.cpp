@@ -8,6 +8,7 @@
 
 #include "../DesignedLayout.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -328,6 +329,51 @@ TEST_P(USBAudioPageBehaviour, TheSkipRule)
     EXPECT_EQ(mForm->GetCurrentList(), mForm->GetRecList());
     EXPECT_EQ(mForm->GetRecList()->GetSelectedIndex(), -1);
     EXPECT_EQ(mForm->GetFileNameText()->GetText(), name);
+}
+
+// The page's texts as its layout gives them: what each says, how it is
+// aligned and whether it shows before any state asks for it.
+TEST_P(USBAudioPageBehaviour, EachTextSaysAndAlignsAsLaidOut)
+{
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    const int right = Qt::AlignRight | Qt::AlignVCenter;
+    const int centred = Qt::AlignCenter;
+    const struct
+    {
+        cTextDisplay* mText;
+        const char* mSays; // null: whatever a state left
+        int mAlignment;
+        bool mHidden;
+    } rows[] = {
+        {mForm->GetFileNameText(), nullptr, left, false},
+        {mForm->GetPausedLabel(), "Paused", centred, true},
+        {mForm->GetArmedLabel(), "Armed", centred, true},
+        {mForm->GetTimeElapsedText(), nullptr, left, false},
+        {mForm->GetTimeRemainingLabel(), "Remaining:", left, true},
+        {mForm->GetTimeRemainingText(), nullptr, right, false},
+        {mForm->GetSampleRateText(), nullptr, left, false},
+        {mForm->GetFormattingLabel(), "Formatting...", centred, true},
+        {mForm->GetFormatPercentLabel(), nullptr, centred, true},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.mText->objectName().toStdString());
+        if (row.mSays)
+            EXPECT_EQ(row.mText->GetText(), QString::fromLatin1(row.mSays));
+        EXPECT_EQ(row.mText->Alignment(), row.mAlignment);
+        EXPECT_EQ(row.mText->isHidden(), row.mHidden);
+    }
+    EXPECT_TRUE(mForm->GetFormatProgressBar()->isHidden());
+    EXPECT_EQ(mForm->GetFormatProgressBar()->maximum(), 100);
+    const cZEMSlider* seek = mForm->GetSeekSlider();
+    EXPECT_TRUE(seek->isHidden() && !seek->isEnabled());
+    EXPECT_EQ(seek->minimum(), 0);
+    EXPECT_EQ(seek->maximum(), 100);
+    // The panel the Format key stands in.
+    const auto* disk = dynamic_cast<const cStyledPanel*>(mForm->GetFormatButton()->parentWidget());
+    ASSERT_NE(disk, nullptr);
+    EXPECT_EQ(disk->GetTitleText(), QStringLiteral("USB Drive"));
+    EXPECT_EQ(disk->GetBaseStyle(), QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
 }
 
 // A mode the surface reports is selected and, as every selection of the
