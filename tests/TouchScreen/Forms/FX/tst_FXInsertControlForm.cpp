@@ -1,7 +1,8 @@
 // The inserted unit's strip on the FX panels' world with the program's FX
 // rack: the four links of a unit and their removal on a change of unit, the
 // same unit again, the layout of a single and a dual-mono insert with the
-// channel's side, the bypass text, and signals before the first unit.
+// channel's side, the bypass text, the meters of each feed, and signals
+// before the first unit.
 
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelWorld.h"
 
@@ -13,6 +14,7 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TouchScreen/Forms/cFXInsertControlForm.h"
+#include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 
@@ -188,4 +190,57 @@ TEST_F(FXInsertControlForm, TheLevelsAreBlockedWithoutTheFXParametersRight)
     mPermissions.Set(eUserPermissionFXParameters, true);
     Settle();
     EXPECT_FALSE(strip->GetWetDryBlocker()->GetBlockingEnabled());
+}
+
+// The meters by the feed of the unit: a stereo source lights one stereo pair
+// of each, a dual-mono insert both first and second meters, a single mono
+// insert the mono input and the first output.
+TEST_F(FXInsertControlForm, EachFeedLinksTheMetersOfItsRow)
+{
+    cFXInsertControlForm* strip = Make(true, "Insert A");
+    cChannel* left = Channel(eChannelStripMonoGroup, 2);
+    cChannel* right = Channel(eChannelStripMonoGroup, 3);
+    // Inputs 7/8 are a linked pair.
+    cChannel* stereo = Channel(eChannelStripInput, 6);
+    ASSERT_TRUE(left && right && stereo);
+    cFXUnit* unit = Unit(2);
+    const std::string meter = "FX Insert Control Insert A ";
+    const auto line = [&](int type, const char* object) {
+        char point[16];
+        std::snprintf(point, sizeof point, "0x%X", unsigned(cMeteringUtility::GetParamPoint(eMeterType(type), 2)));
+        return "Metering Repeater " + std::string(point) + " -> " + meter + object +
+               " 0x1001 sync 0 remove 0 bidirectional 0";
+    };
+    const struct
+    {
+        const char* mFeed;
+        QList<sASRPMTask> mTasks;
+        std::vector<std::string> mLinks;
+    } rows[] = {
+        {"single",
+         unit->CreateStandardChannelInsertTasks(left, cChannel::INSERT_POINT_A),
+         {line(28, "Send MeterL-M Ch"), line(33, "Return MeterL-M Ch")}},
+        {"dual mono",
+         unit->CreateDualMonoChannelInsertTasks(left, right, cChannel::INSERT_POINT_A),
+         {line(26, "Send MeterL-M Ch"), line(27, "Second Send MeterL-M Ch"), line(33, "Return MeterL-M Ch"),
+          line(34, "Second Return MeterL-M Ch")}},
+        {"stereo",
+         unit->CreateStandardChannelInsertTasks(stereo, cChannel::INSERT_POINT_A),
+         {line(26, "Send MeterL-M Ch"), line(27, "Send MeterR Ch"), line(33, "Return MeterL-M Ch"),
+          line(34, "Return MeterR Ch")}},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.mFeed);
+        Points()->PerformTasks(row.mTasks);
+        Pump();
+        Settle();
+        cLinkCommandRecorder recorder;
+        strip->SetFXUnit(unit, nullptr);
+        std::vector<std::string> made;
+        for (const std::string& l : recorder.Lines())
+            if (l.rfind("Metering Repeater", 0) == 0 && l.find(" remove 0 ") != std::string::npos)
+                made.push_back(l);
+        EXPECT_EQ(made, row.mLinks);
+    }
 }

@@ -27,8 +27,11 @@
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Scrolling/cFlickableScrollArea.h"
+#include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Texts/cTwinTextWidget.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "KVNet/Protocol/NameFormat.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXUnitContext.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
@@ -37,6 +40,7 @@
 #include "ZEMCommon/cFXProgramDefine.h"
 #include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Forms/cTitleToolbar.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 
@@ -1181,6 +1185,61 @@ TEST_P(FXFormPictures, FrontBackAndBottomPanels)
     EXPECT_TRUE(Gallery::Save(back, QStringLiteral("FXForm"), QStringLiteral("FXForm_Back_") + scale));
     PatchInputs(Unit(0), Send(eAudioSourceDirectOutput, 2), nullptr);
     EXPECT_TRUE(Gallery::Save(OnScreen(), QStringLiteral("FXForm"), QStringLiteral("FXForm_DirectOut_") + scale));
+}
+
+// The page's top, its unit keys, the unit's panel and the library where the
+// page is designed, at the screen's scale.
+TEST_P(FXFormPictures, ThePageAndItsTopStandWhereDesigned)
+{
+    BuildPage();
+    mPage->show();
+    Settle();
+    const double s = GetParam();
+    const auto scaled = [s](int x, int y, int w, int h) {
+        return QRect(qRound(x * s), qRound(y * s), qRound(w * s), qRound(h * s));
+    };
+    EXPECT_EQ(mPage->size(), QSize(qRound(790 * s), int(272 * s + 326 * s)));
+    const auto* title = mPage->findChild<cTitleToolbar*>();
+    ASSERT_NE(title, nullptr);
+    const auto* front = mPage->findChild<cSwitchWidget*>(QStringLiteral("FrontPanelButton"));
+    const auto* back = mPage->findChild<cSwitchWidget*>(QStringLiteral("BackPanelButton"));
+    ASSERT_TRUE(front && back);
+    const cFXUnitButton* first = mPage->findChild<cFXUnitButton*>(QStringLiteral("cFXForm::mFXButton:0"));
+    ASSERT_NE(first, nullptr);
+    QWidget* strip = first->parentWidget();
+    const auto* area = qobject_cast<const cFlickableScrollArea*>(strip->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    const QWidget* keyPanel = area->parentWidget();
+    const struct
+    {
+        const char* mName;
+        QRect mPlace;
+        QRect mDesigned;
+    } rows[] = {
+        {"title", title->geometry(), scaled(0, 0, 115, 36)},
+        {"Front Panel", front->geometry(), scaled(508, 4, 110, 30)},
+        {"Back Panel", back->geometry(), scaled(622, 4, 110, 30)},
+        {"key panel", keyPanel->geometry(), QRect(0, qRound(46 * s), mPage->width(), qRound(102 * s))},
+        // The area's height may grow to hold its scroll bar under the keys.
+        {"key area", QRect(area->pos(), QSize(area->width(), 0)),
+         QRect(scaled(9, 5, 772, 0).topLeft(), QSize(qRound(772 * s), 0))},
+        {"key strip", strip->geometry(), scaled(0, 0, 1547, 78)},
+        {"library", mPage->GetLibraryForm()->geometry(), scaled(10, 428, 130, 162)},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.mPlace, row.mDesigned) << row.mName;
+    for (int i = 0; i < cFXForm::cUnits; ++i)
+    {
+        const auto* key = mPage->findChild<cFXUnitButton*>(QStringLiteral("cFXForm::mFXButton:%1").arg(i));
+        ASSERT_NE(key, nullptr) << i;
+        EXPECT_EQ(key->pos(), QPoint(int(97 * i * s), 0)) << i;
+    }
+    const auto* tap = qobject_cast<const cLabeledComponent*>(mPage->GetTapBox()->parentWidget());
+    ASSERT_NE(tap, nullptr);
+    EXPECT_EQ(tap->pos(), QPoint(int(255 * s), int(2 * s)));
+    const auto* panel = mPage->findChild<cFXControlUnitBase*>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->pos(), QPoint(0, int(150 * s)));
 }
 
 // The tap tempo's caption, white, reads in the page's picture on the ground

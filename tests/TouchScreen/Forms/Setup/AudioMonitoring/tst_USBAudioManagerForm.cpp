@@ -8,6 +8,7 @@
 
 #include "../DesignedLayout.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -18,6 +19,7 @@
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cUSBAudioManagerForm.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/WidgetPlaces.h"
+#include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
@@ -329,6 +331,74 @@ TEST_P(USBAudioPageBehaviour, TheSkipRule)
     EXPECT_EQ(mForm->GetFileNameText()->GetText(), name);
 }
 
+// The page's texts as its layout gives them: what each says, how it is
+// aligned and whether it shows before any state asks for it.
+TEST_P(USBAudioPageBehaviour, EachTextSaysAndAlignsAsLaidOut)
+{
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    const int right = Qt::AlignRight | Qt::AlignVCenter;
+    const int centred = Qt::AlignCenter;
+    const struct
+    {
+        cTextDisplay* mText;
+        const char* mSays; // null: whatever a state left
+        int mAlignment;
+        bool mHidden;
+    } rows[] = {
+        {mForm->GetFileNameText(), nullptr, left, false},
+        {mForm->GetPausedLabel(), "Paused", centred, true},
+        {mForm->GetArmedLabel(), "Armed", centred, true},
+        {mForm->GetTimeElapsedText(), nullptr, left, false},
+        {mForm->GetTimeRemainingLabel(), "Remaining:", left, true},
+        {mForm->GetTimeRemainingText(), nullptr, right, false},
+        {mForm->GetSampleRateText(), nullptr, left, false},
+        {mForm->GetFormattingLabel(), "Formatting...", centred, true},
+        {mForm->GetFormatPercentLabel(), nullptr, centred, true},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.mText->objectName().toStdString());
+        if (row.mSays)
+            EXPECT_EQ(row.mText->GetText(), QString::fromLatin1(row.mSays));
+        EXPECT_EQ(row.mText->Alignment(), row.mAlignment);
+        EXPECT_EQ(row.mText->isHidden(), row.mHidden);
+    }
+    EXPECT_TRUE(mForm->GetFormatProgressBar()->isHidden());
+    EXPECT_EQ(mForm->GetFormatProgressBar()->maximum(), 100);
+    const cZEMSlider* seek = mForm->GetSeekSlider();
+    EXPECT_TRUE(seek->isHidden() && !seek->isEnabled());
+    EXPECT_EQ(seek->minimum(), 0);
+    EXPECT_EQ(seek->maximum(), 100);
+    // The panel the Format key stands in.
+    const auto* disk = dynamic_cast<const cStyledPanel*>(mForm->GetFormatButton()->parentWidget());
+    ASSERT_NE(disk, nullptr);
+    EXPECT_EQ(disk->GetTitleText(), QStringLiteral("USB Drive"));
+    EXPECT_EQ(disk->GetBaseStyle(), QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+}
+
+// A mode the surface reports is selected and, as every selection of the
+// combo, sent back; a mode the combo lacks changes nothing. A folder the
+// page lacks is traced and leaves the loaded list as it was.
+TEST_P(USBAudioPageBehaviour, TheSurfacesModeIsSelectedAndSentBack_AnUnknownModeOrFolderChangesNothing)
+{
+    mForm->PlaybackModeInitSlot(eUSBAudioPlaybackMode(2));
+    EXPECT_EQ(mForm->GetPlaybackModeCombo()->CurrentIndex(), 2);
+    EXPECT_TRUE(WaitUntil([&] {
+        Pump();
+        return mSurface->GetPlaybackMode() == eUSBAudioPlaybackMode(2);
+    }));
+    mForm->PlaybackModeInitSlot(eUSBAudioPlaybackMode(4));
+    EXPECT_EQ(mForm->GetPlaybackModeCombo()->CurrentIndex(), 2);
+
+    Files(mForm->GetPlayList(), 3);
+    mForm->UpdateCurrentFileListSlot(eUSBAudioPlayFolder, 1);
+    cTraceCapture trace;
+    mForm->UpdateCurrentFileListSlot(eUSBAudioPlaybackFolder(2), 0);
+    EXPECT_EQ(trace.CountPrinted("Invalid Playback Folder"), 1);
+    EXPECT_EQ(mForm->GetCurrentList(), mForm->GetPlayList());
+    EXPECT_EQ(mForm->GetPlayList()->GetSelectedIndex(), 1);
+}
+
 TEST_P(USBAudioPage, Strings)
 {
     for (const auto& [seconds, text] : {std::pair<UWORD, const char*>{0, "00:00:00"},
@@ -337,6 +407,15 @@ TEST_P(USBAudioPage, Strings)
                                         {36000, "10:00:00"},
                                         {65535, "18:12:15"}})
         EXPECT_EQ(cUSBAudioManagerForm::CalculateTimeString(seconds), QString::fromLatin1(text));
+    for (const auto& [rate, text] : {std::pair<ULONG, const char*>{22050, "22.05 kHz"},
+                                     {44100, "44.1 kHz"},
+                                     {48000, "48 kHz"},
+                                     {88200, "88.2 kHz"},
+                                     {96000, "96 kHz"},
+                                     {192000, "192 kHz"},
+                                     {32000, "32000 Hz"},
+                                     {1, "1 Hz"}})
+        EXPECT_EQ(cUSBAudioManagerForm::GetSampleRateString(rate), QString::fromLatin1(text)) << rate;
     mForm->SampleRateAndBitDepthSlot(48000, 24);
     EXPECT_EQ(mForm->GetSampleRateText()->GetText(), QStringLiteral("24bit / 48 kHz"));
     mForm->SampleRateAndBitDepthSlot(32000, 16);
