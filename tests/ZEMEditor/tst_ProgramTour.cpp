@@ -361,6 +361,10 @@ const QRect cFaderArea(0, 200, 600, 880);
 const QPoint cEnlargedFirstMute(55, 545);
 const QColor cMuteLitColour(255, 54, 73);
 const QColor cMuteDarkColour(139, 139, 139);
+// Its DCA lamp under the mute key, red while a muted DCA or mute group
+// silences the input, grey (the mute key's dark grey) while none does.
+const QPoint cEnlargedFirstDCAMuteLamp(46, 564);
+const QColor cDCAMuteLampLitColour(255, 0, 0);
 // Its Sel key, lit green while it is the selected channel, and its name
 // box, in the channel's colour.
 const QPoint cEnlargedFirstSel(40, 607);
@@ -389,6 +393,14 @@ const QPoint cSceneGoKey(593, 381);
 const QColor cSelectedSceneRowColour(249, 237, 50);
 // The selected scene's name field, white text on its dark face.
 const QRect cSceneNameField(487, 101, 194, 19);
+
+// The Tarvex's Mute Groups page, in design units: group 1's tile of the first
+// input, whose bar lights green while the input is in the group, and the
+// group's Mute key.
+const QPoint cMuteGroupFirstInputTile(166, 231);
+const QPoint cMuteGroupFirstInputBar(166, 214);
+const QColor cMuteGroupMemberColour(0, 255, 0);
+const QPoint cMuteGroupMuteKey(594, 125);
 
 // The Memory group's show manager, in design units: "Store Show", the
 // desk's list (its first row), its Recall and Overwrite keys.
@@ -1584,6 +1596,48 @@ protected:
         }
         return QFileInfo();
     }
+    // The show manager's Store Show, the name typed and the store told and
+    // listed; the show's file when it is stored.
+    ::testing::AssertionResult StoreShow(const std::string& journey, const QString& show, QFileInfo& stored)
+    {
+        ::testing::AssertionResult done = Step(
+            journey, "StoreShowKeyboard", [&]() { return Tap(cStoreShowKey); },
+            [&]() { return KeyboardOpen(cShortNameKeyboard); });
+        if (done)
+            done = Step(
+                journey, "ShowStored", [&]() { return TypeOnKeyboard(cShortNameKeyboard, show); },
+                [&]() {
+                    stored = ShowFile(show);
+                    return stored.exists() && PopupAnswerable();
+                },
+                cShowStoreTimeoutMs);
+        if (done)
+            done = Step(
+                journey, "StoredToldAndListed", [&]() { return Tap(cPopupOKKey); },
+                [&]() { return !PopupShown() && MarksInRow(cShowRowNameZone, cFirstShowRow.y()) >= 20; });
+        return done;
+    }
+    // The show manager's first show chosen and recalled: the recall rebuilds
+    // the system, its splash shows, then the surface as the show holds it,
+    // which recalled tells.
+    ::testing::AssertionResult RecallFirstShow(const std::string& journey, const std::function<bool()>& recalled)
+    {
+        ::testing::AssertionResult done = Step(
+            journey, "ShowChosen", [&]() { return Tap(cFirstShowRow); }, [&]() { return ShowRowChosen(); });
+        if (done)
+            done = Step(
+                journey, "RecallAsked", [&]() { return Tap(cShowRecallKey); }, [&]() { return PopupAnswerable(); });
+        if (done)
+            done = Step(
+                journey, "ShowRecalled", [&]() { return Tap(cPopupYesKey); },
+                [&]() {
+                    return TouchScreenInPlace() &&
+                           !ShowsInTouchScreen(cShowRecallSplashProbe, cShowRecallSplashColour) && recalled() &&
+                           !PopupShown();
+                },
+                ProgramProcess::cStartTimeoutMs);
+        return done;
+    }
     // The touch screen's window where the tour put it, once the program has
     // made its windows anew.
     bool TouchScreenInPlace()
@@ -2375,21 +2429,9 @@ TEST_F(ProgramTour, Journey_ShowStoredQuitRestartedRecalled_HoldsWhatWasStoredAn
     const int raised = RaiseFirstFader(journey);
     ASSERT_GE(raised, 0);
     ASSERT_TRUE(ChooseScreen(journey, "ShowManager", eSetupUtilityKey, cUtilityTabs[0]));
-    ASSERT_TRUE(Step(
-        journey, "StoreShowKeyboard", [&]() { return Tap(cStoreShowKey); },
-        [&]() { return KeyboardOpen(cShortNameKeyboard); }));
     QFileInfo stored;
-    ASSERT_TRUE(Step(
-        journey, "ShowStored", [&]() { return TypeOnKeyboard(cShortNameKeyboard, show); },
-        [&]() {
-            stored = ShowFile(show);
-            return stored.exists() && PopupAnswerable();
-        },
-        cShowStoreTimeoutMs));
+    ASSERT_TRUE(StoreShow(journey, show, stored));
     const QDateTime firstStore = stored.lastModified();
-    ASSERT_TRUE(Step(
-        journey, "StoredToldAndListed", [&]() { return Tap(cPopupOKKey); },
-        [&]() { return !PopupShown() && MarksInRow(cShowRowNameZone, cFirstShowRow.y()) >= 20; }));
     ASSERT_TRUE(Step(
         journey, "MutedAfterTheStore", [&]() { return PressFirstMute(); }, [&]() { return FirstMuted(); }));
 
@@ -2401,19 +2443,7 @@ TEST_F(ProgramTour, Journey_ShowStoredQuitRestartedRecalled_HoldsWhatWasStoredAn
 
     ASSERT_TRUE(SelectFirstInput(journey));
     ASSERT_TRUE(ChooseScreen(journey, "ShowManagerAgain", eSetupUtilityKey, cUtilityTabs[0]));
-    ASSERT_TRUE(Step(
-        journey, "ShowChosen", [&]() { return Tap(cFirstShowRow); }, [&]() { return ShowRowChosen(); }));
-    ASSERT_TRUE(Step(
-        journey, "RecallAsked", [&]() { return Tap(cShowRecallKey); }, [&]() { return PopupAnswerable(); }));
-    // The recall rebuilds the system: its splash, then the surface as the
-    // show holds it.
-    ASSERT_TRUE(Step(
-        journey, "ShowRecalled", [&]() { return Tap(cPopupYesKey); },
-        [&]() {
-            return TouchScreenInPlace() && !ShowsInTouchScreen(cShowRecallSplashProbe, cShowRecallSplashColour) &&
-                   FirstFaderAt(raised) && !FirstMuted() && !PopupShown();
-        },
-        ProgramProcess::cStartTimeoutMs));
+    ASSERT_TRUE(RecallFirstShow(journey, [&]() { return FirstFaderAt(raised) && !FirstMuted(); }));
     // The recall ends on the home screen, which names the show: the rebuilt
     // touch screen applies its screen again through the screen keys, which
     // take the Utility key, pressed again so, for Processing. Until the keys'
@@ -2441,6 +2471,39 @@ TEST_F(ProgramTour, Journey_ShowStoredQuitRestartedRecalled_HoldsWhatWasStoredAn
     ASSERT_TRUE(Step(
         journey, "StoredAgainTold", [&]() { return Tap(cPopupOKKey); },
         [&]() { return !PopupShown() && MarksInRow(cShowRowNameZone, cFirstShowRow.y()) >= 20; }));
+    EndJourney(journey);
+}
+
+// Mute group 1 of the first input, muted, the input muted too, a show stored
+// and recalled: the input, unmuted then, still shows on its DCA lamp that
+// the group silences it.
+TEST_F(ProgramTour, Journey_MuteGroupMutedShowRecalled_AChannelUnmutedThenShowsTheGroupStillMutesIt)
+{
+    const std::string journey = "MuteGroupShowRecall";
+    const auto groupLampLit = [&]() { return Shows(mScreen, cEnlargedFirstDCAMuteLamp, cDCAMuteLampLitColour); };
+    ASSERT_TRUE(StartOnScreen());
+    ASSERT_TRUE(SelectFirstInput(journey));
+    ASSERT_TRUE(ChooseScreen(journey, "MuteGroups", eSetupTarvexKey, cTarvexTabs[3]));
+    ASSERT_TRUE(Step(
+        journey, "FirstInputInTheGroup", [&]() { return Tap(cMuteGroupFirstInputTile); },
+        [&]() { return ShowsInTouchScreen(cMuteGroupFirstInputBar, cMuteGroupMemberColour); }));
+    ASSERT_TRUE(Step(
+        journey, "GroupMuted", [&]() { return Tap(cMuteGroupMuteKey); },
+        [&]() { return groupLampLit() && !FirstMuted(); }));
+    ASSERT_TRUE(Step(
+        journey, "FirstMuted", [&]() { return PressFirstMute(); }, [&]() { return FirstMuted(); }));
+    ASSERT_TRUE(ChooseScreen(journey, "ShowManager", eSetupUtilityKey, cUtilityTabs[0]));
+    QFileInfo stored;
+    ASSERT_TRUE(StoreShow(journey, QStringLiteral("groups"), stored));
+    ASSERT_TRUE(RecallFirstShow(journey, [&]() { return FirstMuted(); }));
+    Gallery::Save(mScreen.copy(cFaderArea), QLatin1String(cGallery), QStringLiteral("JourneyMuteGroupRecalled"));
+    EXPECT_TRUE(Step(
+        journey, "UnmutedTheGroupStillMutes", [&]() { return PressFirstMute(); },
+        [&]() { return !FirstMuted() && groupLampLit(); }));
+    Gallery::Save(mScreen.copy(cFaderArea), QLatin1String(cGallery),
+                  QStringLiteral("JourneyMuteGroupRecalled_Unmuted"));
+    // Away from the home screen, whose clock draws every second.
+    ASSERT_TRUE(ChooseScreen(journey, "ShowManagerAfter", eSetupUtilityKey, cUtilityTabs[0]));
     EndJourney(journey);
 }
 

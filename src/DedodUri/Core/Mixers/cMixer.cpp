@@ -290,6 +290,20 @@ void cMixer::SetMainMute(UBYTE input, bool mute)
 {
     ChangeChannelSetting(input, "mute", &sInputSceneSafeRecallFilterBase::mMute,
                          [mute](sInputAttributes& a) { a.mMute = mute; });
+    if (!mute && input < mNumberOfInputs)
+        TellStillMutedByDCA(input);
+}
+
+// A new-settings report tells a channel muted by itself as not muted by a
+// DCA; once its own mute is off, a muted DCA (or mute group) it belongs to is
+// what still silences it, and its strip is told so.
+void cMixer::TellStillMutedByDCA(UBYTE input)
+{
+    if (IsChannelMutedByDCA(input))
+        MutedByDCAChanged(input, true);
+    const UBYTE right = UBYTE(input + 1);
+    if (HasRightMember(input) && IsChannelMutedByDCA(right))
+        MutedByDCAChanged(right, true);
 }
 
 void cMixer::SetMainOnSwitch(UBYTE input, bool on)

@@ -315,6 +315,9 @@ protected:
     void InformChannelRoutingSettings(UBYTE input);
     void MuteChanged(UBYTE input) { InformChannelParameter({eMute, input, 0}); }
     void MutedByDCAChanged(UBYTE input, bool muted) { InformChannelParameter({eMutedByDCA, input, 0}, muted); }
+    // After the channel's own mute came off: tells it (and its right member)
+    // muted by a DCA where one still mutes it.
+    void TellStillMutedByDCA(UBYTE input);
     void InformObjectsOfNewRawGain(UBYTE input, UBYTE mix) { InformChannelParameter({eRawGain, input, mix}); }
 
     sInputAttributes& Attributes(UBYTE input) { return mAttributes[input]; }

@@ -520,6 +520,8 @@ void cMixer::RecallMainPart(const sRecall& recall, cKVNetReader& reader)
         recall.OnBoth([&](sInputAttributes& a) { a.mMute = mute; });
         if (reports)
             InformChannelParameter({eMute, input, 0});
+        if (reports && !mute)
+            TellStillMutedByDCA(input);
     }
     if (recall.Applies(filter.mGain) && mainGain != self.mMainGain.mTarget)
     {

@@ -440,6 +440,57 @@ TEST_F(InputMixer, NewPairing_ReportsEveryChannelOnceThroughItsLeftMember)
     EXPECT_EQ(TakeReports(), expected);
 }
 
+// A show recalled tells every setting, a channel muted by itself as not muted
+// by a DCA; once its own mute comes off, the muted DCA (or mute group) still
+// silences it, and its strip's lamp must say so.
+TEST_F(InputMixer, AChannelUnmutedAfterNewSettings_IsToldMutedByTheDCAThatStillMutesIt)
+{
+    struct sCase
+    {
+        const char* mName;
+        UBYTE mInput;
+        bool mStereo;
+        bool mByMIDI;
+    };
+    const sCase cases[] = {
+        {"mono, its mute key", 2, false, false},
+        {"mono, by MIDI", 2, false, true},
+        {"stereo pair, its mute key", 4, true, false},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        mInputs = sInputConfigurationSettings();
+        Build();
+        Pair(c.mInput, c.mStereo);
+        const UBYTE dca = 27;
+        SendByte(UWORD(cInputMixer::cInDCAGroupBase + c.mInput * 32 + dca), 1);
+        mMixer->SetDCAGroupMute(dca, true);
+        SendByte(UWORD(cInputMixer::cMuteBase + c.mInput), 1);
+        // New settings: the channel is muted by itself, so told not muted by a
+        // DCA; a pair is told through its left channel, a mono neighbour for itself.
+        const UWORD left = UWORD(cInputMixer::cMutedByDCABase + c.mInput);
+        const UWORD right = UWORD(left + 1);
+        Watch({left, right});
+        Pair(c.mInput, c.mStereo);
+        tReports expected = {{left, 0}};
+        if (!c.mStereo)
+            expected.push_back({right, 0});
+        EXPECT_EQ(TakeReports(), expected);
+
+        if (c.mByMIDI)
+            mMixer->MIDISetMainMute(c.mInput, false);
+        else
+            SendByte(UWORD(cInputMixer::cMuteBase + c.mInput), 0);
+        Pump();
+        expected = {{left, 1}};
+        if (c.mStereo)
+            expected.push_back({right, 1});
+        EXPECT_EQ(TakeReports(), expected);
+        EXPECT_TRUE(mMixer->IsChannelMutedByDCA(c.mInput));
+    }
+}
+
 TEST_F(InputMixer, MutedByDCAIsNeverTakenAsASetting)
 {
     const UWORD method = cInputMixer::cMutedByDCABase + 3;
