@@ -2456,10 +2456,10 @@ bool cHelpBubbleWriter::ShownElsewhere(const HelpBubbleTable::sRow* row) const
 {
     if (row->mScreen == HelpBubbleTable::cEveryScreen)
         return false;
-    return std::any_of(mViews.begin(), mViews.end(), [&](const sView& other) { return OthersShowingOf(row, other); });
+    return std::any_of(mViews.begin(), mViews.end(), [&](const sView& other) { return ShowsItToo(row, other); });
 }
 
-bool cHelpBubbleWriter::OthersShowingOf(const HelpBubbleTable::sRow* row, const sView& other)
+bool cHelpBubbleWriter::ShowsItToo(const HelpBubbleTable::sRow* row, const sView& other)
 {
     return other.mScreen != row->mScreen && !SharesForms(other.mScreen) &&
            other.mPath.contains(QString::fromLatin1(row->mTag));
@@ -4010,7 +4010,7 @@ void cHelpBubbleWriter::KeepTipsOffWords(
         countOn(view);
         if (ShownElsewhere(found[i].mRow))
             for (const sView& other : mViews)
-                if (OthersShowingOf(found[i].mRow, other))
+                if (ShowsItToo(found[i].mRow, other))
                     countOn(other);
         return count;
     };

@@ -250,9 +250,9 @@ private:
     // True for a row's bubble that shows on another view too, one with rows
     // of its own (not one that shares another's tags).
     bool ShownElsewhere(const HelpBubbleTable::sRow* row) const;
-    // True for another view, with rows of its own, that shows the row's
-    // bubble.
-    static bool OthersShowingOf(const HelpBubbleTable::sRow* row, const sView& other);
+    // True for the other view given, one with rows of its own, when it
+    // shows the row's bubble too.
+    static bool ShowsItToo(const HelpBubbleTable::sRow* row, const sView& other);
     // True for a view that shows another's forms under the same tags.
     static bool SharesForms(int view);
     // What a bubble laid out on another view is checked against on this
