@@ -297,6 +297,8 @@ TEST(HelpBubbleWriterCovered, ATipAcrossAWordItDoesNotPointAtFailsTheCheck)
     } views[] = {
         {TFT_STATE_IO, Is::Fault},
         {TFT_STATE_METERS, Is::Fault},
+        {HelpBubbleTable::cHomeScreen, Is::Fault},
+        {HelpBubbleTable::cSouthMetersView, Is::Fault},
         {HelpBubbleTable::cViewPermissionsPanel, Is::Fault},
         {HelpBubbleTable::cPreampOptions, Is::Fault},
         {HelpBubbleTable::cInputMetersOptions, Is::Fault},
@@ -320,6 +322,38 @@ TEST(HelpBubbleWriterCovered, ATipAcrossAWordItDoesNotPointAtFailsTheCheck)
         EXPECT_EQ(cHelpBubbleWriter::Judged(view.mView, onCaption.front()), Is::Fault) << "on view " << view.mView;
         EXPECT_EQ(cHelpBubbleWriter::Judged(view.mView, {legend, true, true}), Is::OwnText) << "on view " << view.mView;
     }
+}
+
+// A bubble moved for its tip's sake is kept where its tip crosses fewer
+// places and its box lies on no more of others'; its tip on its own
+// control's text weighs half a place crossed. So the home screen's Current
+// User, whose tip from above crossed the Firmware line at two scales on
+// both views that show it (eight places, its own text touched at two
+// more), moves beside its line, its tip touching its own text at three.
+TEST(HelpBubbleWriterCovered, ABubbleMovedOffTheWordsLiesOnFewerOfOthersTheTipOnItsOwnTextWeighingHalf)
+{
+    using LiesOn = cHelpBubbleWriter::sLiesOn;
+    const struct
+    {
+        LiesOn mWas;
+        LiesOn mMoved;
+        bool mBetter;
+    } cases[] = {
+        // Current User's, off the Firmware line.
+        {{0, 8, 4}, {0, 0, 6}, true},
+        // A tip across one place fewer, its own text touched as before.
+        {{0, 2, 1}, {0, 1, 1}, true},
+        // Its tip clear, but its box on another's place.
+        {{0, 4, 0}, {1, 0, 0}, false},
+        // Its tip across as many.
+        {{0, 2, 0}, {0, 2, 0}, false},
+        // One crossing fewer, its own text touched at three scales more.
+        {{0, 1, 0}, {0, 0, 3}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cHelpBubbleWriter::LiesBetter(c.mMoved, c.mWas), c.mBetter)
+            << "from " << c.mWas.mBox << "/" << c.mWas.mTip << "/" << c.mWas.mOwn << " to " << c.mMoved.mBox << "/"
+            << c.mMoved.mTip << "/" << c.mMoved.mOwn;
 }
 
 namespace

@@ -3640,6 +3640,9 @@ const sUncoveredControl cUncoveredControls[] = {
     {"Home", "the firmware version", QRect(505, 392, 112, 13)},
     // The home screen's System Status heading, over the rack unit's line.
     {"Home", "the System Status heading", QRect(211, 59, 95, 17)},
+    // The home screen's Firmware caption, between the line above it and
+    // Current User's, which its bubble reaches from beside.
+    {"Home", "the Firmware caption", QRect(408, 393, 58, 13), -1, true},
     // The compressor's captions over its Attack and Release boxes, its knee
     // key and its Ratio box, where a 1920x1080 screen shows them.
     {"InputComp", "the Attack caption", QRect(571, 69, 43, 17)},

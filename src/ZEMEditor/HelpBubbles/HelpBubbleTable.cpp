@@ -2451,9 +2451,8 @@ bool TipsMayCrossOthers(int view)
     // Views where a tip still crosses a word or control on its way, for
     // now: each is taken off the list once its tips keep off them.
     static const int cCrossing[] = {
-        cHomeScreen,         cSouthMetersView,     TFT_STATE_ROUTING, TFT_STATE_SETUP_UTILITY, cPreampPage,
-        cPAFLPage,           cIOPatchOptions,      cIOTieLinesPage,   cSurfaceIOPortPage,      cSetPermissionsPanel,
-        cIOInputsFullScreen, cIOTieLinesFullScreen};
+        TFT_STATE_ROUTING, TFT_STATE_SETUP_UTILITY, cPreampPage,          cPAFLPage,           cIOPatchOptions,
+        cIOTieLinesPage,   cSurfaceIOPortPage,      cSetPermissionsPanel, cIOInputsFullScreen, cIOTieLinesFullScreen};
     // Of the FX rack's: its back panel, the faces crowded with labels, and
     // the fed unit's signals. The rack itself, its library and the other
     // faces are checked.

@@ -2456,10 +2456,13 @@ bool cHelpBubbleWriter::ShownElsewhere(const HelpBubbleTable::sRow* row) const
 {
     if (row->mScreen == HelpBubbleTable::cEveryScreen)
         return false;
-    return std::any_of(mViews.begin(), mViews.end(), [&](const sView& other) {
-        return other.mScreen != row->mScreen && !SharesForms(other.mScreen) &&
-               other.mPath.contains(QString::fromLatin1(row->mTag));
-    });
+    return std::any_of(mViews.begin(), mViews.end(), [&](const sView& other) { return ShowsItToo(row, other); });
+}
+
+bool cHelpBubbleWriter::ShowsItToo(const HelpBubbleTable::sRow* row, const sView& other)
+{
+    return other.mScreen != row->mScreen && !SharesForms(other.mScreen) &&
+           other.mPath.contains(QString::fromLatin1(row->mTag));
 }
 
 void cHelpBubbleWriter::CollectObstacles(const sView& view, const HelpBubbleTable::sRow* row,
@@ -3990,16 +3993,25 @@ void cHelpBubbleWriter::KeepTipsOffWords(
     const std::function<bool(const std::vector<std::size_t>&, bool, bool, std::vector<sPlacement>&)>& layOutAgain,
     std::vector<sPlacement>& boxes, const std::vector<sPlacement>& pinned) const
 {
-    // What a bubble's box, then its tip alone, lies on at every scale.
+    // What a bubble's box, then its tip alone, lies on at every scale, and
+    // its own control's texts: on this view, and on the others that show it
+    // too.
     const auto covered = [&](std::size_t i, const sPlacement& p) {
-        std::pair<std::size_t, std::size_t> count;
-        const auto row = std::find_if(view.mControls.begin(), view.mControls.end(),
-                                      [&](const auto& control) { return control.first == found[i].mRow; });
-        if (row != view.mControls.end())
-            for (const auto& at :
-                 CoveredOnView(view, std::size_t(row - view.mControls.begin()), p.mBox, p.mTarget, true))
-                for (const sCovered& place : at.second)
-                    ++(place.mTip ? count.second : count.first);
+        sLiesOn count;
+        const auto countOn = [&](const sView& on) {
+            const auto row = std::find_if(on.mControls.begin(), on.mControls.end(),
+                                          [&](const auto& control) { return control.first == found[i].mRow; });
+            if (row != on.mControls.end())
+                for (const auto& at :
+                     CoveredOnView(on, std::size_t(row - on.mControls.begin()), p.mBox, p.mTarget, true))
+                    for (const sCovered& place : at.second)
+                        ++(place.mOwn ? count.mOwn : place.mTip ? count.mTip : count.mBox);
+        };
+        countOn(view);
+        if (ShownElsewhere(found[i].mRow))
+            for (const sView& other : mViews)
+                if (ShowsItToo(found[i].mRow, other))
+                    countOn(other);
         return count;
     };
     // A bubble moved farther than a short way stays among the view's own
@@ -4018,11 +4030,10 @@ void cHelpBubbleWriter::KeepTipsOffWords(
         return std::max({p.mBox.left() - t.x(), 0, t.x() - p.mBox.right()}) +
                std::max({p.mBox.top() - t.y(), 0, t.y() - p.mBox.bottom()});
     };
-    // A bubble shown on other views keeps its place: moved for this view's
-    // words, it would lie on those views' captions.
-    const auto movable = [&](std::size_t i) {
-        return !pinned[i].mBox.isValid() && boxes[i].mTipsClear && !ShownElsewhere(found[i].mRow);
-    };
+    // A bubble shown on other views too moves only where it lies on no more
+    // there either: it is laid out again clear of their controls and
+    // captions where there is room, and what it lies on is counted there too.
+    const auto movable = [&](std::size_t i) { return !pinned[i].mBox.isValid() && boxes[i].mTipsClear; };
     // The bubbles of the order laid out again: kept when their tips cross
     // fewer words, their boxes on no more, each tip crossing no more
     // controls and no bubble, and each box near where it was or among the
@@ -4032,8 +4043,8 @@ void cHelpBubbleWriter::KeepTipsOffWords(
         std::vector<sPlacement> laidOut;
         if (!layOutAgain(order, offTexts, anyReach, laidOut))
             return false;
-        std::pair<std::size_t, std::size_t> before;
-        std::pair<std::size_t, std::size_t> after;
+        sLiesOn before;
+        sLiesOn after;
         for (const std::size_t k : order)
         {
             const sPlacement& now = boxes[k];
@@ -4049,12 +4060,14 @@ void cHelpBubbleWriter::KeepTipsOffWords(
                 return false;
             const auto was = covered(k, now);
             const auto is = covered(k, moved);
-            before.first += was.first;
-            before.second += was.second;
-            after.first += is.first;
-            after.second += is.second;
+            before.mBox += was.mBox;
+            before.mTip += was.mTip;
+            before.mOwn += was.mOwn;
+            after.mBox += is.mBox;
+            after.mTip += is.mTip;
+            after.mOwn += is.mOwn;
         }
-        if (after.first > before.first || after.second >= before.second)
+        if (!LiesBetter(after, before))
             return false;
         for (const std::size_t k : order)
             boxes[k] = laidOut[k];
@@ -4062,7 +4075,7 @@ void cHelpBubbleWriter::KeepTipsOffWords(
     };
     for (std::size_t i = 0; i < found.size(); ++i)
     {
-        if (!movable(i) || covered(i, boxes[i]).second == 0)
+        if (!movable(i) || covered(i, boxes[i]).mTip == 0)
             continue;
         // Alone, as near as it can, then with its box kept off the texts
         // and its tip off the words however far that takes it; then with
@@ -4073,6 +4086,11 @@ void cHelpBubbleWriter::KeepTipsOffWords(
                 moved = tryAgain({i, j}, false, false) || tryAgain({j, i}, false, false) ||
                         tryAgain({i, j}, true, false) || tryAgain({j, i}, true, false);
     }
+}
+
+bool cHelpBubbleWriter::LiesBetter(const sLiesOn& moved, const sLiesOn& was)
+{
+    return moved.mBox <= was.mBox && moved.mTip < was.mTip && 2 * moved.mTip + moved.mOwn < 2 * was.mTip + was.mOwn;
 }
 
 const std::vector<QRect>* cHelpBubbleWriter::sMeasured::Of(int screen, int row) const

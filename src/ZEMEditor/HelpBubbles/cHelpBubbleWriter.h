@@ -151,6 +151,21 @@ public:
         TracedTip
     };
     static eCoveredIs Judged(int view, const sCovered& place);
+
+    // What a bubble lies on, at every scale of the views that show it:
+    // others' places under its box, those its tip alone crosses, and its
+    // own control's texts (under its box or its tip).
+    struct sLiesOn
+    {
+        std::size_t mBox = 0;
+        std::size_t mTip = 0;
+        std::size_t mOwn = 0;
+    };
+    // True for bubbles moved to keep their tips off the words that lie
+    // better than where they were: their tips across fewer places, their
+    // boxes on no more; a tip on its own control's text weighs half a place
+    // crossed, as where the bubble is first placed.
+    static bool LiesBetter(const sLiesOn& moved, const sLiesOn& was);
     // The same places that a bubble's tip, from its box to its target,
     // crosses where its box does not lie on them.
     static std::vector<sCovered> TipCoveredPlaces(const QRect& box, QPoint target, const std::vector<QRect>& own,
@@ -235,6 +250,9 @@ private:
     // True for a row's bubble that shows on another view too, one with rows
     // of its own (not one that shares another's tags).
     bool ShownElsewhere(const HelpBubbleTable::sRow* row) const;
+    // True for the other view given, one with rows of its own, when it
+    // shows the row's bubble too.
+    static bool ShowsItToo(const HelpBubbleTable::sRow* row, const sView& other);
     // True for a view that shows another's forms under the same tags.
     static bool SharesForms(int view);
     // What a bubble laid out on another view is checked against on this
