@@ -2,7 +2,9 @@
 #include "ZEMEditor/HelpBubbles/HelpBubbleTable.h"
 
 #include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorld.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Lists/cListboxBoxWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
@@ -300,6 +302,8 @@ TEST(HelpBubbleWriterCovered, ATipAcrossAWordItDoesNotPointAtFailsTheCheck)
         {HelpBubbleTable::cHomeScreen, Is::Fault},
         {HelpBubbleTable::cSouthMetersView, Is::Fault},
         {HelpBubbleTable::cViewPermissionsPanel, Is::Fault},
+        {HelpBubbleTable::cSetPermissionsPanel, Is::Fault},
+        {TFT_STATE_SETUP_UTILITY, Is::Fault},
         {HelpBubbleTable::cPreampOptions, Is::Fault},
         {HelpBubbleTable::cInputMetersOptions, Is::Fault},
         {HelpBubbleTable::cFXMetersPage, Is::Fault},
@@ -659,4 +663,59 @@ TEST(HelpBubbleWriterCovered, AWideCaptionIsReadWhereItsLettersLieUnlessItPaints
     EXPECT_FALSE(
         Places(cHelpBubbleWriter::TipCoveredPlaces(box, QPoint(450, 275), {QRect(420, 260, 60, 30)}, {}, boxed), true)
             .empty());
+}
+
+// A page's captions under a panel opened over it, as the permissions lie
+// over the user profiles' Set Permissions key: where the panel paints over
+// a caption, the caption shows nowhere and is no word a tip keeps off;
+// where the panel lies under the page, or paints nothing there, it is.
+TEST(HelpBubbleWriterCovered, ACaptionUnderAPanelOpenedOverItsPageShowsNowhere)
+{
+    const sFontsAtScaleOne fonts;
+    UIWorld::UseGraphics();
+    QWidget window;
+    window.resize(1024, 768);
+    QWidget page(&window);
+    page.setGeometry(0, 0, 1024, 768);
+    const auto caption = [&page](const char* text, const QRect& place) {
+        auto* made = new cTextDisplay(QString::fromLatin1(text), cFontManager::Instance()->mWhite12, &page);
+        made->SetAlignment(Qt::AlignCenter);
+        made->setGeometry(place);
+        return place;
+    };
+    const QRect under = caption("Set Permissions", QRect(520, 430, 140, 30));
+    const QRect beside = caption("User Name", QRect(20, 100, 100, 30));
+    // Made after the page, so stacked above it; its frame paints nothing.
+    QWidget over(&window);
+    over.setGeometry(130, 80, 770, 440);
+    auto* panel = new cStyledPanel(&over);
+    panel->setGeometry(10, 50, 750, 380);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const struct
+    {
+        const char* mCase;
+        const char* mStyle;
+        bool mLowered;
+        bool mUnderShows;
+    } cases[] = {
+        {"a panel over the page", "TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER", false, false},
+        {"the same panel under the page", "TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER", true, true},
+        {"a transparent panel over the page", "TRANSPARENT", false, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mCase);
+        panel->SetStyle(QString::fromLatin1(c.mStyle), true);
+        if (c.mLowered)
+            over.lower();
+        else
+            over.raise();
+        const std::vector<QRect> words = cHelpBubbleWriter::CaptionWordPlaces(&window, &page);
+        const auto in = [&words](const QRect& place) {
+            return std::count_if(words.begin(), words.end(), [&place](const QRect& w) { return place.contains(w); });
+        };
+        EXPECT_EQ(in(beside), 1);
+        EXPECT_EQ(in(under), c.mUnderShows ? 1 : 0);
+    }
 }

@@ -1249,14 +1249,14 @@ const sRow cRows[] = {
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "USB Show List Box",
      "The shows on the USB drive,<br />when one is plugged in."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBCInfoButton", "Shows the selected show's details."},
-    {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBCDeleteButton", "Deletes the selected show, after asking."},
+    {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBCDeleteButton", "Deletes it, after asking."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBCRenameButton", "Renames the selected show."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "CopyToSBCButton", "Copies the selected USB show<br />into the system."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "USBRecallButton", "Recalls the selected<br />USB show."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "USBUpdateButton",
      "Overwrites the<br />selected USB show<br />with the current<br />settings."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "USBInfoButton", "Shows the selected<br />USB show's details."},
-    {"ShowManager", TFT_STATE_SETUP_UTILITY, "USBDeleteButton", "Deletes the selected USB show,<br />after asking."},
+    {"ShowManager", TFT_STATE_SETUP_UTILITY, "USBDeleteButton", "Deletes the selected<br />USB show, after asking."},
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "USBRenameButton", "Renames the<br />selected<br />USB show."},
 
     {"LibraryManagerClient", cLibraryManagerPage, "Library Manager SBC Library List Box",
@@ -2450,9 +2450,8 @@ bool TipsMayCrossOthers(int view)
 {
     // Views where a tip still crosses a word or control on its way, for
     // now: each is taken off the list once its tips keep off them.
-    static const int cCrossing[] = {
-        TFT_STATE_ROUTING, TFT_STATE_SETUP_UTILITY, cPreampPage,          cPAFLPage,           cIOPatchOptions,
-        cIOTieLinesPage,   cSurfaceIOPortPage,      cSetPermissionsPanel, cIOInputsFullScreen, cIOTieLinesFullScreen};
+    static const int cCrossing[] = {TFT_STATE_ROUTING, cPreampPage,        cPAFLPage,           cIOPatchOptions,
+                                    cIOTieLinesPage,   cSurfaceIOPortPage, cIOInputsFullScreen, cIOTieLinesFullScreen};
     // Of the FX rack's: its back panel, the faces crowded with labels, and
     // the fed unit's signals. The rack itself, its library and the other
     // faces are checked.

@@ -76,6 +76,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QSaveFile>
 #include <QLineF>
 #include <QPainterPath>
@@ -83,6 +84,7 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
+#include <QRegion>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTransform>
@@ -482,11 +484,61 @@ QRect TitleTextPlace(const cStyledPanel* panel)
                                band);
 }
 
+// True when the panel paints over every part of the place (in the window):
+// its own picture, without its children, opaque at the place's corners and
+// middle.
+bool PaintsOver(QWidget* window, cStyledPanel* panel, const QRect& place)
+{
+    const QRect inPanel(panel->mapFrom(window, place.topLeft()), place.size());
+    if (!panel->rect().contains(inPanel))
+        return false;
+    QImage picture(inPanel.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    panel->render(&picture, QPoint(), QRegion(inPanel), QWidget::RenderFlags());
+    const QPoint points[] = {QPoint(0, 0), QPoint(picture.width() - 1, 0), QPoint(0, picture.height() - 1),
+                             QPoint(picture.width() - 1, picture.height() - 1),
+                             QPoint(picture.width() / 2, picture.height() / 2)};
+    return std::all_of(std::begin(points), std::end(points),
+                       [&picture](QPoint p) { return qAlpha(picture.pixel(p)) == 255; });
+}
+
+// True when a shown panel stacked above the widget in the window (one that
+// floats over its form, a later sibling of it or of one of its parents)
+// paints over the whole of the place: what lies there shows nowhere.
+bool HiddenUnderAPanel(QWidget* window, QWidget* widget, const QRect& place)
+{
+    for (QWidget* at = widget; at && at != window; at = at->parentWidget())
+    {
+        QWidget* parent = at->parentWidget();
+        if (!parent)
+            break;
+        const QObjectList& siblings = parent->children();
+        for (int i = siblings.indexOf(at) + 1; i < siblings.size(); ++i)
+        {
+            auto* above = qobject_cast<QWidget*>(siblings.at(i));
+            if (!above || above->isWindow() || !above->isVisibleTo(window) ||
+                !QRect(above->mapTo(window, QPoint(0, 0)), above->size()).contains(place))
+                continue;
+            QList<cStyledPanel*> panels = above->findChildren<cStyledPanel*>();
+            if (auto* panel = qobject_cast<cStyledPanel*>(above))
+                panels.prepend(panel);
+            for (cStyledPanel* panel : panels)
+                if (panel->isVisibleTo(window) && ShownPart(window, panel).contains(place) &&
+                    PaintsOver(window, panel, place))
+                    return true;
+        }
+    }
+    return false;
+}
+
 // Adds where the part of a widget at inWidget is shown, in design units, to
-// places; nothing where it is not shown.
+// places; nothing where it is not shown (scrolled out of its view, or under
+// a panel floating over it).
 void AddShownPlace(std::vector<QRect>& places, QWidget* window, QWidget* widget, const QRect& inWidget)
 {
-    const QRect shown = ShownPart(window, widget) & QRect(widget->mapTo(window, inWidget.topLeft()), inWidget.size());
+    QRect shown = ShownPart(window, widget) & QRect(widget->mapTo(window, inWidget.topLeft()), inWidget.size());
+    if (!shown.isEmpty() && HiddenUnderAPanel(window, widget, shown))
+        shown = QRect();
     const QRect place = shown.isEmpty() ? QRect() : DesignRect(shown.topLeft(), shown.size());
     if (!place.isEmpty())
         places.push_back(place);
