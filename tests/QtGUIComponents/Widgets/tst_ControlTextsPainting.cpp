@@ -94,6 +94,11 @@ std::vector<sTextsCase> TextsCases()
              over->setGeometry(20, 0, 10, 40);
              over->show();
          }},
+        {"value text on a rounded see-through ground", true, cValueWidgetBase::PLAIN_BOX,
+         [](cUserControl& c) {
+             c.GetTextDisplay()->SetBackground(QColor(40, 40, 200, 120));
+             c.GetTextDisplay()->SetCornerRadius(5);
+         }},
     };
 }
 
@@ -258,6 +263,28 @@ TEST_P(ControlTextsPainting, ControlsPaintTheirTextsExactlyAsTheTextsPaintThemse
     const QImage opaque = painted.BackingStore();
     EXPECT_TRUE(opaque == reference.BackingStore())
         << "made opaque: " << FirstTextsDifference(opaque, reference.BackingStore(), painted.mControls);
+}
+
+// A text wider or taller than a small picture's measure, painted by its
+// control, shows all of it as it paints itself.
+TEST_P(ControlTextsPainting, ALargeTextShowsWhole)
+{
+    const QString text = QStringLiteral("-12.5 a long line of text to read across the box, wider than most");
+    std::vector<std::unique_ptr<cValueWidget>> boxes;
+    for (bool reference : {false, true})
+    {
+        auto box = std::make_unique<cValueWidget>(cFontManager::Instance()->mWhite12, QSize(620, 300),
+                                                  cValueWidgetBase::PLAIN_BOX, nullptr);
+        box->GetTextDisplay()->SetText(text + QStringLiteral("\n\n\n\n\n\n\n\n\n\n\n\n-"));
+        if (reference)
+            box->GetTextDisplay()->setMask(QRegion(0, 0, 10000, 10000));
+        box->show();
+        boxes.push_back(std::move(box));
+    }
+    Settle();
+    ASSERT_GT(boxes[0]->GetTextDisplay()->width(), 255);
+    ASSERT_GT(boxes[0]->GetTextDisplay()->height(), 255);
+    EXPECT_TRUE(Render(boxes[0].get()) == Render(boxes[1].get()));
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTwoScales, ControlTextsPainting, testing::Values(1.0f, 0.66f));

@@ -72,11 +72,92 @@ QCache<sSharedKey<tInputs>, sHints>& SharedHints()
     return sHintsCache;
 }
 
-template<typename tInputs>
-QCache<sSharedKey<tInputs>, QPixmap>& SharedPictures()
+// A picture and the part of it that holds a pixel which is not fully
+// transparent (see InkedArea, PackedArea).
+struct sSharedPicture
 {
-    static QCache<sSharedKey<tInputs>, QPixmap> sPictureCache(8 * 1024);
+    QPixmap mPicture;
+    quint32 mInked;
+};
+
+// A part of a picture in four bytes: its left, top, width and height, each
+// under 255; any other part stands for the whole picture.
+constexpr quint32 cWholePicture = 0xFFFFFFFFu;
+
+quint32 PackedArea(const QRect& area)
+{
+    if (area.isEmpty())
+        return 0;
+    const int sides[] = {area.left(), area.top(), area.width(), area.height()};
+    quint32 packed = 0;
+    for (int i = 0; i < 4; ++i)
+    {
+        if (sides[i] < 0 || sides[i] >= 255)
+            return cWholePicture;
+        packed |= static_cast<quint32>(sides[i]) << (8 * i);
+    }
+    return packed;
+}
+
+QRect UnpackedArea(quint32 packed, const QPixmap& picture)
+{
+    if (packed == cWholePicture)
+        return picture.rect();
+    return QRect(static_cast<int>(packed & 0xFF), static_cast<int>((packed >> 8) & 0xFF),
+                 static_cast<int>((packed >> 16) & 0xFF), static_cast<int>(packed >> 24));
+}
+
+template<typename tInputs>
+QCache<sSharedKey<tInputs>, sSharedPicture>& SharedPictures()
+{
+    static QCache<sSharedKey<tInputs>, sSharedPicture> sPictureCache(8 * 1024);
     return sPictureCache;
+}
+
+// The smallest rectangle of the picture outside which every pixel is zero
+// (fully transparent), which blending over a target leaves as it was: a
+// text's picture drawn over its control needs only that part of it. Of a
+// picture of another kind than premultiplied 32-bit pixels, all of it.
+QRect InkedArea(const QPixmap& picture)
+{
+    const QImage image = picture.toImage();
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        return picture.rect();
+    const int width = image.width();
+    const int height = image.height();
+    const auto line = [&image](int y) { return reinterpret_cast<const quint32*>(image.constScanLine(y)); };
+    const auto blank = [&line, width](int y) {
+        const quint32* pixels = line(y);
+        return std::all_of(pixels, pixels + width, [](quint32 pixel) { return pixel == 0; });
+    };
+    int top = 0;
+    while (top < height && blank(top))
+        ++top;
+    if (top == height)
+        return QRect();
+    int bottom = height - 1;
+    while (blank(bottom))
+        --bottom;
+    // Each line between is read only outside the columns found inked so far.
+    int left = width;
+    int right = -1;
+    for (int y = top; y <= bottom; ++y)
+    {
+        const quint32* pixels = line(y);
+        for (int x = 0; x < left; ++x)
+            if (pixels[x] != 0)
+            {
+                left = x;
+                break;
+            }
+        for (int x = width - 1; x > right; --x)
+            if (pixels[x] != 0)
+            {
+                right = x;
+                break;
+            }
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 bool gForgetRegistered = false;
@@ -107,7 +188,7 @@ void GiveBackUnheldPictures()
     auto& pictures = SharedPictures<tPicture>();
     const auto keys = pictures.keys();
     for (const auto& key : keys)
-        if (pictures.object(key)->isDetached())
+        if (pictures.object(key)->mPicture.isDetached())
             pictures.remove(key);
 }
 
@@ -628,6 +709,7 @@ void cTextDisplay::timerEvent(QTimerEvent* event)
 {
     const bool givenBack = mGiveBackWatch.TimerEvent(this, event, [this] {
         mPixmap = QPixmap();
+        mInkedArea = 0;
         mPixmapDirty = true;
     });
     if (!givenBack)
@@ -657,10 +739,11 @@ void cTextDisplay::RefreshPicture()
                 ForgetSharedAtExit<sMeasureInputs, sPictureInputs>();
             sSharedKey<sPictureInputs> key{std::move(inputs)};
             auto& pictureCache = SharedPictures<sPictureInputs>();
-            const QPixmap* drawn = shareable ? pictureCache.object(key) : nullptr;
+            const sSharedPicture* drawn = shareable ? pictureCache.object(key) : nullptr;
             if (drawn != nullptr)
             {
-                mPixmap = *drawn;
+                mPixmap = drawn->mPicture;
+                mInkedArea = drawn->mInked;
             }
             else
             {
@@ -669,10 +752,11 @@ void cTextDisplay::RefreshPicture()
                 mPixmap.swap(mRecycledPicture);
                 mPixmap = CreatePixmap();
                 mRecycledPicture = QPixmap();
+                mInkedArea = shareable ? PackedArea(InkedArea(mPixmap)) : cWholePicture;
                 if (shareable && !mPixmap.isNull())
                 {
                     GiveBackPicturesWithTheScreens<sPictureInputs>();
-                    pictureCache.insert(key, new QPixmap(mPixmap), PictureCost(mPixmap));
+                    pictureCache.insert(key, new sSharedPicture{mPixmap, mInkedArea}, PictureCost(mPixmap));
                 }
             }
             if (mPictureFrom)
@@ -749,9 +833,11 @@ void cTextDisplay::PaintOnControl(QPainter& painter, const QRect& exposed, QWidg
             paintedLater |= widget->geometry();
             continue;
         }
-        if (!display->mPixmap.isNull())
-            cDrawingUtility::DrawUnscaled(painter, display->pos(), display->mPixmap,
-                                          display->mPixmap.rect() & display->rect());
+        // Only the picture's inked part changes a pixel of the control's.
+        const QRect inked = TextDisplaySharedDetail::UnpackedArea(display->mInkedArea, display->mPixmap) &
+                            display->mPixmap.rect() & display->rect();
+        if (!display->mPixmap.isNull() && !inked.isEmpty())
+            cDrawingUtility::DrawUnscaled(painter, display->pos() + inked.topLeft(), display->mPixmap, inked);
         display->mPaintedOnDevice = engine->paintDevice();
         display->mPaintedOnOrigin = toDevice.map(display->pos());
         display->mPaintedArea = (exposed & display->geometry()).translated(-display->pos());

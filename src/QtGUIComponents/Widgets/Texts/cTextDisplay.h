@@ -126,12 +126,17 @@ protected:
     const QColor* mTextColour = nullptr;
     QColor mActiveColour{255, 165, 0};
     bool mActive = false;
+    bool mPixmapDirty = false;
     QColor mBackgroundColour{0, 0, 0, 0};
     QColor mBorderColour{0, 0, 0, 0};
     int mCornerRadius = 0;
     int mBorderWidth = 1;
     QPixmap mPixmap;
-    bool mPixmapDirty = false;
+    // The part of the picture a control paints for the display (see
+    // PaintOnControl): outside it every pixel is fully transparent. Held
+    // in four bytes (see PackedArea), as a program holds thousands of
+    // displays.
+    quint32 mInkedArea = 0;
     int mAlign = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextExpandTabs;
     short mIndent = -1;
     Qt::Orientation mTextOrientation = Qt::Horizontal;
