@@ -311,8 +311,9 @@ TEST(HelpBubbleWriterCovered, ATipAcrossAWordItDoesNotPointAtFailsTheCheck)
         {HelpBubbleTable::cFXReverbView, Is::TracedTip},
         {HelpBubbleTable::cFXFourBandView, Is::TracedTip},
         {HelpBubbleTable::cFXLibraryView, Is::Fault},
-        {HelpBubbleTable::cFXBackPanelView, Is::TracedTip},
-        {HelpBubbleTable::cFXFedView, Is::TracedTip},
+        {HelpBubbleTable::cFXDeEsserView, Is::Fault},
+        {HelpBubbleTable::cFXBackPanelView, Is::Fault},
+        {HelpBubbleTable::cFXFedView, Is::Fault},
     };
     for (const auto& view : views)
     {
@@ -625,4 +626,48 @@ TEST(HelpBubbleWriterCovered, AWideCaptionIsReadWhereItsLettersLieUnlessItPaints
     EXPECT_FALSE(
         Places(cHelpBubbleWriter::TipCoveredPlaces(box, QPoint(450, 275), {QRect(420, 260, 60, 30)}, {}, boxed), true)
             .empty());
+}
+
+// The dynamic equaliser's face as its bubbles lay over its graph: the four
+// bands' above their knobs, the face's, its program's and the rack key's
+// across the top. Together they hid more than half of the curve, which the
+// writer fails; a box beside the graph hides none of it, and where two boxes
+// lie on the same part it is counted once.
+TEST(HelpBubbleWriterCovered, BubblesTogetherOnMostOfAFacesGraphAreAFault)
+{
+    const QRect graph(254, 157, 515, 140);
+    const std::vector<QRect> bands{QRect(280, 240, 131, 44), QRect(416, 240, 131, 44), QRect(552, 240, 131, 44),
+                                   QRect(648, 188, 131, 44)};
+    std::vector<QRect> asTheyLay = bands;
+    asTheyLay.insert(asTheyLay.end(), {QRect(248, 152, 137, 44), QRect(392, 188, 173, 44), QRect(460, 136, 243, 44)});
+    const struct
+    {
+        const char* mCase;
+        std::vector<QRect> mBoxes;
+        double mShare;
+        bool mFault;
+    } cases[] = {
+        {"a box beside it", {QRect(100, 157, 140, 140)}, 0.0, false},
+        {"a box on its left half", {QRect(254, 157, 257, 140)}, 257.0 / 515.0, false},
+        {"the same box twice", {QRect(254, 157, 257, 140), QRect(254, 157, 257, 140)}, 257.0 / 515.0, false},
+        {"two halves overlapping", {QRect(254, 157, 300, 140), QRect(469, 157, 300, 140)}, 1.0, true},
+        {"over all of it", {QRect(200, 100, 700, 300)}, 1.0, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mCase);
+        const double share = cHelpBubbleWriter::ShareCovered(graph, c.mBoxes);
+        EXPECT_NEAR(share, c.mShare, 1e-3);
+        EXPECT_EQ(share > cHelpBubbleWriter::cMostOfAGraph, c.mFault);
+    }
+    const double hidden = cHelpBubbleWriter::ShareCovered(graph, asTheyLay);
+    EXPECT_GT(hidden, cHelpBubbleWriter::cMostOfAGraph);
+    // A fault on a face that is checked; traced on one whose layout is still
+    // being mended.
+    EXPECT_TRUE(cHelpBubbleWriter::HidesTheGraph(HelpBubbleTable::cFXGatedVerbView, hidden));
+    EXPECT_FALSE(cHelpBubbleWriter::HidesTheGraph(HelpBubbleTable::cFXFourBandView, hidden));
+    // The bands' bubbles alone leave most of the curve to be read.
+    const double bandsHide = cHelpBubbleWriter::ShareCovered(graph, bands);
+    EXPECT_LT(bandsHide, cHelpBubbleWriter::cMostOfAGraph);
+    EXPECT_FALSE(cHelpBubbleWriter::HidesTheGraph(HelpBubbleTable::cFXGatedVerbView, bandsHide));
 }
