@@ -2459,8 +2459,8 @@ bool TipsMayCrossOthers(int view)
     // Of the FX rack's: the faces crowded with labels. The rack itself, its
     // back panel, its library, the fed unit's signals and the other faces
     // are checked.
-    static const int cFXCrossing[] = {cFXChorusView,    cFXDynamicEQView, cFXFourBandView,
-                                      cFXThreeBandView, cFXReverbView,    cFXBucketBrigadeView};
+    static const int cFXCrossing[] = {cFXChorusView, cFXDynamicEQView, cFXFourBandView, cFXThreeBandView,
+                                      cFXReverbView};
     return std::find(std::begin(cCrossing), std::end(cCrossing), view) != std::end(cCrossing) ||
            std::find(std::begin(cFXCrossing), std::end(cFXCrossing), view) != std::end(cFXCrossing);
 }

@@ -1234,10 +1234,13 @@ struct sTipOffWords
                    TriangleMeetsRect(triangle, QRectF(word));
         });
     }
-    // Fewer crossings, then off the words.
+    // Fewer controls crossed, then off the words, then off its own texts
+    // (the half a crossing a tip on them counts): a tip across another's
+    // word hides what that one reads, where one on its own label does not.
     static bool Fewer(int crossed, bool offWords, int thanCrossed, bool thanOffWords)
     {
-        return crossed < thanCrossed || (crossed == thanCrossed && offWords && !thanOffWords);
+        return std::make_tuple(crossed / 2, !offWords, crossed % 2) <
+               std::make_tuple(thanCrossed / 2, !thanOffWords, thanCrossed % 2);
     }
     // Than the place taken so far, if any.
     bool Improves(int crossed, bool offWords) const
@@ -4071,7 +4074,8 @@ void cHelpBubbleWriter::KeepTipsOffWords(
     const std::function<bool(const std::vector<std::size_t>&, bool, bool, std::vector<sPlacement>&)>& layOutAgain,
     std::vector<sPlacement>& boxes, const std::vector<sPlacement>& pinned) const
 {
-    // What a bubble's box, then its tip alone, lies on at every scale.
+    // What a bubble's box, then its tip alone, lies on at every scale: but
+    // its own texts, which it speaks for.
     const auto covered = [&](std::size_t i, const sPlacement& p) {
         std::pair<std::size_t, std::size_t> count;
         const auto row = std::find_if(view.mControls.begin(), view.mControls.end(),
@@ -4080,7 +4084,8 @@ void cHelpBubbleWriter::KeepTipsOffWords(
             for (const auto& at :
                  CoveredOnView(view, std::size_t(row - view.mControls.begin()), p.mBox, p.mTarget, true))
                 for (const sCovered& place : at.second)
-                    ++(place.mTip ? count.second : count.first);
+                    if (!place.mOwn)
+                        ++(place.mTip ? count.second : count.first);
         return count;
     };
     // A bubble moved farther than a short way stays among the view's own
@@ -4121,7 +4126,7 @@ void cHelpBubbleWriter::KeepTipsOffWords(
             const sPlacement& moved = laidOut[k];
             // Looked for at any reach, not so far that its tip runs across
             // the view.
-            if (!moved.mTipsClear || moved.mTipCrossings > now.mTipCrossings ||
+            if (!moved.mTipsClear || moved.mTipCrossings / 2 > now.mTipCrossings / 2 ||
                 (anyReach && reach(moved) > reach(now) + cFarther))
                 return false;
             const bool near = (moved.mBox.topLeft() - now.mBox.topLeft()).manhattanLength() <= 2 * cGap ||
