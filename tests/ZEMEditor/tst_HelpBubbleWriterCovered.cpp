@@ -317,8 +317,10 @@ TEST(HelpBubbleWriterCovered, ATipAcrossAWordItDoesNotPointAtFailsTheCheck)
         {HelpBubbleTable::cFXReverbView, Is::TracedTip},
         {HelpBubbleTable::cFXFourBandView, Is::TracedTip},
         {HelpBubbleTable::cFXLibraryView, Is::Fault},
-        {HelpBubbleTable::cFXBackPanelView, Is::TracedTip},
-        {HelpBubbleTable::cFXFedView, Is::TracedTip},
+        {HelpBubbleTable::cFXDeEsserView, Is::Fault},
+        {HelpBubbleTable::cFXBackPanelView, Is::Fault},
+        {HelpBubbleTable::cFXFedView, Is::Fault},
+        {HelpBubbleTable::cFXBucketBrigadeView, Is::Fault},
     };
     for (const auto& view : views)
     {
@@ -718,4 +720,76 @@ TEST(HelpBubbleWriterCovered, ACaptionUnderAPanelOpenedOverItsPageShowsNowhere)
         EXPECT_EQ(in(beside), 1);
         EXPECT_EQ(in(under), c.mUnderShows ? 1 : 0);
     }
+}
+
+// The dynamic equaliser's face as its bubbles lay over its graph: the four
+// bands' above their knobs, the face's, its program's and the rack key's
+// across the top. Together they hid more than half of the curve, which the
+// writer fails; a box beside the graph hides none of it, and where two boxes
+// lie on the same part it is counted once.
+TEST(HelpBubbleWriterCovered, BubblesTogetherOnMostOfAFacesGraphAreAFault)
+{
+    const QRect graph(254, 157, 515, 140);
+    const std::vector<QRect> bands{QRect(280, 240, 131, 44), QRect(416, 240, 131, 44), QRect(552, 240, 131, 44),
+                                   QRect(648, 188, 131, 44)};
+    std::vector<QRect> asTheyLay = bands;
+    asTheyLay.insert(asTheyLay.end(), {QRect(248, 152, 137, 44), QRect(392, 188, 173, 44), QRect(460, 136, 243, 44)});
+    const struct
+    {
+        const char* mCase;
+        std::vector<QRect> mBoxes;
+        double mShare;
+        bool mFault;
+    } cases[] = {
+        {"a box beside it", {QRect(100, 157, 140, 140)}, 0.0, false},
+        {"a box on its left half", {QRect(254, 157, 257, 140)}, 257.0 / 515.0, false},
+        {"the same box twice", {QRect(254, 157, 257, 140), QRect(254, 157, 257, 140)}, 257.0 / 515.0, false},
+        {"two halves overlapping", {QRect(254, 157, 300, 140), QRect(469, 157, 300, 140)}, 1.0, true},
+        {"over all of it", {QRect(200, 100, 700, 300)}, 1.0, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mCase);
+        const double share = cHelpBubbleWriter::ShareCovered(graph, c.mBoxes);
+        EXPECT_NEAR(share, c.mShare, 1e-3);
+        EXPECT_EQ(share > cHelpBubbleWriter::cMostOfAGraph, c.mFault);
+    }
+    const double hidden = cHelpBubbleWriter::ShareCovered(graph, asTheyLay);
+    EXPECT_GT(hidden, cHelpBubbleWriter::cMostOfAGraph);
+    // A fault on a face that is checked; traced on one whose layout is still
+    // being mended.
+    EXPECT_TRUE(cHelpBubbleWriter::HidesTheGraph(HelpBubbleTable::cFXGatedVerbView, hidden));
+    EXPECT_FALSE(cHelpBubbleWriter::HidesTheGraph(HelpBubbleTable::cFXFourBandView, hidden));
+    // The bands' bubbles alone leave most of the curve to be read.
+    const double bandsHide = cHelpBubbleWriter::ShareCovered(graph, bands);
+    EXPECT_LT(bandsHide, cHelpBubbleWriter::cMostOfAGraph);
+    EXPECT_FALSE(cHelpBubbleWriter::HidesTheGraph(HelpBubbleTable::cFXGatedVerbView, bandsHide));
+}
+
+// The middle one of three switches in a row, each with its label painted
+// under it, the only room left a band below them (the rest taken): its
+// bubble there reaches it either with a tip over its own label or, from
+// farther right, across the next switch's label. Its own label is the one
+// to lie on: a tip across another's word is what the check fails.
+TEST(HelpBubbleWriterCovered, ATipOverItsOwnLabelIsTakenBeforeOneAcrossAnothersWord)
+{
+    const QRect key(257, 321, 35, 64);
+    const QRect ownLabel(257, 388, 35, 27);
+    const QRect nextLabel(319, 388, 35, 27);
+    const std::vector<QRect> taken{QRect(0, 0, 1024, 419), QRect(0, 481, 1024, 287), QRect(0, 419, 251, 62),
+                                   QRect(501, 419, 523, 62)};
+    const QSize size(161, 44);
+    const cHelpBubbleWriter::sPlacement placed = cHelpBubbleWriter::PlaceBox(
+        key, size, taken, {}, {}, cHelpBubbleWriter::ePlace::Beside, {}, QRect(), {ownLabel}, {nextLabel});
+    ASSERT_TRUE(placed.mTipsClear);
+    EXPECT_TRUE(cHelpBubbleWriter::TipCoveredPlaces(placed.mBox, placed.mTarget, {key}, {}, {nextLabel}).empty())
+        << "box at " << placed.mBox.x() << "," << placed.mBox.y() << ", tip at " << placed.mTarget.x() << ","
+        << placed.mTarget.y();
+    // It crosses no control: at most its own label.
+    EXPECT_LE(placed.mTipCrossings, 1);
+    // With no word to keep off, the place whose tip keeps off its own label.
+    const cHelpBubbleWriter::sPlacement noWords = cHelpBubbleWriter::PlaceBox(
+        key, size, taken, {}, {}, cHelpBubbleWriter::ePlace::Beside, {}, QRect(), {ownLabel}, {});
+    ASSERT_TRUE(noWords.mTipsClear);
+    EXPECT_EQ(noWords.mTipCrossings, 0);
 }

@@ -202,3 +202,28 @@ TEST_F(HelpBubbleWriterFaceTexts, AnEffectPanelsCaptionBesideAControlThatItsBubb
         EXPECT_EQ(named, c.mNamed ? std::vector<QRect>{c.mPlace} : std::vector<QRect>()) << c.mCase;
     }
 }
+
+// The graph a face draws (the dynamic equaliser's curve, the gated reverb's
+// envelope) is found where its panel shows it, on the real panels; a face
+// that draws none has none.
+TEST_F(HelpBubbleWriterFaceTexts, AFacesGraphIsFoundWhereItIsDrawn)
+{
+    const struct
+    {
+        const char* mCase;
+        eIFXDSPProgType mProgram;
+        std::vector<QRect> mGraphs;
+    } cases[] = {
+        {"the dynamic EQ's curve", IFX_DYN_EQ4_PROG, {QRect(137, 5, 515, 140)}},
+        {"the gated reverb's envelope", IFX_GATED_VERB_PROG, {QRect(259, 47, 355, 95)}},
+        {"the echo", IFX_ECHO_PROG, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mCase);
+        FaceTexts(c.mProgram);
+        EXPECT_EQ(cHelpBubbleWriter::FaceGraphPlaces(mForm.get(), mForm.get()), c.mGraphs);
+        mPanel->hide();
+        EXPECT_TRUE(cHelpBubbleWriter::FaceGraphPlaces(mForm.get(), mForm.get()).empty());
+    }
+}

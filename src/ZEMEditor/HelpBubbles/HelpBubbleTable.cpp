@@ -78,6 +78,9 @@ constexpr char cRackKeyText[] = "An FX rack with its output meters.<br />Press i
 // In one short line, for the corner between the rack's keys and a face's
 // controls.
 constexpr char cRackKeyShortText[] = "An FX rack: press it for its controls.";
+// The same in three short lines, for the narrow room left of the rack's
+// keys, where a face's top corner is taken.
+constexpr char cRackKeyNarrowText[] = "An FX rack:<br />press it for<br />its controls.";
 // The same in three lines, where the room beside what lies under the key is
 // narrow.
 constexpr char cRackKeyThreeLinesText[] =
@@ -471,8 +474,7 @@ const sRow cRows[] = {
     // its return's send into the mix chosen on the surface.
     {"FXUnitSignals", cFXFedView, "cFXForm::mSendPanels:0",
      "What feeds the unit, with that send's PAFL,<br />meter, mute and fader (a direct output's Trim)."},
-    {"FXUnitOutput", cFXFedView, "FXUnitPEQButton0",
-     "PEQ: opens the equaliser of the unit's return;<br />its frame shows whether that equaliser is in."},
+    {"FXUnitOutput", cFXFedView, "FXUnitPEQButton0", "PEQ: the return's equaliser;<br />its frame shows if it is in."},
     {"FXUnitSignals", cFXFedView, "cFXForm::mReturnPanels:0",
      "Where the unit's output goes (Multiple: to several),<br />with its return's PAFL, meter, mute and fader."},
     {"FXUnitSignals", cFXFedView, "cFXForm::mCurrentMixPanels:0",
@@ -499,9 +501,9 @@ const sRow cRows[] = {
     {"FXModulatorPhaser", cFXPhaserView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXVocalShifter", cFXVocalShiftView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXPitchDoubler", cFXPitchDoublerView, "cFXForm::mFXButton:0", cRackKeyThreeLinesText},
-    // In the face's corner, left of its frequency caption and above its
-    // listen switch: the tip goes straight up to the key, off the knobs.
-    {"FXDeEsser", cFXDeEsserView, "cFXForm::mFXButton:0", cRackKeyShortText},
+    // In the face's corner left of its listen switch, narrow: the tip goes
+    // straight up to the key, off the names under the rack's other keys.
+    {"FXDeEsser", cFXDeEsserView, "cFXForm::mFXButton:0", cRackKeyNarrowText},
     {"FXStereoDelay", cFXStereoDelayView, "cFXForm::mFXButton:0", cRackKeyThreeLinesText},
     {"FXRotarySpeaker", cFXRotatorView, "cFXForm::mFXButton:0", cRackKeyThreeLinesText},
     {"FXTransientDesigner", cFXTransientView, "cFXForm::mFXButton:0", cRackKeyText},
@@ -510,13 +512,13 @@ const sRow cRows[] = {
     {"FXMBCThree", cFXThreeBandView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXDimension", cFXDimensionView, "cFXForm::mFXButton:0", cRackKeyThreeLinesText},
     {"FXStereoTapDelay", cFXStereoTapDelayView, "cFXForm::mFXButton:0", cRackKeyText},
-    {"FXBucketBrigade", cFXBucketBrigadeView, "cFXForm::mFXButton:0", cRackKeyText},
+    {"FXBucketBrigade", cFXBucketBrigadeView, "cFXForm::mFXButton:0", cRackKeyShortText},
     {"FXEcho", cFXEchoView, "cFXForm::mFXButton:0", cRackKeyText},
     // Beside the generic face in three lines, off its first column of boxes.
     {"FXParameterPages", cFXParameterPagesView, "cFXForm::mFXButton:0", cRackKeyThreeLinesText},
-    // Over the back panel in three lines, narrow enough for the room beside
-    // the panel's first caption.
-    {"FXBackPanel", cFXBackPanelView, "cFXForm::mFXButton:0", cRackKeyThreeLinesText},
+    // Beside the back panel in three short lines, narrow enough for the
+    // room left of the panel's captions.
+    {"FXBackPanel", cFXBackPanelView, "cFXForm::mFXButton:0", cRackKeyNarrowText},
 
     // The FX rack's first unit with each effect recalled: its face, whose
     // knobs turn by a drag and whose switches change by a touch; on a face
@@ -551,7 +553,7 @@ const sRow cRows[] = {
     {"FXChorus", cFXChorusView, "FXForm Chorus 1 ParamControl 1", "LFO Select: the<br />sweep's shape."},
     // The three voicing switches speak as one: the middle one's bubble.
     {"FXChorus", cFXChorusView, "FXForm Chorus 1 ParamControl 5",
-     "LFO Phase, Chorus Width<br />and Multi Voice: how<br />it is voiced."},
+     "LFO Phase, Chorus Width,<br />Multi Voice: its voicing."},
     // The autopan's knobs speak as one: its speed's bubble.
     {"FXChorus", cFXChorusView, "FXForm Chorus 1 ParamControl 9", "Autopan: its<br />speed and depth."},
     {"FXDoubler", cFXDoublerView, "ReceivePointName", "The doubler: a delayed,<br />moving copy."},
@@ -831,7 +833,7 @@ const sRow cRows[] = {
     // Each face's library scroller.
     {"FXTQR1", cFXReverbView, "FXForm TQR Library Driver 1", cLibraryScrollerTwoLinesText},
     {"FXFlanger", cFXFlangerView, "FXForm Flanger Library Driver 1", cLibraryScrollerText},
-    {"FXChorus", cFXChorusView, "FXForm Chorus Library Driver 1", cLibraryScrollerText},
+    {"FXChorus", cFXChorusView, "FXForm Chorus Library Driver 1", cLibraryScrollerTwoLinesText},
     {"FXDoubler", cFXDoublerView, "FXForm Doubler Library Driver 1", cLibraryScrollerText},
     {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay Library Driver 1", cLibraryScrollerText},
     {"FXSymphonic", cFXSymphonicView, "FXForm Symphonic Library Driver 1", cLibraryScrollerText},
@@ -2452,12 +2454,11 @@ bool TipsMayCrossOthers(int view)
     // now: each is taken off the list once its tips keep off them.
     static const int cCrossing[] = {TFT_STATE_ROUTING, cPreampPage,        cPAFLPage,           cIOPatchOptions,
                                     cIOTieLinesPage,   cSurfaceIOPortPage, cIOInputsFullScreen, cIOTieLinesFullScreen};
-    // Of the FX rack's: its back panel, the faces crowded with labels, and
-    // the fed unit's signals. The rack itself, its library and the other
-    // faces are checked.
-    static const int cFXCrossing[] = {cFXBackPanelView, cFXChorusView,        cFXDeEsserView,
-                                      cFXDynamicEQView, cFXFourBandView,      cFXThreeBandView,
-                                      cFXReverbView,    cFXBucketBrigadeView, cFXFedView};
+    // Of the FX rack's: the faces crowded with labels. The rack itself, its
+    // back panel, its library, the fed unit's signals and the other faces
+    // are checked.
+    static const int cFXCrossing[] = {cFXChorusView, cFXDynamicEQView, cFXFourBandView, cFXThreeBandView,
+                                      cFXReverbView};
     return std::find(std::begin(cCrossing), std::end(cCrossing), view) != std::end(cCrossing) ||
            std::find(std::begin(cFXCrossing), std::end(cFXCrossing), view) != std::end(cFXCrossing);
 }

@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/Lists/cListboxBoxWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphGestureWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Texts/iShownText.h"
@@ -45,6 +46,8 @@
 #include "TouchScreen/Forms/South/cSouthSetupFormHolder.h"
 #include "TouchScreen/Forms/cFXLibraryForm.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
+#include "ZEMCommon/TouchScreen/FXUnits/GatedVerbGraphWidget.h"
+#include "ZEMCommon/TouchScreen/FXUnits/MultiBCompWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXParameterListControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXPageLabel.h"
@@ -81,6 +84,7 @@
 #include <QLineF>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRegion>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
@@ -1282,10 +1286,13 @@ struct sTipOffWords
                    TriangleMeetsRect(triangle, QRectF(word));
         });
     }
-    // Fewer crossings, then off the words.
+    // Fewer controls crossed, then off the words, then off its own texts
+    // (the half a crossing a tip on them counts): a tip across another's
+    // word hides what that one reads, where one on its own label does not.
     static bool Fewer(int crossed, bool offWords, int thanCrossed, bool thanOffWords)
     {
-        return crossed < thanCrossed || (crossed == thanCrossed && offWords && !thanOffWords);
+        return std::make_tuple(crossed / 2, !offWords, crossed % 2) <
+               std::make_tuple(thanCrossed / 2, !thanOffWords, thanCrossed % 2);
     }
     // Than the place taken so far, if any.
     bool Improves(int crossed, bool offWords) const
@@ -1815,6 +1822,15 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
                     for (const QRect& place :
                          ShownTexts(dialog, form, QString::fromUtf8(HelpBubbleTable::TextsKeptClear()[i].mControl)))
                         view.mTextsKeptClear.push_back(place);
+    // The graphs its effect faces draw, which a user reads as a text: kept
+    // free where there is room, and never covered for the most part.
+    for (QWidget* form : forms)
+        if (form)
+            for (const QRect& place : FaceGraphPlaces(dialog, form))
+            {
+                view.mGraphs.push_back(place);
+                view.mTextsKeptClear.push_back(place);
+            }
     // The headings the areas beside the page draw over their panels.
     if (!overlayTag)
         for (int slot : {int(FORM_POSITION_WEST), int(FORM_POSITION_EAST), int(FORM_POSITION_SOUTH)})
@@ -2737,6 +2753,35 @@ void cHelpBubbleWriter::Step()
 std::vector<QRect> cHelpBubbleWriter::FaceTextPlaces(QWidget* window, QWidget* form)
 {
     return PaintedFaceTexts(window, form, true);
+}
+
+std::vector<QRect> cHelpBubbleWriter::FaceGraphPlaces(QWidget* window, QWidget* form)
+{
+    std::vector<QRect> places;
+    for (cFXControlUnitBase* panel : form->findChildren<cFXControlUnitBase*>())
+    {
+        if (!panel->isVisibleTo(window))
+            continue;
+        for (QWidget* widget : panel->findChildren<QWidget*>())
+            if ((dynamic_cast<cGraphGestureWidget*>(widget) || qobject_cast<cGatedVerbGraphWidget*>(widget) ||
+                 qobject_cast<cMultiBCompWidget*>(widget)) &&
+                widget->isVisibleTo(window))
+                AddShownPlace(places, window, widget, widget->rect());
+    }
+    return places;
+}
+
+double cHelpBubbleWriter::ShareCovered(const QRect& graph, const std::vector<QRect>& boxes)
+{
+    if (graph.isEmpty())
+        return 0.0;
+    QRegion covered;
+    for (const QRect& box : boxes)
+        covered += box & graph;
+    double area = 0.0;
+    for (const QRect& part : covered)
+        area += double(part.width()) * part.height();
+    return area / (double(graph.width()) * graph.height());
 }
 
 std::vector<QRect> cHelpBubbleWriter::FaceLabelsNaming(QWidget* window, QWidget* form,
@@ -4031,6 +4076,45 @@ void cHelpBubbleWriter::CheckCovered()
         }
 }
 
+void cHelpBubbleWriter::CheckGraphs()
+{
+    for (const sView& view : mViews)
+    {
+        if (view.mGraphs.empty())
+            continue;
+        // The boxes of every bubble shown on the view.
+        std::vector<QRect> boxes;
+        for (const auto& control : view.mControls)
+        {
+            const auto laid =
+                std::find_if(mLaid.begin(), mLaid.end(), [&](const sLaid& l) { return l.mRow == control.first; });
+            if (laid != mLaid.end())
+                boxes.push_back(laid->mBox);
+        }
+        for (const QRect& graph : view.mGraphs)
+        {
+            const double share = ShareCovered(graph, boxes);
+            if (HidesTheGraph(view.mScreen, share))
+            {
+                KV_ERR("Help bubbles lie on %d%% of the graph at %d,%d %dx%d on screen %d: its curve is hidden",
+                       int(share * 100.0 + 0.5), graph.x(), graph.y(), graph.width(), graph.height(), view.mScreen);
+                ++mFaults;
+            }
+            else
+                KV_TRACE("Help bubbles lie on %d%% of the graph at %d,%d %dx%d on screen %d%s",
+                         int(share * 100.0 + 0.5), graph.x(), graph.y(), graph.width(), graph.height(), view.mScreen,
+                         share > cMostOfAGraph ? ": its curve is hidden, for now" : "");
+        }
+    }
+}
+
+bool cHelpBubbleWriter::HidesTheGraph(int view, double share)
+{
+    // On the views whose layouts are still being mended (those whose tips
+    // may still cross others), traced and counted.
+    return share > cMostOfAGraph && !HelpBubbleTable::TipsMayCrossOthers(view);
+}
+
 cHelpBubbleWriter::eCoveredIs cHelpBubbleWriter::Judged(int view, const sCovered& place)
 {
     if (place.mOwn)
@@ -4103,7 +4187,7 @@ void cHelpBubbleWriter::KeepTipsOffWords(
             const sPlacement& moved = laidOut[k];
             // Looked for at any reach, not so far that its tip runs across
             // the view.
-            if (!moved.mTipsClear || moved.mTipCrossings > now.mTipCrossings ||
+            if (!moved.mTipsClear || moved.mTipCrossings / 2 > now.mTipCrossings / 2 ||
                 (anyReach && reach(moved) > reach(now) + cFarther))
                 return false;
             const bool near = (moved.mBox.topLeft() - now.mBox.topLeft()).manhattanLength() <= 2 * cGap ||
@@ -4303,6 +4387,7 @@ void cHelpBubbleWriter::Finish()
         LayOutView(view);
     CheckViews();
     CheckCovered();
+    CheckGraphs();
     KV_TRACE("Help bubbles: %d places where a tip cannot point at its control at another scale", mOffControlTips);
     KV_TRACE("Help bubbles: %d places where a bubble lies on a text of its own control", mOnOwnTexts);
     KV_TRACE("Help bubbles: %d places where a bubble's tip crosses a text or control it does not point at",

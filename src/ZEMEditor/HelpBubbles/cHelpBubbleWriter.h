@@ -211,6 +211,19 @@ public:
     static std::vector<QRect> CaptionsNaming(QWidget* window, QWidget* form, const std::vector<QRect>& controls,
                                              const QString& bubbleText);
 
+    // Where the form's shown effect panels draw their graphs (a curve, an
+    // envelope), in design units: what a user reads there as a text. The
+    // boxes keep off them where there is room, and may together lie on no
+    // more of one than the share below.
+    static std::vector<QRect> FaceGraphPlaces(QWidget* window, QWidget* form);
+    static constexpr double cMostOfAGraph = 0.5;
+    // The share of the graph's area that the boxes lie on, a part two of
+    // them lie on counted once.
+    static double ShareCovered(const QRect& graph, const std::vector<QRect>& boxes);
+    // Whether bubbles lying on that share of a graph of the view is a fault
+    // (on the views whose tips may cross others, it is traced for now).
+    static bool HidesTheGraph(int view, double share);
+
     // Where the form's shown tabs draw their names, in design units: along
     // a bar's tabs, up the side of a stacked list's, in its widgets and in
     // its Qt Quick views. No bubble lies on one, box or tip.
@@ -351,6 +364,9 @@ private:
     // no bubble shown there lies on a text or control of the view its tip
     // does not point at, box or tip: a fault, but as Judged tells.
     void CheckCovered();
+    // On each view looked at, the bubbles shown there lie together on no
+    // more than the share allowed of any graph its faces draw: a fault.
+    void CheckGraphs();
     // What a box of the bubble of the view's row given, its tip there,
     // lies on at each scale, the written first; with the places its tip
     // alone crosses too, when asked.
@@ -464,6 +480,8 @@ private:
         // Where its shown tabs draw their names, on bars and side lists:
         // no bubble lies on one, box or tip.
         std::vector<QRect> mTabNames;
+        // The graphs its effect faces draw.
+        std::vector<QRect> mGraphs;
         bool mLaysEveryScreen = false;
     };
     // Where a bubble's tip crosses words of the view, it is laid out again
