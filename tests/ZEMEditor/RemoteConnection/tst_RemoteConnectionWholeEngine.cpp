@@ -30,6 +30,8 @@
 #include "ZEMCommon/Scenes/cDedodUriScene.h"
 #include "ZEMCommon/Scenes/cSceneManager.h"
 #include "ZEMCommon/Scenes/cSceneStorage.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
@@ -297,14 +299,17 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
         return shows && !shows->GetLastShowRecalled().isEmpty();
     });
     driver.SetWhenConnected([&]() {
-        if (const cUINameColourManager* names = uiNames())
-        {
-            shownName = names->GetName(namedInput);
-            shownColour = int(names->GetLCDBacklightColour(namedInput));
-        }
         if (const cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        {
+            cChannelManager* channels = holder->GetChannelManager();
+            if (const cChannel* channel = channels ? channels->GetChannel(namedInput) : nullptr)
+            {
+                shownName = channel->GetName();
+                shownColour = int(channel->GetColour());
+            }
             if (cShowManagerClient* shows = holder->GetShowManagerClient())
                 shownShow = shows->GetLastRecalledShowName();
+        }
         cSyscallPollLocker lock;
         if (const auto* shows = dynamic_cast<const cLastShowRecalledManager*>(
                 gRegistryRouter->GetObject(gRegistryRouter->LookupHandle(cLastShowRecalledManager::cObjectName))))
