@@ -41,7 +41,8 @@
 //                       [--with-tarvex] [--surface-cards <id>,<id>]
 //                       [--whole-engine [--unit-type <n>] [--watch <method>,<method>...]
 //                                       [--echo <method>:<method>]... [--show-name <name>] [--no-ticks]
-//                                       [--ip-controller <Lumbra slot from 1>:<host>:<unit name>]...]
+//                                       [--ip-controller <Lumbra slot from 1>:<host>:<unit name>]...
+//                                       [--input-name <input from 1>:<name>:<colour>]...]
 //   READY <KVNet port>; CONNECTIONS <n> as peers come and go; OUTGOING <connection id,
 //   65535 when none> after --connect-to; INPUT MIXER <method> <value> as a value reaches
 //   the "Input Mixer". Standard input: "set <method> <value>" changes one of its values;
@@ -59,6 +60,8 @@
 #include "DedodUri/Core/Engine/iYKIdentificationAudioCore.h"
 #include "DedodUri/Core/Engine/iYKIdentificationRoot.h"
 #include "DedodUri/Protocol/IPControllerProtocol.h"
+#include "DedodUri/Protocol/NameColourProtocol.h"
+#include "ZEMCommon/cNameColourManager.h"
 #include "DedodUri/Protocol/YKIdentificationProtocol.h"
 #include "KVNet/Core/cActionTickDriver.h"
 #include "KVNet/Core/cKVNetWriter.h"
@@ -225,6 +228,26 @@ public:
         std::memcpy(message.Data(), text.constData(), static_cast<std::size_t>(text.size() + 1));
         SyscallSendMessage(message);
         return true;
+    }
+    // An input channel's name and colour as the unit's own screen set them
+    // ("<input from 1>:<name>:<colour>"); false when the text is malformed or
+    // the engine has no such input.
+    bool SetInputNameColour(const QString& text)
+    {
+        const QStringList fields = text.split(QLatin1Char(':'));
+        bool numbered = false;
+        bool coloured = false;
+        const int input = fields.size() == 3 ? fields[0].toInt(&numbered) : 0;
+        const int colour = fields.size() == 3 ? fields[2].toInt(&coloured) : 0;
+        auto* names = dynamic_cast<cNameColourManager*>(
+            gRegistryRouter->GetObject(gRegistryRouter->LookupHandle(NameColourProtocol::cInputManagerName)));
+        if (!numbered || !coloured || !names || input < 1 || input > names->GetNumberOfChannels() || colour < 0 ||
+            colour > 0xFF)
+            return false;
+        const UBYTE channel = static_cast<UBYTE>(input - 1);
+        names->SetChannelName(channel, fields[1].toLatin1().constData());
+        names->SetChannelColour(channel, static_cast<UBYTE>(colour));
+        return QLatin1String(names->GetChannelName(channel)) == fields[1] && names->GetChannelColour(channel) == colour;
     }
     // A Lumbra slot (from 1) as the unit's user set it up: the host of its
     // controller and the name the controller reported, kept without
@@ -473,14 +496,17 @@ int main(int argc, char** argv)
     const QCommandLineOption ipControllerOption(QStringLiteral("ip-controller"),
                                                 QStringLiteral("a Lumbra slot's host and unit name"),
                                                 QStringLiteral("slot:host:name"));
+    const QCommandLineOption inputNameOption(QStringLiteral("input-name"),
+                                             QStringLiteral("an input channel's name and colour"),
+                                             QStringLiteral("input:name:colour"));
     const QCommandLineOption noTicksOption(QStringLiteral("no-ticks"), QStringLiteral("do not tick as a unit does"));
     const QCommandLineOption echoOption(QStringLiteral("echo"), QStringLiteral("a watched method echoed on another"),
                                         QStringLiteral("from:to"));
-    parser.addOptions({nameOption,        bootOption,       findOption,       findPortOption,     portOption,
-                       dataOption,        surfaceOption,    tarvexHostOption, cardsOption,        userOption,
-                       connectToOption,   inputMixerOption, withTarvexOption, surfaceCardsOption, wholeEngineOption,
-                       unitTypeOption,    watchOption,      echoOption,       showNameOption,     noTicksOption,
-                       ipControllerOption});
+    parser.addOptions({nameOption,         bootOption,       findOption,       findPortOption,     portOption,
+                       dataOption,         surfaceOption,    tarvexHostOption, cardsOption,        userOption,
+                       connectToOption,    inputMixerOption, withTarvexOption, surfaceCardsOption, wholeEngineOption,
+                       unitTypeOption,     watchOption,      echoOption,       showNameOption,     noTicksOption,
+                       ipControllerOption, inputNameOption});
     parser.process(application);
     const bool surface = parser.isSet(surfaceOption);
     const bool wholeEngine = parser.isSet(wholeEngineOption) && (!surface || parser.isSet(withTarvexOption));
@@ -559,6 +585,12 @@ int main(int argc, char** argv)
             if (!engineUnit->SetIPController(text))
             {
                 Say(QStringLiteral("FAILED IP controller"));
+                return 2;
+            }
+        for (const QString& text : parser.values(inputNameOption))
+            if (!engineUnit->SetInputNameColour(text))
+            {
+                Say(QStringLiteral("FAILED input name"));
                 return 2;
             }
         // The program the user connects with may change what it pushes.

@@ -116,25 +116,28 @@ qint64 NowNs()
 QStringList SimulatorArguments(const QString& name, const QString& data, int unitType, int surfaceType,
                                const QString& address)
 {
-    QStringList arguments = {QStringLiteral("--name"),
-                             name,
-                             QStringLiteral("--data"),
-                             data,
-                             QStringLiteral("--whole-engine"),
-                             QStringLiteral("--unit-type"),
-                             QString::number(unitType),
-                             QStringLiteral("--watch"),
-                             QStringLiteral("%1,%2").arg(cProgramSetMethod).arg(cEchoFromMethod),
-                             QStringLiteral("--echo"),
-                             QStringLiteral("%1:%2").arg(cEchoFromMethod).arg(cEchoToMethod),
-                             QStringLiteral("--user"),
-                             QStringLiteral("%1:%2::0:0").arg(cUnitUser).arg(QLatin1String(cUnitUserName)),
-                             QStringLiteral("--show-name"),
-                             QLatin1String(cUnitShowName),
-                             QStringLiteral("--ip-controller"),
-                             QStringLiteral("%1:%2:%3")
-                                 .arg(cUnitIPControllerSlot)
-                                 .arg(QLatin1String(cUnitIPControllerHost), QLatin1String(cUnitIPControllerName))};
+    QStringList arguments = {
+        QStringLiteral("--name"),
+        name,
+        QStringLiteral("--data"),
+        data,
+        QStringLiteral("--whole-engine"),
+        QStringLiteral("--unit-type"),
+        QString::number(unitType),
+        QStringLiteral("--watch"),
+        QStringLiteral("%1,%2").arg(cProgramSetMethod).arg(cEchoFromMethod),
+        QStringLiteral("--echo"),
+        QStringLiteral("%1:%2").arg(cEchoFromMethod).arg(cEchoToMethod),
+        QStringLiteral("--user"),
+        QStringLiteral("%1:%2::0:0").arg(cUnitUser).arg(QLatin1String(cUnitUserName)),
+        QStringLiteral("--show-name"),
+        QLatin1String(cUnitShowName),
+        QStringLiteral("--input-name"),
+        QStringLiteral("%1:%2:%3").arg(cUnitNamedInput).arg(QLatin1String(cUnitInputName)).arg(cUnitInputColour),
+        QStringLiteral("--ip-controller"),
+        QStringLiteral("%1:%2:%3")
+            .arg(cUnitIPControllerSlot)
+            .arg(QLatin1String(cUnitIPControllerHost), QLatin1String(cUnitIPControllerName))};
     if (surfaceType >= 0)
         arguments << QStringLiteral("--surface") << QString::number(surfaceType) << QStringLiteral("--with-tarvex")
                   << QStringLiteral("--tarvex-host") << address;

@@ -54,6 +54,11 @@ constexpr UWORD cRawMethod = 0x1001;
 constexpr UWORD cUnitUser = 1;
 constexpr const char* cUnitUserName = "Unit User";
 constexpr const char* cUnitShowName = "Unit Show";
+// The name and colour the unit's own screen gave one of its inputs (from 1):
+// not the program's defaults.
+constexpr int cUnitNamedInput = 1;
+constexpr const char* cUnitInputName = "Unit Ip1";
+constexpr int cUnitInputColour = 5;
 // One of its IP controllers ("DedodUri Lumbra Manager 01"): the host its user
 // gave and the name the controller reported.
 constexpr int cUnitIPControllerSlot = 1;

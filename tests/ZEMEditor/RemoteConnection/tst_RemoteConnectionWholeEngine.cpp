@@ -30,7 +30,11 @@
 #include "ZEMCommon/Scenes/cDedodUriScene.h"
 #include "ZEMCommon/Scenes/cSceneManager.h"
 #include "ZEMCommon/Scenes/cSceneStorage.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 #include "ZEMEditor/OfflineSystem/cOfflineSystemManager.h"
 #include "ZEMEditor/ProgramStart.h"
 #include "ZEMEditor/cApplicationLauncher.h"
@@ -268,15 +272,44 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
     QString user;
     QString ipControllerHost = QStringLiteral("<none>");
     QString ipControllerName = QStringLiteral("<none>");
+    // What the user interface shows of them: the Name & Colour page's (and
+    // the strips') name and colour of the unit's named input, and Home's
+    // last show.
+    QString shownName;
+    int shownColour = -1;
+    QString shownShow;
+    const sChannelStripKey namedInput(eChannelStripInput, UBYTE(WholeEngineConnection::cUnitNamedInput - 1));
+    const auto uiNames = []() {
+        const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        return holder ? holder->GetUINameColourManager() : nullptr;
+    };
     // The show's name comes through the last-show manager's links, which may
-    // be made a poll after the builder went idle.
-    driver.SetConnectedOnceThere([]() {
+    // be made a poll after the builder went idle; pulling, the unit's input
+    // name reaches the user interface through the program's own engine.
+    driver.SetConnectedOnceThere([&]() {
+        if (!pushing)
+        {
+            const cUINameColourManager* names = uiNames();
+            if (!names || names->GetName(namedInput) != QLatin1String(WholeEngineConnection::cUnitInputName))
+                return false;
+        }
         cSyscallPollLocker lock;
         const auto* shows = dynamic_cast<const cLastShowRecalledManager*>(
             gRegistryRouter->GetObject(gRegistryRouter->LookupHandle(cLastShowRecalledManager::cObjectName)));
         return shows && !shows->GetLastShowRecalled().isEmpty();
     });
     driver.SetWhenConnected([&]() {
+        if (const cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        {
+            cChannelManager* channels = holder->GetChannelManager();
+            if (const cChannel* channel = channels ? channels->GetChannel(namedInput) : nullptr)
+            {
+                shownName = channel->GetName();
+                shownColour = int(channel->GetColour());
+            }
+            if (cShowManagerClient* shows = holder->GetShowManagerClient())
+                shownShow = shows->GetLastRecalledShowName();
+        }
         cSyscallPollLocker lock;
         if (const auto* shows = dynamic_cast<const cLastShowRecalledManager*>(
                 gRegistryRouter->GetObject(gRegistryRouter->LookupHandle(cLastShowRecalledManager::cObjectName))))
@@ -408,6 +441,9 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
     {
         EXPECT_EQ(showName, QLatin1String(cUnitShowName));
         EXPECT_EQ(ipControllerHost, QLatin1String(cUnitIPControllerHost));
+        EXPECT_EQ(shownName, QLatin1String(WholeEngineConnection::cUnitInputName));
+        EXPECT_EQ(shownColour, WholeEngineConnection::cUnitInputColour);
+        EXPECT_EQ(shownShow, QLatin1String(cUnitShowName));
     }
     const std::set<std::string> refused =
         TracedNames(printed, QStringLiteral("([^\\n]*from connection \\d+ (handle \\d+ )?refused)"));

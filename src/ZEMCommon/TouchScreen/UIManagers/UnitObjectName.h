@@ -19,10 +19,13 @@ struct sUnitAddress
     std::string mPrefix;
     unsigned short mConnectionId = 0;
 
-    // The unit comes on another connection (0 again in this process).
+    // The unit comes on another connection (0 again in this process). An
+    // address of this program's own units (no prefix) stays on this process:
+    // they mirror a unit the program joined, so its names and tables still
+    // arrive from them, never on the unit's own connection.
     void SetConnection(unsigned short connectionId)
     {
-        mConnectionId = connectionId;
+        mConnectionId = mPrefix.empty() ? 0 : connectionId;
         mOwnDropsTraced = false;
     }
     // Whether a message that arrived on connectionId comes from this unit.

@@ -491,10 +491,15 @@ TEST_F(AudioSendReceivePointManagerTest, RefusesShortTablesAndStrangers)
     EXPECT_EQ(mManager->GetInvalidTargetPoint()->GetSendPoint(), mManager->GetMutedSourcePoint());
     EXPECT_EQ(Receive(eAudioTargetTalkback, 0)->GetSendPoint(), Send(eAudioSourceMixOutput, 4));
 
-    // With the engine on a real connection, this program's own engine still
-    // announces its tables: they are dropped, traced once (no error) until
-    // the engine's connection changes; a stranger's is traced each time as
-    // that connection's fault, not as an error of this program.
+    // Made for a real unit's engine (behind its prefix) on a real
+    // connection, this program's own engine still announces its tables:
+    // they are dropped, traced once (no error) until the engine's connection
+    // changes; a stranger's is traced each time as that connection's fault,
+    // not as an error of this program.
+    mManager.reset();
+    Pump();
+    mManager = std::make_unique<cAudioSendReceivePointManager>(cAudioSendReceivePointManager::cObjectName, nullptr,
+                                                               nullptr, sUnitAddress{"rack/", 0});
     inputs[3] = eAudioSourceDedodUriInput;
     inputs[5] = 2;
     for (int connection : {7, 3})

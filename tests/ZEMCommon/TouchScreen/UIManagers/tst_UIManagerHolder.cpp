@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include "TestSupport/cLinkCommandRecorder.h"
+#include "DedodUri/Protocol/IPCtlrLCDScreenProtocol.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
 #include "KVNet/Core/cKVNetMessage.h"
@@ -544,6 +545,55 @@ public:
         ASSERT_TRUE(StoreIdentificationFound(answer));
     }
 };
+
+// A Tarvex and a surface identified on the connections given, as the holder's
+// remote units, and the holder made with its settings managers stand-ins.
+struct sUnitsOnConnections
+{
+    sUnitsOnConnections(UWORD tarvexConnection, UWORD surfaceConnection)
+        : mTarvex("Holder Test Tarvex Discovery", "rack")
+        , mSurface("Holder Test Surface Discovery", "desk")
+    {
+        mTarvex.IdentifiedOn(tarvexConnection);
+        mSurface.IdentifiedOn(surfaceConnection);
+        mUnits.mDedodUri = &mTarvex;
+        mUnits.mSurface = &mSurface;
+        cUIManagerHolder::SetRemoteUnits(&mUnits);
+        mHolder = cUIManagerHolder::CreateInstance();
+        mHolder->SetNetworkSettingsMaker([](const cDiscoveryObjectBase*, bool) { return new QObject; });
+    }
+    ~sUnitsOnConnections()
+    {
+        cUIManagerHolder::DeleteInstance();
+        cUIManagerHolder::SetRemoteUnits(nullptr);
+    }
+    sUnitsOnConnections(const sUnitsOnConnections&) = delete;
+    sUnitsOnConnections& operator=(const sUnitsOnConnections&) = delete;
+
+    cUnitOnConnection mTarvex;
+    cUnitOnConnection mSurface;
+    cUnits mUnits;
+    cUIManagerHolder* mHolder = nullptr;
+};
+
+// The input channels' sources (table 0): entry 0 fed by Tarvex input n.
+std::vector<UBYTE> InputSourcesTable(UBYTE input)
+{
+    std::vector<UBYTE> bytes(384, 0);
+    bytes[0] = eAudioSourceDedodUriInput;
+    bytes[2] = input;
+    return bytes;
+}
+
+// The Tarvex input that feeds input channel 1; -1 for none.
+int InputOneSource(const cAudioSendReceivePointManager* points)
+{
+    const cAudioSendPoint* point = points->GetReceivePoint(eAudioTargetInputChannelSource, 0)->GetSendPoint();
+    for (UWORD input = 0; input < 16; ++input)
+        if (point == points->GetSendPoint(eAudioSourceDedodUriInput, input))
+            return int(input);
+    return -1;
+}
 } // namespace UIManagerHolderStandIns
 
 // A state already on when the holder starts following shows at once; the
@@ -712,36 +762,18 @@ TEST_F(UIManagerHolderTest, AUnitLostThroughItsKeepAlives_ItsCounterAndSettingsG
 // from that connection, and no longer from the old one.
 TEST_F(UIManagerHolderTest, AUnitReconnectingOnANewConnectionIsFollowedAgain)
 {
-    UIManagerHolderStandIns::cUnitOnConnection tarvex("Holder Test Tarvex Discovery", "rack");
-    UIManagerHolderStandIns::cUnitOnConnection surface("Holder Test Surface Discovery", "desk");
-    tarvex.IdentifiedOn(3);
-    surface.IdentifiedOn(4);
-    UIManagerHolderStandIns::cUnits units;
-    units.mDedodUri = &tarvex;
-    units.mSurface = &surface;
-    cUIManagerHolder::SetRemoteUnits(&units);
-    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
-    holder->SetNetworkSettingsMaker([](const cDiscoveryObjectBase*, bool) { return new QObject; });
-    holder->InitialEnquiryComplete(sUnitAddress{"rack/", 3}, sUnitAddress{"desk/", 4});
-    cAudioSendReceivePointManager* points = holder->GetAudioSendReceivePointManager();
-    cUINameColourManager* names = holder->GetUINameColourManager();
+    using namespace UIManagerHolderStandIns;
+    sUnitsOnConnections set(3, 4);
+    cUnitOnConnection& tarvex = set.mTarvex;
+    cUnitOnConnection& surface = set.mSurface;
+    cUnits& units = set.mUnits;
+    set.mHolder->InitialEnquiryComplete(sUnitAddress{"rack/", 3}, sUnitAddress{"desk/", 4});
+    cAudioSendReceivePointManager* points = set.mHolder->GetAudioSendReceivePointManager();
+    cUINameColourManager* names = set.mHolder->GetUINameColourManager();
     ASSERT_NE(points, nullptr);
     ASSERT_NE(names, nullptr);
-
-    // The input channels' sources (table 0): entry 0 fed by Tarvex input n.
-    const auto table = [](UBYTE input) {
-        std::vector<UBYTE> bytes(384, 0);
-        bytes[0] = eAudioSourceDedodUriInput;
-        bytes[2] = input;
-        return bytes;
-    };
-    const auto source = [points] {
-        const cAudioSendPoint* point = points->GetReceivePoint(eAudioTargetInputChannelSource, 0)->GetSendPoint();
-        for (UWORD input = 0; input < 16; ++input)
-            if (point == points->GetSendPoint(eAudioSourceDedodUriInput, input))
-                return int(input);
-        return -1;
-    };
+    const auto table = InputSourcesTable;
+    const auto source = [points] { return InputOneSource(points); };
     const auto name = [](const char* text) {
         std::vector<UBYTE> bytes(8, 0);
         std::copy(text, text + std::min<std::size_t>(std::strlen(text), 8), bytes.begin());
@@ -781,9 +813,43 @@ TEST_F(UIManagerHolderTest, AUnitReconnectingOnANewConnectionIsFollowedAgain)
     }
     EXPECT_EQ(source(), 9);
     EXPECT_EQ(names->GetName({eChannelStripInput, 0}), "Snare");
+}
 
-    cUIManagerHolder::DeleteInstance();
-    cUIManagerHolder::SetRemoteUnits(nullptr);
+// The program's own holder is linked to the program's own units (no prefix),
+// which mirror the unit it joined: once the unit's connection completes, the
+// unit's names, colours and patch tables still arrive from them, on this
+// process, and are taken; not dropped as this program's own while the unit
+// is on its connection.
+TEST_F(UIManagerHolderTest, JoiningAUnitThroughTheProgramsOwnUnits_TheirNamesAndTablesAreStillTaken)
+{
+    using namespace UIManagerHolderStandIns;
+    sUnitsOnConnections set(1, 2);
+    set.mHolder->InitialEnquiryComplete(std::string(), std::string());
+    cAudioSendReceivePointManager* points = set.mHolder->GetAudioSendReceivePointManager();
+    cUINameColourManager* names = set.mHolder->GetUINameColourManager();
+    ASSERT_NE(points, nullptr);
+    ASSERT_NE(names, nullptr);
+    Q_EMIT set.mUnits.DedodUriConnectionCompleteSignal();
+    Q_EMIT set.mUnits.SurfaceConnectionCompleteSignal();
+
+    const auto post = [](const cNetObject* to, UWORD method, const std::vector<UBYTE>& bytes) {
+        Post(to->GetHandle(), method, bytes.data(), int(bytes.size()), 0xFFFF, KVNet::cLocalConnection);
+        Pump();
+        QCoreApplication::processEvents();
+    };
+    const cUINameColourManager::sMethods input0 = cUINameColourManager::GetMethods({eChannelStripInput, 0});
+    const cUINameColourManager::sMethods midi0 = cUINameColourManager::GetMethods({eChannelStripMIDI, 0});
+    // What the program's own units tell once they hold the unit's values.
+    cTraceCapture trace;
+    post(names, input0.mOwnName, {'I', 'p', ' ', '1', 0, 0, 0, 0});
+    post(names, input0.mOwnColour, {UBYTE(eLCDBacklightGreen)});
+    post(names, midi0.mOwnName, {'P', 'a', 'd', 's', 0, 0, 0, 0});
+    post(points, 0x1000, InputSourcesTable(6));
+    EXPECT_EQ(names->GetName({eChannelStripInput, 0}), "Ip 1");
+    EXPECT_EQ(names->GetLCDBacklightColour({eChannelStripInput, 0}), eLCDBacklightGreen);
+    EXPECT_EQ(names->GetName({eChannelStripMIDI, 0}), "Pads");
+    EXPECT_EQ(InputOneSource(points), 6);
+    EXPECT_FALSE(trace.Contains("from this program's own")) << trace.Printed();
 }
 
 // Alt+F toggles the frames-per-second overlay, other modifiers pass F on;
