@@ -27,7 +27,7 @@ constexpr char cProcessingTabsText[] = "The channel's processing blocks:<br />pr
 constexpr char cProcessingTabsOnBarText[] = "Pages:<br />press<br />a tab.";
 
 // The zoom keys of the patch grids.
-constexpr char cMatrixZoomInText[] = "Zooms in on the matrix.<br />Pinching the matrix zooms too.";
+constexpr char cMatrixZoomInText[] = "Zooms in. Pinching the matrix zooms too.";
 constexpr char cMatrixZoomOutText[] = "Zooms out, to show more of the matrix.";
 
 // The I/O screen's pages, the same with the patch beside the other areas or
@@ -1226,8 +1226,7 @@ const sRow cRows[] = {
     {"ExternalScreen", cExternalScreenPage, "ApplyButton", "Apply: the external screen shows what is chosen."},
     {"ExternalScreen", cExternalScreenPage, "CancelButton", "Cancel: puts back the choice the surface holds."},
     // The surface's own I/O ports, under the surface's tag.
-    {"SurfaceIOPort", cSurfaceIOPortPage, "TabBar",
-     "The surface's I/O ports, a tab each.<br />Press one to see the option card fitted there."},
+    {"SurfaceIOPort", cSurfaceIOPortPage, "TabBar", "The surface's I/O ports: press one to see its card."},
     {"SurfaceIOPort", cSurfaceIOPortPage, "OptionCardTypeLabel",
      "The card fitted in this port, or that there is none.<br />The card's own settings show below its name."},
     {"MeteringBallistics", cBallisticsPage, "Metering Attack Control", "How fast every meter rises."},
@@ -2450,10 +2449,8 @@ bool TipsMayCrossOthers(int view)
 {
     // Views where a tip still crosses a word or control on its way, for
     // now: each is taken off the list once its tips keep off them.
-    static const int cCrossing[] = {
-        cHomeScreen,         cSouthMetersView,     TFT_STATE_ROUTING, TFT_STATE_SETUP_UTILITY, cPreampPage,
-        cPAFLPage,           cIOPatchOptions,      cIOTieLinesPage,   cSurfaceIOPortPage,      cSetPermissionsPanel,
-        cIOInputsFullScreen, cIOTieLinesFullScreen};
+    static const int cCrossing[] = {cHomeScreen, cSouthMetersView, TFT_STATE_ROUTING, TFT_STATE_SETUP_UTILITY,
+                                    cPreampPage, cPAFLPage,        cIOPatchOptions,   cSetPermissionsPanel};
     // Of the FX rack's: its back panel, the faces crowded with labels, and
     // the fed unit's signals. The rack itself, its library and the other
     // faces are checked.
