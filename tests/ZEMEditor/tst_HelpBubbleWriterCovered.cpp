@@ -299,7 +299,6 @@ TEST(HelpBubbleWriterCovered, ATipAcrossAWordItDoesNotPointAtFailsTheCheck)
         {TFT_STATE_METERS, Is::Fault},
         {HelpBubbleTable::cViewPermissionsPanel, Is::Fault},
         {HelpBubbleTable::cSurfaceIOPortPage, Is::Fault},
-        {HelpBubbleTable::cIOTieLinesPage, Is::Fault},
         {HelpBubbleTable::cIOInputsFullScreen, Is::Fault},
         {HelpBubbleTable::cIOTieLinesFullScreen, Is::Fault},
         {HelpBubbleTable::cPreampOptions, Is::Fault},

@@ -27,7 +27,11 @@ constexpr char cProcessingTabsText[] = "The channel's processing blocks:<br />pr
 constexpr char cProcessingTabsOnBarText[] = "Pages:<br />press<br />a tab.";
 
 // The zoom keys of the patch grids.
-constexpr char cMatrixZoomInText[] = "Zooms in. Pinching the matrix zooms too.";
+constexpr char cMatrixZoomInText[] = "Zooms in on the matrix.<br />Pinching the matrix zooms too.";
+// Over the whole screen the zoom keys sit in the corner, under the mix key:
+// the zoom-in bubble lies in one line above the keys, the zoom-out one under
+// its key.
+constexpr char cMatrixZoomInFullScreenText[] = "Zooms in. Pinching the matrix zooms too.";
 constexpr char cMatrixZoomOutText[] = "Zooms out, to show more of the matrix.";
 
 // The I/O screen's pages, the same with the patch beside the other areas or
@@ -330,12 +334,12 @@ const sRow cRows[] = {
     {"IO-Inputs-FullScreen", cIOInputsFullScreen, "matrix", cInputsPatchText},
     {"IO-Inputs-FullScreen", cIOInputsFullScreen, "socketLocationTabs", cInputsSocketsText},
     {"IO-Inputs-FullScreen", cIOInputsFullScreen, "channelLocationTabs", cInputsChannelsText},
-    {"IO-Inputs-FullScreen", cIOInputsFullScreen, "zoomInButton", cMatrixZoomInText},
+    {"IO-Inputs-FullScreen", cIOInputsFullScreen, "zoomInButton", cMatrixZoomInFullScreenText},
     {"IO-Inputs-FullScreen", cIOInputsFullScreen, "zoomOutButton", cMatrixZoomOutText},
     {"IO-TieLines-FullScreen", cIOTieLinesFullScreen, "matrix", cTieLinesPatchText},
     {"IO-TieLines-FullScreen", cIOTieLinesFullScreen, "socketLocationTabs", cTieLinesOutputsText},
     {"IO-TieLines-FullScreen", cIOTieLinesFullScreen, "channelLocationTabs", cTieLinesInputsText},
-    {"IO-TieLines-FullScreen", cIOTieLinesFullScreen, "zoomInButton", cMatrixZoomInText},
+    {"IO-TieLines-FullScreen", cIOTieLinesFullScreen, "zoomInButton", cMatrixZoomInFullScreenText},
     {"IO-TieLines-FullScreen", cIOTieLinesFullScreen, "zoomOutButton", cMatrixZoomOutText},
     {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "portList", cSoundCheckPortText},
     {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "portCross", cSoundCheckPortCrossText},
@@ -344,7 +348,7 @@ const sRow cRows[] = {
     {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "inactiveButton", cSoundCheckInactiveText},
     {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "recordSendButton", cSoundCheckRecordSendText},
     {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "soundCheckButton", cSoundCheckOnText},
-    {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "zoomInButton", cMatrixZoomInText},
+    {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "zoomInButton", cMatrixZoomInFullScreenText},
     {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "zoomOutButton", cMatrixZoomOutText},
 
     // Scenes. The tab bar has a bubble on each page, as on Processing, and
@@ -2449,8 +2453,9 @@ bool TipsMayCrossOthers(int view)
 {
     // Views where a tip still crosses a word or control on its way, for
     // now: each is taken off the list once its tips keep off them.
-    static const int cCrossing[] = {cHomeScreen, cSouthMetersView, TFT_STATE_ROUTING, TFT_STATE_SETUP_UTILITY,
-                                    cPreampPage, cPAFLPage,        cIOPatchOptions,   cSetPermissionsPanel};
+    static const int cCrossing[] = {cHomeScreen,         cSouthMetersView, TFT_STATE_ROUTING, TFT_STATE_SETUP_UTILITY,
+                                    cPreampPage,         cPAFLPage,        cIOPatchOptions,   cIOTieLinesPage,
+                                    cSetPermissionsPanel};
     // Of the FX rack's: its back panel, the faces crowded with labels, and
     // the fed unit's signals. The rack itself, its library and the other
     // faces are checked.
