@@ -28,6 +28,10 @@ constexpr char cProcessingTabsOnBarText[] = "Pages:<br />press<br />a tab.";
 
 // The zoom keys of the patch grids.
 constexpr char cMatrixZoomInText[] = "Zooms in on the matrix.<br />Pinching the matrix zooms too.";
+// Over the whole screen the zoom keys sit in the corner, under the mix key:
+// the zoom-in bubble lies in one line above the keys, the zoom-out one under
+// its key.
+constexpr char cMatrixZoomInFullScreenText[] = "Zooms in. Pinching the matrix zooms too.";
 constexpr char cMatrixZoomOutText[] = "Zooms out, to show more of the matrix.";
 
 // The I/O screen's pages, the same with the patch beside the other areas or
@@ -333,12 +337,12 @@ const sRow cRows[] = {
     {"IO-Inputs-FullScreen", cIOInputsFullScreen, "matrix", cInputsPatchText},
     {"IO-Inputs-FullScreen", cIOInputsFullScreen, "socketLocationTabs", cInputsSocketsText},
     {"IO-Inputs-FullScreen", cIOInputsFullScreen, "channelLocationTabs", cInputsChannelsText},
-    {"IO-Inputs-FullScreen", cIOInputsFullScreen, "zoomInButton", cMatrixZoomInText},
+    {"IO-Inputs-FullScreen", cIOInputsFullScreen, "zoomInButton", cMatrixZoomInFullScreenText},
     {"IO-Inputs-FullScreen", cIOInputsFullScreen, "zoomOutButton", cMatrixZoomOutText},
     {"IO-TieLines-FullScreen", cIOTieLinesFullScreen, "matrix", cTieLinesPatchText},
     {"IO-TieLines-FullScreen", cIOTieLinesFullScreen, "socketLocationTabs", cTieLinesOutputsText},
     {"IO-TieLines-FullScreen", cIOTieLinesFullScreen, "channelLocationTabs", cTieLinesInputsText},
-    {"IO-TieLines-FullScreen", cIOTieLinesFullScreen, "zoomInButton", cMatrixZoomInText},
+    {"IO-TieLines-FullScreen", cIOTieLinesFullScreen, "zoomInButton", cMatrixZoomInFullScreenText},
     {"IO-TieLines-FullScreen", cIOTieLinesFullScreen, "zoomOutButton", cMatrixZoomOutText},
     {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "portList", cSoundCheckPortText},
     {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "portCross", cSoundCheckPortCrossText},
@@ -347,7 +351,7 @@ const sRow cRows[] = {
     {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "inactiveButton", cSoundCheckInactiveText},
     {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "recordSendButton", cSoundCheckRecordSendText},
     {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "soundCheckButton", cSoundCheckOnText},
-    {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "zoomInButton", cMatrixZoomInText},
+    {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "zoomInButton", cMatrixZoomInFullScreenText},
     {"IO-VirtualSoundcheck-FullScreen", cIOSoundCheckFullScreen, "zoomOutButton", cMatrixZoomOutText},
 
     // Scenes. The tab bar has a bubble on each page, as on Processing, and
@@ -1228,8 +1232,7 @@ const sRow cRows[] = {
     {"ExternalScreen", cExternalScreenPage, "ApplyButton", "Apply: the external screen shows what is chosen."},
     {"ExternalScreen", cExternalScreenPage, "CancelButton", "Cancel: puts back the choice the surface holds."},
     // The surface's own I/O ports, under the surface's tag.
-    {"SurfaceIOPort", cSurfaceIOPortPage, "TabBar",
-     "The surface's I/O ports, a tab each.<br />Press one to see the option card fitted there."},
+    {"SurfaceIOPort", cSurfaceIOPortPage, "TabBar", "The surface's I/O ports: press one to see its card."},
     {"SurfaceIOPort", cSurfaceIOPortPage, "OptionCardTypeLabel",
      "The card fitted in this port, or that there is none.<br />The card's own settings show below its name."},
     {"MeteringBallistics", cBallisticsPage, "Metering Attack Control", "How fast every meter rises."},
@@ -2452,8 +2455,7 @@ bool TipsMayCrossOthers(int view)
 {
     // Views where a tip still crosses a word or control on its way, for
     // now: each is taken off the list once its tips keep off them.
-    static const int cCrossing[] = {TFT_STATE_ROUTING, cPreampPage,        cPAFLPage,           cIOPatchOptions,
-                                    cIOTieLinesPage,   cSurfaceIOPortPage, cIOInputsFullScreen, cIOTieLinesFullScreen};
+    static const int cCrossing[] = {TFT_STATE_ROUTING, cPreampPage, cPAFLPage, cIOPatchOptions, cIOTieLinesPage};
     // Of the FX rack's: the faces crowded with labels. The rack itself, its
     // back panel, its library, the fed unit's signals and the other faces
     // are checked.
