@@ -308,7 +308,7 @@ TEST(HelpBubbleWriterCovered, ATipAcrossAWordItDoesNotPointAtFailsTheCheck)
         {HelpBubbleTable::cFXStereoTapDelayView, Is::Fault},
         {HelpBubbleTable::cFXParameterPagesView, Is::Fault},
         {HelpBubbleTable::cFXChorusView, Is::TracedTip},
-        {HelpBubbleTable::cFXReverbView, Is::TracedTip},
+        {HelpBubbleTable::cFXReverbView, Is::Fault},
         {HelpBubbleTable::cFXFourBandView, Is::TracedTip},
         {HelpBubbleTable::cFXLibraryView, Is::Fault},
         {HelpBubbleTable::cFXBackPanelView, Is::TracedTip},

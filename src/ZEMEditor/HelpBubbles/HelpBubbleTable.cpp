@@ -532,7 +532,10 @@ const sRow cRows[] = {
     {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 3", "Predelay: the wait<br />before the reverb."},
     {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 4", "Decay Time: how long<br />the reverb lasts."},
     {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 5", "HF Decay: above it<br />the tail dies faster."},
-    {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 6", "HF Slope: how much<br />faster the highs die."},
+    // HF Slope's in three lines: in two, its bubble found room only below the
+    // keys at the face's right edge, its tip running up across the east
+    // area's words.
+    {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 6", "HF Slope: how<br />much faster the<br />highs die."},
     {"FXTQR1", cFXReverbView, "ExpertSwitch", "Expert: eighteen<br />more controls."},
     {"FXTQR1", cFXReverbView, "PageSwitch", "Page: the next Expert page."},
     {"FXFlanger", cFXFlangerView, "ReceivePointName", "The flanger."},
@@ -2457,9 +2460,8 @@ bool TipsMayCrossOthers(int view)
     // Of the FX rack's: its back panel, the faces crowded with labels, and
     // the fed unit's signals. The rack itself, its library and the other
     // faces are checked.
-    static const int cFXCrossing[] = {cFXBackPanelView, cFXChorusView,        cFXDeEsserView,
-                                      cFXDynamicEQView, cFXFourBandView,      cFXThreeBandView,
-                                      cFXReverbView,    cFXBucketBrigadeView, cFXFedView};
+    static const int cFXCrossing[] = {cFXBackPanelView, cFXChorusView,    cFXDeEsserView,       cFXDynamicEQView,
+                                      cFXFourBandView,  cFXThreeBandView, cFXBucketBrigadeView, cFXFedView};
     return std::find(std::begin(cCrossing), std::end(cCrossing), view) != std::end(cCrossing) ||
            std::find(std::begin(cFXCrossing), std::end(cFXCrossing), view) != std::end(cFXCrossing);
 }
