@@ -310,6 +310,7 @@ TEST(HelpBubbleWriterCovered, ATipAcrossAWordItDoesNotPointAtFailsTheCheck)
         {HelpBubbleTable::cFXChorusView, Is::TracedTip},
         {HelpBubbleTable::cFXReverbView, Is::Fault},
         {HelpBubbleTable::cFXFourBandView, Is::TracedTip},
+        {HelpBubbleTable::cFXThreeBandView, Is::Fault},
         {HelpBubbleTable::cFXLibraryView, Is::Fault},
         {HelpBubbleTable::cFXBackPanelView, Is::TracedTip},
         {HelpBubbleTable::cFXFedView, Is::TracedTip},
