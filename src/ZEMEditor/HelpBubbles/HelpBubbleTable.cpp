@@ -89,6 +89,9 @@ constexpr char cRackKeyNarrowText[] = "An FX rack:<br />press it for<br />its co
 // narrow.
 constexpr char cRackKeyThreeLinesText[] =
     "An FX rack with its output<br />meters. Press it to show<br />that rack's controls below.";
+// The shortest, for the narrow room beside the key between the words the
+// area there shows.
+constexpr char cRackKeyShortestText[] = "FX rack: press it.";
 
 // The FX rack's top row of keys, the same with its unit fed or not.
 constexpr char cRackControlsText[] = "The rack's<br />controls.";
@@ -512,8 +515,10 @@ const sRow cRows[] = {
     {"FXRotarySpeaker", cFXRotatorView, "cFXForm::mFXButton:0", cRackKeyThreeLinesText},
     {"FXTransientDesigner", cFXTransientView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXDynamicEQ4", cFXDynamicEQView, "cFXForm::mFXButton:0", cRackKeyText},
-    {"FXMBCFour", cFXFourBandView, "cFXForm::mFXButton:0", cRackKeyText},
-    {"FXMBCThree", cFXThreeBandView, "cFXForm::mFXButton:0", cRackKeyText},
+    // Beside the key, under the area's words left of it: off the rack's other
+    // keys' names and the face's title.
+    {"FXMBCFour", cFXFourBandView, "cFXForm::mFXButton:0", cRackKeyShortestText},
+    {"FXMBCThree", cFXThreeBandView, "cFXForm::mFXButton:0", cRackKeyShortestText},
     {"FXDimension", cFXDimensionView, "cFXForm::mFXButton:0", cRackKeyThreeLinesText},
     {"FXStereoTapDelay", cFXStereoTapDelayView, "cFXForm::mFXButton:0", cRackKeyText},
     {"FXBucketBrigade", cFXBucketBrigadeView, "cFXForm::mFXButton:0", cRackKeyShortText},
@@ -538,7 +543,10 @@ const sRow cRows[] = {
     {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 3", "Predelay: the wait<br />before the reverb."},
     {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 4", "Decay Time: how long<br />the reverb lasts."},
     {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 5", "HF Decay: above it<br />the tail dies faster."},
-    {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 6", "HF Slope: how much<br />faster the highs die."},
+    // HF Slope's in three lines: in two, its bubble found room only below the
+    // keys at the face's right edge, its tip running up across the east
+    // area's words.
+    {"FXTQR1", cFXReverbView, "FXForm TQR 1 ParamControl 6", "HF Slope: how<br />much faster the<br />highs die."},
     {"FXTQR1", cFXReverbView, "ExpertSwitch", "Expert: eighteen<br />more controls."},
     {"FXTQR1", cFXReverbView, "PageSwitch", "Page: the next Expert page."},
     {"FXFlanger", cFXFlangerView, "ReceivePointName", "The flanger."},
@@ -733,8 +741,10 @@ const sRow cRows[] = {
      "Band 3: its Threshold,<br />Ratio, Gain and In."},
     {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 4",
      "Band 4: its Threshold,<br />Ratio, Gain and In."},
+    // In three lines, beside its box between the words of the area left of
+    // it: over the face, its tip would cross the first band's captions.
     {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 29",
-     "Attack, Release: the<br />selected band's times."},
+     "Attack, Release:<br />the selected<br />band's times."},
     {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 21",
      "Crossovers: where<br />the bands divide."},
     // Its two stepping keys speak as one, the Slope key's bubble (no room
@@ -742,7 +752,8 @@ const sRow cRows[] = {
     {"FXMBCFour", cFXFourBandView, "SlopeButton", "Slope, Type: step through<br />the slopes and the types."},
     {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 27", "Hard or Soft Knee."},
     {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 28", "Bypass: the<br />compressor out."},
-    {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 25", "Trim: the level<br />going out."},
+    // Trim's in one line, left of its box above the last band's captions.
+    {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 25", "Trim: the level going out."},
     // The two mode keys speak as one: the Link key's bubble.
     {"FXMBCFour", cFXFourBandView, "LinkButton", "Link: one value for every band;<br />Rel: every band moved alike."},
     {"FXMBCThree", cFXThreeBandView, "ReceivePointName", "The three-band<br />compressor."},
@@ -1617,7 +1628,8 @@ const sKeptClear cKeptClear[] = {
     {cFXParameterPagesView, "ParamsPage1"},
     // A band's other controls on the four-band compressor, its panel's
     // bubble speaking for them; its release boxes, other crossovers and
-    // its Type and Rel keys.
+    // its Type and Rel keys; and the bands' PFL keys, which the bubbles
+    // keep off.
     {cFXFourBandView, "RelButton"},
     {cFXFourBandView, "TypeButton"},
     {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 5"},
@@ -1635,6 +1647,10 @@ const sKeptClear cKeptClear[] = {
     {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 22"},
     {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 23"},
     {cFXFourBandView, "FXForm Multi Band Comp Four 1 ParamControl 33"},
+    {cFXFourBandView, "FXForm Multi Band Comp Four 1 Listen Switch 12"},
+    {cFXFourBandView, "FXForm Multi Band Comp Four 1 Listen Switch 13"},
+    {cFXFourBandView, "FXForm Multi Band Comp Four 1 Listen Switch 14"},
+    {cFXFourBandView, "FXForm Multi Band Comp Four 1 Listen Switch 15"},
     // The same on the three-band compressor.
     {cFXThreeBandView, "RelButton"},
     {cFXThreeBandView, "TypeButton"},
@@ -2388,9 +2404,11 @@ bool KeepsOffItsTabsNames(int view, const char* control)
 bool KeepsFaceTitleClear(int view)
 {
     // The faces whose bubbles lay on their titles: the rack key's on the
-    // flanger's and the chorus's, the Attack knob's on the transient
-    // designer's; and the faces laid out with their titles read.
-    static const int cViews[] = {cFXFlangerView, cFXChorusView, cFXTransientView, cFXDeEsserView, cFXDynamicEQView};
+    // flanger's, the chorus's and the multiband compressors', the Attack
+    // knob's on the transient designer's; and the faces laid out with their
+    // titles read.
+    static const int cViews[] = {cFXFlangerView,   cFXChorusView,   cFXTransientView, cFXDeEsserView,
+                                 cFXDynamicEQView, cFXFourBandView, cFXThreeBandView};
     return std::find(std::begin(cViews), std::end(cViews), view) != std::end(cViews);
 }
 
@@ -2454,15 +2472,11 @@ bool ReadsQtQuickTexts(int view)
 bool TipsMayCrossOthers(int view)
 {
     // Views where a tip still crosses a word or control on its way, for
-    // now: each is taken off the list once its tips keep off them.
-    static const int cCrossing[] = {TFT_STATE_ROUTING, cPreampPage, cPAFLPage, cIOPatchOptions, cIOTieLinesPage};
-    // Of the FX rack's: the faces crowded with labels. The rack itself, its
-    // back panel, its library, the fed unit's signals and the other faces
-    // are checked.
-    static const int cFXCrossing[] = {cFXChorusView, cFXDynamicEQView, cFXFourBandView, cFXThreeBandView,
-                                      cFXReverbView};
-    return std::find(std::begin(cCrossing), std::end(cCrossing), view) != std::end(cCrossing) ||
-           std::find(std::begin(cFXCrossing), std::end(cFXCrossing), view) != std::end(cFXCrossing);
+    // now: each is taken off the list once its tips keep off them. Of the
+    // FX rack's views only three faces crowded with labels are left.
+    static const int cCrossing[] = {TFT_STATE_ROUTING, cPreampPage,   cPAFLPage,        cIOPatchOptions,
+                                    cIOTieLinesPage,   cFXChorusView, cFXDynamicEQView, cFXFourBandView};
+    return std::find(std::begin(cCrossing), std::end(cCrossing), view) != std::end(cCrossing);
 }
 
 const int* SharingViews()
