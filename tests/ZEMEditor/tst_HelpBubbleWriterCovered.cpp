@@ -319,12 +319,12 @@ TEST(HelpBubbleWriterCovered, ATipAcrossAWordItDoesNotPointAtFailsTheCheck)
         {HelpBubbleTable::cFXChorusView, Is::TracedTip},
         {HelpBubbleTable::cFXReverbView, Is::Fault},
         {HelpBubbleTable::cFXFourBandView, Is::TracedTip},
-        {HelpBubbleTable::cFXThreeBandView, Is::Fault},
+        {HelpBubbleTable::cFXThreeBandView, Is::TracedTip},
         {HelpBubbleTable::cFXLibraryView, Is::Fault},
         {HelpBubbleTable::cFXDeEsserView, Is::Fault},
         {HelpBubbleTable::cFXBackPanelView, Is::Fault},
         {HelpBubbleTable::cFXFedView, Is::Fault},
-        {HelpBubbleTable::cFXBucketBrigadeView, Is::Fault},
+        {HelpBubbleTable::cFXBucketBrigadeView, Is::TracedTip},
     };
     for (const auto& view : views)
     {

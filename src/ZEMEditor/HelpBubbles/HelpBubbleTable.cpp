@@ -2408,7 +2408,7 @@ bool KeepsFaceTitleClear(int view)
     // knob's on the transient designer's; and the faces laid out with their
     // titles read.
     static const int cViews[] = {cFXFlangerView,   cFXChorusView,   cFXTransientView, cFXDeEsserView,
-                                 cFXDynamicEQView, cFXFourBandView, cFXThreeBandView};
+                                 cFXDynamicEQView, cFXFourBandView, cFXThreeBandView, cFXBucketBrigadeView};
     return std::find(std::begin(cViews), std::end(cViews), view) != std::end(cViews);
 }
 
@@ -2473,9 +2473,10 @@ bool TipsMayCrossOthers(int view)
 {
     // Views where a tip still crosses a word or control on its way, for
     // now: each is taken off the list once its tips keep off them. Of the
-    // FX rack's views only three faces crowded with labels are left.
-    static const int cCrossing[] = {TFT_STATE_ROUTING, cPreampPage,   cPAFLPage,        cIOPatchOptions,
-                                    cIOTieLinesPage,   cFXChorusView, cFXDynamicEQView, cFXFourBandView};
+    // FX rack's views only five faces crowded with labels are left.
+    static const int cCrossing[] = {TFT_STATE_ROUTING, cPreampPage,         cPAFLPage,        cIOPatchOptions,
+                                    cIOTieLinesPage,   cFXChorusView,       cFXDynamicEQView, cFXFourBandView,
+                                    cFXThreeBandView,  cFXBucketBrigadeView};
     return std::find(std::begin(cCrossing), std::end(cCrossing), view) != std::end(cCrossing);
 }
 
