@@ -769,31 +769,3 @@ TEST(HelpBubbleWriterCovered, BubblesTogetherOnMostOfAFacesGraphAreAFault)
     EXPECT_LT(bandsHide, cHelpBubbleWriter::cMostOfAGraph);
     EXPECT_FALSE(cHelpBubbleWriter::HidesTheGraph(HelpBubbleTable::cFXGatedVerbView, bandsHide));
 }
-
-// The middle one of three switches in a row, each with its label painted
-// under it, the only room left a band below them (the rest taken): its
-// bubble there reaches it either with a tip over its own label or, from
-// farther right, across the next switch's label. Its own label is the one
-// to lie on: a tip across another's word is what the check fails.
-TEST(HelpBubbleWriterCovered, ATipOverItsOwnLabelIsTakenBeforeOneAcrossAnothersWord)
-{
-    const QRect key(257, 321, 35, 64);
-    const QRect ownLabel(257, 388, 35, 27);
-    const QRect nextLabel(319, 388, 35, 27);
-    const std::vector<QRect> taken{QRect(0, 0, 1024, 419), QRect(0, 481, 1024, 287), QRect(0, 419, 251, 62),
-                                   QRect(501, 419, 523, 62)};
-    const QSize size(161, 44);
-    const cHelpBubbleWriter::sPlacement placed = cHelpBubbleWriter::PlaceBox(
-        key, size, taken, {}, {}, cHelpBubbleWriter::ePlace::Beside, {}, QRect(), {ownLabel}, {nextLabel});
-    ASSERT_TRUE(placed.mTipsClear);
-    EXPECT_TRUE(cHelpBubbleWriter::TipCoveredPlaces(placed.mBox, placed.mTarget, {key}, {}, {nextLabel}).empty())
-        << "box at " << placed.mBox.x() << "," << placed.mBox.y() << ", tip at " << placed.mTarget.x() << ","
-        << placed.mTarget.y();
-    // It crosses no control: at most its own label.
-    EXPECT_LE(placed.mTipCrossings, 1);
-    // With no word to keep off, the place whose tip keeps off its own label.
-    const cHelpBubbleWriter::sPlacement noWords = cHelpBubbleWriter::PlaceBox(
-        key, size, taken, {}, {}, cHelpBubbleWriter::ePlace::Beside, {}, QRect(), {ownLabel}, {});
-    ASSERT_TRUE(noWords.mTipsClear);
-    EXPECT_EQ(noWords.mTipCrossings, 0);
-}

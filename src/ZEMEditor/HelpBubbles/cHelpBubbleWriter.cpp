@@ -1286,13 +1286,10 @@ struct sTipOffWords
                    TriangleMeetsRect(triangle, QRectF(word));
         });
     }
-    // Fewer controls crossed, then off the words, then off its own texts
-    // (the half a crossing a tip on them counts): a tip across another's
-    // word hides what that one reads, where one on its own label does not.
+    // Fewer crossings, then off the words.
     static bool Fewer(int crossed, bool offWords, int thanCrossed, bool thanOffWords)
     {
-        return std::make_tuple(crossed / 2, !offWords, crossed % 2) <
-               std::make_tuple(thanCrossed / 2, !thanOffWords, thanCrossed % 2);
+        return crossed < thanCrossed || (crossed == thanCrossed && offWords && !thanOffWords);
     }
     // Than the place taken so far, if any.
     bool Improves(int crossed, bool offWords) const
@@ -4187,7 +4184,7 @@ void cHelpBubbleWriter::KeepTipsOffWords(
             const sPlacement& moved = laidOut[k];
             // Looked for at any reach, not so far that its tip runs across
             // the view.
-            if (!moved.mTipsClear || moved.mTipCrossings / 2 > now.mTipCrossings / 2 ||
+            if (!moved.mTipsClear || moved.mTipCrossings > now.mTipCrossings ||
                 (anyReach && reach(moved) > reach(now) + cFarther))
                 return false;
             const bool near = (moved.mBox.topLeft() - now.mBox.topLeft()).manhattanLength() <= 2 * cGap ||
