@@ -59,6 +59,14 @@ function(make_build name factory_text flags jobs code)
     write_program("${build}/program" "${name}" ${code})
 endfunction()
 
+# The build folder's stand-in program, its last line ("exit 0") written as
+# the text given instead: a run that fails or traces where it ended well.
+function(end_program_with name ending)
+    file(READ "${WORK}/${name}/program" passing)
+    string(REPLACE "exit 0" "${ending}" changed "${passing}")
+    file(WRITE "${WORK}/${name}/program" "${changed}")
+endfunction()
+
 function(runs_so_far result)
     set(count 0)
     if(EXISTS "${runs}")
@@ -164,9 +172,7 @@ step(failing_again FALSE 28 "")
 # first scale's run and the layout's each fail once here: six runs).
 commit(src/Program.cpp "five")
 make_build(failing_once "presets" "-O1" 3 0)
-file(READ "${WORK}/failing_once/program" passing)
-string(REPLACE "exit 0" "[ -e \"$2/../failed\" ] || { touch \"$2/../failed\"; exit 1; }\nexit 0" once "${passing}")
-file(WRITE "${WORK}/failing_once/program" "${once}")
+end_program_with(failing_once "[ -e \"$2/../failed\" ] || { touch \"$2/../failed\"; exit 1; }\nexit 0")
 step(failing_once TRUE 34 "failing_once 34")
 
 # A program linked as the test build links the real one: to a library of its
@@ -299,9 +305,7 @@ step(together_failing FALSE 56 "")
 set(together OFF)
 commit(src/Program.cpp "nine")
 make_build(erring "presets" "-O1" 3 0)
-file(READ "${WORK}/erring/program" passing)
-string(REPLACE "exit 0" "echo 'ERROR: Net object name is not unique, A Name'\nexit 0" erring "${passing}")
-file(WRITE "${WORK}/erring/program" "${erring}")
+end_program_with(erring "echo 'ERROR: Net object name is not unique, A Name'\nexit 0")
 step(erring FALSE 58 "")
 # A change and a new file of the sources, not yet committed: run; committed
 # as they stand, and then an empty commit: nothing the writer reads changed,

@@ -88,7 +88,6 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
-#include <QRegion>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTransform>
@@ -4193,12 +4192,8 @@ void cHelpBubbleWriter::KeepTipsOffWords(
                 return false;
             const auto was = covered(k, now);
             const auto is = covered(k, moved);
-            before.mBox += was.mBox;
-            before.mTip += was.mTip;
-            before.mOwn += was.mOwn;
-            after.mBox += is.mBox;
-            after.mTip += is.mTip;
-            after.mOwn += is.mOwn;
+            before += was;
+            after += is;
         }
         if (!LiesBetter(after, before))
             return false;

@@ -160,6 +160,13 @@ public:
         std::size_t mBox = 0;
         std::size_t mTip = 0;
         std::size_t mOwn = 0;
+        sLiesOn& operator+=(const sLiesOn& more)
+        {
+            mBox += more.mBox;
+            mTip += more.mTip;
+            mOwn += more.mOwn;
+            return *this;
+        }
     };
     // True for bubbles moved to keep their tips off the words that lie
     // better than where they were: their tips across fewer places, their
